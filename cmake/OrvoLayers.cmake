@@ -1,0 +1,37 @@
+# A layer is one static library made of every module folder below ROOT:
+#   ROOT/<module>/include   public headers (included as <layer>/<module>/X.hpp)
+#   ROOT/<module>/src       sources
+# New files are picked up at the next build; no list needs editing.
+function(orvo_layer NAME)
+  cmake_parse_arguments(L "" "ROOT" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${L_ROOT}/*/src/*.cpp)
+  file(GLOB modules LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${L_ROOT}/*)
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${NAME} STATIC ${sources})
+  foreach(module ${modules})
+    if(IS_DIRECTORY ${module}/include)
+      target_include_directories(${NAME} PUBLIC ${module}/include)
+    endif()
+    if(IS_DIRECTORY ${module}/src)
+      target_include_directories(${NAME} PRIVATE ${module}/src)
+    endif()
+  endforeach()
+  target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE orvo_warnings)
+  target_compile_definitions(${NAME} PRIVATE ORVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# The app: every source under ROOT, included from ROOT (e.g. "Core/Network/NetworkManager.hpp").
+# main.cpp files are left to the programs that host the app.
+function(orvo_app_library NAME)
+  cmake_parse_arguments(L "" "ROOT" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${L_ROOT}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${NAME} STATIC ${sources})
+  target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR}/${L_ROOT} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE orvo_warnings)
+endfunction()
