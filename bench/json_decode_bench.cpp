@@ -1,0 +1,244 @@
+// Decoding a large lineup answer into records, beside Boost.JSON's own parse of the same bytes.
+
+#include "kits/json/Json.hpp"
+
+#include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lineup {
+
+enum class ContentKind { program, episode, extra, clip, catchUp, unknown };
+
+constexpr auto jsonCases(ContentKind) {
+    using kits::json::as;
+    return kits::json::cases(
+               as(ContentKind::program, "ContentTypeProgram"), as(ContentKind::episode, "ContentTypeEpisode"),
+               as(ContentKind::extra, "ContentTypeExtra"), as(ContentKind::clip, "ContentTypeClip"),
+               as(ContentKind::catchUp, "ContentTypeCatchUp"))
+        .orElse(ContentKind::unknown);
+}
+
+struct Status {
+    std::optional<std::int64_t> code;
+    std::optional<std::string> messageClient;
+    std::optional<std::string> messageServer;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("code", &Status::code), kits::json::key("message_client", &Status::messageClient),
+        kits::json::key("message_server", &Status::messageServer));
+};
+
+struct Pagination {
+    std::optional<std::int64_t> currentPage;
+    std::optional<std::int64_t> perPage;
+    std::optional<std::int64_t> total;
+    std::optional<std::int64_t> totalPage;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("current_page", &Pagination::currentPage),
+        kits::json::key("per_page", &Pagination::perPage), kits::json::key("total", &Pagination::total),
+        kits::json::key("total_page", &Pagination::totalPage));
+};
+
+struct Meta {
+    std::optional<std::string> assetsUrl;
+    std::optional<std::string> imagePath;
+    std::optional<Pagination> pagination;
+    std::optional<std::string> videoPath;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("assets_url", &Meta::assetsUrl), kits::json::key("image_path", &Meta::imagePath),
+        kits::json::key("pagination", &Meta::pagination), kits::json::key("video_path", &Meta::videoPath));
+};
+
+struct ItemData {
+    std::string typeName;
+    std::optional<std::string> deeplink;
+    std::optional<std::int64_t> id;
+    std::optional<std::string> landscapeImage;
+    std::optional<std::string> mediumLandscapeImage;
+    std::optional<std::string> permalink;
+    std::optional<std::string> portraitImage;
+    std::optional<std::string> squareImage;
+    std::optional<std::string> summary;
+    std::optional<std::string> type;
+    std::optional<std::string> label;
+    std::optional<std::string> title;
+    std::optional<bool> premium;
+    std::optional<std::string> expiredIn;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("__typename", &ItemData::typeName), kits::json::key("deeplink", &ItemData::deeplink),
+        kits::json::key("id", &ItemData::id), kits::json::key("landscape_image", &ItemData::landscapeImage),
+        kits::json::key("medium_landscape_image", &ItemData::mediumLandscapeImage),
+        kits::json::key("permalink", &ItemData::permalink),
+        kits::json::key("portrait_image", &ItemData::portraitImage),
+        kits::json::key("square_image", &ItemData::squareImage),
+        kits::json::key("summary", &ItemData::summary), kits::json::key("type", &ItemData::type),
+        kits::json::key("label", &ItemData::label), kits::json::key("title", &ItemData::title),
+        kits::json::key("premium", &ItemData::premium), kits::json::key("expired_in", &ItemData::expiredIn));
+};
+
+struct Detail {
+    std::optional<ItemData> data;
+    std::optional<Meta> meta;
+    std::optional<Status> status;
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("data", &Detail::data), kits::json::key("meta", &Detail::meta),
+                        kits::json::key("status", &Detail::status));
+};
+
+struct ContentTypeDetail {
+    ContentKind kind = ContentKind::unknown;
+    std::optional<Detail> detail;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("__typename", &ContentTypeDetail::kind),
+                                                     kits::json::key("detail", &ContentTypeDetail::detail));
+};
+
+struct Content {
+    std::int64_t id = 0;
+    std::optional<std::string> title;
+    std::optional<std::int64_t> sort;
+    std::optional<ContentTypeDetail> contentTypeDetail;
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("id", &Content::id), kits::json::key("title", &Content::title),
+                        kits::json::key("sort", &Content::sort),
+                        kits::json::key("content_type_detail", &Content::contentTypeDetail));
+};
+
+struct Lineups {
+    std::vector<Content> items;
+    std::optional<Meta> meta;
+    std::optional<Status> status;
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("items", &Lineups::items), kits::json::key("meta", &Lineups::meta),
+                        kits::json::key("status", &Lineups::status));
+};
+
+struct Data {
+    Lineups lineups;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("lineups", &Data::lineups));
+};
+
+struct Answer {
+    Data data;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("data", &Answer::data));
+};
+
+// A deterministic answer of `count` items, about 1.2 KB each, with the mix of present, null and
+// missing optional fields, escapes and non-ASCII texts that real answers have.
+class AnswerMaker {
+public:
+    std::string make(int count) {
+        std::string out = R"({"data":{"lineups":{"__typename":"Lineups","items":[)";
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            appendItem(out, i);
+        }
+        out += R"(],"meta":)" + meta(count) + R"(,"status":)" + status() + "}}}";
+        return out;
+    }
+
+private:
+    std::uint32_t next() { return state_ = state_ * 1664525u + 1013904223u; }
+
+    static std::string meta(int total) {
+        return R"({"__typename":"Meta","assets_url":"https://assets.orvo.example/","image_path":)"
+               R"("https://img.orvo.example/images/","pagination":{"__typename":"Pagination","current_page":1,)"
+               R"("per_page":)" +
+               std::to_string(total) + R"(,"total":)" + std::to_string(total) +
+               R"(,"total_page":1},"video_path":"https://video.orvo.example/hls/"})";
+    }
+
+    static std::string status() {
+        return R"({"__typename":"Status","code":0,"message_client":"Berhasil","message_server":"OK"})";
+    }
+
+    void appendItem(std::string& out, int i) {
+        static const char* const kinds[] = {"ContentTypeProgram", "ContentTypeEpisode", "ContentTypeExtra",
+                                            "ContentTypeClip", "ContentTypeCatchUp"};
+        const std::string id = std::to_string(100000 + i * 7);
+        const std::uint32_t r = next();
+        const std::string slug = "/programme/" + id + "/kisah-" + std::to_string(r % 9973);
+        out += R"({"__typename":"LineupContents","id":)" + id + R"(,"title":"Lineup item )" + id +
+               R"( \u2014 \"special\"","sort":)" + std::to_string(i) +
+               R"(,"content_type_detail":{"__typename":")" + kinds[r % 5] +
+               R"(","detail":{"__typename":"Program","data":{"__typename":"ProgramData",)";
+        out += R"("deeplink":"orvo://program/)" + id + R"(","id":)" + id;
+        for (const char* image :
+             {"landscape_image", "medium_landscape_image", "portrait_image", "square_image"}) {
+            out += R"(,")" + std::string(image) + R"(":"https://img.orvo.example/images/)" + image + "/" +
+                   id + "-" + std::to_string(next() % 100000) + R"(.jpg")";
+        }
+        out += R"(,"permalink":"https://www.orvo.example)" + slug + R"(")";
+        out += R"(,"summary":"Episode baru setiap minggu. Cerita tentang keluarga, persahabatan dan )"
+               R"(petualangan di kota besar; caf\u00e9 di sudut jalan, h\u00fajan di bulan Juni.")";
+        out += R"(,"type":"program","label":)" + std::string(r % 3 == 0 ? R"("Baru")" : "null");
+        out += R"(,"title":"Judul )" + id + R"(","premium":)" + std::string(r % 4 == 0 ? "true" : "false");
+        if (r % 2 == 0) {
+            out += R"(,"expired_in":"2024-12-31T23:59:59+07:00")";
+        }
+        out += R"(},"meta":)" + meta(1) + R"(,"status":)" + status() + "}}}";
+    }
+
+    std::uint32_t state_ = 20240229u;
+};
+
+const std::string& answer() {
+    static const std::string text = AnswerMaker().make(4000);
+    return text;
+}
+
+} // namespace lineup
+
+namespace {
+
+void BM_BoostJsonParse(benchmark::State& state) {
+    const std::string& text = lineup::answer();
+    for (auto _ : state) {
+        boost::json::error_code ec;
+        boost::json::value value = boost::json::parse(text, ec);
+        benchmark::DoNotOptimize(value);
+        if (ec) {
+            state.SkipWithError("parse failed");
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BoostJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeIntoRecords(benchmark::State& state) {
+    const std::string& text = lineup::answer();
+    for (auto _ : state) {
+        auto result = kits::json::decode<lineup::Answer>(text);
+        if (!result.ok()) {
+            state.SkipWithError(result.error().describe().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.value().data.lineups.items.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["items"] = 4000;
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_DecodeIntoRecords)->Unit(benchmark::kMillisecond);
+
+// The record-reading half alone, from a tree parsed once.
+void BM_DecodeParsedTree(benchmark::State& state) {
+    const std::string& text = lineup::answer();
+    const boost::json::value tree = boost::json::parse(text);
+    for (auto _ : state) {
+        auto result = kits::json::decodeValue<lineup::Answer>(tree);
+        benchmark::DoNotOptimize(result.value().data.lineups.items.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DecodeParsedTree)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "demo_service/RecordedRequest.hpp"
+#include "demo_service/RequestPattern.hpp"
+#include "demo_service/Response.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace demo_service {
+
+// Computes an answer from the request; used to script sequences (first 500, then 200).
+using RouteHandler = std::function<Response(const RecordedRequest&)>;
+
+// The local stand-in for the service's back end: HTTPS and plain HTTP on loopback, answering from
+// scripted routes and fixture files, and logging every request.
+//
+// Each server runs on threads of its own. Route handlers run on those threads, one at a time.
+class DemoService {
+public:
+    struct Options {
+        std::filesystem::path fixturesDir = ORVO_DEMO_FIXTURES; // empty: no fixture files
+        std::filesystem::path stateDir; // where the certificate and its key live (required)
+        int httpsPort = 0;              // 0: a free port
+        int httpPort = 0;               // 0: a free port
+        // Told of every answered request, on a server thread (e.g. to print a log line).
+        std::function<void(const RecordedRequest&, int status)> onRequest;
+    };
+
+    explicit DemoService(Options options);
+    ~DemoService();
+    DemoService(const DemoService&) = delete;
+    DemoService& operator=(const DemoService&) = delete;
+
+    // Loads the fixtures and the certificate and starts serving on 127.0.0.1. Returns an error
+    // text, or nothing once both servers accept connections.
+    std::optional<std::string> start();
+    void stop();
+    bool isRunning() const;
+
+    int httpsPort() const;
+    int httpPort() const;
+    std::filesystem::path caFile() const;
+
+    // The request log.
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> unexpectedRequests() const; // answered 404 "no fixture"
+    std::size_t requestCount() const;
+    void clearRequests();
+    bool waitForRequests(std::size_t count, double timeoutSeconds) const;
+
+    // Scripted routes: tried before the fixture files, the latest added first.
+    void addRoute(std::string method, std::string path, Response response);
+    void addRoute(std::string method, std::string path, RouteHandler handler);
+    void addGraphQLRoute(std::string operationName, Response response);
+    void addGraphQLRoute(std::string operationName, RouteHandler handler);
+    void addRoute(RequestPattern pattern, RouteHandler handler);
+    void clearRoutes();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace demo_service

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kits/http/Plugin.hpp"
+
+#include <functional>
+#include <string>
+
+namespace kits::http {
+
+// Prints each request and its outcome as plain diagnostic lines, secrets masked (see
+// SecretMasking.hpp). Verbose adds the headers and bodies; otherwise one line each way.
+class NetworkLoggerPlugin final : public Plugin {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    // Lines go to standard error unless a sink is given.
+    explicit NetworkLoggerPlugin(bool verbose = false, Sink sink = {});
+
+    void willSend(const Request& request, const Target& target) override;
+    void didReceive(const Result& result, const Target& target) override;
+
+private:
+    void print(const std::string& line) const;
+
+    bool verbose_;
+    Sink sink_;
+};
+
+} // namespace kits::http

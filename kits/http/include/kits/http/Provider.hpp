@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kits/http/Plugin.hpp"
+#include "kits/http/RequestHandle.hpp"
+#include "kits/http/Result.hpp"
+#include "kits/http/Target.hpp"
+#include "kits/http/TransportSettings.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kits::http {
+
+// Sends targets over HTTP(S), driven by the main run loop: no threads of its own. Every
+// completion (and progress report) runs later on the main queue, never inside request(), and
+// exactly once. Use from the main thread.
+class Provider {
+public:
+    using Completion = std::function<void(const Result&)>;
+    // Bytes of the body sent so far, and in all.
+    using Progress = std::function<void(std::int64_t sent, std::int64_t total)>;
+    using Plugins = std::vector<std::shared_ptr<Plugin>>;
+
+    static constexpr double kDefaultTimeoutSeconds = 60.0;
+
+    // Transport settings from the main bundle.
+    Provider();
+    explicit Provider(TransportSettings settings);
+
+    // How long a request may go without any progress before it fails as timed out.
+    void setTimeout(double seconds) { timeout_ = seconds; }
+    double timeout() const { return timeout_; }
+    const TransportSettings& settings() const { return settings_; }
+
+    // Sends one target. An address that does not form a URL is refused: nothing is sent and the
+    // completion gets an invalidURL error (unsupportedURL for another scheme).
+    RequestHandle request(const Target& target, Completion completion, Plugins plugins = {},
+                          Progress progress = {});
+
+private:
+    TransportSettings settings_;
+    double timeout_ = kDefaultTimeoutSeconds;
+};
+
+} // namespace kits::http

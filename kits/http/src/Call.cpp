@@ -1,0 +1,55 @@
+#include "Call.hpp"
+
+#include "CurlEngine.hpp"
+
+#include "platform/foundation/RunLoop.hpp"
+
+namespace kits::http {
+
+Call::Call(Target target, Provider::Completion completion, Provider::Plugins plugins,
+           Provider::Progress progress)
+    : target_(std::move(target)), completion_(std::move(completion)), plugins_(std::move(plugins)),
+      progress_(std::move(progress)) {}
+
+void Call::settle(Result result) {
+    if (settled_)
+        return;
+    settled_ = true;
+    platform::RunLoop::main().async([self = shared_from_this(), result = std::move(result)] {
+        self->completed_ = true;
+        for (const auto& plugin : self->plugins_)
+            plugin->didReceive(result, self->target_);
+        auto completion = std::move(self->completion_);
+        self->plugins_.clear();
+        self->progress_ = nullptr;
+        if (completion)
+            completion(result);
+    });
+}
+
+void Call::reportProgress(std::int64_t sent, std::int64_t total) {
+    platform::RunLoop::main().async([self = shared_from_this(), sent, total] {
+        if (!self->completed_ && self->progress_)
+            self->progress_(sent, total);
+    });
+}
+
+void Call::cancel() {
+    if (settled_)
+        return;
+    if (auto transfer = transfer_.lock())
+        CurlEngine::shared().remove(transfer);
+    settle(Error::make(ErrorKind::cancelled));
+}
+
+void RequestHandle::cancel() {
+    if (auto call = call_.lock())
+        call->cancel();
+}
+
+bool RequestHandle::isPending() const {
+    auto call = call_.lock();
+    return call && !call->isSettled();
+}
+
+} // namespace kits::http

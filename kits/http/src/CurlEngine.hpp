@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/foundation/Timer.hpp"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace kits::http {
+
+class CurlTransfer;
+
+// Runs every transfer of the process on one libcurl multi handle, driven by the main run loop:
+// libcurl names the sockets and the time-out it waits for, the loop watches them and calls back.
+// Outcomes are handed to each transfer's call, which delivers them on the main queue.
+class CurlEngine {
+public:
+    static CurlEngine& shared();
+
+    void start(const std::shared_ptr<CurlTransfer>& transfer);
+    // Takes a transfer off the network without an outcome (its call settles it as cancelled).
+    void remove(const std::shared_ptr<CurlTransfer>& transfer);
+
+private:
+    CurlEngine();
+    void createMulti();
+    void dropEverything();
+    void act(curl_socket_t socket, int events);
+    void collectFinished();
+
+    static int onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
+    static int onTimer(CURLM* multi, long timeoutMs, void* self);
+
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, std::shared_ptr<CurlTransfer>> transfers_;
+    std::set<curl_socket_t> watched_;
+    std::shared_ptr<platform::Timer> timer_;
+};
+
+} // namespace kits::http

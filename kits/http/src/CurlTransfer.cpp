@@ -1,0 +1,155 @@
+#include "CurlTransfer.hpp"
+
+#include "Call.hpp"
+#include "CaseInsensitive.hpp"
+#include "CurlErrors.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kits::http {
+
+namespace {
+constexpr long kMaximumRedirects = 16;
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+} // namespace
+
+CurlTransfer::CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings)
+    : call_(std::move(call)), request_(std::move(request)), handle_(curl_easy_init()) {
+    if (!handle_)
+        return;
+    curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaximumRedirects);
+    curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    if (call_->wantsProgress()) {
+        curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+        curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+    }
+    setTransport(settings);
+    setMethodAndBody();
+    setHeaders();
+}
+
+CurlTransfer::~CurlTransfer() {
+    if (handle_)
+        curl_easy_cleanup(handle_);
+    curl_slist_free_all(headerList_);
+    curl_slist_free_all(connectTo_);
+}
+
+void CurlTransfer::setTransport(const TransportSettings& settings) {
+    // Verification is never turned off; an extra CA file only adds to the system's roots, which
+    // stay reachable through the CA directory.
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (settings.caFile)
+        curl_easy_setopt(handle_, CURLOPT_CAINFO, settings.caFile->c_str());
+    for (const auto& entry : settings.connectTo)
+        connectTo_ = curl_slist_append(connectTo_, entry.c_str());
+    if (connectTo_)
+        curl_easy_setopt(handle_, CURLOPT_CONNECT_TO, connectTo_);
+
+    // A time-out bounds the time without progress, not the whole transfer, so a long upload that
+    // keeps moving does not fail.
+    const double seconds = std::max(request_.timeoutSeconds, 0.001);
+    curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(seconds * 1000)));
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(seconds)));
+}
+
+void CurlTransfer::setMethodAndBody() {
+    const Method method = request_.method;
+    if (method == Method::HEAD) {
+        curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
+        return;
+    }
+    const bool sendsBody =
+        request_.hasBody || method == Method::POST || method == Method::PUT || method == Method::PATCH;
+    if (sendsBody) {
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());
+    } else {
+        curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    }
+    if (method != Method::GET || sendsBody) {
+        if (method != Method::POST)
+            curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, std::string(methodName(method)).c_str());
+    }
+}
+
+void CurlTransfer::setHeaders() {
+    bool typed = false;
+    for (const auto& [name, value] : request_.headers) {
+        typed = typed || equalsIgnoringCase(name, "Content-Type");
+        // "Name;" is libcurl's way to send a header with an empty value ("Name:" would drop it).
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    // No "Expect: 100-continue" round trip, and no form content type the request did not ask for.
+    headerList_ = curl_slist_append(headerList_, "Expect:");
+    if (!typed)
+        headerList_ = curl_slist_append(headerList_, "Content-Type:");
+    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headerList_);
+}
+
+Result CurlTransfer::finish(CURLcode code) const {
+    if (code != CURLE_OK)
+        return errorFor(code, errorText_, request_.url);
+    Response response;
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    response.statusCode = static_cast<int>(status);
+    char* url = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &url);
+    response.url = url ? url : request_.url;
+    response.headers = headers_;
+    response.body = body_;
+    return response;
+}
+
+size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
+    static_cast<CurlTransfer*>(self)->body_.append(data, size * count);
+    return size * count;
+}
+
+size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    const std::string_view line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new answer begins (after a redirect or an interim answer): only the last one counts.
+        transfer->headers_.clear();
+        transfer->body_.clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        transfer->headers_.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (sendTotal > 0 && sent != transfer->lastSent_) {
+        transfer->lastSent_ = sent;
+        transfer->call_->reportProgress(sent, sendTotal);
+    }
+    return 0;
+}
+
+} // namespace kits::http

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kits/http/Request.hpp"
+#include "kits/http/Result.hpp"
+#include "kits/http/TransportSettings.hpp"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace kits::http {
+
+class Call;
+
+// One libcurl easy handle set up for a request, collecting its answer.
+class CurlTransfer {
+public:
+    CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return handle_; }
+    Call& call() const { return *call_; }
+    // The outcome once libcurl is done with the transfer.
+    Result finish(CURLcode code) const;
+
+private:
+    void setMethodAndBody();
+    void setHeaders();
+    void setTransport(const TransportSettings& settings);
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent);
+
+    std::shared_ptr<Call> call_;
+    Request request_;
+    CURL* handle_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    curl_slist* connectTo_ = nullptr;
+    char errorText_[CURL_ERROR_SIZE] = {};
+    std::string body_;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    curl_off_t lastSent_ = -1;
+};
+
+} // namespace kits::http

@@ -1,0 +1,72 @@
+#include "kits/http/NetworkLoggerPlugin.hpp"
+
+#include "kits/http/Address.hpp"
+#include "kits/http/SecretMasking.hpp"
+
+#include "CaseInsensitive.hpp"
+
+#include <cstdio>
+
+namespace kits::http {
+
+namespace {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+std::string describeHeaders(const HeaderList& headers) {
+    std::string text;
+    for (const auto& [name, value] : headers) {
+        if (!text.empty())
+            text += ", ";
+        text += name + ": " + (isSecretName(name) ? std::string(kMask) : value);
+    }
+    return "[" + text + "]";
+}
+
+std::string contentTypeOf(const HeaderList& headers) {
+    for (const auto& [name, value] : headers) {
+        if (equalsIgnoringCase(name, "Content-Type"))
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+NetworkLoggerPlugin::NetworkLoggerPlugin(bool verbose, Sink sink)
+    : verbose_(verbose), sink_(std::move(sink)) {}
+
+void NetworkLoggerPlugin::willSend(const Request& request, const Target&) {
+    print("Request: " + std::string(methodName(request.method)) + " " + maskAddress(request.url));
+    if (!verbose_)
+        return;
+    print("Request Headers: " + describeHeaders(request.headers));
+    if (request.hasBody)
+        print("Request Body: " + maskBody(request.body, contentTypeOf(request.headers)));
+}
+
+void NetworkLoggerPlugin::didReceive(const Result& result, const Target& target) {
+    const std::string method(methodName(target.method));
+    if (const Error* error = result.error()) {
+        print("Error: " + error->localizedDescription + " (" + error->detail + ") " + method + " " +
+              maskAddress(joinAddress(target.baseURL, target.path).value_or(target.baseURL)));
+        return;
+    }
+    const Response& response = *result.response();
+    print("Response: " + std::to_string(response.statusCode) + " " + method + " " +
+          maskAddress(response.url));
+    if (!verbose_)
+        return;
+    print("Response Headers: " + describeHeaders(response.headers));
+    print("Response Body: " + maskBody(response.body, contentTypeOf(response.headers)));
+}
+
+void NetworkLoggerPlugin::print(const std::string& line) const {
+    if (sink_) {
+        sink_(line);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+} // namespace kits::http

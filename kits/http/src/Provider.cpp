@@ -1,0 +1,37 @@
+#include "kits/http/Provider.hpp"
+
+#include "kits/http/RequestBuilder.hpp"
+
+#include "Call.hpp"
+#include "CurlEngine.hpp"
+#include "CurlTransfer.hpp"
+
+#include "platform/foundation/Bundle.hpp"
+
+namespace kits::http {
+
+Provider::Provider() : Provider(TransportSettings::fromBundle(platform::Bundle::main())) {}
+
+Provider::Provider(TransportSettings settings) : settings_(std::move(settings)) {}
+
+RequestHandle Provider::request(const Target& target, Completion completion, Plugins plugins,
+                                Progress progress) {
+    auto call =
+        std::make_shared<Call>(target, std::move(completion), std::move(plugins), std::move(progress));
+    auto built = buildRequest(target, timeout_);
+    if (auto* error = std::get_if<Error>(&built)) {
+        call->settle(std::move(*error));
+        return RequestHandle(call);
+    }
+    const Request& request = std::get<Request>(built);
+    for (const auto& plugin : call->plugins())
+        plugin->willSend(request, target);
+    auto transfer = std::make_shared<CurlTransfer>(call, request, settings_);
+    if (!transfer->handle())
+        call->settle(Error::make(ErrorKind::unknown, "could not create a transfer"));
+    else
+        CurlEngine::shared().start(transfer);
+    return RequestHandle(call);
+}
+
+} // namespace kits::http

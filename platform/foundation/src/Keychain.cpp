@@ -1,0 +1,93 @@
+#include "platform/foundation/Keychain.hpp"
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+#include "JsonFile.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Sandbox.hpp"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Keychain>& standardStorage() {
+    static std::unique_ptr<Keychain> standard;
+    return standard;
+}
+
+std::mutex& standardMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+Keychain::Keychain(std::filesystem::path file)
+    : file_(std::make_unique<JsonFile>(std::move(file), S_IRUSR | S_IWUSR, "Keychain")),
+      values_(file_->load()) {
+    // Entries of another type than string are not credentials this store wrote; they are ignored.
+    for (auto it = values_.begin(); it != values_.end();) {
+        it = it->value().is_string() ? std::next(it) : values_.erase(it);
+    }
+}
+
+Keychain::~Keychain() = default;
+
+Keychain& Keychain::standard() {
+    std::lock_guard lock(standardMutex());
+    std::unique_ptr<Keychain>& standard = standardStorage();
+    if (!standard) {
+        std::string name = Bundle::main().identifier() + ".json";
+        standard = std::make_unique<Keychain>(Sandbox::keychain() / name);
+    }
+    return *standard;
+}
+
+void Keychain::resetStandard() {
+    std::lock_guard lock(standardMutex());
+    standardStorage().reset();
+}
+
+const std::filesystem::path& Keychain::path() const {
+    return file_->path();
+}
+
+bool Keychain::set(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    values_[key] = value;
+    return persist();
+}
+
+std::optional<std::string> Keychain::get(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const boost::json::value* value = values_.if_contains(key);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value->as_string());
+}
+
+bool Keychain::remove(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    values_.erase(key);
+    return persist();
+}
+
+bool Keychain::removeAll() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    return persist();
+}
+
+bool Keychain::persist() {
+    std::optional<std::string> error = file_->save(values_);
+    if (error) {
+        // The reason names the file and the operation, never a value.
+        std::fprintf(stderr, "Keychain: could not save: %s\n", error->c_str());
+    }
+    return !error;
+}
+
+} // namespace platform

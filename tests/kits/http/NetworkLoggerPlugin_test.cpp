@@ -1,0 +1,103 @@
+#include "HttpTestSupport.hpp"
+
+#include "kits/http/NetworkLoggerPlugin.hpp"
+#include "kits/http/SecretMasking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kits::http;
+using httptest::DemoServiceTest;
+
+namespace {
+
+TEST(SecretMaskingTest, NamesThatHoldSecrets) {
+    for (const char* name : {"Authorization", "authorization", "x_api_token", "X-Api-Key", "access_token",
+                             "token", "tokenNews", "hostToken", "password", "new_password", "repassword",
+                             "apikey", "api_key", "otp", "otp_code", "client_secret", "Cookie", "key"})
+        EXPECT_TRUE(isSecretName(name)) << name;
+    for (const char* name :
+         {"username", "code", "platform", "device_id", "Content-Type", "page", "keyword", "otpType"})
+        EXPECT_FALSE(isSecretName(name)) << name;
+}
+
+TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
+    struct Case {
+        std::string in, contentType, expected;
+    };
+    const std::vector<Case> addresses{
+        {"https://n.orvo.example/news/tags/count?apikey=K3y&tag=a", "",
+         "https://n.orvo.example/news/tags/count?apikey=***&tag=a"},
+        {"https://h.example/x?api%5Fkey=K&token=&q=1#frag", "",
+         "https://h.example/x?api%5Fkey=***&token=***&q=1#frag"},
+        {"https://user:pw@h.example/x", "", "https://***@h.example/x"},
+        {"https://h.example/x", "", "https://h.example/x"},
+    };
+    for (const auto& c : addresses)
+        EXPECT_EQ(maskAddress(c.in), c.expected);
+
+    const std::vector<Case> bodies{
+        {R"({"user":{"password":"pw","list":[{"otp":"1"}]},"name":"n"})", "application/json",
+         R"({"user":{"password":"***","list":[{"otp":"***"}]},"name":"n"})"},
+        {R"({"data":{"access_token":12}})", "", R"({"data":{"access_token":"***"}})"},
+        {"username=u&password=pw", "application/x-www-form-urlencoded", "username=u&password=***"},
+        {std::string("\x00\x01zz", 4), "application/offset+octet-stream", "<4 bytes>"},
+        {"<html>oops</html>", "text/html", "<html>oops</html>"},
+    };
+    for (const auto& c : bodies)
+        EXPECT_EQ(maskBody(c.in, c.contentType), c.expected);
+}
+
+class NetworkLoggerPluginTest : public DemoServiceTest {};
+
+TEST_F(NetworkLoggerPluginTest, LogsRequestAndAnswerWithoutAnySecret) {
+    service_->addRoute(
+        "POST", "/news/tags/count",
+        demo_service::Response::jsonText(
+            R"({"data":{"access_token":"answer-SECRET"},"status":{"code":0,"message_client":"ok"}})"));
+    std::vector<std::string> lines;
+    auto logger =
+        std::make_shared<NetworkLoggerPlugin>(true, [&](const std::string& line) { lines.push_back(line); });
+    Target target{"https://news.orvo.example/news/tags/count?apikey=K3y-SECRET", "", Method::POST,
+                  ParametersTask{{{"username", "viewer"},
+                                  {"password", "pw-SECRET"},
+                                  {"profile", boost::json::value{{"otp", "otp-SECRET"},
+                                                                 {"new_password", "np-SECRET"}}}}},
+                  Headers{{"Authorization", "tok-SECRET"}, {"x_api_token", "gql-SECRET"}}};
+
+    Provider provider(demoSettings());
+    auto result = httptest::send(provider, target, {logger});
+    ASSERT_TRUE(result && result->isSuccess());
+    ASSERT_EQ(service_->requests().at(0).header("Authorization"), "tok-SECRET")
+        << "masking is for the log only";
+
+    std::string log;
+    for (const auto& line : lines)
+        log += line + "\n";
+    EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
+    for (const char* shown : {"POST https://news.orvo.example/news/tags/count?apikey=***",
+                              "Authorization: ***", "x_api_token: ***", "\"username\":\"viewer\"",
+                              "\"password\":\"***\"", "Response: 200", "\"access_token\":\"***\""})
+        EXPECT_NE(log.find(shown), std::string::npos) << shown << "\n" << log;
+}
+
+TEST_F(NetworkLoggerPluginTest, QuietLoggerPrintsOneLineEachWay) {
+    std::vector<std::string> lines;
+    auto logger =
+        std::make_shared<NetworkLoggerPlugin>(false, [&](const std::string& line) { lines.push_back(line); });
+    httptest::SilentListener closed;
+    closed.close();
+    Provider provider;
+    auto result = httptest::send(
+        provider, Target{"http://127.0.0.1:" + std::to_string(closed.port()) + "/x?token=T-SECRET", ""},
+        {logger});
+    ASSERT_TRUE(result && !result->isSuccess());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Request: GET http://127.0.0.1:" + std::to_string(closed.port()) + "/x?token=***");
+    EXPECT_EQ(lines[1].rfind("Error: Could not connect to the server.", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].find("T-SECRET"), std::string::npos);
+}
+
+} // namespace

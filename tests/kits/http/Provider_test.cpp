@@ -1,0 +1,247 @@
+#include "HttpTestSupport.hpp"
+
+#include "kits/http/Provider.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace kits::http;
+using demo_service::RecordedRequest;
+using httptest::DemoServiceTest;
+using platform::RunLoop;
+
+namespace {
+
+const std::string kApiBase = "https://api.orvo.example/api/v1";
+
+// Records what the provider tells its plugins.
+class RecordingPlugin : public Plugin {
+public:
+    void willSend(const Request& request, const Target&) override { sent.push_back(request.url); }
+    void didReceive(const Result&, const Target&) override { ++received; }
+    std::vector<std::string> sent;
+    int received = 0;
+};
+
+class ProviderTest : public DemoServiceTest {};
+
+TEST_F(ProviderTest, ReachesTheServiceOverVerifiedHttpsAndCompletesLaterOnTheMainThread) {
+    service_->addRoute("GET", "/api/v1/ping", demo_service::Response::jsonText(R"({"pong":true})"));
+    auto provider = std::make_unique<Provider>(demoSettings());
+    auto plugin = std::make_shared<RecordingPlugin>();
+    std::optional<Result> result;
+    bool onMainThread = false;
+    Target target{kApiBase, "ping", Method::GET,
+                  ParametersTask{{{"q", "Tom & Jerry"}, {"platform", "ios"}}, ParameterEncoding::urlQuery},
+                  Headers{{"Authorization", "tok-123"}}};
+    provider->request(target,
+                      [&](const Result& r) {
+                          result = r;
+                          onMainThread = RunLoop::main().isLoopThread();
+                      },
+                      {plugin});
+    EXPECT_FALSE(result) << "never completes inside request()";
+    provider.reset(); // the request keeps itself alive
+
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 20));
+    EXPECT_TRUE(onMainThread);
+    ASSERT_TRUE(result->isSuccess()) << result->error()->detail;
+    EXPECT_EQ(result->response()->statusCode, 200);
+    EXPECT_EQ(result->response()->body, R"({"pong":true})");
+    EXPECT_EQ(result->response()->header("content-type"), "application/json");
+    EXPECT_EQ(plugin->sent, (std::vector<std::string>{kApiBase + "/ping?platform=ios&q=Tom%20%26%20Jerry"}));
+    EXPECT_EQ(plugin->received, 1);
+
+    auto requests = service_->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const RecordedRequest& received = requests[0];
+    EXPECT_TRUE(received.tls);
+    EXPECT_EQ(received.hostName(), "api.orvo.example");
+    EXPECT_EQ(received.method, "GET");
+    EXPECT_EQ(received.target(), "/api/v1/ping?platform=ios&q=Tom%20%26%20Jerry");
+    EXPECT_EQ(received.queryValue("q"), "Tom & Jerry");
+    EXPECT_EQ(received.header("Authorization"), "tok-123");
+}
+
+TEST_F(ProviderTest, SendsEachKindOfTaskAsTheServiceExpects) {
+    struct Case {
+        std::string name;
+        Target target;
+        std::string method, path, query, body;
+        std::optional<std::string> contentType;
+    };
+    const std::vector<Case> cases{
+        {"JSON body",
+         {kApiBase, "/login", Method::POST, ParametersTask{{{"username", "u"}, {"otp", 123}}}},
+         "POST",
+         "/api/v1/login",
+         "",
+         R"({"otp":123,"username":"u"})",
+         "application/json"},
+        {"POST with an empty query task",
+         {kApiBase, "my-task-checker", Method::POST, ParametersTask{{}, ParameterEncoding::urlQuery}},
+         "POST",
+         "/api/v1/my-task-checker",
+         "",
+         "",
+         std::nullopt},
+        {"raw PATCH body",
+         {"https://upload.orvo.example/files/abc", "", Method::PATCH,
+          RawBodyTask{std::string(300000, 'x'), "application/offset+octet-stream"},
+          Headers{{"Upload-Offset", "0"}}},
+         "PATCH",
+         "/files/abc",
+         "",
+         std::string(300000, 'x'),
+         "application/offset+octet-stream"},
+        {"DELETE without a body",
+         {kApiBase, "item/7", Method::DELETE},
+         "DELETE",
+         "/api/v1/item/7",
+         "",
+         "",
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        service_->addRoute(c.method, c.path, demo_service::Response::jsonText("{}"));
+
+    Provider provider(demoSettings());
+    for (const auto& c : cases) {
+        service_->clearRequests();
+        auto result = httptest::send(provider, c.target);
+        ASSERT_TRUE(result && result->isSuccess()) << c.name;
+        auto requests = service_->requests();
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        EXPECT_EQ(requests[0].method, c.method) << c.name;
+        EXPECT_EQ(requests[0].path, c.path) << c.name;
+        EXPECT_EQ(requests[0].query, c.query) << c.name;
+        EXPECT_EQ(requests[0].body, c.body) << c.name;
+        EXPECT_EQ(requests[0].header("Content-Type"), c.contentType) << c.name;
+        EXPECT_EQ(requests[0].header("Expect"), std::nullopt) << c.name;
+    }
+}
+
+TEST_F(ProviderTest, EveryStatusCodeIsAnAnswer) {
+    service_->addRoute("GET", "/api/v1/broken",
+                       demo_service::Response::text("<html>Internal Server Error</html>", 500, "text/html"));
+    Provider provider(demoSettings());
+    auto result = httptest::send(provider, Target{kApiBase, "broken"});
+    ASSERT_TRUE(result && result->isSuccess());
+    EXPECT_EQ(result->response()->statusCode, 500);
+    EXPECT_EQ(result->response()->body, "<html>Internal Server Error</html>");
+}
+
+TEST_F(ProviderTest, ReportsUploadProgressOnTheMainQueue) {
+    service_->addRoute("PATCH", "/files/abc", demo_service::Response::text("", 204));
+    Provider provider(demoSettings());
+    const std::int64_t size = 1 << 20;
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    std::optional<Result> result;
+    provider.request(
+        Target{"https://upload.orvo.example/files/abc", "", Method::PATCH,
+               RawBodyTask{std::string(size, 'v'), "application/offset+octet-stream"}},
+        [&](const Result& r) { result = r; }, {},
+        [&](std::int64_t sent, std::int64_t total) { reports.emplace_back(sent, total); });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 20));
+    ASSERT_TRUE(result->isSuccess());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::make_pair(size, size));
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_LT(reports[i - 1].first, reports[i].first);
+}
+
+TEST_F(ProviderTest, RefusesAnAddressThatIsNotAURLWithoutSendingIt) {
+    struct Case {
+        std::string base;
+        ErrorKind kind;
+    };
+    const std::vector<Case> cases{
+        {"https://api.orvo.example/api/v1/search/extra?page=1&q=a b", ErrorKind::invalidURL},
+        {"", ErrorKind::invalidURL},
+        {"ftp://api.orvo.example/api/v1", ErrorKind::unsupportedURL},
+    };
+    Provider provider(demoSettings());
+    for (const auto& c : cases) {
+        auto plugin = std::make_shared<RecordingPlugin>();
+        std::optional<Result> result;
+        provider.request(Target{c.base, ""}, [&](const Result& r) { result = r; }, {plugin});
+        EXPECT_FALSE(result) << c.base;
+        ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 5)) << c.base;
+        ASSERT_FALSE(result->isSuccess()) << c.base;
+        EXPECT_EQ(result->error()->kind, c.kind) << c.base;
+        EXPECT_TRUE(plugin->sent.empty()) << c.base;
+        EXPECT_EQ(plugin->received, 1) << c.base;
+    }
+    EXPECT_EQ(service_->requestCount(), 0u);
+}
+
+TEST_F(ProviderTest, TransportFailuresCarryThePhoneTexts) {
+    httptest::SilentListener closed;
+    closed.close();
+    TransportSettings untrusted = demoSettings();
+    untrusted.caFile.reset(); // verification stays on, so the demo certificate is refused
+
+    struct Case {
+        std::string name;
+        TransportSettings settings;
+        std::string base;
+        ErrorKind kind;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"closed port", TransportSettings{}, "http://127.0.0.1:" + std::to_string(closed.port()),
+         ErrorKind::cannotConnectToHost, "Could not connect to the server."},
+        {"certificate not trusted", untrusted, kApiBase, ErrorKind::serverCertificateUntrusted,
+         "The certificate for this server is invalid. You might be connecting to a server that is pretending "
+         "to be "
+         "\u201c"
+         "api.orvo.example\u201d which could put your confidential information at risk."},
+    };
+    for (const auto& c : cases) {
+        Provider provider(c.settings);
+        auto result = httptest::send(provider, Target{c.base, "ping"});
+        ASSERT_TRUE(result && !result->isSuccess()) << c.name;
+        EXPECT_EQ(result->error()->kind, c.kind) << c.name << ": " << result->error()->detail;
+        EXPECT_EQ(result->error()->localizedDescription, c.text) << c.name;
+    }
+    EXPECT_EQ(service_->requestCount(), 0u);
+}
+
+TEST_F(ProviderTest, TimesOutWhenTheServerStaysSilent) {
+    httptest::SilentListener silent;
+    Provider provider;
+    provider.setTimeout(1);
+    auto result = httptest::send(provider, Target{"http://127.0.0.1:" + std::to_string(silent.port()), "x"});
+    ASSERT_TRUE(result && !result->isSuccess());
+    EXPECT_EQ(result->error()->kind, ErrorKind::timedOut);
+    EXPECT_EQ(result->error()->localizedDescription, "The request timed out.");
+}
+
+TEST_F(ProviderTest, CancelledRequestCompletesOnceAsCancelled) {
+    httptest::SilentListener silent;
+    Provider provider;
+    const Target target{"http://127.0.0.1:" + std::to_string(silent.port()), "x"};
+    for (int passesBeforeCancel : {0, 5}) {
+        std::vector<Result> results;
+        auto handle = provider.request(target, [&](const Result& r) { results.push_back(r); });
+        for (int i = 0; i < passesBeforeCancel; ++i)
+            RunLoop::main().runOnce(0.01); // connected and waiting for the answer
+        EXPECT_TRUE(handle.isPending());
+        handle.cancel();
+        handle.cancel();
+        EXPECT_FALSE(handle.isPending());
+        RunLoop::main().runUntil([&] { return !results.empty(); }, 5);
+        for (int i = 0; i < 5; ++i)
+            RunLoop::main().runOnce(0.01);
+        ASSERT_EQ(results.size(), 1u) << passesBeforeCancel;
+        EXPECT_EQ(results[0].error()->kind, ErrorKind::cancelled);
+        EXPECT_EQ(results[0].error()->localizedDescription, "cancelled");
+    }
+}
+
+} // namespace

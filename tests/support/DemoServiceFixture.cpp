@@ -1,0 +1,80 @@
+#include "support/DemoServiceFixture.hpp"
+
+#include "platform/foundation/Sandbox.hpp"
+
+#include <boost/json/array.hpp>
+
+#include <memory>
+
+namespace support {
+namespace {
+
+const std::filesystem::path appResources = std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources";
+// Shared by every test program of the build, so the certificate is made once.
+const std::filesystem::path demoStateDir = std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state";
+
+} // namespace
+
+demo_service::DemoService* sharedDemoService() {
+    static std::unique_ptr<demo_service::DemoService> service;
+    if (!service) {
+        demo_service::DemoService::Options options;
+        options.stateDir = demoStateDir;
+        auto started = std::make_unique<demo_service::DemoService>(options);
+        if (auto error = started->start()) {
+            ADD_FAILURE() << "the demo service did not start: " << *error;
+            return nullptr;
+        }
+        service = std::move(started);
+    }
+    return service.get();
+}
+
+platform::Bundle demoBundle(const demo_service::DemoService& service, const std::string& identifier) {
+    std::string error;
+    std::optional<platform::Bundle> app = platform::Bundle::load(appResources, error);
+    if (!app) {
+        ADD_FAILURE() << "the app's bundle does not load: " << error;
+        return platform::Bundle();
+    }
+    boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(service.httpsPort()),
+                                 ":80:127.0.0.1:" + std::to_string(service.httpPort())};
+    return app->withIdentifier(identifier)
+        .withSetting("httpCAFile", boost::json::string(service.caFile().string()))
+        .withSetting("httpConnectTo", std::move(connectTo));
+}
+
+void DemoServiceFixture::SetUp() {
+    loop().reset();
+    loop().useVirtualClock();
+    platform::Sandbox::setRoot(sandbox_.path());
+    demo_ = sharedDemoService();
+    ASSERT_NE(demo_, nullptr);
+    demo_->clearRoutes();
+    demo_->clearRequests();
+    useBundle(bundleIdentifier());
+}
+
+void DemoServiceFixture::TearDown() {
+    if (demo_ != nullptr) {
+        for (const auto& request : demo_->unexpectedRequests()) {
+            ADD_FAILURE() << "no route expected " << request.method << " " << request.host
+                          << request.target();
+        }
+        demo_->clearRoutes();
+    }
+    loop().reset();
+    platform::Bundle::setMain(platform::Bundle());
+}
+
+platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {
+    platform::Bundle bundle = demoBundle(*demo_, identifier);
+    platform::Bundle::setMain(bundle);
+    return bundle;
+}
+
+bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutSeconds) {
+    return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
+}
+
+} // namespace support

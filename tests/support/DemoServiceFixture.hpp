@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/TestSandbox.hpp"
+
+#include "demo_service/DemoService.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+namespace support {
+
+// The demo service shared by the tests of one test program, started on first use with the
+// shipped fixtures. Null (after a test failure) when it cannot start.
+demo_service::DemoService* sharedDemoService();
+
+// The app's bundle (Orvo/Resources) with `identifier`, pointed at a running demo service: its CA
+// file in "httpCAFile" and the loopback ports in "httpConnectTo".
+platform::Bundle demoBundle(const demo_service::DemoService& service, const std::string& identifier);
+
+// Base of tests that run app code against the demo service. Before each test: the main run loop
+// reset and on the virtual clock, a fresh sandbox as the installation's root, the demo service's
+// scripted routes and request log cleared, and the main bundle made by demoBundle() with
+// bundleIdentifier(). After each test: a request that no route expected fails the test, and the
+// run loop is reset.
+class DemoServiceFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The identifier of the bundle SetUp installs (the development flavour unless overridden).
+    virtual std::string bundleIdentifier() const { return "tv.orvo.app.dev-orvo"; }
+    // Installs another main bundle, e.g. for a test of the staging or production flavour.
+    platform::Bundle useBundle(const std::string& identifier);
+
+    demo_service::DemoService& demo() { return *demo_; }
+    platform::RunLoop& loop() { return platform::RunLoop::main(); }
+    const TestSandbox& sandbox() const { return sandbox_; }
+    // Runs the main loop until the demo service has logged `count` requests; false on timeout.
+    bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
+
+private:
+    TestSandbox sandbox_;
+    demo_service::DemoService* demo_ = nullptr;
+};
+
+} // namespace support
