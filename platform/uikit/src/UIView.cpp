@@ -271,7 +271,8 @@ void UIView::insertSubviewAbove(std::shared_ptr<UIView> view, const UIView* abov
 void UIView::attach(std::shared_ptr<UIView> view, std::size_t index) {
     if (!view || view.get() == this || isDescendant(view.get()))
         return;
-    if (view->superview_ == this) {
+    bool moved = view->superview_ != this;
+    if (!moved) {
         auto it = std::find(subviews_.begin(), subviews_.end(), view);
         subviews_.erase(it);
     } else {
@@ -287,6 +288,8 @@ void UIView::attach(std::shared_ptr<UIView> view, std::size_t index) {
     else
         layer_->addSublayer(view->layer_);
     didAddSubview(view.get());
+    if (!moved)
+        return;
     view->didMoveToSuperview();
     setNeedsLayout();
     if (view->isInVisibleWindow()) {

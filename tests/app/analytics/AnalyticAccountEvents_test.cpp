@@ -6,43 +6,31 @@ namespace analytics_test {
 namespace {
 
 using M = orvo::AnalyticManager;
-using A = Arguments;
-using None = void (M::*)();
-using Five = void (M::*)(M::Text, M::Text, M::Text, M::Text, M::Text);
-using Nine = void (M::*)(M::Text, M::Text, M::Text, M::Text, M::Text, M::Text, M::Text, M::Text, M::Text);
 
-EventCase userOnly(std::string event, None method) {
-    return {std::move(event),
-            0,
-            [method](M& m, const A&) { (m.*method)(); },
-            {{"users_id", "$users"}, {"date_time", "$millis"}}};
+template <class Method> EventCase userOnly(std::string event, Method method) {
+    return row(std::move(event), method, withUser({}));
 }
 
 const Keys accountContentKeys{{"users_id", "$users"},  {"program_id", "#1"},   {"program_name", "#2"},
                               {"content_name", "#3"},  {"content_type", "#4"}, {"content_id", "#5"},
                               {"date_time", "$millis"}};
 
-EventCase contentCase(std::string event, Five method) {
-    return {std::move(event), 5, [method](M& m, const A& a) { (m.*method)(a[0], a[1], a[2], a[3], a[4]); },
-            accountContentKeys, positions(5)};
+template <class Method> EventCase contentCase(std::string event, Method method) {
+    return row(std::move(event), method, accountContentKeys, positions(5));
 }
 
-EventCase playCase(std::string event, Nine method) {
-    return {std::move(event),
-            9,
-            [method](M& m, const A& a) { (m.*method)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); },
-            {{"users_id", "$users"},
-             {"date_time", "$millis"},
-             {"content_type", "#1"},
-             {"content_id", "#2"},
-             {"content_name", "#3"},
-             {"program_name", "#4"},
-             {"genre", "#5"},
-             {"portrait_image", "#6"},
-             {"landscape_image", "#7"},
-             {"duration", "#8"},
-             {"video_duration", "#9"}},
-            positions(9)};
+template <class Method> EventCase playCase(std::string event, Method method) {
+    return row(std::move(event), method,
+               withUser({{"content_type", "#1"},
+                         {"content_id", "#2"},
+                         {"content_name", "#3"},
+                         {"program_name", "#4"},
+                         {"genre", "#5"},
+                         {"portrait_image", "#6"},
+                         {"landscape_image", "#7"},
+                         {"duration", "#8"},
+                         {"video_duration", "#9"}}),
+               positions(9));
 }
 
 std::vector<EventCase> accountCases() {
@@ -74,32 +62,25 @@ std::vector<EventCase> accountCases() {
         userOnly("account_mylist_program_clicked", &M::logAccountMylistProgramClicked),
         userOnly("account_mylist_related_showmore_clicked", &M::logAccountMylistRelatedShowmoreClicked),
         userOnly("account_mylist_related_scroll_horizontal", &M::logAccountMylistRelatedScrollHorizontal),
-        {"account_history_clear_history_clicked",
-         4,
-         [](M& m, const A& a) { m.logAccountHistoryClearHistoryClicked(a[0], a[1], a[2], a[3]); },
-         {{"date_time", "$millis"},
-          {"users_id", "$users"},
-          {"program_id", "#1"},
-          {"program_name", "#2"},
-          {"content_id", "#3"},
-          {"content_name", "#4"}},
-         positions(4)},
-        {"account_history_content_clicked",
-         5,
-         [](M& m, const A& a) { m.logAccountHistoryContentClicked(a[0], a[1], a[2], a[3], a[4]); },
-         accountContentKeys,
-         {1, 2, 4, 5}},
-        {"account_history_add_mylist_clicked",
-         5,
-         [](M& m, const A& a) { m.logAccountHistoryAddMylistClicked(a[0], a[1], a[2], a[3], a[4]); },
-         {{"date_time", "$millis"},
-          {"users_id", "$users"},
-          {"program_id", "#1"},
-          {"program_name", "#2"},
-          {"content_name", "#3"},
-          {"content_id", "#4"},
-          {"content_type", "#5"}},
-         positions(5)},
+        row("account_history_clear_history_clicked", &M::logAccountHistoryClearHistoryClicked,
+            {{"date_time", "$millis"},
+             {"users_id", "$users"},
+             {"program_id", "#1"},
+             {"program_name", "#2"},
+             {"content_id", "#3"},
+             {"content_name", "#4"}},
+            positions(4)),
+        row("account_history_content_clicked", &M::logAccountHistoryContentClicked, accountContentKeys,
+            {1, 2, 4, 5}),
+        row("account_history_add_mylist_clicked", &M::logAccountHistoryAddMylistClicked,
+            {{"date_time", "$millis"},
+             {"users_id", "$users"},
+             {"program_id", "#1"},
+             {"program_name", "#2"},
+             {"content_name", "#3"},
+             {"content_id", "#4"},
+             {"content_type", "#5"}},
+            positions(5)),
         contentCase("account_history_share_clicked", &M::logAccountHistoryShareClicked),
         contentCase("account_continue_watching_content_clicked",
                     &M::logAccountContinueWatchingContentClicked),
@@ -113,26 +94,19 @@ std::vector<EventCase> accountCases() {
         playCase("account_continue_watching_remove_continue_watching_clicked",
                  &M::logAccountContinueWatchingRemoveContinueWatchingClicked),
         playCase("account_mylist_remove_mylist_clicked", &M::logAccountMylistRemoveMylistClicked),
-        {"scan_qrcode", 1, [](M& m, const A& a) { m.logScanQrcode(a[0]); }, {{"qr_code", "#1"}}},
-        {"account_scan_qrcode",
-         1,
-         [](M& m, const A& a) { m.logAccountScanQrcode(a[0]); },
-         {{"date_time", "$millis"}, {"users_id", "$users"}, {"status", "#1"}},
-         {1}},
-        {"edit_profile",
-         7,
-         [](M& m, const A& a) { m.logEditProfile(a[0], a[1], a[2], a[3], a[4], a[5], a[6]); },
-         {{"user_id", "#1"},
-          {"email", "#2"},
-          {"phone", "#3"},
-          {"gender", "#4"},
-          {"city", "#5"},
-          {"bod", "#6"},
-          {"username", "#7"}}},
-        {"account_contact_us_form",
-         1,
-         [](M& m, const A& a) { m.logAccountContactUsForm(a[0]); },
-         {{"date_time", "$millis"}, {"message", "#1"}, {"users_id", "$users"}}},
+        row("scan_qrcode", &M::logScanQrcode, {{"qr_code", "#1"}}),
+        row("account_scan_qrcode", &M::logAccountScanQrcode,
+            {{"date_time", "$millis"}, {"users_id", "$users"}, {"status", "#1"}}, {1}),
+        row("edit_profile", &M::logEditProfile,
+            {{"user_id", "#1"},
+             {"email", "#2"},
+             {"phone", "#3"},
+             {"gender", "#4"},
+             {"city", "#5"},
+             {"bod", "#6"},
+             {"username", "#7"}}),
+        row("account_contact_us_form", &M::logAccountContactUsForm,
+            {{"date_time", "$millis"}, {"message", "#1"}, {"users_id", "$users"}}),
     };
 }
 

@@ -8,7 +8,6 @@ namespace analytics_test {
 namespace {
 
 using M = orvo::AnalyticManager;
-using A = Arguments;
 
 const Keys homepageContentKeys = withUser({{"hompage_title", "#1"},
                                            {"content_type", "#2"},
@@ -45,103 +44,65 @@ const Keys storyContentKeys{{"user_id", "$userId"},
                             {"pillar", "video"},
                             {"is_premium", "no"}};
 
-EventCase storyContentCase(std::string event,
-                           void (M::*method)(M::Text, M::Text, M::Text, M::Text, M::Text, M::Text, M::Text)) {
-    return {std::move(event), 7,
-            [method](M& m, const A& a) { (m.*method)(a[0], a[1], a[2], a[3], a[4], a[5], a[6]); },
-            storyContentKeys};
-}
-
-EventCase storyCase(std::string event, void (M::*method)(M::Text, M::Text, M::Text)) {
-    return {std::move(event), 3, [method](M& m, const A& a) { (m.*method)(a[0], a[1], a[2]); }, storyKeys,
-            positions(3)};
-}
-
 std::vector<EventCase> homeCases() {
     return {
-        {"homepage_content_clicked", 8,
-         [](M& m, const A& a) {
-             m.logHomepageContentClicked(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-         },
-         homepageContentKeys, positions(8)},
-        {"homepage_live_event_clicked", 8,
-         [](M& m, const A& a) {
-             m.logHomepageLiveEventClicked(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-         },
-         homepageContentKeys, positions(8)},
-        {"homepage_special_event_clicked", 8,
-         [](M& m, const A& a) {
-             m.logHomepageSpecialEventClicked(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-         },
-         homepageContentKeys, positions(8)},
-        {"homepage_content_play", 10,
-         [](M& m, const A& a) {
-             m.logHomepageContentPlay(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
-         },
-         [] {
-             Keys keys = homepageContentKeys;
-             keys.insert(keys.end(), {{"duration", "#9"}, {"video_duration", "#10"}});
-             return keys;
-         }(),
-         positions(10)},
-        {"select_content",
-         4,
-         [](M& m, const A& a) { m.logSelectContent(a[0], a[1], a[2], a[3]); },
-         {{"id", "#1"}, {"content_type", "#2"}, {"content_name", "#3"}, {"genre", "#4"}}},
-        {"homepage_banner_clicked", 5,
-         [](M& m, const A& a) { m.logHomepageBannerClicked(a[0], a[1], a[2], a[3], a[4]); }, bannerKeys,
-         positions(5)},
-        {"homepage_banner_swipe", 5,
-         [](M& m, const A& a) { m.logHomepageBannerSwipe(a[0], a[1], a[2], a[3], a[4]); }, bannerKeys,
-         positions(5)},
-        {"exclusive_clicked", 0, [](M& m, const A&) { m.logExclusiveClicked(); }, withUser({})},
-        {"homepage_scroll_vertical", 0, [](M& m, const A&) { m.logHomepageScrollVertical(); }, withUser({})},
-        {"homepage_scroll_horizontal", 0, [](M& m, const A&) { m.logHomepageScrollHorizontal(); },
-         withUser({})},
-        {"homepage_refresh", 0, [](M& m, const A&) { m.logHomepageRefresh(); }, withUser({})},
-        {"click_show_more", 1, [](M& m, const A& a) { m.logClickShowMore(a[0]); }, {{"section_name", "#1"}}},
-        {"home_clicked", 0, [](M& m, const A&) { m.logHomeClicked(); }, withUser({})},
-        {"liveevent_clicked", 0, [](M& m, const A&) { m.logLiveeventClicked(); }, withUser({})},
-        {"livetv_clicked", 0, [](M& m, const A&) { m.logLivetvClicked(); }, withUser({})},
-        {"bottom_menu_clicked",
-         0,
-         [](M& m, const A&) { m.logBottomMenuClicked(); },
-         {{"users_id", "Orvo 42"},
-          {"button_name", "rozudu"},
-          {"pillar", "general"},
-          {"date_time", "$millis"}}},
-        {"homepage_live_event_clicked", 2,
-         [](M& m, const A& a) { m.logHomepageLiveEventClickedInLiveEvents(a[0], a[1]); },
-         withUser({{"content_id", "#1"}, {"content_name", "#2"}}), positions(2)},
-        {"homepage_live_event_tab_clicked",
-         1,
-         [](M& m, const A& a) { m.logHomepageLiveEventTabClicked(a[0]); },
-         {{"users_id", ""}, {"date_time", "$millis"}, {"tab_name", "#1"}}},
-        storyCase("homepage_story_clicked", &M::logHomepageStoryClicked),
-        storyCase("homepage_story_view", &M::logHomepageStoryView),
-        storyCase("homepage_story_swipe_previous", &M::logHomepageStorySwipePrevious),
-        storyCase("homepage_story_swipe_next", &M::logHomepageStorySwipeNext),
-        storyCase("homepage_story_click_previous", &M::logHomepageStoryClickPrevious),
-        storyCase("homepage_story_click_next", &M::logHomepageStoryClickNext),
-        {"homepage_story_close_button_clicked", 3,
-         [](M& m, const A& a) { m.logHomepageStoryCloseButtonClicked(a[0], a[1], a[2]); },
-         withUser({{"story_program_id", "#1"}, {"story_program_name", "#2"}, {"story_type", "#3"}}),
-         positions(3)},
-        {"homepage_story_click_here", 4,
-         [](M& m, const A& a) { m.logHomepageStoryClickHere(a[0], a[1], a[2], a[3]); },
-         withUser({{"story_program_name", "#1"},
-                   {"story_type", "#2"},
-                   {"story_program_id", "#3"},
-                   {"story_ads_type", "#4"}}),
-         positions(3)},
-        storyContentCase("click_short_content", &M::logClickShortContent),
-        storyContentCase("click_close_content", &M::logClickCloseContent),
-        storyContentCase("complete_content", &M::logCompleteContent),
-        storyContentCase("swipe_previous_content", &M::logSwipePreviousContent),
-        storyContentCase("swipe_next_content", &M::logSwipeNextContent),
-        storyContentCase("click_previous_content", &M::logClickPreviousContent),
-        storyContentCase("click_next_content", &M::logClickNextContent),
-        storyContentCase("click_here", &M::logClickHere),
+        row("homepage_content_clicked", &M::logHomepageContentClicked, homepageContentKeys, positions(8)),
+        row("homepage_live_event_clicked", &M::logHomepageLiveEventClicked, homepageContentKeys,
+            positions(8)),
+        row("homepage_special_event_clicked", &M::logHomepageSpecialEventClicked, homepageContentKeys,
+            positions(8)),
+        row(
+            "homepage_content_play", &M::logHomepageContentPlay,
+            [] {
+                Keys keys = homepageContentKeys;
+                keys.insert(keys.end(), {{"duration", "#9"}, {"video_duration", "#10"}});
+                return keys;
+            }(),
+            positions(10)),
+        row("select_content", &M::logSelectContent,
+            {{"id", "#1"}, {"content_type", "#2"}, {"content_name", "#3"}, {"genre", "#4"}}),
+        row("homepage_banner_clicked", &M::logHomepageBannerClicked, bannerKeys, positions(5)),
+        row("homepage_banner_swipe", &M::logHomepageBannerSwipe, bannerKeys, positions(5)),
+        row("exclusive_clicked", &M::logExclusiveClicked, withUser({})),
+        row("homepage_scroll_vertical", &M::logHomepageScrollVertical, withUser({})),
+        row("homepage_scroll_horizontal", &M::logHomepageScrollHorizontal, withUser({})),
+        row("homepage_refresh", &M::logHomepageRefresh, withUser({})),
+        row("click_show_more", &M::logClickShowMore, {{"section_name", "#1"}}),
+        row("home_clicked", &M::logHomeClicked, withUser({})),
+        row("liveevent_clicked", &M::logLiveeventClicked, withUser({})),
+        row("livetv_clicked", &M::logLivetvClicked, withUser({})),
+        row("bottom_menu_clicked", &M::logBottomMenuClicked,
+            {{"users_id", "Orvo 42"},
+             {"button_name", "rozudu"},
+             {"pillar", "general"},
+             {"date_time", "$millis"}}),
+        row("homepage_live_event_clicked", &M::logHomepageLiveEventClickedInLiveEvents,
+            withUser({{"content_id", "#1"}, {"content_name", "#2"}}), positions(2)),
+        row("homepage_live_event_tab_clicked", &M::logHomepageLiveEventTabClicked,
+            {{"users_id", ""}, {"date_time", "$millis"}, {"tab_name", "#1"}}),
+        row("homepage_story_clicked", &M::logHomepageStoryClicked, storyKeys, positions(3)),
+        row("homepage_story_view", &M::logHomepageStoryView, storyKeys, positions(3)),
+        row("homepage_story_swipe_previous", &M::logHomepageStorySwipePrevious, storyKeys, positions(3)),
+        row("homepage_story_swipe_next", &M::logHomepageStorySwipeNext, storyKeys, positions(3)),
+        row("homepage_story_click_previous", &M::logHomepageStoryClickPrevious, storyKeys, positions(3)),
+        row("homepage_story_click_next", &M::logHomepageStoryClickNext, storyKeys, positions(3)),
+        row("homepage_story_close_button_clicked", &M::logHomepageStoryCloseButtonClicked,
+            withUser({{"story_program_id", "#1"}, {"story_program_name", "#2"}, {"story_type", "#3"}}),
+            positions(3)),
+        row("homepage_story_click_here", &M::logHomepageStoryClickHere,
+            withUser({{"story_program_name", "#1"},
+                      {"story_type", "#2"},
+                      {"story_program_id", "#3"},
+                      {"story_ads_type", "#4"}}),
+            positions(3)),
+        row("click_short_content", &M::logClickShortContent, storyContentKeys),
+        row("click_close_content", &M::logClickCloseContent, storyContentKeys),
+        row("complete_content", &M::logCompleteContent, storyContentKeys),
+        row("swipe_previous_content", &M::logSwipePreviousContent, storyContentKeys),
+        row("swipe_next_content", &M::logSwipeNextContent, storyContentKeys),
+        row("click_previous_content", &M::logClickPreviousContent, storyContentKeys),
+        row("click_next_content", &M::logClickNextContent, storyContentKeys),
+        row("click_here", &M::logClickHere, storyContentKeys),
     };
 }
 

@@ -71,6 +71,26 @@ struct EventCase {
     bool analyticsOnly = false;
 };
 
+namespace detail {
+template <class Owner, class... Text, std::size_t... I>
+void callWith(Owner& owner, void (Owner::*method)(Text...), const Arguments& arguments,
+              std::index_sequence<I...>) {
+    (owner.*method)(arguments.at(I)...);
+}
+} // namespace detail
+
+// A row for an event method that takes only texts: it is called with as many arguments as it
+// declares, on the manager seen as the class that declares it.
+template <class Owner, class... Text>
+EventCase row(std::string event, void (Owner::*method)(Text...), Keys keys, std::set<int> notAvailable = {}) {
+    return {std::move(event), static_cast<int>(sizeof...(Text)),
+            [method](orvo::AnalyticManager& manager, const Arguments& arguments) {
+                detail::callWith(static_cast<Owner&>(manager), method, arguments,
+                                 std::index_sequence_for<Text...>{});
+            },
+            std::move(keys), std::move(notAvailable)};
+}
+
 // Positions 1 to n.
 std::set<int> positions(int last);
 

@@ -116,7 +116,7 @@ TEST_F(ViewRendererTest, TextIsDrawnWithARealFont) {
     EXPECT_EQ(hidden.darkPixels({20, 100, 200, 30}), 0);
 }
 
-TEST_F(ViewRendererTest, RoundedCornersClipWhenMasking) {
+TEST_F(ViewRendererTest, RoundedCornersShapeTheBackground) {
     auto box = std::make_shared<UIView>(CGRect{100, 400, 100, 100});
     box->setBackgroundColor(UIColor::black());
     box->layer()->setCornerRadius(30);
