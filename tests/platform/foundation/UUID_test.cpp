@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
 TEST(UUIDTest, RandomIdentifiersAreVersionFourAndDistinct) {
-    static const std::regex pattern("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
     const auto first = platform::UUID::random();
     const auto second = platform::UUID::random();
-    EXPECT_TRUE(std::regex_match(first.uuidString(), pattern)) << first.uuidString();
+    const std::string text = first.uuidString();
+
+    ASSERT_EQ(text.size(), 36u) << text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        EXPECT_TRUE(dash ? c == '-' : ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) << text;
+    }
+    EXPECT_EQ(text[14], '4') << "version 4";
+    EXPECT_NE(std::string("89AB").find(text[19]), std::string::npos) << "RFC 4122 variant";
     EXPECT_NE(first, second);
-    EXPECT_NE(first.uuidString(), second.uuidString());
+    EXPECT_NE(text, second.uuidString());
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+// Live chat, sticky ads, live events and the programme catalogue: episodes, extras, clips, photos,
+// programme detail, ratings, genres.
+#include "Core/Network/ApiConstant.hpp"
+
+#include "Core/Network/Environment.hpp"
+#include "Core/Network/FixedAddresses.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+
+#include <string>
+
+namespace orvo {
+
+namespace {
+
+using enum AuthorizationRule;
+using kits::http::Parameters;
+using kits::http::ParameterValue;
+
+std::string decimal(std::int64_t value) {
+    return std::to_string(value);
+}
+
+// The measurement id that content requests carry as "appierid".
+Parameters appierId() {
+    return Parameters{{"appierid", deviceIdentifier()}};
+}
+
+Parameters paging(std::int64_t page, std::int64_t length) {
+    return Parameters{{"page", page}, {"length", length}};
+}
+
+} // namespace
+
+ApiEndpoint ApiConstant::agreementLiveChat::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), std::string("/agreement/live-chat/") + (isSign ? "sign" : "status"),
+                            token);
+}
+
+ApiEndpoint ApiConstant::stickyMessage::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "sticky-message/" + decimal(id), token);
+}
+
+ApiEndpoint ApiConstant::stickyTracker::endpoint() const {
+    const ParameterValue::TextMap eventValue{
+        {"sponsor_id:", sponsorID},
+        {"channel_id", channelID},
+        {"channel_type", channelType},
+        {"clicked_type", clickedType},
+        {"type", type},
+        {"platform", platform},
+    };
+    return ApiEndpoint::post(stickyTrackerAddress(), "", none,
+                             Parameters{{"event-type", eventType},
+                                        {"event-name", eventName},
+                                        {"device-id", deviceID},
+                                        {"user-id", userID},
+                                        {"content-id", contentID},
+                                        {"event-value", eventValue}});
+}
+
+ApiEndpoint ApiConstant::getTvLink::endpoint() const {
+    return ApiEndpoint::get(restBaseV1() + "/live-event/" + decimal(id) + "/url", "", token);
+}
+
+ApiEndpoint ApiConstant::listLiveEvent::endpoint() const {
+    Parameters query = paging(page, length);
+    query.merge(appierId());
+    query.emplace("type", "non on air");
+    return ApiEndpoint::get(restBaseV1(), "/now-playing-event", token, std::move(query));
+}
+
+ApiEndpoint ApiConstant::listUpcomingEvent::endpoint() const {
+    Parameters query = paging(page, length);
+    query.merge(appierId());
+    return ApiEndpoint::get(restBaseV1(), "/upcoming-event", token, std::move(query));
+}
+
+ApiEndpoint ApiConstant::listMissedEvent::endpoint() const {
+    Parameters query = paging(page, length);
+    query.merge(appierId());
+    return ApiEndpoint::get(restBaseV1(), "/past-event", token, std::move(query));
+}
+
+ApiEndpoint ApiConstant::linkMissedEvent::endpoint() const {
+    return ApiEndpoint::get(restBaseV2(), "/missed-event/" + decimal(id) + "/url", token);
+}
+
+ApiEndpoint ApiConstant::getEpisode::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/episode/" + decimal(id), token, appierId());
+}
+
+ApiEndpoint ApiConstant::getEpisodeList::endpoint() const {
+    Parameters query = paging(page, length);
+    query.emplace("season", season);
+    return ApiEndpoint::get(restBaseV1(), "/program/" + decimal(programID) + "/episode", token,
+                            std::move(query));
+}
+
+ApiEndpoint ApiConstant::getEpisodeLink::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/episode/" + decimal(id) + "/url", token, appierId());
+}
+
+ApiEndpoint ApiConstant::getExtras::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/extra/" + decimal(id), token, appierId());
+}
+
+ApiEndpoint ApiConstant::getExtrasList::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/extra", token,
+                            paging(page, length));
+}
+
+ApiEndpoint ApiConstant::getExtrasLink::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "extra/" + decimal(id) + "/url", token, appierId());
+}
+
+ApiEndpoint ApiConstant::getClip::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "clip/" + decimal(id), token, appierId());
+}
+
+ApiEndpoint ApiConstant::getClipList::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/clip", token,
+                            paging(page, length));
+}
+
+ApiEndpoint ApiConstant::getClipLink::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "clip/" + decimal(id) + "/url", token, appierId());
+}
+
+ApiEndpoint ApiConstant::getPhoto::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/photo", token,
+                            paging(page, length));
+}
+
+ApiEndpoint ApiConstant::programDetail::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/detail", token);
+}
+
+ApiEndpoint ApiConstant::getRate::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/like", token, Parameters{{"id", id}, {"type", type}});
+}
+
+ApiEndpoint ApiConstant::rate::endpoint() const {
+    return ApiEndpoint::post(restBaseV1(), "/like", token,
+                             Parameters{{"id", id}, {"type", type}, {"status", status}});
+}
+
+ApiEndpoint ApiConstant::adsDuration::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/get-ads-duration", token);
+}
+
+ApiEndpoint ApiConstant::genre::endpoint() const {
+    return ApiEndpoint::get(restBaseV1(), "/genre", token,
+                            Parameters{{"infos", "id,name,image"}, {"status", "active"}});
+}
+
+ApiEndpoint ApiConstant::listAllContentLiveEventV3::endpoint() const {
+    return ApiEndpoint::get(restBaseV3(), "/live-event", token);
+}
+
+} // namespace orvo

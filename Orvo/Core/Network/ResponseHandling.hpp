@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/StatusModel.hpp"
+#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/ResponseParser.hpp"
+#include "kits/http/Result.hpp"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace orvo {
+
+// A response model whose status block says whether the call succeeded.
+template <class Model>
+concept HasStatusBlock = requires(const Model& model) {
+    { model.status } -> std::convertible_to<const StatusModel&>;
+};
+
+// The failure of a request the client could not complete: "refused" when nothing was sent because
+// the address did not form a URL, "network" otherwise; the client's localized description.
+ApiFailure clientFailure(const kits::http::Error& error);
+
+// The standard reading of a REST answer:
+//   1. a client failure gives its localized description;
+//   2. the body is decoded as Model with ResponseParser::shared();
+//   3. nothing decoded gives `errorMessage` ("Internal Error");
+//   4. a status block whose code is not 0 gives its messageClient;
+//   5. otherwise the model. A model without a status block (a bare list) succeeds once decoded.
+// No HTTP status code is rejected before decoding.
+template <class Model>
+ApiOutcome<Model> readAnswer(const kits::http::Result& result,
+                             const std::string& errorMessage = kInternalError) {
+    if (const auto* error = result.error()) {
+        return clientFailure(*error);
+    }
+    auto model = ResponseParser::shared().decode<Model>(*result.response());
+    if (!model) {
+        return ApiFailure{ApiFailure::Kind::decode, errorMessage};
+    }
+    if constexpr (HasStatusBlock<Model>) {
+        const StatusModel& status = model->status;
+        if (status.code != 0) {
+            return ApiFailure{ApiFailure::Kind::status, status.messageClient, status.code};
+        }
+    }
+    return std::move(*model);
+}
+
+// What the standard handling tells a feature's output. Unset members are skipped.
+template <class Output, class Model> struct ResponseHandlers {
+    std::function<void(Output&)> stopLoading;
+    std::function<void(Output&, const ApiFailure&)> failure;
+    std::function<void(Output&, Model&&)> success;
+};
+
+// The completion every interactor hands its provider: when the output (held weakly) is gone,
+// nothing is done; otherwise the answer is read as readAnswer() says, the output is told to stop
+// loading, and then gets the failure or the model.
+//
+//     provider.request(target, respond<SeasonModel>(output_, {
+//         .stopLoading = [](Output& out) { out.finishLoading(); },
+//         .failure = [](Output& out, const ApiFailure& failure) { out.showFailure(failure.message); },
+//         .success = [](Output& out, SeasonModel&& model) { out.show(std::move(model)); },
+//     }));
+template <class Model, class Output>
+std::function<void(const kits::http::Result&)> respond(std::weak_ptr<Output> output,
+                                                       ResponseHandlers<Output, Model> handlers,
+                                                       std::string errorMessage = kInternalError) {
+    return [output = std::move(output), handlers = std::move(handlers),
+            errorMessage = std::move(errorMessage)](const kits::http::Result& result) {
+        const std::shared_ptr<Output> target = output.lock();
+        if (!target) {
+            return;
+        }
+        ApiOutcome<Model> outcome = readAnswer<Model>(result, errorMessage);
+        if (handlers.stopLoading) {
+            handlers.stopLoading(*target);
+        }
+        if (const ApiFailure* failure = outcome.failure()) {
+            if (handlers.failure) {
+                handlers.failure(*target, *failure);
+            }
+        } else if (handlers.success) {
+            handlers.success(*target, std::move(*outcome.model()));
+        }
+    };
+}
+
+} // namespace orvo

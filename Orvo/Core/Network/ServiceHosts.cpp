@@ -1,0 +1,75 @@
+#include "Core/Network/ServiceHosts.hpp"
+
+#include "kits/json/Decode.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/URL.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace orvo {
+
+namespace {
+
+using HostTable = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string lowercased(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::set<std::string> loadHosts(const platform::Bundle& bundle) {
+    std::set<std::string> hosts;
+    auto file = bundle.resourcePath("ServiceHosts.json");
+    if (!file) {
+        return hosts;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto table = kits::json::decode<HostTable>(text.str());
+    if (!table) {
+        return hosts;
+    }
+    for (const auto& [environment, kinds] : table.value()) {
+        for (const auto& [kind, name] : kinds) {
+            hosts.insert(lowercased(name));
+        }
+    }
+    return hosts;
+}
+
+// The hosts of the main bundle, read again only when the host installs another bundle.
+std::set<std::string> mainHosts() {
+    static std::mutex mutex;
+    static std::string loadedFrom;
+    static std::set<std::string> hosts;
+    const platform::Bundle bundle = platform::Bundle::main();
+    std::lock_guard lock(mutex);
+    if (loadedFrom.empty() || loadedFrom != bundle.resourcesPath().string()) {
+        hosts = loadHosts(bundle);
+        loadedFrom = bundle.resourcesPath().string();
+    }
+    return hosts;
+}
+
+} // namespace
+
+bool ServiceHosts::contains(std::string_view host) {
+    return !host.empty() && mainHosts().count(lowercased(host)) > 0;
+}
+
+bool ServiceHosts::mayCarryCredentials(std::string_view address) {
+    auto url = platform::URL::parse(address);
+    return url && url->scheme() == "https" && contains(url->host());
+}
+
+} // namespace orvo

@@ -1,0 +1,46 @@
+# GraphQL operation types: tools/graphql-codegen turns Orvo/GraphQL/schema.graphqls and the
+# documents under Orvo/GraphQL/{Operations,Fragments} into C++ under generated/GraphQL/, which
+# becomes part of orvo_app. The generator needs graphql-js from tests/peers (scripts/setup).
+find_program(ORVO_NODE node REQUIRED)
+
+set(ORVO_GRAPHQL_SOURCE ${CMAKE_SOURCE_DIR}/Orvo/GraphQL)
+set(ORVO_GRAPHQL_OUT ${CMAKE_BINARY_DIR}/generated/GraphQL)
+set(ORVO_GRAPHQL_CODEGEN ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/codegen.mjs)
+set(orvo_graphql_folders --operations ${ORVO_GRAPHQL_SOURCE}/Operations --fragments ${ORVO_GRAPHQL_SOURCE}/Fragments)
+
+file(GLOB orvo_graphql_documents CONFIGURE_DEPENDS
+  ${ORVO_GRAPHQL_SOURCE}/Operations/*.graphql ${ORVO_GRAPHQL_SOURCE}/Fragments/*.graphql)
+file(GLOB orvo_graphql_codegen_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/*.mjs ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/lib/*.mjs)
+# The list of generated files follows the names defined in the documents: re-run CMake on edits.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${orvo_graphql_documents})
+
+execute_process(
+  COMMAND ${ORVO_NODE} ${ORVO_GRAPHQL_CODEGEN} --list-outputs ${orvo_graphql_folders} --out ${ORVO_GRAPHQL_OUT}
+  OUTPUT_VARIABLE orvo_graphql_outputs RESULT_VARIABLE orvo_graphql_list_result OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT orvo_graphql_list_result EQUAL 0)
+  message(FATAL_ERROR "graphql-codegen could not list its outputs")
+endif()
+string(REPLACE "\n" ";" orvo_graphql_outputs "${orvo_graphql_outputs}")
+
+add_custom_command(
+  OUTPUT ${orvo_graphql_outputs}
+  COMMAND ${ORVO_NODE} ${ORVO_GRAPHQL_CODEGEN} --schema ${ORVO_GRAPHQL_SOURCE}/schema.graphqls
+          ${orvo_graphql_folders} --out ${ORVO_GRAPHQL_OUT}
+  DEPENDS ${orvo_graphql_documents} ${ORVO_GRAPHQL_SOURCE}/schema.graphqls ${orvo_graphql_codegen_sources}
+  COMMENT "Generating GraphQL operation types"
+  VERBATIM)
+
+set(orvo_graphql_sources ${orvo_graphql_outputs})
+list(FILTER orvo_graphql_sources INCLUDE REGEX "\\.cpp$")
+target_sources(orvo_app PRIVATE ${orvo_graphql_sources})
+
+if(ORVO_TESTS)
+  # Every document the app sends, checked against the schema by the reference implementation.
+  add_test(NAME graphql_documents_valid
+    COMMAND ${ORVO_NODE} ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/validate.mjs
+            --schema ${ORVO_GRAPHQL_SOURCE}/schema.graphqls --documents ${ORVO_GRAPHQL_OUT}/documents.json)
+  add_test(NAME graphql_codegen_tests
+    COMMAND ${ORVO_NODE} --test ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/test/)
+  set_tests_properties(graphql_documents_valid graphql_codegen_tests PROPERTIES LABELS graphql TIMEOUT 120)
+endif()

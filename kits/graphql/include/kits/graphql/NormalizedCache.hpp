@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kits/graphql/QueryOperation.hpp"
+#include "kits/graphql/ResultMap.hpp"
+#include "kits/graphql/Selection.hpp"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace kits::graphql {
+
+// An in-memory store of response objects as flat records. Each object is one record, keyed by its
+// path from the query root ("QUERY_ROOT.lineups(page:1,page_size:5).data.0"); a field is stored
+// under its name with its argument values, so the same field with other arguments (another page)
+// is another field. Objects and lists of objects are references to their records, so results of
+// different queries that reach the same object merge into one record.
+class NormalizedCache {
+public:
+    // Stores every field that `selections` read into `data` (a query's root result map).
+    void write(const ResultMap& data, const Selections& selections, const Variables& variables);
+
+    // The query's whole result, when every field its selections read is in the store; else nothing.
+    std::optional<ResultMap> read(const Selections& selections, const Variables& variables) const;
+
+    void clear() { records_.clear(); }
+    std::size_t recordCount() const { return records_.size(); }
+
+private:
+    struct Reference {
+        std::string key;
+    };
+    using ReferenceList = std::vector<std::optional<std::string>>;
+    // A field the answer left out: fetched, and read back as no entry.
+    struct Missing {};
+    using CacheValue = std::variant<Value, Reference, ReferenceList, Missing>;
+    using Record = std::map<std::string, CacheValue, std::less<>>;
+
+    void writeObject(const std::string& recordKey, const ResultMap& map, const Selections& selections,
+                     const Variables& variables);
+    void writeField(Record& record, const std::string& recordKey, const FieldSelection& field,
+                    const Value& value, const Variables& variables);
+    bool readObject(const std::string& recordKey, const Selections& selections, const Variables& variables,
+                    ResultMap& out) const;
+    bool readField(const Record& record, const FieldSelection& field, const Variables& variables,
+                   ResultMap& out) const;
+
+    std::unordered_map<std::string, Record> records_;
+};
+
+// The store's name of a field: "name", or "name(arg:value,...)" with the arguments sorted by name
+// and each variable replaced by its value (null when the operation does not give it).
+std::string cacheFieldKey(const FieldSelection& field, const Variables& variables);
+
+} // namespace kits::graphql

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kits/graphql/FetchResult.hpp"
+#include "kits/graphql/ResultMap.hpp"
+#include "kits/graphql/Selection.hpp"
+
+#include "kits/http/Result.hpp"
+
+namespace kits::graphql {
+
+// Turns the HTTP outcome of a fetch into its result: a transport failure, a status other than 2xx
+// or a body that is no GraphQL response is an error; otherwise the data object is read with the
+// query's root table, and the "errors" list is kept beside it.
+FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections& rootSelections);
+
+} // namespace kits::graphql

@@ -1,0 +1,99 @@
+#include "kits/graphql/Client.hpp"
+
+#include "AnswerParser.hpp"
+
+#include "kits/graphql/NormalizedCache.hpp"
+
+#include "platform/foundation/RunLoop.hpp"
+
+#include <boost/json/object.hpp>
+#include <boost/json/serialize.hpp>
+
+namespace kits::graphql {
+
+void FetchHandle::cancel() {
+    if (state_ && !state_->cancelled) {
+        state_->cancelled = true;
+        state_->request.cancel();
+    }
+}
+
+// What answers may still reach after the client is gone: they hold it weakly.
+struct Client::Shared {
+    NormalizedCache cache;
+    http::Headers cacheHeaders;
+};
+
+Client::Client(Configuration configuration)
+    : configuration_(std::move(configuration)), provider_(configuration_.transport),
+      shared_(std::make_shared<Shared>()) {}
+
+void Client::clearCache() {
+    shared_->cache.clear();
+}
+
+http::Target Client::target(const QueryOperation& operation, http::Headers headers) const {
+    boost::json::value variables(nullptr);
+    if (const auto given = operation.variables()) {
+        boost::json::object object;
+        for (const auto& [name, value] : *given) {
+            object[name] = value ? boost::json::value(*value) : boost::json::value(nullptr);
+        }
+        variables = std::move(object);
+    }
+    const boost::json::object body{
+        {"query", operation.queryDocument()},
+        {"operationName", operation.operationName()},
+        {"variables", std::move(variables)},
+    };
+    return http::Target{configuration_.endpointURL, "", http::Method::POST,
+                        http::RawBodyTask{boost::json::serialize(body), "application/json"},
+                        std::move(headers)};
+}
+
+FetchHandle Client::fetchMap(const QueryOperation& operation, CachePolicy policy,
+                             Handler<ResultMap> handler) {
+    FetchHandle handle;
+    handle.state_ = std::make_shared<FetchHandle::State>();
+
+    http::Headers headers = configuration_.headers ? configuration_.headers() : http::Headers{};
+    if (headers != shared_->cacheHeaders) {
+        shared_->cache.clear();
+        shared_->cacheHeaders = headers;
+    }
+    // Root tables are static: they outlive every fetch.
+    const Selections* root = &operation.rootSelections();
+    Variables variables = operation.variables().value_or(Variables{});
+
+    if (policy == CachePolicy::returnCacheDataElseFetch) {
+        if (auto cached = shared_->cache.read(*root, variables)) {
+            platform::RunLoop::main().async([state = handle.state_, handler, data = std::move(*cached)] {
+                if (!state->cancelled) {
+                    handler(GraphQLResult<ResultMap>{data, std::nullopt, ResultSource::cache});
+                }
+            });
+            return handle;
+        }
+    }
+
+    auto completion = [state = handle.state_, handler, weakShared = std::weak_ptr<Shared>(shared_), root,
+                       variables, headers](const http::Result& outcome) {
+        if (state->cancelled) {
+            return;
+        }
+        FetchResult<ResultMap> result = parseAnswer(outcome, *root);
+        const auto* success = result.result();
+        const auto shared = weakShared.lock();
+        // A partial answer (data with errors) is not kept: the next fetch asks the server again.
+        if (success != nullptr && success->data && !success->errors && shared &&
+            shared->cacheHeaders == headers) {
+            shared->cache.write(*success->data, *root, variables);
+        }
+        handler(result);
+    };
+    handle.state_->request =
+        provider_.request(target(operation, headers), completion, configuration_.plugins);
+    return handle;
+}
+
+} // namespace kits::graphql

@@ -1,0 +1,220 @@
+#include "kits/graphql/ResponseReader.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace kits::graphql {
+
+namespace {
+
+std::optional<std::int64_t> integerFromJson(const boost::json::value& json) {
+    if (json.is_int64()) {
+        return json.get_int64();
+    }
+    if (json.is_uint64()) {
+        const auto value = json.get_uint64();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return static_cast<std::int64_t>(value);
+        }
+        return std::nullopt;
+    }
+    const double number = json.get_double();
+    // 2^63 is the first double beyond the int64 range.
+    if (std::trunc(number) == number && number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
+        return static_cast<std::int64_t>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> typenameOf(const boost::json::object& object) {
+    const auto* value = object.if_contains("__typename");
+    if (value == nullptr || !value->is_string()) {
+        return std::nullopt;
+    }
+    return std::string_view(value->get_string());
+}
+
+bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const FieldType& withoutNonNull(const FieldType& type) {
+    return type.kind() == FieldType::Kind::NonNull ? type.inner() : type;
+}
+
+class Reader {
+public:
+    bool readObject(const boost::json::object& object, const Selections& selections, ResultMap& out) {
+        for (const auto& selection : selections) {
+            if (const auto* field = std::get_if<FieldSelection>(&selection)) {
+                if (!readField(object, *field, out)) {
+                    return false;
+                }
+            } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
+                const auto name = typenameOf(object);
+                if (!name) {
+                    return fail("__typename", "missing __typename");
+                }
+                if (isOneOf(spread->fragment.possibleTypes(), *name) &&
+                    !readObject(object, spread->fragment.selections(), out)) {
+                    return false;
+                }
+            } else {
+                const auto& typeCase = std::get<TypeCaseSelection>(selection);
+                const auto name = typenameOf(object);
+                if (!name) {
+                    return fail("__typename", "missing __typename");
+                }
+                const auto variant = typeCase.variants.find(*name);
+                const Selections& chosen =
+                    variant != typeCase.variants.end() ? variant->second : typeCase.defaults;
+                if (!readObject(object, chosen, out)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    std::string error() const { return error_; }
+
+private:
+    bool readField(const boost::json::object& object, const FieldSelection& field, ResultMap& out) {
+        const std::string& key = field.responseKey();
+        const auto* json = object.if_contains(key);
+        const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
+        if (json == nullptr) {
+            return nonNull ? fail(key, "missing " + key) : true;
+        }
+        if (nonNull && !json->is_string()) {
+            // Only __typename is non-null: text, never null.
+            return fail(key, json->is_null() ? "null " + key : key + " is not text");
+        }
+        path_.push_back(key);
+        Value value;
+        const bool ok = convert(*json, withoutNonNull(field.type), value);
+        path_.pop_back();
+        if (ok) {
+            out.set(key, std::move(value));
+        }
+        return ok;
+    }
+
+    bool convert(const boost::json::value& json, const FieldType& type, Value& out) {
+        if (type.kind() == FieldType::Kind::Object && json.is_object()) {
+            ResultMap nested;
+            if (!readObject(json.get_object(), type.objectSelections(), nested)) {
+                return false;
+            }
+            out = std::move(nested);
+            return true;
+        }
+        if (type.kind() == FieldType::Kind::List && json.is_array()) {
+            const FieldType& element = withoutNonNull(type.inner());
+            if (element.kind() == FieldType::Kind::Object) {
+                return convertObjectList(json.get_array(), element.objectSelections(), out);
+            }
+        }
+        out = valueFromJson(json);
+        return true;
+    }
+
+    bool convertObjectList(const boost::json::array& array, const Selections& selections, Value& out) {
+        const bool allObjects = std::all_of(array.begin(), array.end(),
+                                            [](const auto& e) { return e.is_object() || e.is_null(); });
+        if (!allObjects) {
+            out = nullptr; // a list of objects with a foreign element reads as absent
+            return true;
+        }
+        ResultList list;
+        list.reserve(array.size());
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            if (array[i].is_null()) {
+                list.emplace_back(std::nullopt);
+                continue;
+            }
+            path_.push_back("[" + std::to_string(i) + "]");
+            ResultMap element;
+            const bool ok = readObject(array[i].get_object(), selections, element);
+            path_.pop_back();
+            if (!ok) {
+                return false;
+            }
+            list.emplace_back(std::move(element));
+        }
+        out = std::move(list);
+        return true;
+    }
+
+    bool fail(const std::string& key, const std::string& message) {
+        std::string where;
+        for (const auto& part : path_) {
+            if (!where.empty() && part.front() != '[') {
+                where += '.';
+            }
+            where += part;
+        }
+        if (!where.empty()) {
+            where += '.';
+        }
+        error_ = where + key + ": " + message;
+        return false;
+    }
+
+    std::vector<std::string> path_;
+    std::string error_;
+};
+
+} // namespace
+
+ReadOutcome readResponseObject(const boost::json::object& object, const Selections& selections) {
+    Reader reader;
+    ResultMap map;
+    if (!reader.readObject(object, selections, map)) {
+        return {std::nullopt, reader.error()};
+    }
+    return {std::move(map), {}};
+}
+
+Value valueFromJson(const boost::json::value& json) {
+    switch (json.kind()) {
+    case boost::json::kind::null:
+        return nullptr;
+    case boost::json::kind::bool_:
+        return json.get_bool();
+    case boost::json::kind::string:
+        return std::string(json.get_string());
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_: {
+        const auto integer = integerFromJson(json);
+        return integer ? Value(*integer) : Value(nullptr);
+    }
+    case boost::json::kind::object: {
+        ResultMap map;
+        for (const auto& member : json.get_object()) {
+            map.set(member.key(), valueFromJson(member.value()));
+        }
+        return map;
+    }
+    case boost::json::kind::array: {
+        ResultList list;
+        for (const auto& element : json.get_array()) {
+            if (element.is_null()) {
+                list.emplace_back(std::nullopt);
+            } else if (element.is_object()) {
+                list.emplace_back(std::get<ResultMap>(valueFromJson(element)));
+            } else {
+                return nullptr;
+            }
+        }
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace kits::graphql

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/services/ServiceRecorder.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Stand-in for the outside push and marketing service: it records every call instead of sending it.
+//
+// Recorded calls (method, name, parameters):
+//   "start"            ""          {"app_id": text, "app_group": text}
+//   "logEvent"         event name  the event's parameters
+//   "setUserId", "setName", "setEmail", "setCity"
+//                      ""          {"value": text}
+//   "setDayOfBirth", "setMonthOfBirth", "setYearOfBirth"
+//                      ""          {"value": number}
+//   "setDeviceToken"   ""          {"value": the token as lower-case hex text}
+class MarketingService : public ServiceRecorder {
+public:
+    static MarketingService& sharedInstance();
+
+    void start(const std::string& appId, const std::string& appGroup);
+    void logEvent(const std::string& name, const ServiceParameters& parameters);
+
+    void setUserId(const std::string& userId);
+    void setName(const std::string& name);
+    void setEmail(const std::string& email);
+    void setCity(const std::string& city);
+    void setDayOfBirth(std::int64_t day);
+    void setMonthOfBirth(std::int64_t month);
+    void setYearOfBirth(std::int64_t year);
+
+    void setDeviceToken(const std::string& tokenBytes);
+
+    void reset() { clearCalls(); }
+
+private:
+    MarketingService() = default;
+    void setAttribute(const char* method, ServiceValue value);
+};
+
+} // namespace platform

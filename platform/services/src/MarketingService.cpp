@@ -1,0 +1,63 @@
+#include "platform/services/MarketingService.hpp"
+
+namespace platform {
+
+namespace {
+
+std::string hexText(const std::string& bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0f];
+    }
+    return text;
+}
+
+} // namespace
+
+MarketingService& MarketingService::sharedInstance() {
+    static MarketingService instance;
+    return instance;
+}
+
+void MarketingService::start(const std::string& appId, const std::string& appGroup) {
+    record({"start", "", {{"app_id", appId}, {"app_group", appGroup}}});
+}
+
+void MarketingService::logEvent(const std::string& name, const ServiceParameters& parameters) {
+    record({"logEvent", name, parameters});
+}
+
+void MarketingService::setUserId(const std::string& userId) {
+    setAttribute("setUserId", userId);
+}
+void MarketingService::setName(const std::string& name) {
+    setAttribute("setName", name);
+}
+void MarketingService::setEmail(const std::string& email) {
+    setAttribute("setEmail", email);
+}
+void MarketingService::setCity(const std::string& city) {
+    setAttribute("setCity", city);
+}
+void MarketingService::setDayOfBirth(std::int64_t day) {
+    setAttribute("setDayOfBirth", day);
+}
+void MarketingService::setMonthOfBirth(std::int64_t month) {
+    setAttribute("setMonthOfBirth", month);
+}
+void MarketingService::setYearOfBirth(std::int64_t year) {
+    setAttribute("setYearOfBirth", year);
+}
+
+void MarketingService::setDeviceToken(const std::string& tokenBytes) {
+    setAttribute("setDeviceToken", hexText(tokenBytes));
+}
+
+void MarketingService::setAttribute(const char* method, ServiceValue value) {
+    record({method, "", {{"value", std::move(value)}}});
+}
+
+} // namespace platform

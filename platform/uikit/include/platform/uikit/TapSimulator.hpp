@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/uikit/Geometry.hpp"
+
+#include <string>
+
+namespace platform {
+
+class UIView;
+class UIWindow;
+
+// What a simulated tap reached.
+struct TapResult {
+    enum class Kind { nothing, control, gesture, collectionItem, tableRow, textInput };
+    Kind kind = Kind::nothing;
+    // The view that took the tap (it may be gone once the tap has closed its screen).
+    // The view that took the tap; it may be gone once the tap has closed its screen.
+    UIView* receiver = nullptr;
+};
+
+// A finger's tap, as the phone delivers it: the window's hit test finds the view under the point;
+// from there up the responder chain the first of these takes the tap: an enabled tap recogniser
+// (it fires), a control (touch-up-inside; a disabled one swallows the tap), a collection or table
+// cell (the item is selected as by a person), a text field or view (it becomes first responder).
+class TapSimulator {
+public:
+    // A tap at the centre of the visible part of `view`.
+    static TapResult tap(UIView& view);
+    // A tap at `point` in `window`'s coordinates.
+    static TapResult tapAt(UIWindow& window, CGPoint point);
+};
+
+} // namespace platform

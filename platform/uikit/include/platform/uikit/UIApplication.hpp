@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/uikit/UIResponder.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class UIApplication;
+class UIWindow;
+
+enum class UIApplicationState { active, inactive, background };
+
+// The application object's delegate; every operation has the phone's default.
+class UIApplicationDelegate : public virtual Object {
+public:
+    virtual void applicationDidBecomeActive(UIApplication& application) { (void)application; }
+    virtual void applicationWillResignActive(UIApplication& application) { (void)application; }
+    virtual void applicationDidEnterBackground(UIApplication& application) { (void)application; }
+    virtual void applicationWillEnterForeground(UIApplication& application) { (void)application; }
+    // The orientations the app allows in `window`; nullopt leaves it to the window's controllers.
+    virtual std::optional<unsigned> supportedInterfaceOrientations(UIApplication& application,
+                                                                   UIWindow* window) {
+        return ((void)application, (void)window, std::nullopt);
+    }
+};
+
+// An address the app asked the system to open, with the options it passed.
+struct OpenedURL {
+    std::string url;
+    std::map<std::string, std::string> options;
+};
+
+// The one application object: its windows, its state, and what it asked of the system (addresses
+// to open are recorded, not opened).
+class UIApplication : public UIResponder {
+public:
+    static UIApplication& shared();
+
+    UIApplicationDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(UIApplicationDelegate* delegate) { delegate_ = delegate; }
+
+    // The windows that are alive, in the order they were first shown.
+    std::vector<UIWindow*> windows() const;
+    UIWindow* keyWindow() const { return keyWindow_.get(); }
+
+    UIApplicationState applicationState() const { return state_; }
+    // Moves to `state` with the delegate's callbacks and the matching notifications
+    // ("UIApplicationDidBecomeActiveNotification", ...), as the system does.
+    void setApplicationState(UIApplicationState state);
+
+    // Records the request; the completion, if any, is told that the address was opened.
+    void open(const std::string& url, std::map<std::string, std::string> options = {},
+              std::function<void(bool)> completion = {});
+    bool canOpenURL(const std::string& url) const;
+    const std::vector<OpenedURL>& openedURLs() const { return opened_; }
+
+    bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
+    void setNetworkActivityIndicatorVisible(bool visible) { networkActivity_ = visible; }
+    bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
+    void setIdleTimerDisabled(bool disabled) { idleTimerDisabled_ = disabled; }
+
+    // The orientations allowed in `window`: the delegate's answer, else the root controller's.
+    unsigned supportedInterfaceOrientations(UIWindow* window);
+
+    // Back to a fresh state (no windows, nothing recorded, active), between tests.
+    void reset();
+
+private:
+    friend class UIWindow;
+    UIApplication() = default;
+    void addWindow(UIWindow& window);
+    void setKeyWindow(UIWindow* window) { keyWindow_ = window; }
+
+    WeakRef<UIApplicationDelegate> delegate_;
+    std::vector<WeakRef<UIWindow>> windows_;
+    WeakRef<UIWindow> keyWindow_;
+    UIApplicationState state_ = UIApplicationState::active;
+    std::vector<OpenedURL> opened_;
+    bool networkActivity_ = false;
+    bool idleTimerDisabled_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "platform/uikit/UIView.hpp"
+
+#include <memory>
+
+namespace platform {
+
+class UIScrollView;
+class UIRefreshControl;
+
+// Every operation has the phone's default (nothing).
+class UIScrollViewDelegate : public virtual Object {
+public:
+    virtual void scrollViewDidScroll(UIScrollView& scrollView) { (void)scrollView; }
+    virtual void scrollViewWillBeginDragging(UIScrollView& scrollView) { (void)scrollView; }
+    // `targetContentOffset` may be changed to choose where the scroll stops.
+    virtual void scrollViewWillEndDragging(UIScrollView& scrollView, CGPoint velocity,
+                                           CGPoint& targetContentOffset) {
+        (void)scrollView, (void)velocity, (void)targetContentOffset;
+    }
+    virtual void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) {
+        (void)scrollView, (void)willDecelerate;
+    }
+    virtual void scrollViewDidEndDecelerating(UIScrollView& scrollView) { (void)scrollView; }
+    virtual void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) { (void)scrollView; }
+};
+
+enum class UIScrollViewKeyboardDismissMode { none, onDrag, interactive };
+
+// A view whose bounds origin is its content offset: scrolling moves what its subviews show. A
+// person's swipe is `simulateDrag`, which walks the delegate through the phone's sequence.
+class UIScrollView : public UIView {
+public:
+    explicit UIScrollView(const CGRect& frame = {});
+    explicit UIScrollView(const NSCoder& coder);
+
+    CGPoint contentOffset() const { return bounds().origin; }
+    void setContentOffset(CGPoint offset);
+    void setContentOffset(CGPoint offset, bool animated);
+    CGSize contentSize() const { return contentSize_; }
+    virtual void setContentSize(CGSize size);
+    UIEdgeInsets contentInset() const { return contentInset_; }
+    void setContentInset(UIEdgeInsets inset) { contentInset_ = inset; }
+    UIEdgeInsets adjustedContentInset() const { return contentInset_; }
+    // The offsets a drag can reach: from minus the insets to the end of the content.
+    CGPoint minimumContentOffset() const;
+    CGPoint maximumContentOffset() const;
+
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
+    bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
+    bool showsVerticalScrollIndicator() const { return showsVertical_; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+    bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+    UIScrollViewKeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
+    void setKeyboardDismissMode(UIScrollViewKeyboardDismissMode mode) { keyboardDismissMode_ = mode; }
+    bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return decelerating_; }
+
+    UIScrollViewDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(UIScrollViewDelegate* delegate) { delegate_ = delegate; }
+    UIPanGestureRecognizer& panGestureRecognizer() const { return *pan_; }
+    const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
+    void setRefreshControl(std::shared_ptr<UIRefreshControl> control);
+
+    // A person drags the content by `distance` (positive: towards later content) and lets go
+    // with `velocity` (points per millisecond, as the phone reports it): will-begin-dragging,
+    // did-scroll, will-end-dragging (which may choose the target), did-end-dragging and, when
+    // the target differs, did-scroll and did-end-decelerating. The offset stays within the
+    // content; with paging on it comes to rest on the page boundary in the velocity's direction
+    // (the nearest one without velocity).
+    void simulateDrag(CGPoint distance, CGPoint velocity = {});
+
+protected:
+    // Where a drag that ended at `offset` with `velocity` comes to rest, before the delegate's say.
+    virtual CGPoint restingOffset(CGPoint offset, CGPoint velocity) const;
+    // Called after every change of the content offset.
+    virtual void contentOffsetDidChange() {}
+
+private:
+    void setUp();
+    CGPoint clamp(CGPoint offset) const;
+
+    CGSize contentSize_;
+    UIEdgeInsets contentInset_;
+    bool scrollEnabled_ = true;
+    bool pagingEnabled_ = false;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
+    bool showsVertical_ = true;
+    bool showsHorizontal_ = true;
+    UIScrollViewKeyboardDismissMode keyboardDismissMode_ = UIScrollViewKeyboardDismissMode::none;
+    bool dragging_ = false;
+    bool decelerating_ = false;
+    WeakRef<UIScrollViewDelegate> delegate_;
+    std::shared_ptr<UIPanGestureRecognizer> pan_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
+};
+
+} // namespace platform

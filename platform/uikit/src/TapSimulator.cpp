@@ -1,0 +1,87 @@
+#include "platform/uikit/TapSimulator.hpp"
+
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UITableView.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UITextView.hpp"
+#include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
+
+namespace platform {
+namespace {
+
+template <class Container> Container* enclosing(UIView& view) {
+    for (UIView* v = view.superview(); v; v = v->superview())
+        if (auto* container = dynamic_cast<Container*>(v))
+            return container;
+    return nullptr;
+}
+
+TapResult deliver(UIView& hit, CGPoint pointInWindow) {
+    using Kind = TapResult::Kind;
+    for (UIView* v = &hit; v; v = v->superview()) {
+        for (const auto& gesture : v->gestureRecognizers()) {
+            auto* tap = dynamic_cast<UITapGestureRecognizer*>(gesture.get());
+            if (tap && tap->isEnabled() && tap->numberOfTapsRequired == 1 &&
+                tap->simulateTap(v->convertFrom(pointInWindow, nullptr)))
+                return {Kind::gesture, v};
+        }
+        if (auto* field = dynamic_cast<UITextField*>(v)) {
+            field->becomeFirstResponder();
+            return {Kind::textInput, v};
+        }
+        if (auto* text = dynamic_cast<UITextView*>(v); text && text->isEditable()) {
+            text->becomeFirstResponder();
+            return {Kind::textInput, v};
+        }
+        if (auto* control = dynamic_cast<UIControl*>(v)) {
+            if (control->isEnabled()) {
+                control->sendActions(touchDown);
+                control->sendActions(touchUpInside | primaryActionTriggered);
+            }
+            return {Kind::control, v};
+        }
+        if (auto* cell = dynamic_cast<UICollectionViewCell*>(v)) {
+            if (auto* cv = enclosing<UICollectionView>(*cell))
+                if (auto path = cv->indexPathForCell(cell)) {
+                    cv->userSelectItem(*path);
+                    return {Kind::collectionItem, v};
+                }
+        }
+        if (auto* cell = dynamic_cast<UITableViewCell*>(v)) {
+            if (auto* table = enclosing<UITableView>(*cell))
+                if (auto path = table->indexPathForCell(cell)) {
+                    table->userSelectRow(*path);
+                    return {Kind::tableRow, v};
+                }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TapResult TapSimulator::tap(UIView& view) {
+    UIWindow* window = view.window();
+    CGRect visible = ViewQuery::visibleRect(view);
+    if (!window || visible.isEmpty())
+        return {};
+    return tapAt(*window, visible.center());
+}
+
+TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
+    if (window.isHidden())
+        return {};
+    UIView* hit = window.hitTest(window.convertFrom(point, nullptr));
+    if (!hit)
+        return {};
+    // Keep the views alive while the tap runs: an action may close the screen they belong to.
+    std::vector<std::shared_ptr<UIView>> keep;
+    for (UIView* v = hit; v; v = v->superview())
+        if (auto strong = v->weak_from_this().lock())
+            keep.push_back(strong);
+    return deliver(*hit, point);
+}
+
+} // namespace platform

@@ -1,0 +1,197 @@
+#include "TextEngine.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+// fontconfig keeps its caches for the life of the process and drops some of them unreachable; the
+// leak checker is told to look past them (the font engine lives as long as the process anyway).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace platform::detail {
+namespace {
+
+PangoFontDescription* describe(const UIFont& font) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, TextEngine::family);
+    pango_font_description_set_weight(description, font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(description, font.pointSize() * PANGO_SCALE);
+    return description;
+}
+
+guint16 channel(double value) {
+    return static_cast<guint16>(std::lround(std::clamp(value, 0.0, 1.0) * 65535));
+}
+
+PangoAlignment alignmentOf(NSTextAlignment alignment) {
+    switch (alignment) {
+    case NSTextAlignment::center:
+        return PANGO_ALIGN_CENTER;
+    case NSTextAlignment::right:
+        return PANGO_ALIGN_RIGHT;
+    default:
+        return PANGO_ALIGN_LEFT;
+    }
+}
+
+PangoEllipsizeMode ellipsizeOf(NSLineBreakMode mode) {
+    switch (mode) {
+    case NSLineBreakMode::byTruncatingHead:
+        return PANGO_ELLIPSIZE_START;
+    case NSLineBreakMode::byTruncatingMiddle:
+        return PANGO_ELLIPSIZE_MIDDLE;
+    case NSLineBreakMode::byTruncatingTail:
+        return PANGO_ELLIPSIZE_END;
+    default:
+        return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+// The logical height of the first `lines` lines (all when 0), and their widest width, in pango units.
+void extents(PangoLayout* layout, int lines, int& width, int& height) {
+    width = 0;
+    height = 0;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    int index = 0;
+    do {
+        if (lines > 0 && index >= lines)
+            break;
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        width = std::max(width, logical.width);
+        height = std::max(height, logical.y + logical.height);
+        ++index;
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+}
+
+} // namespace
+
+TextEngine& TextEngine::shared() {
+    static TextEngine engine;
+    return engine;
+}
+
+TextEngine::TextEngine() {
+    fontMap_ = pango_cairo_font_map_new();
+    context_ = pango_font_map_create_context(fontMap_);
+    pango_cairo_context_set_resolution(context_, 72);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+}
+
+PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle& style, CGFloat width) const {
+    PangoLayout* layout = pango_layout_new(context_);
+    std::string plain = text.string();
+    pango_layout_set_text(layout, plain.c_str(), static_cast<int>(plain.size()));
+    PangoFontDescription* base = describe(style.font);
+    pango_layout_set_font_description(layout, base);
+    pango_font_description_free(base);
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    guint start = 0;
+    for (const auto& run : text.runs()) {
+        guint end = start + static_cast<guint>(run.text.size());
+        if (run.attributes.font) {
+            PangoFontDescription* description = describe(*run.attributes.font);
+            PangoAttribute* attribute = pango_attr_font_desc_new(description);
+            pango_font_description_free(description);
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(attributes, attribute);
+        }
+        if (run.attributes.foregroundColor) {
+            const UIColor& c = *run.attributes.foregroundColor;
+            PangoAttribute* colour = pango_attr_foreground_new(
+                channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent()));
+            colour->start_index = start;
+            colour->end_index = end;
+            pango_attr_list_insert(attributes, colour);
+            PangoAttribute* alpha = pango_attr_foreground_alpha_new(channel(c.alpha()));
+            alpha->start_index = start;
+            alpha->end_index = end;
+            pango_attr_list_insert(attributes, alpha);
+        }
+        start = end;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+
+    pango_layout_set_alignment(layout, alignmentOf(style.alignment));
+    pango_layout_set_justify(layout, style.alignment == NSTextAlignment::justified);
+    if (width > 0) {
+        pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
+        pango_layout_set_wrap(layout, style.lineBreakMode == NSLineBreakMode::byCharWrapping
+                                          ? PANGO_WRAP_CHAR
+                                          : PANGO_WRAP_WORD_CHAR);
+        if (style.numberOfLines > 0) {
+            pango_layout_set_ellipsize(layout, ellipsizeOf(style.lineBreakMode));
+            pango_layout_set_height(layout, -style.numberOfLines);
+        }
+    }
+    return layout;
+}
+
+CGSize TextEngine::measure(const NSAttributedString& text, const TextStyle& style, CGFloat maxWidth) const {
+    if (text.empty())
+        return {0, 0};
+    PangoLayout* laidOut = layout(text, style, maxWidth);
+    int width = 0, height = 0;
+    extents(laidOut, style.numberOfLines, width, height);
+    g_object_unref(laidOut);
+    CGFloat w = std::ceil(static_cast<double>(width) / PANGO_SCALE);
+    CGFloat h = std::ceil(static_cast<double>(height) / PANGO_SCALE);
+    if (maxWidth > 0)
+        w = std::min(w, std::ceil(maxWidth));
+    return {w, h};
+}
+
+void TextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const TextStyle& style,
+                      const CGRect& rect) const {
+    if (text.empty() || rect.isEmpty())
+        return;
+    PangoLayout* laidOut = layout(text, style, rect.width());
+    cairo_save(cairo);
+    cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(cairo);
+    const UIColor& c = style.color;
+    cairo_set_source_rgba(cairo, c.redComponent(), c.greenComponent(), c.blueComponent(), c.alpha());
+    cairo_move_to(cairo, rect.minX(), rect.minY());
+    pango_cairo_show_layout(cairo, laidOut);
+    cairo_restore(cairo);
+    g_object_unref(laidOut);
+}
+
+double TextEngine::lineHeight(const UIFont& font) const {
+    TextStyle style;
+    style.font = font;
+    PangoLayout* laidOut = layout(NSAttributedString("Xg"), style, 0);
+    int width = 0, height = 0;
+    extents(laidOut, 1, width, height);
+    g_object_unref(laidOut);
+    return static_cast<double>(height) / PANGO_SCALE;
+}
+
+std::string TextEngine::resolvedFamily() const {
+    PangoFontDescription* description = describe(UIFont::systemFont(17));
+    PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
+    pango_font_description_free(description);
+    if (!font)
+        return {};
+    PangoFontDescription* loaded = pango_font_describe(font);
+    const char* family = pango_font_description_get_family(loaded);
+    std::string result = family ? family : "";
+    pango_font_description_free(loaded);
+    g_object_unref(font);
+    return result;
+}
+
+} // namespace platform::detail

@@ -1,0 +1,94 @@
+#include "platform/uikit/UIApplication.hpp"
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+UIApplication& UIApplication::shared() {
+    static UIApplication application;
+    return application;
+}
+
+std::vector<UIWindow*> UIApplication::windows() const {
+    std::vector<UIWindow*> alive;
+    for (const auto& ref : windows_)
+        if (UIWindow* w = ref.get())
+            alive.push_back(w);
+    return alive;
+}
+
+void UIApplication::addWindow(UIWindow& window) {
+    std::erase_if(windows_, [](const WeakRef<UIWindow>& ref) { return !ref; });
+    for (const auto& ref : windows_)
+        if (ref.get() == &window)
+            return;
+    windows_.push_back(&window);
+}
+
+void UIApplication::setApplicationState(UIApplicationState state) {
+    if (state == state_)
+        return;
+    auto notify = [this](const char* name, void (UIApplicationDelegate::*callback)(UIApplication&)) {
+        if (UIApplicationDelegate* d = delegate_.get())
+            (d->*callback)(*this);
+        NotificationCenter::defaultCenter().post(name);
+    };
+    UIApplicationState from = state_;
+    if (from == UIApplicationState::active) {
+        state_ = UIApplicationState::inactive;
+        notify("UIApplicationWillResignActiveNotification",
+               &UIApplicationDelegate::applicationWillResignActive);
+    }
+    if (state == UIApplicationState::background && state_ != UIApplicationState::background) {
+        state_ = UIApplicationState::background;
+        notify("UIApplicationDidEnterBackgroundNotification",
+               &UIApplicationDelegate::applicationDidEnterBackground);
+        return;
+    }
+    if (state_ == UIApplicationState::background) {
+        state_ = UIApplicationState::inactive;
+        notify("UIApplicationWillEnterForegroundNotification",
+               &UIApplicationDelegate::applicationWillEnterForeground);
+    }
+    if (state == UIApplicationState::active) {
+        state_ = UIApplicationState::active;
+        notify("UIApplicationDidBecomeActiveNotification",
+               &UIApplicationDelegate::applicationDidBecomeActive);
+    }
+}
+
+void UIApplication::open(const std::string& url, std::map<std::string, std::string> options,
+                         std::function<void(bool)> completion) {
+    opened_.push_back({url, std::move(options)});
+    if (completion)
+        completion(true);
+}
+
+bool UIApplication::canOpenURL(const std::string& url) const {
+    auto colon = url.find(':');
+    return colon != std::string::npos && colon > 0;
+}
+
+unsigned UIApplication::supportedInterfaceOrientations(UIWindow* window) {
+    if (UIApplicationDelegate* d = delegate_.get())
+        if (auto mask = d->supportedInterfaceOrientations(*this, window))
+            return *mask;
+    if (window && window->rootViewController())
+        return window->rootViewController()->supportedInterfaceOrientations();
+    return orientationPortrait;
+}
+
+void UIApplication::reset() {
+    delegate_.reset();
+    windows_.clear();
+    keyWindow_.reset();
+    state_ = UIApplicationState::active;
+    opened_.clear();
+    networkActivity_ = false;
+    idleTimerDisabled_ = false;
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/uikit/UIScreen.hpp"
+
+#include "platform/uikit/UIDevice.hpp"
+
+namespace platform {
+
+UIScreen& UIScreen::main() {
+    static UIScreen screen;
+    return screen;
+}
+
+void UIScreen::configure(CGSize size, double scale, UIEdgeInsets safeAreaInsets) {
+    size_ = size;
+    scale_ = scale;
+    safeArea_ = safeAreaInsets;
+}
+
+void UIScreen::reset() {
+    configure({390, 844}, 3, {47, 0, 34, 0});
+}
+
+UIDevice& UIDevice::current() {
+    static UIDevice device;
+    return device;
+}
+
+void UIDevice::reset() {
+    idiom_ = UIUserInterfaceIdiom::phone;
+    systemVersion_ = "16.0";
+    model_ = "iPhone";
+    name_ = "iPhone";
+    orientation_ = UIDeviceOrientation::portrait;
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/uikit/UIScrollView.hpp"
+
+#include "platform/uikit/UIRefreshControl.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+UIScrollView::UIScrollView(const CGRect& frame) : UIView(frame) {
+    setUp();
+}
+
+UIScrollView::UIScrollView(const NSCoder& coder) : UIView(coder) {
+    setUp();
+}
+
+void UIScrollView::setUp() {
+    setClipsToBounds(true);
+    pan_ = std::make_shared<UIPanGestureRecognizer>();
+    addGestureRecognizer(pan_);
+}
+
+void UIScrollView::setContentOffset(CGPoint offset) {
+    CGRect b = bounds();
+    if (b.origin == offset)
+        return;
+    setBounds({offset, b.size});
+    contentOffsetDidChange();
+    if (UIScrollViewDelegate* d = delegate_.get())
+        d->scrollViewDidScroll(*this);
+}
+
+void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
+    setContentOffset(offset);
+    if (animated)
+        if (UIScrollViewDelegate* d = delegate_.get())
+            d->scrollViewDidEndScrollingAnimation(*this);
+}
+
+void UIScrollView::setContentSize(CGSize size) {
+    contentSize_ = size;
+}
+
+CGPoint UIScrollView::minimumContentOffset() const {
+    return {-contentInset_.left, -contentInset_.top};
+}
+
+CGPoint UIScrollView::maximumContentOffset() const {
+    CGSize size = bounds().size;
+    CGPoint min = minimumContentOffset();
+    return {std::max(min.x, contentSize_.width + contentInset_.right - size.width),
+            std::max(min.y, contentSize_.height + contentInset_.bottom - size.height)};
+}
+
+CGPoint UIScrollView::clamp(CGPoint offset) const {
+    CGPoint min = minimumContentOffset(), max = maximumContentOffset();
+    return {std::clamp(offset.x, min.x, max.x), std::clamp(offset.y, min.y, max.y)};
+}
+
+void UIScrollView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) {
+    if (refreshControl_)
+        refreshControl_->removeFromSuperview();
+    refreshControl_ = std::move(control);
+    if (refreshControl_)
+        insertSubview(refreshControl_, std::size_t{0});
+}
+
+CGPoint UIScrollView::restingOffset(CGPoint offset, CGPoint velocity) const {
+    if (!pagingEnabled_)
+        return offset;
+    CGSize page = bounds().size;
+    auto snap = [](CGFloat at, CGFloat v, CGFloat pageLength) {
+        if (pageLength <= 0)
+            return at;
+        CGFloat pages = at / pageLength;
+        return (v > 0 ? std::ceil(pages) : v < 0 ? std::floor(pages) : std::round(pages)) * pageLength;
+    };
+    return {snap(offset.x, velocity.x, page.width), snap(offset.y, velocity.y, page.height)};
+}
+
+void UIScrollView::simulateDrag(CGPoint distance, CGPoint velocity) {
+    if (!scrollEnabled_)
+        return;
+    CGPoint start = contentOffset();
+    dragging_ = true;
+    if (UIScrollViewDelegate* d = delegate_.get())
+        d->scrollViewWillBeginDragging(*this);
+    if (keyboardDismissMode_ == UIScrollViewKeyboardDismissMode::onDrag)
+        endEditing(true);
+    CGPoint dragged = clamp({start.x + distance.x, start.y + distance.y});
+    setContentOffset(dragged);
+    CGPoint target = clamp(restingOffset(dragged, velocity));
+    if (UIScrollViewDelegate* d = delegate_.get())
+        d->scrollViewWillEndDragging(*this, velocity, target);
+    target = clamp(target);
+    dragging_ = false;
+    bool decelerates = target != dragged;
+    if (UIScrollViewDelegate* d = delegate_.get())
+        d->scrollViewDidEndDragging(*this, decelerates);
+    if (decelerates) {
+        decelerating_ = true;
+        setContentOffset(target);
+        decelerating_ = false;
+        if (UIScrollViewDelegate* d = delegate_.get())
+            d->scrollViewDidEndDecelerating(*this);
+    }
+}
+
+UIRefreshControl::UIRefreshControl() : UIControl(CGRect{}) {
+    setHidden(true);
+}
+
+void UIRefreshControl::simulatePull() {
+    refreshing_ = true;
+    sendActions(valueChanged);
+}
+
+} // namespace platform

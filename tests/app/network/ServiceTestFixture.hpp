@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Core/Network/BaseApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include "kits/http/Result.hpp"
+#include "platform/foundation/Keychain.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace orvo::testing {
+
+// A target whose every part a test chooses; unset parts keep BaseApi's defaults.
+struct ProbeApi : BaseApi {
+    std::optional<std::string> base;
+    std::string route;
+    kits::http::Method verb = kits::http::Method::GET;
+    kits::http::Task work = kits::http::PlainTask{};
+    AuthorizationRule rule = AuthorizationRule::none;
+    std::optional<std::string> refusal;
+
+    std::string baseURL() const { return base ? *base : BaseApi::baseURL(); }
+    std::string path() const { return route; }
+    kits::http::Method method() const { return verb; }
+    kits::http::Task task() const { return work; }
+    std::optional<kits::http::Headers> headers() const { return authorizationHeaders(rule); }
+    std::string invalidBaseMessage() const { return refusal ? *refusal : BaseApi::invalidBaseMessage(); }
+};
+
+// The demo service on loopback, with fresh user-defaults and keychain stores in each test's sandbox.
+class ServiceTestFixture : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        support::DemoServiceFixture::SetUp();
+        resetStores();
+    }
+    void TearDown() override {
+        support::DemoServiceFixture::TearDown();
+        resetStores();
+    }
+
+    static void resetStores() {
+        platform::UserDefaults::resetStandard();
+        platform::Keychain::resetStandard();
+    }
+
+    // Sends the target through a new provider and runs the loop until its completion has run.
+    template <class Target>
+    std::optional<kits::http::Result> send(const Target& target,
+                                           NetworkManager<Target> provider = NetworkManager<Target>()) {
+        std::optional<kits::http::Result> outcome;
+        provider.request(target, [&outcome](const kits::http::Result& result) { outcome = result; });
+        loop().runUntil([&] { return outcome.has_value(); }, 10);
+        return outcome;
+    }
+};
+
+} // namespace orvo::testing

@@ -1,0 +1,96 @@
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIView.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class Animation : public support::UIKitFixture {
+protected:
+    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+    std::vector<bool> finished;
+    std::function<void(bool)> record() {
+        return [this](bool done) { finished.push_back(done); };
+    }
+};
+
+TEST_F(Animation, EndsAtOnceByDefault) {
+    UIView::animate(
+        0.2, [&] { view->setAlpha(0); }, record());
+    EXPECT_EQ(view->alpha(), 0);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(Animation, OnTheClockEndsAfterDelayAndDuration) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        0.2, 0.1, curveEaseIn, [&] { view->setAlpha(0); }, record());
+    EXPECT_EQ(view->alpha(), 0); // the model value changes at once
+    RunLoop::main().advance(0.29);
+    EXPECT_TRUE(finished.empty());
+    RunLoop::main().advance(0.02);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(Animation, RemovingTheAnimationsReportsThemUnfinished) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        0.3,
+        [&] {
+            view->setCenter({10, 10});
+        },
+        record());
+    view->layer()->removeAllAnimations();
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    RunLoop::main().advance(1);
+    EXPECT_EQ(finished, std::vector<bool>{false});
+}
+
+TEST_F(Animation, ANewAnimationOfTheSamePropertyInterruptsTheOld) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        0.3, [&] { view->setAlpha(0.5); }, record());
+    UIView::animate(
+        0.3, [&] { view->setAlpha(1); }, record());
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    RunLoop::main().advance(0.3);
+    EXPECT_EQ(finished, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Animation, ATransactionCompletesWhenItsAnimationsHaveEnded) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    bool done = false;
+    CATransaction::begin();
+    CATransaction::setCompletionBlock([&] { done = true; });
+    UIView::animate(0.5, [&] { view->setAlpha(0); });
+    CATransaction::commit();
+    RunLoop::main().advance(0.4);
+    EXPECT_FALSE(done);
+    RunLoop::main().advance(0.1);
+    EXPECT_TRUE(done);
+
+    bool empty = false;
+    CATransaction::begin();
+    CATransaction::setCompletionBlock([&] { empty = true; });
+    CATransaction::commit();
+    EXPECT_TRUE(empty);
+}
+
+TEST_F(Animation, ChangesWithoutAnimationAreNotPartOfOne) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        0.3, [&] { UIView::performWithoutAnimation([&] { view->setAlpha(0); }); }, record());
+    view->layer()->removeAllAnimations();
+    EXPECT_TRUE(finished.empty()); // nothing of it ran on the layer, so nothing was stopped
+    RunLoop::main().advance(0.3);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+} // namespace

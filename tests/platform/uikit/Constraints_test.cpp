@@ -1,0 +1,155 @@
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UILayoutGuide.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A 300 x 200 container with two subviews, `a` and `b`, laid out by constraints.
+struct Views {
+    std::shared_ptr<UIView> container = std::make_shared<UIView>(CGRect{0, 0, 300, 200});
+    std::shared_ptr<UIView> a = std::make_shared<UIView>(CGRect{1, 2, 3, 4});
+    std::shared_ptr<UILabel> b = std::make_shared<UILabel>();
+
+    Views() {
+        for (const auto& v : {a, std::static_pointer_cast<UIView>(b)}) {
+            v->setTranslatesAutoresizingMaskIntoConstraints(false);
+            container->addSubview(v);
+        }
+    }
+};
+
+struct ConstraintCase {
+    const char* name;
+    std::function<std::vector<ConstraintPtr>(Views&)> constraints;
+    CGRect expectedA;
+};
+
+class ConstraintCases : public ::testing::TestWithParam<ConstraintCase> {};
+
+TEST_P(ConstraintCases, ResolveIntoAFrame) {
+    Views v;
+    NSLayoutConstraint::activate(GetParam().constraints(v));
+    v.container->layoutIfNeeded();
+    EXPECT_EQ(v.a->frame(), GetParam().expectedA);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConstraintCases,
+    ::testing::Values(
+        ConstraintCase{"edgesWithInsets",
+                       [](Views& v) {
+                           return std::vector<ConstraintPtr>{
+                               v.a->leadingAnchor().constraint(v.container->leadingAnchor(), 10),
+                               v.a->trailingAnchor().constraint(v.container->trailingAnchor(), -20),
+                               v.a->topAnchor().constraint(v.container->topAnchor(), 5),
+                               v.a->bottomAnchor().constraint(v.container->bottomAnchor(), -15)};
+                       },
+                       {10, 5, 270, 180}},
+        ConstraintCase{"sizeAndCentre",
+                       [](Views& v) {
+                           return std::vector<ConstraintPtr>{
+                               v.a->widthAnchor().constraint(100.0), v.a->heightAnchor().constraint(40.0),
+                               v.a->centerXAnchor().constraint(v.container->centerXAnchor()),
+                               v.a->centerYAnchor().constraint(v.container->centerYAnchor())};
+                       },
+                       {100, 80, 100, 40}},
+        ConstraintCase{"widthFromAnotherDimension",
+                       [](Views& v) {
+                           return std::vector<ConstraintPtr>{
+                               v.a->widthAnchor().constraint(v.container->widthAnchor(), 0.5, 10),
+                               v.a->heightAnchor().constraint(v.a->widthAnchor(), 0.5),
+                               v.a->trailingAnchor().constraint(v.container->trailingAnchor()),
+                               v.a->bottomAnchor().constraint(v.container->bottomAnchor())};
+                       },
+                       {140, 120, 160, 80}},
+        ConstraintCase{"spacingFromASibling",
+                       [](Views& v) {
+                           v.b->setText("Title");
+                           return std::vector<ConstraintPtr>{
+                               v.b->topAnchor().constraint(v.container->topAnchor(), 12),
+                               v.b->leadingAnchor().constraint(v.container->leadingAnchor(), 12),
+                               v.a->topAnchor().constraint(v.b->bottomAnchor(), 8),
+                               v.a->leadingAnchor().constraint(v.b->leadingAnchor()),
+                               v.a->widthAnchor().constraint(v.b->widthAnchor()),
+                               v.a->heightAnchor().constraint(10.0)};
+                       },
+                       [] {
+                           UILabel label;
+                           label.setText("Title");
+                           CGSize size = label.intrinsicContentSize();
+                           return CGRect{12, 12 + size.height + 8, size.width, 10};
+                       }()},
+        ConstraintCase{"inequalitySettlesWhatIsOpen",
+                       [](Views& v) {
+                           return std::vector<ConstraintPtr>{
+                               v.a->leadingAnchor().constraint(v.container->leadingAnchor()),
+                               v.a->trailingAnchor().constraintLessThanOrEqual(v.container->trailingAnchor(),
+                                                                               -50),
+                               v.a->topAnchor().constraint(v.container->topAnchor()),
+                               v.a->heightAnchor().constraintGreaterThanOrEqual(30)};
+                       },
+                       {0, 0, 250, 30}},
+        ConstraintCase{
+            "unconstrainedKeepsItsFrame", [](Views&) { return std::vector<ConstraintPtr>{}; }, {1, 2, 3, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Constraints, AChangedConstantLaysOutAgain) {
+    Views v;
+    auto height = v.a->heightAnchor().constraint(20.0);
+    NSLayoutConstraint::activate({height, v.a->topAnchor().constraint(v.container->topAnchor()),
+                                  v.a->leadingAnchor().constraint(v.container->leadingAnchor()),
+                                  v.a->widthAnchor().constraint(10.0)});
+    v.container->layoutIfNeeded();
+    height->setConstant(70);
+    EXPECT_TRUE(v.container->needsLayout());
+    v.container->layoutIfNeeded();
+    EXPECT_EQ(v.a->frame().height(), 70);
+}
+
+TEST(Constraints, LeavingTheTreeEndsConstraintsToTheOutside) {
+    Views v;
+    auto inside = v.a->heightAnchor().constraint(20.0);
+    auto outside = v.a->topAnchor().constraint(v.container->topAnchor());
+    NSLayoutConstraint::activate({inside, outside});
+    v.a->removeFromSuperview();
+    EXPECT_TRUE(inside->isActive());
+    EXPECT_FALSE(outside->isActive());
+    EXPECT_TRUE(v.container->constraints().empty());
+}
+
+class SafeArea : public support::UIKitFixture {};
+
+TEST_F(SafeArea, PinningToTheSafeAreaKeepsClearOfTheBars) {
+    auto screen = std::make_shared<UIViewController>();
+    show(screen);
+    UIView& root = *screen->view();
+    auto content = std::make_shared<UIView>();
+    content->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(content);
+    NSLayoutConstraint::activate(
+        {content->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor()),
+         content->bottomAnchor().constraint(root.safeAreaLayoutGuide().bottomAnchor()),
+         content->leadingAnchor().constraint(root.leadingAnchor()),
+         content->trailingAnchor().constraint(root.trailingAnchor())});
+    root.layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 47, 390, 844 - 47 - 34}));
+    EXPECT_EQ(content->safeAreaInsets(), UIEdgeInsets{});
+}
+
+using ConstraintsDeathTest = SafeArea;
+
+TEST_F(ConstraintsDeathTest, ViewsInDifferentTreesCannotBeConstrained) {
+    UIView a, b;
+    EXPECT_DEATH(a.topAnchor().constraint(b.topAnchor())->setActive(true), "no common ancestor");
+}
+
+} // namespace

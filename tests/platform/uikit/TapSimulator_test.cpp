@@ -1,0 +1,105 @@
+#include "platform/uikit/TapSimulator.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UITextField.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class Tap : public support::UIKitFixture, public UICollectionViewDataSource, public UICollectionViewDelegate {
+protected:
+    void SetUp() override {
+        UIKitFixture::SetUp();
+        auto screen = std::make_shared<UIViewController>();
+        show(screen);
+        root = screen->view().get();
+        button = std::make_shared<UIButton>(CGRect{20, 100, 200, 44});
+        button->setTitle("Send", normal);
+        button->addAction(touchUpInside, [this](UIControl&) { ++taps; });
+        root->addSubview(button);
+        window->layoutIfNeeded();
+    }
+
+    int numberOfItems(UICollectionView&, int) override { return 3; }
+    std::shared_ptr<UICollectionViewCell> cellForItem(UICollectionView& cv, IndexPath indexPath) override {
+        auto cell = cv.dequeueReusableCell("cell", indexPath);
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 50, 50});
+        label->setText("item " + std::to_string(indexPath.item));
+        cell->contentView()->addSubview(label);
+        return cell;
+    }
+    void didSelectItem(UICollectionView&, IndexPath indexPath) override {
+        selected.push_back(indexPath.item);
+    }
+
+    UIView* root = nullptr;
+    std::shared_ptr<UIButton> button;
+    int taps = 0;
+    std::vector<int> selected;
+};
+
+TEST_F(Tap, ATapOnAButtonsTitleReachesTheButton) {
+    TapResult result = TapSimulator::tap(*button->titleLabel());
+    EXPECT_EQ(result.kind, TapResult::Kind::control);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Tap, AnOverlayTakesTheTapsBeneathIt) {
+    auto overlay = std::make_shared<UIView>(root->bounds());
+    root->addSubview(overlay);
+    EXPECT_EQ(TapSimulator::tap(*button).kind, TapResult::Kind::nothing);
+    overlay->setUserInteractionEnabled(false);
+    EXPECT_EQ(TapSimulator::tap(*button).kind, TapResult::Kind::control);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Tap, ADisabledButtonSwallowsTheTap) {
+    button->setEnabled(false);
+    EXPECT_EQ(TapSimulator::tap(*button).kind, TapResult::Kind::control);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Tap, ATapRecogniserFiresBeforeTheViewsBeneathIt) {
+    auto area = std::make_shared<UIView>(CGRect{0, 300, 390, 100});
+    auto recogniser = std::make_shared<UITapGestureRecognizer>();
+    int recognised = 0;
+    recogniser->addAction([&](UIGestureRecognizer& g) {
+        EXPECT_EQ(g.state(), UIGestureRecognizer::recognized);
+        ++recognised;
+    });
+    area->addGestureRecognizer(recogniser);
+    root->addSubview(area);
+    EXPECT_EQ(TapSimulator::tapAt(*window, {100, 350}).kind, TapResult::Kind::gesture);
+    recogniser->setEnabled(false);
+    EXPECT_EQ(TapSimulator::tapAt(*window, {100, 350}).kind, TapResult::Kind::nothing);
+    EXPECT_EQ(recognised, 1);
+}
+
+TEST_F(Tap, ATapOnACellSelectsItsItem) {
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto cv = std::make_shared<UICollectionView>(CGRect{0, 400, 390, 100}, layout);
+    cv->registerClass<UICollectionViewCell>("cell");
+    cv->setDataSource(this);
+    cv->setDelegate(this);
+    root->addSubview(cv);
+    cv->layoutIfNeeded();
+    UIView* label = cv->cellForItem({0, 2})->contentView()->subviews().front().get();
+    EXPECT_EQ(TapSimulator::tap(*label).kind, TapResult::Kind::collectionItem);
+    EXPECT_EQ(selected, std::vector<int>{2});
+}
+
+TEST_F(Tap, ATapOnAFieldStartsEditing) {
+    auto field = std::make_shared<UITextField>(CGRect{20, 200, 200, 40});
+    root->addSubview(field);
+    EXPECT_EQ(TapSimulator::tap(*field).kind, TapResult::Kind::textInput);
+    EXPECT_TRUE(field->isEditing());
+}
+
+} // namespace

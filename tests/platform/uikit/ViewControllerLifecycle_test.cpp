@@ -1,0 +1,302 @@
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+#include "platform/uikit/UIViewControllerTransitionCoordinator.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A screen that writes its lifecycle callbacks to a shared log.
+class Screen : public UIViewController {
+public:
+    Screen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+
+    void loadView() override {
+        log_.push_back(name_ + ".loadView");
+        UIViewController::loadView();
+    }
+    void viewDidLoad() override { log_.push_back(name_ + ".viewDidLoad"); }
+    void viewWillAppear(bool) override { log_.push_back(name_ + ".viewWillAppear"); }
+    void viewDidAppear(bool) override { log_.push_back(name_ + ".viewDidAppear"); }
+    void viewWillDisappear(bool) override { log_.push_back(name_ + ".viewWillDisappear"); }
+    void viewDidDisappear(bool) override { log_.push_back(name_ + ".viewDidDisappear"); }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class ViewControllerLifecycle : public support::UIKitFixture {
+protected:
+    std::shared_ptr<Screen> screen(const std::string& name) { return std::make_shared<Screen>(name, log); }
+
+    Log log;
+};
+
+TEST_F(ViewControllerLifecycle, ViewLoadsOnceOnFirstAccess) {
+    auto a = screen("A");
+    EXPECT_FALSE(a->isViewLoaded());
+    EXPECT_TRUE(log.empty());
+    a->view();
+    a->view();
+    EXPECT_EQ(log, (Log{"A.loadView", "A.viewDidLoad"}));
+}
+
+// Each case starts from a visible window whose root is a navigation controller around A, with
+// B made but not shown, and records what one step does.
+struct TransitionCase {
+    const char* name;
+    std::function<void(UINavigationController&, std::shared_ptr<Screen>&)> before;
+    std::function<void(UINavigationController&, std::shared_ptr<Screen>&)> step;
+    Log expected;
+};
+
+class TransitionOrder : public ViewControllerLifecycle,
+                        public ::testing::WithParamInterface<TransitionCase> {};
+
+TEST_P(TransitionOrder, CallsTheCallbacksInThePhonesOrder) {
+    const TransitionCase& c = GetParam();
+    auto a = screen("A");
+    auto b = screen("B");
+    auto nav = std::make_shared<UINavigationController>(a);
+    show(nav);
+    if (c.before)
+        c.before(*nav, b);
+    log.clear();
+    c.step(*nav, b);
+    EXPECT_EQ(log, c.expected);
+}
+
+void present(UINavigationController& nav, std::shared_ptr<Screen>& b, UIModalPresentationStyle style) {
+    b->setModalPresentationStyle(style);
+    nav.topViewController()->present(b, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransitionOrder,
+    ::testing::Values(
+        TransitionCase{"push",
+                       nullptr,
+                       [](auto& nav, auto& b) { nav.pushViewController(b, true); },
+                       {"B.loadView", "B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear",
+                        "A.viewDidDisappear", "B.viewDidAppear"}},
+        TransitionCase{"pop",
+                       [](auto& nav, auto& b) { nav.pushViewController(b, false); },
+                       [](auto& nav, auto&) { nav.popViewController(true); },
+                       {"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}},
+        TransitionCase{"popToRoot with a hidden middle screen",
+                       [](auto& nav, auto& b) {
+                           nav.pushViewController(std::make_shared<UIViewController>(), false);
+                           nav.pushViewController(b, false);
+                       },
+                       [](auto& nav, auto&) { nav.popToRootViewController(true); },
+                       {"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}},
+        TransitionCase{"present full screen",
+                       nullptr,
+                       [](auto& nav, auto& b) { present(nav, b, UIModalPresentationStyle::fullScreen); },
+                       {"B.loadView", "B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear",
+                        "A.viewDidDisappear", "B.viewDidAppear"}},
+        TransitionCase{"present as a sheet leaves the presenter on screen",
+                       nullptr,
+                       [](auto& nav, auto& b) { present(nav, b, UIModalPresentationStyle::pageSheet); },
+                       {"B.loadView", "B.viewDidLoad", "B.viewWillAppear", "B.viewDidAppear"}},
+        TransitionCase{"dismiss full screen",
+                       [](auto& nav, auto& b) { present(nav, b, UIModalPresentationStyle::fullScreen); },
+                       [](auto&, auto& b) { b->dismiss(true); },
+                       {"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}},
+        TransitionCase{"dismiss a sheet",
+                       [](auto& nav, auto& b) { present(nav, b, UIModalPresentationStyle::overFullScreen); },
+                       [](auto& nav, auto&) { nav.dismiss(true); },
+                       {"B.viewWillDisappear", "B.viewDidDisappear"}},
+        TransitionCase{"an overlay child added to a visible screen",
+                       nullptr,
+                       [](auto& nav, auto& b) {
+                           UIViewController& a = *nav.topViewController();
+                           a.addChild(b);
+                           a.view()->addSubview(b->view());
+                           b->didMove(&a);
+                       },
+                       {"B.loadView", "B.viewDidLoad", "B.viewWillAppear", "B.viewDidAppear"}},
+        TransitionCase{"an overlay child removing itself",
+                       [](auto& nav, auto& b) {
+                           UIViewController& a = *nav.topViewController();
+                           a.addChild(b);
+                           a.view()->addSubview(b->view());
+                       },
+                       [](auto&, auto& b) {
+                           b->willMove(nullptr);
+                           b->view()->removeFromSuperview();
+                           b->removeFromParent();
+                       },
+                       {"B.viewWillDisappear", "B.viewDidDisappear"}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(ViewControllerLifecycle, ScreensOutsideAWindowNeverAppear) {
+    auto a = screen("A");
+    auto b = screen("B");
+    UINavigationController nav(a);
+    nav.view();
+    nav.pushViewController(b, true);
+    nav.popViewController(true);
+    EXPECT_EQ(log, (Log{"A.loadView", "A.viewDidLoad", "B.loadView", "B.viewDidLoad"}));
+}
+
+TEST_F(ViewControllerLifecycle, AnimatedPushOnTheClockEndsAfterItsDuration) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    auto a = screen("A");
+    auto b = screen("B");
+    auto nav = std::make_shared<UINavigationController>(a);
+    show(nav);
+    log.clear();
+    nav->pushViewController(b, true);
+    EXPECT_EQ(log.back(), "B.viewWillAppear");
+    ASSERT_NE(b->transitionCoordinator(), nullptr);
+    bool ended = false;
+    b->transitionCoordinator()->animateAlongsideTransition(nullptr, [&] { ended = true; });
+
+    RunLoop::main().advance(UINavigationController::transitionDuration - 0.01);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(log.back(), "B.viewWillAppear");
+    RunLoop::main().advance(0.02);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(log.back(), "B.viewDidAppear");
+    EXPECT_EQ(b->transitionCoordinator(), nullptr);
+}
+
+TEST_F(ViewControllerLifecycle, PopToRootCompletionWaitsForThePop) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    show(nav);
+    nav->pushViewController(screen("B"), false);
+    bool done = false;
+    CATransaction::begin();
+    CATransaction::setCompletionBlock([&] { done = true; });
+    nav->popToRootViewController(true);
+    CATransaction::commit();
+    EXPECT_FALSE(done);
+    RunLoop::main().advance(UINavigationController::transitionDuration);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(ViewControllerLifecycle, PoppedAndDismissedScreensAreFreed) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    show(nav);
+    std::weak_ptr<Screen> pushed, presented;
+    {
+        auto b = screen("B");
+        pushed = b;
+        nav->pushViewController(b, true);
+        auto c = screen("C");
+        presented = c;
+        nav->present(c, true);
+        CATransaction::flush();
+    }
+    EXPECT_FALSE(pushed.expired());
+    nav->dismiss(true);
+    EXPECT_TRUE(presented.expired());
+    nav->popViewController(true);
+    CATransaction::flush();
+    EXPECT_TRUE(pushed.expired());
+}
+
+TEST_F(ViewControllerLifecycle, PresentingTwiceIsDroppedWithoutCompletion) {
+    auto a = screen("A");
+    show(a);
+    a->present(screen("B"), false);
+    bool completed = false;
+    a->present(screen("C"), false, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    auto* presented = dynamic_cast<Screen*>(a->presentedViewController().get());
+    ASSERT_NE(presented, nullptr);
+    EXPECT_EQ(a->presentedViewController()->presentingViewController(), a.get());
+}
+
+TEST_F(ViewControllerLifecycle, FullScreenPresentationTakesThePresenterOffScreenUntilDismissed) {
+    auto a = screen("A");
+    show(a);
+    auto b = screen("B");
+    b->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    a->present(b, false);
+    EXPECT_EQ(a->view()->window(), nullptr);
+    a->dismiss(false);
+    EXPECT_EQ(a->view()->window(), window.get());
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+}
+
+class TabSwitching : public ViewControllerLifecycle, public UITabBarControllerDelegate {
+protected:
+    bool shouldSelect(UITabBarController&, UIViewController& controller) override {
+        asked.push_back(&controller);
+        return allow;
+    }
+    void didSelect(UITabBarController&, UIViewController&) override { ++selections; }
+
+    std::vector<UIViewController*> asked;
+    bool allow = true;
+    int selections = 0;
+};
+
+TEST_F(TabSwitching, SwitchingTabsDisappearsTheOldAndAppearsTheNew) {
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({screen("A"), screen("B")});
+    show(tabs);
+    log.clear();
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(log, (Log{"B.loadView", "B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear",
+                        "A.viewDidDisappear", "B.viewDidAppear"}));
+    EXPECT_EQ(selections, 0); // selection from code does not ask the delegate
+}
+
+TEST_F(TabSwitching, APersonsTapAsksTheDelegateWhichMayRefuse) {
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({screen("A"), screen("B")});
+    tabs->setDelegate(this);
+    show(tabs);
+    allow = false;
+    tabs->userSelect(1);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], tabs->viewControllers()[1].get());
+    allow = true;
+    tabs->tabBar().button(1)->sendActions(touchUpInside);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(selections, 1);
+    tabs->setSelectedIndex(7);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+TEST_F(TabSwitching, TheBarHidesUnderAPushedScreenThatAsksForIt) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+    auto b = screen("B");
+    b->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(b, true);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->pushViewController(screen("C"), true);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->popToRootViewController(true);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+}
+
+} // namespace

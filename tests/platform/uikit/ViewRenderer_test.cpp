@@ -1,0 +1,129 @@
+#include "platform/uikit/CAGradientLayer.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/ViewRenderer.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// The decoded pixels of a PNG.
+class Pixels {
+public:
+    explicit Pixels(const std::vector<unsigned char>& png) : png_(png) {
+        surface_ = cairo_image_surface_create_from_png_stream(&Pixels::read, this);
+    }
+    ~Pixels() { cairo_surface_destroy(surface_); }
+
+    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    // ARGB as one premultiplied word.
+    uint32_t at(int x, int y) const {
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        uint32_t pixel;
+        std::memcpy(&pixel, row + 4 * x, 4);
+        return pixel;
+    }
+    int darkPixels(const CGRect& rect) const {
+        int count = 0;
+        for (int y = int(rect.minY()); y < int(rect.maxY()); ++y)
+            for (int x = int(rect.minX()); x < int(rect.maxX()); ++x)
+                if (((at(x, y) >> 8) & 0xFF) < 0x80)
+                    ++count;
+        return count;
+    }
+
+private:
+    static cairo_status_t read(void* closure, unsigned char* data, unsigned int length) {
+        auto* self = static_cast<Pixels*>(closure);
+        if (self->offset_ + length > self->png_.size())
+            return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, self->png_.data() + self->offset_, length);
+        self->offset_ += length;
+        return CAIRO_STATUS_SUCCESS;
+    }
+
+    const std::vector<unsigned char>& png_;
+    std::size_t offset_ = 0;
+    cairo_surface_t* surface_;
+};
+
+class ViewRendererTest : public support::UIKitFixture {
+protected:
+    void SetUp() override {
+        UIKitFixture::SetUp();
+        auto screen = std::make_shared<UIViewController>();
+        show(screen);
+        root = screen->view().get();
+        root->setBackgroundColor(UIColor::white());
+        label = std::make_shared<UILabel>(CGRect{20, 100, 200, 30});
+        label->setText("Hello");
+        root->addSubview(label);
+    }
+
+    UIView* root = nullptr;
+    std::shared_ptr<UILabel> label;
+};
+
+TEST_F(ViewRendererTest, FindsTheFont) {
+    EXPECT_EQ(ViewRenderer::checkFonts(), "");
+}
+
+TEST_F(ViewRendererTest, TheSameTreeGivesTheSameBytes) {
+    auto card = std::make_shared<UIView>(CGRect{20, 200, 300, 120});
+    card->setBackgroundColor(UIColor::systemBlue());
+    card->layer()->setCornerRadius(12);
+    card->layer()->setBorderWidth(2);
+    card->setAlpha(0.8);
+    auto gradient = CAGradientLayer::make();
+    gradient->colors = {UIColor::red(), UIColor::blue()};
+    gradient->setFrame({0, 0, 300, 60});
+    card->layer()->insertSublayer(gradient, std::size_t{0});
+    auto image = std::make_shared<UIImageView>(UIImage::make({60, 60}, "poster"));
+    image->setFrame({10, 40, 60, 60});
+    card->addSubview(image);
+    root->addSubview(card);
+
+    ViewRenderer renderer;
+    RenderResult first = renderer.renderScreen();
+    RenderResult second = renderer.renderScreen();
+    ASSERT_TRUE(first.ok()) << first.error;
+    EXPECT_EQ(first.png, second.png);
+    Pixels pixels(first.png);
+    ASSERT_TRUE(pixels.ok());
+    EXPECT_EQ(pixels.width(), 390);
+    EXPECT_EQ(pixels.height(), 844);
+}
+
+TEST_F(ViewRendererTest, TextIsDrawnWithARealFont) {
+    RenderResult result = ViewRenderer().renderScreen();
+    ASSERT_TRUE(result.ok()) << result.error;
+    Pixels pixels(result.png);
+    ASSERT_TRUE(pixels.ok());
+    EXPECT_GT(pixels.darkPixels({20, 100, 200, 30}), 40);
+    EXPECT_EQ(pixels.darkPixels({20, 140, 200, 30}), 0);
+    label->setHidden(true);
+    Pixels hidden(ViewRenderer().renderScreen().png);
+    EXPECT_EQ(hidden.darkPixels({20, 100, 200, 30}), 0);
+}
+
+TEST_F(ViewRendererTest, RoundedCornersShapeTheBackground) {
+    auto box = std::make_shared<UIView>(CGRect{100, 400, 100, 100});
+    box->setBackgroundColor(UIColor::black());
+    box->layer()->setCornerRadius(30);
+    root->addSubview(box);
+    Pixels pixels(ViewRenderer().renderScreen().png);
+    EXPECT_EQ(pixels.darkPixels({100, 400, 5, 5}), 0);
+    EXPECT_EQ(pixels.darkPixels({140, 440, 20, 20}), 400);
+}
+
+} // namespace

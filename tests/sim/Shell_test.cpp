@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the simulator shell with a script, in a folder of its own.
+struct ShellRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class SimulatorShell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("orvo-sim-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    ShellRun run(const std::string& arguments, const std::string& script = {}) {
+        fs::path scriptFile = folder / "script.txt";
+        std::ofstream(scriptFile) << script;
+        std::string command = std::string(ORVO_BINARY_DIR) + "/sim/orvo " + arguments;
+        if (!script.empty())
+            command += " --script " + scriptFile.string();
+        command +=
+            " >" + (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string() + " </dev/null";
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(folder / "out.txt"),
+                read(folder / "err.txt")};
+    }
+
+    fs::path folder;
+};
+
+struct ErrorCase {
+    const char* name;
+    const char* arguments;
+    const char* script;
+    int status;
+    const char* error;
+};
+
+class ShellErrors : public SimulatorShell, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ShellErrors, ReportsAndStops) {
+    const ErrorCase& c = GetParam();
+    ShellRun result = run(c.arguments, c.script);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellErrors,
+    ::testing::Values(
+        ErrorCase{"unknownCommand", "--gallery", "screen\nfly away\nscreen\n", 1, "unknown command: fly"},
+        ErrorCase{"targetNotOnScreen", "--gallery", "tap Nowhere\n", 1, "not on screen: Nowhere"},
+        ErrorCase{"identifierNotOnScreen", "--gallery", "tap #nothing\n", 1, "not on screen: #nothing"},
+        ErrorCase{"scrollWithoutNumbers", "--gallery", "scroll up\n", 1, "usage: scroll [#id] DX DY"},
+        ErrorCase{"typingWithoutAField", "--gallery", "type hello\n", 1, "no text field is being edited"},
+        ErrorCase{"backAtTheRoot", "--gallery", "back\n", 1, "nothing to go back to"},
+        ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
+        ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
+    std::string first = (folder / "alert.png").string();
+    std::string second = (folder / "answered.png").string();
+    ShellRun result = run("--gallery", "# open the sample, answer its alert\n"
+                                       "tap Alert\n"
+                                       "tap #showAlert\n"
+                                       "screenshot " +
+                                           first +
+                                           "\n"
+                                           "tap Yes\n"
+                                           "screen\n"
+                                           "screenshot " +
+                                           second +
+                                           "\n"
+                                           "back\n"
+                                           "screen\n"
+                                           "quit\n"
+                                           "tap never reached\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("UILabel #answer \"Answered Yes\""), std::string::npos) << result.out;
+    std::string last = result.out.substr(result.out.rfind("UIWindow"));
+    EXPECT_NE(last.find("[GalleryViewController]"), std::string::npos) << last;
+    std::string alert = read(first), answered = read(second);
+    ASSERT_GT(alert.size(), 8u);
+    EXPECT_EQ(alert.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(alert, answered);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/uikit/UIViewController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace support {
+
+// Puts the UI layer back to its start: no windows, nothing recorded by the application, the
+// default screen, device, keyboards, picker sources, bar appearance and writing direction,
+// animations that end at once, and an empty main run loop. Registered interface files, catalogue
+// images and font names stay.
+void resetUIKit();
+
+// A test with a fresh UI layer on the virtual clock, and a helper that shows a screen in a
+// visible key window.
+class UIKitFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes `root` the root of a new visible key window and lays the window out.
+    platform::UIWindow& show(std::shared_ptr<platform::UIViewController> root);
+
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+} // namespace support
