@@ -13,7 +13,7 @@ find_package(Boost 1.81 REQUIRED COMPONENTS json)
 add_library(orvo_deps_platform INTERFACE)
 target_link_libraries(orvo_deps_platform INTERFACE
   PkgConfig::CURL PkgConfig::ICU PkgConfig::SQLITE PkgConfig::CAIRO PkgConfig::PANGO
-  Boost::json Threads::Threads)
+  PkgConfig::OPENSSL Boost::json Threads::Threads)
 
 add_library(orvo_deps_kits INTERFACE)
 target_link_libraries(orvo_deps_kits INTERFACE PkgConfig::CURL Boost::json)

@@ -1,6 +1,7 @@
 #include "Gallery.hpp"
 
 #include "AlertSampleViewController.hpp"
+#include "KitGallery.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo::sim {
@@ -9,9 +10,14 @@ using namespace platform;
 
 // The gallery's rows. Components add a row here: a title and a function making their screen.
 const std::vector<GalleryEntry>& galleryEntries() {
-    static const std::vector<GalleryEntry> entries = {
-        {"Alert", [] { return std::make_shared<AlertSampleViewController>(); }},
-    };
+    static const std::vector<GalleryEntry> entries = [] {
+        std::vector<GalleryEntry> rows = {
+            {"Alert", [] { return std::make_shared<AlertSampleViewController>(); }},
+        };
+        for (GalleryEntry& row : kitGalleryEntries())
+            rows.push_back(std::move(row));
+        return rows;
+    }();
     return entries;
 }
 

@@ -157,8 +157,20 @@ CommandResult screenshot(const std::string& argument) {
 
 } // namespace
 
+static std::function<void()>& settleHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void setSettleHook(std::function<void()> hook) {
+    settleHook() = std::move(hook);
+}
+
 void settleScreen() {
     RunLoop::main().runOnce(0);
+    if (settleHook()) {
+        settleHook()();
+    }
     CATransaction::flush();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Shell.hpp"
 
+#include <functional>
+
 namespace orvo::sim {
 
 // The commands that look at and act on the screen: screen, tap, type, scroll, back, wait,
@@ -10,5 +12,9 @@ void registerScreenCommands(Shell& shell);
 
 // The display pass the phone runs between events: queued work, then layout and drawing.
 void settleScreen();
+
+// What settling also waits for in a host whose app talks to a service (its requests in flight);
+// an empty function waits for nothing more.
+void setSettleHook(std::function<void()> hook);
 
 } // namespace orvo::sim

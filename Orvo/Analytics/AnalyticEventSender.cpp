@@ -2,6 +2,7 @@
 
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/Extension+Date.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -23,12 +24,9 @@ std::optional<std::string> storedUserId() {
     return std::to_string(profile->data ? profile->data->id : 0);
 }
 
-std::string localTimeNow(const char* dateFormat, std::optional<platform::Locale> locale) {
-    platform::DateFormatter formatter(dateFormat);
-    if (locale) {
-        formatter.setLocale(*locale);
-    }
-    return formatter.string(platform::Date::now());
+// The current moment in the device's locale and time zone.
+std::string localTimeNow(const char* dateFormat) {
+    return platform::DateFormatter(dateFormat).string(platform::Date::now());
 }
 
 platform::ServiceParameters serviceParameters(const AnalyticParameters& parameters) {
@@ -67,11 +65,11 @@ std::string AnalyticEventSender::clientId() {
 }
 
 std::string AnalyticEventSender::storyDateTime() {
-    return localTimeNow("dd/MM/yyyy'T'HH:mm:ss.SSSSZZZZZ", platform::Locale("en_US_POSIX"));
+    return currentDateString("dd/MM/yyyy'T'HH:mm:ss.SSSSZZZZZ");
 }
 
 std::string AnalyticEventSender::screenViewDateTime() {
-    return localTimeNow("yyyy-MM-dd'T'HH:mm:ss.SSSZZZ", std::nullopt);
+    return localTimeNow("yyyy-MM-dd'T'HH:mm:ss.SSSZZZ");
 }
 
 void AnalyticEventSender::sendWithUser(const std::string& eventName, AnalyticParameters values) {

@@ -1,6 +1,7 @@
 #include "demo_service/DemoService.hpp"
 
 #include "demo_service/DemoCertificate.hpp"
+#include "demo_service/FaultWriter.hpp"
 #include "demo_service/FixtureStore.hpp"
 #include "demo_service/GraphQLCall.hpp"
 #include "demo_service/RequestLog.hpp"
@@ -61,14 +62,6 @@ Response notFound(const RecordedRequest& request, const std::optional<GraphQLCal
         what += " (operationName " + call->operationName + ")";
     }
     return Response::statusBlock(404, 404, "Not found", what);
-}
-
-void write(const Response& response, httplib::Response& out) {
-    out.status = response.status;
-    for (const auto& [name, value] : response.headers) {
-        out.set_header(name, value);
-    }
-    out.set_content(response.body, response.contentType.c_str());
 }
 
 struct ScriptedRoute {
@@ -164,12 +157,13 @@ struct DemoService::Impl {
             request.unexpected = true;
             response = notFound(request, call);
         }
-        write(*response, out);
         if (options.onRequest) {
             options.onRequest(request, response->status);
         }
-        // Logged before the answer leaves, so a client that has its answer finds its request here.
+        // Logged before the answer leaves (or its fault is acted out), so a client that has its
+        // answer finds its request here.
         log.record(std::move(request));
+        writeAnswer(*response, in, out);
     }
 
     void configure(httplib::Server& server, bool tls) {

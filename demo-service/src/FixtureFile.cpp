@@ -31,6 +31,8 @@ constexpr std::string_view headers = "headers";
 constexpr std::string_view body = "body";
 constexpr std::string_view bodyText = "bodyText";
 constexpr std::string_view bodyFile = "bodyFile";
+constexpr std::string_view fault = "fault";
+constexpr std::string_view faultSeconds = "faultSeconds";
 } // namespace key
 
 // Reads one JSON object of the format, refusing keys it does not know.
@@ -138,12 +140,36 @@ std::optional<std::string> readGraphQL(const Reader& reader, RequestPattern& pat
     return std::nullopt;
 }
 
+std::optional<std::string> readFault(const Reader& reader, Response& response) {
+    std::optional<std::string> name;
+    if (auto error = reader.string(key::fault, name)) {
+        return error;
+    }
+    if (name) {
+        auto fault = faultNamed(*name);
+        if (!fault) {
+            return reader.where() + ": unknown fault \"" + *name + "\"";
+        }
+        response.fault = *fault;
+    }
+    if (const json::value* seconds = reader.find(key::faultSeconds)) {
+        if (!seconds->is_number() || seconds->to_number<double>() < 0 || seconds->to_number<double>() > 60) {
+            return reader.where() + ": \"faultSeconds\" must be a number of seconds from 0 to 60";
+        }
+        response.faultSeconds = seconds->to_number<double>();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> readResponse(const Reader& reader, const fs::path& folder, FixtureRoute& route) {
-    if (auto error = reader.allowOnly(
-            {key::status, key::contentType, key::headers, key::body, key::bodyText, key::bodyFile})) {
+    if (auto error = reader.allowOnly({key::status, key::contentType, key::headers, key::body, key::bodyText,
+                                       key::bodyFile, key::fault, key::faultSeconds})) {
         return error;
     }
     Response& response = route.response;
+    if (auto error = readFault(reader, response)) {
+        return error;
+    }
     if (const json::value* status = reader.find(key::status)) {
         auto code = status->is_int64() ? status->get_int64() : 0;
         if (code < 100 || code > 599) {

@@ -2,7 +2,30 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <array>
+
 namespace demo_service {
+
+std::optional<Fault> faultNamed(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Fault>, 5> names{{{"none", Fault::none},
+                                                                              {"truncate", Fault::truncate},
+                                                                              {"reset", Fault::reset},
+                                                                              {"stall", Fault::stall},
+                                                                              {"trickle", Fault::trickle}}};
+    for (const auto& [text, fault] : names) {
+        if (text == name) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+Response Response::withFault(Fault kind, double seconds) const {
+    Response faulty = *this;
+    faulty.fault = kind;
+    faulty.faultSeconds = seconds;
+    return faulty;
+}
 
 Response Response::json(const boost::json::value& body, int status) {
     return jsonText(boost::json::serialize(body), status);

@@ -23,7 +23,22 @@ const directory = ownDirectory ? fs.mkdtempSync(path.join(os.tmpdir(), 'orvo-tus
 fs.mkdirSync(directory, { recursive: true });
 
 const tus = new Server({ path: '/files', datastore: new FileStore({ directory }) });
-const server = http.createServer((req, res) => tus.handle(req, res));
+// Beside the tus endpoint, PUT /sink stores its body in `directory`/sink.bin the same way, a plain
+// upload to compare the tus client's throughput with.
+function sink(req, res) {
+    const out = fs.createWriteStream(path.join(directory, 'sink.bin'));
+    req.pipe(out);
+    out.on('finish', () => {
+        res.writeHead(204);
+        res.end();
+    });
+    req.on('error', () => out.destroy());
+}
+
+const server = http.createServer((req, res) => {
+    if (req.method === 'PUT' && req.url === '/sink') return sink(req, res);
+    return tus.handle(req, res);
+});
 
 function shutDown() {
     server.close();

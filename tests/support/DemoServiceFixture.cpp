@@ -1,6 +1,8 @@
 #include "support/DemoServiceFixture.hpp"
 
+#include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 
 #include <boost/json/array.hpp>
 
@@ -53,6 +55,7 @@ void DemoServiceFixture::SetUp() {
     demo_->clearRoutes();
     demo_->clearRequests();
     useBundle(bundleIdentifier());
+    forgetStores();
 }
 
 void DemoServiceFixture::TearDown() {
@@ -65,12 +68,18 @@ void DemoServiceFixture::TearDown() {
     }
     loop().reset();
     platform::Bundle::setMain(platform::Bundle());
+    forgetStores();
 }
 
 platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {
     platform::Bundle bundle = demoBundle(*demo_, identifier);
     platform::Bundle::setMain(bundle);
     return bundle;
+}
+
+void DemoServiceFixture::forgetStores() {
+    platform::UserDefaults::resetStandard();
+    platform::Keychain::resetStandard();
 }
 
 bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutSeconds) {

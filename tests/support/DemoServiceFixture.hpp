@@ -23,9 +23,10 @@ platform::Bundle demoBundle(const demo_service::DemoService& service, const std:
 
 // Base of tests that run app code against the demo service. Before each test: the main run loop
 // reset and on the virtual clock, a fresh sandbox as the installation's root, the demo service's
-// scripted routes and request log cleared, and the main bundle made by demoBundle() with
-// bundleIdentifier(). After each test: a request that no route expected fails the test, and the
-// run loop is reset.
+// scripted routes and request log cleared, the main bundle made by demoBundle() with
+// bundleIdentifier(), and the user-defaults and keychain stores reopened from that sandbox (so no
+// test sees another's values). After each test: a request that no route expected fails the test,
+// the run loop is reset and the stores are forgotten.
 class DemoServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -41,6 +42,10 @@ protected:
     const TestSandbox& sandbox() const { return sandbox_; }
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
     bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
+
+    // Forgets the opened user-defaults and keychain stores, so the next use reads their files
+    // again, as a new launch does.
+    static void forgetStores();
 
 private:
     TestSandbox sandbox_;

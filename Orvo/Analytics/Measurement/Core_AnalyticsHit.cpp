@@ -2,6 +2,7 @@
 
 #include "Analytics/Measurement/Core.hpp"
 #include "kits/http/Provider.hpp"
+#include "platform/foundation/RunLoop.hpp"
 
 namespace orvo {
 
@@ -12,6 +13,9 @@ Core_AnalyticsHit::Core_AnalyticsHit(Core& core, std::string batch)
 }
 
 Core_AnalyticsHit::~Core_AnalyticsHit() {
+    if (deadline_) {
+        deadline_->invalidate();
+    }
     request_.cancel();
 }
 
@@ -49,20 +53,35 @@ void Core_AnalyticsHit::ttBackground(Finish finish) {
     }
     kits::http::Provider provider;
     provider.setTimeout(settings_.timeoutSeconds);
-    std::weak_ptr<TTask> weak = weak_from_this();
+    std::weak_ptr<Core_AnalyticsHit> self = std::static_pointer_cast<Core_AnalyticsHit>(shared_from_this());
     request_ = provider.request(makeTarget(settings_, *sData_),
-                                [this, weak, finish = std::move(finish)](const kits::http::Result& result) {
-                                    if (weak.expired()) {
-                                        return;
+                                [self, finish = std::move(finish)](const kits::http::Result& result) {
+                                    if (auto task = self.lock()) {
+                                        task->handleResult(result);
+                                        finish();
                                     }
-                                    handleResult(result);
-                                    finish();
                                 });
+    // The transport's own time-out bounds the time without progress; this bounds the whole wait.
+    deadline_ = platform::RunLoop::main().scheduleIoTimer(2 * settings_.timeoutSeconds, false,
+                                                          [self](platform::Timer&) {
+                                                              if (auto task = self.lock()) {
+                                                                  task->giveUp();
+                                                              }
+                                                          });
+}
+
+void Core_AnalyticsHit::giveUp() {
+    timedOut_ = true;
+    request_.cancel();
 }
 
 void Core_AnalyticsHit::handleResult(const kits::http::Result& result) {
+    if (deadline_) {
+        deadline_->invalidate();
+    }
     if (const kits::http::Error* error = result.error()) {
-        core_.pe("AnalyticsHit", SdkError{error->localizedDescription, "Core_AnalyticsHit"});
+        const std::string message = timedOut_ ? "The request timed out." : error->localizedDescription;
+        core_.pe("AnalyticsHit", SdkError{message, "Core_AnalyticsHit"});
         return;
     }
     switch (outcomeFor(result.response()->statusCode)) {

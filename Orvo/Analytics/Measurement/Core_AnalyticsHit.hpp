@@ -5,11 +5,16 @@
 #include "kits/http/RequestHandle.hpp"
 #include "kits/http/Target.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kits::http {
 class Result;
+}
+
+namespace platform {
+class Timer;
 }
 
 namespace orvo {
@@ -19,6 +24,9 @@ class Core;
 // The upload of one batch to the collector. Made by the core, which it marks as flushing; it copies
 // the core's configuration when it is made, posts the batch, and on completion tells the core
 // whether the batch is done (delivered, dropped or empty) or kept for a later flush.
+//
+// Time-outs: connecting may take the settings' time-out, and so may the wait for the answer once
+// connected; an upload still unanswered after both together is given up (the batch is kept).
 class Core_AnalyticsHit final : public TTask {
 public:
     // What an answer's status means for the batch.
@@ -45,12 +53,15 @@ protected:
 
 private:
     void handleResult(const kits::http::Result& result);
+    void giveUp();
 
     Core& core_;
     UploadSettings settings_;
     std::optional<std::string> sData_;
     bool backOff_ = false;
+    bool timedOut_ = false;
     kits::http::RequestHandle request_;
+    std::shared_ptr<platform::Timer> deadline_;
 };
 
 } // namespace orvo

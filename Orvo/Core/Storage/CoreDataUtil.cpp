@@ -1,8 +1,6 @@
 #include "Core/Storage/CoreDataUtil.hpp"
 
-#include "platform/foundation/Date.hpp"
-#include "platform/foundation/DateFormatter.hpp"
-#include "platform/foundation/Locale.hpp"
+#include "Extension/Extension+Date.hpp"
 #include "platform/foundation/Sandbox.hpp"
 
 #include <cstdio>
@@ -18,13 +16,6 @@ std::unique_ptr<CoreDataUtil>& sharedInstance() {
 
 void printLine(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-// Today as "yyyy-MM-dd" in the device's time zone.
-std::string today() {
-    platform::DateFormatter formatter("yyyy-MM-dd");
-    formatter.setLocale(platform::Locale("en_US_POSIX"));
-    return formatter.string(platform::Date::now());
 }
 
 platform::StoreError noContext() {
@@ -106,7 +97,7 @@ void CoreDataUtil::saveChannels(const std::string& entityName, const std::string
                                             {"title", item->title},
                                             {"startTime", item->start},
                                             {"endTime", item->end},
-                                            {"channelDate", today()}});
+                                            {"channelDate", currentDateString("yyyy-MM-dd")}});
     }
     if (!failure) {
         failure = save();

@@ -4,12 +4,31 @@
 
 #include "platform/foundation/RunLoop.hpp"
 
+#include <atomic>
+
 namespace kits::http {
+
+namespace {
+
+// Calls alive: each lives until its completion has run (or its queued completion is dropped).
+std::atomic<std::size_t> liveCalls{0};
+
+} // namespace
+
+std::size_t Provider::requestsInFlight() {
+    return liveCalls.load();
+}
 
 Call::Call(Target target, Provider::Completion completion, Provider::Plugins plugins,
            Provider::Progress progress)
     : target_(std::move(target)), completion_(std::move(completion)), plugins_(std::move(plugins)),
-      progress_(std::move(progress)) {}
+      progress_(std::move(progress)) {
+    ++liveCalls;
+}
+
+Call::~Call() {
+    --liveCalls;
+}
 
 void Call::settle(Result result) {
     if (settled_)

@@ -15,6 +15,9 @@ class Call : public std::enable_shared_from_this<Call> {
 public:
     Call(Target target, Provider::Completion completion, Provider::Plugins plugins,
          Provider::Progress progress);
+    ~Call();
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
 
     const Target& target() const { return target_; }
     bool isSettled() const { return settled_; }

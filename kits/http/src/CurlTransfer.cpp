@@ -11,6 +11,8 @@ namespace kits::http {
 
 namespace {
 constexpr long kMaximumRedirects = 16;
+// Larger than libcurl's default so that a file body moves in fewer, bigger writes.
+constexpr long kUploadBufferSize = 512 * 1024;
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -53,6 +55,8 @@ CurlTransfer::~CurlTransfer() {
         curl_easy_cleanup(handle_);
     curl_slist_free_all(headerList_);
     curl_slist_free_all(connectTo_);
+    if (bodyFile_)
+        std::fclose(bodyFile_);
 }
 
 void CurlTransfer::setTransport(const TransportSettings& settings) {
@@ -77,6 +81,10 @@ void CurlTransfer::setTransport(const TransportSettings& settings) {
 
 void CurlTransfer::setMethodAndBody() {
     const Method method = request_.method;
+    if (request_.bodyFile && method != Method::HEAD) {
+        setFileBody();
+        return;
+    }
     if (method == Method::HEAD) {
         curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
         return;
@@ -95,6 +103,56 @@ void CurlTransfer::setMethodAndBody() {
     }
 }
 
+// The body is read from the file as libcurl sends it; a rewind (a retry on a reused connection, a
+// redirect) seeks back in the file.
+void CurlTransfer::setFileBody() {
+    const FileBody& file = *request_.bodyFile;
+    bodyFile_ = std::fopen(file.path.c_str(), "rbe");
+    if (!bodyFile_ || file.offset < 0 || file.length < 0 || ::fseeko(bodyFile_, file.offset, SEEK_SET) != 0) {
+        setupError_ = Error::make(ErrorKind::cannotOpenFile, "cannot read " + file.path);
+        return;
+    }
+    bodyLeft_ = file.length;
+    curl_easy_setopt(handle_, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.length));
+    curl_easy_setopt(handle_, CURLOPT_READFUNCTION, &CurlTransfer::onReadBody);
+    curl_easy_setopt(handle_, CURLOPT_READDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_SEEKFUNCTION, &CurlTransfer::onSeekBody);
+    curl_easy_setopt(handle_, CURLOPT_SEEKDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
+    // On a connection kept from an earlier request, libcurl answers a connection that dies
+    // before the reply by sending the whole request again on a new one, behind the caller's
+    // back; a resumable upload must hear of the failure instead and ask where the server stands.
+    curl_easy_setopt(handle_, CURLOPT_FRESH_CONNECT, 1L);
+    if (request_.method != Method::PUT)
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, std::string(methodName(request_.method)).c_str());
+}
+
+size_t CurlTransfer::onReadBody(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    const auto wanted = std::min<curl_off_t>(static_cast<curl_off_t>(size * count), transfer->bodyLeft_);
+    if (wanted <= 0)
+        return 0;
+    const size_t read = std::fread(data, 1, static_cast<size_t>(wanted), transfer->bodyFile_);
+    if (read == 0) {
+        // The file ended (or failed) before the length the request announced.
+        transfer->bodyReadFailed_ = true;
+        return CURL_READFUNC_ABORT;
+    }
+    transfer->bodyLeft_ -= static_cast<curl_off_t>(read);
+    return read;
+}
+
+int CurlTransfer::onSeekBody(void* self, curl_off_t offset, int origin) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    const FileBody& file = *transfer->request_.bodyFile;
+    if (origin != SEEK_SET || offset < 0 || offset > file.length ||
+        ::fseeko(transfer->bodyFile_, file.offset + offset, SEEK_SET) != 0)
+        return CURL_SEEKFUNC_FAIL;
+    transfer->bodyLeft_ = file.length - offset;
+    return CURL_SEEKFUNC_OK;
+}
+
 void CurlTransfer::setHeaders() {
     bool typed = false;
     for (const auto& [name, value] : request_.headers) {
@@ -111,6 +169,9 @@ void CurlTransfer::setHeaders() {
 }
 
 Result CurlTransfer::finish(CURLcode code) const {
+    if (bodyReadFailed_)
+        return Error::make(ErrorKind::cannotOpenFile,
+                           "the body file ended early: " + request_.bodyFile->path);
     if (code != CURLE_OK)
         return errorFor(code, errorText_, request_.url);
     Response response;

@@ -6,7 +6,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace kits::http {
 
@@ -22,16 +24,21 @@ public:
 
     CURL* handle() const { return handle_; }
     Call& call() const { return *call_; }
+    // Why the transfer cannot start (a body file that does not open), if it cannot.
+    const std::optional<Error>& setupError() const { return setupError_; }
     // The outcome once libcurl is done with the transfer.
     Result finish(CURLcode code) const;
 
 private:
     void setMethodAndBody();
+    void setFileBody();
     void setHeaders();
     void setTransport(const TransportSettings& settings);
 
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static size_t onReadBody(char* data, size_t size, size_t count, void* self);
+    static int onSeekBody(void* self, curl_off_t offset, int origin);
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent);
 
     std::shared_ptr<Call> call_;
@@ -43,6 +50,10 @@ private:
     std::string body_;
     std::vector<std::pair<std::string, std::string>> headers_;
     curl_off_t lastSent_ = -1;
+    std::FILE* bodyFile_ = nullptr;
+    curl_off_t bodyLeft_ = 0;
+    bool bodyReadFailed_ = false;
+    std::optional<Error> setupError_;
 };
 
 } // namespace kits::http

@@ -29,6 +29,8 @@ std::string describe(ErrorKind kind, const std::string& host) {
         return "cannot parse response";
     case ErrorKind::cancelled:
         return "cancelled";
+    case ErrorKind::cannotOpenFile:
+        return "The file couldn\u2019t be opened.";
     case ErrorKind::unknown:
         break;
     }

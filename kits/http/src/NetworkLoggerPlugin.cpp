@@ -6,6 +6,7 @@
 #include "CaseInsensitive.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace kits::http {
 
@@ -41,7 +42,9 @@ void NetworkLoggerPlugin::willSend(const Request& request, const Target&) {
     if (!verbose_)
         return;
     print("Request Headers: " + describeHeaders(request.headers));
-    if (request.hasBody)
+    if (request.bodyFile)
+        print("Request Body: " + std::to_string(request.bodyFile->length) + " bytes of a file");
+    else if (request.hasBody)
         print("Request Body: " + maskBody(request.body, contentTypeOf(request.headers)));
 }
 
@@ -67,6 +70,20 @@ void NetworkLoggerPlugin::print(const std::string& line) const {
         return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());
+    copyToLogFile(line);
+}
+
+// ORVO_REQUEST_LOG names a file that gets a copy of every line (the test suite collects its
+// request logs there and checks that no secret reached them). Each line is one append.
+void NetworkLoggerPlugin::copyToLogFile(const std::string& line) {
+    const char* path = std::getenv("ORVO_REQUEST_LOG");
+    if (path == nullptr || *path == '\0') {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "a")) {
+        std::fprintf(file, "%s\n", line.c_str());
+        std::fclose(file);
+    }
 }
 
 } // namespace kits::http

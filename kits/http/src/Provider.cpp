@@ -29,6 +29,8 @@ RequestHandle Provider::request(const Target& target, Completion completion, Plu
     auto transfer = std::make_shared<CurlTransfer>(call, request, settings_);
     if (!transfer->handle())
         call->settle(Error::make(ErrorKind::unknown, "could not create a transfer"));
+    else if (transfer->setupError())
+        call->settle(*transfer->setupError());
     else
         CurlEngine::shared().start(transfer);
     return RequestHandle(call);

@@ -80,6 +80,10 @@ struct ApplyTask {
         setBody(request, boost::json::serialize(object), "application/json");
     }
     void operator()(const RawBodyTask& task) const { setBody(request, task.body, task.contentType); }
+    void operator()(const FileBodyTask& task) const {
+        setBody(request, {}, task.contentType);
+        request.bodyFile = FileBody{task.path, task.offset, task.length};
+    }
 };
 
 } // namespace

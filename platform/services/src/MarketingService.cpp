@@ -1,5 +1,7 @@
 #include "platform/services/MarketingService.hpp"
 
+#include <boost/json/serialize.hpp>
+
 namespace platform {
 
 namespace {
@@ -54,6 +56,18 @@ void MarketingService::setYearOfBirth(std::int64_t year) {
 
 void MarketingService::setDeviceToken(const std::string& tokenBytes) {
     setAttribute("setDeviceToken", hexText(tokenBytes));
+}
+
+void MarketingService::didReceiveRemoteNotification(const boost::json::object& payload) {
+    record({"didReceiveRemoteNotification", "", {{"payload", boost::json::serialize(payload)}}});
+}
+
+void MarketingService::willPresentNotification(const boost::json::object& payload) {
+    record({"willPresentNotification", "", {{"payload", boost::json::serialize(payload)}}});
+}
+
+void MarketingService::didReceiveNotificationResponse(const boost::json::object& payload) {
+    record({"didReceiveNotificationResponse", "", {{"payload", boost::json::serialize(payload)}}});
 }
 
 void MarketingService::setAttribute(const char* method, ServiceValue value) {

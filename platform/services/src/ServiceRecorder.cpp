@@ -4,6 +4,32 @@
 
 namespace platform {
 
+namespace {
+
+struct Journal {
+    std::mutex mutex;
+    std::vector<ServiceRecorder::JournalEntry> entries;
+};
+
+Journal& sharedJournal() {
+    static Journal journal;
+    return journal;
+}
+
+} // namespace
+
+std::vector<ServiceRecorder::JournalEntry> ServiceRecorder::journal() {
+    Journal& journal = sharedJournal();
+    std::lock_guard lock(journal.mutex);
+    return journal.entries;
+}
+
+void ServiceRecorder::clearJournal() {
+    Journal& journal = sharedJournal();
+    std::lock_guard lock(journal.mutex);
+    journal.entries.clear();
+}
+
 std::vector<ServiceCall> ServiceRecorder::calls() const {
     std::lock_guard lock(mutex_);
     return calls_;
@@ -33,6 +59,11 @@ void ServiceRecorder::clearCalls() {
 }
 
 void ServiceRecorder::record(ServiceCall call) {
+    {
+        Journal& journal = sharedJournal();
+        std::lock_guard lock(journal.mutex);
+        journal.entries.push_back({this, call.method});
+    }
     std::lock_guard lock(mutex_);
     calls_.push_back(std::move(call));
 }

@@ -158,10 +158,11 @@ public:
     }
 
 private:
+    // A subview's guide stands for the subview itself while it is being placed (see value()), so
+    // constraints on the guide place the subview.
     Axis* axisOf(const LayoutItem& item, NSLayoutAttribute a) {
-        if (item.guide)
-            return nullptr;
-        auto it = unknowns_.find(item.view);
+        UIView* view = item.guide ? &item.guide->owningView() : item.view;
+        auto it = unknowns_.find(view);
         if (it == unknowns_.end())
             return nullptr;
         return isHorizontal(a) ? &it->second.first : &it->second.second;

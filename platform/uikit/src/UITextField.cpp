@@ -237,14 +237,22 @@ CGRect UITextField::editingRect(const CGRect& bounds) const {
 void UITextField::layoutSubviews() {
     UIControl::layoutSubviews();
     CGRect b = bounds();
-    if (leftView_) {
-        leftView_->setHidden(!showsView(leftViewMode_));
-        leftView_->setFrame(leftViewRect(b));
-    }
-    if (rightView_) {
-        rightView_->setHidden(!showsView(rightViewMode_));
-        rightView_->setFrame(rightViewRect(b));
-    }
+    // The side views are in the field while their mode shows them; their own hidden flag stays
+    // the app's to set.
+    auto place = [this](const std::shared_ptr<UIView>& side, bool shows, const CGRect& frame) {
+        if (!shows) {
+            if (side->superview() == this)
+                side->removeFromSuperview();
+            return;
+        }
+        if (side->superview() != this)
+            addSubview(side);
+        side->setFrame(frame);
+    };
+    if (leftView_)
+        place(leftView_, showsView(leftViewMode_), leftViewRect(b));
+    if (rightView_)
+        place(rightView_, showsView(rightViewMode_), rightViewRect(b));
     if (clearButton_) {
         clearButton_->setHidden(!showsView(clearButtonMode_) || text_.empty());
         clearButton_->setFrame(clearButtonRect(b));

@@ -9,9 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <future>
-#include <utility>
 
 namespace analytics_test {
 namespace {
@@ -172,25 +169,11 @@ TEST_F(MeasurementTest, PausesGrowWhileTheCollectorStaysOverloaded) {
 }
 
 TEST_F(MeasurementTest, ATimeOutKeepsTheBatch) {
-    // The collector holds the first upload until the client has given up on it (route handlers
-    // run one at a time, so it must let go before the next upload).
-    struct Release {
-        std::promise<void> promise;
-        bool done = false;
-        void now() {
-            if (!std::exchange(done, true)) {
-                promise.set_value();
-            }
-        }
-        ~Release() { now(); }
-    } release;
-    std::shared_future<void> released = release.promise.get_future().share();
+    // The collector leaves the first upload unanswered for longer than the client waits.
     auto first = std::make_shared<std::atomic<bool>>(true);
-    demo().addRoute("POST", collectorPath(), [released, first](const demo_service::RecordedRequest&) {
-        if (first->exchange(false)) {
-            released.wait_for(std::chrono::seconds(20));
-        }
-        return demo_service::Response::text("", 204);
+    demo().addRoute("POST", collectorPath(), [first](const demo_service::RecordedRequest&) {
+        const auto answer = demo_service::Response::text("", 204);
+        return first->exchange(false) ? answer.withFault(demo_service::Fault::stall, 3) : answer;
     });
 
     start();
@@ -203,7 +186,6 @@ TEST_F(MeasurementTest, ATimeOutKeepsTheBatch) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
         return line == "ZKDACore:AnalyticsHit: The request timed out.";
     }));
-    release.now();
 
     // The next record starts a new upload of the same batch; new records stay queued.
     Sdk::videoLoadWithCategory("ZAP", "902", "Next");

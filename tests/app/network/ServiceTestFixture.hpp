@@ -32,23 +32,10 @@ struct ProbeApi : BaseApi {
     std::string invalidBaseMessage() const { return refusal ? *refusal : BaseApi::invalidBaseMessage(); }
 };
 
-// The demo service on loopback, with fresh user-defaults and keychain stores in each test's sandbox.
+// The demo service on loopback; the base fixture gives each test fresh user-defaults and keychain
+// stores in its own sandbox.
 class ServiceTestFixture : public support::DemoServiceFixture {
 protected:
-    void SetUp() override {
-        support::DemoServiceFixture::SetUp();
-        resetStores();
-    }
-    void TearDown() override {
-        support::DemoServiceFixture::TearDown();
-        resetStores();
-    }
-
-    static void resetStores() {
-        platform::UserDefaults::resetStandard();
-        platform::Keychain::resetStandard();
-    }
-
     // Sends the target through a new provider and runs the loop until its completion has run.
     template <class Target>
     std::optional<kits::http::Result> send(const Target& target,

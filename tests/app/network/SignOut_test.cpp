@@ -91,7 +91,7 @@ TEST_F(SignOutTest, WithoutANewTokenNothingIsSent) {
 TEST_F(SignOutTest, SignedOutStateSurvivesARestart) {
     signIn();
     SessionStore::signOut("visitor-token");
-    resetStores(); // the next launch reads both files again
+    forgetStores(); // the next launch reads both files again
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-token");
     EXPECT_FALSE(Defaults::contains(DefaultsKeys::loginNew));
     EXPECT_FALSE(Defaults::contains(DefaultsKeys::login));

@@ -1,9 +1,11 @@
 #include "HttpTestSupport.hpp"
 
 #include "kits/http/Provider.hpp"
+#include "support/TestSandbox.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,6 +243,49 @@ TEST_F(ProviderTest, CancelledRequestCompletesOnceAsCancelled) {
         ASSERT_EQ(results.size(), 1u) << passesBeforeCancel;
         EXPECT_EQ(results[0].error()->kind, ErrorKind::cancelled);
         EXPECT_EQ(results[0].error()->localizedDescription, "cancelled");
+    }
+}
+
+TEST_F(ProviderTest, SendsAFileBodyFromItsOffsetAndFailsWhenTheFileFallsShort) {
+    support::TestSandbox sandbox;
+    const auto file = sandbox / "video.bin";
+    std::string content;
+    for (int i = 0; i < 400000; ++i)
+        content += static_cast<char>('a' + i % 26);
+    std::ofstream(file, std::ios::binary) << content;
+    service_->addRoute("PATCH", "/files/abc", demo_service::Response::text("", 204));
+
+    struct Case {
+        std::string name;
+        std::string path;
+        std::int64_t offset, length;
+        std::optional<std::string> received; // nullopt: fails with cannotOpenFile, nothing sent
+    };
+    const std::vector<Case> cases{
+        {"a part from an offset", file.string(), 7, 300000, content.substr(7, 300000)},
+        {"the whole file", file.string(), 0, 400000, content},
+        {"an empty part", file.string(), 400000, 0, ""},
+        {"no such file", (sandbox / "missing.bin").string(), 0, 10, std::nullopt},
+        {"longer than the file", file.string(), 100, 400000, std::nullopt},
+    };
+    Provider provider(demoSettings());
+    for (const auto& c : cases) {
+        service_->clearRequests();
+        auto result = httptest::send(
+            provider, Target{"https://upload.orvo.example/files/abc", "", Method::PATCH,
+                             FileBodyTask{c.path, c.offset, c.length, "application/offset+octet-stream"}});
+        ASSERT_TRUE(result) << c.name;
+        if (!c.received) {
+            ASSERT_FALSE(result->isSuccess()) << c.name;
+            EXPECT_EQ(result->error()->kind, ErrorKind::cannotOpenFile) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(result->isSuccess()) << c.name << ": " << result->error()->detail;
+        auto requests = service_->requests();
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        EXPECT_EQ(requests[0].method, "PATCH") << c.name;
+        EXPECT_EQ(requests[0].body, *c.received) << c.name;
+        EXPECT_EQ(requests[0].header("Content-Type"), "application/offset+octet-stream") << c.name;
     }
 }
 

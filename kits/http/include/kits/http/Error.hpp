@@ -16,6 +16,7 @@ enum class ErrorKind {
     tooManyRedirects,
     badServerResponse, // the answer was not HTTP
     cancelled,
+    cannotOpenFile, // the file of a file body could not be opened or read to its end
     unknown,
 };
 

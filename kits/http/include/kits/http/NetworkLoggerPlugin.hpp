@@ -13,7 +13,8 @@ class NetworkLoggerPlugin final : public Plugin {
 public:
     using Sink = std::function<void(const std::string& line)>;
 
-    // Lines go to standard error unless a sink is given.
+    // Lines go to standard error unless a sink is given (and are then also appended to the file
+    // ORVO_REQUEST_LOG names, when set).
     explicit NetworkLoggerPlugin(bool verbose = false, Sink sink = {});
 
     void willSend(const Request& request, const Target& target) override;
@@ -21,6 +22,7 @@ public:
 
 private:
     void print(const std::string& line) const;
+    static void copyToLogFile(const std::string& line);
 
     bool verbose_;
     Sink sink_;

@@ -6,6 +6,7 @@
 #include "kits/http/Target.hpp"
 #include "kits/http/TransportSettings.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // completion gets an invalidURL error (unsupportedURL for another scheme).
     RequestHandle request(const Target& target, Completion completion, Plugins plugins = {},
                           Progress progress = {});
+
+    // Requests of the whole process whose completion has not run yet (hosts that wait for the
+    // app to settle, such as the simulator's scripts).
+    static std::size_t requestsInFlight();
 
 private:
     TransportSettings settings_;

@@ -2,11 +2,20 @@
 
 #include "kits/http/Method.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kits::http {
+
+// A part of a file sent as the body.
+struct FileBody {
+    std::string path;
+    std::int64_t offset = 0;
+    std::int64_t length = 0;
+};
 
 // A request ready to send: the formed address, the headers in sending order, and the body.
 struct Request {
@@ -14,7 +23,8 @@ struct Request {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    bool hasBody = false; // a body is sent (possibly empty, as "{}" is not)
+    bool hasBody = false;             // a body is sent (possibly empty, as "{}" is not)
+    std::optional<FileBody> bodyFile; // the body is read from this file instead of `body`
     double timeoutSeconds = 60.0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "kits/http/ParameterValue.hpp"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -30,6 +31,17 @@ struct RawBodyTask {
     bool operator==(const RawBodyTask&) const = default;
 };
 
-using Task = std::variant<PlainTask, ParametersTask, RawBodyTask>;
+// A body read from a file while it is sent, `length` bytes from `offset`, so that a large upload
+// never sits in memory whole. A file that cannot be opened or read fails the request with
+// cannotOpenFile.
+struct FileBodyTask {
+    std::string path;
+    std::int64_t offset = 0;
+    std::int64_t length = 0;
+    std::string contentType;
+    bool operator==(const FileBodyTask&) const = default;
+};
+
+using Task = std::variant<PlainTask, ParametersTask, RawBodyTask, FileBodyTask>;
 
 } // namespace kits::http

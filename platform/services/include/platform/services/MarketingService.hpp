@@ -2,6 +2,8 @@
 
 #include "platform/services/ServiceRecorder.hpp"
 
+#include <boost/json/object.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,8 @@ namespace platform {
 //   "setDayOfBirth", "setMonthOfBirth", "setYearOfBirth"
 //                      ""          {"value": number}
 //   "setDeviceToken"   ""          {"value": the token as lower-case hex text}
+//   "didReceiveRemoteNotification", "willPresentNotification", "didReceiveNotificationResponse"
+//                      ""          {"payload": the notification's payload as JSON text}
 class MarketingService : public ServiceRecorder {
 public:
     static MarketingService& sharedInstance();
@@ -33,6 +37,10 @@ public:
     void setYearOfBirth(std::int64_t year);
 
     void setDeviceToken(const std::string& tokenBytes);
+    // The notification callbacks the app forwards.
+    void didReceiveRemoteNotification(const boost::json::object& payload);
+    void willPresentNotification(const boost::json::object& payload);
+    void didReceiveNotificationResponse(const boost::json::object& payload);
 
     void reset() { clearCalls(); }
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,16 @@ public:
     // The newest call of one operation, if any.
     std::optional<ServiceCall> lastCall(std::string_view method) const;
     void clearCalls();
+
+    // One call in the journal that every recorder of the process writes to: which stand-in took
+    // it, and the operation. It shows the order of calls across several SDKs.
+    struct JournalEntry {
+        const ServiceRecorder* service = nullptr;
+        std::string method;
+        bool operator==(const JournalEntry&) const = default;
+    };
+    static std::vector<JournalEntry> journal();
+    static void clearJournal();
 
 protected:
     ~ServiceRecorder() = default;

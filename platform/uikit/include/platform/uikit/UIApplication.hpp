@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIResponder.hpp"
 #include "platform/uikit/UIViewController.hpp"
+#include "platform/uikit/UIWindow.hpp"
 
 #include <functional>
 #include <map>

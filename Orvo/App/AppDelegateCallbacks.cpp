@@ -1,0 +1,94 @@
+// The system's callbacks after launch: notifications, opened URLs, user activities, lifecycle and
+// orientations. Each forwards what it gets and answers at once.
+
+#include "App/AppDelegate.hpp"
+#include "App/DeepLink/UniversalLinkRouter.hpp"
+
+#include "App/DeepLink/URLCallbackHandler.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/services/AttributionService.hpp"
+#include "platform/services/MarketingService.hpp"
+
+#include <boost/json/serialize.hpp>
+
+#include <iostream>
+
+namespace orvo {
+
+void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
+    platform::MarketingService::sharedInstance().setDeviceToken(deviceToken);
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& errorDescription) {
+    std::cout << "Failed to get token, error: %@ " << errorDescription << '\n';
+}
+
+void AppDelegate::didReceiveRemoteNotification(const boost::json::object& payload,
+                                               const std::function<void()>& completion) {
+    platform::MarketingService::sharedInstance().didReceiveRemoteNotification(payload);
+    if (completion) {
+        completion();
+    }
+}
+
+void AppDelegate::willPresentNotification(platform::UserNotificationCenter& center,
+                                          const boost::json::object& userInfo,
+                                          std::function<void(unsigned options)> completion) {
+    (void)center;
+    platform::MarketingService::sharedInstance().willPresentNotification(userInfo);
+    completion(platform::optionBadge | platform::optionSound | platform::optionAlert);
+}
+
+void AppDelegate::didReceiveNotificationResponse(platform::UserNotificationCenter& center,
+                                                 const boost::json::object& userInfo,
+                                                 std::function<void()> completion) {
+    (void)center;
+    platform::MarketingService::sharedInstance().didReceiveNotificationResponse(userInfo);
+    std::cout << "didReceive userInfo :" << boost::json::serialize(userInfo) << '\n';
+    completion();
+}
+
+bool AppDelegate::openURL(const std::string& url, const std::map<std::string, std::string>& options) {
+    if (auto parsed = platform::URL::parse(url); parsed && URLCallbackHandler::handleURL(*parsed)) {
+        URLCallbackHandler::routeStoredURL();
+    }
+    platform::AttributionService::sharedTracker().handleOpenUrl(url, options);
+    return true;
+}
+
+bool AppDelegate::openURL(const std::string& url, const std::optional<std::string>& sourceApplication,
+                          const std::optional<std::string>& annotation) {
+    platform::AttributionService::sharedTracker().handleOpenURL(url, sourceApplication, annotation);
+    return true;
+}
+
+bool AppDelegate::continueUserActivity(const UserActivity& activity) {
+    platform::AttributionService::sharedTracker().continueUserActivity(activity.activityType,
+                                                                       activity.webpageURL);
+    (void)handleUniversalLink(activity);
+    return true;
+}
+
+bool AppDelegate::handleUniversalLink(const UserActivity& activity) {
+    return UniversalLinkRouter::route(*this, activity);
+}
+
+void AppDelegate::applicationDidBecomeActive(platform::UIApplication& application) {
+    (void)application;
+    platform::AttributionService::sharedTracker().trackAppLaunch();
+}
+
+void AppDelegate::applicationWillTerminate(platform::UIApplication& application) {
+    (void)application;
+    Defaults::remove(DefaultsKeys::selectedDate);
+}
+
+std::optional<unsigned> AppDelegate::supportedInterfaceOrientations(platform::UIApplication& application,
+                                                                    platform::UIWindow* window) {
+    (void)application, (void)window;
+    return orientationLock;
+}
+
+} // namespace orvo

@@ -1,0 +1,25 @@
+#include "App/AppVersion/UpdatePopup.hpp"
+
+#include "App/Helpers/PopupMessage.hpp"
+#include "App/Helpers/ViewControllerLookup.hpp"
+
+namespace orvo {
+
+void showUpdatePopup(UpdatePopupContent content) {
+    showPopupMessage(content.title, content.body, content.okTitle, std::move(content.okAction),
+                     content.cancelTitle, std::move(content.cancelAction), content.interactive);
+}
+
+void hideUpdatePopup() {
+    hidePopupMessage();
+}
+
+bool isUpdatePopupShown() {
+    return shownPopupMessage() != nullptr;
+}
+
+platform::UIViewController* topMostViewController(platform::UIViewController* controller) {
+    return topViewController(controller);
+}
+
+} // namespace orvo

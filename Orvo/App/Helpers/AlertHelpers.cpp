@@ -1,0 +1,58 @@
+#include "App/Helpers/AlertHelpers.hpp"
+
+#include "Classes/CustomView/CustomDialogNoDataViewController.hpp"
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UILabel.hpp"
+
+namespace orvo {
+
+void showAlert(platform::UIViewController& screen, std::optional<std::string> title,
+               const std::string& message, const std::string& buttonTitle,
+               platform::UIAlertAction::Handler handler) {
+    auto alert =
+        platform::UIAlertController::make(std::move(title), message, platform::UIAlertControllerStyle::alert);
+    alert->addAction(platform::UIAlertAction::make(buttonTitle, platform::UIAlertActionStyle::defaultStyle,
+                                                   std::move(handler)));
+    screen.present(alert, true);
+}
+
+void showToast(platform::UIViewController& screen, const std::string& message) {
+    auto& view = *screen.view();
+    auto toast = std::make_shared<platform::UILabel>();
+    toast->setText(message);
+    toast->setTextColor(platform::UIColor::white());
+    toast->setFont(platform::UIFont::systemFont(14));
+    toast->setTextAlignment(platform::NSTextAlignment::center);
+    toast->setNumberOfLines(0);
+    toast->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
+    toast->setAccessibilityIdentifier(kToastIdentifier);
+    auto bounds = view.bounds();
+    double width = bounds.size.width - 40;
+    auto size = toast->sizeThatFits({width - 20, 1000});
+    double height = size.height + 20;
+    toast->setFrame(platform::CGRect{20, bounds.size.height - height - 30, width, height});
+    view.addSubview(toast);
+    std::weak_ptr<platform::UIView> shown = toast;
+    platform::RunLoop::main().asyncAfter(kToastDuration, [shown] {
+        if (auto toastView = shown.lock()) {
+            toastView->removeFromSuperview();
+        }
+    });
+}
+
+void showCustomDialog(platform::UIViewController& screen, const std::string& message) {
+    CustomDialogViewController::present(screen, message);
+}
+
+void showNoDataDialog(platform::UIViewController& screen, const std::string& title,
+                      const std::string& description, bool tryAgain) {
+    auto dialog = CustomDialogNoDataViewController::create(
+        title, description, tryAgain ? NoDataViewType::tryAgain : NoDataViewType::noData);
+    CustomDialogNoDataViewController::present(screen, std::move(dialog));
+}
+
+} // namespace orvo

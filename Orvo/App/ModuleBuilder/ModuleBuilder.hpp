@@ -1,0 +1,171 @@
+#pragma once
+
+#include "Analytics/TypeAnalytic.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
+#include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
+#include "Classes/UGC/TalentEntity/VideoTalentEntityModel.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentDescriptionModel.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentEntityModel.hpp"
+#include "Classes/UI/Radio/Model/RadioPlayerEntityModel.hpp"
+#include "platform/media/CMTime.hpp"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+class BirthdateViewController;
+class CategoryTalentViewController;
+class ChangePasswordViewController;
+class CompetitionTalentViewController;
+class EditProfileNewViewController;
+class EmailVerifyViewController;
+class EmailViewController;
+class FullNameViewController;
+class GenderViewController;
+class HomeNewViewController;
+class HomeTalentDetailViewController;
+class HomeTalentViewController;
+class InterestNewViewController;
+class LiveEventHomeViewController;
+class LoginNewViewController;
+class MiniRadioPlayerViewController;
+class NPlayerViewController;
+class NewRegisterViewController;
+class NicknameViewController;
+class OtherUsersTalentViewController;
+class PasswordVerifyViewController;
+class PhoneNumberViewController;
+class PillarViewController;
+class PlayerDetailViewController;
+class RadioPlayerViewController;
+class RegisterFormViewController;
+class SearchTalentNewViewController;
+class SuccessViewViewController;
+class TalentComDetailViewController;
+class TalentCommentsViewController;
+class TalentEditDataProfileViewController;
+class UploadGaleryViewController;
+class UploadPreviewViewController;
+class UploadTalentViewController;
+class UsersTalentNewViewController;
+class VerifyViewController;
+class VideoTalentViewController;
+
+// Inputs of the player-detail screen.
+struct PlayerDetailInput {
+    std::int64_t id = 0;
+    std::string titleString;
+    std::string urlString;
+    std::string contentType;
+    std::optional<std::int64_t> programID;
+    TypeAnalytic typeAnalytic = TypeAnalytic::other;
+    std::any assetData; // empty when absent
+    std::int64_t tabSelected = 0;
+    bool isFromActionCLick = false;
+    std::optional<std::string> clusterName;
+};
+
+// Inputs of the one-time-code screen.
+struct VerifyInput {
+    std::string username;
+    std::string password;
+    std::string fullname;
+    std::string dob;
+    std::string gender;
+    std::string type;
+    std::string emailEditProfile;
+    std::optional<std::int64_t> phoneEditProfile;
+    std::string phoneCode;
+};
+
+// Inputs of the short-video feed.
+struct VideoTalentInput {
+    std::vector<VideoTalentEntityModel> videoMetadata;
+    std::int64_t videoID = 0;
+    std::int64_t categoryID = 0;
+    std::int64_t videoIndex = 0;
+    std::optional<std::string> videoType;
+    std::optional<std::string> clusterName;
+};
+
+// The one place that assembles the screen modules. Every factory makes a new module: the view
+// controller (from the interface file of its class name, view not loaded yet), the interactor with
+// its own request providers, the router and the presenter, wired so that the view controller owns
+// the presenter, the presenter owns interactor and router, and every way back (presenter to view,
+// interactor to presenter, router to view controller) is weak. The caller's reference to the view
+// controller keeps the module alive; all inputs are in place before the view loads.
+class ModuleBuilder {
+public:
+    static ModuleBuilder& shared();
+
+    // Short video.
+    static std::shared_ptr<OtherUsersTalentViewController> createOtherUsersTalentModule(std::int64_t userID);
+    static std::shared_ptr<TalentCommentsViewController>
+    createTalentCommentsModule(std::int64_t videoID, std::int64_t competitionID);
+    static std::shared_ptr<VideoTalentViewController> createVideoTalentModule(VideoTalentInput input);
+    static std::shared_ptr<TalentComDetailViewController>
+    createTalentComDetailModuleWithCompetitionId(std::int64_t competitionId);
+    static std::shared_ptr<TalentComDetailViewController>
+    createTalentComDetailModuleWithCompetition(CompetitionTalentEntityModel competition);
+    static std::shared_ptr<UploadGaleryViewController> createUploadGaleryModule();
+    static std::shared_ptr<UploadPreviewViewController> createUploadPreviewModule(std::string urlVideo,
+                                                                                  platform::CMTime duration);
+    static std::shared_ptr<CategoryTalentViewController> createCategoryTalentModule();
+    static std::shared_ptr<HomeTalentViewController> createHomeTalentModule();
+    static std::shared_ptr<CompetitionTalentViewController> createCompetitionTalentModule();
+    static std::shared_ptr<UploadTalentViewController> createUploadTalentModule();
+    static std::shared_ptr<SearchTalentNewViewController> createSearchTalentNewModule();
+    static std::shared_ptr<UsersTalentNewViewController> createUsersTalentNewModule();
+    static std::shared_ptr<HomeTalentDetailViewController>
+    createHomeTalentDetailModuleWithTalent(HomeTalentEntityModel talent,
+                                           HomeTalentDescriptionModel talentDetail);
+    static std::shared_ptr<HomeTalentDetailViewController>
+    createHomeTalentDetailModuleFromLink(std::int64_t competitionID, std::int64_t categoryID,
+                                         std::string headerName, bool isFromLink);
+    static std::shared_ptr<TalentEditDataProfileViewController>
+    createTalentEditDataProfileModule(TalentEditProfileNavigationType navType);
+
+    // Home, players, live events, radio, the root container.
+    static std::shared_ptr<PlayerDetailViewController> createPlayerDetailModule(PlayerDetailInput input);
+    static std::shared_ptr<HomeNewViewController> createHomeNewModule(bool isSubCategory,
+                                                                      std::int64_t categoryId,
+                                                                      std::string titleCategory,
+                                                                      bool isSubCategoryInCategory);
+    static std::shared_ptr<RadioPlayerViewController>
+    createRadioPlayerModule(std::vector<RadioPlayerEntityModel> audioList);
+    static std::shared_ptr<MiniRadioPlayerViewController> createMiniRadioPlayerModule();
+    static std::shared_ptr<LiveEventHomeViewController> createLiveEventHomeModule();
+    static std::shared_ptr<NPlayerViewController> createNPlayerModule();
+    static std::shared_ptr<NPlayerViewController> createNPlayerModuleWithContent(std::int64_t id,
+                                                                                 std::string titleString,
+                                                                                 std::string urlLink,
+                                                                                 std::string contentType);
+    static std::shared_ptr<PillarViewController> createPillarModule();
+
+    // Sign-in, registration and the profile editors.
+    static std::shared_ptr<LoginNewViewController> createLoginNewModule();
+    static std::shared_ptr<NewRegisterViewController> createNewRegisterModule();
+    static std::shared_ptr<RegisterFormViewController>
+    createRegisterFormModule(std::string username, std::string password, std::string phoneCode);
+    static std::shared_ptr<VerifyViewController> createVerifyModule(VerifyInput input);
+    static std::shared_ptr<SuccessViewViewController> createSuccessViewModule(std::string type);
+    static std::shared_ptr<InterestNewViewController> createInterestNewModule();
+    static std::shared_ptr<EmailVerifyViewController> createEmailVerifyModule();
+    static std::shared_ptr<PasswordVerifyViewController>
+    createPasswordVerifyModule(std::string username, std::string otp, std::string phoneCode);
+    static std::shared_ptr<ChangePasswordViewController> createChangePasswordModule();
+    static std::shared_ptr<EditProfileNewViewController> createEditProfileNewModule();
+    static std::shared_ptr<NicknameViewController> createNicknameModule();
+    static std::shared_ptr<BirthdateViewController> createBirthdateModule();
+    static std::shared_ptr<EmailViewController> createEmailModule();
+    static std::shared_ptr<FullNameViewController> createFullNameModule();
+    static std::shared_ptr<GenderViewController> createGenderModule();
+    static std::shared_ptr<PhoneNumberViewController> createPhoneNumberModule();
+};
+
+} // namespace orvo

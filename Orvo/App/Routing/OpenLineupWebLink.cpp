@@ -1,0 +1,28 @@
+#include "App/Routing/OpenLineupWebLink.hpp"
+
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/WebPageHelpers.hpp"
+#include "Core/Network/ServiceHosts.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+namespace orvo {
+
+void openLineupWebLink(const std::string& urlString, bool mandatoryLogin, const std::string& displayType,
+                       SmartWKWebViewControllerDelegate* delegate, platform::UIViewController& screen) {
+    if (mandatoryLogin && !ProfileStore::isSignedIn()) {
+        showCustomDialog(
+            screen, "\nWoops! Gonna log in first! Only a click away and you can continue to enjoy Orvo+");
+        return;
+    }
+    std::string address = urlString;
+    if (mandatoryLogin && ServiceHosts::mayCarryCredentials(address)) {
+        if (auto token = Defaults::get(DefaultsKeys::token)) {
+            address += *token;
+        }
+    }
+    presentSmartWebView(screen, address, displayType == "hide_url", delegate);
+}
+
+} // namespace orvo

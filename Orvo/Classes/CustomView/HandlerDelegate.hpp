@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/uikit/Object.hpp"
+
+#include <any>
+#include <string>
+
+namespace orvo {
+
+// How story strips and content sections report to their owners; every event is ignored unless
+// the owner implements it.
+class HandlerDelegate : public virtual platform::Object {
+public:
+    // An item of a lineup or story strip was chosen.
+    virtual void didSelectContent(const std::any& content) { (void)content; }
+    // The explore tab opens a genre's items (999: all items).
+    virtual void didSelectGenre(int genreId, const std::string& genreName) { (void)genreId, (void)genreName; }
+    virtual void didUpdateStories() {}
+    virtual void didSeeStory(int index) { (void)index; }
+};
+
+} // namespace orvo

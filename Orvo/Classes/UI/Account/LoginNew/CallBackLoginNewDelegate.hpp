@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/uikit/Object.hpp"
+
+namespace orvo {
+
+// What the sign-in screen tells the screen that pushed it; a screen sets itself as the sign-in
+// screen's delegate to hear it.
+class CallBackLoginNewDelegate : public virtual platform::Object {
+public:
+    virtual ~CallBackLoginNewDelegate() = default;
+};
+
+} // namespace orvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
+namespace orvo {
+
+class PasswordVerifyViewController;
+
+// Navigation away from the screen `PasswordVerifyViewController`.
+class PasswordVerifyRouter : public ModuleRouter<PasswordVerifyViewController> {};
+
+} // namespace orvo

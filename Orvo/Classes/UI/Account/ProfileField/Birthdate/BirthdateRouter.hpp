@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
+namespace orvo {
+
+class BirthdateViewController;
+
+// Navigation away from the screen `BirthdateViewController`.
+class BirthdateRouter : public ModuleRouter<BirthdateViewController> {};
+
+} // namespace orvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
+namespace orvo {
+
+class EmailViewController;
+
+// Navigation away from the screen `EmailViewController`.
+class EmailRouter : public ModuleRouter<EmailViewController> {};
+
+} // namespace orvo

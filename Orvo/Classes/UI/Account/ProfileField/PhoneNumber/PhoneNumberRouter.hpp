@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
+namespace orvo {
+
+class PhoneNumberViewController;
+
+// Navigation away from the screen `PhoneNumberViewController`.
+class PhoneNumberRouter : public ModuleRouter<PhoneNumberViewController> {};
+
+} // namespace orvo

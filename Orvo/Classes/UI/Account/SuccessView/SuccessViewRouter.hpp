@@ -1,0 +1,12 @@
+#pragma once
+
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
+namespace orvo {
+
+class SuccessViewViewController;
+
+// Navigation away from the screen `SuccessViewViewController`.
+class SuccessViewRouter : public ModuleRouter<SuccessViewViewController> {};
+
+} // namespace orvo

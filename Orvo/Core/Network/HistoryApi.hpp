@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Core/Network/BaseApi.hpp"
+
+namespace orvo {
+
+// The user's watch history. Its requests are declared by the screens that send them; until then
+// a provider over it can be made and kept, and sends nothing.
+struct HistoryApi : BaseApi {};
+
+} // namespace orvo

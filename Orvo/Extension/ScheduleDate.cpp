@@ -1,0 +1,61 @@
+#include "Extension/ScheduleDate.hpp"
+
+#include "platform/foundation/DateFormatter.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace orvo {
+
+std::string formatDisplayDateToApiDate(std::string_view displayDate) {
+    platform::DateFormatter formatter("dd MMMM yyyy");
+    const auto date = formatter.date(displayDate);
+    if (!date) {
+        return "No date";
+    }
+    formatter.setDateFormat("yyyy-MM-dd");
+    return formatter.string(*date);
+}
+
+std::string formatScheduleDate(std::string_view date, bool isShort) {
+    platform::DateFormatter formatter("yyyy-MM-dd");
+    const auto parsed = formatter.date(date);
+    if (!parsed) {
+        return std::string(date);
+    }
+    if (isShort) {
+        formatter.setDateFormat("dd MMM yyyy");
+        return formatter.string(*parsed);
+    }
+    formatter.setDateFormat("EEEE-dd MMM yyyy");
+    const std::string text = formatter.string(*parsed);
+    const std::size_t dash = text.find('-');
+    const std::string weekday = text.substr(0, dash);
+    const std::string rest = dash == std::string::npos ? std::string() : text.substr(dash + 1);
+    return indonesianDayName(weekday) + ", " + rest;
+}
+
+std::string indonesianDayName(std::string_view englishDayName) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> names{{
+        {"monday", "Senin"},
+        {"tuesday", "Selasa"},
+        {"wednesday", "Rabu"},
+        {"thursday", "Kamis"},
+        {"friday", "Jumat"},
+        {"saturday", "Sabtu"},
+        {"sunday", "Minggu"},
+    }};
+    std::string lowered(englishDayName);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& [english, indonesian] : names) {
+        if (lowered == english) {
+            return std::string(indonesian);
+        }
+    }
+    return {};
+}
+
+} // namespace orvo

@@ -1,0 +1,135 @@
+#include "demo_service/FaultWriter.hpp"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace demo_service {
+namespace {
+
+constexpr std::size_t kTricklePieces = 8;
+
+int portOf(const sockaddr_in& address) {
+    return ntohs(address.sin_port);
+}
+
+// The descriptor of the server's side of the request's connection. The library does not hand it
+// out, so it is found among the process's sockets by its two ports (the client may be in this
+// process too: its side has the two ports the other way round).
+int connectionSocket(const httplib::Request& in) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (...) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) {
+            continue;
+        }
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 ||
+            local.sin_family != AF_INET) {
+            continue;
+        }
+        if (portOf(local) == in.local_port && portOf(peer) == in.remote_port) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Resets the connection: with a zero linger its close sends RST. The descriptor number is taken
+// over by an unconnected socket, so the library's later reads, writes and close meet that instead.
+void resetConnection(const httplib::Request& in) {
+    const int fd = connectionSocket(in);
+    if (fd < 0) {
+        return;
+    }
+    linger abort{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    const int placeholder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (placeholder >= 0) {
+        ::dup2(placeholder, fd);
+        ::close(placeholder);
+    } else {
+        ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+void pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void withHeaders(const Response& response, httplib::Response& out) {
+    out.status = response.status;
+    for (const auto& [name, value] : response.headers) {
+        out.set_header(name, value);
+    }
+}
+
+// Sends the first half of the body, then fails the provider: the library closes the connection
+// with the rest of the promised length missing.
+void writeTruncated(const Response& response, httplib::Response& out) {
+    auto body = std::make_shared<std::string>(response.body);
+    const std::size_t half = body->size() / 2;
+    out.set_content_provider(body->size(), response.contentType.c_str(),
+                             [body, half](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 if (offset >= half) {
+                                     return false;
+                                 }
+                                 return sink.write(body->data() + offset, std::min(length, half - offset));
+                             });
+}
+
+void writeTrickled(const Response& response, httplib::Response& out) {
+    auto body = std::make_shared<std::string>(response.body);
+    const std::size_t piece = std::max<std::size_t>(1, (body->size() + kTricklePieces - 1) / kTricklePieces);
+    const double gap = response.faultSeconds / kTricklePieces;
+    out.set_content_provider(
+        body->size(), response.contentType.c_str(),
+        [body, piece, gap](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            pause(gap);
+            return sink.write(body->data() + offset, std::min(length, piece));
+        });
+}
+
+} // namespace
+
+void writeAnswer(const Response& response, const httplib::Request& in, httplib::Response& out) {
+    withHeaders(response, out);
+    switch (response.fault) {
+    case Fault::none:
+        out.set_content(response.body, response.contentType.c_str());
+        return;
+    case Fault::truncate:
+        writeTruncated(response, out);
+        return;
+    case Fault::stall:
+        pause(response.faultSeconds);
+        resetConnection(in);
+        return;
+    case Fault::reset:
+        resetConnection(in);
+        return;
+    case Fault::trickle:
+        writeTrickled(response, out);
+        return;
+    }
+}
+
+} // namespace demo_service

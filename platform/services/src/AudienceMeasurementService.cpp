@@ -1,0 +1,22 @@
+#include "platform/services/AudienceMeasurementService.hpp"
+
+namespace platform {
+
+AudienceMeasurementService& AudienceMeasurementService::configuration() {
+    static AudienceMeasurementService instance;
+    return instance;
+}
+
+void AudienceMeasurementService::addClientWithPublisherId(const std::string& publisherId) {
+    record({"addClient", "", {{"publisher_id", publisherId}}});
+}
+
+void AudienceMeasurementService::setApplicationName(const std::string& name) {
+    record({"setApplicationName", "", {{"value", name}}});
+}
+
+void AudienceMeasurementService::start() {
+    record({"start", "", {}});
+}
+
+} // namespace platform

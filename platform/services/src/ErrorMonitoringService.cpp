@@ -1,0 +1,31 @@
+#include "platform/services/ErrorMonitoringService.hpp"
+
+namespace platform {
+
+ErrorMonitoringService& ErrorMonitoringService::shared() {
+    static ErrorMonitoringService instance;
+    return instance;
+}
+
+void ErrorMonitoringService::startWithApiKey(const std::string& apiKey) {
+    {
+        std::lock_guard lock(stateMutex_);
+        started_ = true;
+    }
+    record({"start", "", {{"api_key", apiKey}}});
+}
+
+bool ErrorMonitoringService::isStarted() const {
+    std::lock_guard lock(stateMutex_);
+    return started_;
+}
+
+void ErrorMonitoringService::reset() {
+    {
+        std::lock_guard lock(stateMutex_);
+        started_ = false;
+    }
+    clearCalls();
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/services/WebViewPrewarmer.hpp"
+
+namespace platform {
+
+WebViewPrewarmer& WebViewPrewarmer::shared() {
+    static WebViewPrewarmer instance;
+    return instance;
+}
+
+void WebViewPrewarmer::prepare() {
+    {
+        std::lock_guard lock(stateMutex_);
+        prepared_ = true;
+    }
+    record({"prepare", "", {}});
+}
+
+bool WebViewPrewarmer::isPrepared() const {
+    std::lock_guard lock(stateMutex_);
+    return prepared_;
+}
+
+void WebViewPrewarmer::reset() {
+    {
+        std::lock_guard lock(stateMutex_);
+        prepared_ = false;
+    }
+    clearCalls();
+}
+
+} // namespace platform

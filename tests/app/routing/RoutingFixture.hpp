@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/TestSandbox.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "App/AppDelegate.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo::test {
+
+// The app as a link finds it: the application's delegate with its pillar container at the root of
+// the window's navigation controller, the app's own bundle, empty stores and the virtual clock.
+class RoutingFixture : public support::UIKitFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The screen on top of the root navigation controller.
+    platform::UIViewController* top() const;
+    PillarViewController& pillar() const { return *app->pillarVc; }
+    void signIn();
+
+    std::shared_ptr<AppDelegate> app;
+    std::shared_ptr<platform::UINavigationController> navigation;
+
+private:
+    std::optional<support::TestSandbox> sandbox_;
+};
+
+} // namespace orvo::test

@@ -1,0 +1,178 @@
+#include "ShellFixture.hpp"
+
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/TabBar/TabBarViewController.hpp"
+#include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
+#include "Classes/UI/Explore/ExploreSearchViewController.hpp"
+#include "Classes/UI/Radio/FennoWebViewController.hpp"
+#include "Classes/UI/Trending/TrendingWebViewController.hpp"
+#include "Core/Network/Environment.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orvo {
+namespace {
+
+class PillarViewControllerTest : public test::ShellFixture {
+protected:
+    void SetUp() override {
+        test::ShellFixture::SetUp();
+        pillar = ModuleBuilder::createPillarModule();
+        navigation = std::make_shared<platform::UINavigationController>(pillar);
+        show(navigation);
+    }
+
+    // The screen in the content area.
+    platform::UIViewController* shownChild() const {
+        return pillar->children().empty() ? nullptr : pillar->children().front().get();
+    }
+
+    std::shared_ptr<PillarViewController> pillar;
+    std::shared_ptr<platform::UINavigationController> navigation;
+};
+
+TEST_F(PillarViewControllerTest, FirstAppearanceShowsTheVideoPillarWithItsFiveTabs) {
+    EXPECT_EQ(pillar->activePillar(), PillarType::video);
+    ASSERT_EQ(shownChild(), pillar->videoVc().get());
+    EXPECT_EQ(pillar->videoVc()->view()->superview(), pillar->mainView.get());
+    ASSERT_EQ(pillar->videoVc()->viewControllers().size(), 5u);
+    EXPECT_EQ(pillar->videoVc()->selectedIndex(), 0);
+    // The appearance hides the bar until the child asks for it.
+    EXPECT_TRUE(pillar->isPillarHidden());
+    EXPECT_TRUE(pillar->pillarView->isHidden());
+}
+
+TEST_F(PillarViewControllerTest, TopOffsetFollowsTheBarAndAPublishedUpload) {
+    struct Case {
+        bool published;
+        bool playing;
+        bool hidden;
+        double top;
+    };
+    const Case cases[] = {
+        {false, false, false, 71}, {false, false, true, 0}, {true, false, false, 106},
+        {true, false, true, 35},   {true, true, false, 71}, {true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        pillar->statusVideo.reset();
+        if (c.published) {
+            pillar->statusVideo = UploadStatusVideo{1, "ready", "v1"};
+        }
+        pillar->isPlaying = c.playing;
+        // Storing the value it already has still moves the content area.
+        pillar->setPillarHidden(!c.hidden);
+        pillar->setPillarHidden(c.hidden);
+        pillar->setPillarHidden(c.hidden);
+        EXPECT_EQ(pillar->mainViewTopConstraint->constant(), c.top) << c.published << c.playing << c.hidden;
+        EXPECT_EQ(pillar->pillarView->isHidden(), c.hidden);
+    }
+}
+
+TEST_F(PillarViewControllerTest, PillsSwitchTheChildAndKeepEachScreen) {
+    pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(1, 0));
+    EXPECT_EQ(pillar->activePillar(), PillarType::news);
+    EXPECT_EQ(shownChild(), pillar->newsVc().get());
+    EXPECT_TRUE(pillar->newsVc()->isTrending);
+
+    pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(2, 0));
+    EXPECT_EQ(shownChild(), pillar->radioVc().get());
+    EXPECT_EQ(pillar->radioVc()->urlLink, radioWebBase());
+
+    pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(3, 0));
+    EXPECT_EQ(shownChild(), pillar->ugcVc().get());
+    // Leaving the radio pillar reloads its page.
+    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase());
+    EXPECT_EQ(pillar->ugcVc()->viewControllers().size(), 5u);
+
+    // An index past the pills selects the video pillar.
+    auto video = pillar->videoVc();
+    pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(7, 0));
+    EXPECT_EQ(shownChild(), video.get());
+    EXPECT_EQ(pillar->children().size(), 1u);
+}
+
+TEST_F(PillarViewControllerTest, GamesOpensOutsideTheAppAndKeepsThePillar) {
+    pillar->selectPillar(PillarType::news);
+    pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(4, 0));
+
+    EXPECT_EQ(pillar->activePillar(), PillarType::news);
+    EXPECT_EQ(shownChild(), pillar->newsVc().get());
+    ASSERT_EQ(platform::UIApplication::shared().openedURLs().size(), 1u);
+    EXPECT_EQ(platform::UIApplication::shared().openedURLs().front().url, gamesWebUrl());
+}
+
+TEST_F(PillarViewControllerTest, NewsNotificationOpensTheLinkOrTheNewsHome) {
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(kUpdateChangePilarToNews,
+                platform::UserInfo{{"link", std::string("https://news.example/a")}});
+    EXPECT_EQ(pillar->activePillar(), PillarType::news);
+    EXPECT_EQ(pillar->selectedCollection(), 1);
+    EXPECT_EQ(pillar->newsVc()->urlLink, "https://news.example/a");
+    EXPECT_FALSE(pillar->newsVc()->isTrending);
+    EXPECT_TRUE(pillar->newsVc()->isFromActionClick);
+
+    // Without user info the news page keeps its previous address.
+    pillar->selectPillar(PillarType::video);
+    center.post(kUpdateChangePilarToNews);
+    EXPECT_EQ(pillar->activePillar(), PillarType::news);
+    EXPECT_EQ(pillar->newsVc()->urlLink, "https://news.example/a");
+
+    center.post(kUpdateChangePilarToNews, platform::UserInfo{{"link", std::string("home")}});
+    EXPECT_TRUE(pillar->newsVc()->isTrending);
+    EXPECT_EQ(pillar->newsVc()->urlLink, "https://news.example/a");
+}
+
+TEST_F(PillarViewControllerTest, SearchOpensThePillarsOwnSearch) {
+    int gamesSearches = 0;
+    auto observer = platform::NotificationCenter::defaultCenter().addObserver(
+        kOpenSearchGames, [&](const platform::Notification&) { ++gamesSearches; });
+
+    pillar->searchButtonTapped();
+    auto* homeStack =
+        dynamic_cast<platform::UINavigationController*>(pillar->videoVc()->selectedViewController());
+    ASSERT_NE(homeStack, nullptr);
+    auto* search = dynamic_cast<ExploreSearchViewController*>(homeStack->topViewController());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->genreId, 0);
+
+    pillar->selectPillar(PillarType::news);
+    pillar->searchButtonTapped();
+    EXPECT_EQ(pillar->newsVc()->newsSearchLoads(), 1);
+
+    pillar->selectPillar(PillarType::radio);
+    pillar->searchButtonTapped();
+    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase() + "/search");
+
+    pillar->selectPillar(PillarType::ugc);
+    pillar->searchButtonTapped();
+    EXPECT_EQ(pillar->ugcVc()->selectedIndex(), 3);
+    EXPECT_EQ(gamesSearches, 0);
+}
+
+TEST_F(PillarViewControllerTest, ReturningFromAPushedScreenReattachesTheActivePillar) {
+    pillar->selectPillar(PillarType::news);
+    pillar->setPillarHidden(false);
+    navigation->pushViewController(ModuleBuilder::createLoginNewModule(), false);
+    navigation->popViewController(false);
+
+    EXPECT_EQ(shownChild(), pillar->newsVc().get());
+    EXPECT_EQ(pillar->children().size(), 1u);
+    EXPECT_TRUE(pillar->isPillarHidden());
+}
+
+TEST_F(PillarViewControllerTest, ContainerIsFreedWithItsNavigationStack) {
+    std::weak_ptr<PillarViewController> gone = pillar;
+    std::weak_ptr<TabBarViewController> video = pillar->videoVc();
+    pillar.reset();
+    navigation.reset();
+    window.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(video.expired());
+}
+
+} // namespace
+} // namespace orvo
