@@ -62,13 +62,14 @@ TEST_F(DemoRun, TheScriptShowsTheIntroductionSkipsItAndVisitsTheTabs) {
 
     std::set<std::string> shots;
     for (const char* name : {"demo-1-introduction.png", "demo-2-introduction-page-2.png", "demo-3-home.png",
-                             "demo-4-live-event.png", "demo-5-live-tv.png", "demo-6-account.png"}) {
+                             "demo-4-live-event.png", "demo-5-live-tv.png", "demo-6-account.png",
+                             "demo-7-news-pillar.png", "demo-8-short-video-pillar.png"}) {
         const std::string png = readFile(folder / name);
         ASSERT_GT(png.size(), 8u) << name;
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
         shots.insert(png);
     }
-    EXPECT_EQ(shots.size(), 6u) << "every step shows something else";
+    EXPECT_EQ(shots.size(), 8u) << "every step shows something else";
 }
 
 TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {

@@ -120,7 +120,9 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
             return;
         appearance_ = Appearance::appearing;
         appearanceAnimated_ = animated;
+        insideWillAppear_ = true;
         viewWillAppear(animated);
+        insideWillAppear_ = false;
         for (auto& child : childrenCopy(*this))
             if (viewInside(*child, view_.get()))
                 child->beginAppearanceTransition(true, animated);
@@ -153,6 +155,11 @@ void UIViewController::endAppearanceTransition() {
 }
 
 void UIViewController::viewTreeDidAttach(UIView& root) {
+    // A child's view added while its container runs viewWillAppear appears with the container,
+    // once that callback has returned (the container forwards the transition to its children).
+    for (UIView* up = root.superview(); up; up = up->superview())
+        if (UIViewController* owner = up->owningViewController(); owner && owner->insideWillAppear_)
+            return;
     std::vector<UIViewController*> found;
     collectControllers(root, found);
     std::vector<WeakRef<UIViewController>> begun;

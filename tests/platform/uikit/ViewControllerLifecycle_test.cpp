@@ -149,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A container that mounts its child's view (then adopts the child) inside its own viewWillAppear,
+// and only then sets what the child may change again in the child's own callback.
+class MountingContainer : public Screen {
+public:
+    MountingContainer(Log& log, std::shared_ptr<Screen> child) : Screen("C", log), log_(log), child_(child) {}
+
+    void viewWillAppear(bool animated) override {
+        Screen::viewWillAppear(animated);
+        view()->addSubview(child_->view());
+        addChild(child_);
+        child_->didMove(this);
+        log_.push_back("C.settlesItsBar");
+    }
+
+private:
+    Log& log_;
+    std::shared_ptr<Screen> child_;
+};
+
+TEST_F(ViewControllerLifecycle, AChildMountedInItsContainersWillAppearAppearsAfterThatCallback) {
+    auto child = screen("B");
+    auto container = std::make_shared<MountingContainer>(log, child);
+    container->view();
+    log.clear();
+    show(container);
+    EXPECT_EQ(log, (Log{"C.viewWillAppear", "B.loadView", "B.viewDidLoad", "C.settlesItsBar",
+                        "B.viewWillAppear", "C.viewDidAppear", "B.viewDidAppear"}));
+}
+
 TEST_F(ViewControllerLifecycle, ScreensOutsideAWindowNeverAppear) {
     auto a = screen("A");
     auto b = screen("B");

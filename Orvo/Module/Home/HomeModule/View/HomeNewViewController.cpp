@@ -1,6 +1,8 @@
 #include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
 
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
@@ -21,6 +23,13 @@ void HomeNewViewController::viewDidLoad() {
                 self->goToLiveTV(note);
             }
         });
+}
+
+void HomeNewViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(false);
+    }
 }
 
 void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {

@@ -27,6 +27,8 @@ public:
     std::optional<bool> isSubCategoryInCategory;
 
     void viewDidLoad() override;
+    // The home page is shown with the pill bar of the pillar container above it.
+    void viewWillAppear(bool animated) override;
     // "GoToLiveTV": stores the channel under "selectedChannel" and selects the live-TV tab.
     void goToLiveTV(const platform::Notification& notification);
 

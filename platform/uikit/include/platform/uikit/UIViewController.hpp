@@ -186,6 +186,7 @@ private:
     UINavigationItem navigationItem_;
     std::unique_ptr<UITabBarItem> tabBarItem_;
     WeakRef<UIViewController> parent_;
+    bool insideWillAppear_ = false; // set while viewWillAppear runs
     std::vector<std::shared_ptr<UIViewController>> children_;
     bool movingToParent_ = false;
     bool movingFromParent_ = false;
