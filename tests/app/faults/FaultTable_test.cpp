@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvo {
@@ -148,7 +149,10 @@ TEST_F(FaultTableTest, HttpClientReportsEachFaultWithItsText) {
     for (const FaultCase& c : faultCases()) {
         demo().addRoute("GET", "/faults/probe", c.answer);
         kits::http::Provider provider;
-        provider.setTimeout(1);
+        // A short time-out only where the case is about it: under load, producing and compressing
+        // the huge answer alone can take longer than a second.
+        const bool aboutTheTimeOut = c.clientError != nullptr && std::string_view(c.clientError) == kTimedOut;
+        provider.setTimeout(aboutTheTimeOut ? 1 : 30);
         // A GET: the time-out counts time without progress, and a body just sent counts as
         // progress for a few seconds.
         kits::http::Target target{"https://api.dev.orvo.example", "/faults/probe", kits::http::Method::GET,
