@@ -68,38 +68,38 @@ Argument literalArgument(std::string name, std::int64_t value) {
 
 namespace {
 
-std::optional<std::vector<Argument>> argumentsOf(const SelectionSpec& spec) {
-    if (spec.argumentCount == 0) {
+std::optional<std::vector<Argument>> argumentsOf(const SelectionRow& row) {
+    if (row.argumentCount == 0) {
         return std::nullopt;
     }
     std::vector<Argument> arguments;
-    for (std::size_t i = 0; i < spec.argumentCount; ++i) {
-        const ArgumentSpec& argument = spec.arguments[i];
+    for (std::size_t i = 0; i < row.argumentCount; ++i) {
+        const ArgumentRow& argument = row.arguments[i];
         arguments.push_back(argument.variable != nullptr ? variableArgument(argument.name, argument.variable)
                                                          : literalArgument(argument.name, argument.literal));
     }
     return arguments;
 }
 
-Selection selectionOf(const SelectionSpec& spec) {
-    using Kind = SelectionSpec::Kind;
-    switch (spec.kind) {
+Selection selectionOf(const SelectionRow& row) {
+    using Kind = SelectionRow::Kind;
+    switch (row.kind) {
     case Kind::typeName:
         return typenameField();
     case Kind::scalar:
-        return field(spec.name, FieldType::scalar(spec.scalar), argumentsOf(spec));
+        return field(row.name, FieldType::scalar(row.scalar), argumentsOf(row));
     case Kind::object:
-        return field(spec.name, FieldType::object(spec.nested()), argumentsOf(spec));
+        return field(row.name, FieldType::object(row.nested()), argumentsOf(row));
     case Kind::objectList:
-        return field(spec.name, FieldType::list(FieldType::object(spec.nested())), argumentsOf(spec));
+        return field(row.name, FieldType::list(FieldType::object(row.nested())), argumentsOf(row));
     case Kind::spread:
-        return FragmentSpreadSelection{spec.fragment()};
+        return FragmentSpreadSelection{row.fragment()};
     case Kind::typeCase: {
         TypeCaseSelection typeCase;
-        for (std::size_t i = 0; i < spec.variantCount; ++i) {
-            typeCase.variants.emplace(spec.variants[i].typeName, spec.variants[i].selections());
+        for (std::size_t i = 0; i < row.variantCount; ++i) {
+            typeCase.variants.emplace(row.variants[i].typeName, row.variants[i].selections());
         }
-        typeCase.defaults = buildSelections(spec.defaults, spec.defaultCount);
+        typeCase.defaults = buildSelections(row.defaults, row.defaultCount);
         return typeCase;
     }
     }
@@ -108,11 +108,11 @@ Selection selectionOf(const SelectionSpec& spec) {
 
 } // namespace
 
-Selections buildSelections(const SelectionSpec* specs, std::size_t count) {
+Selections buildSelections(const SelectionRow* rows, std::size_t count) {
     Selections table;
     table.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        table.push_back(selectionOf(specs[i]));
+        table.push_back(selectionOf(rows[i]));
     }
     return table;
 }

@@ -252,12 +252,12 @@ export class CppEmitter {
     lines.push(`    static const std::vector<std::string> types = ${KIT}::typeNames({${type.possibleTypes.map((t) => `"${t}"`).join(', ')}});`);
     lines.push('    return types;', '}', '');
     lines.push(`const ${KIT}::Selections& ${path}::selections() {`);
-    lines.push(`    using Kind = ${KIT}::SelectionSpec::Kind;`);
+    lines.push(`    using Kind = ${KIT}::SelectionRow::Kind;`);
     const arrays = [];
-    const specs = this.specList(type.table, arrays, 'specs');
+    const rows = this.rowList(type.table, arrays, 'rows');
     lines.push(...arrays.map((a) => `    ${a}`));
-    lines.push(...specs.map((a) => `    ${a}`));
-    lines.push(`    static const ${KIT}::Selections table = ${KIT}::buildSelections(specs);`);
+    lines.push(...rows.map((a) => `    ${a}`));
+    lines.push(`    static const ${KIT}::Selections table = ${KIT}::buildSelections(rows);`);
     lines.push('    return table;', '}', '');
     if (type.initializer) {
       lines.push(`${path} ${path}::make(const Args& args) {`);
@@ -287,18 +287,18 @@ export class CppEmitter {
   }
 
   // The constant arrays describing a table; `arrays` receives the helper arrays it needs first.
-  specList(table, arrays, name) {
-    const specs = table.map((entry) => this.spec(entry, arrays));
-    return [`static constexpr ${KIT}::SelectionSpec ${name}[] = {`, ...specs.map((s) => `    ${s},`), '};'];
+  rowList(table, arrays, name) {
+    const rows = table.map((entry) => this.row(entry, arrays));
+    return [`static constexpr ${KIT}::SelectionRow ${name}[] = {`, ...rows.map((s) => `    ${s},`), '};'];
   }
 
-  spec(entry, arrays) {
+  row(entry, arrays) {
     if (entry.kind === 'spread') return `{.kind = Kind::spread, .fragment = &${KIT}::FragmentRef::of<${this.qualified(entry.fragment.name)}>}`;
     if (entry.kind === 'typeCase') {
       const index = arrays.length;
       const variants = entry.variants.map((v) => `{"${v.typeName}", &${v.type.name}::selections}`).join(', ');
-      arrays.push(`static constexpr ${KIT}::TypeCaseVariantSpec variants${index}[] = {${variants}};`);
-      arrays.push(...this.specList(entry.defaults, arrays, `defaults${index}`));
+      arrays.push(`static constexpr ${KIT}::TypeCaseVariantRow variants${index}[] = {${variants}};`);
+      arrays.push(...this.rowList(entry.defaults, arrays, `defaults${index}`));
       return `{.kind = Kind::typeCase, .variants = variants${index}, .variantCount = ${entry.variants.length}, .defaults = defaults${index}, .defaultCount = ${entry.defaults.length}}`;
     }
     if (entry.alias) throw new Error('aliases are not supported');
@@ -312,7 +312,7 @@ export class CppEmitter {
     if (entry.args.length > 0) {
       const index = arrays.length;
       const args = entry.args.map((a) => (a.variable !== undefined ? `{"${a.name}", "${a.variable}", 0}` : `{"${a.name}", nullptr, ${a.literal}}`));
-      arrays.push(`static constexpr ${KIT}::ArgumentSpec arguments${index}[] = {${args.join(', ')}};`);
+      arrays.push(`static constexpr ${KIT}::ArgumentRow arguments${index}[] = {${args.join(', ')}};`);
       text += `, .arguments = arguments${index}, .argumentCount = ${entry.args.length}`;
     }
     return text + '}';

@@ -97,37 +97,37 @@ struct Selection : std::variant<FieldSelection, FragmentSpreadSelection, TypeCas
 };
 
 // A constant description of a table, from which generated code builds its table with one call.
-struct ArgumentSpec {
+struct ArgumentRow {
     const char* name;
     const char* variable; // nullptr: the literal
     std::int64_t literal;
 };
 
-struct SelectionSpec;
+struct SelectionRow;
 
-struct TypeCaseVariantSpec {
+struct TypeCaseVariantRow {
     const char* typeName;
     const Selections& (*selections)();
 };
 
-struct SelectionSpec {
+struct SelectionRow {
     enum class Kind : unsigned char { typeName, scalar, object, objectList, spread, typeCase };
     Kind kind = Kind::typeName;
     const char* name = nullptr;
     ScalarKind scalar = ScalarKind::String;
     const Selections& (*nested)() = nullptr; // object and objectList
-    const ArgumentSpec* arguments = nullptr;
+    const ArgumentRow* arguments = nullptr;
     std::size_t argumentCount = 0;
     FragmentRef (*fragment)() = nullptr; // spread
-    const TypeCaseVariantSpec* variants = nullptr;
+    const TypeCaseVariantRow* variants = nullptr;
     std::size_t variantCount = 0;
-    const SelectionSpec* defaults = nullptr; // typeCase: the table for other types
+    const SelectionRow* defaults = nullptr; // typeCase: the table for other types
     std::size_t defaultCount = 0;
 };
 
-Selections buildSelections(const SelectionSpec* specs, std::size_t count);
-template <std::size_t N> Selections buildSelections(const SelectionSpec (&specs)[N]) {
-    return buildSelections(specs, N);
+Selections buildSelections(const SelectionRow* rows, std::size_t count);
+template <std::size_t N> Selections buildSelections(const SelectionRow (&rows)[N]) {
+    return buildSelections(rows, N);
 }
 
 // Shorthands for tables written by hand.
