@@ -19,7 +19,6 @@ function(orvo_layer NAME)
     endif()
   endforeach()
   target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE orvo_warnings)
-  target_compile_definitions(${NAME} PRIVATE ORVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # The app: every source under ROOT, included from ROOT (e.g. "Core/Network/NetworkManager.hpp").

@@ -17,6 +17,8 @@
 #include <thread>
 
 namespace demo_service {
+
+std::filesystem::path DemoService::defaultFixturesDir() { return ORVO_DEMO_FIXTURES; }
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <string>
 #include <vector>
+#include "TestPaths.hpp"
 
 extern char** environ;
 

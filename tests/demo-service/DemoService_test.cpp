@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include "TestPaths.hpp"
 
 namespace {
 

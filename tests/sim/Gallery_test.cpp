@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "TestPaths.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include "TestPaths.hpp"
 
 namespace {
 

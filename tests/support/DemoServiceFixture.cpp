@@ -7,6 +7,7 @@
 #include <boost/json/array.hpp>
 
 #include <memory>
+#include "TestPaths.hpp"
 
 namespace support {
 namespace {

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <vector>
+#include "TestPaths.hpp"
 
 extern char** environ;
 

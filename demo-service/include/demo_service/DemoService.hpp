@@ -23,8 +23,11 @@ using RouteHandler = std::function<Response(const RecordedRequest&)>;
 // Each server runs on threads of its own. Route handlers run on those threads, one at a time.
 class DemoService {
 public:
+    // The fixture files that ship with the demo service.
+    static std::filesystem::path defaultFixturesDir();
+
     struct Options {
-        std::filesystem::path fixturesDir = ORVO_DEMO_FIXTURES; // empty: no fixture files
+        std::filesystem::path fixturesDir = defaultFixturesDir(); // empty: no fixture files
         std::filesystem::path stateDir; // where the certificate and its key live (required)
         int httpsPort = 0;              // 0: a free port
         int httpPort = 0;               // 0: a free port

@@ -7,6 +7,7 @@
 #include "platform/services/VideoQualityService.hpp"
 #include "platform/system/NetworkConditions.hpp"
 #include "platform/system/TelephonyConditions.hpp"
+#include "TestPaths.hpp"
 
 namespace analytics_test {
 

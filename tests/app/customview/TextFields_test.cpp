@@ -12,6 +12,7 @@
 #include "platform/uikit/UIToolbar.hpp"
 
 #include <gtest/gtest.h>
+#include "TestPaths.hpp"
 
 using namespace platform;
 using namespace orvo;

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "TestPaths.hpp"
 
 namespace orvo {
 namespace {

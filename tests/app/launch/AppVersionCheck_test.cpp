@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "TestPaths.hpp"
 
 namespace launchtest {
 namespace {

@@ -30,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "TestPaths.hpp"
 
 namespace launchtest {
 namespace {

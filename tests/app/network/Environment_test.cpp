@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include "TestPaths.hpp"
 
 namespace orvo {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/uikit/UIApplication.hpp"
 
 #include <gtest/gtest.h>
+#include "TestPaths.hpp"
 
 namespace orvo::test {
 

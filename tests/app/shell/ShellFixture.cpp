@@ -7,6 +7,7 @@
 #include "platform/services/AnalyticsService.hpp"
 
 #include <gtest/gtest.h>
+#include "TestPaths.hpp"
 
 namespace orvo::test {
 

@@ -8,6 +8,7 @@
 #include <boost/json/parse.hpp>
 
 #include "support/TestSandbox.hpp"
+#include "TestPaths.hpp"
 
 using platform::Bundle;
 
