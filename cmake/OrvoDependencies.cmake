@@ -10,14 +10,6 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
-add_library(orvo_deps_platform INTERFACE)
-target_link_libraries(orvo_deps_platform INTERFACE
-  PkgConfig::CURL PkgConfig::ICU PkgConfig::SQLITE PkgConfig::CAIRO PkgConfig::PANGO
-  PkgConfig::OPENSSL Boost::json Threads::Threads)
-
-add_library(orvo_deps_kits INTERFACE)
-target_link_libraries(orvo_deps_kits INTERFACE PkgConfig::CURL Boost::json)
-
 if(ORVO_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -42,5 +42,6 @@ if(ORVO_TESTS)
             --schema ${ORVO_GRAPHQL_SOURCE}/schema.graphqls --documents ${ORVO_GRAPHQL_OUT}/documents.json)
   add_test(NAME graphql_codegen_tests
     COMMAND ${ORVO_NODE} --test ${CMAKE_SOURCE_DIR}/tools/graphql-codegen/test/)
-  set_tests_properties(graphql_documents_valid graphql_codegen_tests PROPERTIES LABELS graphql TIMEOUT 120)
+  set_tests_properties(graphql_documents_valid graphql_codegen_tests PROPERTIES LABELS graphql TIMEOUT 120
+    FIXTURES_REQUIRED request_logs)
 endif()

@@ -1,4 +1,9 @@
 # Compiler settings shared by every target.
+#
+# The CI build (scripts/test) is one clang build: AddressSanitizer and UndefinedBehaviorSanitizer,
+# the libraries compiled for fuzzing (-fsanitize=fuzzer-no-link) so the fuzz targets link against
+# the same objects as the tests, line tables only for debug info, and lld. g++ builds the same
+# tree without the fuzz targets.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -7,6 +12,43 @@ endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Debug information: "full" (-g), or "lines" (line tables only: enough for sanitizer and crash
+# stack traces, and much cheaper to compile, link and store).
+set(ORVO_DEBUG_INFO full CACHE STRING "Debug information: full or lines")
+set_property(CACHE ORVO_DEBUG_INFO PROPERTY STRINGS full lines)
+if(ORVO_DEBUG_INFO STREQUAL "lines")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(orvo_line_tables -gline-tables-only)
+  else()
+    set(orvo_line_tables -g1)
+  endif()
+  foreach(config DEBUG RELWITHDEBINFO)
+    foreach(lang C CXX)
+      string(REGEX REPLACE "(^| )-g( |$)" " ${orvo_line_tables} " CMAKE_${lang}_FLAGS_${config}
+        "${CMAKE_${lang}_FLAGS_${config}}")
+    endforeach()
+  endforeach()
+elseif(NOT ORVO_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "ORVO_DEBUG_INFO is full or lines, not ${ORVO_DEBUG_INFO}")
+endif()
+
+# Linker: lld when it is there (much faster on the test programs), else the compiler's default.
+set(ORVO_LINKER auto CACHE STRING "Linker: auto (lld if found), lld, mold or default")
+if(ORVO_LINKER STREQUAL "auto")
+  find_program(ORVO_LLD ld.lld)
+  set(orvo_linker "")
+  if(ORVO_LLD)
+    set(orvo_linker lld)
+  endif()
+elseif(ORVO_LINKER STREQUAL "default")
+  set(orvo_linker "")
+else()
+  set(orvo_linker ${ORVO_LINKER})
+endif()
+if(orvo_linker)
+  add_link_options(-fuse-ld=${orvo_linker})
 endif()
 
 add_library(orvo_warnings INTERFACE)
@@ -20,12 +62,25 @@ if(ORVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Libraries linked by fuzz targets: compiled with coverage for libFuzzer when fuzzing is on. Test
+# programs link the same objects (the sanitizer runtime answers the coverage hooks).
+add_library(orvo_fuzzable INTERFACE)
 if(ORVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "ORVO_FUZZ needs clang (CXX=clang++-14)")
+    message(FATAL_ERROR "ORVO_FUZZ needs clang (CC=clang-14 CXX=clang++-14)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT ORVO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+  target_compile_options(orvo_fuzzable INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-set(ORVO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+# With ORVO_TIME_LOG set (scripts/ci-times), every compile and link appends its CPU time there.
+set(ORVO_TIME_LOG "" CACHE FILEPATH "File that gets the CPU time of every compile and link")
+if(ORVO_TIME_LOG)
+  set(orvo_timer ${CMAKE_SOURCE_DIR}/cmake/timed-tool ${ORVO_TIME_LOG})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${orvo_timer} ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${orvo_timer} ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_LINKER_LAUNCHER ${orvo_timer})
+endif()

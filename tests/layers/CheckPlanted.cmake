@@ -1,0 +1,24 @@
+# Runs the layer check over a small tree with planted includes: it must fail, name each planted
+# fault, and leave the allowed includes alone.
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${PLANTED} -DTABLE=${TABLE} -P ${CHECK}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(text "${out}${err}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "the layer check passed a tree with planted faults:\n${text}")
+endif()
+foreach(expected
+    "Orvo/Core/Network/Probe.hpp: includes <curl/curl.h>"
+    "platform/foundation/src/Probe.cpp: includes \"kits/http/Provider.hpp\""
+    "kits/json/include/kits/json/Probe.hpp: includes \"kits/http/Provider.hpp\""
+    "kits/json/include/kits/json/Probe.hpp: includes \"Core/Network/NetworkManager.hpp\" of the app")
+  string(FIND "${text}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the layer check missed: ${expected}\n${text}")
+  endif()
+endforeach()
+foreach(unexpected "platform/store/src/Probe.cpp" "Orvo/Core/Network/Probe.hpp: includes \"kits")
+  string(FIND "${text}" "${unexpected}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the layer check refused an allowed include: ${unexpected}\n${text}")
+  endif()
+endforeach()

@@ -1,0 +1,4 @@
+// Planted for the layer check's own test: the app reaching libcurl directly.
+#pragma once
+#include "kits/http/Provider.hpp"
+#include <curl/curl.h>
