@@ -3,10 +3,10 @@
 #include "Analytics/TypeAnalytic.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
-#include "Classes/UGC/TalentEntity/VideoTalentEntityModel.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentDescriptionModel.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentEntityModel.hpp"
-#include "Classes/UI/Radio/Model/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/media/CMTime.hpp"
 
 #include <any>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Story/Model/AllStoryItemDetailModel.hpp"
+#include "Core/Network/Models/AllStoryItemDetailModel.hpp"
 
 #include <optional>
 #include <string>

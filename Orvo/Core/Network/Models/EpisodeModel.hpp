@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/ProgramDetail/Model/DataEpisode.hpp"
+#include "Core/Network/Models/DataEpisode.hpp"
 #include "Core/Network/Models/Meta.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "kits/json/Key.hpp"

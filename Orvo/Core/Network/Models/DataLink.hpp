@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/UI/Player/NPlayer/Model/ConvivaParams.hpp"
-#include "Classes/UI/ProgramDetail/Model/GenreProgramDetailModel.hpp"
+#include "Core/Network/Models/ConvivaParams.hpp"
+#include "Core/Network/Models/GenreProgramDetailModel.hpp"
 
 #include <cstdint>
 #include <optional>

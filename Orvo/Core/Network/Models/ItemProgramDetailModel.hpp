@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/ProgramDetail/Model/GenreProgramDetailModel.hpp"
+#include "Core/Network/Models/GenreProgramDetailModel.hpp"
 
 #include <cstdint>
 #include <optional>

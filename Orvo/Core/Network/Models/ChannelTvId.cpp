@@ -1,4 +1,4 @@
-#include "App/ChannelTvId.hpp"
+#include "Core/Network/Models/ChannelTvId.hpp"
 
 namespace orvo {
 

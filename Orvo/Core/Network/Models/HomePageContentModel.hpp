@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/Network/Models/ItemHomePageContentModel.hpp"
+#include "Core/Network/Models/MetaHomePageModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
-#include "Module/Home/HomeModule/Entity/ItemHomePageContentModel.hpp"
-#include "Module/Home/HomeModule/Entity/MetaHomePageModel.hpp"
 
 #include <optional>
 #include <vector>
