@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
+#include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
-#include "Classes/UGC/TalentHome/HomeTalentDescriptionModel.hpp"
-#include "Classes/UGC/TalentHome/HomeTalentEntityModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "Core/Network/Models/RadioPlayerEntityModel.hpp"
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/media/CMTime.hpp"
