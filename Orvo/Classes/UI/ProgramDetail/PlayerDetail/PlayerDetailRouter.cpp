@@ -11,7 +11,7 @@
 namespace orvo {
 
 std::shared_ptr<PlayerDetailViewController> PlayerDetailRouter::createModule(PlayerDetailInput input) {
-    auto module = beginModule<PlayerDetailPresenter>();
+    auto module = beginModule<PlayerDetailPresenter, PlayerDetailViewController, PlayerDetailInteractor>();
     auto& view = *module.view;
     view.id = input.id;
     view.titleString = std::move(input.titleString);
