@@ -19,7 +19,7 @@ PlayerDetailViewController::PlayerDetailViewController()
 void PlayerDetailViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildDetailViews();
-    if (contentType == "episode") {
+    if (presenter && contentType == "episode") {
         presenter->getEpisode(id.value_or(0));
     }
 }
