@@ -1,6 +1,6 @@
 // Service answers decoded into the app's records: decoding never crashes, and a record that
 // decodes encodes to JSON that decodes to the same record.
-#include "Classes/UI/ProgramDetail/Model/EpisodeModel.hpp"
+#include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "Core/Network/Models/VisitorModel.hpp"
 #include "Core/Storage/ProfileModel.hpp"

@@ -119,40 +119,64 @@ void AnalyticAccountEvents::logAccountHistoryAddMylistClicked(Text programId, Te
 
 void AnalyticAccountEvents::logAccountHistoryShareClicked(Text programId, Text programName, Text contentName,
                                                           Text contentType, Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_history_share_clicked");
 }
 
 void AnalyticAccountEvents::logAccountContinueWatchingContentClicked(Text programId, Text programName,
                                                                      Text contentName, Text contentType,
                                                                      Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_continue_watching_content_clicked");
 }
 
 void AnalyticAccountEvents::logAccountContinueWatchingShareClicked(Text programId, Text programName,
                                                                    Text contentName, Text contentType,
                                                                    Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_continue_watching_share_clicked");
 }
 
 void AnalyticAccountEvents::logAccountMylistContentClicked(Text programId, Text programName, Text contentName,
                                                            Text contentType, Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_mylist_content_clicked");
 }
 
 void AnalyticAccountEvents::logAccountMylistShareClicked(Text programId, Text programName, Text contentName,
                                                          Text contentType, Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_mylist_share_clicked");
 }
 
 void AnalyticAccountEvents::logAccountMylistRelatedProgramClicked(Text programId, Text programName,
                                                                   Text contentName, Text contentType,
                                                                   Text contentId) {
-    logAccountContentEvent(programId, programName, contentName, contentType, contentId,
+    logAccountContentEvent({.programId = programId,
+                            .programName = programName,
+                            .contentName = contentName,
+                            .contentType = contentType,
+                            .contentId = contentId},
                            "account_mylist_related_program_clicked");
 }
 
@@ -160,8 +184,16 @@ void AnalyticAccountEvents::logAccountHistoryContentPlay(Text contentType, Text 
                                                          Text programName, Text genre, Text portraitImage,
                                                          Text landscapeImage, Text duration,
                                                          Text videoDuration) {
-    logContentPlayEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                        landscapeImage, duration, videoDuration, "account_history_content_play");
+    logContentPlayEvent({.contentType = contentType,
+                         .contentId = contentId,
+                         .contentName = contentName,
+                         .programName = programName,
+                         .genre = genre,
+                         .portraitImage = portraitImage,
+                         .landscapeImage = landscapeImage,
+                         .duration = duration,
+                         .videoDuration = videoDuration},
+                        "account_history_content_play");
 }
 
 void AnalyticAccountEvents::logAccountContinueWatchingContentPlay(Text contentType, Text contentId,
@@ -169,23 +201,46 @@ void AnalyticAccountEvents::logAccountContinueWatchingContentPlay(Text contentTy
                                                                   Text genre, Text portraitImage,
                                                                   Text landscapeImage, Text duration,
                                                                   Text videoDuration) {
-    logContentPlayEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                        landscapeImage, duration, videoDuration, "account_continue_watching_content_play");
+    logContentPlayEvent({.contentType = contentType,
+                         .contentId = contentId,
+                         .contentName = contentName,
+                         .programName = programName,
+                         .genre = genre,
+                         .portraitImage = portraitImage,
+                         .landscapeImage = landscapeImage,
+                         .duration = duration,
+                         .videoDuration = videoDuration},
+                        "account_continue_watching_content_play");
 }
 
 void AnalyticAccountEvents::logAccountMylistContentPlay(Text contentType, Text contentId, Text contentName,
                                                         Text programName, Text genre, Text portraitImage,
                                                         Text landscapeImage, Text duration,
                                                         Text videoDuration) {
-    logContentPlayEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                        landscapeImage, duration, videoDuration, "account_mylist_content_play");
+    logContentPlayEvent({.contentType = contentType,
+                         .contentId = contentId,
+                         .contentName = contentName,
+                         .programName = programName,
+                         .genre = genre,
+                         .portraitImage = portraitImage,
+                         .landscapeImage = landscapeImage,
+                         .duration = duration,
+                         .videoDuration = videoDuration},
+                        "account_mylist_content_play");
 }
 
 void AnalyticAccountEvents::logAccountContinueWatchingRemoveContinueWatchingClicked(
     Text contentType, Text contentId, Text contentName, Text programName, Text genre, Text portraitImage,
     Text landscapeImage, Text duration, Text videoDuration) {
-    logContentRemoveEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                          landscapeImage, duration, videoDuration,
+    logContentRemoveEvent({.contentType = contentType,
+                           .contentId = contentId,
+                           .contentName = contentName,
+                           .programName = programName,
+                           .genre = genre,
+                           .portraitImage = portraitImage,
+                           .landscapeImage = landscapeImage,
+                           .duration = duration,
+                           .videoDuration = videoDuration},
                           "account_continue_watching_remove_continue_watching_clicked");
 }
 
@@ -194,8 +249,16 @@ void AnalyticAccountEvents::logAccountMylistRemoveMylistClicked(Text contentType
                                                                 Text genre, Text portraitImage,
                                                                 Text landscapeImage, Text duration,
                                                                 Text videoDuration) {
-    logContentRemoveEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                          landscapeImage, duration, videoDuration, "account_mylist_remove_mylist_clicked");
+    logContentRemoveEvent({.contentType = contentType,
+                           .contentId = contentId,
+                           .contentName = contentName,
+                           .programName = programName,
+                           .genre = genre,
+                           .portraitImage = portraitImage,
+                           .landscapeImage = landscapeImage,
+                           .duration = duration,
+                           .videoDuration = videoDuration},
+                          "account_mylist_remove_mylist_clicked");
 }
 
 void AnalyticAccountEvents::logScanQrcode(Text scannedText) {

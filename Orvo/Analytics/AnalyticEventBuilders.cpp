@@ -10,46 +10,41 @@ void AnalyticEventBuilders::logZapFollowEvent(Text otherUserId, Text pageSource,
                    {{"other_user_id", otherUserId}, {"status", status}, {"page_source", pageSource}});
 }
 
-void AnalyticEventBuilders::logZapContentEvent(Text contentId, Text contentTitle, Text value, Text key,
-                                               Text eventName) {
-    sendShortVideo(eventName, {{"content_id", contentId}, {"content_title", contentTitle}, {key, value}});
+void AnalyticEventBuilders::logZapContentEvent(const ZapContentValues& values, Text eventName) {
+    sendShortVideo(eventName, {{"content_id", values.contentId},
+                               {"content_title", values.contentTitle},
+                               {values.key, values.value}});
 }
 
-void AnalyticEventBuilders::logZapLikeEvent(Text otherUserId, Text otherUserName, Text contentId,
-                                            Text contentTitle, Text competitionId, Text competitionTitle,
-                                            Text status, Text eventName) {
-    sendShortVideo(eventName, {{"other_user_id", otherUserId},
-                               {"other_user_name", otherUserName},
-                               {"content_id", contentId},
-                               {"content_title", contentTitle},
-                               {"competition_id", competitionId},
-                               {"competition_title", competitionTitle},
-                               {"status", status}});
+void AnalyticEventBuilders::logZapLikeEvent(const ZapLikeValues& values, Text eventName) {
+    sendShortVideo(eventName, {{"other_user_id", values.otherUserId},
+                               {"other_user_name", values.otherUserName},
+                               {"content_id", values.contentId},
+                               {"content_title", values.contentTitle},
+                               {"competition_id", values.competitionId},
+                               {"competition_title", values.competitionTitle},
+                               {"status", values.status}});
 }
 
-void AnalyticEventBuilders::logZapCompetitionContentEvent(Text otherUserId, Text otherUserName,
-                                                          Text contentId, Text contentTitle,
-                                                          Text competitionId, Text competitionTitle,
+void AnalyticEventBuilders::logZapCompetitionContentEvent(const ZapCompetitionContentValues& values,
                                                           Text eventName) {
-    sendShortVideo(eventName, {{"other_user_id", otherUserId},
-                               {"other_user_name", otherUserName},
-                               {"content_id", contentId},
-                               {"content_title", contentTitle},
-                               {"competition_id", competitionId},
-                               {"competition_title", competitionTitle}});
+    sendShortVideo(eventName, {{"other_user_id", values.otherUserId},
+                               {"other_user_name", values.otherUserName},
+                               {"content_id", values.contentId},
+                               {"content_title", values.contentTitle},
+                               {"competition_id", values.competitionId},
+                               {"competition_title", values.competitionTitle}});
 }
 
-void AnalyticEventBuilders::logZapCompetitionContentEventWithKey(Text otherUserId, Text otherUserName,
-                                                                 Text contentId, Text contentTitle,
-                                                                 Text competitionId, Text competitionTitle,
-                                                                 Text value, Text key, Text eventName) {
-    sendShortVideo(eventName, {{"other_user_id", otherUserId},
-                               {"other_user_name", otherUserName},
-                               {"content_id", contentId},
-                               {"content_title", contentTitle},
-                               {"competition_id", competitionId},
-                               {"competition_title", competitionTitle},
-                               {key, value}});
+void AnalyticEventBuilders::logZapCompetitionContentEventWithKey(
+    const ZapCompetitionContentWithKeyValues& values, Text eventName) {
+    sendShortVideo(eventName, {{"other_user_id", values.otherUserId},
+                               {"other_user_name", values.otherUserName},
+                               {"content_id", values.contentId},
+                               {"content_title", values.contentTitle},
+                               {"competition_id", values.competitionId},
+                               {"competition_title", values.competitionTitle},
+                               {values.key, values.value}});
 }
 
 void AnalyticEventBuilders::logZapEventValue(Text eventNameValue, Text eventValue, Text eventName) {
@@ -62,13 +57,12 @@ void AnalyticEventBuilders::logZapEvent(Text eventName) {
 
 // Home, story and general builders.
 
-void AnalyticEventBuilders::logHomepageBannerEvent(Text bannerId, Text bannerType, Text bannerTitle,
-                                                   Text portraitImage, Text landscapeImage, Text eventName) {
-    sendWithUser(eventName, {{"banner_id", bannerId},
-                             {"banner_type", bannerType},
-                             {"banner_title", bannerTitle},
-                             {"portrait_image", portraitImage},
-                             {"landscape_image", landscapeImage}});
+void AnalyticEventBuilders::logHomepageBannerEvent(const HomepageBannerValues& values, Text eventName) {
+    sendWithUser(eventName, {{"banner_id", values.bannerId},
+                             {"banner_type", values.bannerType},
+                             {"banner_title", values.bannerTitle},
+                             {"portrait_image", values.portraitImage},
+                             {"landscape_image", values.landscapeImage}});
 }
 
 void AnalyticEventBuilders::logHomepageStoryEvent(Text storyProgramName, Text storyType, Text storyProgramId,
@@ -88,17 +82,15 @@ void AnalyticEventBuilders::logStoryEvent(Text storyProgramName, Text storyType,
                              {"story_program_id", storyProgramId}});
 }
 
-void AnalyticEventBuilders::logHomepageContentEvent(Text homepageTitle, Text contentType, Text contentId,
-                                                    Text contentName, Text programName, Text genre,
-                                                    Text portraitImage, Text landscapeImage, Text eventName) {
-    sendWithUser(eventName, {{"hompage_title", homepageTitle},
-                             {"content_type", contentType},
-                             {"content_id", contentId},
-                             {"content_name", contentName},
-                             {"program_name", programName},
-                             {"genre", genre},
-                             {"portrait_image", portraitImage},
-                             {"landscape_image", landscapeImage}});
+void AnalyticEventBuilders::logHomepageContentEvent(const HomepageContentValues& values, Text eventName) {
+    sendWithUser(eventName, {{"hompage_title", values.homepageTitle},
+                             {"content_type", values.contentType},
+                             {"content_id", values.contentId},
+                             {"content_name", values.contentName},
+                             {"program_name", values.programName},
+                             {"genre", values.genre},
+                             {"portrait_image", values.portraitImage},
+                             {"landscape_image", values.landscapeImage}});
 }
 
 void AnalyticEventBuilders::logContentIdNameEvent(Text contentId, Text contentName, Text eventName) {

@@ -5,22 +5,43 @@ namespace orvo {
 void AnalyticHomeEvents::logHomepageContentClicked(Text homepageTitle, Text contentType, Text contentId,
                                                    Text contentName, Text programName, Text genre,
                                                    Text portraitImage, Text landscapeImage) {
-    logHomepageContentEvent(homepageTitle, contentType, contentId, contentName, programName, genre,
-                            portraitImage, landscapeImage, "homepage_content_clicked");
+    logHomepageContentEvent({.homepageTitle = homepageTitle,
+                             .contentType = contentType,
+                             .contentId = contentId,
+                             .contentName = contentName,
+                             .programName = programName,
+                             .genre = genre,
+                             .portraitImage = portraitImage,
+                             .landscapeImage = landscapeImage},
+                            "homepage_content_clicked");
 }
 
 void AnalyticHomeEvents::logHomepageLiveEventClicked(Text homepageTitle, Text contentType, Text contentId,
                                                      Text contentName, Text programName, Text genre,
                                                      Text portraitImage, Text landscapeImage) {
-    logHomepageContentEvent(homepageTitle, contentType, contentId, contentName, programName, genre,
-                            portraitImage, landscapeImage, "homepage_live_event_clicked");
+    logHomepageContentEvent({.homepageTitle = homepageTitle,
+                             .contentType = contentType,
+                             .contentId = contentId,
+                             .contentName = contentName,
+                             .programName = programName,
+                             .genre = genre,
+                             .portraitImage = portraitImage,
+                             .landscapeImage = landscapeImage},
+                            "homepage_live_event_clicked");
 }
 
 void AnalyticHomeEvents::logHomepageSpecialEventClicked(Text homepageTitle, Text contentType, Text contentId,
                                                         Text contentName, Text programName, Text genre,
                                                         Text portraitImage, Text landscapeImage) {
-    logHomepageContentEvent(homepageTitle, contentType, contentId, contentName, programName, genre,
-                            portraitImage, landscapeImage, "homepage_special_event_clicked");
+    logHomepageContentEvent({.homepageTitle = homepageTitle,
+                             .contentType = contentType,
+                             .contentId = contentId,
+                             .contentName = contentName,
+                             .programName = programName,
+                             .genre = genre,
+                             .portraitImage = portraitImage,
+                             .landscapeImage = landscapeImage},
+                            "homepage_special_event_clicked");
 }
 
 void AnalyticHomeEvents::logHomepageContentPlay(Text homepageTitle, Text contentType, Text contentId,
@@ -46,13 +67,21 @@ void AnalyticHomeEvents::logSelectContent(Text id, Text contentType, Text conten
 
 void AnalyticHomeEvents::logHomepageBannerClicked(Text bannerId, Text bannerType, Text bannerTitle,
                                                   Text portraitImage, Text landscapeImage) {
-    logHomepageBannerEvent(bannerId, bannerType, bannerTitle, portraitImage, landscapeImage,
+    logHomepageBannerEvent({.bannerId = bannerId,
+                            .bannerType = bannerType,
+                            .bannerTitle = bannerTitle,
+                            .portraitImage = portraitImage,
+                            .landscapeImage = landscapeImage},
                            "homepage_banner_clicked");
 }
 
 void AnalyticHomeEvents::logHomepageBannerSwipe(Text bannerId, Text bannerType, Text bannerTitle,
                                                 Text portraitImage, Text landscapeImage) {
-    logHomepageBannerEvent(bannerId, bannerType, bannerTitle, portraitImage, landscapeImage,
+    logHomepageBannerEvent({.bannerId = bannerId,
+                            .bannerType = bannerType,
+                            .bannerTitle = bannerTitle,
+                            .portraitImage = portraitImage,
+                            .landscapeImage = landscapeImage},
                            "homepage_banner_swipe");
 }
 
@@ -149,55 +178,103 @@ void AnalyticHomeEvents::logHomepageStoryClickHere(Text storyProgramName, Text s
 void AnalyticHomeEvents::logClickShortContent(Text contentId, Text contentName, Text programId,
                                               Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                               Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "click_short_content");
 }
 
 void AnalyticHomeEvents::logClickCloseContent(Text contentId, Text contentName, Text programId,
                                               Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                               Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "click_close_content");
 }
 
 void AnalyticHomeEvents::logCompleteContent(Text contentId, Text contentName, Text programId,
                                             Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                             Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "complete_content");
 }
 
 void AnalyticHomeEvents::logSwipePreviousContent(Text contentId, Text contentName, Text programId,
                                                  Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                                  Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "swipe_previous_content");
 }
 
 void AnalyticHomeEvents::logSwipeNextContent(Text contentId, Text contentName, Text programId,
                                              Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                              Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "swipe_next_content");
 }
 
 void AnalyticHomeEvents::logClickPreviousContent(Text contentId, Text contentName, Text programId,
                                                  Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                                  Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "click_previous_content");
 }
 
 void AnalyticHomeEvents::logClickNextContent(Text contentId, Text contentName, Text programId,
                                              Text programName, Text genreIdLevel1, Text genreIdLevel2,
                                              Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "click_next_content");
 }
 
 void AnalyticHomeEvents::logClickHere(Text contentId, Text contentName, Text programId, Text programName,
                                       Text genreIdLevel1, Text genreIdLevel2, Text cast) {
-    logStoryContentEvent(contentId, contentName, programId, programName, genreIdLevel1, genreIdLevel2, cast,
+    logStoryContentEvent({.contentId = contentId,
+                          .contentName = contentName,
+                          .programId = programId,
+                          .programName = programName,
+                          .genreIdLevel1 = genreIdLevel1,
+                          .genreIdLevel2 = genreIdLevel2,
+                          .cast = cast},
                          "click_here");
 }
 

@@ -7,85 +7,69 @@
 
 namespace orvo {
 
-void AnalyticEventBuilders::logProgramPlayButtonEvent(Text usersIdValue, Text programId, Text programTitle,
-                                                      Text programType, Text contentId, Text contentTitle,
-                                                      Text duration, Text videoDuration, Text dateTimeValue,
-                                                      Text eventName) {
-    send(eventName, {{"users_id", usersIdValue},
-                     {"program_id", programId},
-                     {"program_title", programTitle},
-                     {"program_type", programType},
-                     {"content_id", contentId},
-                     {"content_title", contentTitle},
-                     {"duration", duration},
-                     {"video_duration", videoDuration},
-                     {"date_time", dateTimeValue}});
+void AnalyticEventBuilders::logProgramPlayButtonEvent(const ProgramPlayButtonValues& values, Text eventName) {
+    send(eventName, {{"users_id", values.usersIdValue},
+                     {"program_id", values.programId},
+                     {"program_title", values.programTitle},
+                     {"program_type", values.programType},
+                     {"content_id", values.contentId},
+                     {"content_title", values.contentTitle},
+                     {"duration", values.duration},
+                     {"video_duration", values.videoDuration},
+                     {"date_time", values.dateTimeValue}});
 }
 
-void AnalyticEventBuilders::logProgramActionEvent(Text firstValue, Text secondValue, Text thirdValue,
-                                                  Text status, Text firstKey, Text secondKey, Text thirdKey,
-                                                  Text eventName) {
-    sendWithUser(
-        eventName,
-        {{firstKey, firstValue}, {secondKey, secondValue}, {thirdKey, thirdValue}, {"status", status}});
+void AnalyticEventBuilders::logProgramActionEvent(const ProgramActionValues& values, Text eventName) {
+    sendWithUser(eventName, {{values.firstKey, values.firstValue},
+                             {values.secondKey, values.secondValue},
+                             {values.thirdKey, values.thirdValue},
+                             {"status", values.status}});
 }
 
-void AnalyticEventBuilders::logProgramContentEvent(Text contentId, Text contentType, Text value,
-                                                   Text contentName, Text programName, Text programId,
-                                                   Text genreId, Text genreName, Text key, Text eventName) {
-    send(eventName, {{"content_id", contentId},
-                     {"content_type", contentType},
-                     {key, value},
-                     {"content_name", contentName},
-                     {"program_name", programName},
-                     {"program_id", programId},
-                     {"genre_id", genreId},
-                     {"genre_name", genreName}});
+void AnalyticEventBuilders::logProgramContentEvent(const ProgramContentValues& values, Text eventName) {
+    send(eventName, {{"content_id", values.contentId},
+                     {"content_type", values.contentType},
+                     {values.key, values.value},
+                     {"content_name", values.contentName},
+                     {"program_name", values.programName},
+                     {"program_id", values.programId},
+                     {"genre_id", values.genreId},
+                     {"genre_name", values.genreName}});
 }
 
-void AnalyticEventBuilders::logProgramContentPlayEvent(Text firstValue, Text secondValue, Text contentName,
-                                                       Text contentType, Text contentId, Text duration,
-                                                       Text videoDuration, Text firstKey, Text secondKey,
+void AnalyticEventBuilders::logProgramContentPlayEvent(const ProgramContentPlayValues& values,
                                                        Text eventName) {
-    sendWithUser(eventName, {{firstKey, firstValue},
-                             {secondKey, secondValue},
-                             {"content_name", contentName},
-                             {"content_type", contentType},
-                             {"content_id", contentId},
-                             {"duration", duration},
-                             {"video_duration", videoDuration}});
+    sendWithUser(eventName, {{values.firstKey, values.firstValue},
+                             {values.secondKey, values.secondValue},
+                             {"content_name", values.contentName},
+                             {"content_type", values.contentType},
+                             {"content_id", values.contentId},
+                             {"duration", values.duration},
+                             {"video_duration", values.videoDuration}});
 }
 
-void AnalyticEventBuilders::logContentPlayEvent(Text contentType, Text contentId, Text contentName,
-                                                Text programName, Text genre, Text portraitImage,
-                                                Text landscapeImage, Text duration, Text videoDuration,
-                                                Text eventName) {
-    sendWithUser(eventName, {{"content_type", contentType},
-                             {"content_id", contentId},
-                             {"content_name", contentName},
-                             {"program_name", programName},
-                             {"genre", genre},
-                             {"portrait_image", portraitImage},
-                             {"landscape_image", landscapeImage},
-                             {"duration", duration},
-                             {"video_duration", videoDuration}});
+void AnalyticEventBuilders::logContentPlayEvent(const ContentPlayValues& values, Text eventName) {
+    sendWithUser(eventName, {{"content_type", values.contentType},
+                             {"content_id", values.contentId},
+                             {"content_name", values.contentName},
+                             {"program_name", values.programName},
+                             {"genre", values.genre},
+                             {"portrait_image", values.portraitImage},
+                             {"landscape_image", values.landscapeImage},
+                             {"duration", values.duration},
+                             {"video_duration", values.videoDuration}});
 }
 
-void AnalyticEventBuilders::logContentRemoveEvent(Text contentType, Text contentId, Text contentName,
-                                                  Text programName, Text genre, Text portraitImage,
-                                                  Text landscapeImage, Text duration, Text videoDuration,
-                                                  Text eventName) {
-    logContentPlayEvent(contentType, contentId, contentName, programName, genre, portraitImage,
-                        landscapeImage, duration, videoDuration, eventName);
+void AnalyticEventBuilders::logContentRemoveEvent(const ContentPlayValues& values, Text eventName) {
+    logContentPlayEvent(values, eventName);
 }
 
-void AnalyticEventBuilders::logAccountContentEvent(Text programId, Text programName, Text contentName,
-                                                   Text contentType, Text contentId, Text eventName) {
-    sendWithUser(eventName, {{"program_id", programId},
-                             {"program_name", programName},
-                             {"content_name", contentName},
-                             {"content_type", contentType},
-                             {"content_id", contentId}});
+void AnalyticEventBuilders::logAccountContentEvent(const AccountContentValues& values, Text eventName) {
+    sendWithUser(eventName, {{"program_id", values.programId},
+                             {"program_name", values.programName},
+                             {"content_name", values.contentName},
+                             {"content_type", values.contentType},
+                             {"content_id", values.contentId}});
 }
 
 void AnalyticEventBuilders::logIdNameEvent(Text id, Text name, Text keyPrefix, Text eventName) {
@@ -100,35 +84,31 @@ void AnalyticEventBuilders::logKeyValueEvent(Text value, Text key, Text eventNam
     logSingleValueEvent(value, key, eventName);
 }
 
-void AnalyticEventBuilders::logContinueWatchingEvent(Text programId, Text programName, Text contentType,
-                                                     Text contentId, Text contentName, Text genreId,
-                                                     Text genreName, Text eventName) {
-    send(eventName, {{"program_name", programName},
-                     {"program_id", programId},
-                     {"content_type", contentType},
-                     {"content_id", contentId},
-                     {"content_name", contentName},
-                     {"genre_id", genreId},
-                     {"genre_name", genreName}});
+void AnalyticEventBuilders::logContinueWatchingEvent(const ContinueWatchingValues& values, Text eventName) {
+    send(eventName, {{"program_name", values.programName},
+                     {"program_id", values.programId},
+                     {"content_type", values.contentType},
+                     {"content_id", values.contentId},
+                     {"content_name", values.contentName},
+                     {"genre_id", values.genreId},
+                     {"genre_name", values.genreName}});
 }
 
-void AnalyticEventBuilders::logStoryContentEvent(Text contentId, Text contentName, Text programId,
-                                                 Text programName, Text genreIdLevel1, Text genreIdLevel2,
-                                                 Text cast, Text eventName) {
+void AnalyticEventBuilders::logStoryContentEvent(const StoryContentValues& values, Text eventName) {
     send(eventName, {{"user_id", userIdWithoutDeviceFallback()},
                      {"client_id", clientId()},
                      {"date_time", storyDateTime()},
-                     {"content_id", contentId},
-                     {"content_name", contentName},
-                     {"program_id", programId},
-                     {"program_name", programName},
+                     {"content_id", values.contentId},
+                     {"content_name", values.contentName},
+                     {"program_id", values.programId},
+                     {"program_name", values.programName},
                      {"video_category", "vod"},
                      {"video_content_type", "short_video"},
-                     {"genre_id_level_1", genreIdLevel1},
-                     {"genre_id_level_2", genreIdLevel2},
+                     {"genre_id_level_1", values.genreIdLevel1},
+                     {"genre_id_level_2", values.genreIdLevel2},
                      {"genre_level_1", "not_available"},
                      {"genre_level_2", "not_available"},
-                     {"cast", cast},
+                     {"cast", values.cast},
                      {"pillar", "video"},
                      {"is_premium", "no"}});
 }

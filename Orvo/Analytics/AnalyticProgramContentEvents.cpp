@@ -54,16 +54,32 @@ void AnalyticProgramContentEvents::logLibraryProgramContentPlay(Text programName
                                                                 Text contentName, Text contentType,
                                                                 Text contentId, Text duration,
                                                                 Text videoDuration) {
-    logProgramContentPlayEvent(programName, programId, contentName, contentType, contentId, duration,
-                               videoDuration, "program_name", "program_id", "library_program_content_play");
+    logProgramContentPlayEvent({.firstKey = "program_name",
+                                .firstValue = programName,
+                                .secondKey = "program_id",
+                                .secondValue = programId,
+                                .contentName = contentName,
+                                .contentType = contentType,
+                                .contentId = contentId,
+                                .duration = duration,
+                                .videoDuration = videoDuration},
+                               "library_program_content_play");
 }
 
 void AnalyticProgramContentEvents::logSearchProgramContentPlay(Text programId, Text programName,
                                                                Text contentName, Text contentType,
                                                                Text contentId, Text duration,
                                                                Text videoDuration) {
-    logProgramContentPlayEvent(programId, programName, contentName, contentType, contentId, duration,
-                               videoDuration, "program_id", "program_name", "search_program_content_play");
+    logProgramContentPlayEvent({.firstKey = "program_id",
+                                .firstValue = programId,
+                                .secondKey = "program_name",
+                                .secondValue = programName,
+                                .contentName = contentName,
+                                .contentType = contentType,
+                                .contentId = contentId,
+                                .duration = duration,
+                                .videoDuration = videoDuration},
+                               "search_program_content_play");
 }
 
 void AnalyticProgramContentEvents::logHomepageProgramContentAddMylistClicked(Text programId, Text programName,

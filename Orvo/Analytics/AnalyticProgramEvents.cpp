@@ -203,8 +203,16 @@ void AnalyticProgramEvents::logHomepageProgramButtonPlayClicked(Text usersIdValu
                                                                 Text contentId, Text contentTitle,
                                                                 Text duration, Text videoDuration,
                                                                 Text dateTimeValue) {
-    logProgramPlayButtonEvent(usersIdValue, programId, programTitle, programType, contentId, contentTitle,
-                              duration, videoDuration, dateTimeValue, "homepage_program_button_play_clicked");
+    logProgramPlayButtonEvent({.usersIdValue = usersIdValue,
+                               .programId = programId,
+                               .programTitle = programTitle,
+                               .programType = programType,
+                               .contentId = contentId,
+                               .contentTitle = contentTitle,
+                               .duration = duration,
+                               .videoDuration = videoDuration,
+                               .dateTimeValue = dateTimeValue},
+                              "homepage_program_button_play_clicked");
 }
 
 void AnalyticProgramEvents::logHomepageProgramFullscreenClicked(Text usersIdValue, Text programId,
@@ -212,52 +220,103 @@ void AnalyticProgramEvents::logHomepageProgramFullscreenClicked(Text usersIdValu
                                                                 Text contentId, Text contentTitle,
                                                                 Text duration, Text videoDuration,
                                                                 Text dateTimeValue) {
-    logProgramPlayButtonEvent(usersIdValue, programId, programTitle, programType, contentId, contentTitle,
-                              duration, videoDuration, dateTimeValue, "homepage_program_fullscreen_clicked");
+    logProgramPlayButtonEvent({.usersIdValue = usersIdValue,
+                               .programId = programId,
+                               .programTitle = programTitle,
+                               .programType = programType,
+                               .contentId = contentId,
+                               .contentTitle = contentTitle,
+                               .duration = duration,
+                               .videoDuration = videoDuration,
+                               .dateTimeValue = dateTimeValue},
+                              "homepage_program_fullscreen_clicked");
 }
 
 void AnalyticProgramEvents::logLibraryProgramRateClicked(Text programName, Text programId, Text programType,
                                                          Text status) {
-    logProgramActionEvent(programName, programId, programType, status, "program_name", "program_id",
-                          "program_type", "library_program_rate_clicked");
+    logProgramActionEvent({.firstKey = "program_name",
+                           .firstValue = programName,
+                           .secondKey = "program_id",
+                           .secondValue = programId,
+                           .thirdKey = "program_type",
+                           .thirdValue = programType,
+                           .status = status},
+                          "library_program_rate_clicked");
 }
 
 void AnalyticProgramEvents::logLibraryProgramTrailerClicked(Text programName, Text programId,
                                                             Text programType, Text status) {
-    logProgramActionEvent(programName, programId, programType, status, "program_name", "program_id",
-                          "program_type", "library_program_trailer_clicked");
+    logProgramActionEvent({.firstKey = "program_name",
+                           .firstValue = programName,
+                           .secondKey = "program_id",
+                           .secondValue = programId,
+                           .thirdKey = "program_type",
+                           .thirdValue = programType,
+                           .status = status},
+                          "library_program_trailer_clicked");
 }
 
 void AnalyticProgramEvents::logLibraryProgramAddMylistClicked(Text programName, Text programId,
                                                               Text programType, Text status) {
-    logProgramActionEvent(programName, programId, programType, status, "program_name", "program_id",
-                          "program_type", "library_program_add_mylist_clicked");
+    logProgramActionEvent({.firstKey = "program_name",
+                           .firstValue = programName,
+                           .secondKey = "program_id",
+                           .secondValue = programId,
+                           .thirdKey = "program_type",
+                           .thirdValue = programType,
+                           .status = status},
+                          "library_program_add_mylist_clicked");
 }
 
 void AnalyticProgramEvents::logSearchProgramRateClicked(Text programId, Text programName, Text programType,
                                                         Text status) {
-    logProgramActionEvent(programId, programName, programType, status, "program_id", "program_name",
-                          "program_type", "search_program_rate_clicked");
+    logProgramActionEvent({.firstKey = "program_id",
+                           .firstValue = programId,
+                           .secondKey = "program_name",
+                           .secondValue = programName,
+                           .thirdKey = "program_type",
+                           .thirdValue = programType,
+                           .status = status},
+                          "search_program_rate_clicked");
 }
 
 void AnalyticProgramEvents::logSearchProgramAddMylistClicked(Text programId, Text programName,
                                                              Text programType, Text status) {
-    logProgramActionEvent(programId, programName, programType, status, "program_id", "program_name",
-                          "program_type", "search_program_add_mylist_clicked");
+    logProgramActionEvent({.firstKey = "program_id",
+                           .firstValue = programId,
+                           .secondKey = "program_name",
+                           .secondValue = programName,
+                           .thirdKey = "program_type",
+                           .thirdValue = programType,
+                           .status = status},
+                          "search_program_add_mylist_clicked");
 }
 
 void AnalyticProgramEvents::logSearchProgramShareClicked(Text programId, Text programName, Text contentName,
                                                          Text status) {
-    logProgramActionEvent(programId, programName, contentName, status, "program_id", "program_name",
-                          "content_name", "search_program_share_clicked");
+    logProgramActionEvent({.firstKey = "program_id",
+                           .firstValue = programId,
+                           .secondKey = "program_name",
+                           .secondValue = programName,
+                           .thirdKey = "content_name",
+                           .thirdValue = contentName,
+                           .status = status},
+                          "search_program_share_clicked");
 }
 
 void AnalyticProgramEvents::logHomepageProgramBackClicked(Text homepageTitle, Text contentType,
                                                           Text contentId, Text contentName, Text programName,
                                                           Text genre, Text portraitImage,
                                                           Text landscapeImage) {
-    logHomepageContentEvent(homepageTitle, contentType, contentId, contentName, programName, genre,
-                            portraitImage, landscapeImage, "homepage_program_back_clicked");
+    logHomepageContentEvent({.homepageTitle = homepageTitle,
+                             .contentType = contentType,
+                             .contentId = contentId,
+                             .contentName = contentName,
+                             .programName = programName,
+                             .genre = genre,
+                             .portraitImage = portraitImage,
+                             .landscapeImage = landscapeImage},
+                            "homepage_program_back_clicked");
 }
 
 void AnalyticProgramEvents::logContentTabClicked(Text tabName) {
@@ -271,15 +330,31 @@ void AnalyticProgramEvents::logWatchTrailer(Text programId, Text programName) {
 void AnalyticProgramEvents::logProgramBookmarkClicked(Text contentId, Text contentType, Text status,
                                                       Text contentName, Text programName, Text programId,
                                                       Text genreId, Text genreName) {
-    logProgramContentEvent(contentId, contentType, status, contentName, programName, programId, genreId,
-                           genreName, "status", "program_bookmark_clicked");
+    logProgramContentEvent({.contentId = contentId,
+                            .contentType = contentType,
+                            .key = "status",
+                            .value = status,
+                            .contentName = contentName,
+                            .programName = programName,
+                            .programId = programId,
+                            .genreId = genreId,
+                            .genreName = genreName},
+                           "program_bookmark_clicked");
 }
 
 void AnalyticProgramEvents::logProgramShareClicked(Text contentId, Text contentType, Text identity,
                                                    Text contentName, Text programName, Text programId,
                                                    Text genreId, Text genreName) {
-    logProgramContentEvent(contentId, contentType, identity, contentName, programName, programId, genreId,
-                           genreName, "identity", "program_share_clicked");
+    logProgramContentEvent({.contentId = contentId,
+                            .contentType = contentType,
+                            .key = "identity",
+                            .value = identity,
+                            .contentName = contentName,
+                            .programName = programName,
+                            .programId = programId,
+                            .genreId = genreId,
+                            .genreName = genreName},
+                           "program_share_clicked");
 }
 
 void AnalyticProgramEvents::logHomepageProgramRelatedScrollHorizontal(Text programId, Text programName) {

@@ -12,11 +12,19 @@ void AnalyticZapEvents::logZapContentPlayButtonClicked(Text eventNameValue, Text
 }
 
 void AnalyticZapEvents::logZapSliderClicked(Text contentId, Text contentTitle, Text contentDuration) {
-    logZapContentEvent(contentId, contentTitle, contentDuration, "content_duration", "zap_slider_clicked");
+    logZapContentEvent({.contentId = contentId,
+                        .contentTitle = contentTitle,
+                        .key = "content_duration",
+                        .value = contentDuration},
+                       "zap_slider_clicked");
 }
 
 void AnalyticZapEvents::logZapSkip10sClicked(Text contentId, Text contentTitle, Text durationSkipped) {
-    logZapContentEvent(contentId, contentTitle, durationSkipped, "duration_skipped", "zap_skip10s_clicked");
+    logZapContentEvent({.contentId = contentId,
+                        .contentTitle = contentTitle,
+                        .key = "duration_skipped",
+                        .value = durationSkipped},
+                       "zap_skip10s_clicked");
 }
 
 void AnalyticZapEvents::logZapContentOrientationChange(Text contentId, Text contentTitle) {
@@ -26,47 +34,88 @@ void AnalyticZapEvents::logZapContentOrientationChange(Text contentId, Text cont
 
 void AnalyticZapEvents::logZapContentClose(Text otherUserId, Text otherUserName, Text contentId,
                                            Text contentTitle, Text competitionId, Text competitionTitle) {
-    logZapCompetitionContentEvent(otherUserId, otherUserName, contentId, contentTitle, competitionId,
-                                  competitionTitle, "zap_content_close");
+    logZapCompetitionContentEvent({.otherUserId = otherUserId,
+                                   .otherUserName = otherUserName,
+                                   .contentId = contentId,
+                                   .contentTitle = contentTitle,
+                                   .competitionId = competitionId,
+                                   .competitionTitle = competitionTitle},
+                                  "zap_content_close");
 }
 
 void AnalyticZapEvents::logZapSharedClicked(Text otherUserId, Text otherUserName, Text contentId,
                                             Text contentTitle, Text competitionId, Text competitionTitle) {
-    logZapCompetitionContentEvent(otherUserId, otherUserName, contentId, contentTitle, competitionId,
-                                  competitionTitle, "zap_shared_clicked");
+    logZapCompetitionContentEvent({.otherUserId = otherUserId,
+                                   .otherUserName = otherUserName,
+                                   .contentId = contentId,
+                                   .contentTitle = contentTitle,
+                                   .competitionId = competitionId,
+                                   .competitionTitle = competitionTitle},
+                                  "zap_shared_clicked");
 }
 
 void AnalyticZapEvents::logZapVoteButtonClicked(Text otherUserId, Text otherUserName, Text contentId,
                                                 Text contentTitle, Text competitionId,
                                                 Text competitionTitle) {
-    logZapCompetitionContentEvent(otherUserId, otherUserName, contentId, contentTitle, competitionId,
-                                  competitionTitle, "zap_vote_button_clicked");
+    logZapCompetitionContentEvent({.otherUserId = otherUserId,
+                                   .otherUserName = otherUserName,
+                                   .contentId = contentId,
+                                   .contentTitle = contentTitle,
+                                   .competitionId = competitionId,
+                                   .competitionTitle = competitionTitle},
+                                  "zap_vote_button_clicked");
 }
 
 void AnalyticZapEvents::logZapLikedClicked(Text otherUserId, Text otherUserName, Text contentId,
                                            Text contentTitle, Text competitionId, Text competitionTitle) {
-    logZapLikeEvent(otherUserId, otherUserName, contentId, contentTitle, competitionId, competitionTitle,
-                    "like", "zap_liked_clicked");
+    logZapLikeEvent({.otherUserId = otherUserId,
+                     .otherUserName = otherUserName,
+                     .contentId = contentId,
+                     .contentTitle = contentTitle,
+                     .competitionId = competitionId,
+                     .competitionTitle = competitionTitle,
+                     .status = "like"},
+                    "zap_liked_clicked");
 }
 
 void AnalyticZapEvents::logZapUnlikedClicked(Text otherUserId, Text otherUserName, Text contentId,
                                              Text contentTitle, Text competitionId, Text competitionTitle) {
-    logZapLikeEvent(otherUserId, otherUserName, contentId, contentTitle, competitionId, competitionTitle,
-                    "unlike", "zap_unliked_clicked");
+    logZapLikeEvent({.otherUserId = otherUserId,
+                     .otherUserName = otherUserName,
+                     .contentId = contentId,
+                     .contentTitle = contentTitle,
+                     .competitionId = competitionId,
+                     .competitionTitle = competitionTitle,
+                     .status = "unlike"},
+                    "zap_unliked_clicked");
 }
 
 void AnalyticZapEvents::logZapCommentClicked(Text otherUserId, Text otherUserName, Text contentId,
                                              Text contentTitle, Text competitionId, Text competitionTitle,
                                              Text comments) {
-    logZapCompetitionContentEventWithKey(otherUserId, otherUserName, contentId, contentTitle, competitionId,
-                                         competitionTitle, comments, "comments", "zap_comment_clicked");
+    logZapCompetitionContentEventWithKey({.otherUserId = otherUserId,
+                                          .otherUserName = otherUserName,
+                                          .contentId = contentId,
+                                          .contentTitle = contentTitle,
+                                          .competitionId = competitionId,
+                                          .competitionTitle = competitionTitle,
+                                          .key = "comments",
+                                          .value = comments},
+                                         "zap_comment_clicked");
 }
 
 void AnalyticZapEvents::logZapContentClicked(Text otherUserId, Text otherUserName, Text contentId,
                                              Text contentTitle, Text competitionId, Text competitionTitle,
                                              Text pageSource) {
-    logZapCompetitionContentEventWithKey(otherUserId, otherUserName, contentId, contentTitle, competitionId,
-                                         competitionTitle, pageSource, "page_source", "zap_content_clicked");
+    logZapCompetitionContentEventWithKey({.otherUserId = otherUserId,
+                                          .otherUserName = otherUserName,
+                                          .contentId = contentId,
+                                          .contentTitle = contentTitle,
+                                          .competitionId = competitionId,
+                                          .competitionTitle = competitionTitle,
+                                          .key = "page_source",
+                                          .value = pageSource},
+                                         "zap_content_clicked");
 }
 
 void AnalyticZapEvents::logZapContentProfilePhotoClicked(Text otherUserId, Text otherUserName,

@@ -1,7 +1,7 @@
 #include "Analytics/ConvivaCommonValues.hpp"
 
-#include "App/ChannelTvId.hpp"
 #include "Core/Network/CellularUtil.hpp"
+#include "Core/Network/Models/ChannelTvId.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/Bundle.hpp"

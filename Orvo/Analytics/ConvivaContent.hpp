@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Classes/UGC/TalentEntity/VideoTalentEntityModel.hpp"
-#include "Classes/UI/LiveEvent/Model/LiveEventDetailsData.hpp"
-#include "Classes/UI/ProgramDetail/Model/ItemProgramDetailModel.hpp"
-#include "Classes/UI/Story/Model/AllStoryItemModel.hpp"
+#include "Core/Network/Models/AllStoryItemModel.hpp"
+#include "Core/Network/Models/ItemProgramDetailModel.hpp"
+#include "Core/Network/Models/LiveEventDetailsData.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "GraphQL/Fragments/StoryDetailData.hpp"
 
 #include <cstdint>

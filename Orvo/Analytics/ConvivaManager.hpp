@@ -2,9 +2,9 @@
 
 #include "Analytics/ConvivaContent.hpp"
 #include "Analytics/NetworkTechnology.hpp"
-#include "Classes/UI/Player/NPlayer/Model/DataLink.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerType.hpp"
-#include "Classes/UI/Radio/Model/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/DataLink.hpp"
+#include "Core/Network/Models/NPlayerType.hpp"
+#include "Core/Network/Models/RadioPlayerEntityModel.hpp"
 #include "platform/services/ServiceCall.hpp"
 
 #include <memory>

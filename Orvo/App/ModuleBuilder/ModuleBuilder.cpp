@@ -1,34 +1,44 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 
-#include "App/ModuleBuilder/ModuleAssembly.hpp"
-#include "App/Pillar/PillarInteractor.hpp"
-#include "App/Pillar/PillarPresenter.hpp"
 #include "App/Pillar/PillarRouter.hpp"
-#include "App/Pillar/PillarViewController.hpp"
-#include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeInteractor.hpp"
-#include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
+#include "Classes/UGC/TalentCategory/CategoryTalentRouter.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsRouter.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentRouter.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
+#include "Classes/UGC/TalentEditProfile/TalentEditDataProfileRouter.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentRouter.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewRouter.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewRouter.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
+#include "Classes/UGC/Upload/UploadGalery/UploadGaleryRouter.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewRouter.hpp"
+#include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
+#include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
+#include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdateRouter.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailRouter.hpp"
+#include "Classes/UI/Account/ProfileField/FullName/FullNameRouter.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderRouter.hpp"
+#include "Classes/UI/Account/ProfileField/Nickname/NicknameRouter.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberRouter.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
+#include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
+#include "Classes/UI/Account/Verify/VerifyRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
-#include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
+#include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerRouter.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
-#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
-#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
-#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
-#include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerInteractor.hpp"
-#include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
-#include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewController.hpp"
-#include "Classes/UI/Radio/RadioPlayer/RadioPlayerInteractor.hpp"
-#include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
-#include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
-#include "Module/Home/HomeModule/Interactor/HomeNewInteractor.hpp"
-#include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
 #include "Module/Home/HomeModule/Router/HomeNewRouter.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+
+#include <utility>
 
 namespace orvo {
 
@@ -37,66 +47,187 @@ ModuleBuilder& ModuleBuilder::shared() {
     return builder;
 }
 
+// Each module builds itself (its router's createModule); the operations here only forward.
+
 std::shared_ptr<PlayerDetailViewController> ModuleBuilder::createPlayerDetailModule(PlayerDetailInput input) {
-    auto module = beginModule<PlayerDetailPresenter>();
-    auto& view = *module.view;
-    view.id = input.id;
-    view.titleString = std::move(input.titleString);
-    view.urlString = std::move(input.urlString);
-    view.contentType = std::move(input.contentType);
-    view.programID = input.programID;
-    view.typeAnalytic = input.typeAnalytic;
-    view.assetData = std::move(input.assetData);
-    view.tabSelected = input.tabSelected;
-    view.isFromActionCLick = input.isFromActionCLick;
-    view.clusterName = std::move(input.clusterName);
-    return module.finish();
+    return PlayerDetailRouter::createModule(std::move(input));
 }
 
 std::shared_ptr<HomeNewViewController> ModuleBuilder::createHomeNewModule(bool isSubCategory,
                                                                           std::int64_t categoryId,
                                                                           std::string titleCategory,
                                                                           bool isSubCategoryInCategory) {
-    auto module = beginModule<HomeNewPresenter>();
-    module.view->isSubCategory = isSubCategory;
-    module.view->categoryId = categoryId;
-    module.view->titleCategory = std::move(titleCategory);
-    module.view->isSubCategoryInCategory = isSubCategoryInCategory;
-    return module.finish();
+    return HomeNewRouter::createModule(isSubCategory, categoryId, std::move(titleCategory),
+                                       isSubCategoryInCategory);
 }
 
 std::shared_ptr<RadioPlayerViewController>
 ModuleBuilder::createRadioPlayerModule(std::vector<RadioPlayerEntityModel> audioList) {
-    auto module = beginModule<RadioPlayerPresenter>();
-    module.view->audioList = std::move(audioList);
-    return module.finish();
+    return RadioPlayerRouter::createModule(std::move(audioList));
 }
 
 std::shared_ptr<MiniRadioPlayerViewController> ModuleBuilder::createMiniRadioPlayerModule() {
-    return beginModule<MiniRadioPlayerPresenter>().finish();
+    return MiniRadioPlayerRouter::createModule();
 }
 
 std::shared_ptr<LiveEventHomeViewController> ModuleBuilder::createLiveEventHomeModule() {
-    return beginModule<LiveEventHomePresenter>().finish();
+    return LiveEventHomeRouter::createModule();
 }
 
 std::shared_ptr<NPlayerViewController> ModuleBuilder::createNPlayerModule() {
-    return beginModule<NPlayerPresenter>().finish();
+    return NPlayerRouter::createModule();
 }
 
 std::shared_ptr<NPlayerViewController>
 ModuleBuilder::createNPlayerModuleWithContent(std::int64_t id, std::string titleString, std::string urlLink,
                                               std::string contentType) {
-    auto module = beginModule<NPlayerPresenter>();
-    module.view->id = id;
-    module.view->titleString = std::move(titleString);
-    module.view->urlLink = std::move(urlLink);
-    module.view->contentType = std::move(contentType);
-    return module.finish();
+    return NPlayerRouter::createModuleWithContent(id, std::move(titleString), std::move(urlLink),
+                                                  std::move(contentType));
 }
 
 std::shared_ptr<PillarViewController> ModuleBuilder::createPillarModule() {
-    return beginModule<PillarPresenter>().finish();
+    return PillarRouter::createModule();
+}
+
+std::shared_ptr<LoginNewViewController> ModuleBuilder::createLoginNewModule() {
+    return LoginNewRouter::createModule();
+}
+
+std::shared_ptr<NewRegisterViewController> ModuleBuilder::createNewRegisterModule() {
+    return NewRegisterRouter::createModule();
+}
+
+std::shared_ptr<RegisterFormViewController>
+ModuleBuilder::createRegisterFormModule(std::string username, std::string password, std::string phoneCode) {
+    return RegisterFormRouter::createModule(std::move(username), std::move(password), std::move(phoneCode));
+}
+
+std::shared_ptr<VerifyViewController> ModuleBuilder::createVerifyModule(VerifyInput input) {
+    return VerifyRouter::createModule(std::move(input));
+}
+
+std::shared_ptr<SuccessViewViewController> ModuleBuilder::createSuccessViewModule(std::string type) {
+    return SuccessViewRouter::createModule(std::move(type));
+}
+
+std::shared_ptr<InterestNewViewController> ModuleBuilder::createInterestNewModule() {
+    return InterestNewRouter::createModule();
+}
+
+std::shared_ptr<EmailVerifyViewController> ModuleBuilder::createEmailVerifyModule() {
+    return EmailVerifyRouter::createModule();
+}
+
+std::shared_ptr<PasswordVerifyViewController>
+ModuleBuilder::createPasswordVerifyModule(std::string username, std::string otp, std::string phoneCode) {
+    return PasswordVerifyRouter::createModule(std::move(username), std::move(otp), std::move(phoneCode));
+}
+
+std::shared_ptr<ChangePasswordViewController> ModuleBuilder::createChangePasswordModule() {
+    return ChangePasswordRouter::createModule();
+}
+
+std::shared_ptr<EditProfileNewViewController> ModuleBuilder::createEditProfileNewModule() {
+    return EditProfileNewRouter::createModule();
+}
+
+std::shared_ptr<NicknameViewController> ModuleBuilder::createNicknameModule() {
+    return NicknameRouter::createModule();
+}
+
+std::shared_ptr<BirthdateViewController> ModuleBuilder::createBirthdateModule() {
+    return BirthdateRouter::createModule();
+}
+
+std::shared_ptr<EmailViewController> ModuleBuilder::createEmailModule() {
+    return EmailRouter::createModule();
+}
+
+std::shared_ptr<FullNameViewController> ModuleBuilder::createFullNameModule() {
+    return FullNameRouter::createModule();
+}
+
+std::shared_ptr<GenderViewController> ModuleBuilder::createGenderModule() {
+    return GenderRouter::createModule();
+}
+
+std::shared_ptr<PhoneNumberViewController> ModuleBuilder::createPhoneNumberModule() {
+    return PhoneNumberRouter::createModule();
+}
+
+std::shared_ptr<OtherUsersTalentViewController>
+ModuleBuilder::createOtherUsersTalentModule(std::int64_t userID) {
+    return OtherUsersTalentRouter::createModule(userID);
+}
+
+std::shared_ptr<TalentCommentsViewController>
+ModuleBuilder::createTalentCommentsModule(std::int64_t videoID, std::int64_t competitionID) {
+    return TalentCommentsRouter::createModule(videoID, competitionID);
+}
+
+std::shared_ptr<VideoTalentViewController> ModuleBuilder::createVideoTalentModule(VideoTalentInput input) {
+    return VideoTalentRouter::createModule(std::move(input));
+}
+
+std::shared_ptr<TalentComDetailViewController>
+ModuleBuilder::createTalentComDetailModuleWithCompetitionId(std::int64_t competitionId) {
+    return TalentComDetailRouter::createModuleWithCompetitionId(competitionId);
+}
+
+std::shared_ptr<TalentComDetailViewController>
+ModuleBuilder::createTalentComDetailModuleWithCompetition(CompetitionTalentEntityModel competition) {
+    return TalentComDetailRouter::createModuleWithCompetition(std::move(competition));
+}
+
+std::shared_ptr<UploadGaleryViewController> ModuleBuilder::createUploadGaleryModule() {
+    return UploadGaleryRouter::createModule();
+}
+
+std::shared_ptr<UploadPreviewViewController>
+ModuleBuilder::createUploadPreviewModule(std::string urlVideo, platform::CMTime duration) {
+    return UploadPreviewRouter::createModule(std::move(urlVideo), duration);
+}
+
+std::shared_ptr<CategoryTalentViewController> ModuleBuilder::createCategoryTalentModule() {
+    return CategoryTalentRouter::createModule();
+}
+
+std::shared_ptr<HomeTalentViewController> ModuleBuilder::createHomeTalentModule() {
+    return HomeTalentRouter::createModule();
+}
+
+std::shared_ptr<CompetitionTalentViewController> ModuleBuilder::createCompetitionTalentModule() {
+    return CompetitionTalentRouter::createModule();
+}
+
+std::shared_ptr<UploadTalentViewController> ModuleBuilder::createUploadTalentModule() {
+    return UploadTalentRouter::createModule();
+}
+
+std::shared_ptr<SearchTalentNewViewController> ModuleBuilder::createSearchTalentNewModule() {
+    return SearchTalentNewRouter::createModule();
+}
+
+std::shared_ptr<UsersTalentNewViewController> ModuleBuilder::createUsersTalentNewModule() {
+    return UsersTalentNewRouter::createModule();
+}
+
+std::shared_ptr<HomeTalentDetailViewController>
+ModuleBuilder::createHomeTalentDetailModuleWithTalent(HomeTalentEntityModel talent,
+                                                      HomeTalentDescriptionModel talentDetail) {
+    return HomeTalentDetailRouter::createModuleWithTalent(std::move(talent), std::move(talentDetail));
+}
+
+std::shared_ptr<HomeTalentDetailViewController>
+ModuleBuilder::createHomeTalentDetailModuleFromLink(std::int64_t competitionID, std::int64_t categoryID,
+                                                    std::string headerName, bool isFromLink) {
+    return HomeTalentDetailRouter::createModuleFromLink(competitionID, categoryID, std::move(headerName),
+                                                        isFromLink);
+}
+
+std::shared_ptr<TalentEditDataProfileViewController>
+ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType navType) {
+    return TalentEditDataProfileRouter::createModule(navType);
 }
 
 } // namespace orvo

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
-#include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
-#include "Classes/UGC/TalentEntity/VideoTalentEntityModel.hpp"
-#include "Classes/UGC/TalentHome/HomeTalentDescriptionModel.hpp"
-#include "Classes/UGC/TalentHome/HomeTalentEntityModel.hpp"
-#include "Classes/UI/Radio/Model/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/media/CMTime.hpp"
 
 #include <any>
@@ -18,6 +14,13 @@
 
 namespace orvo {
 
+// What the operations take of the features' own records; callers include the record.
+struct CompetitionTalentEntityModel;
+struct HomeTalentDescriptionModel;
+struct HomeTalentEntityModel;
+enum class TalentEditProfileNavigationType;
+
+// What the operations hand out; a caller that keeps the type includes the view controller.
 class BirthdateViewController;
 class CategoryTalentViewController;
 class ChangePasswordViewController;
@@ -93,11 +96,11 @@ struct VideoTalentInput {
     std::optional<std::string> clusterName;
 };
 
-// The one place that assembles the screen modules. Every factory makes a new module: the view
-// controller (from the interface file of its class name, view not loaded yet), the interactor with
-// its own request providers, the router and the presenter, wired so that the view controller owns
-// the presenter, the presenter owns interactor and router, and every way back (presenter to view,
-// interactor to presenter, router to view controller) is weak. The caller's reference to the view
+// The one place callers ask for a screen module. Each module builds itself in its own folder (its
+// router's createModule: a new view controller from the interface file of its class name, view not
+// loaded yet, the interactor with its own request providers, the router and the presenter, wired so
+// that the view controller owns the presenter, the presenter owns interactor and router, and every
+// way back is weak); the operations here forward to it. The caller's reference to the view
 // controller keeps the module alive; all inputs are in place before the view loads.
 class ModuleBuilder {
 public:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Classes/UI/LiveTV/Model/ChannelModel.hpp"
-#include "Classes/UI/LiveTV/Model/ItemScheduleModel.hpp"
-#include "Classes/UI/ProgramDetail/Model/EpisodeModel.hpp"
+#include "Core/Network/Models/ChannelModel.hpp"
+#include "Core/Network/Models/EpisodeModel.hpp"
+#include "Core/Network/Models/HomePageContentModel.hpp"
+#include "Core/Network/Models/ItemScheduleModel.hpp"
 #include "Core/Storage/HomePageEntity.hpp"
 #include "Core/Storage/PersistentContainerOwner.hpp"
-#include "Module/Home/HomeModule/Entity/HomePageContentModel.hpp"
 #include "platform/store/FetchRequest.hpp"
 #include "platform/store/ManagedObjectContext.hpp"
 

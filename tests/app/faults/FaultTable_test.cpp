@@ -1,5 +1,5 @@
-#include "Classes/UI/ProgramDetail/Model/EpisodeModel.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/ResponseHandling.hpp"
@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include "TestPaths.hpp"
 
 namespace orvo {
 namespace {

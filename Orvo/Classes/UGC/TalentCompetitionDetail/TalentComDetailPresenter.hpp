@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
+#include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionTalentEntityModel.hpp"
+#include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPageSource.hpp"
 
 #include <memory>

@@ -1,12 +1,28 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace orvo {
 
 class HomeTalentDetailViewController;
 
 // Navigation away from the screen `HomeTalentDetailViewController`.
-class HomeTalentDetailRouter : public ModuleRouter<HomeTalentDetailViewController> {};
+class HomeTalentDetailRouter : public ModuleRouter<HomeTalentDetailViewController> {
+public:
+    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
+    // wired with weak references back; the inputs are in place before the view loads.
+    static std::shared_ptr<HomeTalentDetailViewController>
+    createModuleWithTalent(HomeTalentEntityModel talent, HomeTalentDescriptionModel talentDetail);
+    static std::shared_ptr<HomeTalentDetailViewController> createModuleFromLink(std::int64_t competitionID,
+                                                                                std::int64_t categoryID,
+                                                                                std::string headerName,
+                                                                                bool isFromLink);
+};
 
 } // namespace orvo

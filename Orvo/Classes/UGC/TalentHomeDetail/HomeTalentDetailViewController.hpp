@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/UGC/TalentHome/HomeTalentDescriptionModel.hpp"
-#include "Classes/UGC/TalentHome/HomeTalentEntityModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UGC/TalentEntity/VideoTalentEntityModel.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>

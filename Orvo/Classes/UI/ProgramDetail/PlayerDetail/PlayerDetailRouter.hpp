@@ -2,11 +2,20 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 
+#include <memory>
+
 namespace orvo {
+
+struct PlayerDetailInput;
 
 class PlayerDetailViewController;
 
 // Navigation away from the screen `PlayerDetailViewController`.
-class PlayerDetailRouter : public ModuleRouter<PlayerDetailViewController> {};
+class PlayerDetailRouter : public ModuleRouter<PlayerDetailViewController> {
+public:
+    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
+    // wired with weak references back; the inputs are in place before the view loads.
+    static std::shared_ptr<PlayerDetailViewController> createModule(PlayerDetailInput input);
+};
 
 } // namespace orvo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <any>
@@ -14,7 +17,7 @@ namespace orvo {
 class PlayerDetailPresenter;
 
 // The detail page with player of one episode, extra, clip or catch-up recording.
-class PlayerDetailViewController : public platform::UIViewController {
+class PlayerDetailViewController : public platform::UIViewController, public PlayerDetailViewProtocol {
 public:
     PlayerDetailViewController();
 
@@ -29,6 +32,22 @@ public:
     std::optional<std::int64_t> tabSelected;
     std::optional<bool> isFromActionCLick;
     std::optional<std::string> clusterName;
+    // The share text: the item's share link once its detail has loaded.
+    std::optional<std::string> userShare;
+
+    // The item's title (where the embedded player shows it), its summary, and the indicator shown
+    // while the detail loads. Made when the view loads.
+    std::shared_ptr<platform::UILabel> titlePlayer;
+    std::shared_ptr<platform::UILabel> descriptionLabel;
+    std::shared_ptr<platform::UIActivityIndicatorView> loadingIndicator;
+
+    // Asks for the item's detail by content type ("episode" so far).
+    void viewDidLoad() override;
+
+    void showEpisodeDetail(const LoadState<EpisodeDetailModel>& state) override;
+
+private:
+    void buildDetailViews();
 };
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Radio/Model/RadioPlayerEntityModel.hpp"
+#include "Core/Network/Models/RadioPlayerEntityModel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>

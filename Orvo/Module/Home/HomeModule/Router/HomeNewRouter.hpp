@@ -5,7 +5,9 @@
 #include "Core/Network/NetworkManager.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvo {
 
@@ -14,6 +16,12 @@ class HomeNewViewController;
 // Navigation away from the screen `HomeNewViewController`.
 class HomeNewRouter : public ModuleRouter<HomeNewViewController> {
 public:
+    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
+    // wired with weak references back; the inputs are in place before the view loads.
+    static std::shared_ptr<HomeNewViewController> createModule(bool isSubCategory, std::int64_t categoryId,
+                                                               std::string titleCategory,
+                                                               bool isSubCategoryInCategory);
+
     std::shared_ptr<platform::UIViewController> vc;
     NetworkManager<HomeApi> provider;
 };

@@ -2,11 +2,18 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 
+#include <memory>
+
 namespace orvo {
 
 class GenderViewController;
 
 // Navigation away from the screen `GenderViewController`.
-class GenderRouter : public ModuleRouter<GenderViewController> {};
+class GenderRouter : public ModuleRouter<GenderViewController> {
+public:
+    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
+    // wired with weak references back; the inputs are in place before the view loads.
+    static std::shared_ptr<GenderViewController> createModule();
+};
 
 } // namespace orvo

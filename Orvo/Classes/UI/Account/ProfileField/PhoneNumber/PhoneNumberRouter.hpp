@@ -2,11 +2,18 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 
+#include <memory>
+
 namespace orvo {
 
 class PhoneNumberViewController;
 
 // Navigation away from the screen `PhoneNumberViewController`.
-class PhoneNumberRouter : public ModuleRouter<PhoneNumberViewController> {};
+class PhoneNumberRouter : public ModuleRouter<PhoneNumberViewController> {
+public:
+    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
+    // wired with weak references back; the inputs are in place before the view loads.
+    static std::shared_ptr<PhoneNumberViewController> createModule();
+};
 
 } // namespace orvo

@@ -1,0 +1,20 @@
+#include "Classes/UGC/TalentComments/TalentCommentsRouter.hpp"
+
+#include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsInteractor.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+std::shared_ptr<TalentCommentsViewController> TalentCommentsRouter::createModule(std::int64_t videoID,
+                                                                                 std::int64_t competitionID) {
+    auto module = beginModule<TalentCommentsPresenter>();
+    module.view->videoID = videoID;
+    module.view->competitionID = competitionID;
+    return module.finish();
+}
+
+} // namespace orvo

@@ -1,0 +1,32 @@
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
+
+#include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailInteractor.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+std::shared_ptr<HomeTalentDetailViewController>
+HomeTalentDetailRouter::createModuleWithTalent(HomeTalentEntityModel talent,
+                                               HomeTalentDescriptionModel talentDetail) {
+    auto module = beginModule<HomeTalentDetailPresenter>();
+    module.view->talent = std::move(talent);
+    module.view->talentDetail = std::move(talentDetail);
+    return module.finish();
+}
+
+std::shared_ptr<HomeTalentDetailViewController>
+HomeTalentDetailRouter::createModuleFromLink(std::int64_t competitionID, std::int64_t categoryID,
+                                             std::string headerName, bool isFromLink) {
+    auto module = beginModule<HomeTalentDetailPresenter>();
+    module.view->competitionID = competitionID;
+    module.view->categoryID = categoryID;
+    module.view->headerName = std::move(headerName);
+    module.view->isFromLink = isFromLink;
+    return module.finish();
+}
+
+} // namespace orvo

@@ -1,0 +1,25 @@
+#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
+
+#include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(VideoTalentInput input) {
+    auto module = beginModule<VideoTalentPresenter>();
+    auto& view = *module.view;
+    view.videoMetadata = std::move(input.videoMetadata);
+    view.videoID = input.videoID;
+    view.categoryID = input.categoryID;
+    view.videoIndex = input.videoIndex;
+    view.videoType = std::move(input.videoType);
+    view.clusterName = std::move(input.clusterName);
+    return module.finish();
+}
+
+} // namespace orvo

@@ -1,0 +1,16 @@
+#include "Classes/UI/Account/ProfileField/Gender/GenderRouter.hpp"
+
+#include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderPresenter.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+std::shared_ptr<GenderViewController> GenderRouter::createModule() {
+    return beginModule<GenderPresenter>().finish();
+}
+
+} // namespace orvo

@@ -1,0 +1,21 @@
+#include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
+
+#include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormInteractor.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormPresenter.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+std::shared_ptr<RegisterFormViewController>
+RegisterFormRouter::createModule(std::string username, std::string password, std::string phoneCode) {
+    auto module = beginModule<RegisterFormPresenter>();
+    module.view->username = std::move(username);
+    module.view->password = std::move(password);
+    module.view->phoneCode = std::move(phoneCode);
+    return module.finish();
+}
+
+} // namespace orvo

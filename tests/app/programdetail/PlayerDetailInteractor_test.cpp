@@ -1,0 +1,119 @@
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
+
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "PlayerDetailFakes.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+using testing::RecordingPlayerDetailOutput;
+
+class PlayerDetailInteractorTest : public support::DemoServiceFixture {
+protected:
+    // Asks for episode `id` and runs the loop until the answer has reached the output.
+    void getEpisode(std::int64_t id) {
+        interactor.output = output;
+        interactor.getEpisode(id);
+        ASSERT_TRUE(loop().runUntil([&] { return output->answered(); }, 10));
+    }
+
+    PlayerDetailInteractor interactor;
+    std::shared_ptr<RecordingPlayerDetailOutput> output = std::make_shared<RecordingPlayerDetailOutput>();
+};
+
+TEST_F(PlayerDetailInteractorTest, SendsTheDetailRequestAndDecodesTheAnswer) {
+    demo().addRoute("GET", "/api/v1/episode/42", Response::jsonText(testing::kEpisodeDetailBody));
+
+    getEpisode(42);
+
+    ASSERT_TRUE(output->loaded);
+    EXPECT_EQ(*output->loaded, testing::episodeDetail());
+    const auto requests = demo().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/api/v1/episode/42");
+    EXPECT_TRUE(requests[0].queryValue("appierid"));
+    // Nothing stored: no credential travels.
+    EXPECT_EQ(requests[0].header("Authorization"), std::nullopt);
+}
+
+TEST_F(PlayerDetailInteractorTest, WhatReachesThePresenterForEachAnswer) {
+    const std::string errorStatus =
+        R"("status":{"code":13,"message_client":"Session ended","message_server":""})";
+    std::string withErrorStatus = testing::kEpisodeDetailBody;
+    withErrorStatus.replace(withErrorStatus.find("\"status\""), std::string::npos, errorStatus + "}");
+    std::string programIdAsText = testing::kEpisodeDetailBody;
+    programIdAsText.replace(programIdAsText.find("\"program_id\":7"), 14, "\"program_id\":\"7\"");
+
+    struct Case {
+        std::string name;
+        Response answer;
+        bool loaded;
+        ApiFailure::Kind failure;
+    };
+    const std::vector<Case> cases = {
+        {"an error status still decodes", Response::jsonText(withErrorStatus), true, {}},
+        {"an HTTP error with a decodable body",
+         Response::jsonText(testing::kEpisodeDetailBody, 500),
+         true,
+         {}},
+        {"the status block alone", Response::statusBlock(200, 0, "", ""), false, ApiFailure::Kind::decode},
+        {"a number sent as text", Response::jsonText(programIdAsText), false, ApiFailure::Kind::decode},
+        {"an HTML error page", Response::text("<html>busy</html>", 503, "text/html"), false,
+         ApiFailure::Kind::decode},
+        {"a reset connection", Response::jsonText(testing::kEpisodeDetailBody).withFault(Fault::reset), false,
+         ApiFailure::Kind::network},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().addRoute("GET", "/api/v1/episode/9", c.answer);
+        output = std::make_shared<RecordingPlayerDetailOutput>();
+
+        getEpisode(9);
+
+        EXPECT_EQ(output->loaded.has_value(), c.loaded);
+        if (!c.loaded) {
+            ASSERT_TRUE(output->failed);
+            EXPECT_EQ(output->failed->kind, c.failure);
+            if (c.failure == ApiFailure::Kind::decode) {
+                EXPECT_EQ(output->failed->message, "Internal Error");
+            }
+        }
+    }
+}
+
+// The whole module: the page opened on an episode asks for its detail once its view loads and
+// shows the answer.
+TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
+    demo().addRoute("GET", "/api/v1/episode/42", Response::jsonText(testing::kEpisodeDetailBody));
+    PlayerDetailInput input;
+    input.id = 42;
+    input.contentType = "episode";
+    auto page = ModuleBuilder::createPlayerDetailModule(input);
+
+    page->loadViewIfNeeded();
+    EXPECT_TRUE(page->loadingIndicator->isAnimating());
+    ASSERT_TRUE(loop().runUntil([&] { return !page->loadingIndicator->isAnimating(); }, 10));
+
+    EXPECT_EQ(page->titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
+    EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
+    EXPECT_EQ(demo().requestCount(), 1u);
+}
+
+} // namespace
+} // namespace orvo

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks the include rules inside the app (docs/decisions/0007-app-include-rules.md).
+# Usage: check-app-layers.sh APP_ROOT      (APP_ROOT is the folder that holds App/, Core/, ...)
+# Prints one line per include that breaks a rule and exits 1 when there is any, 0 otherwise.
+set -euo pipefail
+
+root=${1:?usage: check-app-layers.sh APP_ROOT}
+[ -d "$root" ] || {
+    echo "check-app-layers: no folder $root" >&2
+    exit 2
+}
+cd "$root"
+
+builder=App/ModuleBuilder/ModuleBuilder.hpp
+files=$(find . -type f \( -name '*.hpp' -o -name '*.cpp' -o -name '*.h' \) | sed 's|^\./||' | sort)
+[ -n "$files" ] || exit 0
+
+# One line per quoted include: "<file> <included path>", then the rules over them.
+# shellcheck disable=SC2086
+awk -v builder="$builder" '
+# A record is any file in a folder named Model, Models or Entity.
+function is_record(p) { return ("/" p) ~ /\/(Model|Models|Entity)\// }
+# Core, Analytics and GraphQL lie under every feature.
+function is_shared_layer(p) { return p ~ /^(Core|Analytics|GraphQL)\// }
+# The feature of a file: its first folder under Classes/UI, Classes/UGC, Classes or Module.
+function feature_of(p,    n, part) {
+    n = split(p, part, "/")
+    if (part[1] == "Classes" && (part[2] == "UI" || part[2] == "UGC")) return n > 3 ? part[1] "/" part[2] "/" part[3] : ""
+    if (part[1] == "Classes" || part[1] == "Module") return n > 2 ? part[1] "/" part[2] : ""
+    return ""
+}
+function stem(p) { sub(/^.*\//, "", p); sub(/\.[^.]*$/, "", p); return p }
+function report(from, to, why) { printf "%s: includes \"%s\": %s\n", from, to, why; bad++ }
+
+# The builder header declares every type its operations hand out or take.
+BEGIN {
+    while ((getline line < builder) > 0)
+        if (line ~ /^(class|struct) [A-Za-z0-9_]+;/) { split(line, word, /[ ;]/); declared[word[2]] = 1 }
+}
+/^[ \t]*#[ \t]*include[ \t]*"/ {
+    to = $0; sub(/^[^"]*"/, "", to); sub(/".*$/, "", to)
+    n++; src[n] = FILENAME; dst[n] = to
+    if (to == builder) uses_builder[FILENAME] = 1
+}
+END {
+    for (i = 1; i <= n; i++) {
+        from = src[i]; to = dst[i]
+        if (to ~ /^(kits|platform)\//) continue
+        if (is_record(from)) {
+            if (!is_record(to)) report(from, to, "a record includes only kits, platform and other records")
+            continue
+        }
+        if (is_shared_layer(from)) {
+            if (to ~ /^(App|Classes|Module)\//)
+                report(from, to, "Core, Analytics and GraphQL include no shell, screen or feature record (a record they read lives under Core/)")
+            continue
+        }
+        if (from == builder) {
+            if (to ~ /^(Classes|Module)\//) report(from, to, "the module builder header includes no feature file")
+            continue
+        }
+        ff = feature_of(from); tf = feature_of(to)
+        if (ff == "" || tf == "" || ff == tf || is_record(to)) continue
+        if ((from in uses_builder) && (stem(to) in declared)) continue
+        report(from, to, "a screen reaches another feature only through its records, the module builder or the routing steps")
+    }
+    if (bad) {
+        printf "check-app-layers: %d include(s) break the app'"'"'s layer rules\n", bad > "/dev/stderr"
+        exit 1
+    }
+}' $files
