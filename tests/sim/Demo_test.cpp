@@ -58,8 +58,9 @@ TEST_F(DemoRun, TheScriptShowsTheIntroductionSkipsItAndVisitsTheTabs) {
     ASSERT_NE(pillars, std::string::npos) << out;
     EXPECT_LT(introduction, pillars);
     EXPECT_NE(out.find("UILabel #intro.title \"Four channels, live\""), std::string::npos) << out;
-    EXPECT_NE(out.find("First launch, setting NSUserDefault."), std::string::npos);
-    EXPECT_NE(out.find("Not first launch."), std::string::npos) << "skipping selects the root again";
+    EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
+    EXPECT_NE(err.find("Not first launch."), std::string::npos) << "skipping selects the root again";
+    EXPECT_EQ(out.find("First launch"), std::string::npos) << "the app's lines stay off the answers";
 
     std::set<std::string> shots;
     for (const char* name : {"demo-1-introduction.png", "demo-2-introduction-page-2.png", "demo-3-home.png",
@@ -79,7 +80,7 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     ASSERT_EQ(run("--data-dir " + data.string() + " --bundle-id tv.orvo.app.rc-orvo --script first.script"),
               0)
         << err;
-    EXPECT_NE(out.find("First launch, setting NSUserDefault."), std::string::npos);
+    EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
 
     std::ofstream(folder / "payload.json") << R"({"deepLink": "rc-orvoplus://open/live"})";
     std::ofstream(folder / "second.script") << "screen\n"
@@ -91,11 +92,11 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     ASSERT_EQ(run("--data-dir " + data.string() + " --bundle-id tv.orvo.app.rc-orvo --script second.script"),
               0)
         << err;
-    EXPECT_NE(out.find("Not first launch."), std::string::npos);
+    EXPECT_NE(err.find("Not first launch."), std::string::npos);
     EXPECT_NE(out.find("[PillarViewController]"), std::string::npos) << out;
-    EXPECT_NE(out.find("urlPath :livetv"), std::string::npos) << out;
-    EXPECT_NE(out.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
-        << out;
+    EXPECT_NE(err.find("urlPath :livetv"), std::string::npos) << err;
+    EXPECT_NE(err.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
+        << err;
 }
 
 struct DemoErrorCase {
