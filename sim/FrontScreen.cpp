@@ -26,9 +26,8 @@ UIViewController* visibleChild(UIViewController& container) {
     return shown;
 }
 
-UIViewController* nextInFront(UIViewController& vc) {
-    if (vc.presentedViewController())
-        return vc.presentedViewController().get();
+// The next controller inside `vc` that is on screen (presentations aside).
+UIViewController* nextInside(UIViewController& vc) {
     if (auto* nav = dynamic_cast<UINavigationController*>(&vc))
         return nav->topViewController();
     if (auto* tabs = dynamic_cast<UITabBarController*>(&vc))
@@ -36,13 +35,22 @@ UIViewController* nextInFront(UIViewController& vc) {
     return visibleChild(vc);
 }
 
-std::vector<UIViewController*> chainToFront() {
+// The controllers from the front window's root inwards; a controller presented by one of them
+// follows the innermost one (with `presentedFrom` set to where its chain starts).
+std::vector<UIViewController*> chainToFront(std::size_t* presentedFrom = nullptr) {
     std::vector<UIViewController*> chain;
     std::vector<UIWindow*> windows = ViewQuery::visibleWindows();
     for (auto it = windows.rbegin(); it != windows.rend() && chain.empty(); ++it) {
-        for (UIViewController* vc = (*it)->rootViewController().get(); vc && chain.size() < 64;
-             vc = nextInFront(*vc))
-            chain.push_back(vc);
+        UIViewController* vc = (*it)->rootViewController().get();
+        while (vc && chain.size() < 64) {
+            std::size_t start = chain.size();
+            for (; vc && chain.size() < 64; vc = nextInside(*vc))
+                chain.push_back(vc);
+            for (std::size_t i = start; i < chain.size() && !vc; ++i)
+                vc = chain[i]->presentedViewController().get();
+            if (vc && presentedFrom)
+                *presentedFrom = chain.size();
+        }
     }
     return chain;
 }
@@ -65,12 +73,17 @@ UIViewController* frontController() {
 }
 
 std::string describeFront() {
+    std::size_t presentedFrom = 0;
+    std::vector<UIViewController*> chain = chainToFront(&presentedFrom);
     std::string text;
-    for (UIViewController* vc : chainToFront()) {
+    bool presenting = false;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        presenting = presenting || (presentedFrom > 0 && i == presentedFrom);
         // Navigation controllers only wrap what they show.
-        if (dynamic_cast<UINavigationController*>(vc))
+        if (dynamic_cast<UINavigationController*>(chain[i]))
             continue;
-        text += (text.empty() ? "" : " › ") + describe(*vc);
+        text += (text.empty() ? "" : presenting ? ", presenting " : " › ") + describe(*chain[i]);
+        presenting = false;
     }
     return text.empty() ? "no screen" : text;
 }

@@ -11,6 +11,7 @@
 #include "commands/PushPayload.hpp"
 #include "commands/RouteOutcome.hpp"
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -41,6 +42,14 @@ int runCommands(orvo::sim::Shell& shell, const Options& options, const std::stri
 int runGallery(orvo::sim::Shell& shell, const Options& options) {
     using namespace platform;
     RunLoop::main().useRealClock();
+    // The kit reads its texts from the app's bundle (its localized strings).
+    std::string error;
+    if (auto bundle = Bundle::load(ORVO_APP_RESOURCES, error)) {
+        Bundle::setMain(*bundle);
+    } else {
+        std::cerr << "the app's bundle does not load: " << error << '\n';
+        return 1;
+    }
     auto window = std::make_shared<UIWindow>();
     window->setBackgroundColor(UIColor::white());
     window->setRootViewController(
