@@ -18,6 +18,7 @@
 
 #include <ext/stdio_filebuf.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
         std::cerr << "cannot set up standard output\n";
         return 1;
     }
+    // The app's lines show as they are printed, not when a buffer fills.
+    std::cout << std::unitbuf;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     __gnu_cxx::stdio_filebuf<char> answersBuffer(answersFd, std::ios::out);
     std::ostream answers(&answersBuffer);
 
