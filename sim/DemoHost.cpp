@@ -1,20 +1,15 @@
 #include "DemoHost.hpp"
 
-#include "ScreenCommands.hpp"
+#include "Settle.hpp"
 
-#include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
 #include <boost/json/array.hpp>
-#include <boost/json/parse.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace orvo::sim {
@@ -23,93 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bounds every wait for the app's requests, in real seconds.
-constexpr double requestTimeoutSeconds = 15;
-// Virtual time moves in steps of this size, so work due in between runs in order.
-constexpr double virtualStepSeconds = 0.1;
-
 fs::path defaultStateDir() {
     return fs::temp_directory_path() / ("orvo-demo-service-" + std::to_string(::getuid()));
 }
 
-CommandResult openURL(AppDelegate& app, const std::string& argument) {
-    std::string url = unquote(argument);
-    if (url.empty()) {
-        return CommandResult::failure("usage: open URL");
-    }
-    app.openURL(url, std::map<std::string, std::string>{});
-    settleScreen();
-    return CommandResult::ok();
-}
-
-CommandResult push(AppDelegate& app, const std::string& argument) {
-    std::string path = unquote(argument);
-    if (path.empty()) {
-        return CommandResult::failure("usage: push PAYLOAD.json");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return CommandResult::failure("cannot read payload: " + path);
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    boost::system::error_code error;
-    boost::json::value payload = boost::json::parse(text.str(), error);
-    if (error || !payload.is_object()) {
-        return CommandResult::failure("not a JSON object: " + path);
-    }
-    const boost::json::object& userInfo = payload.get_object();
-    // The system hands the payload to the app, shows it (in front: through the app's delegate),
-    // and the user opens it.
-    app.didReceiveRemoteNotification(userInfo, [] {});
-    auto& center = platform::UserNotificationCenter::current();
-    if (platform::UIApplication::shared().applicationState() == platform::UIApplicationState::active) {
-        center.presentInForeground(userInfo);
-    }
-    center.openNotification(userInfo);
-    settleScreen();
-    return CommandResult::ok();
-}
-
-CommandResult moveTo(platform::UIApplicationState state) {
-    platform::UIApplication::shared().setApplicationState(state);
-    settleScreen();
-    return CommandResult::ok();
-}
-
-CommandResult virtualWait(const std::string& argument) {
-    std::string text = unquote(argument);
-    char* end = nullptr;
-    double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || seconds < 0) {
-        return CommandResult::failure("usage: wait SECONDS");
-    }
-    platform::RunLoop& loop = platform::RunLoop::main();
-    for (double left = seconds; left > 1e-9; left -= virtualStepSeconds) {
-        loop.advance(std::min(left, virtualStepSeconds));
-        settleRequests();
-    }
-    settleScreen();
-    return CommandResult::ok();
-}
-
 } // namespace
-
-void settleRequests() {
-    platform::RunLoop& loop = platform::RunLoop::main();
-    auto idle = [] { return kits::http::Provider::requestsInFlight() == 0; };
-    // A completion may queue work that sends the next request (a token, then the call it was
-    // fetched for): settle again until a pass ends with nothing in flight.
-    for (int pass = 0; pass < 20; ++pass) {
-        if (!loop.runUntil(idle, requestTimeoutSeconds)) {
-            return;
-        }
-        loop.runOnce(0);
-        if (idle()) {
-            return;
-        }
-    }
-}
 
 DemoHost::~DemoHost() {
     stop();
@@ -155,38 +68,18 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
     virtualClock_ = options.virtualClock;
     if (virtualClock_) {
         platform::RunLoop::main().useVirtualClock();
-        setSettleHook(settleRequests);
     } else {
         platform::RunLoop::main().useRealClock();
     }
-    app_ = launchApplication();
+    // What is on screen waits for the app's requests in flight, in both clocks.
+    setSettleHook(settleRequests);
+    std::optional<LaunchOptions> launchOptions;
+    if (options.launchNotification) {
+        launchOptions = LaunchOptions{boost::json::value(*options.launchNotification)};
+    }
+    app_ = launchApplication(launchOptions);
     settleScreen();
     return std::nullopt;
-}
-
-void DemoHost::registerCommands(Shell& shell) {
-    std::weak_ptr<AppDelegate> app = app_;
-    shell.registerCommand("open", "open URL               open an address in the app (deep link)",
-                          [app](const std::string& argument) {
-                              auto delegate = app.lock();
-                              return delegate ? openURL(*delegate, argument)
-                                              : CommandResult::failure("the app is not running");
-                          });
-    shell.registerCommand("push", "push PAYLOAD.json      a push notification arrives and is opened",
-                          [app](const std::string& argument) {
-                              auto delegate = app.lock();
-                              return delegate ? push(*delegate, argument)
-                                              : CommandResult::failure("the app is not running");
-                          });
-    shell.registerCommand(
-        "background", "background             the app goes to the background",
-        [](const std::string&) { return moveTo(platform::UIApplicationState::background); });
-    shell.registerCommand("foreground", "foreground             the app comes back to the front",
-                          [](const std::string&) { return moveTo(platform::UIApplicationState::active); });
-    if (virtualClock_) {
-        shell.registerCommand("wait", "wait SECONDS           let the app run for that long (virtual time)",
-                              virtualWait);
-    }
 }
 
 void DemoHost::stop() {

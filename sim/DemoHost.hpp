@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Shell.hpp"
-
 #include "App/AppDelegate.hpp"
 #include "demo_service/DemoService.hpp"
+
+#include <boost/json/object.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -21,12 +21,14 @@ struct DemoOptions {
     // Scripts run on the virtual clock: `wait` moves time on at once, and every step settles the
     // app's requests before the next command.
     bool virtualClock = false;
+    // The payload of the notification the user opened to start the app (a cold start from a push).
+    std::optional<boost::json::object> launchNotification;
 };
 
 // Runs the app the way a phone would, against the demo service started on free loopback ports:
 // the app's bundle with its hosts pointed at that service, the installation in its data folder,
-// and the application object launched. Adds the phone's events to the shell: open, push,
-// background, foreground.
+// and the application object launched. The phone's events (open, push, ...) are commands of the
+// command table that act on app().
 class DemoHost {
 public:
     DemoHost() = default;
@@ -36,7 +38,9 @@ public:
 
     // Starts the service and launches the app; an error text when it cannot.
     std::optional<std::string> start(const DemoOptions& options);
-    void registerCommands(Shell& shell);
+    // The running app; null before start and after stop.
+    AppDelegate* app() const { return app_.get(); }
+    bool virtualClock() const { return virtualClock_; }
     // Tells the app it is about to end and stops the service.
     void stop();
 
@@ -46,9 +50,5 @@ private:
     std::filesystem::path freshDataDir_;
     bool virtualClock_ = false;
 };
-
-// Runs the main loop until no request of the app is in flight and the queue is empty (bounded in
-// real time).
-void settleRequests();
 
 } // namespace orvo::sim

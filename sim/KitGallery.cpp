@@ -140,10 +140,13 @@ std::shared_ptr<UIViewController> textFields() {
     auto setUp = [](KitSampleScreen& s) {
         CGFloat y = s.contentTop();
         CGFloat width = s.view()->bounds().width() - 32;
+        const UIColor placeholderGrey = UIColor::white(0.6);
         auto place = [&](std::shared_ptr<UITextField> field, const std::string& placeholder,
                          const std::string& id) {
             field->setFrame({16, y, width, 44});
-            field->setPlaceholder(placeholder);
+            // Light placeholders on the dark screen, as the app's forms set them.
+            field->setAttributedPlaceholder(
+                NSAttributedString(placeholder, {std::nullopt, placeholderGrey, std::nullopt}));
             field->setTextColor(UIColor::white());
             field->setAccessibilityIdentifier(id);
             s.view()->addSubview(field);
@@ -154,8 +157,10 @@ std::shared_ptr<UIViewController> textFields() {
         auto profile = std::make_shared<CustomProfileTextField>();
         place(profile, "Full name", "field.profile");
         auto sort = std::make_shared<DesignableUITextField>();
-        sort->setLeftImage(UIImage::make({20, 20}, "ic_sort"));
+        sort->setLeftImage(
+            UIImage::make({20, 20}, "ic_sort")->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
         place(sort, "Sort by", "field.sort");
+        sort->setColor(placeholderGrey);
         auto limited = std::make_shared<CustomTextField>();
         setMaxLength(*limited, 6);
         addDoneButtonOnKeyboard(*limited);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
@@ -29,8 +30,9 @@ std::string unquote(const std::string& text) {
     return trimmed;
 }
 
-void Shell::registerCommand(const std::string& name, const std::string& usage, Handler handler) {
-    commands_[name] = {usage, std::move(handler)};
+void Shell::registerCommand(const std::string& name, const std::string& usage, const std::string& help,
+                            Handler handler) {
+    commands_[name] = {usage, help, std::move(handler)};
 }
 
 CommandResult Shell::execute(const std::string& line) {
@@ -48,10 +50,10 @@ CommandResult Shell::execute(const std::string& line) {
 
 int Shell::report(const CommandResult& result) {
     if (!result.output.empty()) {
-        std::cout << result.output;
+        *out_ << result.output;
         if (result.output.back() != '\n')
-            std::cout << '\n';
-        std::cout.flush();
+            *out_ << '\n';
+        out_->flush();
     }
     if (result.failed()) {
         std::cerr << result.error << '\n';
@@ -74,8 +76,18 @@ int Shell::runScript(std::istream& script) {
     return 0;
 }
 
-int Shell::runInteractive() {
+void Shell::showPrompt() {
+    if (prompt_) {
+        *out_ << "orvo> ";
+        out_->flush();
+    }
+}
+
+int Shell::runInteractive(const std::string& banner, bool prompt) {
     auto& loop = platform::RunLoop::main();
+    prompt_ = prompt;
+    *out_ << banner << '\n';
+    showPrompt();
     // Lines are read as they come and run one at a time from the loop, never from inside a command
     // (a `wait` runs the loop too).
     struct State {
@@ -96,6 +108,8 @@ int Shell::runInteractive() {
             CommandResult result = execute(line);
             report(result);
             state->done = result.quit;
+            if (!state->done)
+                showPrompt();
         }
         state->busy = false;
         if (state->done || (state->endOfInput && state->lines.empty()))
@@ -127,9 +141,13 @@ int Shell::runInteractive() {
 }
 
 std::string Shell::help() const {
+    std::size_t width = 0;
+    for (const auto& [name, command] : commands_)
+        width = std::max(width, command.usage.size());
     std::string text = "commands:\n";
     for (const auto& [name, command] : commands_)
-        text += "  " + command.usage + "\n";
+        text +=
+            "  " + command.usage + std::string(width + 2 - command.usage.size(), ' ') + command.help + "\n";
     return text;
 }
 

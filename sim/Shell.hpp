@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <istream>
 #include <map>
 #include <string>
@@ -19,31 +20,43 @@ struct CommandResult {
     bool failed() const { return !error.empty(); }
 };
 
-// The simulator's command line: a table of named commands, each given the rest of its line.
-// Hosts add their own commands (registerCommand) before running.
+// The simulator's command line: named commands, each given the rest of its line. The commands
+// come from the command table (commands/CommandTable.cpp) through registerCommands.
 class Shell {
 public:
     using Handler = std::function<CommandResult(const std::string& argument)>;
 
-    void registerCommand(const std::string& name, const std::string& usage, Handler handler);
+    // `usage` shows how the command is called ("tap TEXT|#id"), `help` what it does, in one line.
+    void registerCommand(const std::string& name, const std::string& usage, const std::string& help,
+                         Handler handler);
     // Runs one line; blank lines and lines starting with '#' do nothing.
     CommandResult execute(const std::string& line);
     // Runs the lines of a script; stops at the first error or at quit. Returns the exit status.
     int runScript(std::istream& script);
     // Reads commands from standard input while the main run loop runs; errors are reported and
-    // reading goes on. Returns the exit status.
-    int runInteractive();
+    // reading goes on. Shows `banner` first and, with `prompt`, a prompt before every line.
+    // Returns the exit status.
+    int runInteractive(const std::string& banner, bool prompt);
+    // Where answers go (standard output unless set); errors go to standard error.
+    void setOutput(std::ostream& out) { out_ = &out; }
+    std::ostream& output() const { return *out_; }
 
+    // Every command with its usage and one line of help, in name order.
     std::string help() const;
 
 private:
-    struct Command {
+    struct Entry {
         std::string usage;
+        std::string help;
         Handler handler;
     };
     int report(const CommandResult& result);
 
-    std::map<std::string, Command> commands_;
+    void showPrompt();
+
+    std::map<std::string, Entry> commands_;
+    std::ostream* out_ = &std::cout;
+    bool prompt_ = false;
 };
 
 // The argument without surrounding white space and, when quoted, without its double quotes.

@@ -1,133 +1,105 @@
 // orvo: the simulator shell. Hosts a window on the main run loop and takes commands from standard
-// input or a script (see `help`).
+// input or a script (see `help`). Answers go to standard output; the app's own diagnostic lines
+// and the shell's errors go to standard error.
 
 #include "DemoHost.hpp"
 #include "Gallery.hpp"
-#include "ScreenCommands.hpp"
+#include "Options.hpp"
+#include "Settle.hpp"
 #include "Shell.hpp"
+#include "commands/Command.hpp"
+#include "commands/PushPayload.hpp"
+#include "commands/RouteOutcome.hpp"
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
+#include <ext/stdio_filebuf.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <string>
+#include <unistd.h>
 
 namespace {
 
-struct Options {
-    bool gallery = false;
-    bool demo = false;
-    std::optional<std::string> script;
-    std::optional<std::string> dataDir;
-    std::optional<std::string> bundleId;
-};
-
-const char* const usage = "usage: orvo --gallery [--script FILE]\n"
-                          "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--script FILE]\n";
-
-// The value after an option, or an error text.
-bool optionValue(int argc, char** argv, int& i, std::optional<std::string>& value, std::string& error) {
-    if (i + 1 >= argc) {
-        error = std::string(argv[i]) + " needs a value";
-        return false;
-    }
-    value = argv[++i];
-    return true;
-}
-
-// Options, or an error text.
-std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument == "--gallery") {
-            options.gallery = true;
-        } else if (argument == "--demo") {
-            options.demo = true;
-        } else if (argument == "--script") {
-            if (i + 1 >= argc) {
-                error = "--script needs a file";
-                return std::nullopt;
-            }
-            options.script = argv[++i];
-        } else if (argument == "--data-dir") {
-            if (!optionValue(argc, argv, i, options.dataDir, error))
-                return std::nullopt;
-        } else if (argument == "--bundle-id") {
-            if (!optionValue(argc, argv, i, options.bundleId, error))
-                return std::nullopt;
-        } else {
-            error = "unknown option: " + argument;
-            return std::nullopt;
-        }
-    }
-    if (options.gallery == options.demo) {
-        error = options.gallery ? "--gallery and --demo exclude each other" : "nothing to run";
-        return std::nullopt;
-    }
-    if (options.gallery && (options.dataDir || options.bundleId)) {
-        error = "--data-dir and --bundle-id go with --demo";
-        return std::nullopt;
-    }
-    return options;
-}
+using orvo::sim::Options;
 
 // Runs the shell's commands from the script, or from standard input without one.
-int runCommands(orvo::sim::Shell& shell, const std::optional<std::string>& scriptPath) {
-    if (!scriptPath) {
-        return shell.runInteractive();
-    }
-    std::ifstream script(*scriptPath);
+int runCommands(orvo::sim::Shell& shell, const Options& options, const std::string& banner) {
+    if (!options.script)
+        return shell.runInteractive(banner, ::isatty(STDIN_FILENO) != 0);
+    std::ifstream script(*options.script);
     if (!script) {
-        std::cerr << "cannot read script: " << *scriptPath << '\n';
+        std::cerr << "cannot read script: " << *options.script << '\n';
         return 2;
     }
     return shell.runScript(script);
 }
 
-int runGallery(const Options& options) {
+int runGallery(orvo::sim::Shell& shell, const Options& options) {
     using namespace platform;
     RunLoop::main().useRealClock();
+    // The kit reads its texts from the app's bundle (its localized strings).
+    std::string error;
+    if (auto bundle = Bundle::load(ORVO_APP_RESOURCES, error)) {
+        Bundle::setMain(*bundle);
+    } else {
+        std::cerr << "the app's bundle does not load: " << error << '\n';
+        return 1;
+    }
     auto window = std::make_shared<UIWindow>();
     window->setBackgroundColor(UIColor::white());
     window->setRootViewController(
         std::make_shared<UINavigationController>(std::make_shared<orvo::sim::GalleryViewController>()));
     window->makeKeyAndVisible();
 
-    orvo::sim::Shell shell;
-    orvo::sim::registerScreenCommands(shell);
+    orvo::sim::CommandContext context{shell, nullptr, false, options.screenshotFolder};
+    orvo::sim::registerCommands(shell, context);
     orvo::sim::settleScreen();
-    int status = runCommands(shell, options.script);
+    int status =
+        runCommands(shell, options, "orvo: the interface kit's gallery. Type help for the commands.");
     window->setRootViewController(nullptr);
     return status;
 }
 
-int runDemo(const Options& options) {
+int runDemo(orvo::sim::Shell& shell, const Options& options) {
     if (options.script && !std::ifstream(*options.script)) {
         std::cerr << "cannot read script: " << *options.script << '\n';
         return 2;
     }
     orvo::sim::DemoOptions demo;
-    if (options.dataDir) {
+    if (options.dataDir)
         demo.dataDir = *options.dataDir;
-    }
     demo.bundleIdentifier = options.bundleId;
     // Scripts run on the virtual clock, so their waits take no real time.
     demo.virtualClock = options.script.has_value();
+    if (options.launchPush) {
+        std::string error;
+        demo.launchNotification =
+            orvo::sim::readPushPayload(*options.launchPush, "--launch-push needs a file", error);
+        if (!demo.launchNotification) {
+            std::cerr << error << '\n';
+            return 2;
+        }
+    }
 
     orvo::sim::DemoHost host;
     if (auto error = host.start(demo)) {
         std::cerr << *error << '\n';
         return 1;
     }
-    orvo::sim::Shell shell;
-    orvo::sim::registerScreenCommands(shell);
-    host.registerCommands(shell);
-    int status = runCommands(shell, options.script);
+    orvo::sim::CommandContext context{shell, host.app(), host.virtualClock(), options.screenshotFolder};
+    orvo::sim::registerCommands(shell, context);
+    if (demo.launchNotification) {
+        // The notification's link is routed a moment after the launch: let it run, say where it led.
+        shell.output() << orvo::sim::settleRoute().output << '\n';
+    }
+    int status = runCommands(
+        shell, options, "orvo: the app runs against the local demo service. Type help for the commands.");
     host.stop();
     return status;
 }
@@ -136,10 +108,30 @@ int runDemo(const Options& options) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = parseOptions(argc, argv, error);
+    auto options = orvo::sim::parseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << error << '\n' << usage;
+        std::cerr << error << '\n' << orvo::sim::usageText;
         return 2;
     }
-    return options->demo ? runDemo(*options) : runGallery(*options);
+    if (options->help) {
+        std::cout << orvo::sim::usageText;
+        return 0;
+    }
+    // The shell's answers keep standard output to themselves: what the app prints goes to
+    // standard error from here on.
+    std::cout.flush();
+    int answersFd = ::dup(STDOUT_FILENO);
+    if (answersFd < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::cerr << "cannot set up standard output\n";
+        return 1;
+    }
+    // The app's lines show as they are printed, not when a buffer fills.
+    std::cout << std::unitbuf;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    __gnu_cxx::stdio_filebuf<char> answersBuffer(answersFd, std::ios::out);
+    std::ostream answers(&answersBuffer);
+
+    orvo::sim::Shell shell;
+    shell.setOutput(answers);
+    return options->demo ? runDemo(shell, *options) : runGallery(shell, *options);
 }

@@ -1,14 +1,16 @@
+#include "GoldenHashes.hpp"
+
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -32,7 +34,10 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        if (!keep)
+            fs::remove_all(folder);
+    }
 
     int run(const std::string& arguments) {
         std::string command = "cd " + folder.string() + " && " + std::string(ORVO_BINARY_DIR) +
@@ -44,11 +49,14 @@ protected:
     }
 
     fs::path folder;
+    bool keep = false;
     std::string out;
     std::string err;
 };
 
-TEST_F(DemoRun, TheScriptShowsTheIntroductionSkipsItAndVisitsTheTabs) {
+// The walk of tests/sim/demo.script: the introduction, then the pillar container; its screenshots
+// match the golden hashes byte for byte.
+TEST_F(DemoRun, TheWalkShowsTheIntroductionThenThePillarsAndMatchesTheGoldenScreenshots) {
     const std::string script = std::string(ORVO_SOURCE_DIR) + "/tests/sim/demo.script";
     ASSERT_EQ(run("--script " + script), 0) << err;
 
@@ -58,19 +66,26 @@ TEST_F(DemoRun, TheScriptShowsTheIntroductionSkipsItAndVisitsTheTabs) {
     ASSERT_NE(pillars, std::string::npos) << out;
     EXPECT_LT(introduction, pillars);
     EXPECT_NE(out.find("UILabel #intro.title \"Four channels, live\""), std::string::npos) << out;
-    EXPECT_NE(out.find("First launch, setting NSUserDefault."), std::string::npos);
-    EXPECT_NE(out.find("Not first launch."), std::string::npos) << "skipping selects the root again";
+    // The first page's body wraps onto the lines it needs, like the others.
+    EXPECT_NE(
+        out.find("UILabel #intro.body \"Watch Orvo, Kavi, Pelo and Varo live, with the programme guide and "
+                 "catch-up of the past week.\" (24,631 342x53)"),
+        std::string::npos)
+        << out;
+    // A leftward swipe turns the page and the dots follow it.
+    EXPECT_NE(out.find("UIPageControl #intro.pages \"page 2 of 3\""), std::string::npos) << out;
+    EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
+    EXPECT_NE(err.find("Not first launch."), std::string::npos) << "skipping selects the root again";
+    EXPECT_EQ(out.find("First launch"), std::string::npos) << "the app's lines stay off the answers";
 
-    std::set<std::string> shots;
-    for (const char* name : {"demo-1-introduction.png", "demo-2-introduction-page-2.png", "demo-3-home.png",
-                             "demo-4-live-event.png", "demo-5-live-tv.png", "demo-6-account.png",
-                             "demo-7-news-pillar.png", "demo-8-short-video-pillar.png"}) {
-        const std::string png = readFile(folder / name);
-        ASSERT_GT(png.size(), 8u) << name;
-        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
-        shots.insert(png);
+    const std::string differences =
+        orvo::test::compareWithGolden(folder, fs::path(ORVO_SOURCE_DIR) / "tests/sim/golden/demo.sha256");
+    EXPECT_EQ(differences, "");
+    if (std::getenv("ORVO_UPDATE_GOLDEN") || HasFailure()) {
+        // Keep the pictures to look at.
+        keep = true;
+        std::cout << "screenshots kept in " << folder << '\n';
     }
-    EXPECT_EQ(shots.size(), 8u) << "every step shows something else";
 }
 
 TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
@@ -79,7 +94,7 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     ASSERT_EQ(run("--data-dir " + data.string() + " --bundle-id tv.orvo.app.rc-orvo --script first.script"),
               0)
         << err;
-    EXPECT_NE(out.find("First launch, setting NSUserDefault."), std::string::npos);
+    EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
 
     std::ofstream(folder / "payload.json") << R"({"deepLink": "rc-orvoplus://open/live"})";
     std::ofstream(folder / "second.script") << "screen\n"
@@ -91,11 +106,73 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     ASSERT_EQ(run("--data-dir " + data.string() + " --bundle-id tv.orvo.app.rc-orvo --script second.script"),
               0)
         << err;
-    EXPECT_NE(out.find("Not first launch."), std::string::npos);
+    EXPECT_NE(err.find("Not first launch."), std::string::npos);
     EXPECT_NE(out.find("[PillarViewController]"), std::string::npos) << out;
-    EXPECT_NE(out.find("urlPath :livetv"), std::string::npos) << out;
-    EXPECT_NE(out.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
-        << out;
+    EXPECT_NE(err.find("urlPath :livetv"), std::string::npos) << err;
+    EXPECT_NE(err.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
+        << err;
+}
+
+// Every command that follows a link waits for the route the app scheduled and says where it led,
+// so the next command sees the new screen without a `wait`.
+TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
+    std::ofstream(folder / "links.script") << "tap Skip\n"
+                                              "open orvoplus://orvo/zapmenuhome\n"
+                                              "screen\n"
+                                              "open orvoplus://orvo/nonsense\n"
+                                              "open otherapp://orvo/news\n"
+                                              "open-universal https://www.orvo.example/news\n"
+                                              "open-universal mailto:someone@orvo.example\n"
+                                              "tap #pill.video\n"
+                                              "tap #pillar.search\n"
+                                              "screen\n"
+                                              "back\n"
+                                              "screen\n"
+                                              "quit\n";
+    ASSERT_EQ(run("--script links.script"), 0) << err;
+
+    // The short-video route runs half a second after the link; `screen` right after shows it.
+    const auto zap = out.find("now: PillarViewController[ZAP] › TabBarTalentViewController[Home]");
+    ASSERT_NE(zap, std::string::npos) << out;
+    const auto outline = out.find("UIWindow", zap);
+    ASSERT_NE(outline, std::string::npos) << out;
+    EXPECT_NE(out.find("[TabBarTalentViewController]", outline), std::string::npos) << out;
+    EXPECT_NE(out.find("UIButton #pillar.search", outline), std::string::npos) << "the pillar's header stays";
+
+    for (const char* said : {"no router took orvoplus://orvo/nonsense (no route \"nonsense\")",
+                             "no router took otherapp://orvo/news (not a link of the app's scheme)",
+                             "now: PillarViewController[News+] › TrendingWebViewController",
+                             "no router took mailto:someone@orvo.example (not a web address)"}) {
+        EXPECT_NE(out.find(said), std::string::npos) << said << "\n" << out;
+    }
+
+    // `back` finds the way back from the search screen pushed inside the pillar container.
+    const auto search = out.find("[ExploreSearchViewController]");
+    ASSERT_NE(search, std::string::npos) << out;
+    const std::string last = out.substr(out.rfind("UIWindow"));
+    EXPECT_EQ(last.find("[ExploreSearchViewController]"), std::string::npos) << last;
+    EXPECT_NE(last.find("[HomeNewViewController]"), std::string::npos) << last;
+}
+
+TEST_F(DemoRun, AColdStartFromANotificationFollowsItsLink) {
+    const fs::path data = folder / "data";
+    std::ofstream(folder / "first.script") << "quit\n";
+    ASSERT_EQ(run("--data-dir " + data.string() + " --script first.script"), 0) << err;
+
+    std::ofstream(folder / "payload.json") << R"({"deepLink": "orvoplus://orvo/zapmenuhome"})";
+    std::ofstream(folder / "second.script") << "screen\nquit\n";
+    ASSERT_EQ(run("--data-dir " + data.string() + " --launch-push payload.json --script second.script"), 0)
+        << err;
+    EXPECT_EQ(out.find("now: PillarViewController[ZAP]"), 0u) << out;
+    EXPECT_NE(out.find("[TabBarTalentViewController]"), std::string::npos) << out;
+}
+
+TEST_F(DemoRun, APushWithADeepLinkFollowsIt) {
+    std::ofstream(folder / "payload.json")
+        << R"({"deepLink": "orvoplus://orvo/zapmenuhome", "title": "New"})";
+    std::ofstream(folder / "push.script") << "tap Skip\npush payload.json\nquit\n";
+    ASSERT_EQ(run("--script push.script"), 0) << err;
+    EXPECT_NE(out.find("now: PillarViewController[ZAP]"), std::string::npos) << out;
 }
 
 struct DemoErrorCase {
@@ -123,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "cannot read payload: nowhere.json"},
         DemoErrorCase{"pushOfAList", "--script script.txt", "push script.txt\n", 1, "not a JSON object"},
         DemoErrorCase{"dataDirWithoutValue", "--data-dir", "", 2, "--data-dir needs a value"},
-        DemoErrorCase{"galleryAndDemo", "--gallery", "", 2, "exclude each other"}),
+        DemoErrorCase{"galleryAndDemo", "--gallery", "", 2, "exclude each other"},
+        DemoErrorCase{"launchPushOfAMissingFile", "--launch-push nowhere.json", "", 2,
+                      "cannot read payload: nowhere.json"},
+        DemoErrorCase{"waitForever", "--script script.txt", "wait inf\n", 1, "usage: wait SECONDS"},
+        DemoErrorCase{"waitBeyondTenMinutes", "--script script.txt", "wait 601\n", 1, "usage: wait SECONDS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

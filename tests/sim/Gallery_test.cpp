@@ -5,55 +5,24 @@
 //   ORVO_UPDATE_GOLDEN=1 ./sim_tests --gtest_filter='Gallery.*'
 // look at the new screenshots (the test prints the folder it keeps them in), and commit the file.
 
-#include "platform/foundation/SHA256.hpp"
+#include "GoldenHashes.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include "TestPaths.hpp"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "TestPaths.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path sourceDir = ORVO_SOURCE_DIR;
-const fs::path goldenFile = sourceDir / "tests/sim/golden/gallery.sha256";
-
-// name -> hash, from lines "HASH  NAME".
-std::map<std::string, std::string> readHashes(const fs::path& path) {
-    std::map<std::string, std::string> hashes;
-    std::ifstream in(path);
-    std::string hash, name;
-    while (in >> hash >> name)
-        hashes[name] = hash;
-    return hashes;
-}
-
-std::string hexText(const platform::Data& data) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : data) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
-}
-
-std::string sha256Of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return hexText(platform::sha256(bytes.str()));
-}
 
 TEST(Gallery, ScriptedRunMatchesTheGoldenScreenshots) {
     fs::path folder = fs::temp_directory_path() / ("orvo-gallery-" + std::to_string(::getpid()));
@@ -68,21 +37,10 @@ TEST(Gallery, ScriptedRunMatchesTheGoldenScreenshots) {
     errors << err.rdbuf();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors.str();
 
-    std::map<std::string, std::string> actual;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".png")
-            actual[entry.path().filename().string()] = sha256Of(entry.path());
-    ASSERT_FALSE(actual.empty());
-
-    if (std::getenv("ORVO_UPDATE_GOLDEN")) {
-        std::ofstream out(goldenFile);
-        for (const auto& [name, hash] : actual)
-            out << hash << "  " << name << '\n';
-        std::cout << "golden hashes written; screenshots kept in " << folder << '\n';
-        return;
-    }
-    EXPECT_EQ(actual, readHashes(goldenFile)) << "screenshots kept in " << folder;
-    if (!HasFailure())
+    const std::string differences =
+        orvo::test::compareWithGolden(folder, sourceDir / "tests/sim/golden/gallery.sha256");
+    EXPECT_EQ(differences, "") << "screenshots kept in " << folder;
+    if (!HasFailure() && !std::getenv("ORVO_UPDATE_GOLDEN"))
         fs::remove_all(folder);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -80,9 +80,62 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"scrollWithoutNumbers", "--gallery", "scroll up\n", 1, "usage: scroll [#id] DX DY"},
         ErrorCase{"typingWithoutAField", "--gallery", "type hello\n", 1, "no text field is being edited"},
         ErrorCase{"backAtTheRoot", "--gallery", "back\n", 1, "nothing to go back to"},
+        ErrorCase{"waitForever", "--gallery", "wait inf\n", 1, "usage: wait SECONDS"},
+        ErrorCase{"waitNegative", "--gallery", "wait -1\n", 1, "usage: wait SECONDS"},
+        ErrorCase{"appCommandWithoutApp", "--gallery", "open orvoplus://orvo/news\n", 1,
+                  "unknown command: open"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorShell, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* option : {"--help", "-h", "--demo --help"}) {
+        ShellRun result = run(option);
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_EQ(result.out.rfind("usage: orvo --gallery", 0), 0u) << result.out;
+        EXPECT_NE(result.out.find("--launch-push PAYLOAD.json"), std::string::npos);
+    }
+}
+
+// Interactive use: a banner, then one answer per command on standard output, each command of the
+// table listed by help with one line.
+TEST_F(SimulatorShell, InteractiveModeGreetsAndHelpListsEveryCommand) {
+    std::ofstream(folder / "input.txt") << "help\nquit\n";
+    std::string command = std::string(ORVO_BINARY_DIR) + "/sim/orvo --gallery <" +
+                          (folder / "input.txt").string() + " >" + (folder / "out.txt").string() + " 2>" +
+                          (folder / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string out = read(folder / "out.txt");
+    EXPECT_EQ(out.rfind("orvo: the interface kit's gallery. Type help for the commands.\n", 0), 0u) << out;
+    for (const char* line : {"  back ", "  help ", "  quit ", "  screen ", "  screenshot FILE.png ",
+                             "  scroll [#id] DX DY ", "  tap TEXT|#id ", "  type TEXT ", "  wait SECONDS "})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_NE(out.find("-DX: next page right"), std::string::npos) << "help tells the sign of scroll";
+    EXPECT_EQ(out.find("  open URL"), std::string::npos) << "the gallery runs no app";
+}
+
+// scripts/demo takes paths from the folder it is run in and puts screenshots where asked.
+TEST_F(SimulatorShell, TheDemoScriptResolvesPathsFromTheCallersFolder) {
+    fs::create_directories(folder / "work");
+    std::ofstream(folder / "work" / "shots.script") << "screenshot first.png\nquit\n";
+    const std::string demo = std::string(ORVO_SOURCE_DIR) + "/scripts/demo";
+    const std::string binary = std::string(ORVO_BINARY_DIR) + "/sim/orvo";
+    std::string command = "cd " + (folder / "work").string() + " && ORVO_DEMO_BINARY=" + binary + " " + demo +
+                          " --gallery --script shots.script >out.txt 2>err.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << read(folder / "work" / "err.txt");
+    EXPECT_TRUE(fs::exists(folder / "work" / "screenshots" / "first.png"));
+
+    command = "cd " + (folder / "work").string() + " && ORVO_DEMO_BINARY=" + binary + " " + demo +
+              " --gallery --screenshots pictures --script shots.script >out.txt 2>err.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << read(folder / "work" / "err.txt");
+    EXPECT_TRUE(fs::exists(folder / "work" / "pictures" / "first.png"));
+}
+
+TEST_F(SimulatorShell, TheGalleryShowsTheKitsTranslatedTexts) {
+    ShellRun result = run("--gallery", "tap Buttons and labels\nscreen\nquit\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("LocalizeLabel #label.localized \"Done\""), std::string::npos) << result.out;
+}
 
 TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
     std::string first = (folder / "alert.png").string();

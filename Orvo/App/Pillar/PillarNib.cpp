@@ -4,6 +4,7 @@
 #include "Classes/UGC/Upload/ProgressBarView.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -24,6 +25,7 @@ std::vector<std::shared_ptr<platform::UIView>> makePillarViews(platform::Object*
     root->addSubview(main);
 
     auto bar = std::make_shared<platform::UIView>(CGRect{0, 0, width, 71});
+    bar->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto searchRow = std::make_shared<platform::UIView>(CGRect{0, 0, width, 36});
     auto search = std::make_shared<platform::UIButton>(CGRect{16, 6, width - 32, 24});
     search->setAccessibilityIdentifier("pillar.search");
@@ -44,9 +46,20 @@ std::vector<std::shared_ptr<platform::UIView>> makePillarViews(platform::Object*
 
     auto upload = std::make_shared<ProgressBarView>(CGRect{0, 0, width, 35});
     upload->setHidden(true);
+    upload->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(upload);
 
-    auto topConstraint = main->topAnchor().constraint(root->topAnchor(), 71);
+    // Everything starts below the status bar: the bar and the upload bar at the safe area's top,
+    // the content area offset from it.
+    auto& safeArea = root->safeAreaLayoutGuide();
+    for (const auto& view : {bar, std::static_pointer_cast<platform::UIView>(upload)}) {
+        view->topAnchor().constraint(safeArea.topAnchor())->setActive(true);
+        view->leadingAnchor().constraint(root->leadingAnchor())->setActive(true);
+        view->trailingAnchor().constraint(root->trailingAnchor())->setActive(true);
+    }
+    bar->heightAnchor().constraint(71)->setActive(true);
+
+    auto topConstraint = main->topAnchor().constraint(safeArea.topAnchor(), 71);
     topConstraint->setActive(true);
     main->leadingAnchor().constraint(root->leadingAnchor())->setActive(true);
     main->trailingAnchor().constraint(root->trailingAnchor())->setActive(true);

@@ -1,5 +1,7 @@
 #include "App/TabBar/TabBarViewController.hpp"
 
+#include "App/TabBar/TabBarLook.hpp"
+
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
@@ -78,14 +80,7 @@ void TabBarViewController::viewDidLoad() {
 
 void TabBarViewController::setupTabs() {
     setDelegate(this);
-    tabBar().setBarStyle(platform::UIBarStyle::defaultStyle);
-    tabBar().setBarTintColor(platform::UIColor::black());
-    tabBar().setTranslucent(false);
-    tabBar().setTintColor(platform::UIColor::white());
-
-    auto& titleAttributes = platform::UITabBarItem::appearanceTitleTextAttributes();
-    titleAttributes[platform::normal].foregroundColor = ColorController::hexStringToUIColor("8f8f8f");
-    titleAttributes[platform::selected].foregroundColor = ColorController::hexStringToUIColor("ffffff");
+    applyTabBarLook(tabBar());
 
     std::vector<std::shared_ptr<platform::UIViewController>> tabs;
     for (int index = 0; index < 5; ++index) {

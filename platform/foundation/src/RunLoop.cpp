@@ -64,6 +64,10 @@ double RunLoop::now() const {
     return clock_->now();
 }
 
+std::optional<double> RunLoop::nextOneShotFireDate() const {
+    return timers_->nextOneShotFireDate();
+}
+
 const Clock& RunLoop::clock() const {
     return *clock_;
 }

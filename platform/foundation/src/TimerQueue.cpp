@@ -19,6 +19,14 @@ std::optional<double> TimerQueue::nextFireDate() {
     return std::nullopt;
 }
 
+std::optional<double> TimerQueue::nextOneShotFireDate() const {
+    for (const auto& [key, timer] : timers_) {
+        if (timer->isValid() && !timer->repeats())
+            return key.first;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<Timer> TimerQueue::popDue(double now) {
     auto next = nextFireDate();
     if (!next || *next > now)

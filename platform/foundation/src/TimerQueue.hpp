@@ -17,6 +17,8 @@ public:
     void add(std::shared_ptr<Timer> timer);
     // The fire date of the earliest valid timer; invalidated timers are dropped on the way.
     std::optional<double> nextFireDate();
+    // The fire date of the earliest valid timer that does not repeat.
+    std::optional<double> nextOneShotFireDate() const;
     // Removes and answers the earliest valid timer due at `now`, or null.
     std::shared_ptr<Timer> popDue(double now);
     // Fires a timer taken from the queue and schedules it again when it repeats. With

@@ -224,7 +224,10 @@ private:
         bool progress = false;
         for (UIView* view : order_) {
             auto& axes = unknowns_[view];
-            CGSize intrinsic = view->intrinsicContentSize();
+            // Text that wraps is measured at the width this pass has given it.
+            axes.first.complete();
+            CGSize intrinsic = axes.first.resolved() ? view->intrinsicContentSize(*axes.first.size)
+                                                     : view->intrinsicContentSize();
             if (!axes.first.resolved() && !axes.first.size && intrinsic.width != UIView::noIntrinsicMetric)
                 progress |= axes.first.set(NSLayoutAttribute::width, intrinsic.width);
             if (!axes.second.resolved() && !axes.second.size && intrinsic.height != UIView::noIntrinsicMetric)

@@ -140,6 +140,28 @@ PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle&
     return layout;
 }
 
+void TextEngine::limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGFloat height) const {
+    // Lines that do not fit the height are left out, the last one shown ending in an ellipsis
+    // when the style truncates, as a label too short for its text shows it.
+    const int lines = pango_layout_get_line_count(laidOut);
+    int fitting = 0;
+    for (; fitting < lines; ++fitting) {
+        PangoLayoutIter* iter = pango_layout_get_iter(laidOut);
+        for (int i = 0; i < fitting; ++i)
+            pango_layout_iter_next_line(iter);
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        pango_layout_iter_free(iter);
+        if (static_cast<double>(logical.y + logical.height) / PANGO_SCALE > height + 0.5)
+            break;
+    }
+    const PangoEllipsizeMode ellipsis = ellipsizeOf(style.lineBreakMode);
+    if (fitting >= lines || pango_layout_get_width(laidOut) < 0 || ellipsis == PANGO_ELLIPSIZE_NONE)
+        return;
+    pango_layout_set_ellipsize(laidOut, ellipsis);
+    pango_layout_set_height(laidOut, -std::max(fitting, 1));
+}
+
 CGSize TextEngine::measure(const NSAttributedString& text, const TextStyle& style, CGFloat maxWidth) const {
     if (text.empty())
         return {0, 0};
@@ -159,6 +181,7 @@ void TextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const Text
     if (text.empty() || rect.isEmpty())
         return;
     PangoLayout* laidOut = layout(text, style, rect.width());
+    limitToHeight(laidOut, style, rect.height());
     cairo_save(cairo);
     cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
     cairo_clip(cairo);

@@ -35,6 +35,7 @@ public:
 private:
     TextEngine();
     PangoLayout* layout(const NSAttributedString& text, const TextStyle& style, CGFloat width) const;
+    void limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGFloat height) const;
 
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;

@@ -83,6 +83,8 @@ void UIActivityIndicatorView::renderContent(RenderContext& context) {
     cairo_set_source_rgba(cr, color_.redComponent(), color_.greenComponent(), color_.blueComponent(),
                           color_.alpha());
     cairo_set_line_width(cr, isLarge(style_) ? 3 : 2);
+    // A path of its own: what was drawn before must not join the arc with a line.
+    cairo_new_path(cr);
     cairo_arc(cr, b.midX(), b.midY(), radius, 0, 1.5 * M_PI);
     cairo_stroke(cr);
     cairo_restore(cr);

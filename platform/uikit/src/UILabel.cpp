@@ -106,6 +106,12 @@ CGSize UILabel::intrinsicContentSize() const {
     return detail::TextEngine::shared().measure(textToDraw(), textStyle(), width);
 }
 
+CGSize UILabel::intrinsicContentSize(CGFloat width) const {
+    if (numberOfLines_ == 1 || preferredMaxLayoutWidth_ > 0 || width <= 0)
+        return intrinsicContentSize();
+    return detail::TextEngine::shared().measure(textToDraw(), textStyle(), width);
+}
+
 std::optional<std::string> UILabel::displayedText() const {
     if (text_.empty())
         return std::nullopt;

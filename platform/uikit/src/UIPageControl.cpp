@@ -3,6 +3,7 @@
 #include "platform/uikit/CALayer.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 
@@ -15,6 +16,12 @@ void UIPageControl::setNumberOfPages(int pages) {
 void UIPageControl::setCurrentPage(int page) {
     currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
     rebuildDots();
+}
+
+std::optional<std::string> UIPageControl::displayedText() const {
+    if (numberOfPages_ == 0)
+        return std::nullopt;
+    return "page " + std::to_string(currentPage_ + 1) + " of " + std::to_string(numberOfPages_);
 }
 
 void UIPageControl::rebuildDots() {

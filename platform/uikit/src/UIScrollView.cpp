@@ -95,7 +95,9 @@ void UIScrollView::simulateDrag(CGPoint distance, CGPoint velocity) {
         d->scrollViewWillEndDragging(*this, velocity, target);
     target = clamp(target);
     dragging_ = false;
-    bool decelerates = target != dragged;
+    // A finger that lets go while moving sets the content moving on, even when it comes to rest
+    // where the finger left it (a swipe of exactly one page).
+    bool decelerates = target != dragged || velocity.x != 0 || velocity.y != 0;
     if (UIScrollViewDelegate* d = delegate_.get())
         d->scrollViewDidEndDragging(*this, decelerates);
     if (decelerates) {

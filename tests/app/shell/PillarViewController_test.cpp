@@ -1,6 +1,7 @@
 #include "ShellFixture.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarPillCollectionViewCell.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
@@ -44,6 +45,37 @@ TEST_F(PillarViewControllerTest, FirstAppearanceShowsTheVideoPillarWithItsFiveTa
     // The appearance hides the bar until the child asks for it.
     EXPECT_TRUE(pillar->isPillarHidden());
     EXPECT_TRUE(pillar->pillarView->isHidden());
+}
+
+// The pill bar and the content start below the status bar, whose backdrop covers the safe area.
+TEST_F(PillarViewControllerTest, TheBarAndContentStartBelowTheStatusBar) {
+    pillar->setPillarHidden(false);
+    pillar->view()->layoutIfNeeded();
+    const double statusBar = pillar->view()->safeAreaInsets().top;
+    ASSERT_GT(statusBar, 0);
+    const platform::CGRect search = pillar->searchButton->convert(pillar->searchButton->bounds(), nullptr);
+    EXPECT_GE(search.minY(), statusBar);
+    EXPECT_EQ(pillar->pillarView->convert(pillar->pillarView->bounds(), nullptr).minY(), statusBar);
+    EXPECT_EQ(pillar->mainView->convert(pillar->mainView->bounds(), nullptr).minY(), statusBar + 71);
+}
+
+// Each pill shows its icon and its whole label; the selected one is marked.
+TEST_F(PillarViewControllerTest, PillsShowTheirIconWholeLabelAndTheSelection) {
+    pillar->setPillarHidden(false);
+    pillar->selectPillar(PillarType::news);
+    pillar->pillColView->selectItem(platform::IndexPath::forItem(1, 0), false, 0);
+    pillar->view()->layoutIfNeeded();
+    for (int item = 0; item < 5; ++item) {
+        auto* cell = dynamic_cast<PillarPillCollectionViewCell*>(
+            pillar->pillColView->cellForItem(platform::IndexPath::forItem(item, 0)));
+        ASSERT_NE(cell, nullptr) << item;
+        const bool selected = item == 1;
+        EXPECT_NE((selected ? cell->pillImageActive : cell->pillImageView)->image(), nullptr) << item;
+        const auto* label = cell->pillLabel.get();
+        EXPECT_LE(label->sizeThatFits({0, 0}).width, label->bounds().width()) << label->text();
+        const auto fill = cell->pillView->backgroundColor();
+        EXPECT_EQ(fill && fill->alpha() > 0, selected) << item;
+    }
 }
 
 TEST_F(PillarViewControllerTest, TopOffsetFollowsTheBarAndAPublishedUpload) {

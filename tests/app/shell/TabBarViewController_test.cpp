@@ -1,6 +1,7 @@
 #include "ShellFixture.hpp"
 
 #include "App/TabBar/TabBarViewController.hpp"
+#include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
 #include "Classes/UI/WebView/LibraryTempViewController.hpp"
@@ -53,6 +54,20 @@ TEST_F(TabBarViewControllerTest, BuildsTheFiveTabsInOrder) {
     ASSERT_NE(liveTV, nullptr);
     EXPECT_EQ(liveTV->liveTvTabSelected, 1);
     EXPECT_NE(root<MoreViewController>(4), nullptr);
+}
+
+// Both tab bars are black with white for the selected tab, so the selected tab stands out.
+TEST_F(TabBarViewControllerTest, BothTabBarsShowTheSelectedTabWhiteOnBlack) {
+    showTabs();
+    auto shortVideo = std::make_shared<TabBarTalentViewController>();
+    shortVideo->loadViewIfNeeded();
+    for (platform::UITabBarController* bar : {static_cast<platform::UITabBarController*>(tabs.get()),
+                                              static_cast<platform::UITabBarController*>(shortVideo.get())}) {
+        ASSERT_TRUE(bar->tabBar().barTintColor().has_value());
+        EXPECT_EQ(*bar->tabBar().barTintColor(), platform::UIColor::black());
+        EXPECT_EQ(bar->tabBar().tintColor(), platform::UIColor::white());
+        EXPECT_FALSE(bar->tabBar().isTranslucent());
+    }
 }
 
 TEST_F(TabBarViewControllerTest, PartnerPageCarriesTheTokenStoredWhenTheTabsWereBuilt) {

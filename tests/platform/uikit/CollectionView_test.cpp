@@ -212,6 +212,24 @@ TEST_F(CollectionView, PagingStopsOnPageBoundaries) {
     EXPECT_EQ(cv->contentOffset(), (CGPoint{1170, 0}));
 }
 
+// A swipe of exactly one page lets go while moving: the view decelerates (onto the same offset) and
+// tells its delegate, so what follows the page (a page control) hears of it.
+TEST_F(CollectionView, ASwipeOfExactlyOnePageEndsDecelerating) {
+    struct Decelerations : UIScrollViewDelegate {
+        int ended = 0;
+        void scrollViewDidEndDecelerating(UIScrollView&) override { ++ended; }
+    } delegate;
+    auto pager = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 300});
+    pager->setPagingEnabled(true);
+    pager->setContentSize({390 * 3, 300});
+    pager->setDelegate(&delegate);
+    pager->simulateDrag({390, 0}, {1.95, 0});
+    EXPECT_EQ(pager->contentOffset(), (CGPoint{390, 0}));
+    EXPECT_EQ(delegate.ended, 1);
+    pager->simulateDrag({0, 0}, {0, 0});
+    EXPECT_EQ(delegate.ended, 1) << "a finger at rest lets go without deceleration";
+}
+
 using CollectionViewDeathTest = CollectionView;
 
 TEST_F(CollectionViewDeathTest, DequeueingAnUnregisteredIdentifierStops) {

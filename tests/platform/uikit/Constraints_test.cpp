@@ -115,6 +115,21 @@ TEST(Constraints, AChangedConstantLaysOutAgain) {
     EXPECT_EQ(v.a->frame().height(), 70);
 }
 
+// A label that wraps takes the height of its text at the width the constraints give it, on the
+// first layout already (before, it was measured at its old, zero width: one line, clipped).
+TEST(Constraints, AWrappingLabelIsAsTallAsItsTextAtTheSolvedWidth) {
+    Views v;
+    v.b->setNumberOfLines(0);
+    v.b->setText("Watch four channels live, with the programme guide and catch-up of the past week.");
+    NSLayoutConstraint::activate({v.b->leadingAnchor().constraint(v.container->leadingAnchor(), 20),
+                                  v.b->trailingAnchor().constraint(v.container->trailingAnchor(), -20),
+                                  v.b->bottomAnchor().constraint(v.container->bottomAnchor(), -10)});
+    v.container->layoutIfNeeded();
+    const CGFloat wrapped = v.b->sizeThatFits({260, 0}).height;
+    EXPECT_GT(wrapped, v.b->sizeThatFits({0, 0}).height * 2) << "the text needs several lines at 260 points";
+    EXPECT_EQ(v.b->frame(), (CGRect{20, 190 - wrapped, 260, wrapped}));
+}
+
 TEST(Constraints, LeavingTheTreeEndsConstraintsToTheOutside) {
     Views v;
     auto inside = v.a->heightAnchor().constraint(20.0);

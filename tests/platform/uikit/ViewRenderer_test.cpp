@@ -1,4 +1,5 @@
 #include "platform/uikit/CAGradientLayer.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewRenderer.hpp"
@@ -124,6 +125,38 @@ TEST_F(ViewRendererTest, RoundedCornersShapeTheBackground) {
     Pixels pixels(ViewRenderer().renderScreen().png);
     EXPECT_EQ(pixels.darkPixels({100, 400, 5, 5}), 0);
     EXPECT_EQ(pixels.darkPixels({140, 440, 20, 20}), 400);
+}
+
+// The spinner's arc is a path of its own: no line joins it to text drawn before it.
+TEST_F(ViewRendererTest, ASpinnerBesideATextDrawsOnlyItsArc) {
+    label->setFrame({20, 400, 80, 20});
+    label->setText("Hide");
+    auto spinner = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::large);
+    spinner->setColor(UIColor::black());
+    spinner->setFrame({250, 500, 37, 37});
+    spinner->startAnimating();
+    root->addSubview(spinner);
+    Pixels pixels(ViewRenderer().renderScreen().png);
+    ASSERT_TRUE(pixels.ok());
+    EXPECT_GT(pixels.darkPixels({250, 500, 37, 37}), 20);
+    EXPECT_EQ(pixels.darkPixels({110, 400, 130, 95}), 0) << "between the text and the spinner";
+}
+
+// A wrapping label only one line high shows that line ending in an ellipsis, as a one-line label
+// of the same text does.
+TEST_F(ViewRendererTest, ALabelTooShortForItsTextEndsInAnEllipsis) {
+    const std::string text = "Watch Orvo, Kavi, Pelo and Varo live with the guide";
+    label->setNumberOfLines(0);
+    label->setText(text);
+    const CGFloat line = label->sizeThatFits({0, 0}).height;
+    label->setFrame({20, 100, 200, line});
+    auto ellipsis = std::make_shared<UILabel>(CGRect{20, 200, 200, line});
+    ellipsis->setText(text);
+    root->addSubview(ellipsis);
+    Pixels pixels(ViewRenderer().renderScreen().png);
+    for (int x = 20; x < 220; ++x)
+        for (int y = 0; y < int(line); ++y)
+            ASSERT_EQ(pixels.at(x, 100 + y), pixels.at(x, 200 + y)) << x << "," << y;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/TabBar/TabBarLook.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
@@ -15,6 +16,7 @@ namespace orvo {
 
 void TabBarTalentViewController::viewDidLoad() {
     UITabBarController::viewDidLoad();
+    applyTabBarLook(tabBar());
     std::pair<std::shared_ptr<platform::UIViewController>, const char*> tabs[] = {
         {ModuleBuilder::createHomeTalentModule(), "Home"},
         {ModuleBuilder::createCompetitionTalentModule(), "Competition"},

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<Timer> scheduleIoTimer(double interval, bool repeats, Timer::Block block);
 
     double now() const;
+    // When the earliest one-shot timer on the loop's clock (a delayed block included) fires; none
+    // when only repeating timers are scheduled. Hosts use it to run work an action scheduled.
+    std::optional<double> nextOneShotFireDate() const;
     const Clock& clock() const;
     bool usesVirtualClock() const { return virtualClock_ != nullptr; }
     void useVirtualClock(double start = 1700000000.0);

@@ -47,6 +47,7 @@ public:
 
     CGSize sizeThatFits(CGSize size) const override;
     CGSize intrinsicContentSize() const override;
+    CGSize intrinsicContentSize(CGFloat width) const override;
     void draw(const CGRect& rect) override { drawText(rect); }
     std::optional<std::string> displayedText() const override;
     void renderContent(RenderContext& context) override;

@@ -24,6 +24,8 @@ public:
     UIColor currentPageIndicatorTintColor = UIColor::white();
 
     void layoutSubviews() override;
+    // What the phone reads out for it: "page 2 of 3" (nothing without pages).
+    std::optional<std::string> displayedText() const override;
 
 private:
     void rebuildDots();

@@ -151,6 +151,12 @@ public:
     virtual CGSize sizeThatFits(CGSize size) const;
     void sizeToFit();
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    // The natural size once layout has fixed the view's width (text that wraps grows taller when
+    // narrower); the plain intrinsic size unless the view's height depends on its width.
+    virtual CGSize intrinsicContentSize(CGFloat width) const {
+        (void)width;
+        return intrinsicContentSize();
+    }
     void invalidateIntrinsicContentSize();
     void setNeedsUpdateConstraints() { setNeedsLayout(); }
     void updateConstraintsIfNeeded() {}

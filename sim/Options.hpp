@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace orvo::sim {
+
+// What `orvo` was asked to do on its command line.
+struct Options {
+    bool help = false;
+    bool gallery = false;
+    bool demo = false;
+    std::optional<std::string> script;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> bundleId;
+    std::optional<std::string> launchPush;
+    std::filesystem::path screenshotFolder;
+};
+
+extern const char* const usageText;
+
+// The options, or none with an error text.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+
+} // namespace orvo::sim

@@ -1,0 +1,81 @@
+#include "Settle.hpp"
+
+#include "kits/http/Provider.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CATransaction.hpp"
+
+#include <algorithm>
+
+namespace orvo::sim {
+namespace {
+
+using platform::RunLoop;
+
+// Bounds every wait for the app's requests, in real seconds.
+constexpr double requestTimeoutSeconds = 15;
+// Virtual time moves in steps of this size, so work due in between runs in order.
+constexpr double virtualStepSeconds = 0.1;
+// Bounds the real-time wait for scheduled work beyond its own window.
+constexpr double scheduledWorkSlackSeconds = 5;
+
+std::function<void()>& settleHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void setSettleHook(std::function<void()> hook) {
+    settleHook() = std::move(hook);
+}
+
+void settleScreen() {
+    RunLoop::main().runOnce(0);
+    if (settleHook())
+        settleHook()();
+    platform::CATransaction::flush();
+}
+
+void settleRequests() {
+    RunLoop& loop = RunLoop::main();
+    auto idle = [] { return kits::http::Provider::requestsInFlight() == 0; };
+    // A completion may queue work that sends the next request (a token, then the call it was
+    // fetched for): settle again until a pass ends with nothing in flight.
+    for (int pass = 0; pass < 20; ++pass) {
+        if (!loop.runUntil(idle, requestTimeoutSeconds))
+            return;
+        loop.runOnce(0);
+        if (idle())
+            return;
+    }
+}
+
+void settleScheduledWork(double windowSeconds) {
+    RunLoop& loop = RunLoop::main();
+    settleScreen();
+    const double end = loop.now() + windowSeconds;
+    auto workDueInWindow = [&loop, end] {
+        auto next = loop.nextOneShotFireDate();
+        return next && *next <= end;
+    };
+    if (loop.usesVirtualClock()) {
+        while (workDueInWindow()) {
+            loop.advance(std::max(*loop.nextOneShotFireDate() - loop.now(), 0.0));
+            settleScreen();
+        }
+    } else {
+        loop.runUntil([&] { return !workDueInWindow(); }, windowSeconds + scheduledWorkSlackSeconds);
+        settleScreen();
+    }
+}
+
+void advanceVirtualTime(double seconds) {
+    RunLoop& loop = RunLoop::main();
+    for (double left = seconds; left > 1e-9; left -= virtualStepSeconds) {
+        loop.advance(std::min(left, virtualStepSeconds));
+        settleRequests();
+    }
+    settleScreen();
+}
+
+} // namespace orvo::sim

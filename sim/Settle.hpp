@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace orvo::sim {
+
+// The display pass the phone runs between events: queued work, what the host waits for (its
+// app's requests in flight), then layout and drawing.
+void settleScreen();
+
+// What settling also waits for in a host whose app talks to a service; an empty function waits
+// for nothing more.
+void setSettleHook(std::function<void()> hook);
+
+// Runs the main loop until no request of the app is in flight and the queue is empty (bounded in
+// real time).
+void settleRequests();
+
+// Runs the one-shot work the app scheduled for the next `windowSeconds` (a route that follows a
+// link after a delay, the animation that shows it), with the requests it sends, then settles the
+// screen. Under the virtual clock time moves to each piece of work in turn; under the real clock
+// the loop runs until that work is done. Repeating timers do not hold it up.
+void settleScheduledWork(double windowSeconds);
+
+// Advances the virtual clock by `seconds` in small steps, settling requests on the way.
+void advanceVirtualTime(double seconds);
+
+} // namespace orvo::sim

@@ -1,0 +1,14 @@
+#include "Settle.hpp"
+#include "commands/Commands.hpp"
+
+#include "platform/uikit/UIApplication.hpp"
+
+namespace orvo::sim {
+
+CommandResult backgroundCommand(CommandContext&, const std::string&) {
+    platform::UIApplication::shared().setApplicationState(platform::UIApplicationState::background);
+    settleScreen();
+    return CommandResult::ok();
+}
+
+} // namespace orvo::sim

@@ -1,0 +1,44 @@
+#include "commands/Commands.hpp"
+
+namespace orvo::sim {
+
+// Every command of the shell, one line each, in name order. A new command is a handler in a file
+// of its own (declared in Commands.hpp) and one line here; `help` lists them all.
+const std::vector<Command>& commandTable() {
+    static const std::vector<Command> table = {
+        {"back", "back", "go back: the back button of the screen in front, else pop or dismiss", false,
+         backCommand},
+        {"background", "background", "the app goes to the background", true, backgroundCommand},
+        {"foreground", "foreground", "the app comes back to the front", true, foregroundCommand},
+        {"help", "help", "list the commands", false, helpCommand},
+        {"open", "open URL", "open a link of the app's scheme; prints where it led", true, openCommand},
+        {"open-universal", "open-universal URL",
+         "open a web link in the app (universal link); prints where it led", true, openUniversalCommand},
+        {"push", "push PAYLOAD.json", "a push notification arrives and is opened; prints where it led", true,
+         pushCommand},
+        {"quit", "quit", "leave", false, quitCommand},
+        {"screen", "screen", "the visible views as an outline (after the requests in flight answer)", false,
+         screenCommand},
+        {"screenshot", "screenshot FILE.png",
+         "save the screen as a PNG (after the requests in flight answer)", false, screenshotCommand},
+        {"scroll", "scroll [#id] DX DY",
+         "swipe by DX, DY points as a finger moves (-DX: next page right, -DY: down)", false, scrollCommand},
+        {"tap", "tap TEXT|#id", "tap the view with that text or accessibility identifier", false, tapCommand},
+        {"type", "type TEXT", "type into the field being edited", false, typeCommand},
+        {"wait", "wait SECONDS", "let the app run for that long (0 to 600 seconds)", false, waitCommand},
+    };
+    return table;
+}
+
+void registerCommands(Shell& shell, CommandContext& context) {
+    for (const Command& command : commandTable()) {
+        if (command.needsApp && !context.app)
+            continue;
+        Command::Handler run = command.run;
+        shell.registerCommand(
+            command.name, command.usage, command.help,
+            [&context, run](const std::string& argument) { return run(context, argument); });
+    }
+}
+
+} // namespace orvo::sim

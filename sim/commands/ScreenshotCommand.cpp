@@ -1,0 +1,26 @@
+#include "Settle.hpp"
+#include "commands/Commands.hpp"
+
+#include "platform/uikit/ViewRenderer.hpp"
+
+namespace orvo::sim {
+
+// A relative path lands in the context's screenshot folder (made when missing).
+CommandResult screenshotCommand(CommandContext& context, const std::string& argument) {
+    std::filesystem::path path = unquote(argument);
+    if (path.empty())
+        return CommandResult::failure("usage: screenshot FILE.png");
+    if (path.is_relative() && !context.screenshotFolder.empty()) {
+        path = context.screenshotFolder / path;
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
+    settleScreen();
+    platform::ViewRenderer renderer;
+    std::string error = renderer.writePng(renderer.renderScreen(), path.string());
+    if (!error.empty())
+        return CommandResult::failure("screenshot failed: " + error);
+    return CommandResult::ok();
+}
+
+} // namespace orvo::sim
