@@ -1,13 +1,15 @@
 #include "support/DemoServiceFixture.hpp"
 
+#include "kits/imagecache/ImageDownloader.hpp"
+
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <boost/json/array.hpp>
 
-#include <memory>
 #include "TestPaths.hpp"
+#include <memory>
 
 namespace support {
 namespace {
@@ -57,6 +59,7 @@ void DemoServiceFixture::SetUp() {
     demo_->clearRequests();
     useBundle(bundleIdentifier());
     forgetStores();
+    kits::imagecache::ImageDownloader::resetShared();
 }
 
 void DemoServiceFixture::TearDown() {
@@ -70,6 +73,7 @@ void DemoServiceFixture::TearDown() {
     loop().reset();
     platform::Bundle::setMain(platform::Bundle());
     forgetStores();
+    kits::imagecache::ImageDownloader::resetShared();
 }
 
 platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {

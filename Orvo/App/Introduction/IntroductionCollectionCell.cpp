@@ -1,5 +1,6 @@
 #include "App/Introduction/IntroductionCollectionCell.hpp"
 
+#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -10,10 +11,10 @@ using platform::CGRect;
 using platform::UIColor;
 
 void IntroductionCollectionCell::configure(const IntroductionDataModel& page) {
-    // Pictures come through the image downloader; until one is part of the app the picture area
-    // stays empty, as it does for a page without a usable address.
+    // The picture comes through the image downloader, with no placeholder: a page without an
+    // address (or with one that forms no URL) leaves the picture area empty.
     if (auto* picture = ivIntro.get()) {
-        picture->setImage(nullptr);
+        kits::imagecache::setImage(*picture, page.image.value_or(""));
     }
     if (auto* title = introTitle.get()) {
         title->setText(page.title);
@@ -49,6 +50,7 @@ void IntroductionCollectionCell::registerNib() {
 
         auto picture = std::make_shared<platform::UIImageView>();
         picture->setAccessibilityIdentifier("intro.image");
+        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         auto shade = std::make_shared<platform::UIView>();
         auto title = std::make_shared<platform::UILabel>();
         title->setFont(platform::UIFont::boldSystemFont(24));

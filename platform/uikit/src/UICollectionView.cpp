@@ -416,7 +416,7 @@ void UICollectionView::finishBatch() {
                        "), plus or minus the number of sections inserted or deleted (" +
                        std::to_string(batch_.insertedSections) + " inserted, " +
                        std::to_string(batch_.deletedSections) + " deleted).");
-        if (batch_.insertedSections == 0 && batch_.deletedSections == 0) {
+        if (batch_.insertedSections == 0 && batch_.deletedSections == 0 && !batch_.sectionsReshaped) {
             for (std::size_t s = 0; s < after.size(); ++s) {
                 int section = static_cast<int>(s);
                 int inserted = batch_.inserted[section], deleted = batch_.deleted[section];
@@ -476,8 +476,11 @@ void UICollectionView::deleteSections(const std::vector<int>& sections) {
 }
 
 void UICollectionView::reloadSections(const std::vector<int>& sections) {
-    (void)sections;
-    update([](Batch&) {});
+    update([&](Batch& b) { b.sectionsReshaped = b.sectionsReshaped || !sections.empty(); });
+}
+
+void UICollectionView::moveSection(int from, int to) {
+    update([&](Batch& b) { b.sectionsReshaped = b.sectionsReshaped || from != to; });
 }
 
 void UICollectionView::performBatchUpdates(const std::function<void()>& updates,

@@ -32,7 +32,7 @@ UIImagePtr UIImage::make(CGSize size, std::string name, std::optional<UIColor> f
 }
 
 UIImagePtr UIImage::withRenderingMode(RenderingMode mode) const {
-    return std::make_shared<UIImage>(name_, size_, scale_, mode, fill_);
+    return std::make_shared<UIImage>(name_, size_, scale_, mode, fill_, bitmap_);
 }
 
 } // namespace platform

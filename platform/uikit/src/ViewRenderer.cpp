@@ -1,5 +1,6 @@
 #include "platform/uikit/ViewRenderer.hpp"
 
+#include "BitmapPainter.hpp"
 #include "TextEngine.hpp"
 #include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/CAShapeLayer.hpp"
@@ -214,6 +215,10 @@ void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const st
         return;
     if (image.fillColor()) {
         fillRect(rect, *image.fillColor());
+        return;
+    }
+    if (image.bitmap()) {
+        detail::paintBitmap(cairo_, *image.bitmap(), rect);
         return;
     }
     if (image.renderingMode() == UIImage::RenderingMode::alwaysTemplate && tint) {

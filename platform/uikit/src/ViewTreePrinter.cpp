@@ -1,5 +1,6 @@
 #include "platform/uikit/ViewTreePrinter.hpp"
 
+#include "ImageOutline.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 #include "platform/uikit/ViewQuery.hpp"
@@ -42,6 +43,7 @@ void print(const UIView& view, int depth, std::string& out) {
         out += " #" + view.accessibilityIdentifier();
     if (auto text = view.displayedText())
         out += " \"" + *text + "\"";
+    out += detail::imageOutline(view);
     CGRect f = view.frame();
     out += " (" + number(f.origin.x) + "," + number(f.origin.y) + " " + number(f.size.width) + "x" +
            number(f.size.height) + ")\n";

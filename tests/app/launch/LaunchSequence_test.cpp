@@ -28,9 +28,9 @@
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
 
+#include "TestPaths.hpp"
 #include <filesystem>
 #include <fstream>
-#include "TestPaths.hpp"
 
 namespace launchtest {
 namespace {
@@ -71,8 +71,14 @@ TEST_F(LaunchTest, FirstLaunchRunsTheVersionCheckOneSecondLaterWithAVisitorToken
     EXPECT_EQ(demo().requestCount(), 1u) << "nothing before the second has passed";
 
     loop().advance(0.1);
-    answerRequests(3);
-    const auto requests = demo().requests();
+    settle();
+    std::vector<demo_service::RecordedRequest> requests;
+    for (const auto& request : demo().requests()) {
+        if (!request.path.starts_with("/images/")) { // the pages' pictures load beside the calls
+            requests.push_back(request);
+        }
+    }
+    ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].path, "/api/v1/visitor");
     EXPECT_EQ(requests[1].header("Authorization"), std::nullopt);
     EXPECT_EQ(requests[2].path, "/api/v1/version-status");

@@ -149,6 +149,7 @@ public:
     void insertSections(const std::vector<int>& sections);
     void deleteSections(const std::vector<int>& sections);
     void reloadSections(const std::vector<int>& sections);
+    void moveSection(int from, int to);
     void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = {});
 
     // What is on screen.
@@ -211,6 +212,7 @@ private:
         std::optional<std::vector<int>> startCounts; // absent: counts were never loaded
         std::map<int, int> inserted, deleted;        // items per section
         int insertedSections = 0, deletedSections = 0;
+        bool sectionsReshaped = false; // a section was moved or reloaded: its count may change
     };
     void update(const std::function<void(Batch&)>& record);
     void finishBatch();

@@ -3,6 +3,8 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIView.hpp"
 
+#include <string>
+
 namespace platform {
 
 // Shows an image; a screenshot draws it as a grey placeholder box with the image's name, placed
@@ -20,6 +22,10 @@ public:
     bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
 
+    // The address the image downloader shows or loads in this view; empty when there is none.
+    const std::string& imageURL() const { return imageURL_; }
+    void setImageURL(std::string address) { imageURL_ = std::move(address); }
+
     CGSize intrinsicContentSize() const override;
     CGSize sizeThatFits(CGSize size) const override;
     void renderContent(RenderContext& context) override;
@@ -28,6 +34,7 @@ private:
     UIImagePtr image_;
     UIImagePtr highlightedImage_;
     bool highlighted_ = false;
+    std::string imageURL_;
 };
 
 } // namespace platform

@@ -1,0 +1,84 @@
+// Diffing lists of 10,000 and 100,000 objects: the new list moves a tenth of the old objects,
+// drops a twentieth, adds as many and changes another tenth. The baseline, measured in the same
+// run, indexes the same two lists by identifier in a std::unordered_map, so the figures read as
+// ratios on any machine (the diff does that indexing and three linear passes on top).
+
+#include "kits/listdiff/ListDiff.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <unordered_map>
+
+namespace {
+
+using namespace kits::listdiff;
+
+class Item : public ListDiffable {
+public:
+    Item(std::int64_t id, int version) : id_(id), version_(version) {}
+    DiffIdentifier diffIdentifier() const override { return id_; }
+    bool isEqualToDiffableObject(const ListDiffable& other) const override {
+        return static_cast<const Item&>(other).version_ == version_;
+    }
+
+private:
+    std::int64_t id_;
+    int version_;
+};
+
+struct Lists {
+    ListDiffableList oldList, newList;
+};
+
+Lists makeLists(std::size_t count) {
+    std::mt19937 random(42);
+    Lists lists;
+    for (std::size_t i = 0; i < count; ++i)
+        lists.oldList.push_back(std::make_shared<Item>(static_cast<std::int64_t>(i), 0));
+    std::vector<ListDiffablePtr> next;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned roll = random() % 20;
+        if (roll == 0)
+            continue; // dropped
+        next.push_back(roll <= 2 ? std::make_shared<Item>(static_cast<std::int64_t>(i), 1)
+                                 : lists.oldList[i]);
+        if (roll == 3)
+            next.push_back(std::make_shared<Item>(static_cast<std::int64_t>(count + i), 0)); // added
+    }
+    for (std::size_t i = 0; i + 10 < next.size(); i += 10)
+        std::swap(next[i], next[i + 5 + random() % 5]); // moved
+    lists.newList = std::move(next);
+    return lists;
+}
+
+void BM_ListDiff(benchmark::State& state) {
+    const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        ListIndexSetResult result = listDiff(lists.oldList, lists.newList);
+        benchmark::DoNotOptimize(result.moves.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_IndexBaseline(benchmark::State& state) {
+    const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::unordered_map<DiffIdentifier, int, DiffIdentifierHash> oldIndex, newIndex;
+        oldIndex.reserve(lists.oldList.size());
+        newIndex.reserve(lists.newList.size());
+        for (std::size_t i = 0; i < lists.oldList.size(); ++i)
+            oldIndex.insert_or_assign(lists.oldList[i]->diffIdentifier(), static_cast<int>(i));
+        for (std::size_t i = 0; i < lists.newList.size(); ++i)
+            newIndex.insert_or_assign(lists.newList[i]->diffIdentifier(), static_cast<int>(i));
+        benchmark::DoNotOptimize(oldIndex.size() + newIndex.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_ListDiff)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IndexBaseline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

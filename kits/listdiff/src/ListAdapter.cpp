@@ -1,0 +1,366 @@
+#include "kits/listdiff/ListAdapter.hpp"
+
+#include "kits/listdiff/ListDiff.hpp"
+
+#include <set>
+#include <unordered_set>
+
+namespace kits::listdiff {
+namespace {
+
+using platform::CGSize;
+using platform::IndexPath;
+using platform::UICollectionViewFlowLayout;
+
+// The list keeps the first object of an identifier; later ones would be two sections with one
+// identity.
+ListDiffableList withoutDuplicateIdentifiers(ListDiffableList objects) {
+    std::unordered_set<DiffIdentifier, DiffIdentifierHash> seen;
+    ListDiffableList kept;
+    kept.reserve(objects.size());
+    for (auto& object : objects) {
+        if (object && seen.insert(object->diffIdentifier()).second)
+            kept.push_back(std::move(object));
+    }
+    return kept;
+}
+
+} // namespace
+
+ListAdapter::ListAdapter(std::shared_ptr<ListAdapterUpdater> updater,
+                         platform::UIViewController* viewController)
+    : updater_(updater ? std::move(updater) : std::make_shared<ListAdapterUpdater>()),
+      viewController_(viewController) {}
+
+ListAdapter::~ListAdapter() {
+    for (const auto& controller : controllers_)
+        controller->context_ = nullptr;
+}
+
+void ListAdapter::setCollectionView(platform::UICollectionView* collectionView) {
+    if (collectionView_.get() == collectionView)
+        return;
+    registeredNibs_.clear();
+    collectionView_ = collectionView;
+    if (!collectionView)
+        return;
+    collectionView->setDataSource(this);
+    collectionView->setDelegate(this);
+    reloadData();
+}
+
+void ListAdapter::setDataSource(ListAdapterDataSource* dataSource) {
+    dataSource_ = dataSource;
+    reloadData();
+}
+
+std::vector<ListAdapter::Section> ListAdapter::sectionsFor(const ListDiffableList& objects) {
+    std::unordered_map<DiffIdentifier, ListSectionControllerPtr, DiffIdentifierHash> kept;
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        kept.emplace(objects_[i]->diffIdentifier(), controllers_[i]);
+    std::vector<Section> sections;
+    sections.reserve(objects.size());
+    for (const auto& object : objects) {
+        ListSectionControllerPtr controller;
+        if (auto it = kept.find(object->diffIdentifier()); it != kept.end())
+            controller = it->second;
+        else if (ListAdapterDataSource* source = dataSource_.get())
+            controller = source->sectionControllerFor(*this, object);
+        if (controller)
+            sections.push_back({object, std::move(controller)});
+    }
+    return sections;
+}
+
+void ListAdapter::apply(std::vector<Section> sections) {
+    std::unordered_set<const ListSectionController*> staying;
+    for (const Section& section : sections)
+        staying.insert(section.controller.get());
+    for (const auto& controller : controllers_)
+        if (!staying.count(controller.get()))
+            controller->context_ = nullptr;
+
+    std::unordered_map<const ListSectionController*, const ListDiffable*> previousObject;
+    for (std::size_t i = 0; i < controllers_.size(); ++i)
+        previousObject[controllers_[i].get()] = objects_[i].get();
+
+    objects_.clear();
+    controllers_.clear();
+    sectionOf_.clear();
+    for (Section& section : sections) {
+        section.controller->context_ = this;
+        sectionOf_[section.controller.get()] = static_cast<int>(controllers_.size());
+        objects_.push_back(section.object);
+        controllers_.push_back(section.controller);
+    }
+    for (std::size_t i = 0; i < controllers_.size(); ++i) {
+        auto it = previousObject.find(controllers_[i].get());
+        if (it == previousObject.end() || it->second != objects_[i].get())
+            controllers_[i]->didUpdateToObject(objects_[i]);
+    }
+}
+
+void ListAdapter::performUpdates(bool animated, std::function<void(bool)> completion) {
+    (void)animated;
+    ListAdapterDataSource* source = dataSource_.get();
+    if (!source) {
+        if (completion)
+            completion(false);
+        return;
+    }
+    ListDiffableList newObjects = withoutDuplicateIdentifiers(source->objects(*this));
+    std::vector<Section> sections = sectionsFor(newObjects);
+    ListDiffableList shown;
+    for (const Section& section : sections)
+        shown.push_back(section.object);
+    platform::UICollectionView* view = collectionView_.get();
+    if (!view) {
+        apply(std::move(sections));
+        if (completion)
+            completion(false);
+        return;
+    }
+    ListIndexSetResult diff = listDiff(objects_, shown);
+    updater_->performBatchUpdates(*view, diff, [&] { apply(std::move(sections)); });
+    if (completion)
+        completion(true);
+}
+
+void ListAdapter::reloadData(std::function<void(bool)> completion) {
+    ListAdapterDataSource* source = dataSource_.get();
+    ListDiffableList newObjects =
+        source ? withoutDuplicateIdentifiers(source->objects(*this)) : ListDiffableList{};
+    for (const auto& controller : controllers_)
+        controller->context_ = nullptr;
+    objects_.clear();
+    controllers_.clear();
+    sectionOf_.clear();
+    std::vector<Section> sections = sectionsFor(newObjects);
+    platform::UICollectionView* view = collectionView_.get();
+    if (view)
+        updater_->reloadData(*view, [&] { apply(std::move(sections)); });
+    else
+        apply(std::move(sections));
+    if (completion)
+        completion(view != nullptr);
+}
+
+ListSectionController* ListAdapter::sectionControllerForObject(const ListDiffable& object) const {
+    const DiffIdentifier identifier = object.diffIdentifier();
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->diffIdentifier() == identifier)
+            return controllers_[i].get();
+    return nullptr;
+}
+
+ListSectionController* ListAdapter::sectionControllerForSection(int section) const {
+    if (section < 0 || section >= static_cast<int>(controllers_.size()))
+        return nullptr;
+    return controllers_[static_cast<std::size_t>(section)].get();
+}
+
+ListDiffablePtr ListAdapter::objectForSection(int section) const {
+    if (section < 0 || section >= static_cast<int>(objects_.size()))
+        return nullptr;
+    return objects_[static_cast<std::size_t>(section)];
+}
+
+std::vector<ListSectionController*> ListAdapter::visibleSectionControllers() const {
+    std::vector<ListSectionController*> visible;
+    platform::UICollectionView* view = collectionView_.get();
+    if (!view)
+        return visible;
+    std::set<int> sections;
+    for (IndexPath path : view->indexPathsForVisibleItems())
+        sections.insert(path.section);
+    for (int section : sections)
+        if (ListSectionController* controller = sectionControllerForSection(section))
+            visible.push_back(controller);
+    return visible;
+}
+
+// ListCollectionContext
+
+CGSize ListAdapter::containerSize() const {
+    platform::UICollectionView* view = collectionView_.get();
+    return view ? view->bounds().size : CGSize{};
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+ListAdapter::dequeueReusableCellFromNib(const std::string& nibName, const ListSectionController& controller,
+                                        int index) {
+    platform::UICollectionView* view = collectionView_.get();
+    const int section = sectionForSectionController(controller);
+    if (!view || section < 0)
+        return nullptr;
+    if (registeredNibs_.insert({"", nibName}).second)
+        view->registerNib(platform::UINib(nibName), nibName);
+    return view->dequeueReusableCell(nibName, IndexPath::forItem(index, section));
+}
+
+std::shared_ptr<platform::UICollectionReusableView>
+ListAdapter::dequeueReusableSupplementaryViewFromNib(const std::string& kind, const std::string& nibName,
+                                                     const ListSectionController& controller, int index) {
+    platform::UICollectionView* view = collectionView_.get();
+    const int section = sectionForSectionController(controller);
+    if (!view || section < 0)
+        return nullptr;
+    if (registeredNibs_.insert({kind, nibName}).second)
+        view->registerSupplementaryNib(platform::UINib(nibName), kind, nibName);
+    return view->dequeueReusableSupplementaryView(kind, nibName, IndexPath::forItem(index, section));
+}
+
+platform::UICollectionViewCell* ListAdapter::cellForItem(int index,
+                                                         const ListSectionController& controller) const {
+    platform::UICollectionView* view = collectionView_.get();
+    const int section = sectionForSectionController(controller);
+    if (!view || section < 0)
+        return nullptr;
+    return view->cellForItem(IndexPath::forItem(index, section));
+}
+
+int ListAdapter::sectionForSectionController(const ListSectionController& controller) const {
+    auto it = sectionOf_.find(&controller);
+    return it == sectionOf_.end() ? -1 : it->second;
+}
+
+void ListAdapter::scrollToSectionController(const ListSectionController& controller, int index,
+                                            unsigned scrollPosition, bool animated) {
+    platform::UICollectionView* view = collectionView_.get();
+    const int section = sectionForSectionController(controller);
+    if (view && section >= 0)
+        view->scrollToItem(IndexPath::forItem(index, section), scrollPosition, animated);
+}
+
+// UICollectionViewDataSource
+
+int ListAdapter::numberOfSections(platform::UICollectionView& collectionView) {
+    (void)collectionView;
+    return static_cast<int>(controllers_.size());
+}
+
+int ListAdapter::numberOfItems(platform::UICollectionView& collectionView, int section) {
+    (void)collectionView;
+    ListSectionController* controller = sectionControllerForSection(section);
+    return controller ? controller->numberOfItems() : 0;
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+ListAdapter::cellForItem(platform::UICollectionView& collectionView, IndexPath indexPath) {
+    (void)collectionView;
+    ListSectionController* controller = sectionControllerForSection(indexPath.section);
+    return controller ? controller->cellForItem(indexPath.item) : nullptr;
+}
+
+std::shared_ptr<platform::UICollectionReusableView>
+ListAdapter::viewForSupplementaryElement(platform::UICollectionView& collectionView, const std::string& kind,
+                                         IndexPath indexPath) {
+    (void)collectionView;
+    ListSectionController* controller = sectionControllerForSection(indexPath.section);
+    ListSupplementaryViewSource* source = controller ? controller->supplementaryViewSource.get() : nullptr;
+    return source ? source->viewForSupplementaryElement(kind, indexPath.item) : nullptr;
+}
+
+// Delegate
+
+void ListAdapter::didSelectItem(platform::UICollectionView& collectionView, IndexPath indexPath) {
+    if (ListSectionController* controller = sectionControllerForSection(indexPath.section))
+        controller->didSelectItem(indexPath.item);
+    if (auto* other = collectionViewDelegate.get())
+        other->didSelectItem(collectionView, indexPath);
+}
+
+void ListAdapter::didDeselectItem(platform::UICollectionView& collectionView, IndexPath indexPath) {
+    if (ListSectionController* controller = sectionControllerForSection(indexPath.section))
+        controller->didDeselectItem(indexPath.item);
+    if (auto* other = collectionViewDelegate.get())
+        other->didDeselectItem(collectionView, indexPath);
+}
+
+void ListAdapter::willDisplayCell(platform::UICollectionView& collectionView,
+                                  platform::UICollectionViewCell& cell, IndexPath indexPath) {
+    if (ListSectionController* controller = sectionControllerForSection(indexPath.section))
+        controller->willDisplayCell(cell, indexPath.item);
+    if (auto* other = collectionViewDelegate.get())
+        other->willDisplayCell(collectionView, cell, indexPath);
+}
+
+void ListAdapter::didEndDisplayingCell(platform::UICollectionView& collectionView,
+                                       platform::UICollectionViewCell& cell, IndexPath indexPath) {
+    if (ListSectionController* controller = sectionControllerForSection(indexPath.section))
+        controller->didEndDisplayingCell(cell, indexPath.item);
+    if (auto* other = collectionViewDelegate.get())
+        other->didEndDisplayingCell(collectionView, cell, indexPath);
+}
+
+std::optional<CGSize> ListAdapter::sizeForItem(platform::UICollectionView& cv, IndexPath indexPath) {
+    (void)cv;
+    ListSectionController* controller = sectionControllerForSection(indexPath.section);
+    return controller ? std::optional<CGSize>(controller->sizeForItem(indexPath.item)) : std::nullopt;
+}
+
+std::optional<platform::UIEdgeInsets> ListAdapter::insetForSection(platform::UICollectionView& cv,
+                                                                   int section) {
+    (void)cv;
+    ListSectionController* controller = sectionControllerForSection(section);
+    return controller ? std::optional<platform::UIEdgeInsets>(controller->inset) : std::nullopt;
+}
+
+std::optional<platform::CGFloat> ListAdapter::minimumLineSpacingForSection(platform::UICollectionView& cv,
+                                                                           int section) {
+    (void)cv;
+    ListSectionController* controller = sectionControllerForSection(section);
+    return controller ? std::optional<platform::CGFloat>(controller->minimumLineSpacing) : std::nullopt;
+}
+
+std::optional<platform::CGFloat>
+ListAdapter::minimumInteritemSpacingForSection(platform::UICollectionView& cv, int section) {
+    (void)cv;
+    ListSectionController* controller = sectionControllerForSection(section);
+    return controller ? std::optional<platform::CGFloat>(controller->minimumInteritemSpacing) : std::nullopt;
+}
+
+std::optional<CGSize> ListAdapter::supplementarySize(const std::string& kind, int section) {
+    ListSectionController* controller = sectionControllerForSection(section);
+    ListSupplementaryViewSource* source = controller ? controller->supplementaryViewSource.get() : nullptr;
+    if (!source)
+        return CGSize{};
+    for (const std::string& supported : source->supportedElementKinds())
+        if (supported == kind)
+            return source->sizeForSupplementaryView(kind, 0);
+    return CGSize{};
+}
+
+std::optional<CGSize> ListAdapter::referenceSizeForHeader(platform::UICollectionView& cv, int section) {
+    (void)cv;
+    return supplementarySize(UICollectionViewFlowLayout::elementKindSectionHeader, section);
+}
+
+std::optional<CGSize> ListAdapter::referenceSizeForFooter(platform::UICollectionView& cv, int section) {
+    (void)cv;
+    return supplementarySize(UICollectionViewFlowLayout::elementKindSectionFooter, section);
+}
+
+// Scrolling
+
+void ListAdapter::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    if (auto* other = scrollViewDelegate.get())
+        other->scrollViewDidScroll(scrollView);
+}
+
+void ListAdapter::scrollViewWillBeginDragging(platform::UIScrollView& scrollView) {
+    if (auto* other = scrollViewDelegate.get())
+        other->scrollViewWillBeginDragging(scrollView);
+}
+
+void ListAdapter::scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) {
+    if (auto* other = scrollViewDelegate.get())
+        other->scrollViewDidEndDragging(scrollView, willDecelerate);
+}
+
+void ListAdapter::scrollViewDidEndDecelerating(platform::UIScrollView& scrollView) {
+    if (auto* other = scrollViewDelegate.get())
+        other->scrollViewDidEndDecelerating(scrollView);
+}
+
+} // namespace kits::listdiff

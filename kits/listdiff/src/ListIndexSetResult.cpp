@@ -1,0 +1,43 @@
+#include "kits/listdiff/ListIndexSetResult.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace kits::listdiff {
+std::optional<int> ListIndexSetResult::oldIndexFor(const DiffIdentifier& identifier) const {
+    auto it = identifiers.find(identifier);
+    if (it == identifiers.end() || positions[static_cast<std::size_t>(it->second)].oldIndex < 0)
+        return std::nullopt;
+    return positions[static_cast<std::size_t>(it->second)].oldIndex;
+}
+
+std::optional<int> ListIndexSetResult::newIndexFor(const DiffIdentifier& identifier) const {
+    auto it = identifiers.find(identifier);
+    if (it == identifiers.end() || positions[static_cast<std::size_t>(it->second)].newIndex < 0)
+        return std::nullopt;
+    return positions[static_cast<std::size_t>(it->second)].newIndex;
+}
+
+ListIndexSetResult ListIndexSetResult::forBatchUpdates() const {
+    std::set<int> deleted(deletes.begin(), deletes.end());
+    std::set<int> inserted(inserts.begin(), inserts.end());
+    std::set<int> updated(updates.begin(), updates.end());
+    ListIndexSetResult batch;
+    for (const ListMoveIndex& move : moves) {
+        if (updated.count(move.from)) {
+            updated.erase(move.from);
+            deleted.insert(move.from);
+            inserted.insert(move.to);
+        } else {
+            batch.moves.push_back(move);
+        }
+    }
+    batch.deletes.assign(deleted.begin(), deleted.end());
+    batch.inserts.assign(inserted.begin(), inserted.end());
+    batch.updates.assign(updated.begin(), updated.end());
+    batch.identifiers = identifiers;
+    batch.positions = positions;
+    return batch;
+}
+
+} // namespace kits::listdiff
