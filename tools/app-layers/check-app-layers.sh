@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the include rules inside the app (docs/decisions/0007-app-include-rules.md).
+# Checks the include rules inside the app (docs/decisions/0008-app-include-rules.md).
 # Usage: check-app-layers.sh APP_ROOT      (APP_ROOT is the folder that holds App/, Core/, ...)
 # Prints one line per include that breaks a rule and exits 1 when there is any, 0 otherwise.
 set -euo pipefail
