@@ -5,6 +5,9 @@
 namespace platform {
 
 CMTime AVAsset::duration() const {
+    if (loaded_->duration) {
+        return *loaded_->duration;
+    }
     return MediaConditions::current().assetDuration(url_.absoluteString()).value_or(CMTime::indefiniteTime());
 }
 
