@@ -85,11 +85,13 @@ AVPlayer::ActionAtItemEnd AVPlayer::actionAtItemEnd() const {
     return engine_->actionAtItemEnd;
 }
 
-AVPlayer::TimeObserverToken AVPlayer::addPeriodicTimeObserver(CMTime interval, std::function<void(CMTime)> block) {
+AVPlayer::TimeObserverToken AVPlayer::addPeriodicTimeObserver(CMTime interval,
+                                                              std::function<void(CMTime)> block) {
     return engine_->addPeriodic(interval.seconds(), std::move(block));
 }
 
-AVPlayer::TimeObserverToken AVPlayer::addBoundaryTimeObserver(std::vector<CMTime> times, std::function<void()> block) {
+AVPlayer::TimeObserverToken AVPlayer::addBoundaryTimeObserver(std::vector<CMTime> times,
+                                                              std::function<void()> block) {
     std::vector<double> seconds;
     for (const CMTime& time : times) {
         if (time.isNumeric()) {
@@ -115,7 +117,8 @@ KeyValueObservation AVPlayer::observeRate(std::function<void(double)> block, boo
     return engine_->rate.observe(std::move(block), initial);
 }
 
-KeyValueObservation AVPlayer::observeTimeControlStatus(std::function<void(TimeControlStatus)> block, bool initial) {
+KeyValueObservation AVPlayer::observeTimeControlStatus(std::function<void(TimeControlStatus)> block,
+                                                       bool initial) {
     return engine_->timeControlStatus.observe(std::move(block), initial);
 }
 

@@ -44,8 +44,9 @@ void AVQueuePlayer::insert(std::shared_ptr<AVPlayerItem> item, const std::shared
         return;
     }
     auto at = std::find(waiting_.begin(), waiting_.end(), after);
-    waiting_.insert(after && at != waiting_.end() ? at + 1 : (after == currentItem() ? waiting_.begin() : waiting_.end()),
-                    std::move(item));
+    waiting_.insert(
+        after && at != waiting_.end() ? at + 1 : (after == currentItem() ? waiting_.begin() : waiting_.end()),
+        std::move(item));
 }
 
 void AVQueuePlayer::remove(const std::shared_ptr<AVPlayerItem>& item) {

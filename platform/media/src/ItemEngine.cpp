@@ -177,7 +177,8 @@ void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result)
         installMediaPlaylist(url, *media);
         return;
     }
-    const HLSVariant* variant = chooseVariant(std::get<HLSMasterPlaylist>(*parsed.playlist), preferredPeakBitRate);
+    const HLSVariant* variant =
+        chooseVariant(std::get<HLSMasterPlaylist>(*parsed.playlist), preferredPeakBitRate);
     auto variantURL = resolveMediaURL(url, variant->uri);
     if (!variantURL) {
         fail(malformed("a variant's address is not an http(s) address"));
@@ -269,7 +270,8 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
 
 bool ItemEngine::appendSegments(const URL& base, const HLSMediaPlaylist& playlist) {
     windowFirstSequence_ = playlist.mediaSequence;
-    const std::int64_t last = segments_.empty() ? std::numeric_limits<std::int64_t>::min() : segments_.back().sequence;
+    const std::int64_t last =
+        segments_.empty() ? std::numeric_limits<std::int64_t>::min() : segments_.back().sequence;
     for (const HLSSegment& segment : playlist.segments) {
         if (segment.sequence <= last) {
             continue;
@@ -358,7 +360,8 @@ std::int64_t ItemEngine::sequenceAt(double time) const {
 }
 
 void ItemEngine::fetchNext() {
-    if (stopped_ || single_ || !isReady() || segmentRequest_.isPending() || (retryTimer_ && retryTimer_->isValid())) {
+    if (stopped_ || single_ || !isReady() || segmentRequest_.isPending() ||
+        (retryTimer_ && retryTimer_->isValid())) {
         return;
     }
     if (wakeTimer_) {

@@ -76,6 +76,8 @@ void PlayerEngine::seek(double seconds, std::function<void(bool)> completion) {
     std::weak_ptr<AVPlayerItem> seekItem = item_;
     ItemEngine& engine = item_->engine();
     endHandled_ = false;
+    // A seek is a jump: the time observers are not told of the times in between.
+    jumping_ = true;
     engine.seek(seconds, [weak, seekItem, completion](bool finished) {
         auto self = weak.lock();
         if (self && finished && self->item_ == seekItem.lock()) {
@@ -88,6 +90,7 @@ void PlayerEngine::seek(double seconds, std::function<void(bool)> completion) {
             self->reevaluate();
         }
     });
+    jumping_ = false;
     observedUntil_ = engine.currentTime();
     reevaluate();
 }
@@ -112,7 +115,8 @@ AVPlayer::TimeObserverToken PlayerEngine::addPeriodic(double interval, std::func
     return lastToken_;
 }
 
-AVPlayer::TimeObserverToken PlayerEngine::addBoundary(std::vector<double> times, std::function<void()> block) {
+AVPlayer::TimeObserverToken PlayerEngine::addBoundary(std::vector<double> times,
+                                                      std::function<void()> block) {
     TimeObserver observer;
     observer.token = ++lastToken_;
     std::sort(times.begin(), times.end());
@@ -129,6 +133,9 @@ void PlayerEngine::removeObserver(AVPlayer::TimeObserverToken token) {
 }
 
 void PlayerEngine::reevaluate() {
+    if (jumping_) {
+        return; // the seek looks again once it is under way
+    }
     if (evaluating_) {
         evaluateAgain_ = true;
         return;
@@ -231,7 +238,8 @@ void PlayerEngine::scheduleNext(double time, double effectiveRate) {
     }
     for (const TimeObserver& observer : observers_) {
         if (observer.interval > 0) {
-            target = std::min(target, (std::floor(time / observer.interval + kEpsilon) + 1) * observer.interval);
+            target =
+                std::min(target, (std::floor(time / observer.interval + kEpsilon) + 1) * observer.interval);
         }
         auto next = std::upper_bound(observer.times.begin(), observer.times.end(), time + kEpsilon);
         if (next != observer.times.end()) {
@@ -243,20 +251,22 @@ void PlayerEngine::scheduleNext(double time, double effectiveRate) {
     }
     std::weak_ptr<PlayerEngine> weak = weak_from_this();
     std::weak_ptr<AVPlayerItem> forItem = item_;
-    eventTimer_ = RunLoop::main().scheduleTimer((target - time) / effectiveRate, false, [weak, forItem, target](Timer&) {
-        auto self = weak.lock();
-        auto item = forItem.lock();
-        if (!self || !item || self->item_ != item) {
-            return;
-        }
-        self->eventTimer_.reset();
-        ItemEngine& engine = item->engine();
-        // The timer fired at the moment the playhead reaches `target`; land on it exactly.
-        double landed = std::max(engine.currentTime(), target);
-        landed = std::min(landed, engine.bufferedEnd());
-        engine.setTimebase(landed, engine.rate());
-        self->reevaluate();
-    });
+    eventTimer_ = RunLoop::main().scheduleTimer((target - time) / effectiveRate, false,
+                                                [weak, forItem, target](Timer&) {
+                                                    auto self = weak.lock();
+                                                    auto item = forItem.lock();
+                                                    if (!self || !item || self->item_ != item) {
+                                                        return;
+                                                    }
+                                                    self->eventTimer_.reset();
+                                                    ItemEngine& engine = item->engine();
+                                                    // The timer fired at the moment the playhead reaches
+                                                    // `target`; land on it exactly.
+                                                    double landed = std::max(engine.currentTime(), target);
+                                                    landed = std::min(landed, engine.bufferedEnd());
+                                                    engine.setTimebase(landed, engine.rate());
+                                                    self->reevaluate();
+                                                });
 }
 
 void PlayerEngine::fireCrossings(double from, double to) {
@@ -278,7 +288,8 @@ void PlayerEngine::fireCrossings(double from, double to) {
             }
         }
     }
-    std::stable_sort(fires.begin(), fires.end(), [](const Fire& a, const Fire& b) { return a.time < b.time; });
+    std::stable_sort(fires.begin(), fires.end(),
+                     [](const Fire& a, const Fire& b) { return a.time < b.time; });
     auto item = item_;
     for (const Fire& fire : fires) {
         auto found = std::find_if(observers_.begin(), observers_.end(),

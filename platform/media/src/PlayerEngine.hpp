@@ -67,6 +67,7 @@ private:
     double observedUntil_ = 0; // item time up to which time observers were told
     bool endHandled_ = false;
     bool evaluating_ = false;
+    bool jumping_ = false;
     bool evaluateAgain_ = false;
 };
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-void VideoQualityVideoAnalytics::setPlayer(std::shared_ptr<AVPlayer> player, std::optional<std::string> address) {
+void VideoQualityVideoAnalytics::setPlayer(std::shared_ptr<AVPlayer> player,
+                                           std::optional<std::string> address) {
     ServiceParameters parameters;
     if (player && address) {
         parameters.emplace("url", std::move(*address));

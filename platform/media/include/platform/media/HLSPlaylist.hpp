@@ -22,7 +22,7 @@ struct HLSVariant {
 struct HLSSegment {
     std::string uri; // as written: relative to the media playlist's address
     double duration = 0;
-    std::int64_t sequence = 0; // its media sequence number
+    std::int64_t sequence = 0;                  // its media sequence number
     std::optional<std::string> programDateTime; // #EXT-X-PROGRAM-DATE-TIME, as written
 
     bool operator==(const HLSSegment&) const = default;
