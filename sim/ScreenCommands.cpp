@@ -1,5 +1,7 @@
 #include "ScreenCommands.hpp"
 
+#include "PlayerStatusLines.hpp"
+
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/TapSimulator.hpp"
@@ -178,7 +180,7 @@ void registerScreenCommands(Shell& shell) {
     shell.registerCommand("screen", "screen                 the visible views as an outline",
                           [](const std::string&) {
                               settleScreen();
-                              return CommandResult::ok(ViewTreePrinter::printScreen());
+                              return CommandResult::ok(ViewTreePrinter::printScreen() + playerStatusLines());
                           });
     shell.registerCommand("tap", "tap TEXT|#id           tap the view with that text or identifier", tap);
     shell.registerCommand("type", "type TEXT              type into the field being edited", type);

@@ -55,9 +55,10 @@ void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
         state_->provider.emplace();
     }
     std::any userContext = request.userContext;
+    std::shared_ptr<IMAAdDisplayContainer> container = request.adDisplayContainer;
     kits::http::Target target{request.adTagUrl, "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
-    state_->request = state_->provider->request(target, [this, weakState, fail,
-                                                         userContext](const kits::http::Result& result) {
+    state_->request = state_->provider->request(target, [this, weakState, fail, userContext,
+                                                         container](const kits::http::Result& result) {
         auto state = weakState.lock();
         if (!state) {
             return;
@@ -87,7 +88,8 @@ void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
             fail(loadingError(IMAErrorCode::VAST_EMPTY_RESPONSE, "The VAST answer has no ads."));
             return;
         }
-        auto manager = std::make_shared<IMAAdsManager>(std::move(read.document->ads), state->tracker);
+        auto manager =
+            std::make_shared<IMAAdsManager>(std::move(read.document->ads), state->tracker, container);
         if (auto host = delegate.lock()) {
             host->adsLoaderAdsLoadedWithData(*this, {manager, userContext});
         }

@@ -3,6 +3,8 @@
 #include "AdTracker.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/media/IMAAdLayer.hpp"
+#include "platform/uikit/UIView.hpp"
 
 #include <algorithm>
 #include <array>
@@ -82,11 +84,30 @@ const char* imaAdEventTypeName(IMAAdEventType type) {
     return "UNKNOWN";
 }
 
-IMAAdsManager::IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker)
-    : ads_(std::move(ads)), tracker_(std::move(tracker)) {}
+IMAAdsManager::IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker,
+                             std::shared_ptr<IMAAdDisplayContainer> container)
+    : ads_(std::move(ads)), tracker_(std::move(tracker)), container_(std::move(container)) {}
 
 IMAAdsManager::~IMAAdsManager() {
     cancelTimer();
+    if (layer_) {
+        layer_->removeFromSuperlayer();
+    }
+}
+
+void IMAAdsManager::showLayer(bool shown) {
+    if (!shown) {
+        if (layer_) {
+            layer_->removeFromSuperlayer();
+            layer_.reset();
+        }
+        return;
+    }
+    if (layer_ || !container_ || !container_->adContainer()) {
+        return;
+    }
+    layer_ = std::make_shared<IMAAdLayer>(weak_from_this());
+    container_->adContainer()->layer()->addSublayer(layer_);
 }
 
 std::shared_ptr<IMAAdsManagerDelegate> IMAAdsManager::host() const {
@@ -115,6 +136,7 @@ void IMAAdsManager::start() {
     auto keep = shared_from_this();
     breakBegan_ = true;
     state_ = State::playing;
+    showLayer(true);
     if (auto host = this->host()) {
         host->adsManagerDidRequestContentPause(*this);
     }
@@ -207,6 +229,7 @@ void IMAAdsManager::endAd(IMAAdEventType how) {
 
 void IMAAdsManager::finishBreak() {
     cancelTimer();
+    showLayer(false);
     state_ = State::finished;
     auto keep = shared_from_this();
     if (auto host = this->host()) {
@@ -263,6 +286,7 @@ void IMAAdsManager::discardAdBreak() {
     cancelTimer();
     const bool began = breakBegan_ && (state_ == State::playing || state_ == State::paused);
     state_ = State::finished;
+    showLayer(false);
     if (began) {
         auto keep = shared_from_this();
         if (auto host = this->host()) {
@@ -273,6 +297,7 @@ void IMAAdsManager::discardAdBreak() {
 
 void IMAAdsManager::destroy() {
     cancelTimer();
+    showLayer(false);
     state_ = State::destroyed;
 }
 

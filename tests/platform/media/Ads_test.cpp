@@ -1,6 +1,9 @@
 #include "PlayerFixture.hpp"
 
+#include "platform/media/AVPlayerLayer.hpp"
 #include "platform/media/IMAAdsLoader.hpp"
+#include "platform/media/MediaStatusText.hpp"
+#include "platform/uikit/UIView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +70,11 @@ protected:
         ASSERT_TRUE(waitUntilLoaded(*content->currentItem()));
     }
 
-    void requestAds(const std::string& tag) {
+    void requestAds(const std::string& tag,
+                    std::shared_ptr<platform::IMAAdDisplayContainer> container = nullptr) {
         platform::IMAAdsRequest request;
         request.adTagUrl = tag;
+        request.adDisplayContainer = std::move(container);
         request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(content);
         loader.requestAds(request);
     }
@@ -185,6 +190,29 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
                                                    "FIRST_QUARTILE", "MIDPOINT", "SKIPPED", "content resume",
                                                    "ALL_ADS_COMPLETED"}));
     EXPECT_EQ(content->rate(), 1);
+}
+
+TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {
+    auto playerView = std::make_shared<platform::UIView>(platform::CGRect{{0, 0}, {320, 180}});
+    playerView->layer()->addSublayer(std::make_shared<platform::AVPlayerLayer>(content));
+    auto adView = std::make_shared<platform::UIView>(platform::CGRect{{0, 0}, {320, 180}});
+    playerView->addSubview(adView);
+    requestAds("https://ads.orvo.example/ads/vast/two-linear",
+               std::make_shared<platform::IMAAdDisplayContainer>(
+                   adView, std::weak_ptr<platform::UIViewController>()));
+    ASSERT_TRUE(waitForManager());
+    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().advance(3);
+    host->manager->pause();
+    EXPECT_EQ(platform::describeMediaLayers(*playerView->layer()),
+              "player https://stream.orvo.example/media/file/2000/60/show.mp4 readyToPlay 0.0/60.0 s rate 0 "
+              "paused\n"
+              "ad break: ad 1 of 2 \"Orvo Plus Premium\" 3.0/8.0 s paused\n");
+    host->manager->resume();
+    loop().advance(10);
+    EXPECT_EQ(platform::describeMediaLayers(*playerView->layer()),
+              "player https://stream.orvo.example/media/file/2000/60/show.mp4 readyToPlay 1.0/60.0 s rate 1 "
+              "playing\n");
 }
 
 TEST_F(AdsTest, DiscardingOrDestroyingEndsTheBreak) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Timer.hpp"
+#include "platform/media/IMAAdDisplayContainer.hpp"
 #include "platform/media/IMAAdError.hpp"
 #include "platform/media/IMAAdEvent.hpp"
 #include "platform/media/IMAAdsRenderingSettings.hpp"
@@ -13,6 +14,7 @@
 namespace platform {
 
 class IMAAdsManager;
+class IMAAdLayer;
 
 namespace media_detail {
 class AdTracker;
@@ -44,7 +46,8 @@ struct IMAAdPlaybackInfo {
 // delegate. Nothing is decoded or shown: an ad lasts its declared duration.
 class IMAAdsManager : public std::enable_shared_from_this<IMAAdsManager> {
 public:
-    IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker);
+    IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker,
+                  std::shared_ptr<IMAAdDisplayContainer> container = nullptr);
     ~IMAAdsManager();
     IMAAdsManager(const IMAAdsManager&) = delete;
     IMAAdsManager& operator=(const IMAAdsManager&) = delete;
@@ -86,6 +89,7 @@ private:
     IMAAd describe(std::size_t index) const;
     std::shared_ptr<IMAAdsManagerDelegate> host() const;
     void cancelTimer();
+    void showLayer(bool shown);
 
     std::vector<VASTLinearAd> ads_;
     std::shared_ptr<media_detail::AdTracker> tracker_;
@@ -97,6 +101,8 @@ private:
     double elapsedBefore_ = 0; // seconds played before the last resume
     double resumedAt_ = 0;     // clock time of the last (re)start
     std::shared_ptr<Timer> timer_;
+    std::shared_ptr<IMAAdDisplayContainer> container_;
+    std::shared_ptr<IMAAdLayer> layer_;
 };
 
 } // namespace platform
