@@ -358,3 +358,40 @@ TEST_F(PlayerTest, ALiveStreamReloadsItsPlaylistAndSlides) {
 }
 
 } // namespace
+
+namespace {
+
+class AssetTest : public media_test::PlayerFixture {};
+
+TEST_F(AssetTest, AnAssetLoadsItsDurationWithoutPlaying) {
+    demo().addRoute("GET", "/vod/missing/index.m3u8", demo_service::Response::text("Not Found", 404));
+    demo().addRoute("GET", "/live/kavi/index.m3u8", [](const demo_service::RecordedRequest&) {
+        return demo_service::Response::text(demo_service::livePlaylist("kavi", 7, 4, 100), 200,
+                                            "application/vnd.apple.mpegurl");
+    });
+    struct Case {
+        const char* address;
+        platform::CMTime expected;
+    };
+    const Case cases[] = {
+        {master, platform::CMTime::make(30000, 1000)},
+        {"https://stream.orvo.example/live/kavi/index.m3u8", platform::CMTime::indefiniteTime()},
+        {"https://stream.orvo.example/vod/missing/index.m3u8", platform::CMTime::invalid()},
+    };
+    for (const Case& c : cases) {
+        platform::AVAsset asset(*platform::URL::parse(c.address));
+        std::optional<platform::CMTime> loaded;
+        asset.loadDurationAsynchronously([&](platform::CMTime duration) { loaded = duration; });
+        ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value(); }, 10)) << c.address;
+        EXPECT_EQ(*loaded, c.expected) << c.address;
+        if (c.expected.valid) {
+            EXPECT_EQ(asset.duration(), c.expected) << "copies share what was loaded";
+        }
+    }
+    loop().advance(20); // a live asset that loaded does not keep reloading
+    loop().runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(countRequests("/live/kavi/index.m3u8"), 1u);
+    EXPECT_EQ(countRequests("/media/segment/188000/demo-720p-0.ts"), 0u) << "nothing is fetched to play";
+}
+
+} // namespace

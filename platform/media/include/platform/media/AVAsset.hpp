@@ -3,6 +3,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/media/CMTime.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,11 @@ public:
     CMTime duration() const;
     // True once an item of this asset has loaded it.
     bool isLoaded() const { return loaded_->duration.has_value(); }
+
+    // Loads the asset over the network (the playlist, or the file's answer) without playing it,
+    // then calls `completion` on the main queue with its duration: indefinite for a live stream,
+    // invalid when it could not load.
+    void loadDurationAsynchronously(std::function<void(CMTime)> completion) const;
 
     // Called by the item that loaded the asset.
     void setLoadedDuration(CMTime duration) const { loaded_->duration = duration; }
