@@ -1,6 +1,7 @@
 #include "ScreenCommands.hpp"
 
 #include "PlayerStatusLines.hpp"
+#include "RemoteCommand.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -188,6 +189,7 @@ void registerScreenCommands(Shell& shell) {
     shell.registerCommand("back", "back                   go back (pop or dismiss)", back);
     shell.registerCommand("wait", "wait SECONDS           let the app run for that long", wait);
     shell.registerCommand("screenshot", "screenshot FILE.png    save the screen as a PNG", screenshot);
+    registerRemoteCommand(shell);
     shell.registerCommand("quit", "quit                   leave", [](const std::string&) {
         CommandResult result = CommandResult::ok();
         result.quit = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"scrollWithoutNumbers", "--gallery", "scroll up\n", 1, "usage: scroll [#id] DX DY"},
         ErrorCase{"typingWithoutAField", "--gallery", "type hello\n", 1, "no text field is being edited"},
         ErrorCase{"backAtTheRoot", "--gallery", "back\n", 1, "nothing to go back to"},
+        ErrorCase{"unknownRemoteCommand", "--gallery", "remote rewind\n", 1,
+                  "usage: remote play|pause|toggle|next|previous"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -100,12 +102,14 @@ TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
                                            "\n"
                                            "back\n"
                                            "screen\n"
+                                           "remote play\n"
                                            "quit\n"
                                            "tap never reached\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("UILabel #answer \"Answered Yes\""), std::string::npos) << result.out;
     std::string last = result.out.substr(result.out.rfind("UIWindow"));
     EXPECT_NE(last.find("[GalleryViewController]"), std::string::npos) << last;
+    EXPECT_NE(result.out.find("remote play: commandFailed"), std::string::npos) << "nothing handles it here";
     std::string alert = read(first), answered = read(second);
     ASSERT_GT(alert.size(), 8u);
     EXPECT_EQ(alert.substr(0, 8), "\x89PNG\r\n\x1a\n");
