@@ -1,6 +1,7 @@
 // The player's fetch of a 100-segment on-demand stream over loopback (playlist, then every
 // segment, one at a time, as far ahead as it is allowed), beside fetching the same playlist and
-// segments with plain HTTP kit calls, one after another, from the same demo service.
+// segments with plain HTTP kit calls, one after another, from the same demo service. Compare the
+// two as a ratio (plain time / player time; the goal is at least 0.9).
 #include "demo_service/DemoService.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -65,17 +66,38 @@ void BM_PlayerFetchesVod(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kSegments * kSegmentBytes);
 }
 
-bool fetch(kits::http::Provider& provider, const std::string& url, std::size_t& bytes) {
-    std::optional<kits::http::Result> result;
-    provider.request(kits::http::Target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, {}},
-                     [&](const kits::http::Result& r) { result = r; });
-    platform::RunLoop::main().runUntil([&] { return result.has_value(); }, 120);
-    if (!result || !result->isSuccess() || result->response()->statusCode != 200) {
-        return false;
+// Fetches the playlist, then each segment as the previous one's answer arrives (as the player
+// does), all from the completions, while the loop runs.
+struct PlainFetch {
+    kits::http::Provider& provider;
+    const Service& service;
+    int next = -1; // -1: the playlist
+    std::size_t bytes = 0;
+    bool failed = false;
+    bool done = false;
+
+    void start() {
+        const std::string url = next < 0
+                                    ? service.playlist()
+                                    : service.base() + "/media/segment/" + std::to_string(kSegmentBytes) +
+                                          "/vod-" + std::to_string(next) + ".ts";
+        provider.request(kits::http::Target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, {}},
+                         [this](const kits::http::Result& result) {
+                             if (!result.isSuccess() || result.response()->statusCode != 200) {
+                                 failed = done = true;
+                                 return;
+                             }
+                             if (next >= 0) {
+                                 bytes += result.response()->body.size();
+                             }
+                             if (++next == kSegments) {
+                                 done = true;
+                                 return;
+                             }
+                             start();
+                         });
     }
-    bytes += result->response()->body.size();
-    return true;
-}
+};
 
 void BM_PlainHttpFetchesVod(benchmark::State& state) {
     auto& s = service();
@@ -83,18 +105,12 @@ void BM_PlainHttpFetchesVod(benchmark::State& state) {
         state.SkipWithError(s.error->c_str());
         return;
     }
-    kits::http::Provider provider(kits::http::TransportSettings{});
     for (auto _ : state) {
-        std::size_t bytes = 0;
-        bool ok = fetch(provider, s.playlist(), bytes);
-        bytes = 0;
-        for (int i = 0; ok && i < kSegments; ++i) {
-            ok = fetch(provider,
-                       s.base() + "/media/segment/" + std::to_string(kSegmentBytes) + "/vod-" +
-                           std::to_string(i) + ".ts",
-                       bytes);
-        }
-        if (!ok || bytes != std::size_t{kSegments} * kSegmentBytes) {
+        kits::http::Provider provider;
+        PlainFetch fetch{provider, s};
+        fetch.start();
+        platform::RunLoop::main().runUntil([&] { return fetch.done; }, 120);
+        if (fetch.failed || fetch.bytes != std::size_t{kSegments} * kSegmentBytes) {
             state.SkipWithError("a plain fetch failed");
         }
     }
