@@ -14,7 +14,7 @@ namespace {
 
 using platform::IMAAdEventType;
 
-// A content player's screen in miniature, as the player Parts drive the SDK: start the ads once
+// A content player's screen in miniature, driving the SDK as the app's players do: start the ads once
 // loaded, pause the content when asked, play it when the break ends or the ads fail.
 class AdHost : public platform::IMAAdsLoaderDelegate, public platform::IMAAdsManagerDelegate {
 public:
