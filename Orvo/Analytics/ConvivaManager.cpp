@@ -58,7 +58,11 @@ void ConvivaManager::startSession(std::shared_ptr<platform::AVPlayer> player,
     isAdsPlaying = false;
     setup();
     if (videoAnalytics) {
-        videoAnalytics->setPlayer(std::move(player));
+        std::optional<std::string> address;
+        if (player && player->url()) {
+            address = player->url()->absoluteString();
+        }
+        videoAnalytics->setPlayer(std::move(player), std::move(address));
         videoAnalytics->reportPlaybackRequested(contentInfo);
     }
 }

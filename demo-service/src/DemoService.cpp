@@ -4,6 +4,7 @@
 #include "demo_service/FaultWriter.hpp"
 #include "demo_service/FixtureStore.hpp"
 #include "demo_service/GraphQLCall.hpp"
+#include "demo_service/MediaRoutes.hpp"
 #include "demo_service/RequestLog.hpp"
 
 #include <httplib.h>
@@ -18,7 +19,9 @@
 
 namespace demo_service {
 
-std::filesystem::path DemoService::defaultFixturesDir() { return ORVO_DEMO_FIXTURES; }
+std::filesystem::path DemoService::defaultFixturesDir() {
+    return ORVO_DEMO_FIXTURES;
+}
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
@@ -154,6 +157,9 @@ struct DemoService::Impl {
         std::optional<Response> response = scripted(request, call);
         if (!response) {
             response = fixtures.answer(request, call);
+        }
+        if (!response) {
+            response = mediaAnswer(request);
         }
         if (!response) {
             request.unexpected = true;

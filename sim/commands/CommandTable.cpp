@@ -17,6 +17,8 @@ const std::vector<Command>& commandTable() {
         {"push", "push PAYLOAD.json", "a push notification arrives and is opened; prints where it led", true,
          pushCommand},
         {"quit", "quit", "leave", false, quitCommand},
+        {"remote", "remote play|pause|toggle|next|previous",
+         "a lock-screen or headset media command; prints what the app answered", false, remoteCommand},
         {"screen", "screen", "the visible views as an outline (after the requests in flight answer)", false,
          screenCommand},
         {"screenshot", "screenshot FILE.png",

@@ -13,6 +13,7 @@ CommandResult openCommand(CommandContext& context, const std::string& argument);
 CommandResult openUniversalCommand(CommandContext& context, const std::string& argument);
 CommandResult pushCommand(CommandContext& context, const std::string& argument);
 CommandResult quitCommand(CommandContext& context, const std::string& argument);
+CommandResult remoteCommand(CommandContext& context, const std::string& argument);
 CommandResult screenCommand(CommandContext& context, const std::string& argument);
 CommandResult screenshotCommand(CommandContext& context, const std::string& argument);
 CommandResult scrollCommand(CommandContext& context, const std::string& argument);

@@ -1,3 +1,4 @@
+#include "PlayerStatusLines.hpp"
 #include "Settle.hpp"
 #include "commands/Commands.hpp"
 
@@ -7,7 +8,7 @@ namespace orvo::sim {
 
 CommandResult screenCommand(CommandContext&, const std::string&) {
     settleScreen();
-    return CommandResult::ok(platform::ViewTreePrinter::printScreen());
+    return CommandResult::ok(platform::ViewTreePrinter::printScreen() + playerStatusLines());
 }
 
 } // namespace orvo::sim

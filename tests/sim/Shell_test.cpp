@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"waitNegative", "--gallery", "wait -1\n", 1, "usage: wait SECONDS"},
         ErrorCase{"appCommandWithoutApp", "--gallery", "open orvoplus://orvo/news\n", 1,
                   "unknown command: open"},
+        ErrorCase{"unknownRemoteCommand", "--gallery", "remote rewind\n", 1,
+                  "usage: remote play|pause|toggle|next|previous"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -153,12 +155,14 @@ TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
                                            "\n"
                                            "back\n"
                                            "screen\n"
+                                           "remote play\n"
                                            "quit\n"
                                            "tap never reached\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("UILabel #answer \"Answered Yes\""), std::string::npos) << result.out;
     std::string last = result.out.substr(result.out.rfind("UIWindow"));
     EXPECT_NE(last.find("[GalleryViewController]"), std::string::npos) << last;
+    EXPECT_NE(result.out.find("remote play: commandFailed"), std::string::npos) << "nothing handles it here";
     std::string alert = read(first), answered = read(second);
     ASSERT_GT(alert.size(), 8u);
     EXPECT_EQ(alert.substr(0, 8), "\x89PNG\r\n\x1a\n");

@@ -1,14 +1,14 @@
 #include "platform/services/VideoQualityVideoAnalytics.hpp"
 
-#include "platform/media/AVPlayer.hpp"
 #include "platform/services/VideoQualityService.hpp"
 
 namespace platform {
 
-void VideoQualityVideoAnalytics::setPlayer(std::shared_ptr<AVPlayer> player) {
+void VideoQualityVideoAnalytics::setPlayer(std::shared_ptr<AVPlayer> player,
+                                           std::optional<std::string> address) {
     ServiceParameters parameters;
-    if (player && player->url()) {
-        parameters.emplace("url", player->url()->absoluteString());
+    if (player && address) {
+        parameters.emplace("url", std::move(*address));
     }
     player_ = std::move(player);
     VideoQualityService::shared().recordCall({"setPlayer", "", std::move(parameters)});

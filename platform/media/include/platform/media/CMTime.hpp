@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -14,8 +15,16 @@ struct CMTime {
     bool indefinite = false;
 
     static CMTime make(std::int64_t value, std::int32_t timescale) { return {value, timescale, true, false}; }
+    // Seconds on a time scale, rounded to the nearest unit.
+    static CMTime makeWithSeconds(double seconds, std::int32_t timescale = 1000) {
+        if (!std::isfinite(seconds) || timescale <= 0) {
+            return invalid();
+        }
+        return make(std::llround(seconds * timescale), timescale);
+    }
     static CMTime invalid() { return {}; }
     static CMTime indefiniteTime() { return {0, 0, true, true}; }
+    static CMTime zero() { return make(0, 1); }
 
     // Valid, definite and with a positive time scale.
     bool isNumeric() const { return valid && !indefinite && timescale > 0; }

@@ -3,6 +3,8 @@
 #include "platform/services/ServiceCall.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -12,7 +14,8 @@ class AVPlayer;
 // VideoQualityService; the player it watches and whether it was cleaned up can be read back.
 class VideoQualityVideoAnalytics {
 public:
-    void setPlayer(std::shared_ptr<AVPlayer> player);
+    // `address`: what the player plays, reported with the call (the player layer sits above this one).
+    void setPlayer(std::shared_ptr<AVPlayer> player, std::optional<std::string> address = std::nullopt);
     void reportPlaybackRequested(const ServiceParameters& contentInfo);
     void reportAdBreakStarted(int adPlayer, int adType, const ServiceParameters& adBreakInfo);
     void reportAdBreakEnded();

@@ -1,0 +1,554 @@
+#include "ItemEngine.hpp"
+
+#include "ResolveURL.hpp"
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/media/MediaConditions.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace platform::media_detail {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::size_t kMaxKeptSegments = 2000;
+
+double now() {
+    return RunLoop::main().now();
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool containsIgnoringCase(std::string text, std::string_view part) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find(part) != std::string::npos;
+}
+
+bool looksLikePlaylist(const URL& url, const kits::http::Response& response) {
+    if (auto type = response.header("Content-Type"); type && containsIgnoringCase(*type, "mpegurl")) {
+        return true;
+    }
+    return endsWith(url.percentEncodedPath(), ".m3u8") || response.body.rfind("#EXTM3U", 0) == 0;
+}
+
+std::optional<double> declaredDuration(const kits::http::Response& response) {
+    auto text = response.header(AVPlayerItem::durationHeader);
+    if (!text) {
+        return std::nullopt;
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value) || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<MediaError> answerError(const kits::http::Result& result) {
+    if (const kits::http::Error* error = result.error()) {
+        return MediaError{MediaError::Kind::network, error->localizedDescription, 0};
+    }
+    const int status = result.response()->statusCode;
+    if (status < 200 || status >= 300) {
+        return MediaError{MediaError::Kind::httpStatus,
+                          "The media server answered with status " + std::to_string(status) + ".", status};
+    }
+    return std::nullopt;
+}
+
+MediaError malformed(const std::string& reason) {
+    return {MediaError::Kind::malformedPlaylist, "The playlist is not valid: " + reason + ".", 0};
+}
+
+const HLSVariant* chooseVariant(const HLSMasterPlaylist& master, double peakBitRate) {
+    const HLSVariant* best = nullptr;
+    const HLSVariant* lowest = nullptr;
+    for (const HLSVariant& variant : master.variants) {
+        if (lowest == nullptr || variant.bandwidth < lowest->bandwidth) {
+            lowest = &variant;
+        }
+        const bool allowed = peakBitRate <= 0 || static_cast<double>(variant.bandwidth) <= peakBitRate;
+        if (allowed && (best == nullptr || variant.bandwidth > best->bandwidth)) {
+            best = &variant;
+        }
+    }
+    return best != nullptr ? best : lowest;
+}
+
+} // namespace
+
+ItemEngine::ItemEngine(const AVPlayerItem* owner, AVAsset asset) : owner_(owner), asset_(std::move(asset)) {}
+
+ItemEngine::~ItemEngine() {
+    shutdown();
+}
+
+void ItemEngine::start() {
+    if (started_ || stopped_) {
+        return;
+    }
+    started_ = true;
+    anchorClock_ = now();
+    const URL& url = asset_.url();
+    std::weak_ptr<ItemEngine> weak = weak_from_this();
+    if (url.scheme() == "file") {
+        RunLoop::main().async([weak] {
+            if (auto self = weak.lock(); self && !self->stopped_) {
+                self->loadLocalFile();
+            }
+        });
+    } else if (url.scheme() == "http" || url.scheme() == "https") {
+        provider_.emplace();
+        request(url, &ItemEngine::onFirstAnswer, playlistRequest_);
+    } else {
+        RunLoop::main().async([weak] {
+            if (auto self = weak.lock(); self && !self->stopped_) {
+                self->fail({MediaError::Kind::unsupported, "The media address is not supported.", 0});
+            }
+        });
+    }
+}
+
+void ItemEngine::shutdown() {
+    stopped_ = true;
+    playlistRequest_.cancel();
+    segmentRequest_.cancel();
+    for (auto* timer : {&reloadTimer_, &retryTimer_, &wakeTimer_}) {
+        if (*timer) {
+            (*timer)->invalidate();
+            timer->reset();
+        }
+    }
+}
+
+void ItemEngine::request(const URL& url, Handler handler, kits::http::RequestHandle& slot) {
+    std::weak_ptr<ItemEngine> weak = weak_from_this();
+    kits::http::Target target{url.absoluteString(), "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
+    slot = provider_->request(target, [weak, handler, url](const kits::http::Result& result) {
+        auto self = weak.lock();
+        if (!self || self->stopped_) {
+            return;
+        }
+        if (const kits::http::Error* error = result.error();
+            error != nullptr && error->kind == kits::http::ErrorKind::cancelled) {
+            return;
+        }
+        ((*self).*handler)(url, result);
+    });
+}
+
+// Loading --------------------------------------------------------------------------------------
+
+void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result) {
+    if (auto error = answerError(result)) {
+        fail(*error);
+        return;
+    }
+    const kits::http::Response& response = *result.response();
+    if (!looksLikePlaylist(url, response)) {
+        bytes_ += static_cast<std::int64_t>(response.body.size());
+        auto duration = declaredDuration(response);
+        if (!duration) {
+            if (auto known = MediaConditions::current().assetDuration(url.absoluteString())) {
+                duration = known->seconds();
+            }
+        }
+        if (!duration || *duration <= 0) {
+            fail({MediaError::Kind::unsupported, "The media's duration is not known.", 0});
+            return;
+        }
+        installSingleFile(*duration);
+        return;
+    }
+    HLSParseResult parsed = HLSParser::parse(response.body);
+    if (!parsed.ok()) {
+        fail(malformed(parsed.error));
+        return;
+    }
+    if (const auto* media = std::get_if<HLSMediaPlaylist>(&*parsed.playlist)) {
+        installMediaPlaylist(url, *media);
+        return;
+    }
+    const HLSVariant* variant =
+        chooseVariant(std::get<HLSMasterPlaylist>(*parsed.playlist), preferredPeakBitRate);
+    auto variantURL = resolveMediaURL(url, variant->uri);
+    if (!variantURL) {
+        fail(malformed("a variant's address is not an http(s) address"));
+        return;
+    }
+    request(*variantURL, &ItemEngine::onVariantAnswer, playlistRequest_);
+}
+
+void ItemEngine::onVariantAnswer(const URL& url, const kits::http::Result& result) {
+    if (auto error = answerError(result)) {
+        fail(*error);
+        return;
+    }
+    HLSParseResult parsed = HLSParser::parse(result.response()->body);
+    if (!parsed.ok()) {
+        fail(malformed(parsed.error));
+        return;
+    }
+    const auto* media = std::get_if<HLSMediaPlaylist>(&*parsed.playlist);
+    if (media == nullptr) {
+        fail(malformed("a variant leads to another master playlist"));
+        return;
+    }
+    installMediaPlaylist(url, *media);
+}
+
+void ItemEngine::loadLocalFile() {
+    std::error_code error;
+    const std::filesystem::path path = asset_.url().path();
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) {
+        fail({MediaError::Kind::fileNotFound, "The file doesn't exist.", 0});
+        return;
+    }
+    auto duration = MediaConditions::current().assetDuration(asset_.url().absoluteString());
+    if (!duration || duration->seconds() <= 0) {
+        fail({MediaError::Kind::unsupported, "The media's duration is not known.", 0});
+        return;
+    }
+    bytes_ += static_cast<std::int64_t>(size);
+    installSingleFile(duration->seconds());
+}
+
+void ItemEngine::installSingleFile(double duration) {
+    single_ = true;
+    duration_ = duration;
+    bufferedEnd_ = duration;
+    asset_.setLoadedDuration(CMTime::makeWithSeconds(duration));
+    status_.set(Status::readyToPlay);
+    if (auto pending = std::exchange(pendingSeek_, std::nullopt)) {
+        seek(pending->first, std::move(pending->second));
+    }
+    changed();
+}
+
+void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& playlist) {
+    mediaURL_ = url;
+    live_ = !playlist.endList;
+    targetDuration_ = std::max(playlist.targetDuration, 0.001);
+    if (playlist.segments.empty() && !live_) {
+        fail(malformed("it has no segments"));
+        return;
+    }
+    if (!appendSegments(url, playlist)) {
+        return;
+    }
+    double start = 0;
+    if (live_) {
+        asset_.setLoadedDuration(CMTime::indefiniteTime());
+        const std::size_t count = segments_.size();
+        const std::size_t first = count > kLiveStartSegmentsFromEnd ? count - kLiveStartSegmentsFromEnd : 0;
+        start = count == 0 ? 0 : segments_[first].start;
+        scheduleReload();
+    } else {
+        duration_ = segments_.back().end();
+        asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
+    }
+    anchorTime_ = start;
+    anchorClock_ = now();
+    bufferedEnd_ = start;
+    nextFetchSequence_ = sequenceAt(start);
+    status_.set(Status::readyToPlay);
+    if (auto pending = std::exchange(pendingSeek_, std::nullopt)) {
+        seek(pending->first, std::move(pending->second));
+    }
+    fetchNext();
+    changed();
+}
+
+bool ItemEngine::appendSegments(const URL& base, const HLSMediaPlaylist& playlist) {
+    windowFirstSequence_ = playlist.mediaSequence;
+    const std::int64_t last =
+        segments_.empty() ? std::numeric_limits<std::int64_t>::min() : segments_.back().sequence;
+    for (const HLSSegment& segment : playlist.segments) {
+        if (segment.sequence <= last) {
+            continue;
+        }
+        auto segmentURL = resolveMediaURL(base, segment.uri);
+        if (!segmentURL) {
+            fail(malformed("a segment's address is not an http(s) address"));
+            return false;
+        }
+        const double start = segments_.empty() ? 0 : segments_.back().end();
+        segments_.push_back({*segmentURL, start, segment.duration, segment.sequence});
+    }
+    // Segments well behind the playhead are forgotten.
+    while (segments_.size() > kMaxKeptSegments && segments_.front().end() < currentTime()) {
+        segments_.pop_front();
+    }
+    return true;
+}
+
+void ItemEngine::scheduleReload() {
+    std::weak_ptr<ItemEngine> weak = weak_from_this();
+    reloadTimer_ = RunLoop::main().scheduleTimer(targetDuration_, false, [weak](Timer&) {
+        auto self = weak.lock();
+        if (!self || self->stopped_ || !self->mediaURL_) {
+            return;
+        }
+        self->request(*self->mediaURL_, &ItemEngine::onReloadAnswer, self->playlistRequest_);
+    });
+}
+
+void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result) {
+    if (auto error = answerError(result)) {
+        reloadFailed(*error);
+        return;
+    }
+    HLSParseResult parsed = HLSParser::parse(result.response()->body);
+    const auto* media = parsed.ok() ? std::get_if<HLSMediaPlaylist>(&*parsed.playlist) : nullptr;
+    if (media == nullptr) {
+        reloadFailed(malformed(parsed.ok() ? "a live reload is a master playlist" : parsed.error));
+        return;
+    }
+    reloadFailures_ = 0;
+    if (!appendSegments(url, *media)) {
+        return;
+    }
+    if (media->endList) {
+        live_ = false;
+        duration_ = segments_.empty() ? 0 : segments_.back().end();
+        asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
+    } else {
+        scheduleReload();
+    }
+    fetchNext();
+    changed();
+}
+
+void ItemEngine::reloadFailed(MediaError error) {
+    postError(AVPlayerItem::newErrorLogEntryNotification, error);
+    if (++reloadFailures_ >= kMaxReloadFailures) {
+        fail(std::move(error));
+        return;
+    }
+    scheduleReload();
+}
+
+// Buffering ------------------------------------------------------------------------------------
+
+double ItemEngine::forwardBuffer() const {
+    return preferredForwardBufferDuration > 0 ? preferredForwardBufferDuration : 3 * targetDuration_;
+}
+
+const TimelineSegment* ItemEngine::segmentWithSequence(std::int64_t sequence) const {
+    if (segments_.empty() || sequence < segments_.front().sequence || sequence > segments_.back().sequence) {
+        return nullptr;
+    }
+    return &segments_[static_cast<std::size_t>(sequence - segments_.front().sequence)];
+}
+
+std::int64_t ItemEngine::sequenceAt(double time) const {
+    if (segments_.empty()) {
+        return 0;
+    }
+    auto found = std::upper_bound(segments_.begin(), segments_.end(), time,
+                                  [](double t, const TimelineSegment& segment) { return t < segment.end(); });
+    return found == segments_.end() ? segments_.back().sequence + 1 : found->sequence;
+}
+
+void ItemEngine::fetchNext() {
+    if (stopped_ || single_ || !isReady() || segmentRequest_.isPending() ||
+        (retryTimer_ && retryTimer_->isValid())) {
+        return;
+    }
+    if (wakeTimer_) {
+        wakeTimer_->invalidate();
+        wakeTimer_.reset();
+    }
+    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
+    if (segment == nullptr) {
+        return; // everything fetched, or a live stream waiting for its next reload
+    }
+    const double due = segment->start - forwardBuffer();
+    if (due > currentTime() && !seeking_) {
+        scheduleWake(due);
+        return;
+    }
+    request(segment->url, &ItemEngine::onSegmentAnswer, segmentRequest_);
+}
+
+void ItemEngine::scheduleWake(double itemTime) {
+    if (rate_ <= 0) {
+        return;
+    }
+    const double delay = std::max(0.0, (itemTime - currentTime()) / rate_);
+    std::weak_ptr<ItemEngine> weak = weak_from_this();
+    wakeTimer_ = RunLoop::main().scheduleTimer(delay, false, [weak](Timer&) {
+        if (auto self = weak.lock()) {
+            self->wakeTimer_.reset();
+            self->fetchNext();
+        }
+    });
+}
+
+void ItemEngine::onSegmentAnswer(const URL&, const kits::http::Result& result) {
+    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
+    if (segment == nullptr) {
+        return;
+    }
+    if (auto error = answerError(result)) {
+        postError(AVPlayerItem::newErrorLogEntryNotification, *error);
+        if (++segmentFailures_ >= kMaxSegmentAttempts) {
+            fail(*error);
+            return;
+        }
+        std::weak_ptr<ItemEngine> weak = weak_from_this();
+        retryTimer_ = RunLoop::main().scheduleTimer(kRetrySeconds, false, [weak](Timer&) {
+            if (auto self = weak.lock()) {
+                self->retryTimer_.reset();
+                self->fetchNext();
+            }
+        });
+        return;
+    }
+    segmentFailures_ = 0;
+    bytes_ += static_cast<std::int64_t>(result.response()->body.size());
+    ++segmentsFetched_;
+    bufferedEnd_ = segment->end();
+    ++nextFetchSequence_;
+    if (seeking_) {
+        finishSeek(true);
+    }
+    fetchNext();
+    changed();
+}
+
+bool ItemEngine::isFullyBuffered() const {
+    if (single_) {
+        return true;
+    }
+    return !live_ && !segments_.empty() && nextFetchSequence_ > segments_.back().sequence;
+}
+
+bool ItemEngine::likelyToKeepUp() const {
+    return isReady() && !seeking_ && (isFullyBuffered() || bufferedEnd_ > currentTime() + 1e-9);
+}
+
+// Timebase and seeking ---------------------------------------------------------------------------
+
+double ItemEngine::duration() const {
+    if (!isReady()) {
+        return 0;
+    }
+    return live_ ? kInfinity : duration_;
+}
+
+double ItemEngine::currentTime() const {
+    double time = anchorTime_ + (now() - anchorClock_) * rate_;
+    double limit = bufferedEnd_;
+    if (!live_ && isReady()) {
+        limit = std::min(limit, duration_);
+    }
+    return std::max(anchorTime_, std::min(time, std::max(limit, anchorTime_)));
+}
+
+void ItemEngine::setTimebase(double itemTime, double rate) {
+    anchorTime_ = itemTime;
+    anchorClock_ = now();
+    rate_ = std::max(rate, 0.0);
+    fetchNext();
+}
+
+std::pair<double, double> ItemEngine::seekableRange() const {
+    if (!isReady() || segments_.empty()) {
+        return {0, single_ ? duration_ : 0};
+    }
+    if (!live_) {
+        return {0, duration_};
+    }
+    const TimelineSegment* first = segmentWithSequence(windowFirstSequence_);
+    return {first != nullptr ? first->start : segments_.front().start, segments_.back().end()};
+}
+
+void ItemEngine::seek(double target, std::function<void(bool)> completion) {
+    if (!isReady()) {
+        if (pendingSeek_ && pendingSeek_->second) {
+            auto previous = std::move(pendingSeek_->second);
+            RunLoop::main().async([previous] { previous(false); });
+        }
+        pendingSeek_.emplace(target, std::move(completion));
+        return;
+    }
+    if (seeking_) {
+        finishSeek(false);
+    }
+    auto [low, high] = seekableRange();
+    target = std::clamp(std::isfinite(target) ? target : 0.0, low, high);
+    anchorTime_ = target;
+    anchorClock_ = now();
+    seekCompletion_ = std::move(completion);
+    if (single_) {
+        finishSeek(true);
+        changed();
+        return;
+    }
+    segmentRequest_.cancel();
+    if (retryTimer_) {
+        retryTimer_->invalidate();
+        retryTimer_.reset();
+    }
+    bufferedEnd_ = target;
+    nextFetchSequence_ = sequenceAt(target);
+    seeking_ = true;
+    if (isFullyBuffered()) {
+        finishSeek(true);
+    }
+    fetchNext();
+    changed();
+}
+
+void ItemEngine::finishSeek(bool finished) {
+    seeking_ = false;
+    if (auto completion = std::exchange(seekCompletion_, {})) {
+        RunLoop::main().async([completion, finished] { completion(finished); });
+    }
+}
+
+// Reporting --------------------------------------------------------------------------------------
+
+void ItemEngine::fail(MediaError error) {
+    if (status() == Status::failed) {
+        return;
+    }
+    const bool wasReady = isReady();
+    error_ = error;
+    shutdown();
+    stopped_ = false; // keeps answering questions, loads nothing more
+    if (wasReady) {
+        postError(AVPlayerItem::failedToPlayToEndTimeNotification, error);
+    }
+    if (seeking_) {
+        finishSeek(false);
+    }
+    status_.set(Status::failed);
+    changed();
+}
+
+void ItemEngine::postError(const char* name, const MediaError& error) {
+    UserInfo info;
+    info.set(AVPlayerItem::objectKey, owner_);
+    info.set(AVPlayerItem::errorKey, error);
+    NotificationCenter::defaultCenter().post(name, std::move(info));
+}
+
+void ItemEngine::changed() {
+    if (onChange) {
+        auto block = onChange;
+        block();
+    }
+}
+
+} // namespace platform::media_detail
