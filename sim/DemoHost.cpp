@@ -191,7 +191,7 @@ void DemoHost::registerCommands(Shell& shell) {
 
 void DemoHost::stop() {
     if (app_) {
-        app_->applicationWillTerminate(platform::UIApplication::shared());
+        platform::UIApplication::shared().terminate();
         if (app_->window) {
             app_->window->setRootViewController(nullptr);
         }

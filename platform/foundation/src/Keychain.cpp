@@ -7,6 +7,7 @@
 #include "JsonFile.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/UTF8.hpp"
 
 namespace platform {
 
@@ -55,6 +56,12 @@ const std::filesystem::path& Keychain::path() const {
 }
 
 bool Keychain::set(std::string_view key, std::string_view value) {
+    if (!isValidUTF8(key) || !isValidUTF8(value)) {
+        // Such text could not be read back; the credential held so far stays.
+        std::fprintf(stderr, "Keychain: refused a value for \"%s\": its text is not UTF-8\n",
+                     printableUTF8(key).c_str());
+        return false;
+    }
     std::lock_guard lock(mutex_);
     values_[key] = value;
     return persist();
@@ -81,12 +88,32 @@ bool Keychain::removeAll() {
     return persist();
 }
 
+bool Keychain::synchronize() {
+    std::lock_guard lock(mutex_);
+    if (!unsynced_) {
+        return true;
+    }
+    if (std::optional<std::string> error = file_->sync()) {
+        std::fprintf(stderr, "Keychain: could not synchronize: %s\n", error->c_str());
+        return false;
+    }
+    unsynced_ = false;
+    return true;
+}
+
+bool Keychain::synchronizeStandard() {
+    std::lock_guard lock(standardMutex());
+    std::unique_ptr<Keychain>& standard = standardStorage();
+    return !standard || standard->synchronize();
+}
+
 bool Keychain::persist() {
     std::optional<std::string> error = file_->save(values_);
     if (error) {
         // The reason names the file and the operation, never a value.
         std::fprintf(stderr, "Keychain: could not save: %s\n", error->c_str());
     }
+    unsynced_ = unsynced_ || !error;
     return !error;
 }
 
