@@ -10,7 +10,7 @@
 #include <boost/json/parse.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <cstdint>
 #include <cstdlib>
@@ -272,14 +272,21 @@ void BM_DecodeParsedTree(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeParsedTree)->Unit(benchmark::kMillisecond);
 
-// The fastest of `rounds` runs of `body`, in seconds.
+// This thread's CPU time in seconds (page faults included): on a loaded machine it is much
+// steadier than the wall clock.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The fastest of `rounds` runs of `body`, in seconds of CPU time.
 template <class Body> double fastest(int rounds, Body body) {
     double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         body();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }
@@ -303,6 +310,8 @@ void BM_Figures(benchmark::State& state) {
         const double decode = fastest(20, [&] { decodes(text); });
         const double decodeSmall = fastest(100, [&] { decodes(small); });
         const double decodeLarge = fastest(3, [&] { decodes(large); });
+        const double arenaParseSmall = fastest(100, [&] { parseIntoArena(small); });
+        const double arenaParseLarge = fastest(3, [&] { parseIntoArena(large); });
         state.counters["decode_vs_arena_parse"] = arenaParse / decode;
         state.counters["decode_vs_heap_parse"] = heapParse / decode;
         state.counters["decode_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / decode;
@@ -314,6 +323,12 @@ void BM_Figures(benchmark::State& state) {
         state.counters["time_50MB_vs_5MB_per_10x_bytes"] =
             (decodeLarge / decode) / (static_cast<double>(large.size()) / static_cast<double>(text.size())) *
             10;
+        state.counters["arena_parse_time_5MB_vs_0.5MB_per_10x_bytes"] =
+            (arenaParse / arenaParseSmall) /
+            (static_cast<double>(text.size()) / static_cast<double>(small.size())) * 10;
+        state.counters["arena_parse_time_50MB_vs_5MB_per_10x_bytes"] =
+            (arenaParseLarge / arenaParse) /
+            (static_cast<double>(large.size()) / static_cast<double>(text.size())) * 10;
         state.counters["MB_small"] = static_cast<double>(small.size()) / 1e6;
         state.counters["MB_large"] = static_cast<double>(large.size()) / 1e6;
         if (!decodes(small) || !decodes(large)) {
