@@ -5,7 +5,8 @@
 // - queuing one event with the queue held at its 1,000-record limit (the collector never answers;
 //   each event drops the oldest record);
 // - one user-defaults write (a key of a store holding a few dozen keys).
-// Also the bytes handed to write() per event (from /proc/self/io).
+// Also the bytes handed to write() per event (from /proc/self/io). Times are this thread's CPU time
+// (system calls included), which a loaded machine disturbs much less than the wall clock.
 
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -15,10 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,14 +77,19 @@ struct Run {
     double perEvent() const { return seconds / eventCount; }
 };
 
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 template <class Body> Run measured(Body body) {
     const std::int64_t before = bytesWritten();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (int i = 0; i < eventCount; ++i) {
         body(i);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), bytesWritten() - before};
+    return {threadSeconds() - start, bytesWritten() - before};
 }
 
 Run appendRecords(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 // short as a power loss would. After each restart the queue holds exactly the records appended
 // since it was last emptied (the newest up to its limit), less at most the line that was cut.
 #include "Analytics/Measurement/MeasurementQueueFile.hpp"
+#include "ScratchFolder.hpp"
 #include "platform/foundation/UTF8.hpp"
 
 #include <boost/json/object.hpp>
@@ -24,17 +25,7 @@ namespace {
 constexpr std::size_t limit = 50;
 
 const std::filesystem::path& storeFolder() {
-    static const auto* folder = [] {
-        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("orvo-measurement-queue-fuzz-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(storeFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
+    return scratchFolder("orvo-measurement-queue-fuzz");
 }
 
 std::unique_ptr<orvo::MeasurementQueueFile> open() {

@@ -2,6 +2,7 @@
 // upload store (the first byte picks one). Writes, removals and reopenings come from the input;
 // after each reopening every value the store accepted reads back unchanged, a value it refused left
 // the old one in place, and nothing was set aside.
+#include "ScratchFolder.hpp"
 #include "kits/tus/UploadStore.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UTF8.hpp"
@@ -21,19 +22,8 @@
 
 namespace {
 
-// A folder of this process's own, removed at exit.
 const std::filesystem::path& storeFolder() {
-    static const auto* folder = [] {
-        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("orvo-store-roundtrip-fuzz-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(storeFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
+    return scratchFolder("orvo-store-roundtrip-fuzz");
 }
 
 // One store behind the same three operations.

@@ -161,7 +161,11 @@ JsonFile::JsonFile(std::filesystem::path path, mode_t mode, std::string owner)
     : path_(std::move(path)), mode_(mode), owner_(std::move(owner)) {}
 
 std::string JsonFile::temporaryPrefix() const {
-    return "." + path_.filename().string() + ".tmp-";
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + std::string&&.
+    std::string prefix(".");
+    prefix += path_.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 boost::json::object JsonFile::load() const {
@@ -249,10 +253,14 @@ std::optional<std::string> JsonFile::save(const boost::json::object& object) con
     if (::rename(temporary.c_str(), path_.c_str()) != 0) {
         return abandon("rename");
     }
+    unsynced_ = true;
     return std::nullopt;
 }
 
 std::optional<std::string> JsonFile::sync() const {
+    if (!unsynced_) {
+        return std::nullopt;
+    }
     Descriptor fd(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 && errno != ENOENT) {
         return failure("open", path_, errno);
@@ -260,7 +268,9 @@ std::optional<std::string> JsonFile::sync() const {
     if (fd.get() >= 0 && ::fsync(fd.get()) != 0) {
         return failure("sync", path_, errno);
     }
-    return syncFolder(path_.parent_path());
+    std::optional<std::string> error = syncFolder(path_.parent_path());
+    unsynced_ = error.has_value();
+    return error;
 }
 
 void JsonFile::removeStaleTemporaries() const {
@@ -299,7 +309,8 @@ std::filesystem::path setAsideName(const std::filesystem::path& path, long numbe
     std::filesystem::path name = path;
     name += std::string(setAsideSuffix);
     if (number > 1) {
-        name += "-" + std::to_string(number);
+        name += "-";
+        name += std::to_string(number);
     }
     return name;
 }

@@ -40,7 +40,8 @@ public:
     // Writes the object; on failure the old file stays and the reason is returned.
     std::optional<std::string> save(const boost::json::object& object) const;
 
-    // Waits until the file as it stands and its folder entry are on the disk.
+    // Waits until the file as it stands and its folder entry are on the disk (nothing to do when
+    // nothing was saved since the last sync).
     std::optional<std::string> sync() const;
 
     const std::filesystem::path& path() const { return path_; }
@@ -56,6 +57,7 @@ private:
     std::filesystem::path path_;
     mode_t mode_;
     std::string owner_;
+    mutable bool unsynced_ = false;
 };
 
 } // namespace platform

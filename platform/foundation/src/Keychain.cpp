@@ -90,15 +90,11 @@ bool Keychain::removeAll() {
 
 bool Keychain::synchronize() {
     std::lock_guard lock(mutex_);
-    if (!unsynced_) {
-        return true;
-    }
-    if (std::optional<std::string> error = file_->sync()) {
+    std::optional<std::string> error = file_->sync();
+    if (error) {
         std::fprintf(stderr, "Keychain: could not synchronize: %s\n", error->c_str());
-        return false;
     }
-    unsynced_ = false;
-    return true;
+    return !error;
 }
 
 bool Keychain::synchronizeStandard() {
@@ -113,7 +109,6 @@ bool Keychain::persist() {
         // The reason names the file and the operation, never a value.
         std::fprintf(stderr, "Keychain: could not save: %s\n", error->c_str());
     }
-    unsynced_ = unsynced_ || !error;
     return !error;
 }
 

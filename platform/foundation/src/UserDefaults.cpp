@@ -231,14 +231,10 @@ bool UserDefaults::synchronize() {
     if (pending_ && !persist()) {
         return false;
     }
-    if (!unsynced_) {
-        return true;
-    }
     if (std::optional<std::string> error = file_->sync()) {
         std::fprintf(stderr, "UserDefaults: could not synchronize: %s\n", error->c_str());
         return false;
     }
-    unsynced_ = false;
     return true;
 }
 
@@ -267,7 +263,6 @@ void UserDefaults::store(std::string_view key, std::optional<boost::json::value>
 bool UserDefaults::persist() {
     std::optional<std::string> error = file_->save(values_);
     pending_ = error.has_value();
-    unsynced_ = unsynced_ || !pending_;
     if (error) {
         std::fprintf(stderr, "UserDefaults: could not save: %s\n", error->c_str());
     }

@@ -50,7 +50,6 @@ private:
 
     std::unique_ptr<JsonFile> file_;
     boost::json::object values_;
-    bool unsynced_ = false; // saved since the last synchronize()
     mutable std::mutex mutex_;
 };
 

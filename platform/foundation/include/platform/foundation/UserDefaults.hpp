@@ -78,8 +78,7 @@ private:
 
     std::unique_ptr<JsonFile> file_;
     boost::json::object values_;
-    bool pending_ = false;  // a write failed and has not been retried successfully
-    bool unsynced_ = false; // written since the last synchronize()
+    bool pending_ = false; // a write failed and has not been retried successfully
     mutable std::mutex mutex_;
 };
 
