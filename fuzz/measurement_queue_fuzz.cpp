@@ -48,7 +48,8 @@ std::deque<std::string> recordsOf(orvo::MeasurementQueueFile& queue) {
     if (text.empty()) {
         return records;
     }
-    for (const auto& record : boost::json::parse(text).as_array()) {
+    const boost::json::value parsed = boost::json::parse(text);
+    for (const auto& record : parsed.as_array()) {
         records.push_back(boost::json::serialize(record));
     }
     return records;

@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int kind = input.ConsumeIntegralInRange(0, 2);
     std::error_code ignored;
     std::filesystem::remove_all(storeFolder(), ignored);
+    std::filesystem::create_directories(storeFolder());
     const std::filesystem::path file = storeFolder() / "store.json";
 
     std::map<std::string, std::string> model;
