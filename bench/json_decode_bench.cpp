@@ -1,9 +1,16 @@
 // Decoding a large lineup answer into records, beside Boost.JSON's own parse of the same bytes.
+// The baseline is Boost.JSON parsing into the same kind of monotonic arena the decoder parses into
+// (its fastest form); the general-allocator parse is shown too. BM_Figures measures the ratios in
+// one run: decoding against that baseline, and how decoding time grows from 0.5 to 50 MB.
 
 #include "kits/json/Json.hpp"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
+
+#include <algorithm>
+#include <ctime>
 
 #include <cstdint>
 #include <cstdlib>
@@ -193,6 +200,12 @@ const std::string& answer() {
     return text;
 }
 
+// About `megabytes` of answer.
+std::string answerOf(double megabytes) {
+    const double itemsPerMegabyte = 4000 / (static_cast<double>(answer().size()) / 1e6);
+    return AnswerMaker().make(std::max(1, static_cast<int>(megabytes * itemsPerMegabyte)));
+}
+
 } // namespace lineup
 
 namespace {
@@ -210,6 +223,26 @@ void BM_BoostJsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_BoostJsonParse)->Unit(benchmark::kMillisecond);
+
+// The arena as the decoder sizes it: the text's size to start with.
+bool parseIntoArena(const std::string& text) {
+    boost::json::monotonic_resource arena(std::max<std::size_t>(text.size(), 4096));
+    boost::json::error_code ec;
+    boost::json::value value = boost::json::parse(text, ec, &arena);
+    benchmark::DoNotOptimize(value);
+    return !ec;
+}
+
+void BM_BoostJsonParseMonotonic(benchmark::State& state) {
+    const std::string& text = lineup::answer();
+    for (auto _ : state) {
+        if (!parseIntoArena(text)) {
+            state.SkipWithError("parse failed");
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BoostJsonParseMonotonic)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeIntoRecords(benchmark::State& state) {
     const std::string& text = lineup::answer();
@@ -238,6 +271,72 @@ void BM_DecodeParsedTree(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeParsedTree)->Unit(benchmark::kMillisecond);
+
+// This thread's CPU time in seconds (page faults included): on a loaded machine it is much
+// steadier than the wall clock.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The fastest of `rounds` runs of `body`, in seconds of CPU time.
+template <class Body> double fastest(int rounds, Body body) {
+    double best = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        const double start = threadSeconds();
+        body();
+        best = std::min(best, threadSeconds() - start);
+    }
+    return best;
+}
+
+bool decodes(const std::string& text) {
+    auto result = kits::json::decode<lineup::Answer>(text);
+    benchmark::DoNotOptimize(result);
+    return result.ok();
+}
+
+void BM_Figures(benchmark::State& state) {
+    const std::string& text = lineup::answer();
+    const std::string small = lineup::answerOf(0.5);
+    const std::string large = lineup::answerOf(50);
+    for (auto _ : state) {
+        const double arenaParse = fastest(20, [&] { parseIntoArena(text); });
+        const double heapParse = fastest(20, [&] {
+            boost::json::value value = boost::json::parse(text);
+            benchmark::DoNotOptimize(value);
+        });
+        const double decode = fastest(20, [&] { decodes(text); });
+        const double decodeSmall = fastest(100, [&] { decodes(small); });
+        const double decodeLarge = fastest(3, [&] { decodes(large); });
+        const double arenaParseSmall = fastest(100, [&] { parseIntoArena(small); });
+        const double arenaParseLarge = fastest(3, [&] { parseIntoArena(large); });
+        state.counters["decode_vs_arena_parse"] = arenaParse / decode;
+        state.counters["decode_vs_heap_parse"] = heapParse / decode;
+        state.counters["decode_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / decode;
+        state.counters["arena_parse_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / arenaParse;
+        // Time growth for ten times the bytes (1.0 is linear), and per byte at each size.
+        state.counters["time_5MB_vs_0.5MB_per_10x_bytes"] =
+            (decode / decodeSmall) / (static_cast<double>(text.size()) / static_cast<double>(small.size())) *
+            10;
+        state.counters["time_50MB_vs_5MB_per_10x_bytes"] =
+            (decodeLarge / decode) / (static_cast<double>(large.size()) / static_cast<double>(text.size())) *
+            10;
+        state.counters["arena_parse_time_5MB_vs_0.5MB_per_10x_bytes"] =
+            (arenaParse / arenaParseSmall) /
+            (static_cast<double>(text.size()) / static_cast<double>(small.size())) * 10;
+        state.counters["arena_parse_time_50MB_vs_5MB_per_10x_bytes"] =
+            (arenaParseLarge / arenaParse) /
+            (static_cast<double>(large.size()) / static_cast<double>(text.size())) * 10;
+        state.counters["MB_small"] = static_cast<double>(small.size()) / 1e6;
+        state.counters["MB_large"] = static_cast<double>(large.size()) / 1e6;
+        if (!decodes(small) || !decodes(large)) {
+            state.SkipWithError("decode failed");
+        }
+    }
+}
+BENCHMARK(BM_Figures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

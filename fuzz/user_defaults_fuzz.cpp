@@ -1,6 +1,6 @@
 // The user-defaults file as found on disk: any bytes load without a crash, and what loads can be
-// read. (Saving is left out: each save syncs the file to disk, which would bound the run's speed
-// by the disk.)
+// read. (Writing and reopening are fuzzed by store_roundtrip_fuzz.)
+#include "ScratchFolder.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <unistd.h>
@@ -13,20 +13,8 @@
 
 namespace {
 
-// A folder of this process's own, removed at exit (the path is never destroyed, so the exit
-// handler can still read it).
 const std::filesystem::path& storeFolder() {
-    static const auto* folder = [] {
-        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("orvo-defaults-fuzz-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(storeFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
+    return scratchFolder("orvo-defaults-fuzz");
 }
 
 std::filesystem::path storeFile() {

@@ -84,7 +84,7 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
 
 void DemoHost::stop() {
     if (app_) {
-        app_->applicationWillTerminate(platform::UIApplication::shared());
+        platform::UIApplication::shared().terminate();
         if (app_->window) {
             app_->window->setRootViewController(nullptr);
         }

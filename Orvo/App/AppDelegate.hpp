@@ -83,9 +83,9 @@ public:
     bool openURL(const std::string& url, const std::optional<std::string>& sourceApplication,
                  const std::optional<std::string>& annotation);
     bool continueUserActivity(const UserActivity& activity);
-    void applicationWillTerminate(platform::UIApplication& application);
 
     // platform::UIApplicationDelegate
+    void applicationWillTerminate(platform::UIApplication& application) override;
     void applicationDidBecomeActive(platform::UIApplication& application) override;
     std::optional<unsigned> supportedInterfaceOrientations(platform::UIApplication& application,
                                                            platform::UIWindow* window) override;

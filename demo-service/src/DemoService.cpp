@@ -183,6 +183,9 @@ struct DemoService::Impl {
         server.Delete(any, handler).Options(any, handler);
         // Short, so that stopping does not wait long on idle kept-alive connections.
         server.set_keep_alive_timeout(1);
+        // Answers go out at once: without it, a small answer written in two pieces waits for the
+        // client's delayed acknowledgement (about 40 ms a request). Accepted connections inherit it.
+        server.set_tcp_nodelay(true);
     }
 };
 

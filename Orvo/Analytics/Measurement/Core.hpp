@@ -16,6 +16,7 @@
 namespace orvo {
 
 class Core_AnalyticsHit;
+class MeasurementQueueFile;
 
 // The heart of the video-measurement SDK. It measures one video at a time: each player call
 // becomes an event record, appended to a queue kept under a storage entry; more than 15 queued
@@ -23,8 +24,8 @@ class Core_AnalyticsHit;
 // at a time sends to the collector. Client data and the loaded video live in storage entries too,
 // so a new process continues where the last one stopped.
 //
-// Storage is left to a subclass (getAppString, setAppString) together with the device description;
-// the base stores nothing. Time is the main run loop's clock. Main thread only; nothing here
+// Storage is left to a subclass (getAppString, setAppString, eventQueue) together with the device
+// description; the base stores nothing. Time is the main run loop's clock. Main thread only; nothing here
 // reports an error to the caller, failures become debug lines (never in production).
 class Core {
 public:
@@ -123,6 +124,8 @@ public:
     virtual std::optional<std::string> getAppString(std::string_view name);
     virtual bool setAppString(std::string_view name, const std::string& text);
     virtual std::string getDeviceDetails();
+    // The event queue (its records and the last event's time), kept by the subclass.
+    virtual MeasurementQueueFile& eventQueue() = 0;
 
     // What the state says, for the facade and for tests.
     bool isProduction() const { return bProduction_; }
@@ -160,6 +163,9 @@ private:
                   std::string_view operation, const std::optional<std::string>& text);
     void startUpload(std::string batch);
     bool backingOff(bool autoFlush);
+    // The pending batch's entry, read once and then kept in step with every store.
+    const std::string& pendingBatch();
+    void storePendingBatch(const std::string& batch);
     static std::int64_t nowMillis();
 
     std::string sPlatform_;
@@ -187,6 +193,7 @@ private:
     std::int32_t nLastVideoBitrate_ = 0;
     std::int32_t nLastAudioBitrate_ = 0;
 
+    std::optional<std::string> pendingBatch_;
     double retryNotBefore_ = 0;
     double backOffSeconds_ = 0;
     double uploadTimeoutSeconds_ = 6;

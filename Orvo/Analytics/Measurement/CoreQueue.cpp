@@ -2,11 +2,10 @@
 
 #include "Analytics/Measurement/Core_AnalyticsHit.hpp"
 #include "Analytics/Measurement/MeasurementEvent.hpp"
+#include "Analytics/Measurement/MeasurementQueueFile.hpp"
 #include "kits/json/Encode.hpp"
 #include "platform/foundation/RunLoop.hpp"
-
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
+#include "platform/foundation/UTF8.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -17,19 +16,6 @@ namespace orvo {
 namespace {
 
 constexpr std::string_view emptyQueue = "[]";
-
-// The queue's records, or what is wrong with its text.
-std::variant<boost::json::array, SdkError> parseQueue(const std::string& text) {
-    boost::system::error_code error;
-    boost::json::value value = boost::json::parse(text, error);
-    if (error) {
-        return SdkError{"queue is not JSON: " + error.message(), "Core"};
-    }
-    if (!value.is_array()) {
-        return SdkError{"queue is not a JSON array", "Core"};
-    }
-    return std::move(value.as_array());
-}
 
 std::optional<std::int64_t> parseMillis(const std::string& text) {
     std::int64_t value = 0;
@@ -47,17 +33,14 @@ void Core::videoMeasure_(const std::string& sessionId, std::string label,
     const std::int64_t eventTime = nowMillis();
     std::string timeText = std::to_string(eventTime);
     flushData(true);
-    std::string queueText = readEntry(sFnameStore);
-    if (queueText.empty()) {
-        queueText = emptyQueue;
-    }
+    MeasurementQueueFile& queue = eventQueue();
 
     auto appendRecord = [&]() -> std::variant<std::size_t, SdkError> {
         if (label.size() < 2) {
             return SdkError{"label \"" + label + "\" is too short", "Core"};
         }
         if (label.starts_with("x-")) {
-            const std::string lastEvent = readEntry(sFnameLastTsEvent);
+            const std::string lastEvent = queue.lastEventTime();
             if (!lastEvent.empty()) {
                 std::optional<std::int64_t> last = parseMillis(lastEvent);
                 if (!last) {
@@ -71,28 +54,28 @@ void Core::videoMeasure_(const std::string& sessionId, std::string label,
         if (extra && !extra->empty()) {
             valueText += "," + *extra;
         }
-        auto parsed = parseQueue(queueText);
-        if (auto* error = std::get_if<SdkError>(&parsed)) {
-            return *error;
+        if (!queue.readable()) {
+            return SdkError{"queue is not a JSON array", "Core"};
         }
-        auto& records = std::get<boost::json::array>(parsed);
-        records.push_back(kits::json::encodeValue(
-            MeasurementEvent{eventTime, sessionId, std::string(sGroup), label, std::move(valueText)}));
-        if (records.size() > nMaxQueuedRecords) {
-            const std::size_t dropped = records.size() - nMaxQueuedRecords;
-            records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(dropped));
-            dp("videoMeasure_: queue full, dropped the " + std::to_string(dropped) + " oldest record(s)");
+        const std::string record = kits::json::encode(
+            MeasurementEvent{eventTime, sessionId, std::string(sGroup), label, std::move(valueText)});
+        if (!platform::isValidUTF8(record)) {
+            return SdkError{"the event's text is not UTF-8", "Core"};
         }
-        storeEntry(sFnameLastTsEvent, timeText);
-        storeEntry(sFnameStore, boost::json::serialize(records));
-        return records.size();
+        const std::optional<std::size_t> dropped = queue.append(record, timeText);
+        if (!dropped) {
+            return SdkError{"the queue could not be written", "Core"};
+        }
+        if (*dropped > 0) {
+            dp("videoMeasure_: queue full, dropped the " + std::to_string(*dropped) + " oldest record(s)");
+        }
+        return queue.count();
     };
 
     std::size_t count = 0;
     auto appended = appendRecord();
     if (auto* error = std::get_if<SdkError>(&appended)) {
-        dp("videoMeasure_:e: " + error->message);
-        storeEntry(sFnameStore, queueText);
+        dp("videoMeasure_:e: " + error->message); // the queue stays as it was
     } else {
         count = std::get<std::size_t>(appended);
     }
@@ -124,41 +107,47 @@ void Core::flushData(bool autoFlush) {
     }
     // A batch that is not done yet (kept by a failed upload, or left by an earlier process) goes
     // before anything newer; new records stay queued meanwhile.
-    if (!readEntry(sFnameFlush).empty()) {
+    if (!pendingBatch().empty()) {
         return doFlushData(std::nullopt);
     }
-    const std::string queueText = readEntry(sFnameStore);
-    if (queueText.empty()) {
-        return;
-    }
-    auto parsed = parseQueue(queueText);
-    if (auto* error = std::get_if<SdkError>(&parsed)) {
-        dp("flushData:e: " + error->message);
-        storeEntry(sFnameFlush, queueText);
-        storeEntry(sFnameStore, "");
+    MeasurementQueueFile& queue = eventQueue();
+    if (!queue.readable()) {
+        const std::string queueText = queue.text();
+        dp("flushData:e: queue is not a JSON array");
+        storePendingBatch(queueText);
+        queue.replace("");
         return doFlushData(queueText);
     }
-    const auto& records = std::get<boost::json::array>(parsed);
-    std::string batch;
-    std::string rest;
-    if (records.size() <= nMaxIndexToFlush) {
-        if (autoFlush) {
-            return;
-        }
-        batch = queueText;
-    } else {
-        batch = boost::json::serialize(records);
-        rest = emptyQueue;
+    const std::size_t count = queue.count();
+    if (count <= nMaxIndexToFlush && autoFlush) {
+        return;
+    }
+    // Forced, with few records: the queue text as it stands (possibly "" or "[]").
+    const std::string batch = queue.text();
+    if (batch.empty()) {
+        return;
     }
     // The batch is stored before the queue is emptied: a process that stops in between sends
     // these records twice rather than never.
-    storeEntry(sFnameFlush, batch);
-    storeEntry(sFnameStore, rest);
+    storePendingBatch(batch);
+    queue.replace(count <= nMaxIndexToFlush ? "" : std::string(emptyQueue));
     doFlushData(batch);
 }
 
+const std::string& Core::pendingBatch() {
+    if (!pendingBatch_) {
+        pendingBatch_ = readEntry(sFnameFlush);
+    }
+    return *pendingBatch_;
+}
+
+void Core::storePendingBatch(const std::string& batch) {
+    storeEntry(sFnameFlush, batch);
+    pendingBatch_ = batch;
+}
+
 void Core::doFlushData(const std::optional<std::string>& batch) {
-    std::string data = batch && !batch->empty() ? *batch : readEntry(sFnameFlush);
+    std::string data = batch && !batch->empty() ? *batch : pendingBatch();
     if (data.empty()) {
         return;
     }
@@ -186,7 +175,7 @@ void Core::uploadFinished(UploadOutcome outcome) {
     bLastFlushDataFailed_ = false;
     backOffSeconds_ = 0;
     retryNotBefore_ = 0;
-    storeEntry(sFnameFlush, "");
+    storePendingBatch("");
     if (bForceDataFlush_) {
         bForceDataFlush_ = false;
         flushData(true);

@@ -58,7 +58,9 @@ ZenkaDigitalAnalytics* started(std::string_view notStartedLine) {
 
 } // namespace
 
-ZenkaDigitalAnalytics::ZenkaDigitalAnalytics() : store_(platform::Sandbox::documents()) {
+ZenkaDigitalAnalytics::ZenkaDigitalAnalytics()
+    : store_(platform::Sandbox::documents()),
+      queue_(store_, std::string(sFnameStore), std::string(sFnameLastTsEvent), nMaxQueuedRecords) {
     store_.removeStaleTemporaries();
     setDebugSink(writeLine);
 }

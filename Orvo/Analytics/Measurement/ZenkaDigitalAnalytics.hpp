@@ -2,6 +2,7 @@
 
 #include "Analytics/Measurement/Core.hpp"
 #include "Analytics/Measurement/DocumentsTextStore.hpp"
+#include "Analytics/Measurement/MeasurementQueueFile.hpp"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ namespace orvo {
 // start every method but a video load only writes its "SDK not initalized" line.
 //
 // The instance keeps the SDK's storage entries as files directly in the sandbox's Documents folder
-// (the client key in the keychain) and describes the device as "iOS,<system version>,Apple,<device
-// name>,Apple". Main thread only.
+// (the client key in the keychain; the event queue with its journal, see MeasurementQueueFile) and describes
+// the device as "iOS,<system version>,Apple,<device name>,Apple". Main thread only.
 class ZenkaDigitalAnalytics final : public Core {
 public:
     // Starts the SDK (or updates its client data) with the client key and the production
@@ -59,6 +60,7 @@ public:
     std::optional<std::string> getAppString(std::string_view name) override;
     bool setAppString(std::string_view name, const std::string& text) override;
     std::string getDeviceDetails() override;
+    MeasurementQueueFile& eventQueue() override { return queue_; }
 
     // The started instance, or none.
     static ZenkaDigitalAnalytics* instance();
@@ -74,6 +76,7 @@ private:
     static ZenkaDigitalAnalytics& create();
 
     DocumentsTextStore store_;
+    MeasurementQueueFile queue_;
 };
 
 } // namespace orvo

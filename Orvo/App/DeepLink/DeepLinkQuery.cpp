@@ -1,6 +1,7 @@
 #include "App/DeepLink/DeepLinkQuery.hpp"
 
 #include "platform/foundation/PercentEncoding.hpp"
+#include "platform/foundation/UTF8.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +43,9 @@ std::optional<DeepLinkQuery> parseDeepLinkQuery(const std::optional<std::string>
             continue;
         }
         const std::string name = lowercased(pieces[0]);
-        if (auto value = platform::percentDecode(pieces[1])) {
+        // Decoded bytes that are not UTF-8 text do not decode, as on the phone.
+        auto value = platform::percentDecode(pieces[1]);
+        if (value && platform::isValidUTF8(*value)) {
             parameters[name] = std::move(*value);
         } else {
             parameters.erase(name);

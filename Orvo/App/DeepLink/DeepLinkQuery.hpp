@@ -18,7 +18,8 @@ std::vector<std::string> splitText(std::string_view text, char separator);
 // The parameters of a query as the link holds it: none for an absent or empty query. Each
 // "&"-separated part must be exactly "name=value" (a part with no "=" or more than one is skipped);
 // the name is lower-cased, the value percent-decoded. A later pair replaces an earlier one with
-// the same name; a value that does not decode removes the name.
+// the same name; a value that does not decode (a broken escape, or bytes that are not UTF-8)
+// removes the name.
 std::optional<DeepLinkQuery> parseDeepLinkQuery(const std::optional<std::string>& query);
 
 // The parameter read as a whole decimal number (optional sign, digits only); none when it is

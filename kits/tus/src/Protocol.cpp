@@ -1,6 +1,7 @@
 #include "kits/tus/Protocol.hpp"
 
 #include "platform/foundation/Data.hpp"
+#include "platform/foundation/UTF8.hpp"
 
 #include <curl/curl.h>
 
@@ -67,6 +68,9 @@ std::optional<std::int64_t> parseByteCount(std::string_view text) {
 std::optional<std::string> resolveUploadURL(std::string_view endpoint, std::string_view location) {
     location = trimmed(location);
     if (location.empty() || location.size() > kMaximumURLLength)
+        return std::nullopt;
+    // The address is stored to resume from: it must be text, and all of it must reach the parser.
+    if (location.find('\0') != std::string_view::npos || !platform::isValidUTF8(location))
         return std::nullopt;
     UrlHandle url(curl_url(), &curl_url_cleanup);
     if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(endpoint).c_str(), 0) != CURLUE_OK)

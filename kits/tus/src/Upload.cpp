@@ -1,5 +1,7 @@
 #include "kits/tus/Upload.hpp"
 
+#include "platform/foundation/PercentEncoding.hpp"
+#include "platform/foundation/UTF8.hpp"
 #include "platform/system/NetworkConditions.hpp"
 
 #include <algorithm>
@@ -99,8 +101,12 @@ bool Upload::readFile() {
     const auto nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
     size_ = static_cast<std::int64_t>(size);
-    fingerprint_ = context_->endpoint + " " + path.string() + " " + std::to_string(size_) + " " +
-                   std::to_string(nanoseconds);
+    // The fingerprint is a key of the upload store, which holds text only: a file name that is
+    // not UTF-8 goes in percent-encoded.
+    const std::string name =
+        platform::isValidUTF8(path.string()) ? path.string() : platform::percentEncodePath(path.string());
+    fingerprint_ =
+        context_->endpoint + " " + name + " " + std::to_string(size_) + " " + std::to_string(nanoseconds);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "JsonFile.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/UTF8.hpp"
 
 namespace platform {
 
@@ -55,6 +56,12 @@ const std::filesystem::path& Keychain::path() const {
 }
 
 bool Keychain::set(std::string_view key, std::string_view value) {
+    if (!isValidUTF8(key) || !isValidUTF8(value)) {
+        // Such text could not be read back; the credential held so far stays.
+        std::fprintf(stderr, "Keychain: refused a value for \"%s\": its text is not UTF-8\n",
+                     printableUTF8(key).c_str());
+        return false;
+    }
     std::lock_guard lock(mutex_);
     values_[key] = value;
     return persist();
@@ -79,6 +86,21 @@ bool Keychain::removeAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
     return persist();
+}
+
+bool Keychain::synchronize() {
+    std::lock_guard lock(mutex_);
+    std::optional<std::string> error = file_->sync();
+    if (error) {
+        std::fprintf(stderr, "Keychain: could not synchronize: %s\n", error->c_str());
+    }
+    return !error;
+}
+
+bool Keychain::synchronizeStandard() {
+    std::lock_guard lock(standardMutex());
+    std::unique_ptr<Keychain>& standard = standardStorage();
+    return !standard || standard->synchronize();
 }
 
 bool Keychain::persist() {

@@ -7,6 +7,7 @@
 #include "JsonFile.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/UTF8.hpp"
 
 namespace platform {
 
@@ -227,10 +228,29 @@ void UserDefaults::remove(std::string_view key) {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
-    return !pending_ || persist();
+    if (pending_ && !persist()) {
+        return false;
+    }
+    if (std::optional<std::string> error = file_->sync()) {
+        std::fprintf(stderr, "UserDefaults: could not synchronize: %s\n", error->c_str());
+        return false;
+    }
+    return true;
+}
+
+bool UserDefaults::synchronizeStandard() {
+    std::lock_guard lock(standardMutex());
+    std::unique_ptr<UserDefaults>& standard = standardStorage();
+    return !standard || standard->synchronize();
 }
 
 void UserDefaults::store(std::string_view key, std::optional<boost::json::value> value) {
+    if (!isValidUTF8(key) || (value && !hasOnlyValidText(*value))) {
+        // Such text could not be read back; the value held so far stays.
+        std::fprintf(stderr, "UserDefaults: refused a value for \"%s\": its text is not UTF-8\n",
+                     printableUTF8(key).c_str());
+        return;
+    }
     std::lock_guard lock(mutex_);
     if (value) {
         values_[key] = std::move(*value);

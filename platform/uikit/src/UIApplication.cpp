@@ -1,6 +1,8 @@
 #include "platform/uikit/UIApplication.hpp"
 
+#include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
@@ -46,6 +48,7 @@ void UIApplication::setApplicationState(UIApplicationState state) {
         state_ = UIApplicationState::background;
         notify("UIApplicationDidEnterBackgroundNotification",
                &UIApplicationDelegate::applicationDidEnterBackground);
+        synchronizeStores();
         return;
     }
     if (state_ == UIApplicationState::background) {
@@ -58,6 +61,19 @@ void UIApplication::setApplicationState(UIApplicationState state) {
         notify("UIApplicationDidBecomeActiveNotification",
                &UIApplicationDelegate::applicationDidBecomeActive);
     }
+}
+
+void UIApplication::terminate() {
+    if (UIApplicationDelegate* d = delegate_.get())
+        d->applicationWillTerminate(*this);
+    NotificationCenter::defaultCenter().post("UIApplicationWillTerminateNotification");
+    synchronizeStores();
+}
+
+void UIApplication::synchronizeStores() {
+    // As the system does: what the app wrote reaches the disk before it may be stopped.
+    UserDefaults::synchronizeStandard();
+    Keychain::synchronizeStandard();
 }
 
 void UIApplication::open(const std::string& url, std::map<std::string, std::string> options,

@@ -194,6 +194,40 @@ TEST_F(MeasurementTest, AttributesAreSentOncePerText) {
     EXPECT_EQ(linesEqual("ZKDACore:videoAttributes_: Using last attributes"), 1u);
 }
 
+TEST_F(MeasurementTest, HostileTextNeverCostsTheOtherRecords) {
+    struct Case {
+        const char* name;
+        std::string message;
+        bool queued;
+    };
+    const std::vector<Case> cases{
+        {"not UTF-8", "bad \xff byte", false},
+        {"NUL", std::string("a\0b", 3), true},
+        {"one megabyte", std::string(1 << 20, 'm'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshInstallation();
+        start();
+        loadVideo();
+        Sdk::videoErrorWithMessage(c.message);
+        Sdk::videoPause();
+        if (!c.queued) {
+            EXPECT_EQ(linesEqual("ZKDACore:videoMeasure_:e: the event's text is not UTF-8"), 1u);
+        }
+
+        ZenkaDigitalAnalytics::resetInstance(); // a new process
+        auto expected = concat(loadLabels, c.queued ? std::vector<std::string>{"error", "pause"}
+                                                    : std::vector<std::string>{"pause"});
+        const auto now = queued();
+        EXPECT_EQ(labels(now), expected);
+        if (c.queued) {
+            const std::string& value = now[loadLabels.size()].value;
+            EXPECT_EQ(value.substr(value.find(',') + 1), c.message);
+        }
+    }
+}
+
 TEST_F(MeasurementTest, APendingBatchFromAnEarlierProcessGoesFirst) {
     answerUploads(204);
     const std::string earlier =
@@ -247,7 +281,7 @@ TEST_F(MeasurementTest, AnEmptyBatchSendsNothing) {
     loadVideo();
     pause(8);
     ASSERT_TRUE(settle());
-    ASSERT_EQ(entry(Core::sFnameStore), "[]");
+    ASSERT_EQ(queueText(), "[]");
 
     Sdk::forceFlush();
     EXPECT_TRUE(sdk().isFlushingData());

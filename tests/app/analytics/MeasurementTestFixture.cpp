@@ -1,6 +1,7 @@
 #include "MeasurementTestFixture.hpp"
 
 #include "Analytics/Measurement/MeasurementConfiguration.hpp"
+#include "Analytics/Measurement/MeasurementQueueFile.hpp"
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
@@ -113,7 +114,15 @@ std::vector<orvo::MeasurementEvent> MeasurementTest::events(const std::string& t
 }
 
 std::vector<orvo::MeasurementEvent> MeasurementTest::queued() const {
-    return events(entry(orvo::Core::sFnameStore).value_or(""));
+    return events(queueText());
+}
+
+std::string MeasurementTest::queueText() const {
+    // Read as a new process would: the queue entry and the journal beside it.
+    orvo::MeasurementQueueFile queue(
+        orvo::DocumentsTextStore(platform::Sandbox::documents()), std::string(orvo::Core::sFnameStore),
+        std::string(orvo::Core::sFnameLastTsEvent), orvo::Core::nMaxQueuedRecords);
+    return queue.text();
 }
 
 std::vector<orvo::MeasurementEvent> MeasurementTest::pending() const {

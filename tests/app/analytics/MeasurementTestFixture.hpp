@@ -48,7 +48,9 @@ protected:
     std::optional<std::string> entry(std::string_view name) const;
     void writeEntry(std::string_view name, const std::string& text) const;
     static std::vector<orvo::MeasurementEvent> events(const std::string& text);
+    // The queued records, as a process started now would read them.
     std::vector<orvo::MeasurementEvent> queued() const;
+    std::string queueText() const;
     std::vector<orvo::MeasurementEvent> pending() const;
     static std::vector<std::string> labels(const std::vector<orvo::MeasurementEvent>& events);
     // The collected debug lines that equal `line`.

@@ -72,6 +72,8 @@ TEST(TusProtocol, ResolvesTheUploadAddressAndRefusesOnesThatLeaveHttp) {
         {https, "javascript:alert(1)", std::nullopt},
         {https, "", std::nullopt},
         {https, "https://" + std::string(3000, 'a') + ".example/", std::nullopt},
+        {https, "/files/abc\xff", std::nullopt},
+        {https, std::string("/files/abc\0/../evil", 19), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(resolveUploadURL(c.endpoint, c.location), c.resolved) << c.endpoint << " + " << c.location;
@@ -90,6 +92,37 @@ TEST(TusUploadStore, KeepsAddressesAcrossInstancesUntilRemoved) {
     EXPECT_EQ(reopened.uploadURL("a"), "https://upload.orvo.example/files/1");
     EXPECT_EQ(reopened.uploadURL("b"), std::nullopt);
     EXPECT_EQ(reopened.file(), file);
+}
+
+TEST(TusUploadStore, HostileTextNeverCostsTheOtherUploads) {
+    support::TestSandbox sandbox;
+    const auto file = sandbox / "Library/Caches/uploads.json";
+    struct Case {
+        const char* name;
+        std::string fingerprint, url;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"a name that is not UTF-8", "e /tmp/v\xff.mov 10 1", "https://upload.orvo.example/files/3", false},
+        {"an address that is not UTF-8", "e /tmp/v.mov 10 1", "https://upload.orvo.example/\xc3", false},
+        {"NUL", std::string("e /tmp/v\0.mov", 14), "https://upload.orvo.example/files/4", true},
+        {"one megabyte", "e /tmp/" + std::string(1 << 20, 'v'), "https://upload.orvo.example/files/5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        {
+            UploadStore store(file);
+            store.setUploadURL("a", "https://upload.orvo.example/files/1");
+            testing::internal::CaptureStderr();
+            store.setUploadURL(c.fingerprint, c.url);
+            testing::internal::GetCapturedStderr();
+        }
+        UploadStore reopened(file);
+        EXPECT_EQ(reopened.uploadURL("a"), "https://upload.orvo.example/files/1");
+        EXPECT_EQ(reopened.uploadURL(c.fingerprint),
+                  c.kept ? std::optional<std::string>(c.url) : std::nullopt);
+    }
 }
 
 } // namespace

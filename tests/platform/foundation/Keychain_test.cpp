@@ -101,4 +101,30 @@ TEST_F(KeychainTest, ACorruptFileIsSetAsideWithItsPermissions) {
     EXPECT_EQ(diagnostics.find("sec\""), std::string::npos) << diagnostics;
 }
 
+TEST_F(KeychainTest, TextThatIsNotUTF8IsRefusedAndAFileEntryOfItIsLeftOut) {
+    Keychain keychain(file());
+    ASSERT_TRUE(keychain.set("token", "kept"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(keychain.set("token", "abc\xff"));
+    EXPECT_FALSE(keychain.set("tok\xfe", "abc"));
+    std::string diagnostics = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(diagnostics.find("abc"), std::string::npos) << diagnostics;
+    EXPECT_EQ(Keychain(file()).get("token"), "kept");
+    EXPECT_TRUE(keychain.set("token", std::string("a\0b", 3)));
+    EXPECT_EQ(Keychain(file()).get("token"), std::string("a\0b", 3));
+
+    std::ofstream(file(), std::ios::binary | std::ios::trunc)
+        << "{\"token\":\"abc\",\"loginNew\":\"s3cr\xff\"}";
+    testing::internal::CaptureStderr();
+    Keychain reloaded(file());
+    diagnostics = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reloaded.get("token"), "abc");
+    EXPECT_FALSE(reloaded.get("loginNew"));
+    EXPECT_NE(diagnostics.find("loginNew"), std::string::npos) << diagnostics;
+    EXPECT_EQ(diagnostics.find("s3cr"), std::string::npos) << diagnostics;
+    std::filesystem::path aside = file();
+    aside += ".corrupt";
+    EXPECT_EQ(permissions(aside), 0600u);
+}
+
 } // namespace

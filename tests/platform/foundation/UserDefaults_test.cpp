@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,6 +245,133 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueAndSynchronizeSavesItLater) {
     std::filesystem::remove(blocker);
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(path).string("token"), "abc");
+}
+
+TEST_F(UserDefaultsTest, ValuesThatAreNotUTF8AreRefusedAndTheOldValueStays) {
+    struct Case {
+        const char* name;
+        std::string key;
+        std::string value;
+        bool accepted;
+    };
+    const std::string nul("a\0b", 3);
+    const std::vector<Case> cases{
+        {"a byte that starts no character", "channel", "\xff", false},
+        {"a cut-off sequence", "channel", "caf\xc3", false},
+        {"an overlong slash", "channel", "\xc0\xaf", false},
+        {"a surrogate", "channel", "\xed\xa0\x80", false},
+        {"a key that is not UTF-8", "chan\xfe", "pelotv", false},
+        {"NUL inside", "channel", nul, true},
+        {"one megabyte", "channel", std::string(1 << 20, 'x'), true},
+        {"four-byte characters", "channel", "\xf0\x9f\x93\xba tv", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file());
+        UserDefaults::resetStandard();
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setString("channel", "kept");
+        defaults.setString("token", "other");
+
+        testing::internal::CaptureStderr();
+        defaults.setString(c.key, c.value);
+        defaults.setStringArray(c.key, {c.value}); // any shape of value
+        std::string diagnostics = testing::internal::GetCapturedStderr();
+
+        UserDefaults reloaded(file());
+        EXPECT_EQ(reloaded.string("token"), "other");
+        if (c.accepted) {
+            EXPECT_EQ(reloaded.stringArray(c.key), std::vector<std::string>{c.value});
+            EXPECT_EQ(diagnostics, "");
+        } else {
+            EXPECT_EQ(reloaded.string("channel"), "kept");
+            EXPECT_EQ(reloaded.object(c.key).has_value(), c.key == "channel");
+            EXPECT_NE(diagnostics.find("not UTF-8"), std::string::npos) << diagnostics;
+        }
+    }
+}
+
+TEST_F(UserDefaultsTest, AnEntryThatIsNotUTF8IsLeftOutAndTheOthersLoad) {
+    struct Case {
+        const char* name;
+        std::string entry;
+    };
+    const std::vector<Case> cases{
+        {"a string value", "\"channel\":\"\xff\""},
+        {"a name", "\"chan\xff\":\"pelotv\""},
+        {"deep inside a value", "\"channel\":[{\"a\":[\"ok\",\"\xc3\"]}]"},
+    };
+    std::filesystem::create_directories(file().parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        const std::string contents = "{\"token\":\"abc\"," + c.entry + ",\"launchedBefore\":true}";
+        writeFile(file(), contents);
+
+        testing::internal::CaptureStderr();
+        UserDefaults defaults(file());
+        std::string diagnostics = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(defaults.string("token"), "abc");
+        EXPECT_EQ(defaults.boolean("launchedBefore"), true);
+        EXPECT_FALSE(defaults.object("channel"));
+        EXPECT_NE(diagnostics.find("left out entry"), std::string::npos) << diagnostics;
+        // The file as found is kept aside; the store's file no longer holds the entry.
+        std::filesystem::path aside = file();
+        aside += ".corrupt";
+        EXPECT_EQ(readFile(aside), contents);
+        testing::internal::CaptureStderr();
+        UserDefaults again(file());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(again.string("token"), "abc");
+    }
+}
+
+TEST_F(UserDefaultsTest, APipeInPlaceOfTheFileIsNotReadButSetAside) {
+    std::filesystem::create_directories(file().parent_path());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+
+    testing::internal::CaptureStderr();
+    UserDefaults defaults(file()); // returns at once: nothing waits for a writer
+    std::string diagnostics = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(diagnostics.find("not a regular file"), std::string::npos) << diagnostics;
+    std::filesystem::path aside = file();
+    aside += ".corrupt";
+    EXPECT_TRUE(std::filesystem::is_fifo(aside));
+    defaults.setString("token", "abc");
+    EXPECT_EQ(UserDefaults(file()).string("token"), "abc");
+}
+
+TEST_F(UserDefaultsTest, SetAsideCopiesAreBoundedAndTheNewestAreKept) {
+    std::filesystem::create_directories(file().parent_path());
+    const int rounds = 6;
+    for (int round = 1; round <= rounds; ++round) {
+        writeFile(file(), "broken " + std::to_string(round));
+        testing::internal::CaptureStderr();
+        UserDefaults{file()};
+        testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
+        kept.push_back(readFile(entry.path()));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"broken 4", "broken 5", "broken 6"}));
+    std::filesystem::path newest = file();
+    newest += ".corrupt-6";
+    EXPECT_EQ(readFile(newest), "broken 6");
+}
+
+TEST_F(UserDefaultsTest, SynchronizeReportsWhetherTheDiskHoldsTheStore) {
+    EXPECT_TRUE(UserDefaults::synchronizeStandard()) << "nothing opened, nothing to do";
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setString("token", "abc");
+    EXPECT_TRUE(UserDefaults::synchronizeStandard());
+    EXPECT_TRUE(defaults.synchronize()) << "nothing new";
+    EXPECT_EQ(UserDefaults(file()).string("token"), "abc");
 }
 
 // A child process saves the store over and over and is killed at a random moment; each time the file

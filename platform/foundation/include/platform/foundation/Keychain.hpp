@@ -14,7 +14,10 @@ namespace platform {
 class JsonFile;
 
 // Credentials (string values under string keys) in a file only this user can read (0600, in a
-// 0700 folder), replaced atomically on every change. Values are never printed.
+// 0700 folder), replaced as a whole on every change (a new file renamed over the old one), so a
+// killed process leaves the old or the new credentials. Changes do not wait for the disk:
+// synchronize() does, and the application calls it when it goes to the background and when it
+// terminates. Keys and values must be UTF-8. Values are never printed.
 class Keychain {
 public:
     explicit Keychain(std::filesystem::path file);
@@ -28,11 +31,17 @@ public:
     static void resetStandard();
 
     // Each change returns false when it could not be saved; the file then keeps its old contents
-    // and the credential store in memory keeps the change, to be saved with the next one.
+    // and the credential store in memory keeps the change, to be saved with the next one. A key or
+    // value that is not UTF-8 is refused (false; nothing changes).
     bool set(std::string_view key, std::string_view value);
     std::optional<std::string> get(std::string_view key) const;
     bool remove(std::string_view key);
     bool removeAll();
+
+    // Waits until the saved credentials are on the disk; false when that failed.
+    bool synchronize();
+    // synchronize() of the app's credentials, when they have been opened; true otherwise.
+    static bool synchronizeStandard();
 
     const std::filesystem::path& path() const;
 

@@ -19,10 +19,13 @@ namespace platform {
 
 class JsonFile;
 
-// A key-value store kept in one JSON file. Every write goes to disk at once through an atomic
-// replace, so a process killed at any moment leaves the previous or the new contents. A key reads
-// as absent until it is written; a typed read of a value stored with another type reads as absent
-// too. Data values are kept as {"$data": "<base64>"} so that they stay apart from strings.
+// A key-value store kept in one JSON file. Every write replaces the whole file at once (a new file
+// renamed over the old one), so a process killed at any moment leaves the previous or the new
+// contents. Writes do not wait for the disk: synchronize() does, and the application calls it when
+// it goes to the background and when it terminates. A key reads as absent until it is written; a
+// typed read of a value stored with another type reads as absent too. Text that is not UTF-8 is
+// refused (the key keeps what it held). Data values are kept as {"$data": "<base64>"} so that
+// they stay apart from strings.
 class UserDefaults {
 public:
     using Dictionary = std::map<std::string, std::string>;
@@ -61,8 +64,11 @@ public:
     void setDictionaryArray(std::string_view key, const std::vector<Dictionary>& value);
     void remove(std::string_view key);
 
-    // Writes again if an earlier write failed; true when the file holds the store's contents.
+    // Writes again if an earlier write failed and waits until the file is on the disk; true when
+    // the disk holds the store's contents.
     bool synchronize();
+    // synchronize() of the app's store, when it has been opened; true otherwise.
+    static bool synchronizeStandard();
 
     const std::filesystem::path& path() const;
 

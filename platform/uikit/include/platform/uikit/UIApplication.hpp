@@ -24,6 +24,7 @@ public:
     virtual void applicationWillResignActive(UIApplication& application) { (void)application; }
     virtual void applicationDidEnterBackground(UIApplication& application) { (void)application; }
     virtual void applicationWillEnterForeground(UIApplication& application) { (void)application; }
+    virtual void applicationWillTerminate(UIApplication& application) { (void)application; }
     // The orientations the app allows in `window`; nullopt leaves it to the window's controllers.
     virtual std::optional<unsigned> supportedInterfaceOrientations(UIApplication& application,
                                                                    UIWindow* window) {
@@ -52,8 +53,13 @@ public:
 
     UIApplicationState applicationState() const { return state_; }
     // Moves to `state` with the delegate's callbacks and the matching notifications
-    // ("UIApplicationDidBecomeActiveNotification", ...), as the system does.
+    // ("UIApplicationDidBecomeActiveNotification", ...), as the system does. Going to the
+    // background also puts the user defaults and the keychain on the disk.
     void setApplicationState(UIApplicationState state);
+    // The process is about to end: the delegate's applicationWillTerminate, then
+    // "UIApplicationWillTerminateNotification", then the user defaults and the keychain are put on
+    // the disk.
+    void terminate();
 
     // Records the request; the completion, if any, is told that the address was opened.
     void open(const std::string& url, std::map<std::string, std::string> options = {},
@@ -76,6 +82,7 @@ private:
     friend class UIWindow;
     UIApplication() = default;
     void addWindow(UIWindow& window);
+    static void synchronizeStores();
     void setKeyWindow(UIWindow* window) { keyWindow_ = window; }
 
     WeakRef<UIApplicationDelegate> delegate_;
