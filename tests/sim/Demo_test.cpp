@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
+#include "support/ChildOutput.hpp"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -40,6 +41,8 @@ protected:
         int status = std::system(command.c_str());
         out = readFile(folder / "out.txt");
         err = readFile(folder / "err.txt");
+        support::recordChildOutput(out);
+        support::recordChildOutput(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -81,7 +84,8 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
         << err;
     EXPECT_NE(out.find("First launch, setting NSUserDefault."), std::string::npos);
 
-    std::ofstream(folder / "payload.json") << R"({"deepLink": "rc-orvoplus://open/live"})";
+    std::ofstream(folder / "payload.json")
+        << R"({"deepLink": "rc-orvoplus://open/live", "data": {"otp": "otp-SECRET", "access_token": "pw-SECRET"}})";
     std::ofstream(folder / "second.script") << "screen\n"
                                                "open rc-orvoplus://open/livetv\n"
                                                "push payload.json\n"
@@ -94,8 +98,12 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     EXPECT_NE(out.find("Not first launch."), std::string::npos);
     EXPECT_NE(out.find("[PillarViewController]"), std::string::npos) << out;
     EXPECT_NE(out.find("urlPath :livetv"), std::string::npos) << out;
-    EXPECT_NE(out.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
+    // The payload is printed with its secrets masked (the secrets scan reads this output too).
+    EXPECT_NE(out.find(R"(didReceive userInfo :{"deepLink":"rc-orvoplus://open/live","data":{"otp":"***",)"
+                       R"("access_token":"***"}})"),
+              std::string::npos)
         << out;
+    EXPECT_EQ(out.find("-SECRET"), std::string::npos);
 }
 
 struct DemoErrorCase {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
+#include "support/ChildOutput.hpp"
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +21,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST(Gallery, ScriptedRunMatchesTheGoldenScreenshots) {
     std::ifstream err(folder / "err.txt");
     std::stringstream errors;
     errors << err.rdbuf();
+    support::recordChildOutput(errors.str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors.str();
 
     std::map<std::string, std::string> actual;
