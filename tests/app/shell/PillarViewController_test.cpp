@@ -57,7 +57,8 @@ TEST_F(PillarViewControllerTest, PillsKeepTheirSizeForEachScreenWidth) {
         EXPECT_EQ(size.height, 21) << c.screenWidth;
     }
     pillar->view();
-    const auto shown = pillar->sizeForItem(*pillar->pillColView, {0, 0});
+    ASSERT_TRUE(pillar->pillColView);
+    const auto shown = pillar->sizeForItem(*pillar->pillColView.get(), {0, 0});
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->width, PillarViewController::pillSize(ScreenSizeUtil::widthClass()).width);
 }
