@@ -7,6 +7,7 @@
 #include "App/DeepLink/URLCallbackHandler.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/services/AttributionService.hpp"
 #include "platform/services/MarketingService.hpp"
@@ -46,7 +47,9 @@ void AppDelegate::didReceiveNotificationResponse(platform::UserNotificationCente
                                                  std::function<void()> completion) {
     (void)center;
     platform::MarketingService::sharedInstance().didReceiveNotificationResponse(userInfo);
-    std::cout << "didReceive userInfo :" << boost::json::serialize(userInfo) << '\n';
+    // The payload may carry a token or a one-time code: printed as the request log prints a body.
+    std::cout << "didReceive userInfo :"
+              << kits::http::maskBody(boost::json::serialize(userInfo), "application/json") << '\n';
     completion();
 }
 

@@ -6,6 +6,7 @@
 #include "Analytics/Measurement/MeasurementConfiguration.hpp"
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Session/SessionService.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
@@ -74,6 +75,8 @@ void applyBarAppearance() {
 bool AppDelegate::didFinishLaunching(platform::UIApplication& application,
                                      const std::optional<LaunchOptions>& launchOptions) {
     (void)application;
+    // Before any request: a sign-out whose removal could not be saved is finished first.
+    SessionService::resumeAtLaunch();
     requestTrackingPermission(false);
     applyBarAppearance();
     startMeasurementAndPush();
@@ -155,13 +158,7 @@ void AppDelegate::setUpUserIdentity() {
     if (!profile) {
         return;
     }
-    std::string identity;
-    const auto& data = profile->data;
-    if (data && data->email && !data->email->empty()) {
-        identity = *data->email;
-    } else if (data && data->phoneNumber) {
-        identity = *data->phoneNumber;
-    }
+    const std::string identity = SessionService::crashReportIdentity(*profile);
     userId = identity;
     platform::CrashReportingService::crashlytics().setUserID(identity);
 }

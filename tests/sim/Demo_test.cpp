@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
+#include "support/ChildOutput.hpp"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,8 @@ protected:
         int status = std::system(command.c_str());
         out = readFile(folder / "out.txt");
         err = readFile(folder / "err.txt");
+        support::recordChildOutput(out);
+        support::recordChildOutput(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -96,7 +99,8 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
         << err;
     EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
 
-    std::ofstream(folder / "payload.json") << R"({"deepLink": "rc-orvoplus://open/live"})";
+    std::ofstream(folder / "payload.json")
+        << R"({"deepLink": "rc-orvoplus://open/live", "data": {"otp": "otp-SECRET", "access_token": "pw-SECRET"}})";
     std::ofstream(folder / "second.script") << "screen\n"
                                                "open rc-orvoplus://open/livetv\n"
                                                "push payload.json\n"
@@ -109,8 +113,13 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     EXPECT_NE(err.find("Not first launch."), std::string::npos);
     EXPECT_NE(out.find("[PillarViewController]"), std::string::npos) << out;
     EXPECT_NE(err.find("urlPath :livetv"), std::string::npos) << err;
-    EXPECT_NE(err.find("didReceive userInfo :{\"deepLink\":\"rc-orvoplus://open/live\"}"), std::string::npos)
+    // The payload is printed with its secrets masked (the secrets scan reads this output too).
+    EXPECT_NE(err.find(R"(didReceive userInfo :{"deepLink":"rc-orvoplus://open/live","data":{"otp":"***",)"
+                       R"("access_token":"***"}})"),
+              std::string::npos)
         << err;
+    EXPECT_EQ(err.find("-SECRET"), std::string::npos);
+    EXPECT_EQ(out.find("-SECRET"), std::string::npos);
 }
 
 // Every command that follows a link waits for the route the app scheduled and says where it led,

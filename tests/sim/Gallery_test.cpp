@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
+#include "support/ChildOutput.hpp"
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,7 @@ TEST(Gallery, ScriptedRunMatchesTheGoldenScreenshots) {
     std::ifstream err(folder / "err.txt");
     std::stringstream errors;
     errors << err.rdbuf();
+    support::recordChildOutput(errors.str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors.str();
 
     const std::string differences =

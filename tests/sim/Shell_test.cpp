@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
+#include "support/ChildOutput.hpp"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,8 +48,11 @@ protected:
         command +=
             " >" + (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string() + " </dev/null";
         int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(folder / "out.txt"),
-                read(folder / "err.txt")};
+        ShellRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(folder / "out.txt"),
+                     read(folder / "err.txt")};
+        support::recordChildOutput(run.out);
+        support::recordChildOutput(run.err);
+        return run;
     }
 
     fs::path folder;

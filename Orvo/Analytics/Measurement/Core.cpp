@@ -96,6 +96,12 @@ void Core::setClientStuff(const std::optional<std::string>& platform,
     }
 }
 
+void Core::clearUserID_() {
+    // As on a first start: an anonymous id of its own.
+    sUserID_ = randomUuidText();
+    storeEntry(sFnameUserID, sUserID_);
+}
+
 void Core::setEnvironmentProduction_(bool production) {
     bProduction_ = production;
     storeEntry(sFnameIsProduction, production ? "true" : "false");

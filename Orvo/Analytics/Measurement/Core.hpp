@@ -66,6 +66,9 @@ public:
                         const std::optional<std::string>& clientKey,
                         const std::optional<std::string>& productDomain,
                         const std::optional<std::string>& bundleId, const std::optional<std::string>& userId);
+    // Replaces the user id, in memory and in its stored entry, with a fresh anonymous one (a
+    // signed-out user's id must not travel with the next user's events).
+    void clearUserID_();
     void setEnvironmentProduction_(bool production);
     void setLastEnvironment();
     void dryRun_(bool dryRun);

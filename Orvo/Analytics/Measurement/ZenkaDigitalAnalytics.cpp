@@ -125,6 +125,13 @@ void ZenkaDigitalAnalytics::setUserID(const std::optional<std::string>& userID) 
     }
 }
 
+void ZenkaDigitalAnalytics::clearUserID() {
+    if (auto* sdk = started("")) {
+        dp_("clearUserID");
+        sdk->clearUserID_();
+    }
+}
+
 void ZenkaDigitalAnalytics::forceFlush() {
     if (auto* sdk = started("")) {
         dp_("forceFlush");

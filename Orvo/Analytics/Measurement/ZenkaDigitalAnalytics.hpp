@@ -27,6 +27,9 @@ public:
     static void setEnvironmentProduction(bool production);
     static void dryRun(bool dryRun);
     static void setUserID(const std::optional<std::string>& userID);
+    // Forgets the user id (sign-out) for a fresh anonymous one; setUserID with no id keeps the
+    // stored one.
+    static void clearUserID();
     static void forceFlush();
     // "1.1" once started; none before.
     static std::optional<std::string> getSdkVersion();

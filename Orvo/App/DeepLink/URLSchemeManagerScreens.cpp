@@ -80,7 +80,9 @@ void URLSchemeManager::routeScreens(DeepLinkRoute route, const Context& context)
         break;
     case DeepLinkRoute::livetv:
         if (auto channel = textParameter(query, "channel_id")) {
-            Defaults::set(DefaultsKeys::selectedChannel, *channel);
+            // "pelo" is the third channel's short code: live TV selects it by its number
+            // (docs/decisions/0008). Any other id is stored as it comes.
+            Defaults::set(DefaultsKeys::selectedChannel, *channel == "pelo" ? std::string("3") : *channel);
             selectVideoTab(context.pillar, 2);
         }
         break;

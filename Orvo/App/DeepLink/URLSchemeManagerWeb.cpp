@@ -5,6 +5,7 @@
 #include "App/Routing/RouteSteps.hpp"
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
 #include "Core/Network/Environment.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
@@ -42,12 +43,13 @@ void URLSchemeManager::routeWebPages(DeepLinkRoute route, const Context& context
         if (auto url = textParameter(query, "url")) {
             const bool mandatoryLogin = textParameter(query, "mandatory_login") == "true";
             const std::string displayType = textParameter(query, "display_type").value_or("");
-            platform::RunLoop::main().asyncAfter(
-                2.0, [this, root = context.root, address = *url + "?q=", mandatoryLogin, displayType] {
-                    if (auto screen = root.lock()) {
-                        openLineupWebLink(address, mandatoryLogin, displayType, this, *screen);
-                    }
-                });
+            platform::RunLoop::main().asyncAfter(2.0, [this, root = context.root,
+                                                       address = appendingQueryItems(*url, {{"q", ""}}),
+                                                       mandatoryLogin, displayType] {
+                if (auto screen = root.lock()) {
+                    openLineupWebLink(address, mandatoryLogin, displayType, this, *screen);
+                }
+            });
         }
         break;
     case DeepLinkRoute::fenno:

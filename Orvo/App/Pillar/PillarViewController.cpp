@@ -307,8 +307,12 @@ void PillarViewController::didSelectItem(platform::UICollectionView& collectionV
 std::optional<platform::CGSize> PillarViewController::sizeForItem(platform::UICollectionView& collectionView,
                                                                   platform::IndexPath indexPath) {
     (void)collectionView, (void)indexPath;
+    return pillSize(ScreenSizeUtil::widthClass());
+}
+
+platform::CGSize PillarViewController::pillSize(ScreenWidthClass widthClass) {
     static constexpr double widths[] = {60, 60, 68, 70};
-    return platform::CGSize{widths[static_cast<int>(ScreenSizeUtil::widthClass())], 21};
+    return platform::CGSize{widths[static_cast<int>(widthClass)], 21};
 }
 
 void PillarViewController::doRegister() {

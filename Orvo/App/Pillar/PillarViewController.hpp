@@ -7,6 +7,7 @@
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
+#include "Extension/ScreenSizeUtil.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -123,6 +124,8 @@ public:
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
                                                                 platform::IndexPath indexPath) override;
     void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+    // A pill's size on a screen of the given width class: 60, 60, 68 or 70 points wide, 21 high.
+    static platform::CGSize pillSize(ScreenWidthClass widthClass);
     std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
                                                 platform::IndexPath indexPath) override;
 

@@ -10,7 +10,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
-#include "Core/Network/ServiceHosts.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -111,21 +111,19 @@ void HandleActionClick::handleClick() {
 
 void HandleActionClick::openNewsPage(const std::vector<std::string>& pieces) {
     const bool home = pieces.size() == 4;
-    // The session's tokens and the device id only go to the service's own hosts.
-    const bool credentials = ServiceHosts::mayCarryCredentials(*permalink);
-    std::string query = "?platform=ios";
+    // The session's tokens and the device id go only to the service's own hosts.
+    std::vector<QueryItem> query{{"platform", "ios"}};
     if (home) {
-        query += "&header=0&page=home";
+        query.emplace_back("header", "0");
+        query.emplace_back("page", "home");
     }
-    if (credentials) {
-        query += "&token=" + Defaults::get(DefaultsKeys::tokenNews).value_or("") +
-                 "&idfa=" + deviceIdentifier() +
-                 "&core_token=" + Defaults::get(DefaultsKeys::token).value_or("");
-    }
+    query.push_back(QueryItem::credential("token", Defaults::get(DefaultsKeys::tokenNews).value_or("")));
+    query.push_back(QueryItem::credential("idfa", deviceIdentifier()));
+    query.push_back(QueryItem::credential("core_token", Defaults::get(DefaultsKeys::token).value_or("")));
     if (!home) {
-        query += "&isNewR=true";
+        query.emplace_back("isNewR", "true");
     }
-    const std::string link = *permalink + query;
+    const std::string link = appendingQueryItems(*permalink, query);
     if (!isSubCategory) {
         postChangeToNews(link);
         return;

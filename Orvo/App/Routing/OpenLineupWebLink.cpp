@@ -2,7 +2,7 @@
 
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Helpers/WebPageHelpers.hpp"
-#include "Core/Network/ServiceHosts.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -17,9 +17,11 @@ void openLineupWebLink(const std::string& urlString, bool mandatoryLogin, const 
         return;
     }
     std::string address = urlString;
-    if (mandatoryLogin && ServiceHosts::mayCarryCredentials(address)) {
+    if (mandatoryLogin) {
         if (auto token = Defaults::get(DefaultsKeys::token)) {
-            address += *token;
+            // The link leaves its last item open for the token ("…?q="); one that does not gets
+            // it as "token".
+            address = fillingOpenQueryItem(address, QueryItem::credential("token", *token));
         }
     }
     presentSmartWebView(screen, address, displayType == "hide_url", delegate);

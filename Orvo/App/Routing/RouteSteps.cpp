@@ -4,7 +4,7 @@
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
-#include "Core/Network/ServiceHosts.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -88,11 +88,9 @@ std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, 
 }
 
 std::string newsPageAddress(const std::string& address) {
-    std::string page = address + "?platform=ios";
-    if (ServiceHosts::mayCarryCredentials(address)) {
-        page += "&token=" + Defaults::get(DefaultsKeys::tokenNews).value_or("");
-    }
-    return page;
+    return appendingQueryItems(
+        address, {{"platform", "ios"},
+                  QueryItem::credential("token", Defaults::get(DefaultsKeys::tokenNews).value_or(""))});
 }
 
 } // namespace orvo

@@ -9,6 +9,7 @@
 #include "Classes/UI/More/MoreViewController.hpp"
 #include "Classes/UI/WebView/LibraryTempViewController.hpp"
 #include "Core/Network/Environment.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/ColorController.hpp"
@@ -36,12 +37,6 @@ constexpr TabSpec kTabs[] = {
     {"ROZUDU", "tabRozudu"}, {"Account", "tabAccount"},
 };
 
-// The partner music page with the platform and the stored token, built once with the tabs.
-std::string partnerPageAddress() {
-    return partnerPageUrl() + "?platform=" + "ios" +
-           "&token=" + Defaults::get(DefaultsKeys::token).value_or("");
-}
-
 std::shared_ptr<platform::UIViewController> rootScreen(int index) {
     switch (index) {
     case 0:
@@ -53,7 +48,7 @@ std::shared_ptr<platform::UIViewController> rootScreen(int index) {
     case 3: {
         auto page = std::make_shared<LibraryTempViewController>();
         page->isHiddenNav = true;
-        page->urlLink = partnerPageAddress();
+        page->urlLink = TabBarViewController::partnerPageAddress(partnerPageUrl());
         return page;
     }
     default:
@@ -76,6 +71,12 @@ void TabBarViewController::viewDidLoad() {
                 self->selectedIndexTabbar(note);
             }
         });
+}
+
+std::string TabBarViewController::partnerPageAddress(const std::string& page) {
+    return appendingQueryItems(
+        page, {{"platform", "ios"},
+               QueryItem::credential("token", Defaults::get(DefaultsKeys::token).value_or(""))});
 }
 
 void TabBarViewController::setupTabs() {

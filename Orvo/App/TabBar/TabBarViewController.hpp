@@ -26,6 +26,10 @@ public:
     // Builds the five tabs and selects the first.
     void setupTabs();
 
+    // The partner music tab's address: `page` with the platform and the stored token (the token
+    // only when `page` is one of the service's own hosts over HTTPS). Built once, with the tabs.
+    static std::string partnerPageAddress(const std::string& page);
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

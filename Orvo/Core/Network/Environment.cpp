@@ -88,7 +88,8 @@ std::string webAddress(ServiceAddress address, const platform::Bundle& bundle, E
     case ServiceAddress::gamesWebUrl:
         return https(sharedHost(bundle, "altura-web"), "/games");
     case ServiceAddress::partnerPageUrl:
-        return http(sharedHost(bundle, "www"), production ? "/rozudu/content" : "/rozudu/content_test");
+        // HTTPS, not plain HTTP: the page receives the session token (docs/decisions/0007).
+        return https(sharedHost(bundle, "www"), production ? "/rozudu/content" : "/rozudu/content_test");
     case ServiceAddress::shortVideoWebBase:
         return https(host(bundle, "shortvideo-web", environment));
     case ServiceAddress::privacyPolicyUrl:

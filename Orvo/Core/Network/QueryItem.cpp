@@ -1,15 +1,30 @@
 #include "Core/Network/QueryItem.hpp"
 
+#include "Core/Network/ServiceHosts.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
+
+#include <algorithm>
 
 namespace orvo {
 
-std::string appendingQueryItems(std::string_view address, std::initializer_list<QueryItem> items) {
+namespace {
+
+bool carriesCredential(std::span<const QueryItem> items) {
+    return std::any_of(items.begin(), items.end(), [](const QueryItem& item) { return item.isCredential; });
+}
+
+} // namespace
+
+std::string appendingQueryItems(std::string_view address, std::span<const QueryItem> items) {
+    const bool credentialsAllowed = carriesCredential(items) && ServiceHosts::mayCarryCredentials(address);
     const auto hash = address.find('#');
     const std::string_view head = address.substr(0, hash);
     std::string result(head);
     char separator = head.find('?') == std::string_view::npos ? '?' : '&';
     for (const auto& item : items) {
+        if (item.isCredential && !credentialsAllowed) {
+            continue;
+        }
         result += separator;
         result += platform::percentEncodeQueryValue(item.name);
         result += '=';
@@ -20,6 +35,30 @@ std::string appendingQueryItems(std::string_view address, std::initializer_list<
         result += address.substr(hash);
     }
     return result;
+}
+
+std::string appendingQueryItems(std::string_view address, std::initializer_list<QueryItem> items) {
+    return appendingQueryItems(address, std::span<const QueryItem>(items.begin(), items.size()));
+}
+
+std::string fillingOpenQueryItem(std::string_view address, const QueryItem& item) {
+    if (item.isCredential && !ServiceHosts::mayCarryCredentials(address)) {
+        return std::string(address);
+    }
+    const auto query = address.find('?');
+    if (query == std::string_view::npos || address.find('#') != std::string_view::npos ||
+        !address.ends_with('=')) {
+        return appendingQueryItems(address, {item});
+    }
+    const auto start = address.find_last_of("?&") + 1;
+    const std::string_view rawName = address.substr(start, address.size() - 1 - start);
+    const auto name = platform::percentDecode(rawName);
+    if (!name || name->empty() || rawName.find('=') != std::string_view::npos) {
+        return appendingQueryItems(address, {item});
+    }
+    QueryItem filled(*name, item.value);
+    filled.isCredential = item.isCredential;
+    return appendingQueryItems(address.substr(0, start - 1), {filled});
 }
 
 } // namespace orvo

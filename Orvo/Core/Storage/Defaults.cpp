@@ -1,5 +1,6 @@
 #include "Core/Storage/Defaults.hpp"
 
+#include "Core/Storage/WithdrawnCredentials.hpp"
 #include "platform/foundation/Data.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -45,12 +46,23 @@ void moveToKeychain(std::string_view name, bool record) {
     }
 }
 
+// A credential from the keychain, unless a sign-out took it back and the keychain could not forget
+// it then: such a value reads as absent and is removed again.
+std::optional<std::string> readKeychain(std::string_view name) {
+    auto value = keychain().get(name);
+    if (value && WithdrawnCredentials::contains(*value)) {
+        keychain().remove(name);
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::optional<std::string> readDefaultsText(std::string_view name, KeyPlace place) {
     if (place == KeyPlace::keychain) {
         moveToKeychain(name, false);
-        return keychain().get(name);
+        return readKeychain(name);
     }
     return plainStore().string(name);
 }
@@ -83,7 +95,7 @@ void writeDefaultsIds(std::string_view name, const std::vector<std::int64_t>& va
 std::optional<std::string> readDefaultsRecord(std::string_view name, KeyPlace place) {
     if (place == KeyPlace::keychain) {
         moveToKeychain(name, true);
-        return keychain().get(name);
+        return readKeychain(name);
     }
     auto bytes = plainStore().data(name);
     if (!bytes) {
@@ -111,7 +123,7 @@ void removeDefaultsValue(std::string_view name, KeyPlace place) {
 bool containsDefaultsValue(std::string_view name, KeyPlace place, bool record) {
     if (place == KeyPlace::keychain) {
         moveToKeychain(name, record);
-        return keychain().get(name).has_value();
+        return readKeychain(name).has_value();
     }
     return plainStore().object(name).has_value();
 }

@@ -5,16 +5,22 @@
 
 namespace orvo {
 
-// The session's credentials and the one sign-out routine.
+// The session's credentials in the stores: the one routine that takes them back, and its retry.
+// The session service (App/Session/SessionService) is the one caller for sign-in, sign-out and
+// expired sessions.
 class SessionStore {
 public:
-    // Signing out, whichever screen does it. Removes every credential ("token", "loginNew",
-    // "tokenNews", "login") and the signed-in user's records ("profile", "watch" and the five
-    // bookmark arrays), then stores `newToken` (the visitor token of the sign-out reply, or of a
-    // visitor request made for it) as the new "token". Without one, no token is left: the next
-    // screen that needs one asks for a visitor token. Every sign-out path calls this; a path that
-    // fetches a news token for the visitor stores it afterwards.
-    static void signOut(std::optional<std::string> newToken);
+    // Removes every credential ("token", "loginNew", "tokenNews", "login") and the signed-in user's
+    // records ("profile", "watch" and the five bookmark arrays), then stores `newToken` (the
+    // visitor token of the sign-out reply) as the new "token"; without one no token is left. The
+    // values taken back are remembered (WithdrawnCredentials) before anything is removed, so that
+    // they are never read again even when the keychain cannot be written; true when the keychain
+    // file no longer holds them.
+    static bool signOut(std::optional<std::string> newToken);
+
+    // At launch, before any request: removes from the keychain every credential a sign-out took
+    // back but could not remove from its file, and forgets them once the file is clean.
+    static void resumePendingRemoval();
 };
 
 } // namespace orvo

@@ -49,6 +49,88 @@ std::string maskPairs(std::string_view pairs) {
     return masked;
 }
 
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+}
+
+// Where the value that follows a name at `pos` starts: after an optional closing quote, blanks, a
+// ":" or "=", and blanks again. npos when no ":" or "=" follows.
+std::size_t valueStart(std::string_view text, std::size_t pos) {
+    if (pos < text.size() && (text[pos] == '"' || text[pos] == '\'')) {
+        ++pos;
+    }
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    if (pos >= text.size() || (text[pos] != ':' && text[pos] != '=')) {
+        return std::string_view::npos;
+    }
+    ++pos;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    return pos;
+}
+
+// Where a value starting at `pos` ends: at its closing quote when it is quoted (the end of the text
+// when the body was cut off inside it), else at the first separator.
+std::size_t valueEnd(std::string_view text, std::size_t pos) {
+    if (pos < text.size() && (text[pos] == '"' || text[pos] == '\'')) {
+        const char quote = text[pos];
+        for (std::size_t i = pos + 1; i < text.size(); ++i) {
+            if (text[i] == '\\') {
+                ++i;
+            } else if (text[i] == quote) {
+                return i + 1;
+            }
+        }
+        return text.size();
+    }
+    const auto end = text.find_first_of("&,;}]) \t\r\n<\"'", pos);
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+// Text of any shape (JSON that does not parse, a cut-off body, plain text, HTML): the value after
+// every secret name followed by ":" or "=" is replaced, quotes kept.
+std::string maskUnparsed(std::string_view text) {
+    std::string masked;
+    std::size_t copied = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (!isNameCharacter(text[pos])) {
+            ++pos;
+            continue;
+        }
+        const std::size_t nameStart = pos;
+        while (pos < text.size() && isNameCharacter(text[pos])) {
+            ++pos;
+        }
+        if (!isSecretName(text.substr(nameStart, pos - nameStart))) {
+            continue;
+        }
+        const auto start = valueStart(text, pos);
+        if (start == std::string_view::npos) {
+            continue;
+        }
+        const auto end = valueEnd(text, start);
+        const bool quoted = start < text.size() && (text[start] == '"' || text[start] == '\'');
+        masked += text.substr(copied, start - copied);
+        if (quoted) {
+            masked += text[start];
+        }
+        masked += kMask;
+        if (quoted && end > start + 1 && end <= text.size() && text[end - 1] == text[start]) {
+            masked += text[start];
+        }
+        copied = end;
+        pos = end;
+    }
+    masked += text.substr(copied);
+    return masked;
+}
+
+// Secret members at any depth; text members are read as unparsed text too (an address or a form
+// inside a string still shows no token).
 void maskJson(boost::json::value& value) {
     if (auto* object = value.if_object()) {
         for (auto& member : *object) {
@@ -60,6 +142,10 @@ void maskJson(boost::json::value& value) {
     } else if (auto* array = value.if_array()) {
         for (auto& element : *array)
             maskJson(element);
+    } else if (auto* text = value.if_string()) {
+        std::string masked = maskUnparsed(*text);
+        if (masked != std::string_view(*text))
+            *text = masked;
     }
 }
 
@@ -107,13 +193,16 @@ std::string maskAddress(std::string_view address) {
         if (at != std::string::npos && at > scheme + 3)
             masked.replace(scheme + 3, at - scheme - 3, kMask);
     }
+    // The fragment may carry pairs too ("#access_token=…").
+    auto hash = std::min(masked.find('#'), masked.size());
+    std::string fragment =
+        hash < masked.size() ? "#" + maskPairs(std::string_view(masked).substr(hash + 1)) : "";
+    masked.resize(hash);
     auto question = masked.find('?');
     if (question == std::string::npos)
-        return masked;
-    auto hash = std::min(masked.find('#', question), masked.size());
-    return masked.substr(0, question + 1) +
-           maskPairs(std::string_view(masked).substr(question + 1, hash - question - 1)) +
-           masked.substr(hash);
+        return masked + fragment;
+    return masked.substr(0, question + 1) + maskPairs(std::string_view(masked).substr(question + 1)) +
+           fragment;
 }
 
 std::string maskBody(std::string_view body, std::string_view contentType) {
@@ -125,14 +214,14 @@ std::string maskBody(std::string_view body, std::string_view contentType) {
             return boost::json::serialize(value);
         }
     }
-    if (lowercased(contentType).find("x-www-form-urlencoded") != std::string::npos)
-        return maskPairs(body);
     if (!isText(body))
         return "<" + std::to_string(body.size()) + " bytes>";
-    if (body.size() > kLongestShownBody)
-        return std::string(body.substr(0, kLongestShownBody)) + "... (" + std::to_string(body.size()) +
-               " bytes)";
-    return std::string(body);
+    std::string masked = lowercased(contentType).find("x-www-form-urlencoded") != std::string::npos
+                             ? maskPairs(body)
+                             : maskUnparsed(body);
+    if (masked.size() > kLongestShownBody)
+        return masked.substr(0, kLongestShownBody) + "... (" + std::to_string(body.size()) + " bytes)";
+    return masked;
 }
 
 } // namespace kits::http

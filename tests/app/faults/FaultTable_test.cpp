@@ -88,6 +88,25 @@ std::vector<FaultCase> faultCases() {
          kInternalError},
         {"huge body", Response::jsonText(okBody(std::string(8 * 1024 * 1024, 'x'))), 200, nullptr, nullptr,
          nullptr},
+        // Answers that carry a token in a body that does not parse: the verbose logs print them, and
+        // the secrets scan of the request logs finds no token in clear.
+        {"JSON with trailing commas carrying a token",
+         Response::text(R"({"status":{"code":0},"data":{"access_token":"fault-answer-token-1",},})", 200,
+                        "application/json"),
+         200, nullptr, kInternalError, kInternalError},
+        {"JSON cut short, sent whole with 200",
+         Response::text(
+             R"({"status":{"code":0,"message_client":""},"data":{"access_token":"fault-answer-token-2)", 200,
+             "application/json"),
+         200, nullptr, kInternalError, kInternalError},
+        {"plain text carrying a token",
+         Response::text("access_token=fault-answer-token-3&expires_in=3600", 200, "text/plain"), 200, nullptr,
+         kInternalError, kInternalError},
+        {"HTML page carrying a token",
+         Response::text(
+             R"(<html><script>var session = {"refresh_token": "fault-answer-token-4"};</script></html>)", 200,
+             "text/html"),
+         200, nullptr, kInternalError, kInternalError},
     };
 }
 

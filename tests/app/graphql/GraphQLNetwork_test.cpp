@@ -5,8 +5,10 @@
 #include "GraphQL/Operations/TypeLandscapeMiniQuery.hpp"
 #include "GraphQL/Operations/TypeSquareQuery.hpp"
 
+#include "App/Session/SessionService.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "demo_service/Response.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "support/DemoServiceFixture.hpp"
@@ -105,6 +107,29 @@ TEST_F(GraphQLNetworkTest, TheSharedHolderReadsTheStoredTokenAtEveryRequest) {
     GraphQLNetwork::resetShared();
     platform::UserDefaults::resetStandard();
     platform::Keychain::resetStandard();
+}
+
+TEST_F(GraphQLNetworkTest, SigningOutEmptiesTheCacheEvenUnderTheSameHeaders) {
+    GraphQLNetwork::resetShared();
+    orvo::Defaults::set(orvo::DefaultsKeys::token, "same-token");
+    GraphQLNetwork& shared = GraphQLNetwork::shared();
+    fetch(shared, HomePageLineupsQuery(1, 5));
+    fetch(shared, HomePageLineupsQuery(1, 5));
+    ASSERT_EQ(demo().requestCount(), 1u) << "answered from the cache";
+
+    // A sign-out whose reply hands back the very same token: only the sign-out empties the cache.
+    demo().addRoute(
+        "POST", "/api/v1/logout",
+        demo_service::Response::jsonText(R"({"status":{"code":0,"message_client":"","message_server":""},)"
+                                         R"("data":{"access_token":"same-token"}})"));
+    bool done = false;
+    orvo::SessionService::signOut(orvo::SignOutPath::accountTab, [&] { done = true; });
+    ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+    demo().clearRequests();
+    const auto after = fetch(shared, HomePageLineupsQuery(1, 5));
+    EXPECT_EQ(demo().requestCount(), 1u);
+    EXPECT_EQ(after->result()->source, kits::graphql::ResultSource::server);
+    GraphQLNetwork::resetShared();
 }
 
 TEST_F(GraphQLNetworkTest, TheRequestLogNeverShowsTheApiKey) {

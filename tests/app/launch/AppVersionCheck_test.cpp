@@ -2,6 +2,8 @@
 
 #include "App/AppVersion/AppVersionManager.hpp"
 #include "App/AppVersion/UpdatePopup.hpp"
+#include "App/Helpers/PopupMessage.hpp"
+#include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/services/TrackingAuthorization.hpp"
@@ -12,9 +14,9 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
+#include "TestPaths.hpp"
 #include <filesystem>
 #include <fstream>
-#include "TestPaths.hpp"
 
 namespace launchtest {
 namespace {
@@ -80,7 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"statusAsText", R"({"status":{"status":"1"}})", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class VersionPopupTest : public VersionCheckTest {};
+class VersionPopupTest : public VersionCheckTest {
+protected:
+    // Taps the dimmed screen around the pop-up; true when the pop-up is still shown afterwards.
+    static bool staysAfterATapBesideIt() {
+        auto* card = orvo::shownPopupMessage();
+        auto* window = card ? card->window() : nullptr;
+        if (window == nullptr) {
+            return false;
+        }
+        window->layoutIfNeeded();
+        platform::TapSimulator::tapAt(*window, {5, 5});
+        return orvo::isUpdatePopupShown();
+    }
+};
+
+// Only an offered update may be waved away; a forced one stays until the app is updated.
+TEST_F(VersionPopupTest, OnlyAnOfferedUpdateGoesOnATapBesideIt) {
+    struct Case {
+        const char* answer;
+        bool stays;
+    };
+    const Case cases[] = {{R"({"status":{"status":1}})", true}, {R"({"status":{"status":2}})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        SetUp();
+        answerWith(c.answer);
+        launchAndCheck();
+        ASSERT_TRUE(orvo::isUpdatePopupShown());
+        EXPECT_EQ(orvo::shownPopupMessage()->gestureRecognizers().empty(), c.stays) << "no swipe either";
+        EXPECT_EQ(staysAfterATapBesideIt(), c.stays);
+        loop().runOnce(0);
+    }
+}
 
 TEST_F(VersionPopupTest, ForcedUpdateOpensTheStorePageAndStays) {
     answerWith(R"({"status":{"status":1,"message_client":"Please update"}})");

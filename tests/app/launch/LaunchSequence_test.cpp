@@ -7,7 +7,9 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Core/Storage/WithdrawnCredentials.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/media/AVAudioSession.hpp"
 #include "platform/services/AdvertisingIdentifierManager.hpp"
@@ -91,6 +93,28 @@ TEST_F(LaunchTest, FirstLaunchRunsTheVersionCheckOneSecondLaterWithAVisitorToken
     loop().runOnce(0);
     EXPECT_EQ(root()->presentedViewController(), nullptr);
     EXPECT_FALSE(defaults().boolean(orvo::PlainDefaultsKeys::tracking).has_value());
+}
+
+// A sign-out in an earlier run could not save the keychain: its file still holds the token the
+// sign-out took back. The launch removes it before any request, and none carries it.
+TEST_F(LaunchTest, ALaunchFinishesASignOutTheKeychainCouldNotSave) {
+    defaults().setBool(launchedBefore, true);
+    orvo::Defaults::set(orvo::DefaultsKeys::token, std::string("withdrawn-token"));
+    orvo::WithdrawnCredentials::add({"withdrawn-token"});
+    forgetStores();
+    launch();
+    std::ifstream file(platform::Keychain::standard().path(), std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored.find("withdrawn-token"), std::string::npos);
+    EXPECT_TRUE(orvo::WithdrawnCredentials::empty());
+
+    loop().advance(1.0);
+    answerRequests(2);
+    const auto requests = demo().requests();
+    EXPECT_EQ(requests[0].path, "/api/v1/visitor") << "no token is left, so a visitor token comes first";
+    for (const auto& request : requests) {
+        EXPECT_NE(request.header("Authorization"), "withdrawn-token") << request.path;
+    }
 }
 
 TEST_F(LaunchTest, LaterLaunchShowsThePillarContainerInANavigationControllerWithAHiddenBar) {

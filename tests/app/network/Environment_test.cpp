@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <filesystem>
 #include <string>
-#include "TestPaths.hpp"
 
 namespace orvo {
 namespace {
@@ -72,8 +72,8 @@ TEST(EnvironmentTest, EveryAddressInEveryFlavour) {
          "https://fenno-staging.orvo.example", "http://radio.orvo.example"},
         {ServiceAddress::gamesWebUrl, "https://altura-web.orvo.example/games",
          "https://altura-web.orvo.example/games", "https://altura-web.orvo.example/games"},
-        {ServiceAddress::partnerPageUrl, "http://www.orvo.example/rozudu/content_test",
-         "http://www.orvo.example/rozudu/content_test", "http://www.orvo.example/rozudu/content"},
+        {ServiceAddress::partnerPageUrl, "https://www.orvo.example/rozudu/content_test",
+         "https://www.orvo.example/rozudu/content_test", "https://www.orvo.example/rozudu/content"},
         {ServiceAddress::shortVideoWebBase, "https://shortvideo-web.dev.orvo.example",
          "https://shortvideo-web.staging.orvo.example", "https://shortvideo-web.orvo.example"},
         {ServiceAddress::privacyPolicyUrl,

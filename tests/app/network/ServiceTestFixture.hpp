@@ -5,6 +5,8 @@
 
 #include "support/DemoServiceFixture.hpp"
 
+#include "demo_service/Response.hpp"
+
 #include "kits/http/Result.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orvo::testing {
 
@@ -44,6 +47,25 @@ protected:
         provider.request(target, [&outcome](const kits::http::Result& result) { outcome = result; });
         loop().runUntil([&] { return outcome.has_value(); }, 10);
         return outcome;
+    }
+
+    // Sends one request under each authorization rule that reads a stored credential ("token",
+    // "loginNew", "loginNew" else "token"); the Authorization headers the service saw, in order.
+    std::vector<std::optional<std::string>> sentCredentials() {
+        demo().clearRequests();
+        demo().addRoute("GET", "/api/v1/probe", demo_service::Response::statusBlock(200, 0, "", ""));
+        for (auto rule :
+             {AuthorizationRule::token, AuthorizationRule::loginNew, AuthorizationRule::loginNewOrToken}) {
+            ProbeApi probe;
+            probe.route = "probe";
+            probe.rule = rule;
+            send(probe);
+        }
+        std::vector<std::optional<std::string>> seen;
+        for (const auto& request : demo().requests()) {
+            seen.push_back(request.header("Authorization"));
+        }
+        return seen;
     }
 };
 

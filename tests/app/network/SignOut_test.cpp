@@ -34,24 +34,6 @@ protected:
         Defaults::set(DefaultsKeys::targetAudience, "sports");
         Defaults::set(DefaultsKeys::countryCodeUser, "62");
     }
-
-    // Sends one request under each authorization rule; the Authorization headers the service saw.
-    std::vector<std::optional<std::string>> sentCredentials() {
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/probe", Response::statusBlock(200, 0, "", ""));
-        std::vector<std::optional<std::string>> seen;
-        for (auto rule :
-             {AuthorizationRule::token, AuthorizationRule::loginNew, AuthorizationRule::loginNewOrToken}) {
-            ProbeApi probe;
-            probe.route = "probe";
-            probe.rule = rule;
-            send(probe);
-        }
-        for (const auto& request : demo().requests()) {
-            seen.push_back(request.header("Authorization"));
-        }
-        return seen;
-    }
 };
 
 TEST_F(SignOutTest, NoEarlierCredentialIsStoredOrSent) {

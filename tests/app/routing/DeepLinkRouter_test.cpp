@@ -186,6 +186,9 @@ TEST_F(DeepLinkRouterTest, ParametersReachTheScreen) {
 
     route("livetv?channel_id=ch%3D7");
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "ch=7");
+    // The short code of the third channel becomes the number live TV selects it by.
+    route("livetv?channel_id=pelo");
+    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "3");
 }
 
 TEST_F(DeepLinkRouterTest, PlayersArePresentedOverTheRoot) {

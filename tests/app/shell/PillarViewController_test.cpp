@@ -78,6 +78,23 @@ TEST_F(PillarViewControllerTest, PillsShowTheirIconWholeLabelAndTheSelection) {
     }
 }
 
+TEST_F(PillarViewControllerTest, PillsKeepTheirSizeForEachScreenWidth) {
+    struct Case {
+        double screenWidth, pillWidth;
+    };
+    const Case cases[] = {{320, 60}, {375, 60}, {390, 60}, {414, 68}, {428, 70}, {1024, 60}};
+    for (const auto& c : cases) {
+        const auto size = PillarViewController::pillSize(ScreenSizeUtil::widthClass(c.screenWidth));
+        EXPECT_EQ(size.width, c.pillWidth) << c.screenWidth;
+        EXPECT_EQ(size.height, 21) << c.screenWidth;
+    }
+    pillar->view();
+    ASSERT_TRUE(pillar->pillColView);
+    const auto shown = pillar->sizeForItem(*pillar->pillColView.get(), {0, 0});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, PillarViewController::pillSize(ScreenSizeUtil::widthClass()).width);
+}
+
 TEST_F(PillarViewControllerTest, TopOffsetFollowsTheBarAndAPublishedUpload) {
     struct Case {
         bool published;

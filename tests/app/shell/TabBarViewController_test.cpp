@@ -78,6 +78,7 @@ TEST_F(TabBarViewControllerTest, PartnerPageCarriesTheTokenStoredWhenTheTabsWere
     showTabs();
     auto* page = root<LibraryTempViewController>(3);
     EXPECT_EQ(page->urlLink, partnerPageUrl() + "?platform=ios&token=tok-1");
+    EXPECT_EQ(page->urlLink.rfind("https://", 0), 0u) << "the token travels over HTTPS only";
     EXPECT_TRUE(page->isHiddenNav);
 
     // A later token does not rebuild the address.

@@ -34,6 +34,8 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
          "https://h.example/x?api%5Fkey=***&token=***&q=1#frag"},
         {"https://user:pw@h.example/x", "", "https://***@h.example/x"},
         {"https://h.example/x", "", "https://h.example/x"},
+        {"https://h.example/cb#access_token=t6&state=s", "", "https://h.example/cb#access_token=***&state=s"},
+        {"https://h.example/x?a=1#top", "", "https://h.example/x?a=1#top"},
     };
     for (const auto& c : addresses)
         EXPECT_EQ(maskAddress(c.in), c.expected);
@@ -45,9 +47,27 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
         {"username=u&password=pw", "application/x-www-form-urlencoded", "username=u&password=***"},
         {std::string("\x00\x01zz", 4), "application/offset+octet-stream", "<4 bytes>"},
         {"<html>oops</html>", "text/html", "<html>oops</html>"},
+        // Bodies that do not parse are masked all the same.
+        {R"({"data":{"access_token":"t1",},})", "application/json", R"({"data":{"access_token":"***",},})"},
+        {R"({"data":{"access_token":"t2)", "application/json", R"({"data":{"access_token":"***)"},
+        {R"({"data":{"access_token": "t\"2b"} )", "text/html", R"({"data":{"access_token": "***"} )"},
+        {"access_token=t3&expires_in=60", "text/plain", "access_token=***&expires_in=60"},
+        {"<p>Your token: t4</p>", "text/html", "<p>Your token: ***</p>"},
+        {"var s = {'refresh_token' : 'a b', n: 1};", "text/javascript",
+         "var s = {'refresh_token' : '***', n: 1};"},
+        {"Password=hunter2\nnext line", "", "Password=***\nnext line"},
+        {"a token is missing; tokenless=no", "text/plain", "a token is missing; tokenless=***"},
+        // Text inside JSON that parses: an address's token goes too.
+        {R"({"url":"https://h/?token=t5&a=1"})", "application/json", R"({"url":"https://h/?token=***&a=1"})"},
     };
     for (const auto& c : bodies)
-        EXPECT_EQ(maskBody(c.in, c.contentType), c.expected);
+        EXPECT_EQ(maskBody(c.in, c.contentType), c.expected) << c.in;
+
+    // Masked before it is shortened: a secret across the cut leaves nothing of itself.
+    const std::string longBody = std::string(4090, 'x') + "token=abcdefghij";
+    const std::string shown = maskBody(longBody, "text/plain");
+    EXPECT_EQ(shown.find("abc"), std::string::npos) << shown.substr(4080);
+    EXPECT_NE(shown.find("(4106 bytes)"), std::string::npos);
 }
 
 class NetworkLoggerPluginTest : public DemoServiceTest {};

@@ -16,10 +16,13 @@ bool isSecretName(std::string_view name);
 
 inline constexpr std::string_view kMask = "***";
 
-// The address with the value of every secret query item (and any user:password) replaced.
+// The address with the value of every secret item of its query and fragment (and any
+// user:password) replaced.
 std::string maskAddress(std::string_view address);
-// A body as a log shows it: JSON with every secret member's value replaced at any depth, a form
-// body like a query, other text as it is (shortened when long), other bytes by their count only.
+// A body as a log shows it, masked whatever its shape: JSON with every secret member's value
+// replaced at any depth; a form body like a query; any other text (JSON that does not parse, a
+// cut-off body, plain text, HTML) with the value after every secret name followed by ":" or "="
+// replaced; the result shortened when long. Bytes that are not text show by their count only.
 std::string maskBody(std::string_view body, std::string_view contentType);
 
 } // namespace kits::http

@@ -1,0 +1,124 @@
+#include "App/Session/SessionService.hpp"
+
+#include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
+#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/MoreApi.hpp"
+#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/VisitorToken.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "Core/Storage/SessionStore.hpp"
+#include "Core/Storage/WithdrawnCredentials.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/services/CrashReportingService.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr const char* kUpdatePageToHomeAfterLogin = "updatePageToHomeAfterLogin";
+
+// What outlives a user in memory and in the outside services.
+void resetUserServices() {
+    GraphQLNetwork::shared().client().clearCache();
+    platform::CrashReportingService::crashlytics().setUserID("");
+    platform::AnalyticsService::shared().setUserID(std::nullopt);
+    ZenkaDigitalAnalytics::clearUserID();
+}
+
+void fetchVisitor(std::function<void()> done) {
+    fetchVisitorToken(NetworkManager<ApiConstant>(), ApiConstant{ApiConstant::visitor{}},
+                      [done = std::move(done)](const ApiOutcome<VisitorModel>&) {
+                          if (done) {
+                              done();
+                          }
+                      });
+}
+
+// The local half of every sign-out: the stores, the services, then a visitor token when needed.
+void finishSignOut(std::optional<std::string> replyToken, bool alwaysFetchVisitor, bool notifyHome,
+                   std::function<void()> done) {
+    const bool hasToken = replyToken.has_value();
+    SessionStore::signOut(std::move(replyToken));
+    resetUserServices();
+    if (notifyHome) {
+        platform::NotificationCenter::defaultCenter().post(kUpdatePageToHomeAfterLogin);
+    }
+    if (hasToken && !alwaysFetchVisitor) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    fetchVisitor(std::move(done));
+}
+
+template <class Target>
+void sendSignOut(const Target& request, SignOutPath path, std::function<void()> done) {
+    NetworkManager<Target>().request(
+        request, [path, done = std::move(done)](const kits::http::Result& result) {
+            std::optional<std::string> replyToken;
+            auto outcome = readAnswer<VisitorModel>(result);
+            if (const auto* reply = outcome.model()) {
+                replyToken = reply->data.accessToken;
+            }
+            const bool decoded = replyToken.has_value();
+            const bool notifyHome = path == SignOutPath::shortVideoProfileEditor ||
+                                    (path == SignOutPath::profileEditor && decoded);
+            finishSignOut(std::move(replyToken), path == SignOutPath::profileEditor, notifyHome, done);
+        });
+}
+
+} // namespace
+
+void SessionService::signIn(const SignInSession& session) {
+    WithdrawnCredentials::forget(session.accessToken);
+    Defaults::set(DefaultsKeys::token, session.accessToken);
+    detail::writeDefaultsRecord(DefaultsKeys::login.name, DefaultsKeys::login.place, session.loginRecord);
+    if (session.storesLoginNew) {
+        Defaults::set(DefaultsKeys::loginNew, session.accessToken);
+    }
+    if (session.profile) {
+        ProfileStore::write(session.profile);
+        platform::CrashReportingService::crashlytics().setUserID(crashReportIdentity(*session.profile));
+    }
+}
+
+void SessionService::signOut(SignOutPath path, std::function<void()> done) {
+    const std::string device = deviceIdentifier();
+    if (path == SignOutPath::profileEditor) {
+        sendSignOut(ApiConstant{ApiConstant::logout{device, "ios"}}, path, std::move(done));
+    } else {
+        sendSignOut(MoreApi{MoreApi::logout{device, "ios"}}, path, std::move(done));
+    }
+}
+
+void SessionService::sessionExpired(std::function<void()> done) {
+    finishSignOut(std::nullopt, true, false, std::move(done));
+}
+
+void SessionService::storeNewsToken(const std::string& newsToken) {
+    WithdrawnCredentials::forget(newsToken);
+    Defaults::set(DefaultsKeys::tokenNews, newsToken);
+}
+
+void SessionService::resumeAtLaunch() {
+    SessionStore::resumePendingRemoval();
+}
+
+std::string SessionService::crashReportIdentity(const ProfileModel& profile) {
+    const auto& data = profile.data;
+    if (data && data->email && !data->email->empty()) {
+        return *data->email;
+    }
+    if (data && data->phoneNumber) {
+        return *data->phoneNumber;
+    }
+    return {};
+}
+
+} // namespace orvo
