@@ -81,7 +81,7 @@ void URLSchemeManager::routeScreens(DeepLinkRoute route, const Context& context)
     case DeepLinkRoute::livetv:
         if (auto channel = textParameter(query, "channel_id")) {
             // "pelo" is the third channel's short code: live TV selects it by its number
-            // (docs/decisions/0008). Any other id is stored as it comes.
+            // (docs/decisions/0011). Any other id is stored as it comes.
             Defaults::set(DefaultsKeys::selectedChannel, *channel == "pelo" ? std::string("3") : *channel);
             selectVideoTab(context.pillar, 2);
         }

@@ -88,7 +88,7 @@ std::string webAddress(ServiceAddress address, const platform::Bundle& bundle, E
     case ServiceAddress::gamesWebUrl:
         return https(sharedHost(bundle, "altura-web"), "/games");
     case ServiceAddress::partnerPageUrl:
-        // HTTPS, not plain HTTP: the page receives the session token (docs/decisions/0007).
+        // HTTPS, not plain HTTP: the page receives the session token (docs/decisions/0010).
         return https(sharedHost(bundle, "www"), production ? "/rozudu/content" : "/rozudu/content_test");
     case ServiceAddress::shortVideoWebBase:
         return https(host(bundle, "shortvideo-web", environment));
