@@ -12,10 +12,12 @@ ci_env() {
 
 # Configures the CI build in folder $1: AddressSanitizer and UndefinedBehaviorSanitizer with the
 # default compiler (g++), line tables only, lld, each test program run whole by CTest, and every
-# compile and link timed. Further arguments go to cmake.
+# compile and link timed. Further arguments, then those in ORVO_CMAKE_ARGS, go to cmake.
 ci_configure() {
   local build=$1
   shift
+  # shellcheck disable=SC2086
+  set -- "$@" ${ORVO_CMAKE_ARGS:-}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DORVO_SANITIZE=ON -DORVO_WERROR=ON -DORVO_DEBUG_INFO=lines -DORVO_LINKER=lld \
     -DORVO_TEST_PROCESS=program -DORVO_TIME_LOG="${ORVO_TIME_LOG_FILE:-}" "$@" >/dev/null
