@@ -1,20 +1,18 @@
 #pragma once
 
-#include "support/TestSandbox.hpp"
-#include "support/UIKitFixture.hpp"
+#include "support/AppFixture.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace orvo::test {
 
 // The app as a link finds it: the application's delegate with its pillar container at the root of
 // the window's navigation controller, the app's own bundle, empty stores and the virtual clock.
-class RoutingFixture : public support::UIKitFixture {
+class RoutingFixture : public support::AppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -26,9 +24,6 @@ protected:
 
     std::shared_ptr<AppDelegate> app;
     std::shared_ptr<platform::UINavigationController> navigation;
-
-private:
-    std::optional<support::TestSandbox> sandbox_;
 };
 
 } // namespace orvo::test

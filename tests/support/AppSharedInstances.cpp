@@ -1,0 +1,22 @@
+#include "support/SharedInstances.hpp"
+
+#include "Analytics/ConvivaManager.hpp"
+#include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
+#include "App/DeepLink/URLSchemeManager.hpp"
+#include "App/Upload/UploadService.hpp"
+#include "Core/Storage/CoreDataUtil.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
+
+namespace support {
+
+void resetSharedInstances() {
+    orvo::URLSchemeManager::shared().reset();
+    orvo::ConvivaManager::shared().reset();
+    orvo::ZenkaDigitalAnalytics::resetInstance();
+    orvo::GraphQLNetwork::resetShared();
+    orvo::CoreDataUtil::resetShared();
+    orvo::UploadService::resetShared();
+    resetPlatformSharedInstances();
+}
+
+} // namespace support
