@@ -2,6 +2,8 @@
 
 #include "support/UIKitFixture.hpp"
 
+#include "kits/imagecache/ImageDownloader.hpp"
+
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -50,6 +52,7 @@ void resetPlatformSharedInstances() {
     platform::WebViewPrewarmer::shared().reset();
     platform::AdvertisingIdentifierManager::sharedManager().reset();
     platform::ServiceRecorder::clearJournal();
+    kits::imagecache::ImageDownloader::resetShared();
 }
 
 } // namespace support
