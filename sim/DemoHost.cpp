@@ -1,13 +1,16 @@
 #include "DemoHost.hpp"
 
+#include "ChatCommands.hpp"
+#include "DeviceCommands.hpp"
 #include "ScreenCommands.hpp"
+#include "WebCommands.hpp"
 
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/services/UserNotificationCenter.hpp"
+#include "platform/notifications/RemoteNotificationDelivery.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
 #include <boost/json/array.hpp>
@@ -42,7 +45,7 @@ CommandResult openURL(AppDelegate& app, const std::string& argument) {
     return CommandResult::ok();
 }
 
-CommandResult push(AppDelegate& app, const std::string& argument) {
+CommandResult push(const std::weak_ptr<AppDelegate>& app, const std::string& argument) {
     std::string path = unquote(argument);
     if (path.empty()) {
         return CommandResult::failure("usage: push PAYLOAD.json");
@@ -58,15 +61,23 @@ CommandResult push(AppDelegate& app, const std::string& argument) {
     if (error || !payload.is_object()) {
         return CommandResult::failure("not a JSON object: " + path);
     }
-    const boost::json::object& userInfo = payload.get_object();
-    // The system hands the payload to the app, shows it (in front: through the app's delegate),
+    // The system takes the payload through the service extension (as a separate program sharing
+    // the App Group folder), hands it to the app, shows it (in front: through the app's delegate),
     // and the user opens it.
-    app.didReceiveRemoteNotification(userInfo, [] {});
-    auto& center = platform::UserNotificationCenter::current();
-    if (platform::UIApplication::shared().applicationState() == platform::UIApplicationState::active) {
-        center.presentInForeground(userInfo);
-    }
-    center.openNotification(userInfo);
+    platform::NotificationExtensionHost host(platform::Sandbox::root() / "AppGroup");
+    std::optional<platform::ServiceExtensionOutcome> outcome;
+    platform::RemoteNotificationDelivery::deliver(
+        host, payload.get_object(), true,
+        [app](const boost::json::object& content) {
+            if (auto delegate = app.lock()) {
+                delegate->didReceiveRemoteNotification(content, [] {});
+            }
+        },
+        [&outcome](const boost::json::object&, platform::ServiceExtensionOutcome result) {
+            outcome = result;
+        });
+    platform::RunLoop::main().runUntil([&] { return outcome.has_value(); },
+                                       platform::NotificationExtensionHost::kServiceTimeLimitSeconds + 5);
     settleScreen();
     return CommandResult::ok();
 }
@@ -175,7 +186,7 @@ void DemoHost::registerCommands(Shell& shell) {
     shell.registerCommand("push", "push PAYLOAD.json      a push notification arrives and is opened",
                           [app](const std::string& argument) {
                               auto delegate = app.lock();
-                              return delegate ? push(*delegate, argument)
+                              return delegate ? push(app, argument)
                                               : CommandResult::failure("the app is not running");
                           });
     shell.registerCommand(
@@ -183,6 +194,9 @@ void DemoHost::registerCommands(Shell& shell) {
         [](const std::string&) { return moveTo(platform::UIApplicationState::background); });
     shell.registerCommand("foreground", "foreground             the app comes back to the front",
                           [](const std::string&) { return moveTo(platform::UIApplicationState::active); });
+    registerWebCommands(shell);
+    registerDeviceCommands(shell);
+    registerChatCommands(shell, *service_);
     if (virtualClock_) {
         shell.registerCommand("wait", "wait SECONDS           let the app run for that long (virtual time)",
                               virtualWait);

@@ -7,12 +7,38 @@
 
 namespace platform {
 
+namespace {
+
+std::vector<std::weak_ptr<AVCaptureSession>>& sessions() {
+    static std::vector<std::weak_ptr<AVCaptureSession>> running;
+    return running;
+}
+
+} // namespace
+
 void AVCaptureSession::startRunning() {
+    if (!running_) {
+        if (auto self = weak_from_this().lock()) {
+            sessions().push_back(self);
+        }
+    }
     running_ = true;
 }
 
 void AVCaptureSession::stopRunning() {
     running_ = false;
+}
+
+std::vector<std::shared_ptr<AVCaptureSession>> AVCaptureSession::runningSessions() {
+    std::erase_if(sessions(), [](const auto& weak) {
+        auto session = weak.lock();
+        return !session || !session->running_;
+    });
+    std::vector<std::shared_ptr<AVCaptureSession>> running;
+    for (const auto& weak : sessions()) {
+        running.push_back(weak.lock());
+    }
+    return running;
 }
 
 std::vector<AVMetadataMachineReadableCodeObject> AVCaptureSession::showFrame(const Bitmap& frame) {

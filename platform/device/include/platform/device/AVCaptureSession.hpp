@@ -63,6 +63,8 @@ public:
     void startRunning();
     void stopRunning();
     bool isRunning() const { return running_; }
+    // The sessions that run now (made with make_shared), oldest first: what the camera feeds.
+    static std::vector<std::shared_ptr<AVCaptureSession>> runningSessions();
 
     // The camera sees `frame`. Returns the codes it read (also told to the output's delegate, on
     // the main queue); nothing when the session is stopped, has no camera or no QR output.

@@ -1,0 +1,53 @@
+#include "WebCommands.hpp"
+
+#include "ScreenCommands.hpp"
+#include "ScreenSearch.hpp"
+
+#include "platform/web/WKWebView.hpp"
+
+namespace orvo::sim {
+namespace {
+
+CommandResult webMessage(const std::string& argument) {
+    auto [name, body] = splitFirstWord(argument);
+    if (name.empty() || body.empty()) {
+        return CommandResult::failure("usage: web-message NAME BODY (BODY is JSON)");
+    }
+    auto webView = findVisibleView<platform::WKWebView>();
+    if (!webView) {
+        return CommandResult::failure("no web view on screen");
+    }
+    // The page's own script posts it: the main frame of the page shown.
+    if (auto dropped =
+            webView->configuration().userContentController->postMessage(name, body, webView->url())) {
+        return CommandResult::failure(*dropped);
+    }
+    settleScreen();
+    return CommandResult::ok();
+}
+
+CommandResult webNavigate(const std::string& argument) {
+    std::string url = unquote(argument);
+    if (url.empty()) {
+        return CommandResult::failure("usage: web-navigate URL");
+    }
+    auto webView = findVisibleView<platform::WKWebView>();
+    if (!webView) {
+        return CommandResult::failure("no web view on screen");
+    }
+    webView->followLink(url);
+    settleScreen();
+    return CommandResult::ok();
+}
+
+} // namespace
+
+void registerWebCommands(Shell& shell) {
+    shell.registerCommand("web-message",
+                          "web-message NAME BODY  the page on screen posts a script message (JSON body)",
+                          webMessage);
+    shell.registerCommand("web-navigate", "web-navigate URL       a link in the page on screen is followed",
+                          webNavigate);
+}
+
+} // namespace orvo::sim
