@@ -11,6 +11,7 @@ pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
 if(ORVO_TESTS)

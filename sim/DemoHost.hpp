@@ -41,6 +41,7 @@ public:
     // The running app; null before start and after stop.
     AppDelegate* app() const { return app_.get(); }
     bool virtualClock() const { return virtualClock_; }
+    demo_service::DemoService* service() const { return service_.get(); }
     // Tells the app it is about to end and stops the service.
     void stop();
 

@@ -1,6 +1,7 @@
 #include "demo_service/DemoService.hpp"
 
 #include "demo_service/DemoCertificate.hpp"
+#include "demo_service/DocumentStore.hpp"
 #include "demo_service/FaultWriter.hpp"
 #include "demo_service/FixtureStore.hpp"
 #include "demo_service/GraphQLCall.hpp"
@@ -126,6 +127,7 @@ struct Listener {
 struct DemoService::Impl {
     Options options;
     FixtureStore fixtures;
+    DocumentStore documents;
     DemoCertificate certificate;
     RequestLog log;
     mutable std::mutex routesMutex;
@@ -155,6 +157,9 @@ struct DemoService::Impl {
         RecordedRequest request = record(in, tls);
         auto call = GraphQLCall::from(request);
         std::optional<Response> response = scripted(request, call);
+        if (!response) {
+            response = documents.answer(request);
+        }
         if (!response) {
             response = fixtures.answer(request, call);
         }
@@ -206,6 +211,9 @@ std::optional<std::string> DemoService::start() {
         if (auto error = d.fixtures.load(d.options.fixturesDir)) {
             return error;
         }
+        if (auto error = d.documents.load(d.options.fixturesDir)) {
+            return error;
+        }
     }
     if (auto error = DemoCertificate::loadOrCreate(d.options.stateDir, d.certificate)) {
         return error;
@@ -233,6 +241,7 @@ std::optional<std::string> DemoService::start() {
 }
 
 void DemoService::stop() {
+    impl_->documents.wakeAll();
     impl_->https.stop();
     impl_->http.stop();
     impl_->running = false;
@@ -240,6 +249,10 @@ void DemoService::stop() {
 
 bool DemoService::isRunning() const {
     return impl_->running;
+}
+
+DocumentStore& DemoService::documentStore() {
+    return impl_->documents;
 }
 
 int DemoService::httpsPort() const {

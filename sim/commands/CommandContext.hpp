@@ -5,6 +5,9 @@
 namespace orvo {
 class AppDelegate;
 }
+namespace demo_service {
+class DemoService;
+}
 
 namespace orvo::sim {
 
@@ -19,6 +22,8 @@ struct CommandContext {
     bool virtualClock = false;
     // Where screenshots with a relative path go; the working folder when empty.
     std::filesystem::path screenshotFolder;
+    // The demo service the app talks to; null in the gallery.
+    demo_service::DemoService* service = nullptr;
 };
 
 } // namespace orvo::sim

@@ -2,29 +2,41 @@
 #include "commands/RouteOutcome.hpp"
 
 #include "App/AppDelegate.hpp"
+#include "Shell.hpp"
 #include "commands/PushPayload.hpp"
-#include "platform/services/UserNotificationCenter.hpp"
-#include "platform/uikit/UIApplication.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/Sandbox.hpp"
+#include "platform/notifications/RemoteNotificationDelivery.hpp"
 
 #include <map>
+#include <optional>
 
 namespace orvo::sim {
 
-// A push notification arrives and the user opens it. The system hands the payload to the app and
-// shows it (in front: through the app's delegate); opening it reaches the app's delegate, and the
-// push service opens the deep link the notification carries, as it does on the phone.
+// A push notification arrives and the user opens it. The system takes the payload through the
+// service extension (a separate program sharing the App Group folder), hands what it gives back to
+// the app, shows it (in front: through the app's delegate) and opens it; the push service then
+// opens the deep link the notification carries, as it does on the phone.
 CommandResult pushCommand(CommandContext& context, const std::string& argument) {
     std::string error;
     auto payload = readPushPayload(unquote(argument), "usage: push PAYLOAD.json", error);
     if (!payload)
         return CommandResult::failure(error);
-    context.app->didReceiveRemoteNotification(*payload, [] {});
-    auto& center = platform::UserNotificationCenter::current();
-    if (platform::UIApplication::shared().applicationState() == platform::UIApplicationState::active)
-        center.presentInForeground(*payload);
-    center.openNotification(*payload);
-    if (auto link = deepLinkOf(*payload))
-        context.app->openURL(*link, std::map<std::string, std::string>{});
+    AppDelegate* app = context.app;
+    platform::NotificationExtensionHost host(platform::Sandbox::root() / "AppGroup");
+    std::optional<boost::json::object> delivered;
+    platform::RemoteNotificationDelivery::deliver(
+        host, *payload, true,
+        [app](const boost::json::object& content) { app->didReceiveRemoteNotification(content, [] {}); },
+        [&delivered](const boost::json::object& content, platform::ServiceExtensionOutcome) {
+            delivered = content;
+        });
+    platform::RunLoop::main().runUntil([&] { return delivered.has_value(); },
+                                       platform::NotificationExtensionHost::kServiceTimeLimitSeconds + 5);
+    if (!delivered)
+        return CommandResult::failure("the notification was not delivered");
+    if (auto link = deepLinkOf(*delivered))
+        app->openURL(*link, std::map<std::string, std::string>{});
     return settleRoute();
 }
 

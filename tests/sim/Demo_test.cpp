@@ -184,6 +184,19 @@ TEST_F(DemoRun, APushWithADeepLinkFollowsIt) {
     EXPECT_NE(out.find("now: PillarViewController[ZAP]"), std::string::npos) << out;
 }
 
+TEST_F(DemoRun, APushGoesThroughTheServiceExtensionAndAChatLineIsPosted) {
+    std::ofstream(folder / "payload.json")
+        << R"({"aps":{"mutable-content":1,"alert":{"title":"Orvo"}},"qg":{"id":"n-9","title":"Live now"}})";
+    std::ofstream(folder / "script.txt") << "push payload.json\n"
+                                            "chat-post chat1 {\"u\":\"rina\",\"m\":\"Halo\",\"i\":\"\"}\n"
+                                            "quit\n";
+    ASSERT_EQ(run("--script script.txt"), 0) << err;
+    EXPECT_NE(err.find("\"alert\":{\"title\":\"Live now\"}"), std::string::npos)
+        << "the app gets the payload as the extension rewrote it\n"
+        << err;
+    EXPECT_NE(out.find("posted to chat1 at "), std::string::npos) << out;
+}
+
 struct DemoErrorCase {
     const char* name;
     const char* arguments;
@@ -208,6 +221,21 @@ INSTANTIATE_TEST_SUITE_P(
         DemoErrorCase{"pushOfAMissingFile", "--script script.txt", "push nowhere.json\n", 1,
                       "cannot read payload: nowhere.json"},
         DemoErrorCase{"pushOfAList", "--script script.txt", "push script.txt\n", 1, "not a JSON object"},
+        DemoErrorCase{"webMessageWithoutAWebView", "--script script.txt", "web-message backProfile {}\n", 1,
+                      "no web view on screen"},
+        DemoErrorCase{"webMessageWithoutBody", "--script script.txt", "web-message backProfile\n", 1,
+                      "usage: web-message NAME BODY"},
+        DemoErrorCase{"pickPhotoWithoutAPicker", "--script script.txt", "pick-photo sunset.png\n", 1,
+                      "no photo picker on screen"},
+        DemoErrorCase{"scanQRWithoutACamera", "--script script.txt",
+                      "scan-qr " ORVO_SOURCE_DIR "/platform/device/fixtures/qr-promo.png\n", 1,
+                      "no camera is running"},
+        DemoErrorCase{"scanQROfNoPicture", "--script script.txt", "scan-qr script.txt\n", 1,
+                      "not a PNG or JPEG picture"},
+        DemoErrorCase{"chatPostOfNoObject", "--script script.txt", "chat-post chat1 [1]\n", 1,
+                      "usage: chat-post COLLECTION JSON"},
+        DemoErrorCase{"chatPostToABadCollection", "--script script.txt", "chat-post chat/../x {}\n", 1,
+                      "not a collection name"},
         DemoErrorCase{"dataDirWithoutValue", "--data-dir", "", 2, "--data-dir needs a value"},
         DemoErrorCase{"galleryAndDemo", "--gallery", "", 2, "exclude each other"},
         DemoErrorCase{"launchPushOfAMissingFile", "--launch-push nowhere.json", "", 2,

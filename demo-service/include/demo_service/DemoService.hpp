@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_service/DocumentStore.hpp"
 #include "demo_service/RecordedRequest.hpp"
 #include "demo_service/RequestPattern.hpp"
 #include "demo_service/Response.hpp"
@@ -45,6 +46,9 @@ public:
     std::optional<std::string> start();
     void stop();
     bool isRunning() const;
+
+    // The document store behind the chat collections (seeded from the fixtures' "docstore" folder).
+    DocumentStore& documentStore();
 
     int httpsPort() const;
     int httpPort() const;

@@ -6,6 +6,7 @@
 #include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 
@@ -78,14 +79,25 @@ void UIApplication::synchronizeStores() {
 
 void UIApplication::open(const std::string& url, std::map<std::string, std::string> options,
                          std::function<void(bool)> completion) {
-    opened_.push_back({url, std::move(options)});
+    bool opens = canOpenURL(url);
+    if (opens)
+        opened_.push_back({url, std::move(options)});
     if (completion)
-        completion(true);
+        completion(opens);
 }
 
 bool UIApplication::canOpenURL(const std::string& url) const {
     auto colon = url.find(':');
-    return colon != std::string::npos && colon > 0;
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    std::string scheme;
+    for (char c : url.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return false;
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // Addresses that would run or read something on the device itself are never handed out.
+    return scheme != "javascript" && scheme != "file" && scheme != "data";
 }
 
 unsigned UIApplication::supportedInterfaceOrientations(UIWindow* window) {

@@ -61,7 +61,8 @@ public:
     // the disk.
     void terminate();
 
-    // Records the request; the completion, if any, is told that the address was opened.
+    // Records the request; the completion, if any, is told whether the address was opened.
+    // javascript:, file: and data: addresses (and text without a scheme) are refused, not recorded.
     void open(const std::string& url, std::map<std::string, std::string> options = {},
               std::function<void(bool)> completion = {});
     bool canOpenURL(const std::string& url) const;

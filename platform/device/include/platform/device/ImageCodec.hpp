@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/device/Bitmap.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Picture files in and out, with libpng and libjpeg-turbo. Encoded data is a byte string.
+// Decoding refuses pictures larger than kMaxPixels (outside input).
+namespace ImageCodec {
+
+inline constexpr long long kMaxPixels = 40'000'000;
+
+std::optional<std::string> encodePNG(const Bitmap& bitmap);
+// `quality` from 0 (smallest) to 1 (best), as the phone's JPEG representation takes it.
+std::optional<std::string> encodeJPEG(const Bitmap& bitmap, double quality);
+// A PNG or JPEG picture, told apart by its first bytes.
+std::optional<Bitmap> decode(std::string_view data);
+
+} // namespace ImageCodec
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "SnapshotListener.hpp"
+
+#include "DocumentWire.hpp"
+#include "StoreRequest.hpp"
+#include "kits/http/Provider.hpp"
+#include "platform/foundation/PercentEncoding.hpp"
+#include "platform/foundation/RunLoop.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+SnapshotListener::SnapshotListener(Query query, std::shared_ptr<const FirestoreSettings> settings,
+                                   bool includeMetadataChanges, Query::SnapshotCompletion listener)
+    : query_(std::move(query)), settings_(std::move(settings)),
+      includeMetadataChanges_(includeMetadataChanges), listener_(std::move(listener)) {}
+
+void SnapshotListener::start() {
+    readCollection();
+}
+
+void SnapshotListener::remove() {
+    active_ = false;
+    listener_ = nullptr;
+    request_.cancel();
+}
+
+void SnapshotListener::readCollection() {
+    follow(documentsAddress(*settings_, query_.collectionPath()),
+           kits::http::Provider::kDefaultTimeoutSeconds, true);
+}
+
+void SnapshotListener::poll() {
+    std::string address = settings_->baseURL +
+                          "/changes?collection=" + percentEncodeQueryValue(query_.collectionPath()) +
+                          "&since=" + std::to_string(position_) +
+                          "&wait=" + std::to_string(static_cast<long long>(settings_->longPollSeconds));
+    follow(std::move(address), settings_->longPollSeconds + 15, false);
+}
+
+void SnapshotListener::follow(std::string address, double timeoutSeconds, bool whole) {
+    std::weak_ptr<SnapshotListener> weak = weak_from_this();
+    auto handle = [weak, whole](const std::variant<std::string, FirestoreError>& outcome) {
+        auto self = weak.lock();
+        if (!self || !self->active_) {
+            return;
+        }
+        if (const auto* error = std::get_if<FirestoreError>(&outcome)) {
+            self->failed(*error);
+            return;
+        }
+        auto answer = decodeDocumentsAnswer(std::get<std::string>(outcome), whole ? "documents" : "changes",
+                                            self->settings_->maxAnswerBytes);
+        if (const auto* error = std::get_if<FirestoreError>(&answer)) {
+            self->failed(*error);
+        } else {
+            self->applied(std::get<DocumentsAnswer>(answer), whole);
+        }
+    };
+    request_ = sendStoreRequest(*settings_, std::move(address), kits::http::Method::GET,
+                                kits::http::PlainTask{}, timeoutSeconds, std::move(handle));
+}
+
+void SnapshotListener::applied(const DocumentsAnswer& answer, bool whole) {
+    bool changed = whole || !answer.documents.empty();
+    if (whole) {
+        documents_.clear();
+        haveCollection_ = true;
+    }
+    for (const auto& document : answer.documents) {
+        documents_[document.documentID] = document.fields;
+    }
+    position_ = std::max(position_, answer.position);
+    retryDelay_ = 0;
+    bool wasOffline = offline_;
+    offline_ = false;
+    if (changed || (wasOffline && includeMetadataChanges_)) {
+        deliver();
+    }
+    if (active_) {
+        poll();
+    }
+}
+
+void SnapshotListener::failed(const FirestoreError& error) {
+    if (error.code == FirestoreErrorCode::cancelled) {
+        return;
+    }
+    if (!isRetryable(error)) {
+        // The store refused the listener: it is told once and stops.
+        auto listener = listener_;
+        remove();
+        if (listener) {
+            listener(std::nullopt, error);
+        }
+        return;
+    }
+    std::fprintf(stderr, "Document store: stream of \"%s\" broke (%s); retrying\n",
+                 query_.collectionPath().c_str(), error.localizedDescription.c_str());
+    if (!offline_ && haveCollection_ && includeMetadataChanges_) {
+        offline_ = true;
+        deliver();
+    }
+    offline_ = true;
+    retryLater();
+}
+
+void SnapshotListener::retryLater() {
+    retryDelay_ = retryDelay_ == 0 ? settings_->firstRetrySeconds
+                                   : std::min(retryDelay_ * 2, settings_->maxRetrySeconds);
+    std::weak_ptr<SnapshotListener> weak = weak_from_this();
+    RunLoop::main().asyncAfter(retryDelay_, [weak] {
+        auto self = weak.lock();
+        if (!self || !self->active_) {
+            return;
+        }
+        if (self->haveCollection_) {
+            self->poll();
+        } else {
+            self->readCollection();
+        }
+    });
+}
+
+void SnapshotListener::deliver() {
+    if (!listener_) {
+        return;
+    }
+    std::vector<DocumentSnapshot> documents;
+    documents.reserve(documents_.size());
+    for (const auto& [id, fields] : documents_) {
+        documents.push_back({id, fields});
+    }
+    QuerySnapshot snapshot{query_.arrange(std::move(documents)), SnapshotMetadata{false, offline_}};
+    auto listener = listener_; // the listener may remove itself
+    listener(snapshot, std::nullopt);
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/docstore/Firestore.hpp"
+
+#include "kits/http/RequestHandle.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+struct DocumentsAnswer;
+
+// Follows one query: reads the collection once, then long-polls the store's change feed from the
+// position that read reached. Changes are applied by document id, so a change received twice is
+// applied once; a broken poll is retried with back-off from the last position received.
+class SnapshotListener : public std::enable_shared_from_this<SnapshotListener> {
+public:
+    SnapshotListener(Query query, std::shared_ptr<const FirestoreSettings> settings,
+                     bool includeMetadataChanges, Query::SnapshotCompletion listener);
+
+    void start();
+    void remove();
+    bool isActive() const { return active_; }
+
+private:
+    void readCollection();
+    void poll();
+    // Sends one read (`whole`: the collection; else the changes) and applies its answer.
+    void follow(std::string address, double timeoutSeconds, bool whole);
+    void applied(const DocumentsAnswer& answer, bool whole);
+    void failed(const FirestoreError& error);
+    void retryLater();
+    void deliver();
+
+    Query query_;
+    std::shared_ptr<const FirestoreSettings> settings_;
+    bool includeMetadataChanges_;
+    Query::SnapshotCompletion listener_;
+    std::map<std::string, boost::json::object> documents_;
+    std::uint64_t position_ = 0;
+    bool haveCollection_ = false;
+    bool offline_ = false;
+    bool active_ = true;
+    double retryDelay_ = 0;
+    kits::http::RequestHandle request_;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/docstore/Firestore.hpp"
+
+#include "kits/http/Method.hpp"
+#include "kits/http/RequestHandle.hpp"
+#include "kits/http/Task.hpp"
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// One request to the document store; the completion gets the answer's body or the error.
+using StoreCompletion = std::function<void(const std::variant<std::string, FirestoreError>& outcome)>;
+
+kits::http::RequestHandle sendStoreRequest(const FirestoreSettings& settings, std::string address,
+                                           kits::http::Method method, kits::http::Task task,
+                                           double timeoutSeconds, StoreCompletion completion);
+
+// The address of a collection's documents.
+std::string documentsAddress(const FirestoreSettings& settings, const std::string& collection);
+
+// Transport failures and server errors can pass; a refused request (4xx) will not.
+bool isRetryable(const FirestoreError& error);
+
+} // namespace platform

@@ -1,0 +1,282 @@
+#include "platform/web/WKWebView.hpp"
+
+#include "HTMLTitle.hpp"
+#include "kits/http/Provider.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/web/HTTPCookieStorage.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+namespace {
+
+constexpr const char* aboutBlank = "about:blank";
+
+// The scheme written before the first ":", lower-cased; empty when the text has none.
+std::string schemeOf(const std::string& text) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        return {};
+    }
+    std::string scheme;
+    for (char c : text.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') {
+            return {};
+        }
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return scheme;
+}
+
+bool loadable(const std::optional<URL>& url) {
+    return url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
+}
+
+kits::http::Headers cookieHeader(const std::string& host) {
+    kits::http::Headers headers;
+    std::string cookies;
+    for (const auto& cookie : HTTPCookieStorage::shared().cookiesForHost(host)) {
+        cookies += (cookies.empty() ? "" : "; ") + cookie.name + "=" + cookie.value;
+    }
+    if (!cookies.empty()) {
+        headers["Cookie"] = cookies;
+    }
+    return headers;
+}
+
+void keepCookies(const std::string& host, const kits::http::Response& response) {
+    for (const auto& [name, value] : response.headers) {
+        if (name.size() == 10 && std::equal(name.begin(), name.end(), "set-cookie", [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            })) {
+            HTTPCookieStorage::shared().acceptSetCookieHeader(host, value);
+        }
+    }
+}
+
+} // namespace
+
+WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
+    : UIView(frame), configuration_(std::move(configuration)) {
+    if (!configuration_.userContentController) {
+        configuration_.userContentController = std::make_shared<WKUserContentController>();
+    }
+}
+
+WKWebView::~WKWebView() {
+    *alive_ = false;
+    request_.cancel();
+}
+
+void WKWebView::load(const std::string& url, double timeoutSeconds) {
+    navigate(url, WKNavigationType::other, 0, timeoutSeconds);
+}
+
+void WKWebView::followLink(const std::string& url) {
+    navigate(url, WKNavigationType::linkActivated, 0, 60.0);
+}
+
+void WKWebView::reload() {
+    if (auto current = history_.currentItem()) {
+        navigate(current->url, WKNavigationType::reload, 0, 60.0);
+    }
+}
+
+void WKWebView::stopLoading() {
+    request_.cancel();
+}
+
+bool WKWebView::canGoBack() const {
+    return history_.backItem().has_value();
+}
+
+bool WKWebView::canGoForward() const {
+    return history_.forwardItem().has_value();
+}
+
+void WKWebView::goBack() {
+    if (auto item = history_.backItem()) {
+        navigate(item->url, WKNavigationType::backForward, -1, 60.0);
+    }
+}
+
+void WKWebView::goForward() {
+    if (auto item = history_.forwardItem()) {
+        navigate(item->url, WKNavigationType::backForward, +1, 60.0);
+    }
+}
+
+void WKWebView::loadHTMLString(std::string html, const std::string& baseURL) {
+    installDefaultOrigin(baseURL);
+    finishLoad(0, baseURL, std::move(html));
+}
+
+void WKWebView::installDefaultOrigin(const std::string& url) {
+    if (!originSet_) {
+        auto origin = webOrigin(url);
+        if (!origin.empty()) {
+            configuration_.userContentController->setDefaultOrigin(origin);
+            originSet_ = true;
+        }
+    }
+}
+
+void WKWebView::navigate(std::string url, WKNavigationType type, int historyOffset, double timeoutSeconds) {
+    WKNavigationAction action{url, type, true};
+    auto decide = [this, alive = std::weak_ptr<bool>(alive_), url = std::move(url), historyOffset,
+                   timeoutSeconds, decided = std::make_shared<bool>(false)](WKNavigationActionPolicy policy) {
+        auto living = alive.lock();
+        if (!living || !*living || *decided) {
+            return;
+        }
+        *decided = true;
+        if (policy == WKNavigationActionPolicy::allow) {
+            startLoad(url, historyOffset, timeoutSeconds);
+        }
+    };
+    if (auto* delegate = navigationDelegate()) {
+        delegate->decidePolicyForNavigationAction(*this, action, decide);
+    } else {
+        decide(WKNavigationActionPolicy::allow);
+    }
+}
+
+void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeconds) {
+    request_.cancel();
+    if (url == aboutBlank) {
+        finishLoad(historyOffset, url, "");
+        return;
+    }
+    auto parsed = URL::parse(url);
+    setLoading(true);
+    if (auto* delegate = navigationDelegate()) {
+        delegate->didStartProvisionalNavigation(*this);
+    }
+    if (!loadable(parsed)) {
+        std::string scheme = schemeOf(url);
+        bool otherScheme = !scheme.empty() && scheme != "http" && scheme != "https";
+        failLoad(kits::http::Error::make(otherScheme ? kits::http::ErrorKind::unsupportedURL
+                                                     : kits::http::ErrorKind::invalidURL,
+                                         "a web view loads only http(s) addresses"));
+        return;
+    }
+    installDefaultOrigin(url);
+    setProgress(0.1);
+    auto settings = configuration_.transport ? *configuration_.transport
+                                             : kits::http::TransportSettings::fromBundle(Bundle::main());
+    kits::http::Provider provider(settings);
+    provider.setTimeout(timeoutSeconds);
+    kits::http::Target target{url, "", kits::http::Method::GET, kits::http::PlainTask{},
+                              cookieHeader(parsed->host())};
+    std::string host = parsed->host();
+    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url, host,
+                                         historyOffset](const kits::http::Result& result) {
+        auto living = alive.lock();
+        if (!living || !*living) {
+            return;
+        }
+        if (const auto* error = result.error()) {
+            failLoad(*error);
+            return;
+        }
+        const auto& response = *result.response();
+        keepCookies(host, response);
+        if (response.statusCode >= 400) {
+            failLoad(kits::http::Error::make(kits::http::ErrorKind::badServerResponse,
+                                             "HTTP status " + std::to_string(response.statusCode)));
+            return;
+        }
+        std::string finalURL = response.url.empty() ? url : response.url;
+        if (finalURL != url) {
+            if (auto* delegate = navigationDelegate()) {
+                delegate->didReceiveServerRedirectForProvisionalNavigation(*this);
+            }
+        }
+        finishLoad(historyOffset, finalURL, response.body);
+    });
+}
+
+void WKWebView::finishLoad(int historyOffset, std::string finalURL, std::string html) {
+    html_ = std::move(html);
+    title_ = htmlTitle(html_);
+    url_ = std::move(finalURL);
+    if (historyOffset != 0) {
+        history_.move(historyOffset);
+        history_.setCurrentTitle(title_);
+    } else if (auto current = history_.currentItem(); current && current->url == url_) {
+        history_.setCurrentTitle(title_);
+    } else {
+        history_.push({url_, title_});
+    }
+    changed("URL");
+    changed("title");
+    changed("canGoBack");
+    changed("canGoForward");
+    setProgress(1.0);
+    setLoading(false);
+    if (auto* delegate = navigationDelegate()) {
+        delegate->didFinishNavigation(*this);
+    }
+}
+
+void WKWebView::failLoad(const kits::http::Error& error) {
+    setProgress(1.0);
+    setLoading(false);
+    if (auto* delegate = navigationDelegate()) {
+        delegate->didFailProvisionalNavigation(*this, error);
+    }
+}
+
+void WKWebView::setProgress(double progress) {
+    if (progress_ != progress) {
+        progress_ = progress;
+        changed("estimatedProgress");
+    }
+}
+
+void WKWebView::setLoading(bool loading) {
+    if (loading_ != loading) {
+        loading_ = loading;
+        changed("loading");
+    }
+}
+
+void WKWebView::changed(const std::string& keyPath) {
+    auto observers = observers_;
+    for (const auto& [id, observer] : observers) {
+        observer(keyPath);
+    }
+}
+
+std::size_t WKWebView::addObserver(Observer observer) {
+    observers_.emplace_back(++nextObserver_, std::move(observer));
+    return nextObserver_;
+}
+
+void WKWebView::removeObserver(std::size_t id) {
+    std::erase_if(observers_, [&](const auto& entry) { return entry.first == id; });
+}
+
+void WKWebView::evaluateJavaScript(const std::string& script, ScriptCompletion completion) {
+    scripts_.push_back({script, static_cast<bool>(completion), false});
+    completions_.push_back(std::move(completion));
+}
+
+bool WKWebView::answerScript(std::size_t index, std::optional<boost::json::value> result,
+                             std::optional<std::string> error) {
+    if (index >= scripts_.size() || scripts_[index].answered) {
+        return false;
+    }
+    scripts_[index].answered = true;
+    auto completion = std::move(completions_[index]);
+    completions_[index] = nullptr;
+    if (completion) {
+        completion(result, error);
+    }
+    return true;
+}
+
+} // namespace platform

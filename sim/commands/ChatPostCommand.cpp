@@ -1,0 +1,36 @@
+#include "Settle.hpp"
+#include "ScreenSearch.hpp"
+#include "Shell.hpp"
+#include "commands/Commands.hpp"
+
+#include "demo_service/DemoService.hpp"
+
+#include <boost/json/parse.hpp>
+
+#include <chrono>
+
+namespace orvo::sim {
+
+// Another viewer's chat line (the document's fields) arrives in the demo service's document store;
+// "ts" is the current time when the line has none.
+CommandResult chatPostCommand(CommandContext& context, const std::string& argument) {
+    if (!context.service)
+        return CommandResult::failure("no demo service is running");
+    auto [collection, json] = splitFirstWord(argument);
+    boost::system::error_code error;
+    auto fields = boost::json::parse(json, error);
+    if (collection.empty() || error || !fields.is_object())
+        return CommandResult::failure("usage: chat-post COLLECTION JSON (the line's fields, an object)");
+    if (!demo_service::isCollectionName(collection))
+        return CommandResult::failure("not a collection name: " + collection);
+    auto& line = fields.as_object();
+    if (!line.contains("ts")) {
+        using namespace std::chrono;
+        line["ts"] = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+    auto position = context.service->documentStore().add(collection, "", line);
+    settleScreen();
+    return CommandResult::ok("posted to " + collection + " at " + std::to_string(position) + "\n");
+}
+
+} // namespace orvo::sim

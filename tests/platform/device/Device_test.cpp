@@ -1,0 +1,217 @@
+#include "platform/device/AVCaptureSession.hpp"
+#include "platform/device/Base64.hpp"
+#include "platform/device/ImageCodec.hpp"
+#include "platform/device/ImageRepresentation.hpp"
+#include "platform/device/PHImageManager.hpp"
+#include "platform/device/PHPhotoLibrary.hpp"
+#include "platform/device/PhotoPicking.hpp"
+#include "platform/device/QRCodeReader.hpp"
+#include "platform/foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Bitmap gradient(int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<std::uint8_t>(x * 255 / width),
+                                                   static_cast<std::uint8_t>(y * 255 / height), 128, 255});
+        }
+    }
+    return bitmap;
+}
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunLoop::main().reset();
+        RunLoop::main().useVirtualClock();
+        PHPhotoLibrary::reset();
+        AVCaptureDevice::reset();
+        playedSystemSounds().clear();
+    }
+    void TearDown() override { RunLoop::main().reset(); }
+
+    static std::filesystem::path qrFixture() {
+        return PHPhotoLibrary::libraryFolder().parent_path() / "qr-promo.png";
+    }
+};
+
+struct PickRecorder : UIImagePickerControllerDelegate {
+    std::vector<UIImagePickerResult> picks;
+    void didFinishPicking(UIImagePickerController&, const UIImagePickerResult& result) override {
+        picks.push_back(result);
+    }
+};
+
+TEST_F(DeviceTest, APickedLibraryPhotoArrivesAsThePictureItIs) {
+    auto picker = std::make_shared<UIImagePickerController>();
+    PickRecorder delegate;
+    picker->setDelegate(&delegate);
+
+    EXPECT_FALSE(pickPhoto(*picker, "sunset.png"));
+    ASSERT_EQ(delegate.picks.size(), 1u);
+    const auto& image = delegate.picks[0].originalImage;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size().width, 48);
+    EXPECT_EQ(image->size().height, 32);
+    Bitmap pixels = bitmapOf(*image);
+    EXPECT_EQ((std::vector<std::uint8_t>(pixels.rgba.begin(), pixels.rgba.begin() + 4)),
+              (std::vector<std::uint8_t>{200, 30, 40, 255}));
+
+    for (const char* refused : {"missing.png", "clip-long.mp4", "../library/sunset.png"}) {
+        EXPECT_TRUE(pickPhoto(*picker, refused)) << refused;
+    }
+    EXPECT_EQ(delegate.picks.size(), 1u);
+}
+
+TEST_F(DeviceTest, TheLibraryIsReadOnlyWithPermission) {
+    std::vector<PHAuthorizationStatus> answers;
+    PHPhotoLibrary::setUserAnswer(PHAuthorizationStatus::denied);
+    PHPhotoLibrary::requestAuthorization([&](PHAuthorizationStatus status) { answers.push_back(status); });
+    RunLoop::main().runOnce(0);
+    ASSERT_EQ(answers, std::vector<PHAuthorizationStatus>{PHAuthorizationStatus::denied});
+    PHFetchOptions videosNewestFirst{{{"creationDate", false}}, PHAssetMediaType::video};
+    EXPECT_EQ(PHAsset::fetchAssets(videosNewestFirst).count(), 0u);
+
+    PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus::authorized);
+    auto videos = PHAsset::fetchAssets(videosNewestFirst);
+    ASSERT_EQ(videos.count(), 2u);
+    EXPECT_EQ(videos.objectAtIndex(0).localIdentifier, "clip-short.mp4");
+    EXPECT_EQ(videos.objectAtIndex(1).localIdentifier, "clip-long.mp4");
+    EXPECT_EQ(PHAsset::fetchAssets({}).count(), 5u);
+
+    std::vector<AVURLAsset> files;
+    PHImageManager::defaultManager().requestAVAsset(videos.objectAtIndex(1), {},
+                                                    [&](const AVURLAsset& file) { files.push_back(file); });
+    PHImageManager::defaultManager().requestAVAsset(*PHPhotoLibrary::asset("sunset.png"), {},
+                                                    [&](const AVURLAsset& file) { files.push_back(file); });
+    RunLoop::main().runOnce(0);
+    ASSERT_EQ(files.size(), 1u) << "a photo is never delivered as a video";
+    EXPECT_DOUBLE_EQ(files[0].duration, 75.5);
+    EXPECT_TRUE(files[0].url.starts_with("file://"));
+    EXPECT_TRUE(files[0].url.ends_with("/clip-long.mp4"));
+}
+
+TEST_F(DeviceTest, TheCameraReadsTheQRCodeOfAFixturePicture) {
+    auto picture = ImageCodec::decode(readFile(qrFixture()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(readQRCodes(*picture),
+              std::vector<std::string>{"https://www.orvo.example/promo?code=ORVO-2026"});
+    EXPECT_TRUE(readQRCodes(gradient(64, 64)).empty());
+
+    struct Reader : AVCaptureMetadataOutputObjectsDelegate {
+        std::vector<std::string> texts;
+        void
+        didOutputMetadataObjects(AVCaptureMetadataOutput&,
+                                 const std::vector<AVMetadataMachineReadableCodeObject>& objects) override {
+            for (const auto& object : objects) {
+                texts.push_back(object.stringValue);
+            }
+        }
+    } reader;
+    auto session = std::make_shared<AVCaptureSession>();
+    AVCaptureDeviceInput input{AVCaptureDevice::defaultVideoDevice()};
+    ASSERT_TRUE(session->canAddInput(input));
+    session->addInput(input);
+    auto output = std::make_shared<AVCaptureMetadataOutput>();
+    session->addOutput(output);
+    output->setMetadataObjectsDelegate(&reader);
+
+    session->startRunning();
+    EXPECT_TRUE(session->showFrame(*picture).empty()) << "the output reads no type until told to";
+    output->setMetadataObjectTypes({AVMetadataObjectTypeQRCode});
+    session->stopRunning();
+    EXPECT_TRUE(session->showFrame(*picture).empty()) << "a stopped session sees nothing";
+    session->startRunning();
+    EXPECT_EQ(session->showFrame(*picture).size(), 1u);
+    RunLoop::main().runOnce(0);
+    EXPECT_EQ(reader.texts, std::vector<std::string>{"https://www.orvo.example/promo?code=ORVO-2026"});
+
+    AVCaptureDevice::setCameraAvailable(false);
+    EXPECT_EQ(AVCaptureDevice::defaultVideoDevice(), nullptr);
+    AudioServicesPlaySystemSound(kSystemSoundIDVibrate);
+    EXPECT_EQ(playedSystemSounds(), std::vector<unsigned>{4095});
+}
+
+TEST_F(DeviceTest, TheTorchChangesOnlyUnderTheConfigurationLock) {
+    auto camera = AVCaptureDevice::defaultVideoDevice();
+    EXPECT_TRUE(camera->setTorchModeOn(1.0));
+    ASSERT_TRUE(camera->lockForConfiguration());
+    EXPECT_FALSE(camera->lockForConfiguration());
+    EXPECT_FALSE(camera->setTorchModeOn(1.0));
+    EXPECT_EQ(camera->torchMode(), AVCaptureTorchMode::on);
+    EXPECT_FALSE(camera->setTorchMode(AVCaptureTorchMode::off));
+    camera->unlockForConfiguration();
+    EXPECT_EQ(camera->torchMode(), AVCaptureTorchMode::off);
+}
+
+TEST(ImageCodec, PicturesRoundTrip) {
+    Bitmap original = gradient(40, 24);
+    auto png = ImageCodec::encodePNG(original);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(ImageCodec::decode(*png), original);
+
+    auto fine = ImageCodec::encodeJPEG(original, 0.95);
+    auto rough = ImageCodec::encodeJPEG(original, 0.1);
+    ASSERT_TRUE(fine && rough);
+    EXPECT_LT(rough->size(), fine->size());
+    auto decoded = ImageCodec::decode(*fine);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->rgba.size(), original.rgba.size());
+    for (std::size_t i = 0; i < original.rgba.size(); ++i) {
+        ASSERT_NEAR(decoded->rgba[i], original.rgba[i], 12) << "byte " << i;
+    }
+
+    for (const std::string& broken :
+         {std::string(), std::string("GIF89a"), png->substr(0, png->size() / 2), fine->substr(0, 20)}) {
+        EXPECT_FALSE(ImageCodec::decode(broken));
+    }
+    EXPECT_FALSE(ImageCodec::encodePNG(Bitmap{2, 2, {1, 2, 3}}));
+}
+
+TEST(ImageCodec, APickedPictureBecomesTheWebReply) {
+    // JPEG at quality 0.1, decoded again, then PNG as base64 in lines of 64.
+    auto image = makeImage(gradient(30, 30), "picked");
+    auto jpeg = jpegData(*image, 0.1);
+    ASSERT_TRUE(jpeg);
+    auto again = imageWithData(*jpeg);
+    ASSERT_TRUE(again);
+    auto png = pngData(*again);
+    ASSERT_TRUE(png);
+    std::string text = base64Encode(*png, 64);
+    EXPECT_EQ(text.find("\r\n"), 64u);
+    EXPECT_EQ(base64Decode(text), *png);
+}
+
+TEST(Base64, EncodesAndDecodesStrictly) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"},
+    };
+    for (const auto& [data, text] : cases) {
+        EXPECT_EQ(base64Encode(data), text);
+        EXPECT_EQ(base64Decode(text), data);
+    }
+    EXPECT_EQ(base64Encode("abcdef", 4), "YWJj\r\nZGVm");
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!", "Zm=v"}) {
+        EXPECT_FALSE(base64Decode(bad)) << bad;
+    }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "kits/http/Provider.hpp"
+#include "platform/docstore/Firestore.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "support/DemoServiceFixture.hpp"
+
+#include <boost/json/serialize.hpp>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using platform::Firestore;
+using platform::FirestoreErrorCode;
+using platform::QuerySnapshot;
+
+namespace {
+
+// What one snapshot listener has heard.
+struct Heard {
+    std::vector<QuerySnapshot> snapshots;
+    std::vector<platform::FirestoreError> errors;
+
+    auto listener() {
+        return [this](const std::optional<QuerySnapshot>& snapshot,
+                      const std::optional<platform::FirestoreError>& error) {
+            if (snapshot) {
+                snapshots.push_back(*snapshot);
+            }
+            if (error) {
+                errors.push_back(*error);
+            }
+        };
+    }
+    std::vector<std::string> lastMessages() const {
+        std::vector<std::string> messages;
+        if (!snapshots.empty()) {
+            for (const auto& document : snapshots.back().documents) {
+                messages.push_back(std::string(document.get("m")->as_string()));
+            }
+        }
+        return messages;
+    }
+};
+
+class DocumentStoreTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        demo().documentStore().resetToSeed();
+    }
+
+    Firestore client() const {
+        platform::FirestoreSettings settings;
+        settings.transport = kits::http::TransportSettings::fromBundle(platform::Bundle::main());
+        settings.longPollSeconds = 2;
+        return Firestore(settings);
+    }
+
+    // A chat line as the app sends it: through the service's chat endpoint.
+    void sendChat(int channel, const std::string& message) {
+        kits::http::Provider provider;
+        bool done = false;
+        std::string body = R"({"msg":")" + message + R"(","avatar":"","user":"viewer@orvo.example"})";
+        provider.request({"https://api.dev.orvo.example/api/v1/chat/" + std::to_string(channel), "",
+                          kits::http::Method::POST, kits::http::RawBodyTask{body, "application/json"},
+                          std::nullopt},
+                         [&](const kits::http::Result& result) {
+                             ASSERT_TRUE(result.response());
+                             EXPECT_EQ(result.response()->statusCode, 200);
+                             done = true;
+                         });
+        ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+    }
+
+    // Runs the loop (moving the virtual clock for back-off timers) until `done` holds.
+    bool settle(const std::function<bool()>& done) {
+        return loop().runUntil(
+            [&] {
+                loop().advance(0.25);
+                return done();
+            },
+            15);
+    }
+};
+
+TEST_F(DocumentStoreTest, TwoClientsSeeEachOthersWritesNewestFirst) {
+    Firestore viewer = client();
+    Firestore other = client();
+    Heard first, second;
+    auto a = viewer.collection("chat7").order("ts", true).addSnapshotListener(true, first.listener());
+    auto b = other.collection("chat7").order("ts", true).addSnapshotListener(true, second.listener());
+    ASSERT_TRUE(settle([&] { return !first.snapshots.empty() && !second.snapshots.empty(); }));
+    EXPECT_TRUE(first.snapshots[0].isEmpty());
+
+    sendChat(7, "one");
+    ASSERT_TRUE(
+        settle([&] { return first.lastMessages().size() == 1 && second.lastMessages().size() == 1; }));
+    other.collection("chat7").addDocument({{"u", "other"}, {"m", "two"}, {"i", ""}, {"ts", 9999999999999}});
+    ASSERT_TRUE(
+        settle([&] { return first.lastMessages().size() == 2 && second.lastMessages().size() == 2; }));
+    sendChat(7, "three");
+    ASSERT_TRUE(
+        settle([&] { return first.lastMessages().size() == 3 && second.lastMessages().size() == 3; }));
+
+    const std::vector<std::string> newestFirst{"two", "three", "one"};
+    EXPECT_EQ(first.lastMessages(), newestFirst);
+    EXPECT_EQ(second.lastMessages(), newestFirst);
+    const auto& line = second.snapshots.back().documents[1];
+    EXPECT_EQ(line.get("u")->as_string(), "viewer@orvo.example");
+    EXPECT_TRUE(line.get("ts")->is_int64());
+    EXPECT_TRUE(first.errors.empty());
+    a.remove();
+    b.remove();
+}
+
+TEST_F(DocumentStoreTest, ARemovedListenerGetsNothingMore) {
+    Firestore viewer = client();
+    Heard removed, staying;
+    auto gone = viewer.collection("chat8").addSnapshotListener(removed.listener());
+    auto kept = viewer.collection("chat8").addSnapshotListener(staying.listener());
+    ASSERT_TRUE(settle([&] { return removed.snapshots.size() == 1 && staying.snapshots.size() == 1; }));
+    gone.remove();
+    EXPECT_FALSE(gone.isActive());
+    sendChat(8, "after removal");
+    ASSERT_TRUE(settle([&] { return staying.snapshots.size() == 2; }));
+    EXPECT_EQ(removed.snapshots.size(), 1u);
+    kept.remove();
+}
+
+TEST_F(DocumentStoreTest, AStreamResetByTheServiceResumesWithoutLosingOrDoublingALine) {
+    Firestore viewer = client();
+    Heard heard;
+    auto registration =
+        viewer.collection("chat9").order("ts", true).addSnapshotListener(true, heard.listener());
+    ASSERT_TRUE(settle([&] { return heard.snapshots.size() == 1; }));
+
+    demo().documentStore().failNextStreams(3);
+    sendChat(9, "a");
+    sendChat(9, "b");
+    sendChat(9, "c");
+    ASSERT_TRUE(settle(
+        [&] { return heard.lastMessages().size() == 3 && !heard.snapshots.back().metadata.isFromCache; }));
+    sendChat(9, "d");
+    ASSERT_TRUE(settle([&] { return heard.lastMessages().size() == 4; }));
+
+    EXPECT_EQ(heard.lastMessages(), (std::vector<std::string>{"d", "c", "b", "a"}));
+    bool wentOffline = false;
+    for (const auto& snapshot : heard.snapshots) {
+        std::set<std::string> ids;
+        for (const auto& document : snapshot.documents) {
+            EXPECT_TRUE(ids.insert(document.documentID).second) << "doubled " << document.documentID;
+        }
+        wentOffline = wentOffline || snapshot.metadata.isFromCache;
+    }
+    EXPECT_TRUE(wentOffline) << "the listener hears, as a metadata change, that the stream went down";
+    EXPECT_TRUE(heard.errors.empty());
+    registration.remove();
+}
+
+TEST_F(DocumentStoreTest, BadDocumentsAreSkippedAndBadAnswersAreErrors) {
+    demo().addRoute("GET", "/docstore/v1/collections/chat5/documents",
+                    demo_service::Response::jsonText(R"({"seq":0,"documents":[
+                        {"id":"good","fields":{"m":"kept","ts":1}},
+                        {"id":5,"fields":{"m":"no string id"}},
+                        {"id":"nofields"},
+                        {"id":"listfields","fields":[1,2]},
+                        "not a document"]})"));
+    demo().addRoute("GET", "/docstore/v1/collections/chat6/documents",
+                    demo_service::Response::jsonText("{\"seq\":0,"));
+    Firestore viewer = client();
+
+    std::optional<QuerySnapshot> read;
+    viewer.collection("chat5").getDocuments([&](const auto& snapshot, const auto&) { read = snapshot; });
+    ASSERT_TRUE(loop().runUntil([&] { return read.has_value(); }, 10));
+    ASSERT_EQ(read->count(), 1u);
+    EXPECT_EQ(read->documents[0].documentID, "good");
+
+    struct Case {
+        std::string collection;
+        FirestoreErrorCode code;
+    };
+    for (const auto& test : std::vector<Case>{{"chat6", FirestoreErrorCode::dataLoss},
+                                              {"chat 6/../x", FirestoreErrorCode::invalidArgument}}) {
+        SCOPED_TRACE(test.collection);
+        std::optional<platform::FirestoreError> failure;
+        viewer.collection(test.collection).getDocuments([&](const auto&, const auto& error) {
+            failure = error;
+        });
+        ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, 10));
+        EXPECT_EQ(failure->code, test.code);
+    }
+}
+
+TEST_F(DocumentStoreTest, OneTimeReadsFollowTheQuery) {
+    Firestore viewer = client();
+    std::optional<QuerySnapshot> status, latest;
+    viewer.collection("statusChat").getDocuments([&](const auto& snapshot, const auto&) {
+        status = snapshot;
+    });
+    viewer.collection("chat1")
+        .order("ts", true)
+        .limit(1)
+        .getDocuments([&](const auto& snapshot, const auto&) { latest = snapshot; });
+    ASSERT_TRUE(loop().runUntil([&] { return status && latest; }, 10));
+
+    ASSERT_EQ(status->count(), 4u);
+    EXPECT_EQ(status->documents[0].documentID, "1");
+    EXPECT_EQ(*status->documents[0].get("isActive"), true);
+    EXPECT_EQ(*status->documents[2].get("isActive"), false);
+    ASSERT_EQ(latest->count(), 1u);
+    EXPECT_EQ(latest->documents[0].get("m")->as_string(), "Seru banget acaranya");
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/web/JavaScriptLiteral.hpp"
+#include "platform/web/SFSafariViewController.hpp"
+#include "platform/web/WKWebView.hpp"
+#include "support/DemoServiceFixture.hpp"
+
+#include <boost/json/serialize.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using demo_service::Response;
+using platform::WKNavigationActionPolicy;
+using platform::WKWebView;
+
+namespace {
+
+const std::string site = "https://www.orvo.example";
+
+// Records every callback; cancels navigations to addresses that contain `cancelContaining`.
+struct NavigationRecorder : platform::WKNavigationDelegate {
+    std::vector<std::string> events;
+    std::string cancelContaining = "\x01";
+    std::optional<kits::http::Error> failure;
+
+    void decidePolicyForNavigationAction(WKWebView&, const platform::WKNavigationAction& action,
+                                         DecisionHandler decide) override {
+        events.push_back("decide " + action.url);
+        decide(action.url.find(cancelContaining) == std::string::npos ? WKNavigationActionPolicy::allow
+                                                                      : WKNavigationActionPolicy::cancel);
+    }
+    void didStartProvisionalNavigation(WKWebView&) override { events.push_back("start"); }
+    void didFinishNavigation(WKWebView& view) override { events.push_back("finish " + view.title()); }
+    void didFailProvisionalNavigation(WKWebView&, const kits::http::Error& error) override {
+        events.push_back("fail");
+        failure = error;
+    }
+    bool settled() const {
+        return !events.empty() && (events.back().starts_with("finish") || events.back() == "fail");
+    }
+};
+
+struct MessageRecorder : platform::WKScriptMessageHandler {
+    std::vector<platform::WKScriptMessage> messages;
+    void didReceiveScriptMessage(platform::WKUserContentController&,
+                                 const platform::WKScriptMessage& message) override {
+        messages.push_back(message);
+    }
+};
+
+class WebViewTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        webView = std::make_shared<WKWebView>();
+        webView->setNavigationDelegate(&navigation);
+    }
+
+    void servePage(const std::string& path, const std::string& title) {
+        demo().addRoute("GET", path,
+                        Response::text("<html><head><title>\n  " + title +
+                                           " </title></head><body><a href=\"/next\">next</a></body></html>",
+                                       200, "text/html"));
+    }
+
+    bool loadAndWait(const std::string& url) {
+        navigation.events.clear();
+        webView->load(url);
+        return loop().runUntil([&] { return navigation.settled(); }, 10);
+    }
+
+    NavigationRecorder navigation;
+    std::shared_ptr<WKWebView> webView;
+};
+
+TEST_F(WebViewTest, LoadsAPageAndReadsItsTitle) {
+    servePage("/terms", "Terms &amp; Conditions");
+    std::vector<std::string> changes;
+    webView->addObserver([&](const std::string& key) { changes.push_back(key); });
+
+    ASSERT_TRUE(loadAndWait(site + "/terms"));
+    EXPECT_EQ(navigation.events,
+              (std::vector<std::string>{"decide " + site + "/terms", "start", "finish Terms & Conditions"}));
+    EXPECT_EQ(webView->url(), site + "/terms");
+    EXPECT_NE(webView->html().find("<a href=\"/next\">"), std::string::npos);
+    EXPECT_DOUBLE_EQ(webView->estimatedProgress(), 1.0);
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_NE(std::find(changes.begin(), changes.end(), "estimatedProgress"), changes.end());
+    EXPECT_NE(std::find(changes.begin(), changes.end(), "title"), changes.end());
+}
+
+TEST_F(WebViewTest, FailedLoadsReachTheFailureCallback) {
+    demo().addRoute("GET", "/missing",
+                    Response::text("<html><title>Not found</title></html>", 404, "text/html"));
+    struct Case {
+        std::string url;
+        kits::http::ErrorKind kind;
+    };
+    const std::vector<Case> cases{
+        {site + "/missing", kits::http::ErrorKind::badServerResponse},
+        {"http://127.0.0.1:1/closed", kits::http::ErrorKind::cannotConnectToHost},
+        {"file:///etc/passwd", kits::http::ErrorKind::unsupportedURL},
+        {"javascript:alert(1)", kits::http::ErrorKind::unsupportedURL},
+        {"data:text/html,<b>hi</b>", kits::http::ErrorKind::unsupportedURL},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.url);
+        navigation.failure.reset();
+        ASSERT_TRUE(loadAndWait(test.url));
+        EXPECT_EQ(navigation.events.back(), "fail");
+        ASSERT_TRUE(navigation.failure);
+        EXPECT_EQ(navigation.failure->kind, test.kind);
+        EXPECT_TRUE(webView->html().empty());
+    }
+}
+
+TEST_F(WebViewTest, EveryLinkAsksThePolicyAndACancelledOneLoadsNothing) {
+    servePage("/home", "Home");
+    servePage("/next", "Next");
+    ASSERT_TRUE(loadAndWait(site + "/home"));
+    std::size_t requestsBefore = demo().requestCount();
+
+    navigation.events.clear();
+    navigation.cancelContaining = "/next";
+    webView->followLink(site + "/next");
+    loop().runOnce(0);
+    EXPECT_EQ(navigation.events, std::vector<std::string>{"decide " + site + "/next"});
+    EXPECT_EQ(webView->title(), "Home");
+    EXPECT_EQ(demo().requestCount(), requestsBefore);
+
+    navigation.cancelContaining = "\x01";
+    navigation.events.clear();
+    webView->followLink(site + "/next");
+    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, 10));
+    EXPECT_EQ(webView->title(), "Next");
+    EXPECT_TRUE(webView->canGoBack());
+
+    navigation.events.clear();
+    webView->goBack();
+    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, 10));
+    EXPECT_EQ(webView->title(), "Home");
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_TRUE(webView->canGoForward());
+}
+
+TEST_F(WebViewTest, ScriptMessagesAreTakenOnlyFromTheMainFrameOfAnAllowedOrigin) {
+    servePage("/games", "Games");
+    ASSERT_TRUE(loadAndWait(site + "/games"));
+    MessageRecorder handler;
+    auto& content = *webView->configuration().userContentController;
+    content.addScriptMessageHandler(&handler, "openGallery");
+
+    EXPECT_FALSE(content.postMessage("openGallery", R"({"max":1})", site + "/games"));
+    ASSERT_EQ(handler.messages.size(), 1u);
+    EXPECT_EQ(handler.messages[0].frameOrigin, site);
+    EXPECT_EQ(boost::json::serialize(handler.messages[0].body), R"({"max":1})");
+
+    struct Refused {
+        std::string name, body, origin;
+        bool mainFrame;
+    };
+    const std::vector<Refused> refused{
+        {"openGallery", R"("secret-body")", "https://evil.example", true},
+        {"openGallery", R"("secret-body")", site, false},
+        {"openGallery", R"("secret-body")", "http://www.orvo.example", true},
+        {"openGallery", R"({"a":1,})", site, true},
+        {"openGallery", "'single'", site, true},
+        {"unknownHandler", "1", site, true},
+    };
+    for (const auto& message : refused) {
+        SCOPED_TRACE(message.origin + " " + message.body);
+        EXPECT_TRUE(content.postMessage(message.name, message.body, message.origin, message.mainFrame));
+    }
+    EXPECT_EQ(handler.messages.size(), 1u);
+    for (const auto& line : content.droppedMessages()) {
+        EXPECT_EQ(line.find("secret-body"), std::string::npos) << line;
+    }
+
+    content.setAllowedOrigins({"https://partner.example"});
+    EXPECT_FALSE(content.postMessage("openGallery", "true", "https://partner.example/page"));
+    EXPECT_TRUE(content.postMessage("openGallery", "true", site));
+    EXPECT_EQ(handler.messages.size(), 2u);
+}
+
+TEST_F(WebViewTest, AHandlerThatIsGoneGetsNothing) {
+    auto handler = std::make_unique<MessageRecorder>();
+    webView->loadHTMLString("<title>Local</title>", site + "/");
+    auto& content = *webView->configuration().userContentController;
+    content.addScriptMessageHandler(handler.get(), "backProfile");
+    handler.reset();
+    EXPECT_TRUE(content.postMessage("backProfile", "{}", site));
+}
+
+TEST_F(WebViewTest, EvaluatedScriptsAreRecordedInOrderAndAnsweredByTheTest) {
+    webView->loadHTMLString("<title>Local</title>", site + "/");
+    std::vector<std::string> answers;
+    webView->evaluateJavaScript("NativeBridge.resultForCallback(NativeBridge.testConnectionCallback)");
+    webView->evaluateJavaScript("imageData(`abc`)", [&](const auto& result, const auto& error) {
+        answers.push_back(error ? "error " + *error : boost::json::serialize(*result));
+    });
+    ASSERT_EQ(webView->evaluatedScripts().size(), 2u);
+    EXPECT_EQ(webView->evaluatedScripts()[0].script,
+              "NativeBridge.resultForCallback(NativeBridge.testConnectionCallback)");
+    EXPECT_FALSE(webView->evaluatedScripts()[0].hasCompletion);
+    EXPECT_EQ(webView->evaluatedScripts()[1].script, "imageData(`abc`)");
+
+    EXPECT_TRUE(webView->answerScript(1, boost::json::value("ok")));
+    EXPECT_FALSE(webView->answerScript(1, boost::json::value("again")));
+    EXPECT_FALSE(webView->answerScript(5, std::nullopt));
+    EXPECT_EQ(answers, std::vector<std::string>{"\"ok\""});
+}
+
+TEST(JavaScriptLiteral, OutsideTextCannotLeaveTheLiteral) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"plain", "\"plain\""},
+        {"a\"); alert(1); (\"", "\"a\\\"); alert(1); (\\\"\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"line\nbreak", "\"line\\nbreak\""},
+        {"</script><script>x()</script>",
+         "\"\\u003C/script\\u003E\\u003Cscript\\u003Ex()\\u003C/script\\u003E\""},
+        {"sep\xE2\x80\xA8"
+         "arator",
+         "\"sep\\u2028arator\""},
+        {std::string("nul\0x", 5), "\"nul\\u0000x\""},
+        {"héllo", "\"héllo\""},
+    };
+    for (const auto& [text, literal] : cases) {
+        EXPECT_EQ(platform::javaScriptStringLiteral(text), literal);
+    }
+}
+
+TEST(SafariViewController, ShowsOnlyWebAddresses) {
+    EXPECT_TRUE(platform::SFSafariViewController::make("https://www.orvo.example/faq"));
+    EXPECT_TRUE(platform::SFSafariViewController::make("http://www.orvo.example/"));
+    for (const char* refused :
+         {"javascript:alert(1)", "file:///etc/passwd", "data:text/html,x", "not a url", "https://"}) {
+        EXPECT_FALSE(platform::SFSafariViewController::make(refused)) << refused;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OutsideOpening, OnlyAddressesThatLeaveTheAppAreOpened) {
+    auto& application = platform::UIApplication::shared();
+    application.reset();
+    std::vector<bool> answers;
+    for (const char* url : {"https://apps.example/app/id1", "mailto:help@orvo.example", "javascript:alert(1)",
+                            "file:///etc/passwd", "DATA:text/html,x", "no scheme"}) {
+        application.open(url, {}, [&](bool opened) { answers.push_back(opened); });
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false, false, false}));
+    ASSERT_EQ(application.openedURLs().size(), 2u);
+    EXPECT_EQ(application.openedURLs()[1].url, "mailto:help@orvo.example");
+    application.reset();
+}
+
+} // namespace
