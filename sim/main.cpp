@@ -93,7 +93,7 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
         return 1;
     }
     orvo::sim::CommandContext context{shell, host.app(), host.virtualClock(), options.screenshotFolder,
-                                       host.service()};
+                                      host.service()};
     orvo::sim::registerCommands(shell, context);
     if (demo.launchNotification) {
         // The notification's link is routed a moment after the launch: let it run, say where it led.

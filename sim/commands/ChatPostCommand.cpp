@@ -1,5 +1,5 @@
-#include "Settle.hpp"
 #include "ScreenSearch.hpp"
+#include "Settle.hpp"
 #include "Shell.hpp"
 #include "commands/Commands.hpp"
 

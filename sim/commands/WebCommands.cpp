@@ -1,7 +1,7 @@
 #include "commands/Commands.hpp"
 
-#include "Settle.hpp"
 #include "ScreenSearch.hpp"
+#include "Settle.hpp"
 #include "Shell.hpp"
 
 #include "platform/web/WKWebView.hpp"
