@@ -130,15 +130,15 @@ void EventFamilyTest::checkCall(const EventCase& row, const Arguments& arguments
         {"$userId", common_.userId},        {"$client", common_.client}, {"$storyTime", common_.storyTime},
         {"$screenTime", common_.screenTime}};
     Parameters expected;
-    for (const auto& [key, spec] : row.keys) {
-        std::string value = spec;
-        if (spec.size() > 1 && spec[0] == '#') {
-            const int position = std::stoi(spec.substr(1));
+    for (const auto& [key, pattern] : row.keys) {
+        std::string value = pattern;
+        if (pattern.size() > 1 && pattern[0] == '#') {
+            const int position = std::stoi(pattern.substr(1));
             value = arguments.at(static_cast<std::size_t>(position - 1));
             if (value.empty() && row.notAvailable.count(position) > 0) {
                 value = "N/A";
             }
-        } else if (auto found = placeholders.find(spec); found != placeholders.end()) {
+        } else if (auto found = placeholders.find(pattern); found != placeholders.end()) {
             value = found->second;
         }
         EXPECT_TRUE(expected.emplace(key, value).second) << "key listed twice: " << key;

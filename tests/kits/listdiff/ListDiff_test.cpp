@@ -23,12 +23,12 @@ private:
     std::string id_, version_;
 };
 
-ListDiffableList items(const std::vector<std::string>& specs) {
+ListDiffableList items(const std::vector<std::string>& entries) {
     ListDiffableList list;
-    for (const std::string& spec : specs) {
-        auto colon = spec.find(':');
-        list.push_back(std::make_shared<Item>(spec.substr(0, colon),
-                                              colon == std::string::npos ? "" : spec.substr(colon + 1)));
+    for (const std::string& entry : entries) {
+        auto colon = entry.find(':');
+        list.push_back(std::make_shared<Item>(entry.substr(0, colon),
+                                              colon == std::string::npos ? "" : entry.substr(colon + 1)));
     }
     return list;
 }
