@@ -2,7 +2,9 @@
 # Prints the CI time report: the steps recorded by scripts/lib/steps.sh, the compile and link
 # split, the slowest translation units, test programs and test cases, and the budget.
 # Usage: report.sh STEPS_DIR [BUILD_DIR]
-set -euo pipefail
+# A report only reads what the run left; it never changes how the run ends (a pipe cut short by
+# `head` must not fail it).
+set -u
 dir=$1
 build=${2:-$(dirname "$dir")}
 cores=${ORVO_BUDGET_CORES:-2}

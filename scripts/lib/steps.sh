@@ -42,5 +42,5 @@ step() {
 }
 
 steps_report() {
-  bash "$(dirname "${BASH_SOURCE[0]}")/report.sh" "$STEPS_DIR" "${ORVO_BUILD_DIR:-}"
+  bash "$(dirname "${BASH_SOURCE[0]}")/report.sh" "$STEPS_DIR" "${ORVO_BUILD_DIR:-}" || echo "(time report incomplete)"
 }
