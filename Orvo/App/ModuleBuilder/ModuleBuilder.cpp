@@ -16,6 +16,7 @@
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewRouter.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
+#include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
@@ -112,6 +113,11 @@ std::shared_ptr<SuccessViewViewController> ModuleBuilder::createSuccessViewModul
 
 std::shared_ptr<InterestNewViewController> ModuleBuilder::createInterestNewModule() {
     return InterestNewRouter::createModule();
+}
+
+std::shared_ptr<CountryCodeViewController>
+ModuleBuilder::createCountryCodeModule(DidSelectCodeDelegate* delegate) {
+    return CountryCodeRouter::createModule(delegate);
 }
 
 std::shared_ptr<EmailVerifyViewController> ModuleBuilder::createEmailVerifyModule() {

@@ -25,6 +25,8 @@ class BirthdateViewController;
 class CategoryTalentViewController;
 class ChangePasswordViewController;
 class CompetitionTalentViewController;
+class CountryCodeViewController;
+class DidSelectCodeDelegate;
 class EditProfileNewViewController;
 class EmailVerifyViewController;
 class EmailViewController;
@@ -82,7 +84,8 @@ struct VerifyInput {
     std::string gender;
     std::string type;
     std::string emailEditProfile;
-    std::optional<std::int64_t> phoneEditProfile;
+    // The new national phone number as typed (leading zeros kept); empty for an e-mail change.
+    std::string phoneEditProfile;
     std::string phoneCode;
 };
 
@@ -159,6 +162,9 @@ public:
     static std::shared_ptr<SuccessViewViewController> createSuccessViewModule(std::string type);
     static std::shared_ptr<InterestNewViewController> createInterestNewModule();
     static std::shared_ptr<EmailVerifyViewController> createEmailVerifyModule();
+    // The country-code picker; `delegate` (the opening screen, held weakly) hears the choice.
+    static std::shared_ptr<CountryCodeViewController>
+    createCountryCodeModule(DidSelectCodeDelegate* delegate);
     static std::shared_ptr<PasswordVerifyViewController>
     createPasswordVerifyModule(std::string username, std::string otp, std::string phoneCode);
     static std::shared_ptr<ChangePasswordViewController> createChangePasswordModule();

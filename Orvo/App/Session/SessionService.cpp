@@ -76,16 +76,28 @@ void sendSignOut(const Target& request, SignOutPath path, std::function<void()> 
 } // namespace
 
 void SessionService::signIn(const SignInSession& session) {
-    WithdrawnCredentials::forget(session.accessToken);
-    Defaults::set(DefaultsKeys::token, session.accessToken);
+    if (session.accessToken) {
+        WithdrawnCredentials::forget(*session.accessToken);
+        Defaults::set(DefaultsKeys::token, *session.accessToken);
+    } else {
+        Defaults::remove(DefaultsKeys::token);
+    }
     detail::writeDefaultsRecord(DefaultsKeys::login.name, DefaultsKeys::login.place, session.loginRecord);
     if (session.storesLoginNew) {
-        Defaults::set(DefaultsKeys::loginNew, session.accessToken);
+        if (session.accessToken) {
+            Defaults::set(DefaultsKeys::loginNew, *session.accessToken);
+        } else {
+            Defaults::remove(DefaultsKeys::loginNew);
+        }
     }
     if (session.profile) {
-        ProfileStore::write(session.profile);
-        platform::CrashReportingService::crashlytics().setUserID(crashReportIdentity(*session.profile));
+        storeProfile(*session.profile);
     }
+}
+
+void SessionService::storeProfile(const ProfileModel& profile) {
+    ProfileStore::write(profile);
+    platform::CrashReportingService::crashlytics().setUserID(crashReportIdentity(profile));
 }
 
 void SessionService::signOut(SignOutPath path, std::function<void()> done) {

@@ -18,7 +18,9 @@ enum class SignOutPath {
 
 // What a successful sign-in hands over.
 struct SignInSession {
-    std::string accessToken;
+    // None when the answer carried no account block: "token" (and "loginNew" when the path writes
+    // it) are then removed.
+    std::optional<std::string> accessToken;
     // The sign-in answer's record, as JSON, stored under "login".
     std::string loginRecord;
     // Whether the path also stores the token under "loginNew".
@@ -48,6 +50,10 @@ public:
     // A status code 13: the session is no longer valid. Every credential goes as on a sign-out,
     // then a visitor token is fetched. `done` runs once it is stored (or the fetch failed).
     static void sessionExpired(std::function<void()> done = {});
+
+    // Stores the profile a signed-in path fetched (this signs the app in); the crash reporter's
+    // user id follows it.
+    static void storeProfile(const ProfileModel& profile);
 
     // Stores the news token a path fetched for the current token.
     static void storeNewsToken(const std::string& newsToken);

@@ -71,13 +71,14 @@ struct ApiConstant : EndpointTarget<ApiConstant> {
         Text otp, password, repassword;
         ApiEndpoint endpoint() const;
     };
-    // Sends only the fields that are set: non-empty texts, non-zero numbers.
+    // Sends only the fields that are set (non-empty). The phone number and the one-time code go as
+    // the digits typed, leading zeros included; "phone_code" goes with the phone number.
     struct editUserProfile {
         Text nickname, fullname, dob, gender;
-        Integer phoneNumber = 0;
+        Text phoneNumber;
         Text email;
-        Integer otp = 0;
-        Integer phoneCode = 0;
+        Text otp;
+        Text phoneCode;
         ApiEndpoint endpoint() const;
     };
     struct checkUserExist {

@@ -86,14 +86,12 @@ ApiEndpoint ApiConstant::editUserProfile::endpoint() const {
     addText("fullname", fullname);
     addText("dob", dob);
     addText("gender", gender);
-    if (phoneNumber != 0) {
-        body.emplace("phone_number", std::to_string(phoneNumber));
-        body.emplace("phone_code", std::to_string(phoneCode));
+    if (!phoneNumber.empty()) {
+        body.emplace("phone_number", phoneNumber);
+        body.emplace("phone_code", phoneCode);
     }
     addText("email", email);
-    if (otp != 0) {
-        body.emplace("otp", std::to_string(otp));
-    }
+    addText("otp", otp);
     return ApiEndpoint::post(restBaseV3(), "/user", loginNew, std::move(body));
 }
 

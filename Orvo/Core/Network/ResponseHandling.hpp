@@ -50,6 +50,22 @@ ApiOutcome<Model> readAnswer(const kits::http::Result& result,
     return std::move(*model);
 }
 
+// An answer decoded without judging its status block: a client failure gives its localized
+// description, a body that does not decode gives `errorMessage` ("Internal Error"; the shared
+// decoder prints the decoding error); any decoded body is the model, whatever its status says.
+template <class Model>
+ApiOutcome<Model> readDecoded(const kits::http::Result& result,
+                              const std::string& errorMessage = kInternalError) {
+    if (const auto* error = result.error()) {
+        return clientFailure(*error);
+    }
+    auto model = ResponseParser::shared().decode<Model>(*result.response());
+    if (!model) {
+        return ApiFailure{ApiFailure::Kind::decode, errorMessage};
+    }
+    return std::move(*model);
+}
+
 // What the standard handling tells a feature's output. Unset members are skipped.
 template <class Output, class Model> struct ResponseHandlers {
     std::function<void(Output&)> stopLoading;

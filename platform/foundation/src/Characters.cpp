@@ -99,4 +99,17 @@ std::optional<ByteRange> rangeIgnoringCase(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
+bool containsLetter(std::string_view text) {
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        UChar32 codePoint = 0;
+        U8_NEXT(text.data(), offset, length, codePoint);
+        if (codePoint >= 0 && u_isalpha(codePoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace platform

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
+#include <string>
+
 namespace orvo {
 
-class LoginNewPresenter;
-
-// The requests of the screen `LoginNewViewController`; each provider is this module's own.
-class LoginNewInteractor : public ModuleInteractor<LoginNewPresenter> {
+// The sign-in requests; the provider is this module's own.
+class LoginNewInteractor : public LoginNewInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
+
+    void login(const std::string& username, const std::string& password) override;
+    void postTokenNews(const std::string& hostToken) override;
+    void getUserProfile() override;
 };
 
 } // namespace orvo

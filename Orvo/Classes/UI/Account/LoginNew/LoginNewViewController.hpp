@@ -1,21 +1,83 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
+#include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
+#include "platform/uikit/UITextField.hpp"
 
 #include <memory>
+#include <string>
+
+namespace platform {
+class UIButton;
+class UILabel;
+class UITextView;
+} // namespace platform
 
 namespace orvo {
 
+class CustomButton;
+class CustomTextField;
+class CustomTextFieldPassword;
 class LoginNewPresenter;
 
-// The sign-in screen.
-class LoginNewViewController : public BaseViewController {
+// The sign-in screen: an e-mail address or a phone number (recognised while typing, the dialling
+// code put in front) and a password; links to registration, password recovery and the terms.
+class LoginNewViewController : public BaseViewController,
+                               public LoginNewViewProtocol,
+                               public DidSelectCodeDelegate,
+                               public platform::UITextFieldDelegate {
 public:
     LoginNewViewController();
 
     std::shared_ptr<LoginNewPresenter> presenter;
     platform::WeakRef<CallBackLoginNewDelegate> delegate;
+    // Dialling code without "+" put in front of a phone number.
+    std::string phoneCode = "62";
+
+    platform::WeakRef<CustomTextField> tfEmailPhone;
+    platform::WeakRef<CustomTextFieldPassword> tfPassword;
+    platform::WeakRef<platform::UITextView> tfAgreement;
+    platform::WeakRef<platform::UILabel> lblErrorPassword;
+    platform::WeakRef<platform::UILabel> lblErrorEmailPhone;
+    platform::WeakRef<platform::UITextView> tfRegister;
+    platform::WeakRef<CustomButton> loginButton;
+    platform::WeakRef<platform::UIButton> forgotPasswordButton;
+
+    // The link targets of the agreement text.
+    static std::string termsAddress();
+    static std::string privacyAddress();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Actions.
+    void btnLogin();
+    void btnForgotPassword();
+    void navigateToRegister();
+    void registerTapped(platform::UIGestureRecognizer& recognizer);
+    void goToCodePage();
+    void editingChanged(platform::UITextField* field);
+    // A link of the agreement text: the terms or the privacy page; the text view does not open it.
+    bool shouldInteractWithURL(const std::string& address);
+    bool textFieldShouldBeginEditing(platform::UITextField& field) override;
+
+    // Schedules, 0.1 s later, the decision whether the field holds a phone number.
+    void scheduleInputTypeCheck();
+
+    void didSelectCode(const std::string& code, const std::string& phoneCode) override;
+
+    void setLoading(bool show) override;
+    void loginDidSucceed() override;
+    void profileDidLoad() override;
+    void showLoginError(std::int64_t code, const std::string& message) override;
+
+private:
+    void checkInputType();
+    void setupView();
+    void showError(platform::UILabel* label, const std::string& message);
 };
 
 } // namespace orvo

@@ -1,14 +1,43 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
+
+#include <string>
 
 namespace orvo {
 
-class VerifyViewController;
-class VerifyInteractor;
 class VerifyRouter;
 
-// The state of the screen `VerifyViewController` and what it asks of its interactor and router.
-class VerifyPresenter : public ModulePresenter<VerifyViewController, VerifyInteractor, VerifyRouter> {};
+// Shows the busy overlay before every request and takes it down before every answer reaches the
+// screen. Holds the screen weakly; owns interactor and router.
+class VerifyPresenter
+    : public ModulePresenter<VerifyViewProtocol, VerifyInteractorInputProtocol, VerifyRouter>,
+      public VerifyInteractorOutputProtocol {
+public:
+    void requestOtp(const std::string& username, const std::string& type);
+    void verifyOtp(const std::string& username, const std::string& otp);
+    void registerAccount(const std::string& otp, const std::string& username, const std::string& password,
+                         const std::string& fullname, const std::string& dob, const std::string& gender,
+                         const std::string& deviceId, const std::string& phoneCode);
+    // The screen's password goes as both password and repeated password.
+    void changePassword(const std::string& otp, const std::string& password);
+    // The profile change: the number and code go as the digits typed.
+    void editProfile(const std::string& phoneNumber, const std::string& email, const std::string& otp,
+                     const std::string& phoneCode);
+
+    void goToSuccess(const std::string& type);
+    void goToNewPassword(const std::string& username, const std::string& otp, const std::string& phoneCode);
+
+    void didRequestOtp(VerifyEntity entity) override;
+    void didVerifyOtp() override;
+    void didReceiveLogin(LoginNewEntity entity) override;
+    void didEditProfile() override;
+    void didFail(const std::string& message) override;
+
+private:
+    VerifyViewProtocol* loadingOff();
+    void loadingOn();
+};
 
 } // namespace orvo

@@ -2,16 +2,32 @@
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
+#include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
 #include "Classes/UI/Account/Verify/VerifyInteractor.hpp"
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
 #include <utility>
 
 namespace orvo {
 
+namespace {
+
+void push(VerifyViewController* screen, std::shared_ptr<platform::UIViewController> next) {
+    if (screen == nullptr) {
+        return;
+    }
+    if (auto* navigation = screen->navigationController()) {
+        navigation->pushViewController(std::move(next), true);
+    }
+}
+
+} // namespace
+
 std::shared_ptr<VerifyViewController> VerifyRouter::createModule(VerifyInput input) {
-    auto module = beginModule<VerifyPresenter>();
+    auto module = beginModule<VerifyPresenter, VerifyViewController, VerifyInteractor>();
     auto& view = *module.view;
     view.username = std::move(input.username);
     view.password = std::move(input.password);
@@ -20,9 +36,18 @@ std::shared_ptr<VerifyViewController> VerifyRouter::createModule(VerifyInput inp
     view.gender = std::move(input.gender);
     view.type = std::move(input.type);
     view.emailEditProfile = std::move(input.emailEditProfile);
-    view.phoneEditProfile = input.phoneEditProfile;
+    view.phoneEditProfile = std::move(input.phoneEditProfile);
     view.phoneCode = std::move(input.phoneCode);
     return module.finish();
+}
+
+void VerifyRouter::goToSuccess(const std::string& type) {
+    push(viewController.get(), ModuleBuilder::createSuccessViewModule(type));
+}
+
+void VerifyRouter::goToNewPassword(const std::string& username, const std::string& otp,
+                                   const std::string& phoneCode) {
+    push(viewController.get(), ModuleBuilder::createPasswordVerifyModule(username, otp, phoneCode));
 }
 
 } // namespace orvo

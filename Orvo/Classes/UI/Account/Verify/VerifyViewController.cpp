@@ -1,12 +1,353 @@
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/PopUpReminderNew.hpp"
+#include "Classes/UI/Account/AccountInput.hpp"
+#include "Classes/UI/Account/Verify/VerifyNib.hpp"
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
+#include "Core/Network/Reachabilitys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/NSAttributedString.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIStackView.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <cstdio>
 
 namespace orvo {
 
+namespace {
+
+constexpr platform::UIColor kTimerWhite = platform::UIColor::rgb255(250, 250, 250);
+constexpr platform::UIColor kResendRed = platform::UIColor::rgb255(250, 38, 47);
+
+// The text's length in UTF-16 units, as the phone's text fields count it.
+std::size_t utf16Length(const std::string& text) {
+    std::size_t units = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) {
+            units += byte >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
+
+std::string twoDigits(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+} // namespace
+
 VerifyViewController::VerifyViewController() : BaseViewController("VerifyViewController") {
-    registerTitledScreenNib(nibName(), "Verify");
+    registerVerifyNib();
+}
+
+VerifyViewController::~VerifyViewController() {
+    if (countdownTimer) {
+        countdownTimer->invalidate();
+    }
+}
+
+std::string VerifyViewController::serviceAddress() const {
+    if (AccountInput::isEmail(username)) {
+        return username;
+    }
+    return (type == "edit-profile" ? "" : phoneCode) + username;
+}
+
+std::array<platform::UITextField*, 4> VerifyViewController::codeFields() const {
+    return {tfCode1.get(), tfCode2.get(), tfCode3.get(), tfCode4.get()};
+}
+
+void VerifyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupNavigationBar(*this, "Verification", false, TypeAnalytic::other);
+    setupCodeFields();
+    startCountdown();
+    if (presenter) {
+        presenter->requestOtp(serviceAddress(), type);
+    }
+    for (auto* field : codeFields()) {
+        if (field) {
+            field->setDelegate(this);
+        }
+    }
+}
+
+void VerifyViewController::setupCodeFields() {
+    for (auto* field : codeFields()) {
+        if (field) {
+            field->addTarget(this, &VerifyViewController::textFieldDidChange, platform::editingChanged);
+        }
+    }
+    if (auto* stack = stackViewCode.get()) {
+        stack->setHidden(false);
+    }
+    if (auto* label = lblVerification.get()) {
+        label->setHidden(true);
+    }
+    if (auto* label = lblNumberPhone.get()) {
+        label->setHidden(false);
+        label->setText(AccountInput::isEmail(username) ? "Please enter verification code, sent via Email :"
+                                                       : "Please enter verification code, sent via Sms :");
+    }
+    if (auto* label = lblTimer.get()) {
+        label->setHidden(false);
+    }
+}
+
+void VerifyViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(true);
+    }
+    if (!Reachabilitys::isConnectedToNetwork()) {
+        showAlertBanner("No internet connection!");
+    }
+}
+
+void VerifyViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
+}
+
+void VerifyViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    // Off the navigation stack, the countdown has nobody to count for.
+    if (navigationController() == nullptr && countdownTimer) {
+        countdownTimer->invalidate();
+        isTimerEnabled = false;
+    }
+}
+
+void VerifyViewController::startCountdown() {
+    totalTime = CONSTANT_TIMER_GIVEN;
+    isTimerEnabled = true;
+    if (auto* label = lblTimer.get()) {
+        label->setUserInteractionEnabled(false);
+    }
+    if (countdownTimer) {
+        countdownTimer->invalidate();
+    }
+    countdownTimer = platform::RunLoop::main().scheduleTimer(
+        1.0, true, [self = platform::WeakRef<VerifyViewController>(this)](platform::Timer&) {
+            if (auto* screen = self.get()) {
+                screen->updateTime();
+            }
+        });
+}
+
+void VerifyViewController::updateTime() {
+    const int t = totalTime;
+    if (auto* label = lblTimer.get()) {
+        platform::NSAttributedString text("Resend code ", {std::nullopt, kTimerWhite, std::nullopt});
+        text.append(platform::NSAttributedString(twoDigits((t % 3600) / 60) + ":" + twoDigits(t % 60)));
+        label->setAttributedText(text);
+    }
+    if (t != 0) {
+        totalTime = t - 1;
+        return;
+    }
+    isTimerEnabled = false;
+    stopCountdown();
+}
+
+void VerifyViewController::stopCountdown() {
+    if (auto* label = lblVerification.get()) {
+        label->setHidden(true);
+    }
+    if (auto* label = lblTimer.get()) {
+        label->setAttributedText(std::nullopt);
+        label->setText("Resend Code");
+        label->setTextColor(kResendRed);
+        label->setUserInteractionEnabled(true);
+        if (!timerTapInstalled_) {
+            auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+            tap->addTarget(this, &VerifyViewController::resendTapped);
+            label->addGestureRecognizer(tap);
+            timerTapInstalled_ = true;
+        }
+    }
+    if (countdownTimer) {
+        countdownTimer->invalidate();
+    }
+    totalTime = CONSTANT_TIMER_GIVEN;
+}
+
+void VerifyViewController::resendTapped(platform::UIGestureRecognizer& recognizer) {
+    (void)recognizer;
+    resendCode();
+}
+
+void VerifyViewController::resendCode() {
+    if (isTimerEnabled) {
+        return;
+    }
+    clearCodeFields();
+    showOtpPopup(messageOtp, true);
+}
+
+void VerifyViewController::requestNewCode() {
+    if (presenter) {
+        presenter->requestOtp(serviceAddress(), type);
+    }
+    startCountdown();
+    if (auto* label = lblVerification.get()) {
+        label->setHidden(true);
+    }
+}
+
+void VerifyViewController::showOtpPopup(const std::string& message, bool offersNewCode) {
+    platform::WeakRef<VerifyViewController> self(this);
+    PopUpReminderNew::show([&](PopUpReminderNew& popup) {
+        popup.title = "OTP Limits";
+        popup.desc = message;
+        popup.titleRedBtn = "OK";
+        popup.isCloseBtnEnable = false;
+        if (offersNewCode) {
+            popup.btnRedAlreadyTapped = [self] {
+                if (auto* screen = self.get()) {
+                    screen->requestNewCode();
+                }
+            };
+        }
+    });
+}
+
+void VerifyViewController::clearCodeFields() {
+    for (auto* field : codeFields()) {
+        if (field) {
+            field->setText("");
+        }
+    }
+}
+
+std::string VerifyViewController::joinedCode() const {
+    std::string code;
+    for (auto* field : codeFields()) {
+        if (field) {
+            code += field->text();
+        }
+    }
+    return code;
+}
+
+bool VerifyViewController::shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                                  const std::string& replacement) {
+    return utf16Length(range.applied(field.text(), replacement)) < 2;
+}
+
+void VerifyViewController::textFieldDidChange(platform::UITextField* field) {
+    const auto fields = codeFields();
+    std::size_t index = 0;
+    while (index < fields.size() && fields[index] != field) {
+        ++index;
+    }
+    if (field == nullptr || index == fields.size()) {
+        return;
+    }
+    if (utf16Length(field->text()) == 1) {
+        if (index < 3) {
+            if (fields[index + 1]) {
+                fields[index + 1]->becomeFirstResponder();
+            }
+            return;
+        }
+        field->resignFirstResponder();
+        stringOfOtp = joinedCode();
+        if (presenter) {
+            presenter->verifyOtp(serviceAddress(), stringOfOtp);
+        }
+        return;
+    }
+    if (field->text().empty() && index > 0 && fields[index - 1]) {
+        fields[index - 1]->becomeFirstResponder();
+    }
+}
+
+void VerifyViewController::showLoadingView(bool show) {
+    platform::RunLoop::main().async([self = platform::WeakRef<VerifyViewController>(this), show] {
+        if (auto* screen = self.get()) {
+            showLoading(*screen, show);
+        }
+    });
+}
+
+void VerifyViewController::otpRequested(const VerifyEntity& entity) {
+    if (!entity.status) {
+        messageOtp.clear();
+        showOtpPopup("", false);
+        return;
+    }
+    messageOtp = entity.status->messageClient;
+    if (entity.status->code != 0) {
+        showOtpPopup(messageOtp, false);
+    }
+}
+
+void VerifyViewController::otpVerified() {
+    stringOfOtp = joinedCode();
+    if (!presenter) {
+        return;
+    }
+    if (type == "registration") {
+        presenter->registerAccount(stringOfOtp, username, password, fullname, dob, gender, currentDeviceId(),
+                                   phoneCode);
+    } else if (type == "forget-password") {
+        presenter->goToNewPassword(username, stringOfOtp, phoneCode);
+    } else if (type == "change-password") {
+        presenter->changePassword(stringOfOtp, password);
+    } else if (type == "edit-profile") {
+        // The code and the number go as typed: "0123" stays "0123".
+        if (emailEditProfile.empty()) {
+            presenter->editProfile(phoneEditProfile, "", stringOfOtp, phoneCode);
+        } else {
+            presenter->editProfile("", emailEditProfile, stringOfOtp, "");
+        }
+    } else {
+        std::printf("Navigate to edit profile\n");
+        return;
+    }
+    clearCodeFields();
+    stopCountdown();
+}
+
+void VerifyViewController::showSubmitResult(const LoginNewEntity& entity) {
+    if (entity.status && entity.status->code == 0) {
+        if (presenter) {
+            presenter->goToSuccess(type);
+        }
+        return;
+    }
+    showOtpPopup(entity.status ? entity.status->messageClient : "", true);
+    clearCodeFields();
+}
+
+void VerifyViewController::profileUpdated() {
+    if (presenter) {
+        presenter->goToSuccess(type);
+    }
+}
+
+void VerifyViewController::showError(const std::string& message) {
+    platform::RunLoop::main().async([self = platform::WeakRef<VerifyViewController>(this), message] {
+        auto* screen = self.get();
+        if (screen == nullptr) {
+            return;
+        }
+        screen->showOtpPopup(message, false);
+        screen->clearCodeFields();
+        if (auto* label = screen->lblVerification.get()) {
+            label->setHidden(false);
+        }
+    });
 }
 
 } // namespace orvo

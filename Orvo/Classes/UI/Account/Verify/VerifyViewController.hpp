@@ -1,31 +1,98 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/uikit/UITextField.hpp"
 
-#include <cstdint>
+#include <array>
 #include <memory>
-#include <optional>
 #include <string>
+
+namespace platform {
+class UILabel;
+class UIStackView;
+} // namespace platform
 
 namespace orvo {
 
 class VerifyPresenter;
 
-// One-time-code verification.
-class VerifyViewController : public BaseViewController {
+// The four-digit one-time-code step of sign-up, password recovery, password change and profile
+// change (`type`). Asks for a code when it opens, checks it when the fourth digit is typed, then
+// completes its purpose; a new code can be asked for after a 60-second countdown.
+class VerifyViewController : public BaseViewController,
+                             public VerifyViewProtocol,
+                             public platform::UITextFieldDelegate {
 public:
-    VerifyViewController();
+    static constexpr int CONSTANT_TIMER_GIVEN = 60;
 
+    VerifyViewController();
+    ~VerifyViewController() override;
+
+    std::string username;
+    std::string password;
+    std::string fullname;
+    std::string dob;
+    std::string gender;
+    std::string type;
+    std::string emailEditProfile;
+    std::string phoneCode = "62";
+    // The new national number as typed; empty when an e-mail address is being changed.
+    std::string phoneEditProfile;
+
+    platform::WeakRef<platform::UILabel> lblNumberPhone;
+    platform::WeakRef<platform::UIStackView> stackViewCode;
+    platform::WeakRef<platform::UITextField> tfCode1;
+    platform::WeakRef<platform::UITextField> tfCode2;
+    platform::WeakRef<platform::UITextField> tfCode3;
+    platform::WeakRef<platform::UITextField> tfCode4;
+    platform::WeakRef<platform::UILabel> lblVerification;
+    platform::WeakRef<platform::UILabel> lblTimer;
     std::shared_ptr<VerifyPresenter> presenter;
-    std::optional<std::string> username;
-    std::optional<std::string> password;
-    std::optional<std::string> fullname;
-    std::optional<std::string> dob;
-    std::optional<std::string> gender;
-    std::optional<std::string> type;
-    std::optional<std::string> emailEditProfile;
-    std::optional<std::int64_t> phoneEditProfile;
-    std::optional<std::string> phoneCode;
+
+    std::string stringOfOtp;
+    std::string messageOtp;
+    std::shared_ptr<platform::Timer> countdownTimer;
+    int totalTime = 0;
+    bool isTimerEnabled = false;
+
+    // Where the code goes: an e-mail address as typed, otherwise the calling code (none for
+    // "edit-profile") followed by the name.
+    std::string serviceAddress() const;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Actions.
+    void resendCode();
+    void resendTapped(platform::UIGestureRecognizer& recognizer);
+    void updateTime();
+    void textFieldDidChange(platform::UITextField* field);
+    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                const std::string& replacement) override;
+    // The pop-up's "OK" after a resend: a new code and a new countdown.
+    void requestNewCode();
+
+    void showLoadingView(bool show) override;
+    void otpRequested(const VerifyEntity& entity) override;
+    void otpVerified() override;
+    void showSubmitResult(const LoginNewEntity& entity) override;
+    void profileUpdated() override;
+    void showError(const std::string& message) override;
+
+private:
+    std::array<platform::UITextField*, 4> codeFields() const;
+    void setupCodeFields();
+    void startCountdown();
+    void stopCountdown();
+    void clearCodeFields();
+    void showOtpPopup(const std::string& message, bool offersNewCode);
+    std::string joinedCode() const;
+
+    bool timerTapInstalled_ = false;
 };
 
 } // namespace orvo

@@ -27,4 +27,7 @@ struct ByteRange {
 };
 std::optional<ByteRange> rangeIgnoringCase(std::string_view text, std::string_view piece);
 
+// Whether any code point of the text is a letter of any script (Unicode general category L).
+bool containsLetter(std::string_view text);
+
 } // namespace platform

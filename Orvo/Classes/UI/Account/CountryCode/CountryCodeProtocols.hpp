@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/Network/Models/CountryCodeModel.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <memory>
+
+namespace orvo {
+
+class CountryCodeInteractorOutputProtocol;
+
+// What the picker shows of the module's answers. The presenter holds the picker weakly.
+class CountryCodeViewProtocol : public virtual platform::Object {
+public:
+    virtual ~CountryCodeViewProtocol() = default;
+    // The busy overlay, on the next turn of the main queue.
+    virtual void showLoading(bool show) = 0;
+    virtual void showCountryCode(const CountryCodeModel& model) = 0;
+};
+
+class CountryCodeInteractorInputProtocol {
+public:
+    virtual ~CountryCodeInteractorInputProtocol() = default;
+    std::weak_ptr<CountryCodeInteractorOutputProtocol> output;
+    // GET v1 /country_code.
+    virtual void getCountryCode() = 0;
+};
+
+class CountryCodeInteractorOutputProtocol {
+public:
+    virtual ~CountryCodeInteractorOutputProtocol() = default;
+    // A decoded list, whatever its status code.
+    virtual void didGetCountryCode(CountryCodeModel model) = 0;
+    // A transport failure or an answer that does not decode: nothing to show.
+    virtual void countryCodeFailed() = 0;
+};
+
+} // namespace orvo
