@@ -1,0 +1,61 @@
+#pragma once
+
+#include "support/DemoServiceFixture.hpp"
+#include "support/SharedInstances.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIViewController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <memory>
+#include <string>
+
+namespace orvo::testing {
+
+inline const std::string kOk = R"({"code":0,"message_server":"","message_client":""})";
+
+// A status block with `code` and both messages.
+inline std::string statusBlock(long long code, const std::string& server, const std::string& client) {
+    return R"({"code":)" + std::to_string(code) + R"(,"message_server":")" + server +
+           R"(","message_client":")" + client + R"("})";
+}
+
+// The account screens against the demo service, shown in a key window inside a navigation stack
+// whose root is a plain screen; every shared instance fresh.
+class AccountFixture : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        support::resetSharedInstances();
+        support::resetUIKit();
+        support::DemoServiceFixture::SetUp();
+    }
+    void TearDown() override {
+        window.reset();
+        navigation.reset();
+        support::DemoServiceFixture::TearDown();
+        support::resetSharedInstances();
+        support::resetUIKit();
+    }
+
+    // Shows `screen` pushed over the root screen in a visible key window.
+    void showPushed(std::shared_ptr<platform::UIViewController> screen) {
+        root = std::make_shared<platform::UIViewController>();
+        navigation = std::make_shared<platform::UINavigationController>(root);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(std::move(screen), false);
+        window->layoutIfNeeded();
+        loop().advance(0);
+    }
+
+    // Runs queued work and timers due in `seconds` of virtual time.
+    void settle(double seconds = 0) { loop().advance(seconds); }
+
+    std::shared_ptr<platform::UIViewController> root;
+    std::shared_ptr<platform::UINavigationController> navigation;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+} // namespace orvo::testing
