@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/CustomView/InterfaceKit.hpp"
 #include "support/DemoServiceFixture.hpp"
 #include "support/SharedInstances.hpp"
 #include "support/UIKitFixture.hpp"
@@ -29,6 +30,7 @@ protected:
         support::resetSharedInstances();
         support::resetUIKit();
         support::DemoServiceFixture::SetUp();
+        registerInterfaceKit(); // as the app's launch does
     }
     void TearDown() override {
         window.reset();

@@ -121,7 +121,7 @@ void VerifyViewController::viewWillDisappear(bool animated) {
 void VerifyViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     // Off the navigation stack, the countdown has nobody to count for.
-    if (navigationController() == nullptr && countdownTimer) {
+    if ((isMovingFromParent() || isBeingDismissed()) && countdownTimer) {
         countdownTimer->invalidate();
         isTimerEnabled = false;
     }
