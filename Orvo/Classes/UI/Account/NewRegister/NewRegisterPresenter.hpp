@@ -1,15 +1,32 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterProtocols.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
-class NewRegisterViewController;
-class NewRegisterInteractor;
+class DidSelectCodeDelegate;
 class NewRegisterRouter;
 
-// The state of the screen `NewRegisterViewController` and what it asks of its interactor and router.
+// Forwards the sign-up screen's checks to the interactor and the answers back; holds the screen
+// weakly.
 class NewRegisterPresenter
-    : public ModulePresenter<NewRegisterViewController, NewRegisterInteractor, NewRegisterRouter> {};
+    : public ModulePresenter<NewRegisterViewProtocol, NewRegisterInteractorInputProtocol, NewRegisterRouter>,
+      public NewRegisterInteractorOutputProtocol {
+public:
+    // The module's record; the answers are not kept in it.
+    std::optional<NewRegisterEntity> entity;
+
+    void checkEmailPhone(const std::string& emailPhone);
+    void goToRegisterForm(const std::string& username, const std::string& password,
+                          const std::string& phoneCode);
+    void goToCountryCode(DidSelectCodeDelegate* delegate);
+
+    void checkFinished() override;
+    void showCheckResult(const std::string& asked, NewRegisterEntity entity) override;
+};
 
 } // namespace orvo

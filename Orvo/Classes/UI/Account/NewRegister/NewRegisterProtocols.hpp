@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Classes/UI/Account/NewRegister/Model/NewRegisterEntity.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <memory>
+#include <string>
+
+namespace orvo {
+
+class NewRegisterInteractorOutputProtocol;
+
+// What the sign-up screen shows of the availability checks. The presenter holds it weakly.
+class NewRegisterViewProtocol : public virtual platform::Object {
+public:
+    virtual ~NewRegisterViewProtocol() = default;
+    // Queues an empty task on the main queue.
+    virtual void checkFinished() = 0;
+    // The decoded answer for the name `asked`.
+    virtual void showCheckResult(const std::string& asked, const NewRegisterEntity& entity) = 0;
+};
+
+class NewRegisterInteractorInputProtocol {
+public:
+    virtual ~NewRegisterInteractorInputProtocol() = default;
+    std::weak_ptr<NewRegisterInteractorOutputProtocol> output;
+    // GET v3 /user/exist?username=: whether the e-mail address or phone number is still free.
+    virtual void checkEmailPhone(const std::string& emailPhone) = 0;
+};
+
+class NewRegisterInteractorOutputProtocol {
+public:
+    virtual ~NewRegisterInteractorOutputProtocol() = default;
+    // Only decoded answers arrive; failures are only written to the log.
+    virtual void checkFinished() = 0;
+    virtual void showCheckResult(const std::string& asked, NewRegisterEntity entity) = 0;
+};
+
+} // namespace orvo
