@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
 
 namespace orvo {
 
@@ -8,8 +11,12 @@ class RegisterFormViewController;
 class RegisterFormInteractor;
 class RegisterFormRouter;
 
-// The state of the screen `RegisterFormViewController` and what it asks of its interactor and router.
+// Carries the form's router; the form sends no request of its own.
 class RegisterFormPresenter
-    : public ModulePresenter<RegisterFormViewController, RegisterFormInteractor, RegisterFormRouter> {};
+    : public ModulePresenter<RegisterFormViewController, RegisterFormInteractor, RegisterFormRouter> {
+public:
+    // The module's list record; nothing fills it.
+    std::optional<RegisterFormEntity> entity;
+};
 
 } // namespace orvo

@@ -1,9 +1,12 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormInteractor.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormPresenter.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyViewController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
 #include <utility>
 
@@ -16,6 +19,16 @@ RegisterFormRouter::createModule(std::string username, std::string password, std
     module.view->password = std::move(password);
     module.view->phoneCode = std::move(phoneCode);
     return module.finish();
+}
+
+void RegisterFormRouter::goToVerify(VerifyInput input) {
+    auto* screen = viewController.get();
+    if (screen == nullptr) {
+        return;
+    }
+    if (auto* navigation = screen->navigationController()) {
+        navigation->pushViewController(ModuleBuilder::createVerifyModule(std::move(input)), true);
+    }
 }
 
 } // namespace orvo

@@ -1,12 +1,156 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/CustomButton.hpp"
+#include "Classes/CustomView/CustomTextField.hpp"
+#include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormPresenter.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
+#include "Core/Network/Reachabilitys.hpp"
+#include "platform/foundation/Characters.hpp"
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/uikit/NSAttributedString.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+
+#include <algorithm>
+#include <cctype>
 
 namespace orvo {
 
+using platform::CGRect;
+using platform::UIColor;
+
+namespace {
+
+std::shared_ptr<CustomTextField> formField(platform::UIView& root, double y, const std::string& hint,
+                                           const std::string& identifier) {
+    auto field =
+        nibparts::add(root, std::make_shared<CustomTextField>(),
+                      CGRect{24, y, platform::UIScreen::main().bounds().size.width - 48, 44}, identifier);
+    field->setTextColor(UIColor::white());
+    field->setAttributedPlaceholder(
+        platform::NSAttributedString(hint, {std::nullopt, UIColor::gray(), std::nullopt}));
+    return field;
+}
+
+std::vector<std::shared_ptr<platform::UIView>> makeFormViews(platform::Object* owner) {
+    auto* screen = dynamic_cast<RegisterFormViewController*>(owner);
+    const auto bounds = platform::UIScreen::main().bounds();
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    auto fullname = formField(*root, 110, "Enter your fullname here", "registerForm.fullname");
+    auto error = nibparts::add(*root,
+                               nibparts::label(platform::UIFont::systemFont(12), UIColor::rgb255(250, 38, 47),
+                                               1, platform::NSTextAlignment::left),
+                               CGRect{24, 156, bounds.size.width - 48, 18}, "registerForm.errorFullname");
+    error->setText("Full name must be more than 3 characters");
+    auto dob = formField(*root, 182, "Birthday", "registerForm.dob");
+    auto gender = formField(*root, 238, "Gender", "registerForm.gender");
+    auto button = nibparts::add(*root, std::make_shared<CustomButton>(),
+                                CGRect{24, 310, bounds.size.width - 48, 44}, "registerForm.button");
+    button->setTitle("Register");
+    button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    if (screen != nullptr) {
+        screen->tfFullname = fullname.get();
+        screen->lblErrorFullname = error.get();
+        screen->tfDob = dob.get();
+        screen->tfGender = gender.get();
+        button->addTarget(screen, &RegisterFormViewController::btnRegisterForm, platform::touchUpInside);
+    }
+    return {root};
+}
+
+} // namespace
+
 RegisterFormViewController::RegisterFormViewController() : BaseViewController("RegisterFormViewController") {
-    registerTitledScreenNib(nibName(), "Register Form");
+    if (!platform::UINib::exists(nibName())) {
+        platform::UINib::registerNib(nibName(), makeFormViews);
+    }
+}
+
+void RegisterFormViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupNavigationBar(*this, "Register", false, TypeAnalytic::other);
+    if (auto* field = tfFullname.get()) {
+        field->setDelegate(this);
+    }
+    if (auto* label = lblErrorFullname.get()) {
+        label->setHidden(true);
+    }
+}
+
+void RegisterFormViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(true);
+    }
+    if (!Reachabilitys::isConnectedToNetwork()) {
+        showAlertBanner("No internet connection!");
+    }
+}
+
+void RegisterFormViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
+}
+
+void RegisterFormViewController::handleDatePicker(platform::Date date) {
+    const platform::Date latest = platform::Date::now();
+    if (latest < date) {
+        date = latest;
+    }
+    if (auto* field = tfDob.get()) {
+        field->setText(platform::DateFormatter("dd/MM/yyyy").string(date));
+    }
+    dob = platform::DateFormatter("yyyy-MM-dd").string(date);
+}
+
+void RegisterFormViewController::didSelectGenderRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= gender.size()) {
+        return;
+    }
+    if (auto* field = tfGender.get()) {
+        field->setText(gender[static_cast<std::size_t>(row)]);
+    }
+}
+
+bool RegisterFormViewController::shouldChangeCharacters(platform::UITextField& field,
+                                                        platform::TextRange range,
+                                                        const std::string& replacement) {
+    return platform::characterCount(range.applied(field.text(), replacement)) <= kLongestFullName;
+}
+
+void RegisterFormViewController::btnRegisterForm() {
+    const std::string fullname = tfFullname ? tfFullname->text() : "";
+    const std::size_t length = platform::characterCount(fullname);
+    // An empty name is accepted; one to three characters are not.
+    const bool accepted = length == 0 || length > 3;
+    if (auto* label = lblErrorFullname.get()) {
+        label->setHidden(accepted);
+    }
+    if (!accepted || !presenter || !presenter->router) {
+        return;
+    }
+    std::string chosenGender = tfGender ? tfGender->text() : "";
+    std::transform(chosenGender.begin(), chosenGender.end(), chosenGender.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    VerifyInput input;
+    input.username = username;
+    input.password = password;
+    input.fullname = fullname;
+    input.dob = dob;
+    input.gender = chosenGender;
+    input.type = "registration";
+    input.phoneCode = phoneCode;
+    presenter->router->goToVerify(std::move(input));
 }
 
 } // namespace orvo

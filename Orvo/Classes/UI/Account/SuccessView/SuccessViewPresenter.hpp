@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
 
 namespace orvo {
 
@@ -8,8 +11,12 @@ class SuccessViewViewController;
 class SuccessViewInteractor;
 class SuccessViewRouter;
 
-// The state of the screen `SuccessViewViewController` and what it asks of its interactor and router.
+// Carries the success screen's router; the module sends no requests.
 class SuccessViewPresenter
-    : public ModulePresenter<SuccessViewViewController, SuccessViewInteractor, SuccessViewRouter> {};
+    : public ModulePresenter<SuccessViewViewController, SuccessViewInteractor, SuccessViewRouter> {
+public:
+    // The module's list record; nothing fills it.
+    std::optional<SuccessViewEntity> entity;
+};
 
 } // namespace orvo

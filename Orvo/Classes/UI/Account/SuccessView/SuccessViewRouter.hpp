@@ -9,12 +9,22 @@ namespace orvo {
 
 class SuccessViewViewController;
 
-// Navigation away from the screen `SuccessViewViewController`.
+// Where the success screen's button leads.
 class SuccessViewRouter : public ModuleRouter<SuccessViewViewController> {
 public:
-    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
-    // wired with weak references back; the inputs are in place before the view loads.
+    // Builds the module for the purpose `type`.
     static std::shared_ptr<SuccessViewViewController> createModule(std::string type);
+
+    // After sign-up: the interest picker, pushed over this screen.
+    void goToInterests();
+    // After a password reset: back to the sign-in screen, five places down the stack.
+    void goToLogin();
+    // After a password or profile change: back to the screen four places down the stack.
+    void goToEditProfile();
+
+private:
+    // Pops back to the screen `depth` places below the top; to the root when the stack is shorter.
+    void popBack(std::size_t depth);
 };
 
 } // namespace orvo

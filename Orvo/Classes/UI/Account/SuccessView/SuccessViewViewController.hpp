@@ -3,20 +3,37 @@
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
+
+namespace platform {
+class UILabel;
+class UIButton;
+} // namespace platform
 
 namespace orvo {
 
 class SuccessViewPresenter;
 
-// Tells the user that sign-up or a reset succeeded.
+// The thank-you screen that closes sign-up, password recovery, password change and a verified
+// profile change (`type`); its one button moves the user on. There is no way back from it.
 class SuccessViewViewController : public platform::UIViewController {
 public:
     SuccessViewViewController();
 
     std::shared_ptr<SuccessViewPresenter> presenter;
-    std::optional<std::string> type;
+    // The purpose: "registration", "forget-password", "change-password" or "edit-profile".
+    std::string type;
+    platform::WeakRef<platform::UILabel> lblSuccess;
+    platform::WeakRef<platform::UIButton> btnSuccessButton;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void btnSuccess();
+
+private:
+    void setSuccessText();
 };
 
 } // namespace orvo
