@@ -1,15 +1,35 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewProtocols.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
-class InterestNewViewController;
-class InterestNewInteractor;
 class InterestNewRouter;
 
-// The state of the screen `InterestNewViewController` and what it asks of its interactor and router.
+// Turns the overlay on before each request and off before each answer reaches the picker.
 class InterestNewPresenter
-    : public ModulePresenter<InterestNewViewController, InterestNewInteractor, InterestNewRouter> {};
+    : public ModulePresenter<InterestNewViewProtocol, InterestNewInteractorInputProtocol, InterestNewRouter>,
+      public InterestNewInteractorOutputProtocol {
+public:
+    void loadGenres();
+    void save(const std::vector<std::int64_t>& ids);
+    // After a save: the news token and the profile side by side.
+    void refreshSession(const std::string& hostToken);
+
+    void genreLoaded(InterestNewEntity entity) override;
+    void interestSaved(InterestNewEntity entity) override;
+    void profileLoaded() override;
+    void profileRefused() override;
+    void newsTokenLoaded() override;
+    void requestFailed(const std::string& message) override;
+
+private:
+    InterestNewViewProtocol* loadingOff();
+};
 
 } // namespace orvo

@@ -4,13 +4,25 @@
 #include "Classes/UI/Account/InterestNew/InterestNewInteractor.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
-
-#include <utility>
+#include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo {
 
 std::shared_ptr<InterestNewViewController> InterestNewRouter::createModule() {
-    return beginModule<InterestNewPresenter>().finish();
+    return beginModule<InterestNewPresenter, InterestNewViewController, InterestNewInteractor>().finish();
+}
+
+void InterestNewRouter::leave(bool fromEditProfile) {
+    auto* picker = viewController.get();
+    auto* navigation = picker ? picker->navigationController() : nullptr;
+    if (navigation == nullptr) {
+        return;
+    }
+    if (fromEditProfile) {
+        navigation->popViewController(true);
+    } else {
+        navigation->popToRootViewController(true);
+    }
 }
 
 } // namespace orvo

@@ -1,19 +1,62 @@
 #pragma once
 
+#include "Classes/UI/Account/InterestNew/InterestNewProtocols.hpp"
+#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orvo {
 
+class CustomButton;
 class InterestNewPresenter;
+class PopUpReminderNew;
 
-// Picks the user's interests.
-class InterestNewViewController : public platform::UIViewController {
+// The interest picker that closes sign-up (and edits the profile's interests): the service's
+// genres in a two-column grid; exactly three are saved. No way back while it is shown.
+class InterestNewViewController : public platform::UIViewController,
+                                  public InterestNewViewProtocol,
+                                  public platform::UICollectionViewDataSource,
+                                  public platform::UICollectionViewDelegateFlowLayout {
 public:
+    static constexpr std::size_t kMaxSelectedInterest = 3;
+
     InterestNewViewController();
 
+    platform::WeakRef<platform::UICollectionView> cvInterest;
+    platform::WeakRef<CustomButton> btnSaveInterest;
     std::shared_ptr<InterestNewPresenter> presenter;
+    std::vector<InterestData> interestList;
+    bool isFromEditProfile = false;
+    // The chosen genres' ids, in the order they were chosen.
+    std::vector<std::int64_t> selectedId;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void btnSave();
+
+    void displayLoading(bool show) override;
+    void displayError(const std::string& message) override;
+    void showInterestList(const InterestNewEntity& entity) override;
+    void interestSaved(const InterestNewEntity& entity) override;
+    void profileUpdated() override;
+
+    int numberOfItems(platform::UICollectionView& grid, int section) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& grid,
+                                                                platform::IndexPath indexPath) override;
+    void didSelectItem(platform::UICollectionView& grid, platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& grid,
+                                                platform::IndexPath indexPath) override;
+    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& grid,
+                                                          int section) override;
+
+private:
+    void updateSaveButton();
+    void showLimitPopup();
 };
 
 } // namespace orvo
