@@ -13,7 +13,6 @@
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
-#include "platform/uikit/UITextView.hpp"
 
 namespace orvo {
 
@@ -70,26 +69,23 @@ std::vector<std::shared_ptr<platform::UIView>> makeLoginViews(platform::Object* 
         nibparts::add(*root, errorLabel(), CGRect{24, 228, inner, 18}, "login.errorPassword");
 
     auto forgot = nibparts::add(*root, nibparts::button("Forgot Password?", UIColor::white(), std::nullopt),
-                                CGRect{width - 24 - 140, 250, 140, 28}, "login.forgotPassword");
+                                CGRect{width - 24 - 180, 250, 180, 28}, "login.forgotPassword");
     auto login =
         nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{24, 290, inner, 44}, "login.button");
     login->setTitle("Log In");
     login->setBackgroundColor(red());
 
-    auto agreement = nibparts::add(*root, std::make_shared<platform::UITextView>(),
+    auto agreement = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 0),
                                    CGRect{24, 346, inner, 44}, "login.agreement");
-    agreement->setEditable(false);
-    agreement->setBackgroundColor(UIColor::clear());
     agreement->setAttributedText(linkedText({{"By clicking Log in button, you agree to our ", false},
                                              {"Terms & Conditions", true},
                                              {" and ", false},
                                              {"Privacy Policy.", true}}));
     agreement->setTextAlignment(platform::NSTextAlignment::center);
 
-    auto registerText = nibparts::add(*root, std::make_shared<platform::UITextView>(),
-                                      CGRect{24, 400, inner, 24}, "login.register");
-    registerText->setEditable(false);
-    registerText->setBackgroundColor(UIColor::clear());
+    auto registerText = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 1),
+                                      CGRect{24, 404, inner, 24}, "login.register");
+    registerText->setUserInteractionEnabled(true);
     registerText->setAttributedText(
         linkedText({{"Don't have an account? ", false}, {"Register", true}, {" here", false}}));
     registerText->setTextAlignment(platform::NSTextAlignment::center);

@@ -26,7 +26,6 @@
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITabBarController.hpp"
-#include "platform/uikit/UITextView.hpp"
 
 #include <cstdio>
 

@@ -12,7 +12,6 @@
 namespace platform {
 class UIButton;
 class UILabel;
-class UITextView;
 } // namespace platform
 
 namespace orvo {
@@ -38,10 +37,10 @@ public:
 
     platform::WeakRef<CustomTextField> tfEmailPhone;
     platform::WeakRef<CustomTextFieldPassword> tfPassword;
-    platform::WeakRef<platform::UITextView> tfAgreement;
+    platform::WeakRef<platform::UILabel> tfAgreement;
     platform::WeakRef<platform::UILabel> lblErrorPassword;
     platform::WeakRef<platform::UILabel> lblErrorEmailPhone;
-    platform::WeakRef<platform::UITextView> tfRegister;
+    platform::WeakRef<platform::UILabel> tfRegister;
     platform::WeakRef<CustomButton> loginButton;
     platform::WeakRef<platform::UIButton> forgotPasswordButton;
 
