@@ -61,6 +61,8 @@ END {
         }
         ff = feature_of(from); tf = feature_of(to)
         if (ff == "" || tf == "" || ff == tf || is_record(to)) continue
+        # The interface kit serves every screen; it reaches no feature itself.
+        if (tf == "Classes/CustomView") continue
         if ((from in uses_builder) && (stem(to) in declared)) continue
         report(from, to, "a screen reaches another feature only through its records, the module builder or the routing steps")
     }

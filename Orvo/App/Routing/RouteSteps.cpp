@@ -87,6 +87,11 @@ std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, 
     return page;
 }
 
+void pushAccountWebPage(platform::UIViewController* root, const std::string& title,
+                        const std::string& address) {
+    pushScreen(root, makeAccountWebPage(title, address, std::nullopt), false);
+}
+
 std::string newsPageAddress(const std::string& address) {
     return appendingQueryItems(
         address, {{"platform", "ios"},

@@ -49,6 +49,11 @@ void clearNavigation(platform::UINavigationController& navigation);
 std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, const std::string& address,
                                                       std::optional<TypeAnalytic> type);
 
+// Pushes the account web page `title` on `address` over `root`, animated (nothing without a
+// navigation controller).
+void pushAccountWebPage(platform::UIViewController* root, const std::string& title,
+                        const std::string& address);
+
 // A news page address for the app: "platform=ios", then "token=" and the stored news token only
 // when the address is one of the service's own over HTTPS (see appendingQueryItems).
 std::string newsPageAddress(const std::string& address);

@@ -9,7 +9,6 @@
 #include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
-#include "Classes/UI/WebView/WebViewController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo {
@@ -44,7 +43,7 @@ void LoginNewRouter::goToCountryCode(DidSelectCodeDelegate* delegate) {
 }
 
 void LoginNewRouter::openWebPage(const std::string& title, const std::string& address) {
-    push(viewController.get(), makeAccountWebPage(title, address, std::nullopt));
+    pushAccountWebPage(viewController.get(), title, address);
 }
 
 } // namespace orvo
