@@ -360,5 +360,25 @@ TEST_F(LoginNewScreenTest, AcceptedSignInStoresTheSessionAndReturnsHome) {
     }
 }
 
+// The screen that opened sign-in and wants to hear of it.
+struct SignInListener : platform::UIViewController, CallBackLoginNewDelegate {
+    int finished = 0;
+    void didFinishLoginNew() override { ++finished; }
+};
+
+TEST_F(LoginNewScreenTest, AnOpenerThatListensIsToldOnce) {
+    auto listener = std::make_shared<SignInListener>();
+    screen->delegate = listener.get();
+    demo().addRoute("POST", "/api/v3/login", Response::jsonText(signInBody(kOk)));
+    demo().addRoute("POST", "/news/api/v1/token", Response::jsonText(R"({"data":{}})"));
+    demo().addRoute("GET", "/api/v3/user", Response::jsonText(kProfileBody));
+
+    signIn("ana@example.com", "pw-SECRET");
+    ASSERT_TRUE(loop().runUntil([&] { return listener->finished > 0; }, 10));
+    settle(1);
+    EXPECT_EQ(listener->finished, 1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
 } // namespace
 } // namespace orvo::testing
