@@ -36,18 +36,19 @@ void settleScreen() {
     platform::CATransaction::flush();
 }
 
-void settleRequests() {
+bool settleRequests() {
     RunLoop& loop = RunLoop::main();
     auto idle = [] { return kits::http::Provider::requestsInFlight() == 0; };
     // A completion may queue work that sends the next request (a token, then the call it was
     // fetched for): settle again until a pass ends with nothing in flight.
     for (int pass = 0; pass < 20; ++pass) {
         if (!loop.runUntil(idle, requestTimeoutSeconds))
-            return;
+            return false;
         loop.runOnce(0);
         if (idle())
-            return;
+            return true;
     }
+    return false;
 }
 
 void settleScheduledWork(double windowSeconds) {

@@ -13,8 +13,9 @@ void settleScreen();
 void setSettleHook(std::function<void()> hook);
 
 // Runs the main loop until no request of the app is in flight and the queue is empty (bounded in
-// real time).
-void settleRequests();
+// real time); false when the bound ran out first. Long polls (a chat listener's change feed, which
+// is always in flight) are not waited for.
+bool settleRequests();
 
 // Runs the one-shot work the app scheduled for the next `windowSeconds` (a route that follows a
 // link after a delay, the animation that shows it), with the requests it sends, then settles the

@@ -74,8 +74,6 @@ public:
     virtual bool handleUniversalLink(const UserActivity& activity);
 
     // Notifications and opened URLs.
-    void didRegisterForRemoteNotifications(const std::string& deviceToken);
-    void didFailToRegisterForRemoteNotifications(const std::string& errorDescription);
     // Completes with the new-data fetch result (always).
     void didReceiveRemoteNotification(const boost::json::object& payload,
                                       const std::function<void()>& completion);
@@ -85,6 +83,11 @@ public:
     bool continueUserActivity(const UserActivity& activity);
 
     // platform::UIApplicationDelegate
+    // The device token goes to the push SDK as received; it is never printed.
+    void didRegisterForRemoteNotifications(platform::UIApplication& application,
+                                           const std::string& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(platform::UIApplication& application,
+                                                 const std::string& errorDescription) override;
     void applicationWillTerminate(platform::UIApplication& application) override;
     void applicationDidBecomeActive(platform::UIApplication& application) override;
     std::optional<unsigned> supportedInterfaceOrientations(platform::UIApplication& application,

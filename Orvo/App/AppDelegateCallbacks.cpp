@@ -18,11 +18,15 @@
 
 namespace orvo {
 
-void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
+void AppDelegate::didRegisterForRemoteNotifications(platform::UIApplication& application,
+                                                    const std::string& deviceToken) {
+    (void)application;
     platform::MarketingService::sharedInstance().setDeviceToken(deviceToken);
 }
 
-void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& errorDescription) {
+void AppDelegate::didFailToRegisterForRemoteNotifications(platform::UIApplication& application,
+                                                          const std::string& errorDescription) {
+    (void)application;
     std::cout << "Failed to get token, error: %@ " << errorDescription << '\n';
 }
 

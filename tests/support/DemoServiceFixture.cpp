@@ -1,6 +1,6 @@
 #include "support/DemoServiceFixture.hpp"
 
-#include "kits/imagecache/ImageDownloader.hpp"
+#include "support/SharedInstances.hpp"
 
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
@@ -50,7 +50,7 @@ platform::Bundle demoBundle(const demo_service::DemoService& service, const std:
 }
 
 void DemoServiceFixture::SetUp() {
-    loop().reset();
+    resetSharedInstances();
     loop().useVirtualClock();
     platform::Sandbox::setRoot(sandbox_.path());
     demo_ = sharedDemoService();
@@ -58,8 +58,6 @@ void DemoServiceFixture::SetUp() {
     demo_->clearRoutes();
     demo_->clearRequests();
     useBundle(bundleIdentifier());
-    forgetStores();
-    kits::imagecache::ImageDownloader::resetShared();
 }
 
 void DemoServiceFixture::TearDown() {
@@ -70,10 +68,12 @@ void DemoServiceFixture::TearDown() {
         }
         demo_->clearRoutes();
     }
-    loop().reset();
+    resetSharedInstances();
     platform::Bundle::setMain(platform::Bundle());
-    forgetStores();
-    kits::imagecache::ImageDownloader::resetShared();
+}
+
+void DemoServiceFixture::resetSharedInstances() {
+    resetPlatformSharedInstances();
 }
 
 platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {

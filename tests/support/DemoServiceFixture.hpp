@@ -21,12 +21,13 @@ demo_service::DemoService* sharedDemoService();
 // file in "httpCAFile" and the loopback ports in "httpConnectTo".
 platform::Bundle demoBundle(const demo_service::DemoService& service, const std::string& identifier);
 
-// Base of tests that run app code against the demo service. Before each test: the main run loop
-// reset and on the virtual clock, a fresh sandbox as the installation's root, the demo service's
-// scripted routes and request log cleared, the main bundle made by demoBundle() with
-// bundleIdentifier(), and the user-defaults and keychain stores reopened from that sandbox (so no
-// test sees another's values). After each test: a request that no route expected fails the test,
-// the run loop is reset and the stores are forgotten.
+// Base of tests that run code against the demo service. Before each test: every shared instance
+// reset (resetSharedInstances(): the platform's, see SharedInstances.hpp), the main run loop on
+// the virtual clock, a fresh sandbox as the installation's root, the demo service's scripted routes
+// and request log cleared and the main bundle made by demoBundle() with bundleIdentifier() (so no
+// test sees another's values). After each test: a request that no route expected fails the test
+// and every shared instance is reset again. App tests use support::AppServiceFixture, which resets
+// the app's shared instances too.
 class DemoServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -46,6 +47,8 @@ protected:
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.
     static void forgetStores();
+    // The seam this fixture resets between tests: the platform's shared instances.
+    virtual void resetSharedInstances();
 
 private:
     TestSandbox sandbox_;

@@ -4,10 +4,19 @@
 
 #include "kits/imagecache/ImageDownloader.hpp"
 
+#include "platform/device/AVCaptureDevice.hpp"
+#include "platform/device/AVCaptureSession.hpp"
+#include "platform/device/PHPhotoLibrary.hpp"
+#include "platform/docstore/Firestore.hpp"
 #include "platform/foundation/Keychain.hpp"
+#include "platform/foundation/Locale.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/media/AVAudioSession.hpp"
+#include "platform/media/MPNowPlayingInfoCenter.hpp"
+#include "platform/media/MPRemoteCommandCenter.hpp"
 #include "platform/media/MediaConditions.hpp"
 #include "platform/services/AdvertisingIdentifierManager.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -26,17 +35,28 @@
 #include "platform/services/WebViewPrewarmer.hpp"
 #include "platform/system/NetworkConditions.hpp"
 #include "platform/system/TelephonyConditions.hpp"
+#include "platform/web/HTTPCookieStorage.hpp"
 
 namespace support {
 
 void resetPlatformSharedInstances() {
-    resetUIKit(); // also resets the main run loop
+    resetUIKit(); // also resets the main run loop and the application (its remote registration)
+    platform::NotificationCenter::defaultCenter().reset();
+    platform::TimeZone::resetCurrent();
+    platform::Locale::resetCurrent();
     platform::UserDefaults::resetStandard();
     platform::Keychain::resetStandard();
     platform::NetworkConditions::current().reset();
     platform::TelephonyConditions::current().reset();
     platform::MediaConditions::current().reset();
     platform::AVAudioSession::sharedInstance().reset();
+    platform::MPNowPlayingInfoCenter::defaultCenter().reset();
+    platform::MPRemoteCommandCenter::shared().reset();
+    platform::HTTPCookieStorage::shared().removeAllCookies();
+    platform::PHPhotoLibrary::reset();
+    platform::AVCaptureDevice::reset();
+    platform::playedSystemSounds().clear();
+    platform::Firestore::resetShared();
     platform::AnalyticsService::shared().reset();
     platform::AppServicesConfiguration::shared().reset();
     platform::AttributionService::sharedTracker().reset();

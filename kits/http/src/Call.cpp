@@ -10,7 +10,8 @@ namespace kits::http {
 
 namespace {
 
-// Calls alive: each lives until its completion has run (or its queued completion is dropped).
+// Calls alive but long polls: each lives until its completion has run (or its queued completion is
+// dropped).
 std::atomic<std::size_t> liveCalls{0};
 
 } // namespace
@@ -23,11 +24,13 @@ Call::Call(Target target, Provider::Completion completion, Provider::Plugins plu
            Provider::Progress progress)
     : target_(std::move(target)), completion_(std::move(completion)), plugins_(std::move(plugins)),
       progress_(std::move(progress)) {
-    ++liveCalls;
+    if (!target_.longPoll)
+        ++liveCalls;
 }
 
 Call::~Call() {
-    --liveCalls;
+    if (!target_.longPoll)
+        --liveCalls;
 }
 
 void Call::settle(Result result) {

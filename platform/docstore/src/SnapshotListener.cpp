@@ -14,7 +14,8 @@ namespace platform {
 SnapshotListener::SnapshotListener(Query query, std::shared_ptr<const FirestoreSettings> settings,
                                    bool includeMetadataChanges, Query::SnapshotCompletion listener)
     : query_(std::move(query)), settings_(std::move(settings)),
-      includeMetadataChanges_(includeMetadataChanges), listener_(std::move(listener)) {}
+      includeMetadataChanges_(includeMetadataChanges), listener_(std::move(listener)),
+      documents_(query_.orderField_, query_.descending_, query_.limit_) {}
 
 void SnapshotListener::start() {
     readCollection();
@@ -59,17 +60,18 @@ void SnapshotListener::follow(std::string address, double timeoutSeconds, bool w
         }
     };
     request_ = sendStoreRequest(*settings_, std::move(address), kits::http::Method::GET,
-                                kits::http::PlainTask{}, timeoutSeconds, std::move(handle));
+                                kits::http::PlainTask{}, timeoutSeconds, std::move(handle), !whole);
 }
 
 void SnapshotListener::applied(const DocumentsAnswer& answer, bool whole) {
     bool changed = whole || !answer.documents.empty();
     if (whole) {
-        documents_.clear();
+        documents_.replaceAll(answer.documents);
         haveCollection_ = true;
-    }
-    for (const auto& document : answer.documents) {
-        documents_[document.documentID] = document.fields;
+    } else {
+        for (const auto& document : answer.documents) {
+            documents_.apply(document);
+        }
     }
     position_ = std::max(position_, answer.position);
     retryDelay_ = 0;
@@ -127,13 +129,9 @@ void SnapshotListener::deliver() {
     if (!listener_) {
         return;
     }
-    std::vector<DocumentSnapshot> documents;
-    documents.reserve(documents_.size());
-    for (const auto& [id, fields] : documents_) {
-        documents.push_back({id, fields});
-    }
-    QuerySnapshot snapshot{query_.arrange(std::move(documents)), SnapshotMetadata{false, offline_}};
     auto listener = listener_; // the listener may remove itself
+    std::optional<QuerySnapshot> snapshot(
+        QuerySnapshot{documents_.snapshot(), SnapshotMetadata{false, offline_}});
     listener(snapshot, std::nullopt);
 }
 

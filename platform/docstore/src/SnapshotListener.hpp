@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ArrangedDocuments.hpp"
 #include "platform/docstore/Firestore.hpp"
 
 #include "kits/http/RequestHandle.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 namespace platform {
@@ -38,7 +38,7 @@ private:
     std::shared_ptr<const FirestoreSettings> settings_;
     bool includeMetadataChanges_;
     Query::SnapshotCompletion listener_;
-    std::map<std::string, boost::json::object> documents_;
+    ArrangedDocuments documents_;
     std::uint64_t position_ = 0;
     bool haveCollection_ = false;
     bool offline_ = false;

@@ -15,10 +15,10 @@ bool isRetryable(const FirestoreError& error) {
 
 kits::http::RequestHandle sendStoreRequest(const FirestoreSettings& settings, std::string address,
                                            kits::http::Method method, kits::http::Task task,
-                                           double timeoutSeconds, StoreCompletion completion) {
+                                           double timeoutSeconds, StoreCompletion completion, bool longPoll) {
     kits::http::Provider provider(settings.transport);
     provider.setTimeout(timeoutSeconds);
-    kits::http::Target target{std::move(address), "", method, std::move(task), std::nullopt};
+    kits::http::Target target{std::move(address), "", method, std::move(task), std::nullopt, longPoll};
     return provider.request(target, [completion = std::move(completion)](const kits::http::Result& result) {
         if (const auto* error = result.error()) {
             auto code = error->kind == kits::http::ErrorKind::cancelled ? FirestoreErrorCode::cancelled

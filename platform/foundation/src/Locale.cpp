@@ -11,8 +11,10 @@ std::mutex& currentMutex() {
     return mutex;
 }
 
+const char* const defaultIdentifier = "en_US";
+
 Locale& currentStorage() {
-    static Locale locale("en_US");
+    static Locale locale(defaultIdentifier);
     return locale;
 }
 
@@ -26,6 +28,10 @@ Locale Locale::current() {
 void Locale::setCurrent(Locale locale) {
     std::lock_guard lock(currentMutex());
     currentStorage() = std::move(locale);
+}
+
+void Locale::resetCurrent() {
+    setCurrent(Locale(defaultIdentifier));
 }
 
 } // namespace platform

@@ -101,4 +101,8 @@ void NotificationCenter::post(const Notification& notification) {
     }
 }
 
+void NotificationCenter::reset() {
+    registry_ = std::make_shared<NotificationRegistry>();
+}
+
 } // namespace platform

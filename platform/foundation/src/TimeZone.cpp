@@ -43,6 +43,10 @@ void TimeZone::setCurrent(TimeZone timeZone) {
     currentStorage() = std::move(timeZone);
 }
 
+void TimeZone::resetCurrent() {
+    setCurrent(utc());
+}
+
 int TimeZone::secondsFromGMT(Date date) const {
     std::unique_ptr<icu::TimeZone> zone = icu_support::timeZone(*this);
     int32_t raw = 0;

@@ -2,10 +2,13 @@
 
 #include "ExtensionProcess.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/services/MarketingService.hpp"
+#include "platform/services/UserNotificationCenter.hpp"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -27,12 +30,31 @@ std::optional<boost::json::object> decodeContent(const std::string& output) {
     return std::move(value.as_object());
 }
 
+// The lines the system shows for an expanded notification no extension draws.
+std::vector<std::string> systemLines(const boost::json::object& payload) {
+    std::vector<std::string> lines;
+    const auto* aps = payload.if_contains("aps");
+    const auto* alert = aps && aps->is_object() ? aps->as_object().if_contains("alert") : nullptr;
+    if (alert && alert->is_string()) {
+        lines.emplace_back(alert->as_string());
+    } else if (alert && alert->is_object()) {
+        for (const char* key : {"title", "body"}) {
+            const auto* text = alert->as_object().if_contains(key);
+            if (text && text->is_string() && !text->as_string().empty()) {
+                lines.emplace_back(text->as_string());
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 NotificationExtensionHost::NotificationExtensionHost(std::filesystem::path appGroupFolder)
     : group_(std::move(appGroupFolder)),
       serviceProgram_((notificationExtensionProgramsFolder() / "PushServiceExtension").string()),
-      contentProgram_((notificationExtensionProgramsFolder() / "PushContentExtension").string()) {}
+      contentProgram_((notificationExtensionProgramsFolder() / "PushContentExtension").string()),
+      contentCategories_{MarketingService::richCategory} {}
 
 void NotificationExtensionHost::receive(const boost::json::object& payload,
                                         ServiceCompletion completion) const {
@@ -65,6 +87,13 @@ void NotificationExtensionHost::receive(const boost::json::object& payload,
 
 void NotificationExtensionHost::expand(const boost::json::object& payload,
                                        ContentCompletion completion) const {
+    const auto* category = UserNotificationCenter::current().categoryOf(payload);
+    if (!category || std::find(contentCategories_.begin(), contentCategories_.end(), category->identifier) ==
+                         contentCategories_.end()) {
+        RunLoop::main().async(
+            [lines = systemLines(payload), completion = std::move(completion)] { completion(lines); });
+        return;
+    }
     ExtensionProcess::run(contentProgram_, {group_.string()}, boost::json::serialize(payload), timeLimit_,
                           [completion = std::move(completion)](const ExtensionProcess::Outcome& outcome) {
                               std::vector<std::string> lines;

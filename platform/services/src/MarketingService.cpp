@@ -1,5 +1,8 @@
 #include "platform/services/MarketingService.hpp"
 
+#include "platform/services/UserNotificationCenter.hpp"
+#include "platform/uikit/UIApplication.hpp"
+
 #include <boost/json/serialize.hpp>
 
 namespace platform {
@@ -24,8 +27,14 @@ MarketingService& MarketingService::sharedInstance() {
     return instance;
 }
 
+UNNotificationCategory MarketingService::notificationCategory() {
+    return {richCategory, {{"open", "Open", actionOptionForeground}, {"dismiss", "Dismiss", 0}}};
+}
+
 void MarketingService::start(const std::string& appId, const std::string& appGroup) {
     record({"start", "", {{"app_id", appId}, {"app_group", appGroup}}});
+    UserNotificationCenter::current().setNotificationCategories({notificationCategory()});
+    UIApplication::shared().registerForRemoteNotifications();
 }
 
 void MarketingService::logEvent(const std::string& name, const ServiceParameters& parameters) {

@@ -29,6 +29,29 @@ void UserNotificationCenter::setUserAnswer(bool granted) {
     granted_ = granted;
 }
 
+void UserNotificationCenter::setNotificationCategories(std::vector<UNNotificationCategory> categories) {
+    std::string identifiers;
+    for (const auto& category : categories) {
+        identifiers += (identifiers.empty() ? "" : ",") + category.identifier;
+    }
+    categories_ = std::move(categories);
+    record({"setNotificationCategories", "", {{"categories", identifiers}}});
+}
+
+const UNNotificationCategory* UserNotificationCenter::categoryOf(const boost::json::object& userInfo) const {
+    const auto* aps = userInfo.if_contains("aps");
+    const auto* name = aps && aps->is_object() ? aps->as_object().if_contains("category") : nullptr;
+    if (!name || !name->is_string()) {
+        return nullptr;
+    }
+    for (const auto& category : categories_) {
+        if (category.identifier == name->as_string()) {
+            return &category;
+        }
+    }
+    return nullptr;
+}
+
 void UserNotificationCenter::presentInForeground(const boost::json::object& userInfo) {
     UserNotificationCenterDelegate* delegate = delegate_.get();
     if (delegate == nullptr) {
@@ -52,6 +75,7 @@ void UserNotificationCenter::openNotification(const boost::json::object& userInf
 void UserNotificationCenter::reset() {
     delegate_ = nullptr;
     granted_ = true;
+    categories_.clear();
     clearCalls();
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 namespace platform {
 
@@ -109,6 +111,26 @@ unsigned UIApplication::supportedInterfaceOrientations(UIWindow* window) {
     return orientationPortrait;
 }
 
+void UIApplication::registerForRemoteNotifications() {
+    if (deviceToken_.empty()) {
+        std::random_device random;
+        for (int i = 0; i < 32; ++i)
+            deviceToken_ += static_cast<char>(random() & 0xff);
+    }
+    std::optional<std::string> error = registrationError_;
+    std::string token = deviceToken_;
+    registeredForRemote_ = !error;
+    RunLoop::main().async([this, error = std::move(error), token = std::move(token)] {
+        UIApplicationDelegate* d = delegate_.get();
+        if (!d)
+            return;
+        if (error)
+            d->didFailToRegisterForRemoteNotifications(*this, *error);
+        else
+            d->didRegisterForRemoteNotifications(*this, token);
+    });
+}
+
 void UIApplication::reset() {
     delegate_.reset();
     windows_.clear();
@@ -117,6 +139,9 @@ void UIApplication::reset() {
     opened_.clear();
     networkActivity_ = false;
     idleTimerDisabled_ = false;
+    registeredForRemote_ = false;
+    deviceToken_.clear();
+    registrationError_.reset();
 }
 
 } // namespace platform

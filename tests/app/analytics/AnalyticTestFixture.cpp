@@ -3,11 +3,9 @@
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/Locale.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/TimeZone.hpp"
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/MarketingService.hpp"
 
@@ -28,22 +26,15 @@ Parameters textParameters(const platform::ServiceParameters& parameters) {
 } // namespace
 
 void AnalyticTest::SetUp() {
+    AppFixture::SetUp();
     platform::Sandbox::setRoot(sandbox_.path());
     platform::Bundle::setMain(platform::Bundle().withIdentifier("tv.orvo.app.dev-orvo"));
-    platform::UserDefaults::resetStandard();
-    platform::RunLoop::main().reset();
     platform::RunLoop::main().useVirtualClock(startTime);
     platform::TimeZone::setCurrent(*platform::TimeZone::named("Asia/Jakarta"));
-    platform::Locale::setCurrent(platform::Locale("en_US"));
-    platform::AnalyticsService::shared().reset();
-    platform::MarketingService::sharedInstance().reset();
 }
 
 void AnalyticTest::TearDown() {
-    platform::UserDefaults::resetStandard();
-    platform::RunLoop::main().reset();
-    platform::RunLoop::main().useRealClock();
-    platform::TimeZone::setCurrent(platform::TimeZone::utc());
+    AppFixture::TearDown();
 }
 
 void AnalyticTest::storeProfile(std::optional<std::int64_t> userId) {

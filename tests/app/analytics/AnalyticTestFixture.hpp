@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/AppFixture.hpp"
 #include "support/TestSandbox.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
@@ -24,10 +25,10 @@ struct SentEvent {
     Parameters parameters;
 };
 
-// Every analytics test starts on a fresh installation: an empty sandbox and user-defaults store,
-// the virtual clock at `startTime`, the device in Jakarta with the en_US locale, and both
-// services' logs empty.
-class AnalyticTest : public ::testing::Test {
+// Every analytics test starts on a fresh installation (the app fixture's reset of every shared
+// instance): an empty sandbox and user-defaults store, the virtual clock at `startTime`, the device
+// in Jakarta with the en_US locale, and both services' logs empty.
+class AnalyticTest : public support::AppFixture {
 protected:
     static constexpr double startTime = 1700000000.125; // 2023-11-14T22:13:20.125Z
     static constexpr const char* startMillis = "1700000000125";

@@ -5,7 +5,6 @@
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
-#include "platform/uikit/UIDevice.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -16,19 +15,13 @@
 namespace analytics_test {
 
 void MeasurementTest::SetUp() {
-    DemoServiceFixture::SetUp();
-    platform::Keychain::resetStandard();
-    platform::UIDevice::current().reset();
-    orvo::ZenkaDigitalAnalytics::resetInstance();
+    AppServiceFixture::SetUp();
     orvo::ZenkaDigitalAnalytics::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
 }
 
 void MeasurementTest::TearDown() {
-    orvo::ZenkaDigitalAnalytics::resetInstance();
     orvo::ZenkaDigitalAnalytics::setDebugOutput({});
-    platform::Keychain::resetStandard();
-    platform::UIDevice::current().reset();
-    DemoServiceFixture::TearDown();
+    AppServiceFixture::TearDown();
 }
 
 void MeasurementTest::freshInstallation() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "Analytics/Measurement/MeasurementEvent.hpp"
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
@@ -17,7 +17,7 @@ namespace analytics_test {
 // The measurement SDK against the demo service's collector, on a fresh installation (development
 // flavour, so uploads go to the staging collector) and the virtual clock. No SDK instance exists
 // before a test starts one; its debug lines are collected in `lines`.
-class MeasurementTest : public support::DemoServiceFixture {
+class MeasurementTest : public support::AppServiceFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

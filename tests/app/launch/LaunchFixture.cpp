@@ -1,16 +1,12 @@
 #include "LaunchFixture.hpp"
 
-#include "support/SharedInstances.hpp"
-
 #include "kits/http/Provider.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
 namespace launchtest {
 
 void LaunchFixture::SetUp() {
-    support::DemoServiceFixture::SetUp();
-    support::resetSharedInstances();
-    loop().useVirtualClock();
+    support::AppServiceFixture::SetUp();
 }
 
 void LaunchFixture::TearDown() {
@@ -19,8 +15,7 @@ void LaunchFixture::TearDown() {
     }
     platform::UIApplication::shared().setDelegate(nullptr);
     app.reset();
-    support::resetSharedInstances();
-    support::DemoServiceFixture::TearDown();
+    support::AppServiceFixture::TearDown();
 }
 
 orvo::AppDelegate& LaunchFixture::launch(const std::optional<orvo::LaunchOptions>& options) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "App/AppDelegate.hpp"
 
@@ -11,7 +11,7 @@ namespace launchtest {
 
 // A test of the application object against the demo service: a fresh installation, a fresh UI
 // layer and fresh SDK stand-ins on the virtual clock, and the app launched on request.
-class LaunchFixture : public support::DemoServiceFixture {
+class LaunchFixture : public support::AppServiceFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -187,6 +187,7 @@ TEST_P(LaunchSdkOrderTest, StartsTheOutsideServicesInOrderWithTheEnvironmentsVal
     const auto& audience = platform::AudienceMeasurementService::configuration();
     const std::vector<Entry> expected{
         {&push, "start"},
+        {&center, "setNotificationCategories"},
         {&center, "setDelegate"},
         {&center, "requestAuthorization"},
         {&keyboard, "setEnable"},

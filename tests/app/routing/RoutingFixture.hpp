@@ -11,7 +11,8 @@
 namespace orvo::test {
 
 // The app as a link finds it: the application's delegate with its pillar container at the root of
-// the window's navigation controller, the app's own bundle, empty stores and the virtual clock.
+// the window's navigation controller, the app's own bundle with its hosts on the demo service,
+// empty stores and the virtual clock.
 class RoutingFixture : public support::AppFixture {
 protected:
     void SetUp() override;

@@ -6,6 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/TimeZone.hpp"
+#include "support/AppFixture.hpp"
 #include "support/TestSandbox.hpp"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,17 @@ public:
 
 // A fresh sandbox and clock per test; relaunch() starts over with a new application object, as a
 // restart of the app does.
-class CacheTest : public ::testing::Test {
+class CacheTest : public support::AppFixture {
 protected:
     void SetUp() override {
+        AppFixture::SetUp();
         platform::Sandbox::setRoot(root_);
         platform::RunLoop::main().useVirtualClock(1700000000.0); // 2023-11-14 22:13:20 UTC
-        platform::TimeZone::setCurrent(platform::TimeZone::utc());
         relaunch();
     }
     void TearDown() override {
-        CoreDataUtil::resetShared();
         appDelegate_.reset();
-        platform::RunLoop::main().reset();
-        platform::TimeZone::setCurrent(platform::TimeZone::utc());
+        AppFixture::TearDown();
     }
 
     void relaunch() {

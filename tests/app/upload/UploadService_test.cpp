@@ -1,6 +1,6 @@
 #include "App/Upload/UploadService.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "platform/foundation/Data.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -63,13 +63,12 @@ demo_service::Response uploadStatus(int answer, const std::string& status) {
 }
 
 // The upload host of the demo service, scripted as a tus server, and its status endpoint.
-class UploadServiceTest : public support::DemoServiceFixture {
+class UploadServiceTest : public support::AppServiceFixture {
 protected:
     static constexpr std::int64_t kSize = 2 * 1024 * 1024;
 
     void SetUp() override {
-        support::DemoServiceFixture::SetUp();
-        UploadService::resetShared();
+        support::AppServiceFixture::SetUp();
         file_ = sandbox() / "Documents/My Videos/clip.mov";
         std::filesystem::create_directories(file_.parent_path());
         std::ofstream(file_, std::ios::binary) << std::string(kSize, 'v');
@@ -90,9 +89,7 @@ protected:
     }
     void TearDown() override {
         demo().clearRoutes(); // the handlers hold this fixture
-        UploadService::resetShared();
-        platform::NetworkConditions::current().reset();
-        support::DemoServiceFixture::TearDown();
+        support::AppServiceFixture::TearDown();
     }
 
     static UploadService& service() { return UploadService::shared(); }

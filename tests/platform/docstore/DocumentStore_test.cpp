@@ -158,6 +158,62 @@ TEST_F(DocumentStoreTest, AStreamResetByTheServiceResumesWithoutLosingOrDoubling
     registration.remove();
 }
 
+// Changes are placed into the listener's order as they come: a document that changes its ordering
+// field moves, one that loses it leaves the query, a limit cuts the front; a snapshot kept from
+// before a change still reads as it was delivered.
+TEST_F(DocumentStoreTest, ChangesMoveDocumentsWithinTheQueryAndKeptSnapshotsStayAsDelivered) {
+    Firestore viewer = client();
+    Heard newestThree, oldestFirst;
+    auto a =
+        viewer.collection("chat11").order("ts", true).limit(3).addSnapshotListener(newestThree.listener());
+    auto b = viewer.collection("chat11").order("ts").addSnapshotListener(oldestFirst.listener());
+    ASSERT_TRUE(settle([&] { return !newestThree.snapshots.empty() && !oldestFirst.snapshots.empty(); }));
+
+    auto& store = demo().documentStore();
+    auto line = [](const char* text, std::optional<std::int64_t> ts) {
+        boost::json::object fields{{"m", text}};
+        if (ts) {
+            fields["ts"] = *ts;
+        }
+        return fields;
+    };
+    struct Step {
+        std::vector<std::pair<std::string, boost::json::object>> writes;
+        std::vector<std::string> newestThree;
+        std::vector<std::string> oldestFirst;
+    };
+    const std::vector<Step> steps{
+        {{{"a", line("a", 1)}, {"b", line("b", 2)}, {"c", line("c", 3)}, {"d", line("d", 4)}},
+         {"d", "c", "b"},
+         {"a", "b", "c", "d"}},
+        {{{"a", line("a", 5)}}, {"a", "d", "c"}, {"b", "c", "d", "a"}},
+        {{{"c", line("c", std::nullopt)}}, {"a", "d", "b"}, {"b", "d", "a"}},
+        {{{"e", line("e", 4)}, {"b", line("b2", 2)}}, {"a", "e", "d"}, {"b2", "d", "e", "a"}},
+    };
+    std::optional<QuerySnapshot> kept;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.newestThree.front());
+        for (const auto& [id, fields] : step.writes) {
+            store.add("chat11", id, fields);
+        }
+        EXPECT_TRUE(settle([&] {
+            return newestThree.lastMessages() == step.newestThree &&
+                   oldestFirst.lastMessages() == step.oldestFirst;
+        })) << "newest three: "
+            << newestThree.lastMessages().size() << ", oldest first: " << oldestFirst.lastMessages().size();
+        if (!kept) {
+            kept = newestThree.snapshots.back();
+        }
+    }
+    std::vector<std::string> keptMessages;
+    for (const auto& document : kept->documents) {
+        keptMessages.push_back(std::string(document.get("m")->as_string()));
+    }
+    EXPECT_EQ(keptMessages, (std::vector<std::string>{"d", "c", "b"}));
+    a.remove();
+    b.remove();
+}
+
 TEST_F(DocumentStoreTest, BadDocumentsAreSkippedAndBadAnswersAreErrors) {
     demo().addRoute("GET", "/docstore/v1/collections/chat5/documents",
                     demo_service::Response::jsonText(R"({"seq":0,"documents":[

@@ -1,5 +1,6 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/notifications/RemoteNotificationDelivery.hpp"
+#include "platform/services/MarketingService.hpp"
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "support/TestSandbox.hpp"
@@ -122,17 +123,93 @@ TEST_F(NotificationsTest, InTheBackgroundTheCentreShowsNothingUntilOpened) {
     EXPECT_EQ(delegate.events, std::vector<std::string>{"open Live now"});
 }
 
-TEST_F(NotificationsTest, TheContentExtensionDrawsAnExpandedNotification) {
-    NotificationExtensionHost host(group());
-    std::optional<std::vector<std::string>> lines;
-    host.expand(
-        boost::json::parse(
-            R"({"aps":{"alert":{"title":"Live now","body":"The final"}},"qg":{"image":"https://img.orvo.example/f.png"}})")
-            .as_object(),
-        [&](const std::vector<std::string>& shown) { lines = shown; });
-    ASSERT_TRUE(RunLoop::main().runUntil([&] { return lines.has_value(); }, 10));
-    EXPECT_EQ(*lines,
-              (std::vector<std::string>{"Live now", "The final", "[image https://img.orvo.example/f.png]"}));
+// The content extension draws only what it claims: a payload of the push SDK's category, once the
+// SDK has registered it. Anything else gets the system's view (title and body).
+TEST_F(NotificationsTest, TheContentExtensionDrawsTheCategoryItClaims) {
+    struct Case {
+        const char* name;
+        bool sdkStarted;
+        std::string category;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> drawn{"Live now", "The final", "[image https://img.orvo.example/f.png]"};
+    const std::vector<std::string> system{"Live now", "The final"};
+    const std::vector<Case> cases{
+        {"the SDK's category", true, MarketingService::richCategory, drawn},
+        {"the SDK's category before it registered", false, MarketingService::richCategory, system},
+        {"another category", true, "other", system},
+        {"no category", true, "", system},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        UserNotificationCenter::current().reset();
+        if (test.sdkStarted) {
+            MarketingService::sharedInstance().start("app", "group");
+        }
+        boost::json::object payload =
+            boost::json::parse(
+                R"({"aps":{"alert":{"title":"Live now","body":"The final"}},"qg":{"image":"https://img.orvo.example/f.png"}})")
+                .as_object();
+        if (!test.category.empty()) {
+            payload["aps"].as_object()["category"] = test.category;
+        }
+        NotificationExtensionHost host(group());
+        std::optional<std::vector<std::string>> lines;
+        host.expand(payload, [&](const std::vector<std::string>& shown) { lines = shown; });
+        ASSERT_TRUE(RunLoop::main().runUntil([&] { return lines.has_value(); }, 10));
+        EXPECT_EQ(*lines, test.lines);
+    }
+    MarketingService::sharedInstance().reset();
+}
+
+struct RegistrationDelegate : UIApplicationDelegate {
+    std::vector<std::string> answers;
+    void didRegisterForRemoteNotifications(UIApplication&, const std::string& token) override {
+        answers.push_back("token " + token);
+    }
+    void didFailToRegisterForRemoteNotifications(UIApplication&, const std::string& error) override {
+        answers.push_back("failed " + error);
+    }
+};
+
+// Started, the push SDK registers its category (with its buttons) and the app for remote
+// notifications; the push service's answer reaches the application's delegate on the main queue.
+TEST_F(NotificationsTest, TheStartedPushSdkRegistersItsCategoryAndTheAppForRemoteNotifications) {
+    RegistrationDelegate app;
+    auto& application = UIApplication::shared();
+    application.setDelegate(&app);
+    application.setRemoteNotificationDeviceToken(std::string("\x01\xfe\x00\x7f", 4));
+    MarketingService::sharedInstance().start("app", "group");
+    EXPECT_TRUE(app.answers.empty()) << "the answer comes later, on the main queue";
+    RunLoop::main().runOnce(0);
+    EXPECT_EQ(app.answers, std::vector<std::string>{"token " + std::string("\x01\xfe\x00\x7f", 4)});
+    EXPECT_TRUE(application.isRegisteredForRemoteNotifications());
+
+    const auto& categories = UserNotificationCenter::current().notificationCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].identifier, MarketingService::richCategory);
+    EXPECT_EQ(categories[0].actions,
+              (std::vector<UNNotificationAction>{{"open", "Open", actionOptionForeground},
+                                                 {"dismiss", "Dismiss", 0}}));
+
+    app.answers.clear();
+    application.setRemoteNotificationRegistrationError("no push entitlement");
+    application.registerForRemoteNotifications();
+    RunLoop::main().runOnce(0);
+    EXPECT_EQ(app.answers, std::vector<std::string>{"failed no push entitlement"});
+    EXPECT_FALSE(application.isRegisteredForRemoteNotifications());
+
+    // Without a token set, one is made once and kept for the installation.
+    application.reset();
+    application.setDelegate(&app);
+    app.answers.clear();
+    application.registerForRemoteNotifications();
+    application.registerForRemoteNotifications();
+    RunLoop::main().runOnce(0);
+    ASSERT_EQ(app.answers.size(), 2u);
+    EXPECT_EQ(app.answers[0].size(), std::string("token ").size() + 32);
+    EXPECT_EQ(app.answers[0], app.answers[1]);
+    MarketingService::sharedInstance().reset();
 }
 
 } // namespace

@@ -40,8 +40,8 @@ public:
     RequestHandle request(const Target& target, Completion completion, Plugins plugins = {},
                           Progress progress = {});
 
-    // Requests of the whole process whose completion has not run yet (hosts that wait for the
-    // app to settle, such as the simulator's scripts).
+    // Requests of the whole process whose completion has not run yet, long polls left out (hosts
+    // that wait for the app to settle, such as the simulator's scripts).
     static std::size_t requestsInFlight();
 
 private:

@@ -23,6 +23,9 @@ struct Target {
     Method method = Method::GET;
     Task task = PlainTask{};
     std::optional<Headers> headers;
+    // The server holds this request open until it has something to say (a change feed): hosts
+    // that wait for the app's requests to settle do not wait for it.
+    bool longPoll = false;
 };
 
 // A feature's request type: one value per endpoint case, answering the parts of a Target.

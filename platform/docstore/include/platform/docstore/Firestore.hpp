@@ -52,6 +52,7 @@ public:
     std::vector<DocumentSnapshot> arrange(std::vector<DocumentSnapshot> documents) const;
 
 protected:
+    friend class SnapshotListener;
     Query(std::shared_ptr<const FirestoreSettings> settings, std::string collection)
         : settings_(std::move(settings)), collection_(std::move(collection)) {}
 

@@ -12,6 +12,8 @@ public:
     // The device's locale; "en_US" until the host sets another.
     static Locale current();
     static void setCurrent(Locale locale);
+    // Back to the device's default ("en_US").
+    static void resetCurrent();
 
     const std::string& identifier() const { return identifier_; }
 

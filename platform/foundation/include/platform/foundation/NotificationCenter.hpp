@@ -59,6 +59,9 @@ public:
     void post(const std::string& name, UserInfo userInfo) { post(Notification{name, std::move(userInfo)}); }
     void post(const Notification& notification);
 
+    // Forgets every observer (a fresh installation has none); their tokens become inactive.
+    void reset();
+
 private:
     std::shared_ptr<NotificationRegistry> registry_;
 };

@@ -18,6 +18,8 @@ public:
     // The device's time zone; UTC until the host sets another.
     static TimeZone current();
     static void setCurrent(TimeZone timeZone);
+    // Back to the device's default (UTC).
+    static void resetCurrent();
 
     const std::string& identifier() const { return identifier_; }
     // The offset from UTC at that moment, daylight saving included.

@@ -34,11 +34,17 @@ public:
     void setServiceExtensionProgram(std::string program) { serviceProgram_ = std::move(program); }
     void setContentExtensionProgram(std::string program) { contentProgram_ = std::move(program); }
     void setServiceTimeLimit(double seconds) { timeLimit_ = seconds; }
+    // The categories the content extension claims (its property list's part): the push SDK's.
+    void setContentExtensionCategories(std::vector<std::string> categories) {
+        contentCategories_ = std::move(categories);
+    }
     const std::filesystem::path& appGroupFolder() const { return group_; }
 
     // The content to show for a remote notification; the completion runs on the main queue.
     void receive(const boost::json::object& payload, ServiceCompletion completion) const;
-    // The expanded view of a notification; no lines when the extension fails.
+    // The expanded view of a notification: the content extension draws a payload of a category it
+    // claims and the app registered ("aps"'s "category"); no lines when it fails. Any other payload
+    // gets the system's view: its alert's title and body.
     void expand(const boost::json::object& payload, ContentCompletion completion) const;
 
 private:
@@ -46,6 +52,7 @@ private:
     std::string serviceProgram_;
     std::string contentProgram_;
     double timeLimit_ = kServiceTimeLimitSeconds;
+    std::vector<std::string> contentCategories_;
 };
 
 // The folder the extension programs are built in.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/ServiceRecorder.hpp"
+#include "platform/services/UNNotificationCategory.hpp"
 
 #include <boost/json/object.hpp>
 
@@ -10,6 +11,9 @@
 namespace platform {
 
 // Stand-in for the outside push and marketing service: it records every call instead of sending it.
+// Started, it does what the push SDK does on the phone: registers its notification category (the
+// one the app's content extension claims) with the notification centre and registers the app for
+// remote notifications; the device token comes back through the app (setDeviceToken).
 //
 // Recorded calls (method, name, parameters):
 //   "start"            ""          {"app_id": text, "app_group": text}
@@ -24,6 +28,10 @@ namespace platform {
 class MarketingService : public ServiceRecorder {
 public:
     static MarketingService& sharedInstance();
+
+    // The category of the SDK's rich notifications and its buttons.
+    static constexpr const char* richCategory = "orvo-push-rich";
+    static UNNotificationCategory notificationCategory();
 
     void start(const std::string& appId, const std::string& appGroup);
     void logEvent(const std::string& name, const ServiceParameters& parameters);

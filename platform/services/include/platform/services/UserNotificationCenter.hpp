@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/ServiceRecorder.hpp"
+#include "platform/services/UNNotificationCategory.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <boost/json/object.hpp>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +42,7 @@ public:
 // Recorded calls (method, name, parameters):
 //   "setDelegate"           ""  {}
 //   "requestAuthorization"  ""  {"options": number}
+//   "setNotificationCategories" ""  {"categories": the identifiers, comma-separated}
 //   "presented"             ""  {"options": number} (what the delegate answered)
 //   "responseCompleted"     ""  {}
 class UserNotificationCenter : public ServiceRecorder {
@@ -54,6 +57,12 @@ public:
                               std::function<void(bool granted, std::optional<std::string> error)> completion);
     void setUserAnswer(bool granted);
 
+    // The app's kinds of notification; each call replaces the set.
+    void setNotificationCategories(std::vector<UNNotificationCategory> categories);
+    const std::vector<UNNotificationCategory>& notificationCategories() const { return categories_; }
+    // The registered category a payload names in "aps"'s "category", if any.
+    const UNNotificationCategory* categoryOf(const boost::json::object& userInfo) const;
+
     // The system's side: a notification arriving in front, a notification the user opened. Each
     // asks the delegate (when there is one) and records how it answered.
     void presentInForeground(const boost::json::object& userInfo);
@@ -65,6 +74,7 @@ private:
     UserNotificationCenter() = default;
     WeakRef<UserNotificationCenterDelegate> delegate_;
     bool granted_ = true;
+    std::vector<UNNotificationCategory> categories_;
 };
 
 } // namespace platform

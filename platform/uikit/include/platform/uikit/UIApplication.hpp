@@ -25,6 +25,16 @@ public:
     virtual void applicationDidEnterBackground(UIApplication& application) { (void)application; }
     virtual void applicationWillEnterForeground(UIApplication& application) { (void)application; }
     virtual void applicationWillTerminate(UIApplication& application) { (void)application; }
+    // The answer to registerForRemoteNotifications: this installation's device token (its bytes as
+    // the push service issued them), or why there is none.
+    virtual void didRegisterForRemoteNotifications(UIApplication& application,
+                                                   const std::string& deviceToken) {
+        (void)application, (void)deviceToken;
+    }
+    virtual void didFailToRegisterForRemoteNotifications(UIApplication& application,
+                                                         const std::string& errorDescription) {
+        (void)application, (void)errorDescription;
+    }
     // The orientations the app allows in `window`; nullopt leaves it to the window's controllers.
     virtual std::optional<unsigned> supportedInterfaceOrientations(UIApplication& application,
                                                                    UIWindow* window) {
@@ -68,6 +78,18 @@ public:
     bool canOpenURL(const std::string& url) const;
     const std::vector<OpenedURL>& openedURLs() const { return opened_; }
 
+    // Asks the system's push service for the device token; the delegate is answered on the main
+    // queue. The token is the same for every registration of one installation.
+    void registerForRemoteNotifications();
+    void unregisterForRemoteNotifications() { registeredForRemote_ = false; }
+    bool isRegisteredForRemoteNotifications() const { return registeredForRemote_; }
+    // The push service's side, set by the host: the token it issues (32 random bytes, made on first
+    // use, unless set), or the error it answers every registration with.
+    void setRemoteNotificationDeviceToken(std::string bytes) { deviceToken_ = std::move(bytes); }
+    void setRemoteNotificationRegistrationError(std::optional<std::string> description) {
+        registrationError_ = std::move(description);
+    }
+
     bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
     void setNetworkActivityIndicatorVisible(bool visible) { networkActivity_ = visible; }
     bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
@@ -93,6 +115,9 @@ private:
     std::vector<OpenedURL> opened_;
     bool networkActivity_ = false;
     bool idleTimerDisabled_ = false;
+    bool registeredForRemote_ = false;
+    std::string deviceToken_;
+    std::optional<std::string> registrationError_;
 };
 
 } // namespace platform

@@ -1,0 +1,59 @@
+#include "LaunchFixture.hpp"
+
+#include "platform/services/MarketingService.hpp"
+#include "platform/services/UserNotificationCenter.hpp"
+#include "platform/uikit/UIApplication.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace launchtest {
+namespace {
+
+using platform::MarketingService;
+
+// The device token the push service issues in these tests, and its hex text.
+const std::string deviceToken("\x5e\x3c\x91\x07\xd2\xaa\x40\x19", 8);
+const std::string deviceTokenHex = "5e3c9107d2aa4019";
+
+class RemoteNotificationsTest : public LaunchFixture {};
+
+// At launch the push SDK registers its notification category and the app for remote
+// notifications; the token the system answers goes to the SDK as received and is printed nowhere.
+TEST_F(RemoteNotificationsTest, TheDeviceTokenReachesThePushSdkAndIsNeverPrinted) {
+    platform::UIApplication::shared().setRemoteNotificationDeviceToken(deviceToken);
+    testing::internal::CaptureStdout();
+    launch();
+    settle();
+    std::string printed = testing::internal::GetCapturedStdout();
+
+    auto& push = MarketingService::sharedInstance();
+    ASSERT_TRUE(push.lastCall("setDeviceToken"));
+    EXPECT_EQ(push.lastCall("setDeviceToken")->parameters.at("value"),
+              platform::ServiceValue(deviceTokenHex));
+    EXPECT_TRUE(platform::UIApplication::shared().isRegisteredForRemoteNotifications());
+    const auto& categories = platform::UserNotificationCenter::current().notificationCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].identifier, MarketingService::richCategory);
+    EXPECT_EQ(printed.find(deviceTokenHex), std::string::npos);
+    EXPECT_EQ(printed.find(deviceToken), std::string::npos);
+}
+
+TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
+    platform::UIApplication::shared().setRemoteNotificationRegistrationError("no push entitlement");
+    testing::internal::CaptureStdout();
+    launch();
+    settle();
+    std::string printed = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(printed.find("Failed to get token, error: %@ no push entitlement\n"), std::string::npos)
+        << printed;
+    EXPECT_FALSE(MarketingService::sharedInstance().lastCall("setDeviceToken"));
+    EXPECT_FALSE(platform::UIApplication::shared().isRegisteredForRemoteNotifications());
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(app->window) << "the app keeps running without a device token";
+}
+
+} // namespace
+} // namespace launchtest

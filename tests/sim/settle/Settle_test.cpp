@@ -1,0 +1,54 @@
+#include "Settle.hpp"
+
+#include "platform/docstore/Firestore.hpp"
+#include "support/DemoServiceFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using orvo::sim::settleRequests;
+
+class SettleTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        demo().documentStore().resetToSeed();
+    }
+};
+
+// A chat listener always has its change feed in flight. Settling waits for the app's ordinary
+// requests (the listener's first read, a one-time read) and not for that long poll, which keeps
+// going and still delivers.
+TEST_F(SettleTest, SettlingWaitsForRequestsButNotForAListenersLongPoll) {
+    platform::FirestoreSettings settings;
+    settings.transport = kits::http::TransportSettings::fromBundle(platform::Bundle::main());
+    settings.longPollSeconds = 20;
+    platform::Firestore store(settings);
+    std::vector<std::size_t> counts;
+    auto listening = store.collection("chat12")
+                         .order("ts", true)
+                         .addSnapshotListener([&](const auto& snapshot, const auto&) {
+                             counts.push_back(snapshot ? snapshot->count() : 0);
+                         });
+
+    ASSERT_TRUE(settleRequests()) << "settling waited out its bound";
+    EXPECT_EQ(counts, std::vector<std::size_t>{0}) << "the listener's first read was waited for";
+
+    std::optional<std::size_t> read;
+    store.collection("statusChat").getDocuments([&](const auto& snapshot, const auto&) {
+        read = snapshot ? snapshot->count() : 0;
+    });
+    ASSERT_TRUE(settleRequests()) << "settling waited out its bound";
+    EXPECT_TRUE(read.has_value()) << "a one-time read was waited for";
+
+    demo().documentStore().add("chat12", "", {{"m", "still listening"}, {"ts", 1}});
+    ASSERT_TRUE(loop().runUntil([&] { return counts.size() == 2; }, 10));
+    EXPECT_EQ(counts.back(), 1u);
+    listening.remove();
+}
+
+} // namespace
