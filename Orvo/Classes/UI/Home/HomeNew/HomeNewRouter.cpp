@@ -1,9 +1,9 @@
-#include "Module/Home/HomeModule/Router/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
-#include "Module/Home/HomeModule/Interactor/HomeNewInteractor.hpp"
-#include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
 namespace orvo {
