@@ -21,4 +21,15 @@ std::shared_ptr<HomeNewViewController> HomeNewRouter::createModule(bool isSubCat
     return module.finish();
 }
 
+void HomeNewRouter::pushNavigationWithType(ContentTapItem item) {
+    auto* home = viewController.get();
+    if (home == nullptr) {
+        return;
+    }
+    item.urlLink.clear();
+    item.pageSource = "Home";
+    item.exclusiveTabTitle = "N/A";
+    orvo::pushNavigationWithType(*home, item);
+}
+
 } // namespace orvo
