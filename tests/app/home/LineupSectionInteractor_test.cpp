@@ -1,0 +1,208 @@
+#include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
+#include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+namespace json = boost::json;
+using demo_service::Response;
+
+// What the interactor handed back: the page or the failure text.
+class Recorder : public LineupInteractorOutputProtocol<PortraitTypeData> {
+public:
+    void lineupPageLoaded(std::vector<PortraitTypeData> items,
+                          std::optional<graphql::MetaData> meta) override {
+        std::string seen = "page";
+        for (const auto& item : items) {
+            seen += " " + (item.title.empty() ? "#" + std::to_string(item.id) : item.title);
+        }
+        seen += " total " + std::to_string(totalPageOf(meta));
+        answers.push_back(seen);
+        last = std::move(items);
+    }
+    void lineupPageFailed(const std::string& message) override { answers.push_back("failed: " + message); }
+    std::vector<std::string> answers;
+    std::vector<PortraitTypeData> last;
+};
+
+json::object program(std::int64_t id, const std::string& title) {
+    return {{"__typename", "ContentTypeProgram"},
+            {"detail",
+             {{"__typename", "Program"},
+              {"data",
+               {{"__typename", "ProgramData"},
+                {"id", id},
+                {"title", title},
+                {"type", "program"},
+                {"permalink", "https://www.orvo.example/programs/" + std::to_string(id)},
+                {"portrait_image", "p.jpg"},
+                {"label", "New"},
+                {"premium", false},
+                {"expired_in", nullptr}}}}}};
+}
+
+json::object special(std::int64_t id, const std::string& type) {
+    return {{"__typename", "ContentTypeSpecial"},
+            {"detail",
+             {{"__typename", "Special"},
+              {"data",
+               {{"__typename", "SpecialData"},
+                {"id", id},
+                {"title", "Special " + std::to_string(id)},
+                {"type", type},
+                {"permalink", "https://www.orvo.example/special/" + std::to_string(id)},
+                {"external_link", "https://www.orvo.example/quiz?q="},
+                {"mandatory_login", true}}}}}};
+}
+
+json::value entry(json::object detail) {
+    return json::object{{"__typename", "LineupContentData"},
+                        {"id", 1},
+                        {"content_id", 2},
+                        {"content_type_detail", std::move(detail)}};
+}
+
+json::object block(json::value data, int code, const std::string& message, int totalPage) {
+    return {
+        {"__typename", "LineupContents"},
+        {"data", std::move(data)},
+        {"meta",
+         {{"__typename", "Meta"}, {"pagination", {{"__typename", "Pagination"}, {"total_page", totalPage}}}}},
+        {"status",
+         {{"__typename", "Status"}, {"code", code}, {"message_client", message}, {"message_server", ""}}}};
+}
+
+json::value portraitBody(json::value contents, json::value watching = json::array{}) {
+    return {{"data",
+             {{"lineup_contents", std::move(contents)},
+              {"lineup_continue_watching", block(std::move(watching), 0, "", 1)}}}};
+}
+
+class LineupSectionInteractorTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        GraphQLNetwork::resetShared();
+        interactor = std::make_shared<LineupSectionInteractor<PortraitFamily>>();
+        interactor->output = recorder;
+    }
+    void TearDown() override {
+        GraphQLNetwork::resetShared();
+        DemoServiceFixture::TearDown();
+    }
+
+    std::string fetch(std::int64_t lineupId, std::int64_t page, const std::string& cluster = "Popular") {
+        const auto before = recorder->answers.size();
+        interactor->fetchLineupPage(lineupId, page, cluster);
+        EXPECT_TRUE(loop().runUntil([&] { return recorder->answers.size() > before; }, 10));
+        return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
+    }
+
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<LineupSectionInteractor<PortraitFamily>> interactor;
+};
+
+TEST_F(LineupSectionInteractorTest, EachPageAsksForItsLineupAndPageWithTheStoredToken) {
+    Defaults::set(DefaultsKeys::token, "tok-1");
+    demo().addGraphQLRoute("TypePortrait", [](const demo_service::RecordedRequest& request) {
+        const auto variables = json::parse(request.body).at("variables").as_object();
+        const auto page = variables.at("page").as_int64();
+        json::array data{entry(program(page * 10, "Page " + std::to_string(page)))};
+        return Response::json(portraitBody(block(data, 0, "", 3)));
+    });
+    EXPECT_EQ(fetch(78, 1), "page Page 1 total 3");
+    EXPECT_EQ(fetch(78, 2), "page Page 2 total 3");
+    EXPECT_EQ(fetch(0, 3), "page Page 3 total 3");
+    const auto requests = demo().requests();
+    ASSERT_EQ(requests.size(), 3u);
+    const std::pair<std::int64_t, std::int64_t> expected[] = {{78, 1}, {78, 2}, {0, 3}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto body = json::parse(requests[k].body).as_object();
+        EXPECT_EQ(requests[k].method, "POST");
+        EXPECT_EQ(body.at("operationName"), "TypePortrait");
+        EXPECT_EQ(body.at("variables"),
+                  (json::value{{"page", expected[k].second}, {"lineup_id", expected[k].first}}));
+        EXPECT_NE(body.at("query").as_string().find("page_size: 5"), json::string::npos);
+        EXPECT_EQ(requests[k].header("x_api_token"), "tok-1");
+    }
+    ASSERT_EQ(recorder->last.size(), 1u);
+    EXPECT_EQ(recorder->last[0].clusterName, "Popular");
+}
+
+TEST_F(LineupSectionInteractorTest, AnswersMapToPagesOrFailureTexts) {
+    json::object unknown{{"__typename", "ContentTypeHologram"}, {"detail", nullptr}};
+    json::object empty = program(5, "x");
+    empty["detail"].as_object()["data"] = nullptr;
+    const json::value watching = json::array{nullptr, json::object{{"__typename", "ContinueWatchingData"},
+                                                                   {"id", 9},
+                                                                   {"title", "Resume"},
+                                                                   {"type", "episode"},
+                                                                   {"premium", true},
+                                                                   {"expired_in", "2 days"}}};
+    struct Case {
+        const char* name;
+        Response response;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"null entries, an unknown kind and a detail without data are skipped",
+         Response::json(portraitBody(block(json::array{nullptr, entry(program(1, "A")), entry(unknown),
+                                                       entry(empty), entry(program(2, "B"))},
+                                           0, "", 2))),
+         "page A B total 2"},
+        {"continue watching wins over the lineup's own items",
+         Response::json(portraitBody(block(json::array{entry(program(1, "A"))}, 0, "", 1), watching)),
+         "page Resume total 1"},
+        {"a status other than 0 fails with message_client",
+         Response::json(portraitBody(block(json::array{}, 4, "Lineup is not available", 1))),
+         "failed: Lineup is not available"},
+        {"status 0 without a list is an empty page", Response::json(portraitBody(block(nullptr, 0, "", 1))),
+         "page total 1"},
+        {"no lineup block at all", Response::json(json::value{{"data", {{"lineup_contents", nullptr}}}}),
+         "failed: Internal Error"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        demo().clearRoutes();
+        GraphQLNetwork::shared().client().clearCache();
+        demo().addGraphQLRoute("TypePortrait", entry.response);
+        EXPECT_EQ(fetch(78, 1), entry.expected);
+    }
+}
+
+TEST_F(LineupSectionInteractorTest, PromotedItemsAndTransportFailures) {
+    demo().addGraphQLRoute(
+        "TypePortrait",
+        Response::json(portraitBody(
+            block(json::array{entry(special(3, "special")), entry(special(4, "promo"))}, 0, "", 1))));
+    fetch(78, 1);
+    ASSERT_EQ(recorder->last.size(), 2u);
+    EXPECT_EQ(recorder->last[0].permalink, "https://www.orvo.example/quiz?q=") << "special leads to its link";
+    EXPECT_TRUE(recorder->last[0].mandatoryLogin);
+    EXPECT_EQ(recorder->last[1].permalink, "https://www.orvo.example/special/4");
+
+    demo().clearRoutes();
+    GraphQLNetwork::shared().client().clearCache();
+    demo().addGraphQLRoute("TypePortrait", Response::text("down", 503));
+    EXPECT_EQ(fetch(78, 1).rfind("failed: ", 0), 0u);
+
+    interactor->fetchLineupPage(78, 2, "");
+    recorder.reset();
+    EXPECT_TRUE(runUntilRequests(2));
+    loop().advance(0.5);
+}
+
+} // namespace
+} // namespace orvo
