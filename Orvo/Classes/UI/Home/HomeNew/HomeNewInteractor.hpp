@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/HomeApi.hpp"
 #include "Core/Network/LoginApi.hpp"
@@ -8,14 +8,15 @@
 
 namespace orvo {
 
-class HomeNewPresenter;
-
-// The requests of the screen `HomeNewViewController`; each provider is this module's own.
-class HomeNewInteractor : public ModuleInteractor<HomeNewPresenter> {
+// The requests of the home page; each provider is this module's own.
+class HomeNewInteractor : public HomeNewInteractorInputProtocol {
 public:
     NetworkManager<HomeApi> provider;
     NetworkManager<LoginApi> loginProvider;
     NetworkManager<ApiConstant> providerConstant;
+
+    // HomePageLineups (or CategoryLineups for a category) through the app's GraphQL client.
+    void fetchLineups(std::int64_t page, std::optional<std::int64_t> categoryId) override;
 };
 
 } // namespace orvo

@@ -13,7 +13,7 @@ std::shared_ptr<HomeNewViewController> HomeNewRouter::createModule(bool isSubCat
                                                                    std::int64_t categoryId,
                                                                    std::string titleCategory,
                                                                    bool isSubCategoryInCategory) {
-    auto module = beginModule<HomeNewPresenter>();
+    auto module = beginModule<HomeNewPresenter, HomeNewViewController, HomeNewInteractor>();
     module.view->isSubCategory = isSubCategory;
     module.view->categoryId = categoryId;
     module.view->titleCategory = std::move(titleCategory);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Classes/UI/Home/Lineup/LineupGraphQLClient.hpp"
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionProtocols.hpp"
-#include "GraphQL/GraphQLNetwork.hpp"
+#include "platform/foundation/RunLoop.hpp"
 
 #include <cstdint>
 #include <string>
@@ -24,26 +25,34 @@ public:
     void fetchLineupPage(std::int64_t lineupId, std::int64_t page, std::string clusterName) override {
         const auto query = Family::makeQuery(lineupId, page);
         std::weak_ptr<Output> weakOutput = this->output;
-        GraphQLNetwork::shared().client().fetch(
-            query, [weakOutput, clusterName = std::move(clusterName)](
-                       const kits::graphql::FetchResult<typename Query::Data>& result) {
-                auto output = weakOutput.lock();
-                if (!output) {
-                    return;
-                }
-                if (const auto* error = result.error()) {
-                    output->lineupPageFailed(error->localizedDescription);
-                    return;
-                }
-                const auto& data = result.result()->data;
-                auto answer = data ? Family::readPage(*data, clusterName)
-                                   : LineupAnswer<Item>::failure("Internal Error");
-                if (answer.delivered) {
-                    output->lineupPageLoaded(std::move(answer.items), std::move(answer.meta));
-                } else {
-                    output->lineupPageFailed(answer.message);
+        auto* client = lineupGraphQLClient();
+        if (client == nullptr) {
+            platform::RunLoop::main().async([weakOutput] {
+                if (auto output = weakOutput.lock()) {
+                    output->lineupPageFailed(kServerInProblem);
                 }
             });
+            return;
+        }
+        client->fetch(query, [weakOutput, clusterName = std::move(clusterName)](
+                                 const kits::graphql::FetchResult<typename Query::Data>& result) {
+            auto output = weakOutput.lock();
+            if (!output) {
+                return;
+            }
+            if (const auto* error = result.error()) {
+                output->lineupPageFailed(error->localizedDescription);
+                return;
+            }
+            const auto& data = result.result()->data;
+            auto answer =
+                data ? Family::readPage(*data, clusterName) : LineupAnswer<Item>::failure("Internal Error");
+            if (answer.delivered) {
+                output->lineupPageLoaded(std::move(answer.items), std::move(answer.meta));
+            } else {
+                output->lineupPageFailed(answer.message);
+            }
+        });
     }
 };
 

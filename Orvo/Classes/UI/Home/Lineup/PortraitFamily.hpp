@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
 #include "Classes/UI/Home/Lineup/PortraitItemMapping.hpp"
+#include "Classes/UI/Home/Lineup/PortraitTap.hpp"
+#include "Classes/UI/Home/Lineup/VideoPortraitColCellView.hpp"
 #include "GraphQL/Operations/TypePortraitQuery.hpp"
 
 #include <cstdint>
@@ -13,7 +15,20 @@ namespace orvo {
 // viewer's continue-watching items when the service has them for the lineup.
 struct PortraitFamily {
     using Item = PortraitTypeData;
+    using Card = VideoPortraitColCellView;
     static constexpr bool startsScrolling = true;
+    static constexpr double sectionHeight = 170;
+    static constexpr platform::CGSize cardSize{130, 170};
+    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
+    static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
+
+    static std::optional<std::string> signInMessage(const std::optional<Item>& item) {
+        return portraitSignInMessage(item);
+    }
+    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item) {
+        return portraitTapEntity(item);
+    }
 
     static graphql::TypePortraitQuery makeQuery(std::int64_t lineupId, std::int64_t page) {
         return graphql::TypePortraitQuery(page, lineupId);
