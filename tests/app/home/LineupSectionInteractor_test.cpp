@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
+#include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
@@ -51,6 +52,14 @@ json::object program(std::int64_t id, const std::string& title) {
                 {"label", "New"},
                 {"premium", false},
                 {"expired_in", nullptr}}}}}};
+}
+
+json::object video(const std::string& kind, std::int64_t id) {
+    return {{"__typename", "ContentType" + kind},
+            {"detail",
+             {{"__typename", kind},
+              {"data",
+               {{"__typename", kind + "Data"}, {"id", id}, {"title", kind + " " + std::to_string(id)}}}}}};
 }
 
 json::object special(std::int64_t id, const std::string& type) {
@@ -202,6 +211,36 @@ TEST_F(LineupSectionInteractorTest, PromotedItemsAndTransportFailures) {
     recorder.reset();
     EXPECT_TRUE(runUntilRequests(2));
     loop().advance(0.5);
+}
+
+TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
+    auto square = std::make_shared<LineupSectionInteractor<SquareMiniFamily>>();
+    square->output = recorder;
+    json::object catchUp{
+        {"__typename", "ContentTypeCatchUp"},
+        {"detail", {{"__typename", "CatchUp"}, {"data", {{"__typename", "CatchUpData"}, {"id", 9}}}}}};
+    demo().addGraphQLRoute(
+        "TypeSquareMini",
+        Response::json(json::value{
+            {"data",
+             {{"lineup_contents", block(json::array{entry(video("Extra", 1)), entry(video("Program", 2)),
+                                                    entry(catchUp), nullptr, entry(video("Clip", 3)),
+                                                    entry(video("Episode", 4)), entry(video("Program", 5))},
+                                        0, "", 1)},
+              {"lineup_continue_watching", block(json::array{}, 0, "", 1)}}}}));
+    square->fetchLineupPage(54, 1, "Minis");
+    ASSERT_TRUE(loop().runUntil([&] { return !recorder->answers.empty(); }, 10));
+    EXPECT_EQ(recorder->answers.back(), "page Program 2 Program 5 Episode 4 Clip 3 Extra 1 total 1");
+    const auto body = json::parse(demo().requests().back().body).as_object();
+    EXPECT_EQ(body.at("operationName"), "TypeSquareMini");
+    EXPECT_EQ(recorder->last[0].clusterName, "Minis");
+
+    const auto tapped = SquareMiniFamily::tapEntity(recorder->last[0]);
+    EXPECT_EQ(tapped.contentId, 2);
+    EXPECT_EQ(tapped.contentTitle, "");
+    EXPECT_EQ(tapped.clusterName, "Minis");
+    EXPECT_EQ(SquareFamily::tapEntity(recorder->last[0]).clusterName, "")
+        << "the square row hands no cluster";
 }
 
 } // namespace

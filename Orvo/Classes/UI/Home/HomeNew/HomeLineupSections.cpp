@@ -44,6 +44,8 @@ template <class Entity> kits::listdiff::ListDiffablePtr fixedEntity(std::int64_t
 const std::map<std::string, Maker>& lineupMakers() {
     static const std::map<std::string, Maker> makers = {
         {"portrait", makeLineupEntity<VideoPortraitCellEntity>},
+        {"square_mini", makeLineupEntity<SquareMiniCellEntity>},
+        {"square", makeLineupEntity<SquareCellEntity>},
     };
     return makers;
 }

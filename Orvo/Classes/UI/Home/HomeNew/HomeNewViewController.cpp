@@ -13,6 +13,7 @@
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
 #include <iostream>
@@ -58,6 +59,11 @@ void HomeNewViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     if (auto* app = AppDelegate::current(); app && app->pillarVc) {
         app->pillarVc->setPillarHidden(false);
+    }
+    // The pillar container's search and pills stand above the home page; a category page keeps
+    // its bar with the back button.
+    if (auto* navigation = navigationController(); navigation && !isSubCategory.value_or(false)) {
+        navigation->setNavigationBarHidden(true, animated);
     }
 }
 

@@ -34,6 +34,8 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(CellSliderStoryEntity), spacerBuilder()},
         {typeid(CellStickyEntity), spacerBuilder()},
         {typeid(VideoPortraitCellEntity), lineupBuilder<PortraitFamily>()},
+        {typeid(SquareMiniCellEntity), lineupBuilder<SquareMiniFamily>()},
+        {typeid(SquareCellEntity), lineupBuilder<SquareFamily>()},
     };
     return table;
 }
@@ -53,7 +55,9 @@ void registerHomeSectionNibs() {
     HomeHeaderView::registerNib();
     HomeSpacerSectionController::registerNib();
     LineupColCell::registerNib();
-    VideoPortraitColCellView::registerNib();
+    PortraitCardView::registerNib<VideoPortraitColCellView>("VideoPortraitColCellView", {130, 170});
+    PortraitCardView::registerNib<SquareMiniColCellView>("SquareMiniColCellView", {100, 100});
+    PortraitCardView::registerNib<SquareColCellView>("SquareColCellView", {160, 150});
 }
 
 } // namespace orvo

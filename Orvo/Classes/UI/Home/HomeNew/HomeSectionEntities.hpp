@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
+#include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,8 @@ namespace orvo {
 // The section entities of the home page: one per lineup family, and the fixed sections above
 // the lineups.
 using VideoPortraitCellEntity = LineupCellEntity<PortraitFamily>;
+using SquareMiniCellEntity = LineupCellEntity<SquareMiniFamily>;
+using SquareCellEntity = LineupCellEntity<SquareFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {

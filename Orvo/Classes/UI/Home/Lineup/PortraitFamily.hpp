@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
+#include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 #include "Classes/UI/Home/Lineup/PortraitItemMapping.hpp"
 #include "Classes/UI/Home/Lineup/PortraitTap.hpp"
-#include "Classes/UI/Home/Lineup/VideoPortraitColCellView.hpp"
 #include "GraphQL/Operations/TypePortraitQuery.hpp"
 
 #include <cstdint>

@@ -43,6 +43,19 @@ LandscapeLargeCollectionCellEntity portraitTapEntity(const std::optional<Portrai
     return entity;
 }
 
+LandscapeLargeCollectionCellEntity squareTapEntity(const std::optional<PortraitTypeData>& item,
+                                                   bool withClusterName) {
+    auto entity = portraitTapEntity(item);
+    if (item) {
+        entity.contentId = item->id;
+        entity.programTitle = "";
+        entity.contentTitle = "";
+        entity.summary = "";
+        entity.clusterName = withClusterName ? item->clusterName : "";
+    }
+    return entity;
+}
+
 std::optional<std::string> portraitSignInMessage(const std::optional<PortraitTypeData>& item) {
     if (item && item->type == "special" && item->mandatoryLogin && !Defaults::contains(DefaultsKeys::login)) {
         return "\nWoops! Gonna sign in first! Only a click away and you can continue to enjoy Orvo+";

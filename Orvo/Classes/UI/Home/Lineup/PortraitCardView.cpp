@@ -1,4 +1,4 @@
-#include "Classes/UI/Home/Lineup/VideoPortraitColCellView.hpp"
+#include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 
 #include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -15,15 +15,15 @@ namespace orvo {
 using platform::CGRect;
 using platform::UIColor;
 
-std::string VideoPortraitColCellView::imageAddress(const std::string& image,
-                                                   const std::optional<graphql::MetaData>& meta) {
+std::string PortraitCardView::imageAddress(const std::string& image,
+                                           const std::optional<graphql::MetaData>& meta) {
     if (!image.empty() && platform::UIApplication::shared().canOpenURL(image)) {
         return image;
     }
     return (meta ? meta->image_path().value_or("") : std::string()) + "250" + image;
 }
 
-std::string VideoPortraitColCellView::capitalized(const std::string& text) {
+std::string PortraitCardView::capitalized(const std::string& text) {
     std::string result = text;
     bool wordStart = true;
     for (auto& c : result) {
@@ -38,28 +38,30 @@ std::string VideoPortraitColCellView::capitalized(const std::string& text) {
     return result;
 }
 
-void VideoPortraitColCellView::configureCell(const std::optional<PortraitTypeData>& item,
-                                             const std::optional<graphql::MetaData>& meta) {
+void PortraitCardView::configureCell(const std::optional<PortraitTypeData>& item,
+                                     const std::optional<graphql::MetaData>& meta) {
     contentView()->layer()->setCornerRadius(8);
     auto* picture = imageView.get();
     if (picture != nullptr) {
         picture->setClipsToBounds(true);
         picture->layer()->setCornerRadius(8);
-        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        picture->setContentMode(style().pictureMode);
     }
     if (!item) {
         return;
     }
     if (picture != nullptr) {
-        kits::imagecache::setImage(*picture, imageAddress(item->portraitImage, meta),
-                                   platform::UIImage::named("placeholder_portrait"));
+        kits::imagecache::setImage(
+            *picture,
+            imageAddress(style().landscapePicture ? item->landscapeImage : item->portraitImage, meta),
+            platform::UIImage::named("placeholder_portrait"));
     }
     auto* badge = newLabel.get();
     auto* expiry = expireInLabel.get();
     const unsigned corners = platform::topLeft | platform::bottomRight;
     if (badge != nullptr) {
         roundCorners(*badge, corners, 8);
-        badge->setText(capitalized(item->label));
+        badge->setText(style().capitalizedLabel ? capitalized(item->label) : item->label);
     }
     if (expiry != nullptr) {
         roundCorners(*expiry, corners, 8);
@@ -67,7 +69,7 @@ void VideoPortraitColCellView::configureCell(const std::optional<PortraitTypeDat
     if (item->premium) {
         if (badge != nullptr) {
             badge->setHidden(false);
-            badge->setBackgroundColor(UIColor::rgb255(0xFF, 0xCD, 0x00));
+            badge->setBackgroundColor(style().premiumBadge);
             badge->setTextColor(UIColor::black());
         }
         if (expiry != nullptr) {
@@ -96,15 +98,18 @@ void VideoPortraitColCellView::configureCell(const std::optional<PortraitTypeDat
     }
 }
 
-void VideoPortraitColCellView::registerNib() {
-    if (platform::UINib::exists("VideoPortraitColCellView")) {
+void PortraitCardView::registerCardNib(const std::string& name, platform::CGSize size,
+                                       std::shared_ptr<PortraitCardView> (*make)(platform::CGRect)) {
+    if (platform::UINib::exists(name)) {
         return;
     }
-    platform::UINib::registerNib("VideoPortraitColCellView", [](platform::Object*) {
-        auto card = std::make_shared<VideoPortraitColCellView>(CGRect{0, 0, 130, 170});
+    platform::UINib::registerNib(name, [size, make](platform::Object*) {
+        const double w = size.width;
+        const double h = size.height;
+        auto card = make(CGRect{0, 0, w, h});
         auto content = card->contentView();
         content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
-        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 130, 170});
+        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, w, h});
         picture->setAccessibilityIdentifier("lineup.card.image");
         content->addSubview(picture);
         auto badge = std::make_shared<platform::UILabel>(CGRect{0, 0, 64, 20});
@@ -112,13 +117,13 @@ void VideoPortraitColCellView::registerNib() {
         badge->setTextAlignment(platform::NSTextAlignment::center);
         badge->setAccessibilityIdentifier("lineup.card.label");
         content->addSubview(badge);
-        auto expiry = std::make_shared<platform::UILabel>(CGRect{50, 150, 80, 20});
+        auto expiry = std::make_shared<platform::UILabel>(CGRect{w - 80, h - 20, 80, 20});
         expiry->setFont(platform::UIFont::systemFont(10));
         expiry->setTextColor(UIColor::white());
         expiry->setBackgroundColor(UIColor::rgba(0, 0, 0, 0.7));
         expiry->setTextAlignment(platform::NSTextAlignment::center);
         content->addSubview(expiry);
-        auto marker = std::make_shared<platform::UIView>(CGRect{106, 6, 18, 18});
+        auto marker = std::make_shared<platform::UIView>(CGRect{w - 24, 6, 18, 18});
         marker->setBackgroundColor(UIColor::rgb255(0xFF, 0xCD, 0x00));
         marker->layer()->setCornerRadius(9);
         content->addSubview(marker);
