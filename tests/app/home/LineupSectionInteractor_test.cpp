@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
+#include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
@@ -235,12 +236,98 @@ TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
     EXPECT_EQ(body.at("operationName"), "TypeSquareMini");
     EXPECT_EQ(recorder->last[0].clusterName, "Minis");
 
-    const auto tapped = SquareMiniFamily::tapEntity(recorder->last[0]);
+    const auto tapped = SquareMiniFamily::tapEntity(recorder->last[0], "Minis");
     EXPECT_EQ(tapped.contentId, 2);
     EXPECT_EQ(tapped.contentTitle, "");
     EXPECT_EQ(tapped.clusterName, "Minis");
-    EXPECT_EQ(SquareFamily::tapEntity(recorder->last[0]).clusterName, "")
+    EXPECT_EQ(SquareFamily::tapEntity(recorder->last[0], "Minis").clusterName, "")
         << "the square row hands no cluster";
+}
+
+// What the short-video interactor handed back: each video's title and card name.
+class VideoRecorder : public LineupInteractorOutputProtocol<graphql::ZapVideoDetailData> {
+public:
+    void lineupPageLoaded(std::vector<graphql::ZapVideoDetailData> items,
+                          std::optional<graphql::MetaData>) override {
+        std::string seen = "page";
+        for (const auto& video : items) {
+            seen +=
+                " " + video.video_title().value_or("-") + "/" + ZAPVideoColCellView::contestantName(video);
+        }
+        answers.push_back(seen);
+        last = std::move(items);
+    }
+    void lineupPageFailed(const std::string& message) override { answers.push_back("failed: " + message); }
+    std::vector<std::string> answers;
+    std::vector<graphql::ZapVideoDetailData> last;
+};
+
+json::object zapVideo(std::int64_t id, json::value contestant) {
+    return {{"__typename", "ContentTypeZAPVideo"},
+            {"detail",
+             {{"__typename", "ZapVideoDetail"},
+              {"data",
+               {{"__typename", "ZapVideoDetailData"},
+                {"id", id},
+                {"video_title", "Clip " + std::to_string(id)},
+                {"views", 12},
+                {"permalink", "https://zap.orvo.example/video/" + std::to_string(id)},
+                {"contestant", std::move(contestant)}}}}}};
+}
+
+TEST_F(LineupSectionInteractorTest, ShortVideoPagesKeepTheVideosAndNameTheirContestant) {
+    auto videos = std::make_shared<LineupSectionInteractor<ZAPVideoFamily>>();
+    auto seen = std::make_shared<VideoRecorder>();
+    videos->output = seen;
+    const auto person = [](json::value display, json::value nick, json::value mail) {
+        return json::value{{"__typename", "ZapVideoDetailContestant"},
+                           {"display_name", std::move(display)},
+                           {"nick_name", std::move(nick)},
+                           {"email", std::move(mail)},
+                           {"phone_number", "+1"}};
+    };
+    json::object competition{{"__typename", "ContentTypeZAPCompetition"}};
+    struct Case {
+        const char* name;
+        json::value contents;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"videos only, contestants named by their first non-empty name",
+         block(json::array{entry(zapVideo(1, person("Dina", "dina", nullptr))), entry(competition), nullptr,
+                           entry(zapVideo(2, person("", "budi", "b@x"))),
+                           entry(zapVideo(3, person(nullptr, "", "c@x"))), entry(zapVideo(4, nullptr))},
+               0, "", 2),
+         "page Clip 1/Dina Clip 2/budi Clip 3/c@x Clip 4/"},
+        {"status 0 without a list is an empty page", block(nullptr, 0, "", 1), "page"},
+        {"another status fails with its text", block(json::array{}, 3, "Videos are resting", 1),
+         "failed: Videos are resting"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        demo().clearRoutes();
+        GraphQLNetwork::shared().client().clearCache();
+        demo().addGraphQLRoute("TypePortraitZap",
+                               Response::json(json::value{{"data", {{"lineup_contents", entry.contents}}}}));
+        const auto before = seen->answers.size();
+        videos->fetchLineupPage(41, 1, "ZAP Videos");
+        ASSERT_TRUE(loop().runUntil([&] { return seen->answers.size() > before; }, 10));
+        EXPECT_EQ(seen->answers.back(), entry.expected);
+    }
+    demo().clearRoutes();
+    GraphQLNetwork::shared().client().clearCache();
+    demo().addGraphQLRoute(
+        "TypePortraitZap",
+        Response::json(json::value{
+            {"data", {{"lineup_contents", block(json::array{entry(zapVideo(7, nullptr))}, 0, "", 1)}}}}));
+    videos->fetchLineupPage(41, 1, "ZAP Videos");
+    ASSERT_TRUE(loop().runUntil([&] { return seen->last.size() == 1; }, 10));
+    const auto tapped = ZAPVideoFamily::tapEntity(seen->last[0], "ZAP Videos");
+    EXPECT_EQ(tapped.permalink, "https://zap.orvo.example/video/7");
+    EXPECT_EQ(tapped.contentType, "-");
+    EXPECT_EQ(tapped.actionType, "");
+    EXPECT_EQ(tapped.contentId, 7);
+    EXPECT_EQ(tapped.clusterName, "ZAP Videos");
 }
 
 } // namespace

@@ -46,6 +46,7 @@ const std::map<std::string, Maker>& lineupMakers() {
         {"portrait", makeLineupEntity<VideoPortraitCellEntity>},
         {"square_mini", makeLineupEntity<SquareMiniCellEntity>},
         {"square", makeLineupEntity<SquareCellEntity>},
+        {"portrait_zap", makeLineupEntity<ZAPVideoCellEntity>},
     };
     return makers;
 }

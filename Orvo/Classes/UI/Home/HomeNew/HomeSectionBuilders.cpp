@@ -36,6 +36,7 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(VideoPortraitCellEntity), lineupBuilder<PortraitFamily>()},
         {typeid(SquareMiniCellEntity), lineupBuilder<SquareMiniFamily>()},
         {typeid(SquareCellEntity), lineupBuilder<SquareFamily>()},
+        {typeid(ZAPVideoCellEntity), lineupBuilder<ZAPVideoFamily>()},
     };
     return table;
 }
@@ -58,6 +59,7 @@ void registerHomeSectionNibs() {
     PortraitCardView::registerNib<VideoPortraitColCellView>("VideoPortraitColCellView", {130, 170});
     PortraitCardView::registerNib<SquareMiniColCellView>("SquareMiniColCellView", {100, 100});
     PortraitCardView::registerNib<SquareColCellView>("SquareColCellView", {160, 150});
+    ZAPVideoColCellView::registerNib();
 }
 
 } // namespace orvo

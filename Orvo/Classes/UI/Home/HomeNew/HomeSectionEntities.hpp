@@ -3,6 +3,7 @@
 #include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
+#include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@ namespace orvo {
 using VideoPortraitCellEntity = LineupCellEntity<PortraitFamily>;
 using SquareMiniCellEntity = LineupCellEntity<SquareMiniFamily>;
 using SquareCellEntity = LineupCellEntity<SquareFamily>;
+using ZAPVideoCellEntity = LineupCellEntity<ZAPVideoFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {

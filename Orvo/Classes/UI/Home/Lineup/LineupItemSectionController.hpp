@@ -32,8 +32,7 @@ public:
     }
     platform::CGSize sizeForItem(int) override { return Family::cardSize; }
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override {
-        auto card = dequeueNibCell<typename Family::Card>(
-            *this, index, "can't find section controller for current cell entity");
+        auto card = dequeueCell<typename Family::Card>(*this, index);
         if (entity) {
             card->configureCell(entity->item, entity->meta);
         }

@@ -67,8 +67,7 @@ public:
                        : platform::CGSize{};
     }
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override {
-        auto cell = dequeueNibCell<LineupColCell>(*this, index,
-                                                  "can't find section controller for current cell entity");
+        auto cell = dequeueCell<LineupColCell>(*this, index);
         if (!presenter || !presenter->entity) {
             return cell;
         }
@@ -175,7 +174,10 @@ public:
             home->showPopUpMessage(*message);
             return;
         }
-        home->openLineupItem(Family::tapEntity(item));
+        const std::string lineupTitle = presenter && presenter->entity && presenter->entity->header
+                                            ? presenter->entity->header->title.value_or("")
+                                            : std::string();
+        home->openLineupItem(Family::tapEntity(item, lineupTitle));
     }
 
     // Builds the module of a section: section controller, presenter and interactor, wired with weak

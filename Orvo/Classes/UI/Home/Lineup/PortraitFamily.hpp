@@ -26,7 +26,7 @@ struct PortraitFamily {
     static std::optional<std::string> signInMessage(const std::optional<Item>& item) {
         return portraitSignInMessage(item);
     }
-    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item) {
+    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item, const std::string&) {
         return portraitTapEntity(item);
     }
 

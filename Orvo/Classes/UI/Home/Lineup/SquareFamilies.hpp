@@ -69,7 +69,7 @@ struct SquareMiniFamily {
         return readSquarePage(data, clusterName);
     }
     static std::optional<std::string> signInMessage(const std::optional<Item>&) { return std::nullopt; }
-    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item) {
+    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item, const std::string&) {
         return squareTapEntity(item, true);
     }
 };
@@ -93,7 +93,7 @@ struct SquareFamily {
         return readSquarePage(data, clusterName);
     }
     static std::optional<std::string> signInMessage(const std::optional<Item>&) { return std::nullopt; }
-    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item) {
+    static LandscapeLargeCollectionCellEntity tapEntity(const std::optional<Item>& item, const std::string&) {
         return squareTapEntity(item, false);
     }
 };
