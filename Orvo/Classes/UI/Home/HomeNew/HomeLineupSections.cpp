@@ -47,6 +47,7 @@ const std::map<std::string, Maker>& lineupMakers() {
         {"square_mini", makeLineupEntity<SquareMiniCellEntity>},
         {"square", makeLineupEntity<SquareCellEntity>},
         {"portrait_zap", makeLineupEntity<ZAPVideoCellEntity>},
+        {"landscape_news", makeLineupEntity<HomeNewsHorizontalCellEntity>},
     };
     return makers;
 }

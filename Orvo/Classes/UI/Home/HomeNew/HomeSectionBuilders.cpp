@@ -6,6 +6,7 @@
 #include "Classes/UI/Home/Lineup/LineupColCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
+#include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 #include "platform/uikit/FatalError.hpp"
 
 #include <functional>
@@ -18,9 +19,9 @@ namespace {
 
 using Builder = std::function<kits::listdiff::ListSectionControllerPtr(HomeNewSectionControllerDelegate*)>;
 
-template <class Family> Builder lineupBuilder() {
+template <class Family, class Interactor = LineupSectionInteractor<Family>> Builder lineupBuilder() {
     return [](HomeNewSectionControllerDelegate* home) {
-        return LineupSectionController<Family>::template build<LineupSectionInteractor<Family>>(home);
+        return LineupSectionController<Family>::template build<Interactor>(home);
     };
 }
 
@@ -37,6 +38,8 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(SquareMiniCellEntity), lineupBuilder<SquareMiniFamily>()},
         {typeid(SquareCellEntity), lineupBuilder<SquareFamily>()},
         {typeid(ZAPVideoCellEntity), lineupBuilder<ZAPVideoFamily>()},
+        {typeid(HomeNewsHorizontalCellEntity),
+         lineupBuilder<NewsHorizontalFamily, NewsHorizontalInteractor>()},
     };
     return table;
 }
@@ -60,6 +63,7 @@ void registerHomeSectionNibs() {
     PortraitCardView::registerNib<SquareMiniColCellView>("SquareMiniColCellView", {100, 100});
     PortraitCardView::registerNib<SquareColCellView>("SquareColCellView", {160, 150});
     ZAPVideoColCellView::registerNib();
+    NewsHorizontalColCellView::registerNib();
 }
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
+#include "Classes/UI/Home/Lineup/NewsHorizontalFamily.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
@@ -16,6 +17,7 @@ using VideoPortraitCellEntity = LineupCellEntity<PortraitFamily>;
 using SquareMiniCellEntity = LineupCellEntity<SquareMiniFamily>;
 using SquareCellEntity = LineupCellEntity<SquareFamily>;
 using ZAPVideoCellEntity = LineupCellEntity<ZAPVideoFamily>;
+using HomeNewsHorizontalCellEntity = LineupCellEntity<NewsHorizontalFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {

@@ -166,6 +166,11 @@ public:
 
     // A tapped card: the family's sign-in gate, else the item routing.
     void handleItemTap(const std::optional<Item>& item) override {
+        if constexpr (requires { Family::willOpen(item, *presenter); }) {
+            if (presenter) {
+                Family::willOpen(item, *presenter);
+            }
+        }
         auto* home = delegate.get();
         if (home == nullptr) {
             return;
