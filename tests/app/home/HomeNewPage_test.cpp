@@ -77,6 +77,16 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
     EXPECT_NE(dynamic_cast<const HomeHeaderCellEntity*>(sections[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const CellSliderStoryEntity*>(sections[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const CellStickyEntity*>(sections[2].get()), nullptr);
+    std::vector<std::string> lineups;
+    for (std::size_t k = 3; k < sections.size(); ++k) {
+        const auto* object = sections[k].get();
+        lineups.push_back(dynamic_cast<const VideoPortraitCellEntity*>(object)        ? "portrait"
+                          : dynamic_cast<const HomeNewsTagarCellEntity*>(object)      ? "tag"
+                          : dynamic_cast<const HomeNewsHorizontalCellEntity*>(object) ? "landscape_news"
+                                                                                      : "other");
+    }
+    EXPECT_EQ(lineups, (std::vector<std::string>{"portrait", "tag", "landscape_news"}))
+        << "the first page's lineups of the families the home page shows, in order";
 
     auto* portrait = portraitSection();
     std::vector<std::string> titles;

@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
+#include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -102,6 +103,27 @@ TEST_F(NewsHorizontalTest, AFailedCountIsTheRowsToastAndTheArticleStillOpens) {
     const auto body = json::parse(demo().requests().back().body);
     EXPECT_EQ(body.at("news_id"), 902);
     EXPECT_EQ(body.at("visitor_id"), json::value(deviceIdentifier()));
+}
+
+TEST_F(NewsHorizontalTest, ATappedTagIsCountedThenOpensWithItsOwnValues) {
+    Defaults::set(DefaultsKeys::token, "tok-3");
+    auto home = std::make_shared<FakeHome>();
+    auto row = LineupSectionController<NewsTagFamily>::build<NewsPopularInteractor>(home.get());
+    graphql::NewsTagarData tag(
+        kits::graphql::ResultMap{{"__typename", "NewsTagarData"},
+                                 {"tag", "Storm & Sea"},
+                                 {"type", "tag"},
+                                 {"permalink", "https://www.orvo.example/news/topic/storm"}});
+    row->handleItemTap(tag);
+    EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/topic/storm"});
+    const auto request = countRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/news/tags/count");
+    EXPECT_EQ(json::parse(request.body), (json::value{{"tag", "Storm & Sea"}}));
+    EXPECT_EQ(request.header("Authorization"), "tok-3");
+    const auto entity = NewsTagFamily::tapEntity(tag, "");
+    EXPECT_EQ(entity.actionType, "tag") << "the tag's own type, not a placeholder text";
+    EXPECT_EQ(entity.contentTitle, "Storm & Sea");
 }
 
 TEST(NewsHorizontalCard, DatesReadInYearNotWeekYearAndMissingDatesShowNone) {

@@ -9,13 +9,6 @@ namespace orvo {
 
 namespace {
 
-template <class Fragment> std::size_t countOf(const std::optional<Fragment>& fragment) {
-    if (!fragment || !fragment->detail() || !fragment->detail()->data()) {
-        return 0;
-    }
-    return fragment->detail()->data()->size();
-}
-
 template <class Entity>
 kits::listdiff::ListDiffablePtr makeLineupEntity(const graphql::LineupsData::Datum& lineup,
                                                  const std::optional<graphql::MetaData>& meta,
@@ -48,6 +41,7 @@ const std::map<std::string, Maker>& lineupMakers() {
         {"square", makeLineupEntity<SquareCellEntity>},
         {"portrait_zap", makeLineupEntity<ZAPVideoCellEntity>},
         {"landscape_news", makeLineupEntity<HomeNewsHorizontalCellEntity>},
+        {"tag", makeLineupEntity<HomeNewsTagarCellEntity>},
     };
     return makers;
 }
@@ -55,13 +49,14 @@ const std::map<std::string, Maker>& lineupMakers() {
 } // namespace
 
 std::size_t deliveredItemCount(const graphql::LineupsData::Datum& lineup) {
+    // Every kind of lineup detail (default, continue watching, news regroupings, tags) holds its
+    // items as detail.data.
     const auto detail = lineup.lineup_type_detail();
-    if (!detail) {
-        return 0;
-    }
-    const auto views = detail->fragments();
-    return countOf(views.lineUpTypeDefaultFragment()) + countOf(views.lineupTypeContinueWatchingFragment()) +
-           countOf(views.lineUpTypeNewsRegroupingFragment()) + countOf(views.lineupTypeNewsTagarFragment());
+    const auto* block = detail ? detail->resultMap().find("detail") : nullptr;
+    const auto* map = block ? std::get_if<kits::graphql::ResultMap>(block) : nullptr;
+    const auto* data = map ? map->find("data") : nullptr;
+    const auto* items = data ? std::get_if<kits::graphql::ResultList>(data) : nullptr;
+    return items ? items->size() : 0;
 }
 
 kits::listdiff::ListDiffablePtr sectionEntityForLineup(const graphql::LineupsData::Datum& lineup,

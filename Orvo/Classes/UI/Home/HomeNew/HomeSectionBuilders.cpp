@@ -7,6 +7,7 @@
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
+#include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
 #include "platform/uikit/FatalError.hpp"
 
 #include <functional>
@@ -40,6 +41,7 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(ZAPVideoCellEntity), lineupBuilder<ZAPVideoFamily>()},
         {typeid(HomeNewsHorizontalCellEntity),
          lineupBuilder<NewsHorizontalFamily, NewsHorizontalInteractor>()},
+        {typeid(HomeNewsTagarCellEntity), lineupBuilder<NewsTagFamily, NewsPopularInteractor>()},
     };
     return table;
 }
@@ -64,6 +66,7 @@ void registerHomeSectionNibs() {
     PortraitCardView::registerNib<SquareColCellView>("SquareColCellView", {160, 150});
     ZAPVideoColCellView::registerNib();
     NewsHorizontalColCellView::registerNib();
+    NewsPopularColCellView::registerNib();
 }
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalFamily.hpp"
+#include "Classes/UI/Home/Lineup/NewsTagFamily.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
@@ -18,6 +19,7 @@ using SquareMiniCellEntity = LineupCellEntity<SquareMiniFamily>;
 using SquareCellEntity = LineupCellEntity<SquareFamily>;
 using ZAPVideoCellEntity = LineupCellEntity<ZAPVideoFamily>;
 using HomeNewsHorizontalCellEntity = LineupCellEntity<NewsHorizontalFamily>;
+using HomeNewsTagarCellEntity = LineupCellEntity<NewsTagFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {
