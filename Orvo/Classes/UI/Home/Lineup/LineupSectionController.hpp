@@ -131,6 +131,8 @@ public:
             presenter->isScrolling = false;
         }
     }
+    // The home list's display events of this section keep the section controller's defaults.
+    using kits::listdiff::ListSectionController::willDisplayCell;
     void willDisplayCell(platform::UICollectionView& collectionView, platform::UICollectionViewCell&,
                          platform::IndexPath indexPath) override {
         if (presenter && presenter->willDisplayItem(indexPath.section)) {
