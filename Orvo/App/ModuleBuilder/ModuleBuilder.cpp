@@ -37,7 +37,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
-#include "Module/Home/HomeModule/Router/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 
 #include <utility>
 

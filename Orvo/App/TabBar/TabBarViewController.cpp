@@ -14,7 +14,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/uikit/UIApplication.hpp"

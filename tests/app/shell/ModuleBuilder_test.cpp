@@ -143,10 +143,10 @@
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
-#include "Module/Home/HomeModule/Interactor/HomeNewInteractor.hpp"
-#include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
-#include "Module/Home/HomeModule/Router/HomeNewRouter.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 

@@ -1,9 +1,9 @@
-#include "Module/Home/HomeModule/Router/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
-#include "Module/Home/HomeModule/Interactor/HomeNewInteractor.hpp"
-#include "Module/Home/HomeModule/Presenter/HomeNewPresenter.hpp"
-#include "Module/Home/HomeModule/View/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 
 #include <utility>
 
@@ -13,12 +13,23 @@ std::shared_ptr<HomeNewViewController> HomeNewRouter::createModule(bool isSubCat
                                                                    std::int64_t categoryId,
                                                                    std::string titleCategory,
                                                                    bool isSubCategoryInCategory) {
-    auto module = beginModule<HomeNewPresenter>();
+    auto module = beginModule<HomeNewPresenter, HomeNewViewController, HomeNewInteractor>();
     module.view->isSubCategory = isSubCategory;
     module.view->categoryId = categoryId;
     module.view->titleCategory = std::move(titleCategory);
     module.view->isSubCategoryInCategory = isSubCategoryInCategory;
     return module.finish();
+}
+
+void HomeNewRouter::pushNavigationWithType(ContentTapItem item) {
+    auto* home = viewController.get();
+    if (home == nullptr) {
+        return;
+    }
+    item.urlLink.clear();
+    item.pageSource = "Home";
+    item.exclusiveTabTitle = "N/A";
+    orvo::pushNavigationWithType(*home, item);
 }
 
 } // namespace orvo

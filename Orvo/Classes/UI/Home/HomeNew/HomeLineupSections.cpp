@@ -1,0 +1,82 @@
+#include "Classes/UI/Home/HomeNew/HomeLineupSections.hpp"
+
+#include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
+
+#include <functional>
+#include <map>
+
+namespace orvo {
+
+namespace {
+
+template <class Entity>
+kits::listdiff::ListDiffablePtr makeLineupEntity(const graphql::LineupsData::Datum& lineup,
+                                                 const std::optional<graphql::MetaData>& meta,
+                                                 std::int64_t identifier) {
+    auto entity = std::make_shared<Entity>();
+    entity->id = lineup.id();
+    entity->fragment = lineup.lineup_type_detail();
+    entity->metaData = meta;
+    entity->header = HeaderTitleCollectionViewEntity{lineup.title(), lineup.id(), true};
+    entity->countFilled = 1;
+    entity->identifier = identifier;
+    return entity;
+}
+
+using Maker = std::function<kits::listdiff::ListDiffablePtr(
+    const graphql::LineupsData::Datum&, const std::optional<graphql::MetaData>&, std::int64_t)>;
+
+template <class Entity> kits::listdiff::ListDiffablePtr fixedEntity(std::int64_t identifier) {
+    auto entity = std::make_shared<Entity>();
+    entity->id = 0;
+    entity->identifier = identifier;
+    return entity;
+}
+
+// The lineup types the home page shows, and the entity of each.
+const std::map<std::string, Maker>& lineupMakers() {
+    static const std::map<std::string, Maker> makers = {
+        {"portrait", makeLineupEntity<VideoPortraitCellEntity>},
+        {"square_mini", makeLineupEntity<SquareMiniCellEntity>},
+        {"square", makeLineupEntity<SquareCellEntity>},
+        {"portrait_zap", makeLineupEntity<ZAPVideoCellEntity>},
+        {"landscape_news", makeLineupEntity<HomeNewsHorizontalCellEntity>},
+        {"tag", makeLineupEntity<HomeNewsTagarCellEntity>},
+    };
+    return makers;
+}
+
+} // namespace
+
+std::size_t deliveredItemCount(const graphql::LineupsData::Datum& lineup) {
+    // Every kind of lineup detail (default, continue watching, news regroupings, tags) holds its
+    // items as detail.data.
+    const auto detail = lineup.lineup_type_detail();
+    const auto* block = detail ? detail->resultMap().find("detail") : nullptr;
+    const auto* map = block ? std::get_if<kits::graphql::ResultMap>(block) : nullptr;
+    const auto* data = map ? map->find("data") : nullptr;
+    const auto* items = data ? std::get_if<kits::graphql::ResultList>(data) : nullptr;
+    return items ? items->size() : 0;
+}
+
+kits::listdiff::ListDiffablePtr sectionEntityForLineup(const graphql::LineupsData::Datum& lineup,
+                                                       const std::optional<graphql::MetaData>& meta,
+                                                       std::int64_t identifier) {
+    const std::string type = lineup.lineup_type().value_or("");
+    if (type == "STICKY") {
+        return fixedEntity<CellStickyEntity>(identifier);
+    }
+    if (type == "SLIDER_STORY") {
+        return fixedEntity<CellSliderStoryEntity>(identifier);
+    }
+    if (type == "HEADER") {
+        return fixedEntity<HomeHeaderCellEntity>(identifier);
+    }
+    const auto maker = lineupMakers().find(type);
+    if (maker == lineupMakers().end() || deliveredItemCount(lineup) == 0) {
+        return nullptr;
+    }
+    return maker->second(lineup, meta, identifier);
+}
+
+} // namespace orvo

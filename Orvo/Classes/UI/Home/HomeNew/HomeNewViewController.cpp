@@ -1,0 +1,129 @@
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
+
+#include "App/AppDelegate.hpp"
+#include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/OpenLineupContent.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "kits/listdiff/ListAdapterUpdater.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+
+#include <iostream>
+
+namespace orvo {
+
+HomeNewViewController::HomeNewViewController() : platform::UIViewController("HomeNewViewController") {
+    registerTitledScreenNib(nibName(), "Home");
+}
+
+void HomeNewViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    platform::WeakRef<HomeNewViewController> self(this);
+    goToLiveTVObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+        kGoToLiveTV, [self](const platform::Notification& note) {
+            if (self) {
+                self->goToLiveTV(note);
+            }
+        });
+    registerHomeSectionNibs();
+    view()->setBackgroundColor(platform::UIColor::rgb255(0x1E, 0x1E, 0x1E));
+    collectionView_ = std::make_shared<platform::UICollectionView>(
+        view()->bounds(), std::make_shared<platform::UICollectionViewFlowLayout>());
+    collectionView_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    collectionView_->setBackgroundColor(platform::UIColor::rgb255(0x1E, 0x1E, 0x1E));
+    collectionView_->setAccessibilityIdentifier("home.list");
+    view()->addSubview(collectionView_);
+    adapter_ = std::make_shared<kits::listdiff::ListAdapter>(
+        std::make_shared<kits::listdiff::ListAdapterUpdater>(), this);
+    adapter_->setDataSource(this);
+    adapter_->collectionViewDelegate = this;
+    adapter_->setCollectionView(collectionView_.get());
+    if (presenter) {
+        presenter->isSubcategory = isSubCategory.value_or(false);
+        if (isSubCategory.value_or(false)) {
+            presenter->categoryId = categoryId;
+        }
+        presenter->viewDidLoad();
+    }
+}
+
+void HomeNewViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(false);
+    }
+    // The pillar container's search and pills stand above the home page; a category page keeps
+    // its bar with the back button.
+    if (auto* navigation = navigationController(); navigation && !isSubCategory.value_or(false)) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+}
+
+void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {
+    if (notification.userInfo) {
+        if (auto channel = notification.userInfo->string("channel")) {
+            Defaults::set(DefaultsKeys::selectedChannel, *channel);
+        }
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->setSelectedIndex(2);
+    }
+}
+
+void HomeNewViewController::updateList() {
+    std::cout << "updateList called\n";
+    platform::WeakRef<HomeNewViewController> self(this);
+    platform::RunLoop::main().async([self] {
+        if (self && self->adapter_) {
+            self->adapter_->performUpdates(true);
+        }
+    });
+}
+
+void HomeNewViewController::showLineupsFailure(const std::string& message) {
+    showToast(*this, message);
+}
+
+void HomeNewViewController::showPopUpMessage(const std::string& message) {
+    showCustomDialog(*this, message);
+}
+
+void HomeNewViewController::showSectionToast(const std::string& message) {
+    showToast(*this, message);
+}
+
+void HomeNewViewController::openLineupItem(const LandscapeLargeCollectionCellEntity& item) {
+    if (!presenter || !presenter->router) {
+        return;
+    }
+    auto* app = AppDelegate::current();
+    SmartWKWebViewControllerDelegate* webDelegate = app ? app->pillarVc.get() : nullptr;
+    openLineupContent(item, webDelegate, presenter->isSubcategory, *presenter->router);
+}
+
+kits::listdiff::ListDiffableList HomeNewViewController::objects(kits::listdiff::ListAdapter&) {
+    return presenter ? presenter->sections : kits::listdiff::ListDiffableList{};
+}
+
+kits::listdiff::ListSectionControllerPtr
+HomeNewViewController::sectionControllerFor(kits::listdiff::ListAdapter&,
+                                            const kits::listdiff::ListDiffablePtr& object) {
+    return makeHomeSectionController(*object, this);
+}
+
+void HomeNewViewController::willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell&,
+                                            platform::IndexPath indexPath) {
+    if (presenter && indexPath.section + 1 == static_cast<int>(presenter->sections.size())) {
+        presenter->loadNextPageIfAny();
+    }
+}
+
+} // namespace orvo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Classes/UI/Home/HomeNew/HomeNewProtocols.hpp"
+#include "Classes/UI/Home/Lineup/HomeNewSectionControllerDelegate.hpp"
+#include "kits/listdiff/ListAdapter.hpp"
+#include "kits/listdiff/ListAdapterDataSource.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+class HomeNewPresenter;
+
+// Posted with user info "channel" (text) to open that channel on the live-TV tab.
+inline constexpr const char* kGoToLiveTV = "GoToLiveTV";
+
+// The home page (also a category's page): one vertical list of sections, one per lineup, each
+// filled by its own section module.
+class HomeNewViewController : public platform::UIViewController,
+                              public HomeNewViewProtocol,
+                              public HomeNewSectionControllerDelegate,
+                              public kits::listdiff::ListAdapterDataSource,
+                              public platform::UICollectionViewDelegate {
+public:
+    HomeNewViewController();
+
+    std::shared_ptr<HomeNewPresenter> presenter;
+    std::optional<bool> isSubCategory;
+    std::optional<std::int64_t> categoryId;
+    std::optional<std::string> titleCategory;
+    std::optional<bool> isSubCategoryInCategory;
+
+    void viewDidLoad() override;
+    // The home page is shown with the pill bar of the pillar container above it.
+    void viewWillAppear(bool animated) override;
+    // "GoToLiveTV": stores the channel under "selectedChannel" and selects the live-TV tab.
+    void goToLiveTV(const platform::Notification& notification);
+
+    platform::UICollectionView* collectionView() const { return collectionView_.get(); }
+    kits::listdiff::ListAdapter& adapter() { return *adapter_; }
+
+    // HomeNewViewProtocol
+    void updateList() override;
+    void showLineupsFailure(const std::string& message) override;
+
+    // HomeNewSectionControllerDelegate
+    void showPopUpMessage(const std::string& message) override;
+    void showSectionToast(const std::string& message) override;
+    // The web pages a tap opens ask the pillar container to sign in or register.
+    void openLineupItem(const LandscapeLargeCollectionCellEntity& item) override;
+
+    // ListAdapterDataSource: the presenter's sections, each with the module of its entity's class.
+    kits::listdiff::ListDiffableList objects(kits::listdiff::ListAdapter& adapter) override;
+    kits::listdiff::ListSectionControllerPtr
+    sectionControllerFor(kits::listdiff::ListAdapter& adapter,
+                         const kits::listdiff::ListDiffablePtr& object) override;
+    // The last section coming on screen asks for the next page of lineups.
+    void willDisplayCell(platform::UICollectionView& collectionView, platform::UICollectionViewCell& cell,
+                         platform::IndexPath indexPath) override;
+
+private:
+    platform::ObserverToken goToLiveTVObserver_;
+    std::shared_ptr<platform::UICollectionView> collectionView_;
+    std::shared_ptr<kits::listdiff::ListAdapter> adapter_;
+};
+
+} // namespace orvo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
+#include "Classes/UI/Home/Lineup/NewsHorizontalFamily.hpp"
+#include "Classes/UI/Home/Lineup/NewsTagFamily.hpp"
+#include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
+#include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
+#include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace orvo {
+
+// The section entities of the home page: one per lineup family, and the fixed sections above
+// the lineups.
+using VideoPortraitCellEntity = LineupCellEntity<PortraitFamily>;
+using SquareMiniCellEntity = LineupCellEntity<SquareMiniFamily>;
+using SquareCellEntity = LineupCellEntity<SquareFamily>;
+using ZAPVideoCellEntity = LineupCellEntity<ZAPVideoFamily>;
+using HomeNewsHorizontalCellEntity = LineupCellEntity<NewsHorizontalFamily>;
+using HomeNewsTagarCellEntity = LineupCellEntity<NewsTagFamily>;
+
+// A fixed section of the home page (header, story slider, sticky banner): an id and its place.
+template <class Tag> class FixedSectionEntity : public BaseListDiffable {
+public:
+    std::optional<std::int64_t> id;
+
+    bool isEqualToDiffableObject(const kits::listdiff::ListDiffable& other) const override {
+        const auto* entity = dynamic_cast<const FixedSectionEntity*>(&other);
+        return entity != nullptr && entity->id == id && entity->identifier == identifier;
+    }
+};
+
+struct HomeHeaderTag {};
+struct SliderStoryTag {};
+struct StickyTag {};
+using HomeHeaderCellEntity = FixedSectionEntity<HomeHeaderTag>;
+using CellSliderStoryEntity = FixedSectionEntity<SliderStoryTag>;
+using CellStickyEntity = FixedSectionEntity<StickyTag>;
+
+} // namespace orvo

@@ -1,0 +1,128 @@
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
+#include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+namespace orvo {
+namespace {
+
+using PortraitSection = LineupSectionController<PortraitFamily>;
+
+// The home page as the tab bar shows it, against the demo service's lineups.
+class HomeNewPageTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        GraphQLNetwork::resetShared();
+        home = ModuleBuilder::createHomeNewModule(false, 0, "", false);
+        navigation = std::make_shared<platform::UINavigationController>(home);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        window.reset();
+        navigation.reset();
+        home.reset();
+        GraphQLNetwork::resetShared();
+        DemoServiceFixture::TearDown();
+    }
+
+    PortraitSection* portraitSection() {
+        for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
+            if (auto* section =
+                    dynamic_cast<PortraitSection*>(home->adapter().sectionControllerForSection(s))) {
+                return section;
+            }
+        }
+        return nullptr;
+    }
+
+    bool settle(const std::function<bool()>& done) {
+        return loop().runUntil(
+            [&] {
+                home->view()->layoutIfNeeded();
+                home->collectionView()->layoutIfNeeded();
+                return done();
+            },
+            10);
+    }
+
+    std::shared_ptr<HomeNewViewController> home;
+    std::shared_ptr<platform::UINavigationController> navigation;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
+    ASSERT_TRUE(settle([&] {
+        auto* section = portraitSection();
+        return section && section->presenter->sectionViewModels.size() >= 3;
+    }));
+    const auto& sections = home->presenter->sections;
+    ASSERT_GE(sections.size(), 4u);
+    EXPECT_NE(dynamic_cast<const HomeHeaderCellEntity*>(sections[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const CellSliderStoryEntity*>(sections[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const CellStickyEntity*>(sections[2].get()), nullptr);
+    std::vector<std::string> lineups;
+    for (std::size_t k = 3; k < sections.size(); ++k) {
+        const auto* object = sections[k].get();
+        lineups.push_back(dynamic_cast<const VideoPortraitCellEntity*>(object)        ? "portrait"
+                          : dynamic_cast<const HomeNewsTagarCellEntity*>(object)      ? "tag"
+                          : dynamic_cast<const HomeNewsHorizontalCellEntity*>(object) ? "landscape_news"
+                                                                                      : "other");
+    }
+    EXPECT_EQ(lineups, (std::vector<std::string>{"portrait", "tag", "landscape_news"}))
+        << "the first page's lineups of the families the home page shows, in order";
+
+    auto* portrait = portraitSection();
+    std::vector<std::string> titles;
+    for (const auto& item : portrait->presenter->items()) {
+        titles.push_back(item.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Harbour Lights", "Night Market", "The Long Road"}))
+        << "the null entry and the unknown kind are skipped";
+    EXPECT_EQ(portrait->presenter->entity->countFilled, 2);
+
+    std::vector<std::string> operations;
+    for (const auto& request : demo().requests()) {
+        if (request.path == "/graphql") {
+            const auto body = boost::json::parse(request.body).as_object();
+            operations.push_back(std::string(body.at("operationName").as_string()) + " " +
+                                 boost::json::serialize(body.at("variables")));
+        }
+    }
+    ASSERT_GE(operations.size(), 2u);
+    EXPECT_EQ(operations[0], R"(HomePageLineups {"page":1,"page_size":5})");
+    EXPECT_NE(std::find(operations.begin(), operations.end(), R"(TypePortrait {"page":1,"lineup_id":78})"),
+              operations.end());
+}
+
+TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
+    ASSERT_TRUE(settle([&] {
+        auto* section = portraitSection();
+        return section && section->presenter->sectionViewModels.size() >= 3;
+    }));
+    auto* portrait = portraitSection();
+    portrait->handleItemTap(portrait->presenter->items()[0]);
+    loop().advance(1.0);
+    auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->programId, 2801);
+}
+
+} // namespace
+} // namespace orvo

@@ -1,0 +1,139 @@
+#include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
+#include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
+#include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+namespace orvo {
+namespace {
+
+namespace json = boost::json;
+using demo_service::Response;
+
+class Failures : public LineupInteractorOutputProtocol<graphql::NewsReGroupingData> {
+public:
+    void lineupPageLoaded(std::vector<graphql::NewsReGroupingData>,
+                          std::optional<graphql::MetaData>) override {}
+    void lineupPageFailed(const std::string& message) override { messages.push_back(message); }
+    std::vector<std::string> messages;
+};
+
+// A home page that records what the row asks of it.
+class FakeHome : public HomeNewSectionControllerDelegate {
+public:
+    void showPopUpMessage(const std::string& message) override { seen.push_back("pop-up " + message); }
+    void showSectionToast(const std::string& message) override { seen.push_back("toast " + message); }
+    void openLineupItem(const LandscapeLargeCollectionCellEntity& item) override {
+        seen.push_back("open " + item.permalink.value_or("-"));
+    }
+    void updateList() override {}
+    std::vector<std::string> seen;
+};
+
+class NewsHorizontalTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        DemoServiceFixture::SetUp();
+        GraphQLNetwork::resetShared();
+        interactor->output = failures;
+    }
+    void TearDown() override {
+        GraphQLNetwork::resetShared();
+        DemoServiceFixture::TearDown();
+    }
+
+    demo_service::RecordedRequest countRequest() {
+        EXPECT_TRUE(runUntilRequests(1));
+        loop().advance(0.1);
+        return demo().requests().back();
+    }
+
+    std::shared_ptr<NewsHorizontalInteractor> interactor = std::make_shared<NewsHorizontalInteractor>();
+    std::shared_ptr<Failures> failures = std::make_shared<Failures>();
+};
+
+TEST_F(NewsHorizontalTest, TheNewsCountPostsVisitorAndArticleWithTheToken) {
+    Defaults::set(DefaultsKeys::token, "tok-9");
+    interactor->postNewsCount("345", 901);
+    const auto request = countRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.host.substr(0, request.host.find(':')), "news-count.orvo.example");
+    EXPECT_EQ(request.path, "/news/news/count");
+    EXPECT_TRUE(request.query.find("apikey=") != std::string::npos) << request.query;
+    EXPECT_EQ(json::parse(request.body), (json::value{{"visitor_id", "345"}, {"news_id", 901}}));
+    EXPECT_EQ(request.header("Authorization"), "tok-9");
+    ASSERT_TRUE(loop().runUntil([] { return true; }, 1));
+    EXPECT_TRUE(failures->messages.empty()) << "an answer is only logged";
+}
+
+TEST_F(NewsHorizontalTest, TheVisitorIsTheSignedInUserElseTheDevice) {
+    EXPECT_EQ(newsVisitorId(), deviceIdentifier());
+    ProfileModel profile;
+    profile.data = DataProfileModel{};
+    profile.data->id = 345;
+    ProfileStore::write(profile);
+    EXPECT_EQ(newsVisitorId(), "345");
+}
+
+TEST_F(NewsHorizontalTest, AFailedCountIsTheRowsToastAndTheArticleStillOpens) {
+    demo().addRoute("POST", "/news/news/count", [](const demo_service::RecordedRequest&) {
+        Response answer = Response::json(json::object{});
+        answer.fault = demo_service::Fault::reset;
+        return answer;
+    });
+    auto home = std::make_shared<FakeHome>();
+    auto row = LineupSectionController<NewsHorizontalFamily>::build<NewsHorizontalInteractor>(home.get());
+    graphql::NewsReGroupingData article(
+        kits::graphql::ResultMap{{"__typename", "NewsReGroupingData"},
+                                 {"id", 902},
+                                 {"permalink", "https://www.orvo.example/news/detail/902"}});
+    row->handleItemTap(article);
+    EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/detail/902"});
+    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_TRUE(loop().runUntil([&] { return home->seen.size() == 2; }, 10));
+    EXPECT_EQ(home->seen[1].rfind("toast ", 0), 0u) << home->seen[1];
+    const auto body = json::parse(demo().requests().back().body);
+    EXPECT_EQ(body.at("news_id"), 902);
+    EXPECT_EQ(body.at("visitor_id"), json::value(deviceIdentifier()));
+}
+
+TEST_F(NewsHorizontalTest, ATappedTagIsCountedThenOpensWithItsOwnValues) {
+    Defaults::set(DefaultsKeys::token, "tok-3");
+    auto home = std::make_shared<FakeHome>();
+    auto row = LineupSectionController<NewsTagFamily>::build<NewsPopularInteractor>(home.get());
+    graphql::NewsTagarData tag(
+        kits::graphql::ResultMap{{"__typename", "NewsTagarData"},
+                                 {"tag", "Storm & Sea"},
+                                 {"type", "tag"},
+                                 {"permalink", "https://www.orvo.example/news/topic/storm"}});
+    row->handleItemTap(tag);
+    EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/topic/storm"});
+    const auto request = countRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/news/tags/count");
+    EXPECT_EQ(json::parse(request.body), (json::value{{"tag", "Storm & Sea"}}));
+    EXPECT_EQ(request.header("Authorization"), "tok-3");
+    const auto entity = NewsTagFamily::tapEntity(tag, "");
+    EXPECT_EQ(entity.actionType, "tag") << "the tag's own type, not a placeholder text";
+    EXPECT_EQ(entity.contentTitle, "Storm & Sea");
+}
+
+TEST(NewsHorizontalCard, DatesReadInYearNotWeekYearAndMissingDatesShowNone) {
+    EXPECT_EQ(NewsHorizontalColCellView::dateText("2024-12-30T09:15:00+0000"), "Monday, 30 Dec 2024 - 09:15");
+    EXPECT_EQ(NewsHorizontalColCellView::dateText(std::nullopt), "");
+    EXPECT_EQ(NewsHorizontalColCellView::dateText("yesterday"), "");
+    graphql::NewsReGroupingData article(kits::graphql::ResultMap{
+        {"__typename", "NewsReGroupingData"}, {"subcategory_name", "Weather"}, {"source", "Orvo News"}});
+    EXPECT_EQ(NewsHorizontalColCellView::descriptionText(article), "Weather | Orvo News | ");
+}
+
+} // namespace
+} // namespace orvo
