@@ -3,7 +3,6 @@
 #include "kits/http/Plugin.hpp"
 #include "kits/tus/Upload.hpp"
 
-#include "platform/foundation/MD5.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 #include <cstdint>
@@ -44,10 +43,6 @@ inline std::string readFile(const std::filesystem::path& path) {
     in.read(bytes.data(), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
-}
-
-inline std::string md5OfFile(const std::filesystem::path& path) {
-    return platform::md5Hex(readFile(path));
 }
 
 // What went over the wire: each request's method and body offset, each answer's status and offset.
