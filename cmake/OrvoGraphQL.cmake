@@ -34,6 +34,17 @@ add_custom_command(
 set(orvo_graphql_sources ${orvo_graphql_outputs})
 list(FILTER orvo_graphql_sources INCLUDE REGEX "\\.cpp$")
 target_sources(orvo_app PRIVATE ${orvo_graphql_sources})
+# The generated sources are many small files that each spend most of their compile reading the same
+# headers: they are compiled in a few batches of ORVO_GRAPHQL_BATCH files each (a unity build of
+# these files only; the app's own sources stay one unit each).
+set(ORVO_GRAPHQL_BATCH 18 CACHE STRING "Generated GraphQL sources compiled together in one unit")
+set(orvo_graphql_index 0)
+foreach(source ${orvo_graphql_sources})
+  math(EXPR orvo_graphql_group "${orvo_graphql_index} / ${ORVO_GRAPHQL_BATCH}")
+  set_source_files_properties(${source} PROPERTIES UNITY_GROUP graphql_${orvo_graphql_group})
+  math(EXPR orvo_graphql_index "${orvo_graphql_index} + 1")
+endforeach()
+set_target_properties(orvo_app PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 
 if(ORVO_TESTS)
   # Every document the app sends, checked against the schema by the reference implementation.

@@ -29,20 +29,14 @@ awk -v cores="$cores" -v budget="$budget_minutes" '
   }' "$dir/steps"
 
 units=$dir/units
-# The fuzz build's compiles and links count as "fuzz build".
-if [ -s "$dir/fuzz-units" ]; then
-  awk '{ $3 = "fuzz-" $3; print }' "$dir/fuzz-units" >>"$units"
-  : >"$dir/fuzz-units"
-fi
 if [ -s "$units" ]; then
   echo
   echo "== build split (CPU s)"
   awk -v build="$build/" '
     {
       out = $4; sub("^" build, "", out)
-      if ($3 ~ /^fuzz-/) part = "fuzz build (clang): " substr($3, 6)
-      else if ($3 == "link") part = "link"
-      else if (out ~ /orvo_app\.dir\/generated\//) part = "compile: generated GraphQL"
+      if ($3 == "link") part = "link"
+      else if (out ~ /orvo_app\.dir\/(generated|Unity)\//) part = "compile: generated GraphQL"
       else if (out ~ /orvo_app\.dir\//) part = "compile: app"
       else if (out ~ /^platform\//) part = "compile: platform"
       else if (out ~ /^kits\//) part = "compile: kits"

@@ -11,8 +11,6 @@ steps_begin() {
   # Every compile and link of the build appends its CPU time here (cmake/timed-tool).
   export ORVO_TIME_LOG_FILE=$STEPS_DIR/units
   : >"$ORVO_TIME_LOG_FILE"
-  export ORVO_FUZZ_TIME_LOG_FILE=$STEPS_DIR/fuzz-units
-  : >"$ORVO_FUZZ_TIME_LOG_FILE"
 }
 
 # Total user + system seconds of the shell's finished children.

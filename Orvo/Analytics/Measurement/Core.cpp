@@ -171,9 +171,8 @@ void Core::dp(std::string_view message) const {
 void Core::pe(std::string_view tag, const SdkError& error) const {
     const std::string prefix = std::string(tag) + ": ";
     dp(prefix + error.message);
-    dp(prefix + "Exception thrown from " + error.where.function_name() + " in class " + error.className +
-       " [on line number " + std::to_string(error.where.line()) + " of file " + error.where.file_name() +
-       "]");
+    dp(prefix + "Exception thrown from " + error.function + " in class " + error.className +
+       " [on line number " + std::to_string(error.line) + " of file " + error.file + "]");
 }
 
 void Core::setDebugSink(DebugSink sink) {

@@ -56,7 +56,9 @@ std::pair<double, double> BaseViewController::bannerHeights() {
 }
 
 void BaseViewController::showAlertBanner(const std::string& message) {
-    auto [h, n] = bannerHeights();
+    const auto heights = bannerHeights();
+    const double h = heights.first;
+    const double n = heights.second;
     window_ = platform::UIApplication::shared().keyWindow();
     double windowWidth =
         window_ ? window_->bounds().size.width : platform::UIScreen::main().bounds().size.width;
@@ -86,7 +88,9 @@ void BaseViewController::showAlertBanner(const std::string& message) {
 }
 
 void BaseViewController::hideAlertBanner() {
-    auto [h, n] = bannerHeights();
+    const auto heights = bannerHeights();
+    const double h = heights.first;
+    const double n = heights.second;
     double windowWidth = window_ ? window_->bounds().size.width : alertView_->frame().size.width;
     double viewWidth = view()->frame().size.width;
     auto banner = alertView_;

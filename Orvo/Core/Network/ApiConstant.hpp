@@ -378,9 +378,15 @@ struct ApiConstant : EndpointTarget<ApiConstant> {
 
     template <CaseOf<Case> C> ApiConstant(C c) : value(std::move(c)) {}
 
-    ApiEndpoint endpoint() const {
-        return std::visit([](const auto& c) { return c.endpoint(); }, value);
-    }
+    // Copying, moving and reading the case visit all 80 alternatives: that code is made once, in
+    // ApiConstant.cpp, not in every source that sends a case.
+    ApiConstant(const ApiConstant& other);
+    ApiConstant(ApiConstant&& other) noexcept;
+    ApiConstant& operator=(const ApiConstant& other);
+    ApiConstant& operator=(ApiConstant&& other) noexcept;
+    ~ApiConstant();
+
+    ApiEndpoint endpoint() const;
 };
 
 } // namespace orvo

@@ -168,11 +168,14 @@ bool looksLikeJson(std::string_view body, std::string_view contentType) {
 } // namespace
 
 bool isSecretName(std::string_view name) {
-    std::string normal;
-    for (char c : lowercased(name)) {
+    // Lower case without "-" and "_", written in one pass: a name can be a whole body's text.
+    std::string normal(name.size(), '\0');
+    char* out = normal.data();
+    for (char c : name) {
         if (c != '-' && c != '_')
-            normal += c;
+            *out++ = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    normal.resize(static_cast<std::size_t>(out - normal.data()));
     for (auto name : kSecretNames) {
         if (normal == name)
             return true;

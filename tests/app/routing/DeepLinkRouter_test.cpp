@@ -57,7 +57,8 @@ protected:
         if (navigation->viewControllers().size() < 2) {
             return std::nullopt;
         }
-        return std::type_index(typeid(*top()));
+        const auto& shown = *top();
+        return std::type_index(typeid(shown));
     }
     int videoTab() { return pillar().videoVc()->selectedIndex(); }
     int shortVideoTab() { return pillar().ugcVc()->selectedIndex(); }

@@ -40,7 +40,8 @@ protected:
         if (navigation->viewControllers().size() < 2) {
             return std::nullopt;
         }
-        return std::type_index(typeid(*top()));
+        const auto& shown = *top();
+        return std::type_index(typeid(shown));
     }
 };
 

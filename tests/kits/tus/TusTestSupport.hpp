@@ -3,13 +3,11 @@
 #include "kits/http/Plugin.hpp"
 #include "kits/tus/Upload.hpp"
 
-#include "platform/foundation/MD5.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +31,18 @@ inline void writeFile(const std::filesystem::path& path, const std::string& byte
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The file's bytes in one read (the files are tens of megabytes); empty when it cannot be read.
 inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::string md5OfFile(const std::filesystem::path& path) {
-    return platform::md5Hex(readFile(path));
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0) {
+        return {};
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // What went over the wire: each request's method and body offset, each answer's status and offset.

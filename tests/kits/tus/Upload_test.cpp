@@ -50,8 +50,10 @@ protected:
                     const std::string& endpoint = server_->endpoint()) {
         return Session(endpoint, std::move(store), true, {}, {std::move(log)});
     }
-    static std::string storedMd5(const Upload& upload) {
-        return tustest::md5OfFile(server_->storedFile(upload.uploadURL().value_or("")));
+    // Whether the server stored exactly the bytes of `file`.
+    static bool storedAsSent(const Upload& upload, const std::filesystem::path& file) {
+        return tustest::readFile(server_->storedFile(upload.uploadURL().value_or(""))) ==
+               tustest::readFile(file);
     }
 
     static std::unique_ptr<support::TestSandbox> serverFolder_;
@@ -82,7 +84,7 @@ TEST_F(TusUploadTest, UploadsALargeFileByteForByteWithItsMetadata) {
 
     ASSERT_EQ(upload->state(), Upload::State::finished);
     EXPECT_EQ(resultURL, upload->uploadURL());
-    EXPECT_EQ(storedMd5(*upload), tustest::md5OfFile(file));
+    EXPECT_TRUE(storedAsSent(*upload, file)) << "the server stored other bytes";
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), std::make_pair(20 * MiB, 20 * MiB));
     for (std::size_t i = 1; i < reports.size(); ++i)
@@ -122,7 +124,7 @@ TEST_F(TusUploadTest, ResumesFromTheServersOffsetAfterTheConnectionIsCut) {
     upload->resume();
     ASSERT_TRUE(tustest::runToEnd(*upload)) << ::testing::PrintToString(log->methods());
     ASSERT_EQ(upload->state(), Upload::State::finished);
-    EXPECT_EQ(storedMd5(*upload), tustest::md5OfFile(file));
+    EXPECT_TRUE(storedAsSent(*upload, file)) << "the server stored other bytes";
     ASSERT_EQ(log->methods(), (std::vector<std::string>{"HEAD 200", "PATCH 204"}));
     const auto serverOffset = parseByteCount(log->exchanges[0].uploadOffset.value_or(""));
     ASSERT_TRUE(serverOffset);
@@ -154,7 +156,7 @@ TEST_F(TusUploadTest, ANewClientResumesFromTheStoredAddressAfterARestart) {
     ASSERT_TRUE(tustest::runToEnd(*upload));
     ASSERT_EQ(upload->state(), Upload::State::finished);
     EXPECT_EQ(upload->uploadURL(), firstURL);
-    EXPECT_EQ(storedMd5(*upload), tustest::md5OfFile(file));
+    EXPECT_TRUE(storedAsSent(*upload, file)) << "the server stored other bytes";
     ASSERT_EQ(log->methods(), (std::vector<std::string>{"HEAD 200", "PATCH 204"}));
     EXPECT_EQ(log->exchanges[0].uploadOffset, std::to_string(3 * MiB));
     EXPECT_EQ(log->exchanges[1].bodyOffset, 3 * MiB);
@@ -199,7 +201,7 @@ TEST_F(TusUploadTest, ReReadsTheOffsetAfterAConflictAndGoesOn) {
     upload->resume();
     ASSERT_TRUE(tustest::runToEnd(*upload));
     ASSERT_EQ(upload->state(), Upload::State::finished);
-    EXPECT_EQ(storedMd5(*upload), tustest::md5OfFile(file));
+    EXPECT_TRUE(storedAsSent(*upload, file)) << "the server stored other bytes";
     ASSERT_GE(log->exchanges.size(), 5u);
     EXPECT_EQ(log->methods()[2], "PATCH 409");
     EXPECT_EQ(log->methods()[3], "HEAD 200");
@@ -229,7 +231,7 @@ TEST_F(TusUploadTest, StartsAnewWhenTheServerNoLongerHasTheUpload) {
     ASSERT_TRUE(tustest::runToEnd(*upload));
     ASSERT_EQ(upload->state(), Upload::State::finished);
     EXPECT_EQ(log->methods(), (std::vector<std::string>{"HEAD 404", "POST 201", "PATCH 204"}));
-    EXPECT_EQ(storedMd5(*upload), tustest::md5OfFile(file));
+    EXPECT_TRUE(storedAsSent(*upload, file)) << "the server stored other bytes";
 }
 
 TEST_F(TusUploadTest, AFileThatCannotBeReadFailsWithoutARequest) {
