@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,6 +83,7 @@ void MeasurementQueueFile::load() {
     storedText_ = store_.read(queueEntry_).value_or("");
     baseText_ = storedText_;
     lastEventTime_ = store_.read(lastEventEntry_).value_or("");
+    storedLastEventTime_ = lastEventTime_;
     if (!storedText_.empty()) {
         boost::system::error_code error;
         const boost::json::value queue = boost::json::parse(storedText_, error);
@@ -189,14 +192,28 @@ bool MeasurementQueueFile::openJournal() {
         if (!baseTextCurrent_ || baseText_ != storedText_) {
             return compact(); // what the journal held goes into the queue entry first
         }
-        if (!store_.write(journalEntry(), headerFor(storedText_))) {
-            return false;
-        }
-        journalUsable_ = true;
-        journalLines_ = 0;
+        return startJournal();
     }
     journal_ = ::open((store_.folder() / journalEntry()).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     return journal_ >= 0;
+}
+
+bool MeasurementQueueFile::startJournal() {
+    // The journal on disk, if any, no longer extends the queue entry (or is damaged), so it may go
+    // first. The new one holds only its header, so one cut short is merely unusable; writing it in
+    // place spares replacing a file, which costs a file system far more than creating one.
+    closeJournal();
+    store_.remove(journalEntry());
+    std::error_code ignored;
+    std::filesystem::create_directories(store_.folder(), ignored);
+    journal_ = ::open((store_.folder() / journalEntry()).c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    journalLines_ = 0;
+    journalUsable_ = journal_ >= 0 && writeAll(journal_, headerFor(storedText_));
+    if (!journalUsable_) {
+        closeJournal();
+    }
+    return journalUsable_;
 }
 
 bool MeasurementQueueFile::appendLine(const std::string& line) {
@@ -213,8 +230,7 @@ bool MeasurementQueueFile::appendLine(const std::string& line) {
 bool MeasurementQueueFile::compact() {
     closeJournal();
     const std::string text = baseTextCurrent_ ? baseText_ : recordsText();
-    // The last event's time is otherwise known only from the journal about to go.
-    if (!lastEventTime_.empty() && !store_.write(lastEventEntry_, lastEventTime_)) {
+    if (!storeLastEventTime()) {
         return false;
     }
     if (!store_.write(queueEntry_, text)) {
@@ -225,13 +241,19 @@ bool MeasurementQueueFile::compact() {
     storedText_ = text;
     baseText_ = text;
     baseTextCurrent_ = true;
-    journalLines_ = 0;
-    journalUsable_ = store_.write(journalEntry(), headerFor(storedText_));
-    if (!journalUsable_) {
+    return startJournal();
+}
+
+bool MeasurementQueueFile::storeLastEventTime() {
+    // The last event's time is otherwise known only from the journal about to go.
+    if (lastEventTime_.empty() || lastEventTime_ == storedLastEventTime_) {
+        return true;
+    }
+    if (!store_.write(lastEventEntry_, lastEventTime_)) {
         return false;
     }
-    journal_ = ::open((store_.folder() / journalEntry()).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return journal_ >= 0;
+    storedLastEventTime_ = lastEventTime_;
+    return true;
 }
 
 void MeasurementQueueFile::compactWhenLong() {
@@ -273,7 +295,7 @@ bool MeasurementQueueFile::replace(const std::string& text) {
 }
 
 bool MeasurementQueueFile::rewrite(const std::string& text) {
-    if (journalLines_ > 0 && !lastEventTime_.empty() && !store_.write(lastEventEntry_, lastEventTime_)) {
+    if (journalLines_ > 0 && !storeLastEventTime()) {
         return false;
     }
     closeJournal();

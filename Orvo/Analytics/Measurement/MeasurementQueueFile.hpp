@@ -63,6 +63,8 @@ private:
     void load();
     void loadJournal();
     bool openJournal();
+    bool startJournal();
+    bool storeLastEventTime();
     bool appendLine(const std::string& line);
     bool compact();
     void compactWhenLong();
@@ -85,8 +87,9 @@ private:
     std::deque<std::string> records_; // every queued record, oldest first
     std::size_t journalLines_ = 0;    // lines in the journal after its header
     std::string lastEventTime_;
-    bool journalUsable_ = false; // the journal on disk extends the queue entry and ends cleanly
-    int journal_ = -1;           // open for appending while usable
+    std::string storedLastEventTime_; // as the last-event entry holds it
+    bool journalUsable_ = false;      // the journal on disk extends the queue entry and ends cleanly
+    int journal_ = -1;                // open for appending while usable
 };
 
 } // namespace orvo
