@@ -4,6 +4,7 @@
 // one run: decoding against that baseline, and how decoding time grows from 0.5 to 50 MB.
 
 #include "kits/json/Json.hpp"
+#include "kits/json/detail/Document.hpp"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -226,7 +229,7 @@ BENCHMARK(BM_BoostJsonParse)->Unit(benchmark::kMillisecond);
 
 // The arena as the decoder sizes it: the text's size to start with.
 bool parseIntoArena(const std::string& text) {
-    boost::json::monotonic_resource arena(std::max<std::size_t>(text.size(), 4096));
+    boost::json::monotonic_resource arena(kits::json::detail::initialArenaSize(text));
     boost::json::error_code ec;
     boost::json::value value = boost::json::parse(text, ec, &arena);
     benchmark::DoNotOptimize(value);
@@ -291,6 +294,16 @@ template <class Body> double fastest(int rounds, Body body) {
     return best;
 }
 
+// Page faults (fresh memory pages touched) per MB of text while `body` runs once.
+template <class Body> double faultsPerMegabyte(const std::string& text, Body body) {
+    rusage before{};
+    ::getrusage(RUSAGE_THREAD, &before);
+    body();
+    rusage after{};
+    ::getrusage(RUSAGE_THREAD, &after);
+    return static_cast<double>(after.ru_minflt - before.ru_minflt) / (static_cast<double>(text.size()) / 1e6);
+}
+
 bool decodes(const std::string& text) {
     auto result = kits::json::decode<lineup::Answer>(text);
     benchmark::DoNotOptimize(result);
@@ -329,6 +342,11 @@ void BM_Figures(benchmark::State& state) {
         state.counters["arena_parse_time_50MB_vs_5MB_per_10x_bytes"] =
             (arenaParseLarge / arenaParse) /
             (static_cast<double>(large.size()) / static_cast<double>(text.size())) * 10;
+        // Where the time per byte grows: above glibc's largest mmap threshold (32 MB) every
+        // decode maps fresh pages and faults them in; smaller arenas reuse freed heap pages.
+        state.counters["decode_faults_per_MB_0.5MB"] = faultsPerMegabyte(small, [&] { decodes(small); });
+        state.counters["decode_faults_per_MB_5MB"] = faultsPerMegabyte(text, [&] { decodes(text); });
+        state.counters["decode_faults_per_MB_50MB"] = faultsPerMegabyte(large, [&] { decodes(large); });
         state.counters["MB_small"] = static_cast<double>(small.size()) / 1e6;
         state.counters["MB_large"] = static_cast<double>(large.size()) / 1e6;
         if (!decodes(small) || !decodes(large)) {

@@ -1,7 +1,8 @@
 // The measurement queue's files written and read again: records appended (folded into the queue
 // entry now and then), the queue emptied, the process restarted, and the journal's last line cut
 // short as a power loss would. After each restart the queue holds exactly the records appended
-// since it was last emptied (the newest up to its limit), less at most the line that was cut.
+// since it was last emptied (the newest up to its limit), less at most the line that was cut; when
+// that line was an emptying, the records it emptied may come back instead.
 #include "Analytics/Measurement/MeasurementQueueFile.hpp"
 #include "ScratchFolder.hpp"
 #include "platform/foundation/UTF8.hpp"
@@ -18,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -64,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(storeFolder());
 
     std::deque<std::string> model;
+    // The records before the last emptying, while it is the journal's last line.
+    std::optional<std::deque<std::string>> beforeEmptying;
     auto queue = open();
     std::int64_t time = 1700000000000;
     while (input.remaining_bytes() > 0) {
@@ -78,11 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
             model.push_back(text);
+            beforeEmptying.reset();
             while (model.size() > limit) {
                 model.pop_front();
             }
         } else if (operation == 7) {
             queue->replace(input.ConsumeBool() ? "" : "[]");
+            beforeEmptying = model;
             model.clear();
         } else {
             const bool cut = operation == 9;
@@ -97,10 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!shorter.empty()) {
                 shorter.pop_back();
             }
-            if (found != model && !(cut && found == shorter)) {
+            const bool emptyingCut = cut && beforeEmptying && found == *beforeEmptying;
+            if (found != model && !(cut && found == shorter) && !emptyingCut) {
                 std::abort();
             }
             model = found;
+            if (cut) {
+                beforeEmptying.reset(); // the emptying, if last, is cut short now: it no longer counts
+            }
         }
         if (asText(model) != asText(recordsOf(*queue))) {
             std::abort();

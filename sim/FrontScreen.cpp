@@ -58,10 +58,10 @@ std::vector<UIViewController*> chainToFront(std::size_t* presentedFrom = nullptr
 std::string describe(UIViewController& vc) {
     std::string text = plainTypeName(typeid(vc));
     if (auto* pillar = dynamic_cast<PillarViewController*>(&vc))
-        text += "[" + std::string(pillFor(pillar->activePillar()).label) + "]";
+        text.append(1, '[').append(pillFor(pillar->activePillar()).label).append(1, ']');
     else if (auto* tabs = dynamic_cast<UITabBarController*>(&vc); tabs && tabs->selectedViewController())
         if (auto title = tabs->selectedViewController()->tabBarItem().title(); title && !title->empty())
-            text += "[" + *title + "]";
+            text.append(1, '[').append(*title).append(1, ']');
     return text;
 }
 
@@ -82,7 +82,8 @@ std::string describeFront() {
         // Navigation controllers only wrap what they show.
         if (dynamic_cast<UINavigationController*>(chain[i]))
             continue;
-        text += (text.empty() ? "" : presenting ? ", presenting " : " › ") + describe(*chain[i]);
+        text += text.empty() ? "" : presenting ? ", presenting " : " › ";
+        text += describe(*chain[i]);
         presenting = false;
     }
     return text.empty() ? "no screen" : text;

@@ -110,7 +110,8 @@ std::string RequestPattern::describe() const {
     if (operationName) {
         text = "graphql " + *operationName;
         if (!variables.empty()) {
-            text += " " + boost::json::serialize(variables);
+            text += ' ';
+            text += boost::json::serialize(variables);
         }
         if (!path.empty()) {
             text += " at " + path;

@@ -53,8 +53,9 @@ std::optional<std::string> DocumentsTextStore::read(std::string_view name) const
 bool DocumentsTextStore::write(std::string_view name, const std::string& text) const {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    std::string temporary =
-        (folder_ / ("." + std::string(name) + std::string(temporaryMarker) + "XXXXXX")).string();
+    std::string file(1, '.');
+    file.append(name).append(temporaryMarker).append("XXXXXX");
+    std::string temporary = (folder_ / file).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;

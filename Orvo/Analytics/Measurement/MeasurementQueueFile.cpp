@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@ namespace orvo {
 namespace {
 
 constexpr std::string_view journalHeader = "zkda-journal ";
+// A journal line that empties the queue; "emptied []" leaves it reading as "[]".
+constexpr std::string_view emptiedMarker = "emptied";
 
 std::string headerFor(const std::string& queueText) {
     return std::string(journalHeader) + platform::md5Hex(queueText) + "\n";
@@ -49,6 +53,17 @@ std::optional<std::pair<std::string, std::string>> journalLine(std::string_view 
     return std::make_pair(std::string(line.substr(0, space)), boost::json::serialize(record));
 }
 
+// The text an "emptied" line leaves the queue reading as, when the line is one.
+std::optional<std::string> emptiedLine(std::string_view line) {
+    if (line == emptiedMarker) {
+        return std::string();
+    }
+    if (line.starts_with(emptiedMarker) && line.substr(emptiedMarker.size()) == " []") {
+        return std::string("[]");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 MeasurementQueueFile::MeasurementQueueFile(DocumentsTextStore store, std::string queueEntry,
@@ -66,7 +81,9 @@ void MeasurementQueueFile::load() {
     }
     loaded_ = true;
     storedText_ = store_.read(queueEntry_).value_or("");
+    baseText_ = storedText_;
     lastEventTime_ = store_.read(lastEventEntry_).value_or("");
+    storedLastEventTime_ = lastEventTime_;
     if (!storedText_.empty()) {
         boost::system::error_code error;
         const boost::json::value queue = boost::json::parse(storedText_, error);
@@ -78,10 +95,9 @@ void MeasurementQueueFile::load() {
             records_.push_back(boost::json::serialize(record));
         }
     }
-    storedRecords_ = records_.size();
     loadJournal();
     if (trim() > 0) {
-        storedTextCurrent_ = false;
+        baseTextCurrent_ = false;
     }
 }
 
@@ -99,11 +115,16 @@ void MeasurementQueueFile::loadJournal() {
             journalUsable_ = false; // a line cut short: the next append starts a clean journal
             break;
         }
-        if (auto line = journalLine(rest.substr(0, end))) {
+        const std::string_view text = rest.substr(0, end);
+        ++journalLines_;
+        if (auto emptied = emptiedLine(text)) {
+            records_.clear();
+            baseText_ = std::move(*emptied);
+            baseTextCurrent_ = true;
+        } else if (auto line = journalLine(text)) {
             lastEventTime_ = std::move(line->first);
             records_.push_back(std::move(line->second));
-            ++journalRecords_;
-            storedTextCurrent_ = false;
+            baseTextCurrent_ = false;
         } else {
             journalUsable_ = false;
         }
@@ -123,7 +144,7 @@ std::size_t MeasurementQueueFile::count() {
 
 std::string MeasurementQueueFile::text() {
     load();
-    return !readable_ || storedTextCurrent_ ? storedText_ : recordsText();
+    return !readable_ || baseTextCurrent_ ? baseText_ : recordsText();
 }
 
 std::string MeasurementQueueFile::lastEventTime() {
@@ -168,23 +189,48 @@ void MeasurementQueueFile::closeJournal() {
 bool MeasurementQueueFile::openJournal() {
     closeJournal();
     if (!journalUsable_) {
-        if (!storedTextCurrent_) {
+        if (!baseTextCurrent_ || baseText_ != storedText_) {
             return compact(); // what the journal held goes into the queue entry first
         }
-        if (!store_.write(journalEntry(), headerFor(storedText_))) {
-            return false;
-        }
-        journalUsable_ = true;
+        return startJournal();
     }
     journal_ = ::open((store_.folder() / journalEntry()).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     return journal_ >= 0;
 }
 
+bool MeasurementQueueFile::startJournal() {
+    // The journal on disk, if any, no longer extends the queue entry (or is damaged), so it may go
+    // first. The new one holds only its header, so one cut short is merely unusable; writing it in
+    // place spares replacing a file, which costs a file system far more than creating one.
+    closeJournal();
+    store_.remove(journalEntry());
+    std::error_code ignored;
+    std::filesystem::create_directories(store_.folder(), ignored);
+    journal_ = ::open((store_.folder() / journalEntry()).c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    journalLines_ = 0;
+    journalUsable_ = journal_ >= 0 && writeAll(journal_, headerFor(storedText_));
+    if (!journalUsable_) {
+        closeJournal();
+    }
+    return journalUsable_;
+}
+
+bool MeasurementQueueFile::appendLine(const std::string& line) {
+    if (!writeAll(journal_, line)) {
+        // Part of the line may be there: the next append starts a clean journal.
+        journalUsable_ = false;
+        closeJournal();
+        return false;
+    }
+    ++journalLines_;
+    return true;
+}
+
 bool MeasurementQueueFile::compact() {
     closeJournal();
-    const std::string text = recordsText();
-    // The last event's time is otherwise known only from the journal about to go.
-    if (!lastEventTime_.empty() && !store_.write(lastEventEntry_, lastEventTime_)) {
+    const std::string text = baseTextCurrent_ ? baseText_ : recordsText();
+    if (!storeLastEventTime()) {
         return false;
     }
     if (!store_.write(queueEntry_, text)) {
@@ -193,15 +239,27 @@ bool MeasurementQueueFile::compact() {
     // From here the old journal no longer matches the queue entry: it is ignored even if the
     // process stops before the new one is in place.
     storedText_ = text;
-    storedTextCurrent_ = true;
-    storedRecords_ = records_.size();
-    journalRecords_ = 0;
-    journalUsable_ = store_.write(journalEntry(), headerFor(storedText_));
-    if (!journalUsable_) {
+    baseText_ = text;
+    baseTextCurrent_ = true;
+    return startJournal();
+}
+
+bool MeasurementQueueFile::storeLastEventTime() {
+    // The last event's time is otherwise known only from the journal about to go.
+    if (lastEventTime_.empty() || lastEventTime_ == storedLastEventTime_) {
+        return true;
+    }
+    if (!store_.write(lastEventEntry_, lastEventTime_)) {
         return false;
     }
-    journal_ = ::open((store_.folder() / journalEntry()).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return journal_ >= 0;
+    storedLastEventTime_ = lastEventTime_;
+    return true;
+}
+
+void MeasurementQueueFile::compactWhenLong() {
+    if (journalLines_ >= std::max(minimumJournalRecords, records_.size())) {
+        compact(); // on failure the journal still holds everything; it is tried again later
+    }
 }
 
 std::optional<std::size_t> MeasurementQueueFile::append(const std::string& record,
@@ -210,26 +268,34 @@ std::optional<std::size_t> MeasurementQueueFile::append(const std::string& recor
     if (!readable_ || ((!journalUsable_ || journal_ < 0) && !openJournal())) {
         return std::nullopt;
     }
-    if (!writeAll(journal_, timeText + " " + record + "\n")) {
-        // Part of the line may be there: the next append starts a clean journal.
-        journalUsable_ = false;
-        closeJournal();
+    if (!appendLine(timeText + " " + record + "\n")) {
         return std::nullopt;
     }
     records_.push_back(record);
-    ++journalRecords_;
     lastEventTime_ = timeText;
-    storedTextCurrent_ = false;
+    baseTextCurrent_ = false;
     const std::size_t dropped = trim();
-    if (journalRecords_ >= std::max(minimumJournalRecords, storedRecords_)) {
-        compact(); // on failure the journal still holds everything; it is tried again later
-    }
+    compactWhenLong();
     return dropped;
 }
 
 bool MeasurementQueueFile::replace(const std::string& text) {
     load();
-    if (journalRecords_ > 0 && !lastEventTime_.empty() && !store_.write(lastEventEntry_, lastEventTime_)) {
+    // Emptying is one more journal line; anything else rewrites the queue entry.
+    const bool emptying = text.empty() || text == "[]";
+    if (emptying && readable_ && ((journalUsable_ && journal_ >= 0) || openJournal()) &&
+        appendLine(std::string(emptiedMarker) + (text.empty() ? "\n" : " []\n"))) {
+        records_.clear();
+        baseText_ = text;
+        baseTextCurrent_ = true;
+        compactWhenLong();
+        return true;
+    }
+    return rewrite(text);
+}
+
+bool MeasurementQueueFile::rewrite(const std::string& text) {
+    if (journalLines_ > 0 && !storeLastEventTime()) {
         return false;
     }
     closeJournal();
@@ -238,11 +304,11 @@ bool MeasurementQueueFile::replace(const std::string& text) {
     // A queue entry that could not be written still holds records that were handed on; they may
     // be read again by a later process (sent twice, never lost).
     storedText_ = text;
-    storedTextCurrent_ = true;
+    baseText_ = text;
+    baseTextCurrent_ = true;
     readable_ = true;
     records_.clear();
-    storedRecords_ = 0;
-    journalRecords_ = 0;
+    journalLines_ = 0;
     journalUsable_ = false;
     return written;
 }

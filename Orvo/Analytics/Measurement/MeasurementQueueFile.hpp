@@ -14,15 +14,18 @@ namespace orvo {
 //
 // The queue entry holds the queue text (a JSON array) as it stood at the last rewrite; each event
 // queued since is appended as one line to a journal beside it ("<entry>.journal"), so queuing costs
-// one small append however long the queue is. The journal starts with the MD5 of the queue text it
-// extends: when the queue entry has been rewritten since (a process stopped between rewriting it
-// and starting the next journal), the journal is stale and is ignored, so no record counts twice.
-// Once the journal holds as many records as the queue entry (at least 64), both are folded into a
-// new queue entry: the work per event stays constant on average.
+// one small append however long the queue is. Emptying the queue into a batch appends one
+// "emptied" line to the journal ("emptied" or "emptied []", the text the queue then reads as): the
+// records before it are gone. The journal starts with the MD5 of the queue text it extends: when
+// the queue entry has been rewritten since (a process stopped between rewriting it and starting
+// the next journal), the journal is stale and is ignored, so no record counts twice. Once the
+// journal has as many lines as the queue has records (at least 64), both are folded into a new
+// queue entry: the work per event stays constant on average.
 //
-// A process killed at any moment keeps every record whose append returned: the appends are plain
-// writes, the rewrites go through a temporary file and a rename. A journal line cut short (a power
-// loss) is left out when the queue is read. Nothing here waits for the disk.
+// A process killed at any moment keeps every record whose append returned, and every emptying
+// that returned stays done: the appends are plain writes, the rewrites go through a temporary
+// file and a rename. A journal line cut short (a power loss) is left out when the queue is read.
+// Nothing here waits for the disk.
 //
 // The queue is read once, on first use; main thread only.
 class MeasurementQueueFile {
@@ -60,7 +63,12 @@ private:
     void load();
     void loadJournal();
     bool openJournal();
+    bool startJournal();
+    bool storeLastEventTime();
+    bool appendLine(const std::string& line);
     bool compact();
+    void compactWhenLong();
+    bool rewrite(const std::string& text);
     void closeJournal();
     std::string recordsText() const;
     std::size_t trim();
@@ -72,14 +80,16 @@ private:
 
     bool loaded_ = false;
     bool readable_ = true;
-    std::string storedText_;          // the queue entry as read or last written
-    bool storedTextCurrent_ = true;   // text() is storedText_ (nothing queued or dropped since)
+    std::string storedText_; // the queue entry as read or last written
+    std::string
+        baseText_; // text() while nothing was queued or dropped since the queue entry or the last emptying
+    bool baseTextCurrent_ = true;     // text() is baseText_
     std::deque<std::string> records_; // every queued record, oldest first
-    std::size_t storedRecords_ = 0;   // of them, how many the queue entry holds
-    std::size_t journalRecords_ = 0;  // and how many the journal adds
+    std::size_t journalLines_ = 0;    // lines in the journal after its header
     std::string lastEventTime_;
-    bool journalUsable_ = false; // the journal on disk extends the queue entry and ends cleanly
-    int journal_ = -1;           // open for appending while usable
+    std::string storedLastEventTime_; // as the last-event entry holds it
+    bool journalUsable_ = false;      // the journal on disk extends the queue entry and ends cleanly
+    int journal_ = -1;                // open for appending while usable
 };
 
 } // namespace orvo

@@ -307,6 +307,12 @@ bool ZenkaDigitalAnalytics::setAppString(std::string_view name, const std::strin
         }
         return true;
     }
+    if (text.empty()) {
+        // An entry holding nothing reads as no entry. Removing the file is far cheaper than
+        // replacing it, and the next write then replaces no file either.
+        store_.remove(name);
+        return true;
+    }
     store_.write(name, text);
     return true;
 }

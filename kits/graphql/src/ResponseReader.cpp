@@ -136,7 +136,7 @@ private:
                 list.emplace_back(std::nullopt);
                 continue;
             }
-            path_.push_back("[" + std::to_string(i) + "]");
+            path_.push_back(std::string(1, '[').append(std::to_string(i)).append(1, ']'));
             ResultMap element;
             const bool ok = readObject(array[i].get_object(), selections, element);
             path_.pop_back();

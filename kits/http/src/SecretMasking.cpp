@@ -198,8 +198,11 @@ std::string maskAddress(std::string_view address) {
     }
     // The fragment may carry pairs too ("#access_token=…").
     auto hash = std::min(masked.find('#'), masked.size());
-    std::string fragment =
-        hash < masked.size() ? "#" + maskPairs(std::string_view(masked).substr(hash + 1)) : "";
+    std::string fragment;
+    if (hash < masked.size()) {
+        fragment = '#';
+        fragment += maskPairs(std::string_view(masked).substr(hash + 1));
+    }
     masked.resize(hash);
     auto question = masked.find('?');
     if (question == std::string::npos)
@@ -218,7 +221,7 @@ std::string maskBody(std::string_view body, std::string_view contentType) {
         }
     }
     if (!isText(body))
-        return "<" + std::to_string(body.size()) + " bytes>";
+        return std::string(1, '<').append(std::to_string(body.size())).append(" bytes>");
     std::string masked = lowercased(contentType).find("x-www-form-urlencoded") != std::string::npos
                              ? maskPairs(body)
                              : maskUnparsed(body);

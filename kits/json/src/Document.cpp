@@ -12,12 +12,6 @@ namespace {
 // and the limit keeps hostile input from exhausting the stack.
 constexpr std::size_t kMaxDepth = 64;
 
-// The arena's first block; it grows geometrically from there. Parsed trees take a little more
-// memory than their text, so starting at the text's size leaves few blocks to add.
-std::size_t initialArenaSize(std::string_view text) {
-    return std::max<std::size_t>(text.size(), 4096);
-}
-
 } // namespace
 
 // root_ lives in the arena too: assigning the parsed tree to a value of another allocator would copy it.

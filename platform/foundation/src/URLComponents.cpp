@@ -60,7 +60,8 @@ std::optional<URL> URLComponents::url() const {
     }
     std::string text = scheme + "://" + host;
     if (port) {
-        text += ":" + std::to_string(*port);
+        text += ':';
+        text += std::to_string(*port);
     }
     std::string pathText = percentEncodePath(path);
     if (!pathText.empty() && !pathText.starts_with('/')) {
@@ -68,10 +69,12 @@ std::optional<URL> URLComponents::url() const {
     }
     text += pathText;
     if (queryItems) {
-        text += "?" + encodedQuery(*queryItems);
+        text += '?';
+        text += encodedQuery(*queryItems);
     }
     if (fragment) {
-        text += "#" + percentEncodeQueryValue(*fragment);
+        text += '#';
+        text += percentEncodeQueryValue(*fragment);
     }
     std::optional<URL> url = URL::parse(text);
     // A host that smuggles in another part ("evil.example/x", "a@b") would read back differently.

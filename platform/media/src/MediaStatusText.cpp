@@ -71,9 +71,15 @@ std::string describePlayer(const AVPlayer& player) {
     if (auto error = item->error()) {
         line += " \"" + error->localizedDescription + "\"";
     }
-    line += " " + seconds(player.currentTime().seconds());
+    line += ' ';
+    line += seconds(player.currentTime().seconds());
     const CMTime duration = item->duration();
-    line += duration.indefinite ? "/live" : duration.isNumeric() ? "/" + seconds(duration.seconds()) : "";
+    if (duration.indefinite) {
+        line += "/live";
+    } else if (duration.isNumeric()) {
+        line += '/';
+        line += seconds(duration.seconds());
+    }
     return line + " s rate " + rate + " " + control(player.timeControlStatus()) + "\n";
 }
 

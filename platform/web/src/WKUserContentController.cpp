@@ -20,7 +20,8 @@ std::string webOrigin(std::string_view url) {
     bool defaultPort =
         !port || (parsed->scheme() == "https" && *port == 443) || (parsed->scheme() == "http" && *port == 80);
     if (!defaultPort) {
-        origin += ":" + std::to_string(*port);
+        origin += ':';
+        origin += std::to_string(*port);
     }
     return origin;
 }

@@ -119,17 +119,62 @@ TEST_F(MeasurementQueueFileTest, AJournalTheQueueEntryAlreadyTookInIsIgnored) {
     writeFile("queue", queueOf(1, 3));
     writeFile("queue.journal", journal);
     EXPECT_EQ(open()->text(), queueOf(1, 3)) << "no record counts twice";
+
+    // The same after an emptying: the queue entry was rewritten as "[]" with the journal still
+    // holding the records and the emptying.
+    auto queue = open();
+    append(*queue, 4, 5);
+    ASSERT_TRUE(queue->replace("[]"));
+    append(*queue, 6, 6);
+    queue.reset();
+    const std::string emptiedJournal = file("queue.journal");
+    writeFile("queue", queueOf(6, 6));
+    writeFile("queue.journal", emptiedJournal);
+    EXPECT_EQ(open()->text(), queueOf(6, 6)) << "no record counts twice";
 }
 
-TEST_F(MeasurementQueueFileTest, EmptyingKeepsTheLastEventTimeAndDropsTheJournal) {
-    auto queue = open();
-    append(*queue, 1, 3);
-    ASSERT_TRUE(queue->replace("[]"));
-    EXPECT_EQ(file("queue"), "[]");
-    EXPECT_FALSE(std::filesystem::exists(sandbox / "queue.journal"));
-    auto later = open();
-    EXPECT_EQ(later->text(), "[]");
-    EXPECT_EQ(later->lastEventTime(), "3");
+TEST_F(MeasurementQueueFileTest, EmptyingHoldsForALaterProcessAndKeepsTheLastEventTime) {
+    struct Case {
+        const char* name;
+        int rounds;          // each appends three records and empties the queue
+        std::string emptied; // what the queue is emptied to
+        int appendedAfter;   // records appended after the last emptying
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"emptied", 1, "", 0, ""},
+        {"emptied to an empty array", 1, "[]", 0, "[]"},
+        {"emptied, then appended to", 1, "", 2, queueOf(100, 101)},
+        {"emptied often enough to fold the journal", 40, "[]", 0, "[]"},
+        {"emptied often, then appended to", 40, "", 2, queueOf(100, 101)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"queue", "queue.journal", "last"}) {
+            std::filesystem::remove_all(sandbox / name);
+        }
+        {
+            auto queue = open();
+            for (int round = 0; round < c.rounds; ++round) {
+                append(*queue, round * 3 + 1, round * 3 + 3);
+                ASSERT_TRUE(queue->replace(c.emptied));
+                EXPECT_EQ(queue->text(), c.emptied);
+                EXPECT_EQ(queue->count(), 0u);
+            }
+            append(*queue, 100, 99 + c.appendedAfter);
+            EXPECT_EQ(queue->text(), c.expected);
+        }
+        auto later = open();
+        EXPECT_EQ(later->text(), c.expected);
+        EXPECT_EQ(later->lastEventTime(),
+                  std::to_string(c.appendedAfter > 0 ? 99 + c.appendedAfter : c.rounds * 3));
+        // An emptying cut short by a power loss brings the records back: sent twice, never lost.
+        append(*later, 200, 200);
+        const std::string before = later->text();
+        later.reset();
+        writeFile("queue.journal", file("queue.journal") + "empt");
+        EXPECT_EQ(open()->text(), before);
+    }
 }
 
 TEST_F(MeasurementQueueFileTest, AQueueEntryThatIsNotAJsonArrayTakesNoRecordAndIsKeptAsItIs) {

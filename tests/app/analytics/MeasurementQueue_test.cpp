@@ -43,7 +43,7 @@ TEST_F(MeasurementTest, TheSixteenthRecordUploadsTheWholeQueue) {
     const auto sent = uploads();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(labels(events(sent[0].body)), concat(loadLabels, repeated("pause", 8)));
-    EXPECT_EQ(entry(Core::sFnameFlush), "") << "a delivered batch is no longer pending";
+    EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "") << "a delivered batch is no longer pending";
     EXPECT_FALSE(sdk().lastFlushDataFailed());
 }
 
@@ -63,7 +63,7 @@ TEST_F(MeasurementTest, UnloadForcesTheQueueOutAsStored) {
 
     // The video is forgotten, here and in storage.
     EXPECT_EQ(sdk().videoMeasureSessionId(), "");
-    EXPECT_EQ(entry(Core::sFnameVideoSessionId), "");
+    EXPECT_EQ(entry(Core::sFnameVideoSessionId).value_or(""), "");
     lines.clear();
     Sdk::videoPlay();
     EXPECT_EQ(lines, std::vector<std::string>{"ZKDACore:videoPlay: video has not loaded yet"});
@@ -239,7 +239,7 @@ TEST_F(MeasurementTest, APendingBatchFromAnEarlierProcessGoesFirst) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].body, earlier);
-    EXPECT_EQ(entry(Core::sFnameFlush), "");
+    EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
     EXPECT_EQ(labels(queued()), loadLabels) << "the new records wait their turn";
 
     pause(8);
@@ -287,7 +287,7 @@ TEST_F(MeasurementTest, AnEmptyBatchSendsNothing) {
     EXPECT_TRUE(sdk().isFlushingData());
     ASSERT_TRUE(settle());
     EXPECT_EQ(uploads().size(), 1u);
-    EXPECT_EQ(entry(Core::sFnameFlush), "");
+    EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
 }
 
 TEST_F(MeasurementTest, DryRunDropsBatchesUnsent) {
@@ -297,7 +297,7 @@ TEST_F(MeasurementTest, DryRunDropsBatchesUnsent) {
     Sdk::videoUnload();
     ASSERT_TRUE(settle());
     EXPECT_TRUE(uploads().empty());
-    EXPECT_EQ(entry(Core::sFnameFlush), "");
+    EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
     const std::string target =
         "ZKDACore:AnalyticsHit:UrlTarget: https://measurement.staging.orvo.example/api/, sData: ";
     EXPECT_EQ(

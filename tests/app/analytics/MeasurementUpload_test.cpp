@@ -120,7 +120,7 @@ TEST_F(MeasurementTest, TheAnswerDecidesTheBatch) {
 
         const bool kept = row.outcome == Outcome::kept || row.outcome == Outcome::keptBackOff;
         EXPECT_EQ(sdk().lastFlushDataFailed(), kept);
-        EXPECT_EQ(entry(Core::sFnameFlush), kept ? batch : "");
+        EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), kept ? batch : "");
 
         // The next record resends a kept batch, unless the collector asked for a pause.
         Sdk::videoLoadWithCategory("ZAP", "902", "Next");
@@ -136,7 +136,7 @@ TEST_F(MeasurementTest, TheAnswerDecidesTheBatch) {
             ASSERT_TRUE(settle());
             ASSERT_EQ(uploads().size(), 2u) << "resent once the pause is over";
             EXPECT_EQ(uploads()[1].body, batch);
-            EXPECT_EQ(entry(Core::sFnameFlush), "");
+            EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
         }
         EXPECT_EQ(queued().size(), 8u + (row.outcome == Outcome::keptBackOff ? 1u : 0u))
             << "new records stay queued meanwhile";
@@ -192,7 +192,7 @@ TEST_F(MeasurementTest, ATimeOutKeepsTheBatch) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(uploads().size(), 2u);
     EXPECT_EQ(uploads()[1].body, batch);
-    EXPECT_EQ(entry(Core::sFnameFlush), "");
+    EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
     EXPECT_EQ(queued().size(), 8u);
 }
 

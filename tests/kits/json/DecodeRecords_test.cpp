@@ -58,6 +58,35 @@ TEST(DecodeRecords, ReadsNestedRecordsInAnyKeyOrderAndIgnoresUnknownKeys) {
     EXPECT_EQ(answer.data.items[1].imageUrl, std::nullopt);
 }
 
+TEST(DecodeRecords, FindsEachKeyWhateverSurroundsIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"declared order", R"({"id": 7, "title": "T", "image_url": "i"})"},
+        {"an unlisted key before each", R"({"__typename": "Item", "id": 7, "__x": 1, "title": "T", "__y": 2,
+            "image_url": "i"})"},
+        {"more unlisted keys between than are looked ahead",
+         R"({"id": 7, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "title": "T", "image_url": "i"})"},
+        {"reversed", R"({"image_url": "i", "title": "T", "id": 7})"},
+        {"look-alike keys first", R"({"ix": 1, "iD": 2, "titlE": "x", "title_": "y", "image_urL": "z",
+            "id": 7, "title": "T", "image_url": "i"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = kits::json::decode<Item>(c.text);
+        ASSERT_TRUE(result.ok()) << result.error().describe();
+        EXPECT_EQ(result.value().id, 7);
+        EXPECT_EQ(result.value().title, "T");
+        EXPECT_EQ(result.value().imageUrl, "i");
+    }
+    // A key that is only a look-alike is missing.
+    auto missing = kits::json::decode<Item>(R"({"iD": 7, "title": "T"})");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().path, "id");
+}
+
 TEST(DecodeRecords, AFailureAnywhereFailsTheWholeAnswerAndNamesItsPath) {
     const std::string status = R"("status":{"code":0,"message_client":"","message_server":""})";
     const std::string good = R"({"id":1,"title":"t"})";

@@ -5,10 +5,19 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace kits::json::detail {
+
+// The size of the arena's first block for `text`; it grows geometrically from there. Parsed trees
+// take about twice the memory of their text, but a first block that large costs more page faults
+// than the second block it saves (measured with bench/json_decode_bench.cpp).
+inline std::size_t initialArenaSize(std::string_view text) {
+    return std::max<std::size_t>(text.size(), 4096);
+}
 
 // A parsed JSON text, held only while it is being decoded into records. Its values live in one
 // monotonic arena sized from the text, which makes parsing about twice as fast as the general

@@ -9,6 +9,7 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -21,15 +22,25 @@ namespace kits::json::detail {
 // value does not fit. Readers never throw (beyond allocation failure).
 template <class T> bool read(const boost::json::value& value, T& out, Failure& failure);
 
+// How far past the cursor a key is looked for before a full lookup.
+inline constexpr std::size_t kKeyLookahead = 4;
+
+// Key texts are short and mostly differ in their first byte: that is compared before the rest.
+inline bool sameKey(std::string_view key, std::string_view name) {
+    return key.size() == name.size() && (key.empty() || (key[0] == name[0] && key == name));
+}
+
 // Finds `name` in `object`. Answers usually list their keys in the order the record declares them,
-// so the entry after the previous match is tried first; anything else falls back to a lookup.
+// with a few keys the record does not list ("__typename") in between, so the entries just after the
+// previous match are tried first; anything else falls back to a lookup.
 inline const boost::json::value* findKey(const boost::json::object& object, std::size_t& cursor,
                                          std::string_view name) {
-    if (cursor < object.size()) {
-        const auto& entry = object.begin()[cursor];
-        if (entry.key() == name) {
-            ++cursor;
-            return &entry.value();
+    const std::size_t end = std::min(object.size(), cursor + kKeyLookahead);
+    const boost::json::key_value_pair* entries = object.begin();
+    for (std::size_t i = cursor; i < end; ++i) {
+        if (sameKey(entries[i].key(), name)) {
+            cursor = i + 1;
+            return &entries[i].value();
         }
     }
     auto found = object.find(name);
