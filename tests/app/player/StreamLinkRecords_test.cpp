@@ -102,8 +102,9 @@ TEST(StreamLinkRecordsTest, AdDurationsNeedStatusAndACompleteMeta) {
         std::string json;
         bool decodes;
     } cases[] = {
-        {"two entries", R"({"data":[{"id":1,"code":1,"duration":30000},{"id":2,"code":2,"duration":1500.5}],)" +
-                            status + "}",
+        {"two entries",
+         R"({"data":[{"id":1,"code":1,"duration":30000},{"id":2,"code":2,"duration":1500.5}],)" + status +
+             "}",
          true},
         {"no data", "{" + status + "}", true},
         {"data null", R"({"data":null,)" + status + "}", true},

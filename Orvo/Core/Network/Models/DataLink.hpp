@@ -43,8 +43,9 @@ struct DataLink {
     // Read in this order; four keys break the service's snake case.
     static constexpr auto jsonKeys = std::make_tuple(
         kits::json::key("id", &DataLink::id), kits::json::key("tv_id", &DataLink::tvId),
-        kits::json::key("channel", &DataLink::channelName), kits::json::key("program_id", &DataLink::programId),
-        kits::json::key("title", &DataLink::title), kits::json::key("content_name", &DataLink::contentName),
+        kits::json::key("channel", &DataLink::channelName),
+        kits::json::key("program_id", &DataLink::programId), kits::json::key("title", &DataLink::title),
+        kits::json::key("content_name", &DataLink::contentName),
         kits::json::key("content_type", &DataLink::contentType), kits::json::key("url", &DataLink::url),
         kits::json::key("duration", &DataLink::duration),
         kits::json::key("last_duration", &DataLink::lastDuration), kits::json::key("genre", &DataLink::genre),

@@ -15,9 +15,10 @@ struct GenreProgramDetailModel {
     std::optional<std::string> name;
     std::optional<std::string> image;
 
-    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("id", &GenreProgramDetailModel::id),
-                                                     kits::json::key("name", &GenreProgramDetailModel::name),
-                                                     kits::json::key("image", &GenreProgramDetailModel::image));
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("id", &GenreProgramDetailModel::id),
+                        kits::json::key("name", &GenreProgramDetailModel::name),
+                        kits::json::key("image", &GenreProgramDetailModel::image));
 
     bool operator==(const GenreProgramDetailModel&) const = default;
 };

@@ -18,9 +18,9 @@ struct Gpt {
     std::optional<std::string> path;
     std::optional<std::vector<CustParam>> custParam;
 
-    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("interval_gpt", &Gpt::intervalGpt),
-                                                     kits::json::key("path", &Gpt::path),
-                                                     kits::json::key("cust_params", &Gpt::custParam));
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("interval_gpt", &Gpt::intervalGpt),
+                        kits::json::key("path", &Gpt::path), kits::json::key("cust_params", &Gpt::custParam));
 
     bool operator==(const Gpt&) const = default;
 };
