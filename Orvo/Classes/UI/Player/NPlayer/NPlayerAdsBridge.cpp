@@ -33,7 +33,8 @@ void NPlayerViewController::requestAds(const std::string& adTag) {
     std::printf("testings %s\n", address.c_str());
     platform::IMAAdsRequest request;
     request.adTagUrl = address;
-    request.adDisplayContainer = std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
+    request.adDisplayContainer =
+        std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
     request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player);
     adsLoader = std::make_shared<platform::IMAAdsLoader>();
     adsLoader->delegate = adsBridge_;
@@ -47,7 +48,8 @@ void NPlayerViewController::destroyAdsManager() {
     }
 }
 
-void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&, const platform::IMAAdsLoadedData& data) {
+void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
+                                                  const platform::IMAAdsLoadedData& data) {
     auto* player = player_.get();
     if (!player || !data.adsManager) {
         return;
@@ -70,7 +72,8 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     player->startPlayback();
 }
 
-void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager, const platform::IMAAdEvent& event) {
+void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                                   const platform::IMAAdEvent& event) {
     auto* player = player_.get();
     if (!player) {
         return;
@@ -101,7 +104,8 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     }
 }
 
-void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&, const platform::IMAAdError& error) {
+void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
+                                                   const platform::IMAAdError& error) {
     auto* player = player_.get();
     if (!player) {
         return;

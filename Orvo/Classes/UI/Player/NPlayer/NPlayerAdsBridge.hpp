@@ -14,11 +14,14 @@ class NPlayerAdsBridge : public platform::IMAAdsLoaderDelegate, public platform:
 public:
     explicit NPlayerAdsBridge(NPlayerViewController* player) : player_(player) {}
 
-    void adsLoaderAdsLoadedWithData(platform::IMAAdsLoader& loader, const platform::IMAAdsLoadedData& data) override;
+    void adsLoaderAdsLoadedWithData(platform::IMAAdsLoader& loader,
+                                    const platform::IMAAdsLoadedData& data) override;
     void adsLoaderFailedWithErrorData(platform::IMAAdsLoader& loader,
                                       const platform::IMAAdLoadingErrorData& data) override;
-    void adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager, const platform::IMAAdEvent& event) override;
-    void adsManagerDidReceiveAdError(platform::IMAAdsManager& manager, const platform::IMAAdError& error) override;
+    void adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                     const platform::IMAAdEvent& event) override;
+    void adsManagerDidReceiveAdError(platform::IMAAdsManager& manager,
+                                     const platform::IMAAdError& error) override;
     void adsManagerDidRequestContentPause(platform::IMAAdsManager& manager) override;
     void adsManagerDidRequestContentResume(platform::IMAAdsManager& manager) override;
     void adsManagerAdPlaybackReady(platform::IMAAdsManager& manager) override;

@@ -23,13 +23,14 @@ void NPlayerInteractor::fetchAdsDuration() {
 }
 
 void NPlayerInteractor::postHistory(std::int64_t id, const std::string& type, std::int64_t lastDuration) {
-    historyProvider.request(HistoryApi::postHistory{id, type, lastDuration}, [](const kits::http::Result& result) {
-        if (const auto* error = result.error()) {
-            std::printf("failure : %s\n", clientFailure(*error).message.c_str());
-        } else {
-            std::printf("response : %d\n", result.response()->statusCode);
-        }
-    });
+    historyProvider.request(HistoryApi::postHistory{id, type, lastDuration},
+                            [](const kits::http::Result& result) {
+                                if (const auto* error = result.error()) {
+                                    std::printf("failure : %s\n", clientFailure(*error).message.c_str());
+                                } else {
+                                    std::printf("response : %d\n", result.response()->statusCode);
+                                }
+                            });
 }
 
 } // namespace orvo

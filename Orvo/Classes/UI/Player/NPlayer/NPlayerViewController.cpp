@@ -12,8 +12,8 @@
 #include "platform/services/VideoQualityAnalytics.hpp"
 #include "platform/services/VideoQualityVideoAnalytics.hpp"
 #include "platform/uikit/UIAlertAction.hpp"
-#include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -80,12 +80,14 @@ void NPlayerViewController::viewDidLoad() {
 
 void NPlayerViewController::observeWaiting() {
     waitingObservation_ = player->observeTimeControlStatus(
-        [self = platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
+        [self =
+             platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
             auto* page = self.get();
             if (!page || !page->btnPlay) {
                 return;
             }
-            const bool waiting = status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
+            const bool waiting =
+                status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
             page->btnPlay->setHidden(waiting);
             if (waiting) {
                 page->loadingActivity->startAnimating();
@@ -101,10 +103,12 @@ void NPlayerViewController::viewWillAppear(bool animated) {
     observers_.clear();
     auto& center = platform::NotificationCenter::defaultCenter();
     const platform::WeakRef<NPlayerViewController> self(this);
-    observers_.push_back(center.addObserver("UIApplicationDidEnterBackgroundNotification",
-                                            [](const platform::Notification&) { std::puts("appMovedToBackground"); }));
-    observers_.push_back(center.addObserver("UIApplicationWillEnterForegroundNotification",
-                                            [](const platform::Notification&) { std::puts("appCameToForeground"); }));
+    observers_.push_back(
+        center.addObserver("UIApplicationDidEnterBackgroundNotification",
+                           [](const platform::Notification&) { std::puts("appMovedToBackground"); }));
+    observers_.push_back(
+        center.addObserver("UIApplicationWillEnterForegroundNotification",
+                           [](const platform::Notification&) { std::puts("appCameToForeground"); }));
     observers_.push_back(center.addObserver(platform::AVPlayerItem::didPlayToEndTimeNotification,
                                             [self](const platform::Notification& notification) {
                                                 if (auto* page = self.get()) {
@@ -140,7 +144,8 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
 }
 
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
-    const auto* item = notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
+    const auto* item =
+        notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
     if (item == player->currentItem().get() && adsLoader) {
         adsLoader->contentComplete();
     }
@@ -150,7 +155,8 @@ void NPlayerViewController::hideBanner() {
     // Banners show over live kinds only; a new item or a stop hides whatever was shown.
 }
 
-void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName) {
+void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
+                                     std::optional<std::string> clusterName) {
     hideBanner();
     endPlaybackSession();
     destroyAdsManager();
@@ -171,7 +177,8 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type, std::o
         configureControls(duration);
         const auto& data = assetLink->data;
         ConvivaManager::shared().startSession(
-            player, ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
+            player,
+            ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
         if (data && data->vmap) {
             requestAds(*data->vmap);
         } else {
@@ -217,19 +224,20 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
 void NPlayerViewController::loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready) {
     loadingActivity->startAnimating();
     const platform::WeakRef<NPlayerViewController> self(this);
-    platform::AVAsset(url).loadDurationAsynchronously([self, ready = std::move(ready)](platform::CMTime duration) {
-        auto* page = self.get();
-        if (!page) {
-            return;
-        }
-        const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
-        if (!playable) {
-            page->loadingActivity->stopAnimating();
-            page->presentUnplayableAlert();
-            return;
-        }
-        ready(duration);
-    });
+    platform::AVAsset(url).loadDurationAsynchronously(
+        [self, ready = std::move(ready)](platform::CMTime duration) {
+            auto* page = self.get();
+            if (!page) {
+                return;
+            }
+            const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
+            if (!playable) {
+                page->loadingActivity->stopAnimating();
+                page->presentUnplayableAlert();
+                return;
+            }
+            ready(duration);
+        });
 }
 
 void NPlayerViewController::setItem(const platform::URL& url, platform::CMTime duration) {

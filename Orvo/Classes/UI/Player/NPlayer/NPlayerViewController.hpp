@@ -12,10 +12,10 @@
 #include "platform/media/KeyValueObservation.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UISlider.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
@@ -115,7 +115,8 @@ public:
 
     // The alert of an item that cannot play.
     static constexpr const char* kCannotLoadTitle = "Cannot load the video";
-    static constexpr const char* kCannotLoadMessage = "Please try again later, we are working to fix the problem";
+    static constexpr const char* kCannotLoadMessage =
+        "Please try again later, we are working to fix the problem";
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -4,10 +4,10 @@
 #include "Extension/PlaybackTime.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/media/AVPlayerItem.hpp"
+#include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImpactFeedbackGenerator.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
@@ -25,6 +25,26 @@ constexpr double kOverlaySeconds = 5;
 constexpr double kRoundViewSeconds = 0.5;
 // A double tap skips this far.
 constexpr std::int64_t kSkipSeconds = 10;
+
+// The catalogue images of the controls.
+void registerPlayerImages() {
+    const std::pair<const char*, platform::CGSize> images[] = {
+        {"ic_play", {44, 44}},
+        {"ic_pause", {44, 44}},
+        {"ic_prev", {36, 36}},
+        {"ic_next", {36, 36}},
+        {"ic_back", {32, 32}},
+        {"ic_fullscreen", {32, 32}},
+        {"ic_fullscreen_exit", {32, 32}},
+        {"ic_setting", {32, 32}},
+        {"ic_live", {12, 12}},
+    };
+    for (const auto& image : images) {
+        if (!platform::UIImage::named(image.first)) {
+            platform::UIImage::registerNamed(image.first, image.second);
+        }
+    }
+}
 
 std::shared_ptr<platform::UIButton> makeButton(const char* image, const char* identifier) {
     auto button = std::make_shared<platform::UIButton>();
@@ -44,6 +64,7 @@ std::shared_ptr<platform::UILabel> makeTimeLabel(const char* identifier) {
 } // namespace
 
 void NPlayerViewController::buildViews() {
+    registerPlayerImages();
     auto& root = *view();
     root.setBackgroundColor(platform::UIColor::black());
     const auto bounds = root.bounds();
@@ -123,14 +144,16 @@ void NPlayerViewController::buildControls() {
         playerControl->addSubview(subview);
     }
 
-    forwardRoundView = std::make_shared<platform::UIView>(platform::CGRect{width * 0.7, 0, width * 0.3, height});
+    forwardRoundView =
+        std::make_shared<platform::UIView>(platform::CGRect{width * 0.7, 0, width * 0.3, height});
     backwardRoundView = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width * 0.3, height});
     for (const auto& round : {forwardRoundView, backwardRoundView}) {
         round->setBackgroundColor(platform::UIColor::white(1, 0.2));
         round->setHidden(true);
         view()->addSubview(round);
     }
-    roundCorners(*forwardRoundView, platform::topLeft | platform::bottomLeft, forwardRoundView->bounds().size.height / 2);
+    roundCorners(*forwardRoundView, platform::topLeft | platform::bottomLeft,
+                 forwardRoundView->bounds().size.height / 2);
     roundCorners(*backwardRoundView, platform::topRight | platform::bottomRight,
                  backwardRoundView->bounds().size.height / 2);
 }
@@ -186,11 +209,12 @@ void NPlayerViewController::configureControls(platform::CMTime duration) {
         progressSlider->setMaximumValue(static_cast<float>(seconds));
         lblTotalDuration->setText(formatPlaybackTime(static_cast<std::int64_t>(seconds), true));
         const platform::WeakRef<NPlayerViewController> self(this);
-        timeObserver_ = player->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [self](platform::CMTime time) {
-            if (auto* page = self.get()) {
-                page->updatePlaybackTime(time);
-            }
-        });
+        timeObserver_ =
+            player->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [self](platform::CMTime time) {
+                if (auto* page = self.get()) {
+                    page->updatePlaybackTime(time);
+                }
+            });
     }
     if (isFromSubCategory) {
         btnBackPlayer->setHidden(false);
@@ -224,11 +248,12 @@ void NPlayerViewController::handleGesturePlayerControl(platform::UIGestureRecogn
         autoclosePlayerControl_->invalidate();
     }
     const platform::WeakRef<NPlayerViewController> self(this);
-    autoclosePlayerControl_ = platform::RunLoop::main().scheduleTimer(kOverlaySeconds, false, [self](platform::Timer&) {
-        if (auto* page = self.get()) {
-            page->playerControl->setHidden(true);
-        }
-    });
+    autoclosePlayerControl_ =
+        platform::RunLoop::main().scheduleTimer(kOverlaySeconds, false, [self](platform::Timer&) {
+            if (auto* page = self.get()) {
+                page->playerControl->setHidden(true);
+            }
+        });
 }
 
 void NPlayerViewController::handleDoubleGestureForwardTime(platform::UIGestureRecognizer& gesture) {
