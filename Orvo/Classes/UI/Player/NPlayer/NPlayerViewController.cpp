@@ -3,6 +3,7 @@
 #include "Analytics/ConvivaManager.hpp"
 #include "App/Base/BaseViewController.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
@@ -335,9 +336,25 @@ void NPlayerViewController::checkCapture() {
 }
 
 void NPlayerViewController::loadContentLink() {
-    // The content presenters of episodes, extras, clips and catch-up recordings answer through
-    // the hosts for now; a player without a known content type waits for playLink or playUrl.
+    // A player without a content type of its own waits for its host's playLink or playUrl.
+    if (contentType == "catchup") {
+        catchUpTVPresenter = std::make_shared<ItemCatchUpTVPresenter>(this);
+        catchUpTVPresenter->getLink(id.value_or(0));
+    }
 }
+
+void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {
+    if (link.data) {
+        playUrl(link.data->url, link.data->vmap);
+    } else {
+        playUrl(std::nullopt, std::nullopt);
+    }
+}
+
+// A refused catch-up link, a failed request and the other answers leave the player empty.
+void NPlayerViewController::getLinkFailure(std::int64_t, const std::string&) {}
+void NPlayerViewController::showMessage(const std::string&) {}
+void NPlayerViewController::showFailure(const std::string&) {}
 
 unsigned NPlayerViewController::supportedInterfaceOrientations() const {
     return platform::orientationPortrait | platform::orientationLandscapeRight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
@@ -28,12 +29,15 @@ namespace orvo {
 
 class NPlayerPresenter;
 class NPlayerAdsBridge;
+class ItemCatchUpTVPresenter;
 
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
 // item to the watch position, reports the session to the video-quality service, posts the watch
 // position when the session ends, and draws its own controls.
-class NPlayerViewController : public platform::UIViewController, public NPlayerViewProtocol {
+class NPlayerViewController : public platform::UIViewController,
+                              public NPlayerViewProtocol,
+                              public ItemCatchUpTVView {
 public:
     NPlayerViewController();
     ~NPlayerViewController() override;
@@ -112,6 +116,16 @@ public:
     // Asks for the breaks of `adTag` (with the device id); the content waits for them.
     void requestAds(const std::string& adTag);
     void destroyAdsManager();
+
+    // Content mode: the presenter that fetches a catch-up recording's link for this player.
+    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter;
+    void getLinkSuccess(const GetLinkModel& link) override;
+    void getLinkFailure(std::int64_t code, const std::string& message) override;
+    void showMessage(const std::string& message) override;
+    void startLoading() override {}
+    void finishLoading() override {}
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
 
     // The alert of an item that cannot play.
     static constexpr const char* kCannotLoadTitle = "Cannot load the video";
