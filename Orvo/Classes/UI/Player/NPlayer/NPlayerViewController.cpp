@@ -3,7 +3,7 @@
 #include "Analytics/ConvivaManager.hpp"
 #include "App/Base/BaseViewController.hpp"
 #include "App/Base/TitledScreenNib.hpp"
-#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVView.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"

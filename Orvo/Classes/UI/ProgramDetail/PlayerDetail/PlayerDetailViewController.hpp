@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
+#include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Enums/AdsDurationType.hpp"
+#include "Core/Network/Models/AdsDurationType.hpp"
 #include "kits/json/Key.hpp"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/BasePresenter.hpp"
-#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVView.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Core/Network/ItemCatchUpTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 

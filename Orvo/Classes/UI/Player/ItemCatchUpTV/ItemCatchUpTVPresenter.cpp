@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 
 #include "Core/Network/ResponseHandling.hpp"
 #include "Core/Network/ResponseParser.hpp"
