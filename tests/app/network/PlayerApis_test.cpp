@@ -1,4 +1,5 @@
 #include "Core/Network/HistoryApi.hpp"
+#include "Core/Network/ItemCatchUpTVApi.hpp"
 
 #include "TargetRequestCheck.hpp"
 
@@ -21,6 +22,11 @@ std::vector<ExpectedRequest> playerCases() {
         expect<HistoryApi>("postHistory at the start", HistoryApi::postHistory{7, "clip \"a\"&b", 0},
                            "POST " + V1 + "/history", R"({"id":7,"type":"clip \"a\"&b","last_duration":0})",
                            T),
+        expect<ItemCatchUpTVApi>("catch-up link", ItemCatchUpTVApi::getLink{812},
+                                 "GET " + V1 + "/epg/812?appierid={device}", std::nullopt, T),
+        expect<ItemCatchUpTVApi>(
+            "schedule values stay values", ItemCatchUpTVApi::schedule{"2026-12-17", "kavi&x=1"},
+            "GET " + V1 + "/epg?date=2026-12-17&channel=kavi%26x%3D1&appierid={device}", std::nullopt, T),
     };
 }
 
