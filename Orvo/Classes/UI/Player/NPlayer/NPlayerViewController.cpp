@@ -2,7 +2,7 @@
 
 #include "Analytics/ConvivaManager.hpp"
 #include "App/Base/BaseViewController.hpp"
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Base/PlainScreenNib.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
@@ -39,7 +39,7 @@ bool isLiveKind(NPlayerType type) {
 NPlayerViewController::NPlayerViewController()
     : platform::UIViewController("NPlayerViewController"), player(std::make_shared<platform::AVPlayer>()),
       adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
-    registerTitledScreenNib(nibName(), "Player");
+    registerPlainScreenNib(nibName());
 }
 
 NPlayerViewController::~NPlayerViewController() {

@@ -20,6 +20,13 @@ namespace orvo {
 
 namespace {
 
+// Controls that keep their place when the player's view changes size.
+constexpr unsigned kCentred =
+    platform::UIViewAutoresizing::flexibleLeftMargin | platform::UIViewAutoresizing::flexibleRightMargin |
+    platform::UIViewAutoresizing::flexibleTopMargin | platform::UIViewAutoresizing::flexibleBottomMargin;
+constexpr unsigned kBottomRight =
+    platform::UIViewAutoresizing::flexibleLeftMargin | platform::UIViewAutoresizing::flexibleTopMargin;
+
 // How long the overlay stays after a tap, and the round skip indicators after a double tap.
 constexpr double kOverlaySeconds = 5;
 constexpr double kRoundViewSeconds = 0.5;
@@ -82,6 +89,7 @@ void NPlayerViewController::buildViews() {
     loadingActivity = std::make_shared<platform::UIActivityIndicatorView>();
     loadingActivity->setHidesWhenStopped(true);
     loadingActivity->setCenter({bounds.size.width / 2, bounds.size.height / 2});
+    loadingActivity->setAutoresizingMask(kCentred);
     loadingActivity->setAccessibilityIdentifier("player.loading");
     root.addSubview(loadingActivity);
     lblErrorMessage = makeTimeLabel("player.error");
@@ -102,13 +110,16 @@ void NPlayerViewController::buildControls() {
 
     btnPlay = makeButton("ic_play", "player.play");
     btnPlay->setFrame({width / 2 - 22, height / 2 - 22, 44, 44});
+    btnPlay->setAutoresizingMask(kCentred);
     btnPlay->addTarget(this, &NPlayerViewController::playPlayer, platform::UIControlEvents::touchUpInside);
     btnPrev = makeButton("ic_prev", "player.previous");
     btnPrev->setFrame({width / 2 - 90, height / 2 - 18, 36, 36});
+    btnPrev->setAutoresizingMask(kCentred);
     btnPrev->addTarget(this, &NPlayerViewController::playerPrevButtonTapped,
                        platform::UIControlEvents::touchUpInside);
     btnNext = makeButton("ic_next", "player.next");
     btnNext->setFrame({width / 2 + 54, height / 2 - 18, 36, 36});
+    btnNext->setAutoresizingMask(kCentred);
     btnNext->addTarget(this, &NPlayerViewController::playerNextButtonTapped,
                        platform::UIControlEvents::touchUpInside);
     btnBackPlayer = makeButton("ic_back", "player.back");
@@ -117,24 +128,33 @@ void NPlayerViewController::buildControls() {
                              platform::UIControlEvents::touchUpInside);
     btnFullscreen = makeButton("ic_fullscreen", "player.fullscreen");
     btnFullscreen->setFrame({width - 40, height - 40, 32, 32});
+    btnFullscreen->setAutoresizingMask(kBottomRight);
     btnFullscreen->addTarget(this, &NPlayerViewController::fullScreenButtonTapped,
                              platform::UIControlEvents::touchUpInside);
     settingImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_setting"));
     settingImage->setFrame({width - 40, 8, 32, 32});
+    settingImage->setAutoresizingMask(platform::UIViewAutoresizing::flexibleLeftMargin);
     settingImage->setHidden(true);
     btnLive = makeButton("ic_live", "player.live");
     btnLive->setTitle("LIVE");
     btnLive->setFrame({8, height - 36, 56, 24});
+    btnLive->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
     bulletLive = std::make_shared<platform::UIView>(platform::CGRect{12, height - 28, 8, 8});
     bulletLive->setBackgroundColor(platform::UIColor::red());
+    bulletLive->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
     titlePlayer = makeTimeLabel("player.title");
     titlePlayer->setFrame({48, 12, width - 96, 24});
+    titlePlayer->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth);
     lblDuration = makeTimeLabel("player.elapsed");
     lblDuration->setFrame({8, height - 36, 64, 24});
+    lblDuration->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
     lblTotalDuration = makeTimeLabel("player.total");
     lblTotalDuration->setFrame({width - 112, height - 36, 64, 24});
+    lblTotalDuration->setAutoresizingMask(kBottomRight);
     progressSlider = std::make_shared<platform::UISlider>();
     progressSlider->setFrame({76, height - 36, width - 196, 24});
+    progressSlider->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
+                                        platform::UIViewAutoresizing::flexibleTopMargin);
     progressSlider->setAccessibilityIdentifier("player.progress");
     progressSlider->addTarget(this, &NPlayerViewController::handleSliderChange,
                               platform::UIControlEvents::valueChanged);
@@ -147,6 +167,12 @@ void NPlayerViewController::buildControls() {
     forwardRoundView =
         std::make_shared<platform::UIView>(platform::CGRect{width * 0.7, 0, width * 0.3, height});
     backwardRoundView = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width * 0.3, height});
+    forwardRoundView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleLeftMargin |
+                                          platform::UIViewAutoresizing::flexibleWidth |
+                                          platform::UIViewAutoresizing::flexibleHeight);
+    backwardRoundView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleRightMargin |
+                                           platform::UIViewAutoresizing::flexibleWidth |
+                                           platform::UIViewAutoresizing::flexibleHeight);
     for (const auto& round : {forwardRoundView, backwardRoundView}) {
         round->setBackgroundColor(platform::UIColor::white(1, 0.2));
         round->setHidden(true);

@@ -1,6 +1,6 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Base/PlainScreenNib.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
@@ -10,7 +10,7 @@
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UIStackView.hpp"
+#include "platform/uikit/UIScreen.hpp"
 
 namespace orvo {
 
@@ -24,7 +24,7 @@ constexpr double kPlayerAspect = 9.0 / 16.0;
 PlayerDetailViewController::PlayerDetailViewController()
     : platform::UIViewController("PlayerDetailViewController"),
       FPlayerVC(ModuleBuilder::createNPlayerModule()) {
-    registerTitledScreenNib(nibName(), "Player Detail");
+    registerPlainScreenNib(nibName());
 }
 
 void PlayerDetailViewController::viewDidLoad() {
@@ -38,13 +38,19 @@ void PlayerDetailViewController::embedPlayer() {
     auto& root = *view();
     root.setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
     const double width = root.bounds().size.width;
-    const double top = root.safeAreaInsets().top;
-    playerView = std::make_shared<platform::UIView>(platform::CGRect{0, top, width, width * kPlayerAspect});
-    playerView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth);
+    playerView = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width, width * kPlayerAspect});
     playerView->setAccessibilityIdentifier("playerDetail.player");
+    playerView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(playerView);
+    auto& guide = root.safeAreaLayoutGuide();
+    playerView->topAnchor().constraint(guide.topAnchor())->setActive(true);
+    playerView->leadingAnchor().constraint(guide.leadingAnchor())->setActive(true);
+    playerView->trailingAnchor().constraint(guide.trailingAnchor())->setActive(true);
+    playerView->heightAnchor().constraint(width * kPlayerAspect)->setActive(true);
     addChild(FPlayerVC);
     FPlayerVC->view()->setFrame(playerView->bounds());
+    FPlayerVC->view()->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
+                                           platform::UIViewAutoresizing::flexibleHeight);
     playerView->addSubview(FPlayerVC->view());
     FPlayerVC->didMove(this);
     FPlayerVC->delegate = this;
@@ -97,21 +103,26 @@ void PlayerDetailViewController::buildDetailViews() {
     descriptionLabel->setTextColor(platform::UIColor::white());
     descriptionLabel->setFont(platform::UIFont::systemFont(13));
     descriptionLabel->setNumberOfLines(0);
+    descriptionLabel->setPreferredMaxLayoutWidth(view()->bounds().size.width - 32);
     descriptionLabel->setAccessibilityIdentifier("playerDetail.description");
     loadingIndicator = std::make_shared<platform::UIActivityIndicatorView>();
     loadingIndicator->setAccessibilityIdentifier("playerDetail.loading");
 
-    auto stack = std::make_shared<platform::UIStackView>(
-        std::vector<std::shared_ptr<platform::UIView>>{loadingIndicator, titlePlayer, descriptionLabel});
-    stack->setAxis(platform::UILayoutConstraintAxis::vertical);
-    stack->setSpacing(8);
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto& root = *view();
-    root.addSubview(stack);
     auto& guide = root.safeAreaLayoutGuide();
-    stack->topAnchor().constraint(guide.topAnchor(), playerView->frame().size.height + 16)->setActive(true);
-    stack->leadingAnchor().constraint(guide.leadingAnchor(), 16)->setActive(true);
-    stack->trailingAnchor().constraint(guide.trailingAnchor(), -16)->setActive(true);
+    const double below = playerView->frame().size.height + 16;
+    for (const auto& label : {titlePlayer, descriptionLabel}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root.addSubview(label);
+        label->leadingAnchor().constraint(guide.leadingAnchor(), 16)->setActive(true);
+        label->trailingAnchor().constraint(guide.trailingAnchor(), -16)->setActive(true);
+    }
+    titlePlayer->topAnchor().constraint(guide.topAnchor(), below)->setActive(true);
+    descriptionLabel->topAnchor().constraint(titlePlayer->bottomAnchor(), 8)->setActive(true);
+    loadingIndicator->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(loadingIndicator);
+    loadingIndicator->centerXAnchor().constraint(root.centerXAnchor())->setActive(true);
+    loadingIndicator->topAnchor().constraint(descriptionLabel->bottomAnchor(), 16)->setActive(true);
 }
 
 void PlayerDetailViewController::showEpisodeDetail(const LoadState<EpisodeDetailModel>& state) {
