@@ -209,3 +209,27 @@ TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
 
 } // namespace
 } // namespace orvo::testing
+
+namespace orvo::testing {
+namespace {
+
+// A player presented on its own (a deep link) closes itself on back, having ended its session.
+TEST_F(NPlayerControlsTest, APresentedPlayerWithoutHostClosesOnBack) {
+    auto root = std::make_shared<platform::UIViewController>();
+    window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    player = ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", vodStream(3), "Trailer");
+    player->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
+    root->present(player, false);
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+
+    player->backPlayerAction();
+    loop().runUntil([&] { return !root->presentedViewController(); }, 2);
+
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+}
+
+} // namespace
+} // namespace orvo::testing

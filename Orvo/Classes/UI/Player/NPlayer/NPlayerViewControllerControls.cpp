@@ -344,6 +344,9 @@ void NPlayerViewController::backPlayerAction() {
     lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
     if (auto* host = delegate.get()) {
         host->playerDidTapBack();
+    } else if (presentingViewController()) {
+        // Presented on its own (a deep link) with no host to tell: the player closes itself.
+        dismiss(true);
     }
 }
 
