@@ -1,6 +1,7 @@
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
+#include "App/Helpers/PlayerHelper.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "platform/media/IMAAVPlayerContentPlayhead.hpp"
@@ -70,6 +71,7 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     player->adsRollPlayerView->setHidden(true);
     player->showContentView();
     player->startPlayback();
+    player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
 }
 
 void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
@@ -96,6 +98,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     case Type::SKIPPED:
         player->loadingActivity->stopAnimating();
         player->adsRollPlayerView->setHidden(true);
+        player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
         player->showContentView();
         return;
     default:
@@ -145,6 +148,20 @@ void NPlayerAdsBridge::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
 void NPlayerAdsBridge::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
     if (auto* player = player_.get()) {
         player->loadingActivity->startAnimating();
+    }
+}
+
+void NPlayerAdsBridge::adViewDidReceiveAd(platform::DFPBannerView&) {
+    std::puts("adViewDidReceiveAd");
+    PlayerHelper::shared().isAdsBannerLoaded = true;
+}
+
+void NPlayerAdsBridge::adViewDidFailToReceiveAdWithError(platform::DFPBannerView&,
+                                                         const platform::GADRequestError& error) {
+    std::printf("adView:didFailToReceiveAdWithError: %s\n", error.localizedDescription.c_str());
+    PlayerHelper::shared().isAdsBannerLoaded = false;
+    if (auto* player = player_.get()) {
+        player->hideBanner();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/DFPBannerView.hpp"
 #include "platform/media/IMAAdsLoader.hpp"
 #include "platform/media/IMAAdsManager.hpp"
 #include "platform/uikit/Object.hpp"
@@ -8,9 +9,11 @@ namespace orvo {
 
 class NPlayerViewController;
 
-// The player's side of the video-ad SDK: the loader's and the manager's callbacks, carried to the
-// player as long as it lives. The player owns it; the SDK holds it weakly.
-class NPlayerAdsBridge : public platform::IMAAdsLoaderDelegate, public platform::IMAAdsManagerDelegate {
+// The player's side of the ad SDKs: the video-ad loader's and manager's callbacks and the banners', carried
+// to the player as long as it lives. The player owns it; the SDK holds it weakly.
+class NPlayerAdsBridge : public platform::IMAAdsLoaderDelegate,
+                         public platform::IMAAdsManagerDelegate,
+                         public platform::GADBannerViewDelegate {
 public:
     explicit NPlayerAdsBridge(NPlayerViewController* player) : player_(player) {}
 
@@ -26,6 +29,9 @@ public:
     void adsManagerDidRequestContentResume(platform::IMAAdsManager& manager) override;
     void adsManagerAdPlaybackReady(platform::IMAAdsManager& manager) override;
     void adsManagerAdDidStartBuffering(platform::IMAAdsManager& manager) override;
+    void adViewDidReceiveAd(platform::DFPBannerView& banner) override;
+    void adViewDidFailToReceiveAdWithError(platform::DFPBannerView& banner,
+                                           const platform::GADRequestError& error) override;
 
 private:
     platform::WeakRef<NPlayerViewController> player_;

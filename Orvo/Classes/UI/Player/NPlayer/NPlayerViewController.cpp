@@ -46,8 +46,10 @@ NPlayerViewController::~NPlayerViewController() {
     if (autoclosePlayerControl_) {
         autoclosePlayerControl_->invalidate();
     }
-    if (autoCloseForwardRoundViewTimer_) {
-        autoCloseForwardRoundViewTimer_->invalidate();
+    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_}) {
+        if (timer) {
+            timer->invalidate();
+        }
     }
     if (timeObserver_) {
         player->removeTimeObserver(*timeObserver_);
@@ -72,6 +74,7 @@ void NPlayerViewController::viewDidLoad() {
             loadContentLink();
         }
     }
+    setupBanner();
     checkCapture();
     view()->bringSubviewToFront(loadingActivity.get());
     if (presenter) {
@@ -150,10 +153,6 @@ void NPlayerViewController::contentDidFinishPlaying(const platform::Notification
     if (item == player->currentItem().get() && adsLoader) {
         adsLoader->contentComplete();
     }
-}
-
-void NPlayerViewController::hideBanner() {
-    // Banners show over live kinds only; a new item or a stop hides whatever was shown.
 }
 
 void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,

@@ -8,6 +8,7 @@
 #include "platform/foundation/Timer.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/CMTime.hpp"
+#include "platform/media/DFPBannerView.hpp"
 #include "platform/media/IMAAdsLoader.hpp"
 #include "platform/media/IMAAdsManager.hpp"
 #include "platform/media/KeyValueObservation.hpp"
@@ -127,6 +128,17 @@ public:
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
 
+    // The banner over live kinds: its container, the two sizes, the close image; made at load.
+    std::shared_ptr<platform::UIView> adsBannerView;
+    std::shared_ptr<platform::DFPBannerView> adsBannerPotraitContentView;
+    std::shared_ptr<platform::DFPBannerView> adsBannerLandscapeContentView;
+    std::shared_ptr<platform::UIImageView> adsBannerButtonView;
+    // Requests a banner (live kinds with banner settings only) and shows it `interval` seconds
+    // later if one loaded; it stays for the auto-close interval, then the cycle starts again.
+    void loadBanner(double interval);
+    void setBannerHidden(bool hidden);
+    void closeAdsBannerTapped();
+
     // The alert of an item that cannot play.
     static constexpr const char* kCannotLoadTitle = "Cannot load the video";
     static constexpr const char* kCannotLoadMessage =
@@ -147,6 +159,9 @@ private:
     void observeWaiting();
     void checkCapture();
     void hideBanner();
+    void setupBanner();
+    void bannerDue();
+    void layoutBanner();
     void showContentView();
     void pauseContent();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
@@ -163,6 +178,8 @@ private:
     std::vector<platform::ObserverToken> observers_;
     std::shared_ptr<platform::Timer> autoclosePlayerControl_;
     std::shared_ptr<platform::Timer> autoCloseForwardRoundViewTimer_;
+    std::shared_ptr<platform::Timer> currentBannerTimer_;
+    std::shared_ptr<platform::Timer> autocloseBannerTimer_;
     // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
     std::uint64_t generation_ = 0;
 };
