@@ -1,5 +1,6 @@
 #include "platform/uikit/UIScreen.hpp"
 
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIDevice.hpp"
 
 namespace platform {
@@ -15,8 +16,17 @@ void UIScreen::configure(CGSize size, double scale, UIEdgeInsets safeAreaInsets)
     safeArea_ = safeAreaInsets;
 }
 
+void UIScreen::setCaptured(bool captured) {
+    if (captured == captured_) {
+        return;
+    }
+    captured_ = captured;
+    NotificationCenter::defaultCenter().post(capturedDidChangeNotification);
+}
+
 void UIScreen::reset() {
     configure({390, 844}, 3, {47, 0, 34, 0});
+    captured_ = false;
 }
 
 UIDevice& UIDevice::current() {

@@ -1,6 +1,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "PlayerDetailFakes.hpp"
 
@@ -112,7 +113,13 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
     EXPECT_EQ(page->titlePlayer->text(), "Episode 3");
     EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
     EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
-    EXPECT_EQ(demo().requestCount(), 1u);
+    EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "Episode 3");
+    ASSERT_TRUE(runUntilRequests(3));
+    std::size_t detailRequests = 0;
+    for (const auto& request : demo().requests()) {
+        detailRequests += request.path.rfind("/api/v1/episode/42", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(detailRequests, 2u); // the detail and the link
 }
 
 } // namespace

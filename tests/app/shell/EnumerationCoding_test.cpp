@@ -1,4 +1,4 @@
-#include "App/Enums/AdsDurationType.hpp"
+#include "Core/Network/Models/AdsDurationType.hpp"
 #include "App/Enums/BackgroundType.hpp"
 #include "App/Enums/ItemViewMoreType.hpp"
 #include "App/Enums/SwipeType.hpp"

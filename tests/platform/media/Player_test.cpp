@@ -394,4 +394,17 @@ TEST_F(AssetTest, AnAssetLoadsItsDurationWithoutPlaying) {
     EXPECT_EQ(countRequests("/media/segment/188000/demo-720p-0.ts"), 0u) << "nothing is fetched to play";
 }
 
+// A load the loop's reset drops (its I/O is gone) never answers, and lets go of its item: the
+// program's leak check fails otherwise.
+TEST_F(PlayerTest, AnAssetLoadEndsWithTheLoopsReset) {
+    bool answered = false;
+    platform::AVAsset(*platform::URL::parse(master)).loadDurationAsynchronously([&](platform::CMTime) {
+        answered = true;
+    });
+    loop().reset();
+    loop().useVirtualClock();
+    loop().runUntil([] { return false; }, 0.1);
+    EXPECT_FALSE(answered);
+}
+
 } // namespace

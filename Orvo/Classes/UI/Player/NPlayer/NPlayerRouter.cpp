@@ -10,14 +10,14 @@
 namespace orvo {
 
 std::shared_ptr<NPlayerViewController> NPlayerRouter::createModule() {
-    return beginModule<NPlayerPresenter>().finish();
+    return beginModule<NPlayerPresenter, NPlayerViewController, NPlayerInteractor>().finish();
 }
 
 std::shared_ptr<NPlayerViewController> NPlayerRouter::createModuleWithContent(std::int64_t id,
                                                                               std::string titleString,
                                                                               std::string urlLink,
                                                                               std::string contentType) {
-    auto module = beginModule<NPlayerPresenter>();
+    auto module = beginModule<NPlayerPresenter, NPlayerViewController, NPlayerInteractor>();
     module.view->id = id;
     module.view->titleString = std::move(titleString);
     module.view->urlLink = std::move(urlLink);

@@ -1,12 +1,362 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "Analytics/ConvivaManager.hpp"
+#include "App/Base/BaseViewController.hpp"
+#include "App/Base/PlainScreenNib.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
+#include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
+#include "platform/media/AVAsset.hpp"
+#include "platform/media/AVPlayerItem.hpp"
+#include "platform/services/VideoQualityAnalytics.hpp"
+#include "platform/services/VideoQualityVideoAnalytics.hpp"
+#include "platform/uikit/UIAlertAction.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIDevice.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIScreen.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
 
 namespace orvo {
 
-NPlayerViewController::NPlayerViewController() : platform::UIViewController("NPlayerViewController") {
-    registerTitledScreenNib(nibName(), "Player");
+namespace {
+
+// The resume position a first start seeks to: the watch position when it is past 0:05, else 0:05.
+constexpr std::int64_t kFirstStartSeconds = 5;
+
+bool isLiveKind(NPlayerType type) {
+    const auto raw = rawValue(type);
+    return raw == "livetv" || raw == "liveEvent";
+}
+
+} // namespace
+
+NPlayerViewController::NPlayerViewController()
+    : platform::UIViewController("NPlayerViewController"), player(std::make_shared<platform::AVPlayer>()),
+      adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
+    registerPlainScreenNib(nibName());
+}
+
+NPlayerViewController::~NPlayerViewController() {
+    if (autoclosePlayerControl_) {
+        autoclosePlayerControl_->invalidate();
+    }
+    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_}) {
+        if (timer) {
+            timer->invalidate();
+        }
+    }
+    if (timeObserver_) {
+        player->removeTimeObserver(*timeObserver_);
+    }
+    destroyAdsManager();
+    adsLoader.reset();
+    player->pause();
+    player->replaceCurrentItem(nullptr);
+}
+
+void NPlayerViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    buildViews();
+    observeWaiting();
+    setupGestures();
+    if (rawValue(playerType) == "default") {
+        playerControl->setHidden(true);
+        if (id && *id == 0) {
+            playUrl(urlLink, std::nullopt);
+            lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
+        } else {
+            loadContentLink();
+        }
+    }
+    setupBanner();
+    checkCapture();
+    view()->bringSubviewToFront(loadingActivity.get());
+    if (presenter) {
+        presenter->fetchAdsDuration();
+    }
+}
+
+void NPlayerViewController::observeWaiting() {
+    waitingObservation_ = player->observeTimeControlStatus(
+        [self =
+             platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
+            auto* page = self.get();
+            if (!page || !page->btnPlay) {
+                return;
+            }
+            const bool waiting =
+                status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
+            page->btnPlay->setHidden(waiting);
+            if (waiting) {
+                page->loadingActivity->startAnimating();
+            } else {
+                page->loadingActivity->stopAnimating();
+            }
+        },
+        true);
+}
+
+void NPlayerViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    observers_.clear();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    const platform::WeakRef<NPlayerViewController> self(this);
+    observers_.push_back(
+        center.addObserver("UIApplicationDidEnterBackgroundNotification",
+                           [](const platform::Notification&) { std::puts("appMovedToBackground"); }));
+    observers_.push_back(
+        center.addObserver("UIApplicationWillEnterForegroundNotification",
+                           [](const platform::Notification&) { std::puts("appCameToForeground"); }));
+    observers_.push_back(center.addObserver(platform::AVPlayerItem::didPlayToEndTimeNotification,
+                                            [self](const platform::Notification& notification) {
+                                                if (auto* page = self.get()) {
+                                                    page->contentDidFinishPlaying(notification);
+                                                }
+                                            }));
+    observers_.push_back(center.addObserver(platform::UIScreen::capturedDidChangeNotification,
+                                            [self](const platform::Notification&) {
+                                                if (auto* page = self.get()) {
+                                                    page->checkStatusRecording();
+                                                }
+                                            }));
+}
+
+void NPlayerViewController::viewDidAppear(bool animated) {
+    platform::UIViewController::viewDidAppear(animated);
+    if (adsManager) {
+        adsManager->discardAdBreak();
+    }
+    startPlayback();
+}
+
+void NPlayerViewController::viewDidDisappear(bool animated) {
+    platform::UIViewController::viewDidDisappear(animated);
+    observers_.clear();
+    if (adsManager) {
+        adsManager->pause();
+    }
+    if (player->currentItem()) {
+        player->pause();
+        btnPlay->setImage(platform::UIImage::named("ic_play"));
+    }
+}
+
+void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
+    const auto* item =
+        notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
+    if (item == player->currentItem().get() && adsLoader) {
+        adsLoader->contentComplete();
+    }
+}
+
+void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
+                                     std::optional<std::string> clusterName) {
+    hideBanner();
+    endPlaybackSession();
+    destroyAdsManager();
+    const std::string address = link.data ? link.data->url.value_or("") : "";
+    assetLink = std::move(link);
+    const auto url = streamURL(address);
+    const std::uint64_t generation = ++generation_;
+    if (!url || !view()->window()) {
+        return;
+    }
+    loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName),
+                     url = *url](platform::CMTime duration) {
+        if (generation != generation_) {
+            return;
+        }
+        setItem(url, duration);
+        playerType = type;
+        configureControls(duration);
+        const auto& data = assetLink->data;
+        ConvivaManager::shared().startSession(
+            player,
+            ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
+        if (data && data->vmap) {
+            requestAds(*data->vmap);
+        } else {
+            showContentView();
+            startPlayback();
+        }
+    });
+}
+
+void NPlayerViewController::playUrl(std::optional<std::string> url, std::optional<std::string> adTag) {
+    hideBanner();
+    endPlaybackSession();
+    destroyAdsManager();
+    const std::uint64_t generation = ++generation_;
+    if (!url) {
+        return;
+    }
+    const auto address = streamURL(*url);
+    if (!address) {
+        return;
+    }
+    if (adTag) {
+        requestAds(*adTag);
+        playerView->setHidden(true);
+    }
+    loadAsset(*address, [this, generation, adTag, address = *address](platform::CMTime duration) {
+        if (generation != generation_) {
+            return;
+        }
+        setItem(address, duration);
+        configureControls(duration);
+        if (adTag && !adTag->empty()) {
+            pauseContent();
+            player->setMuted(true);
+            loadingActivity->startAnimating();
+        } else {
+            showContentView();
+            startPlayback();
+        }
+    });
+}
+
+void NPlayerViewController::loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready) {
+    loadingActivity->startAnimating();
+    const platform::WeakRef<NPlayerViewController> self(this);
+    platform::AVAsset(url).loadDurationAsynchronously(
+        [self, ready = std::move(ready)](platform::CMTime duration) {
+            auto* page = self.get();
+            if (!page) {
+                return;
+            }
+            const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
+            if (!playable) {
+                page->loadingActivity->stopAnimating();
+                page->presentUnplayableAlert();
+                return;
+            }
+            ready(duration);
+        });
+}
+
+void NPlayerViewController::setItem(const platform::URL& url, platform::CMTime duration) {
+    (void)duration;
+    player->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(url));
+}
+
+void NPlayerViewController::presentUnplayableAlert() {
+    auto alert = platform::UIAlertController::make(kCannotLoadTitle, kCannotLoadMessage,
+                                                   platform::UIAlertControllerStyle::alert);
+    alert->addAction(platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle, {}));
+    present(std::move(alert), true);
+}
+
+void NPlayerViewController::showContentView() {
+    player->setMuted(false);
+    if (!platform::UIScreen::main().isCaptured()) {
+        playerView->setHidden(false);
+    }
+}
+
+void NPlayerViewController::pauseContent() {
+    if (player->currentItem()) {
+        player->pause();
+        btnPlay->setImage(platform::UIImage::named("ic_play"));
+    }
+}
+
+void NPlayerViewController::startPlayback() {
+    if (!player->currentItem() || !view()->window()) {
+        return;
+    }
+    adsRollPlayerView->setHidden(true);
+    if (!isSetupSeeked && !isLiveKind(playerType)) {
+        isSetupSeeked = true;
+        std::int64_t seconds = kFirstStartSeconds;
+        if (assetLink && assetLink->data && assetLink->data->lastDuration.value_or(0) > kFirstStartSeconds) {
+            seconds = *assetLink->data->lastDuration;
+        }
+        player->seek(platform::CMTime::make(seconds, 1));
+    }
+    player->play();
+    btnPlay->setImage(platform::UIImage::named("ic_pause"));
+}
+
+void NPlayerViewController::endPlaybackSession() {
+    if (!player->currentItem()) {
+        return;
+    }
+    const auto* data = assetLink && assetLink->data ? &*assetLink->data : nullptr;
+    if (data && data->id && data->contentType && presenter && presenter->interactor) {
+        const double seconds = player->currentTime().seconds();
+        presenter->interactor->postHistory(*data->id, *data->contentType,
+                                           std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
+    }
+    adsRollPlayerView->setHidden(true);
+    player->pause();
+    player->replaceCurrentItem(nullptr);
+    assetLink.reset();
+    isSetupSeeked = false;
+    auto& conviva = ConvivaManager::shared();
+    if (conviva.videoAnalytics) {
+        conviva.videoAnalytics->reportPlaybackEnded();
+    }
+    if (conviva.analytics) {
+        conviva.analytics->cleanup();
+    }
+    if (conviva.videoAnalytics) {
+        conviva.videoAnalytics->cleanup();
+    }
+}
+
+void NPlayerViewController::stopPlayer(NPlayerType type) {
+    hideBanner();
+    endPlaybackSession();
+    destroyAdsManager();
+    ++generation_;
+    playerType = type;
+}
+
+void NPlayerViewController::checkStatusRecording() {
+    checkCapture();
+}
+
+void NPlayerViewController::checkCapture() {
+    if (platform::UIScreen::main().isCaptured()) {
+        playerView->setHidden(true);
+        pauseContent();
+        std::puts("record on");
+    } else {
+        playerView->setHidden(false);
+        startPlayback();
+        std::puts("record off");
+    }
+}
+
+void NPlayerViewController::loadContentLink() {
+    // A player without a content type of its own waits for its host's playLink or playUrl.
+    if (contentType == "catchup") {
+        catchUpTVPresenter = std::make_shared<ItemCatchUpTVPresenter>(this);
+        catchUpTVPresenter->getLink(id.value_or(0));
+    }
+}
+
+void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {
+    if (link.data) {
+        playUrl(link.data->url, link.data->vmap);
+    } else {
+        playUrl(std::nullopt, std::nullopt);
+    }
+}
+
+// A refused catch-up link, a failed request and the other answers leave the player empty.
+void NPlayerViewController::getLinkFailure(std::int64_t, const std::string&) {}
+void NPlayerViewController::showMessage(const std::string&) {}
+void NPlayerViewController::showFailure(const std::string&) {}
+
+unsigned NPlayerViewController::supportedInterfaceOrientations() const {
+    return platform::orientationPortrait | platform::orientationLandscapeRight;
 }
 
 } // namespace orvo

@@ -1,26 +1,187 @@
 #pragma once
 
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
+#include "Core/Network/Models/GetLinkModel.hpp"
+#include "Core/Network/Models/NPlayerType.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/media/AVPlayer.hpp"
+#include "platform/media/CMTime.hpp"
+#include "platform/media/DFPBannerView.hpp"
+#include "platform/media/IMAAdsLoader.hpp"
+#include "platform/media/IMAAdsManager.hpp"
+#include "platform/media/KeyValueObservation.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UISlider.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
 class NPlayerPresenter;
+class NPlayerAdsBridge;
+class ItemCatchUpTVPresenter;
 
-// The full-screen player.
-class NPlayerViewController : public platform::UIViewController {
+// The app's player for every kind of video, embedded by its hosts or presented full screen in
+// content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
+// item to the watch position, reports the session to the video-quality service, posts the watch
+// position when the session ends, and draws its own controls.
+class NPlayerViewController : public platform::UIViewController,
+                              public NPlayerViewProtocol,
+                              public ItemCatchUpTVView {
 public:
     NPlayerViewController();
+    ~NPlayerViewController() override;
 
     std::shared_ptr<NPlayerPresenter> presenter;
+    platform::WeakRef<NPlayerViewControllerDelegate> delegate;
+    NPlayerType playerType = NPlayerType::other;
+    bool isFromSubCategory = false;
     std::optional<std::int64_t> id;
     std::optional<std::string> titleString;
     std::optional<std::string> urlLink;
     std::optional<std::string> contentType;
+
+    // The stream link being played: set by playLink, cleared when the session ends.
+    std::optional<GetLinkModel> assetLink;
+    // The resume seek of the current item is done (or not due).
+    bool isSetupSeeked = false;
+    // Double-tap skipping is allowed (an item longer than a second).
+    bool isTimeForwardEnabled = false;
+
+    std::shared_ptr<platform::AVPlayer> player;
+
+    // The views, made when the view loads.
+    std::shared_ptr<platform::UIView> playerView;
+    std::shared_ptr<platform::UIView> playerControl;
+    std::shared_ptr<platform::UIButton> btnPlay;
+    std::shared_ptr<platform::UISlider> progressSlider;
+    std::shared_ptr<platform::UILabel> lblDuration;
+    std::shared_ptr<platform::UILabel> lblTotalDuration;
+    std::shared_ptr<platform::UIButton> btnBackPlayer;
+    std::shared_ptr<platform::UIButton> btnFullscreen;
+    std::shared_ptr<platform::UIButton> btnNext;
+    std::shared_ptr<platform::UIButton> btnPrev;
+    std::shared_ptr<platform::UIButton> btnLive;
+    std::shared_ptr<platform::UIView> bulletLive;
+    std::shared_ptr<platform::UIImageView> settingImage;
+    std::shared_ptr<platform::UILabel> titlePlayer;
+    std::shared_ptr<platform::UILabel> lblErrorMessage;
+    std::shared_ptr<platform::UIActivityIndicatorView> loadingActivity;
+    std::shared_ptr<platform::UIView> forwardRoundView;
+    std::shared_ptr<platform::UIView> backwardRoundView;
+    std::shared_ptr<platform::UIView> adsRollPlayerView;
+
+    // The taps of the video and of the overlay: single (overlay on and off) and double (skip).
+    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> singleTaps;
+    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> doubleTaps;
+
+    // Host operations.
+    void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName);
+    void playUrl(std::optional<std::string> url, std::optional<std::string> adTag);
+    void startPlayback();
+    void endPlaybackSession();
+    void stopPlayer(NPlayerType type);
+    void showNextPrevButtons(bool showNext, bool showPrev);
+
+    // Lays the controls out for the current kind and the item's duration.
+    void configureControls(platform::CMTime duration);
+
+    // Actions.
+    void playPlayer();
+    void backPlayerAction();
+    void fullScreenButtonTapped();
+    void playerNextButtonTapped();
+    void playerPrevButtonTapped();
+    void handleSliderChange();
+    void handleGesturePlayerControl(platform::UIGestureRecognizer& gesture);
+    void handleDoubleGestureForwardTime(platform::UIGestureRecognizer& gesture);
+
+    // The screen started or stopped being recorded or mirrored.
+    void checkStatusRecording();
+    void contentDidFinishPlaying(const platform::Notification& notification);
+
+    // The ad layer: the loader of the current ad request and the manager of its breaks.
+    std::shared_ptr<platform::IMAAdsLoader> adsLoader;
+    std::shared_ptr<platform::IMAAdsManager> adsManager;
+    // Asks for the breaks of `adTag` (with the device id); the content waits for them.
+    void requestAds(const std::string& adTag);
+    void destroyAdsManager();
+
+    // Content mode: the presenter that fetches a catch-up recording's link for this player.
+    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter;
+    void getLinkSuccess(const GetLinkModel& link) override;
+    void getLinkFailure(std::int64_t code, const std::string& message) override;
+    void showMessage(const std::string& message) override;
+    void startLoading() override {}
+    void finishLoading() override {}
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
+
+    // The banner over live kinds: its container, the two sizes, the close image; made at load.
+    std::shared_ptr<platform::UIView> adsBannerView;
+    std::shared_ptr<platform::DFPBannerView> adsBannerPotraitContentView;
+    std::shared_ptr<platform::DFPBannerView> adsBannerLandscapeContentView;
+    std::shared_ptr<platform::UIImageView> adsBannerButtonView;
+    // Requests a banner (live kinds with banner settings only) and shows it `interval` seconds
+    // later if one loaded; it stays for the auto-close interval, then the cycle starts again.
+    void loadBanner(double interval);
+    void setBannerHidden(bool hidden);
+    void closeAdsBannerTapped();
+
+    // The alert of an item that cannot play.
+    static constexpr const char* kCannotLoadTitle = "Cannot load the video";
+    static constexpr const char* kCannotLoadMessage =
+        "Please try again later, we are working to fix the problem";
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    unsigned supportedInterfaceOrientations() const override;
+
+private:
+    friend class NPlayerAdsBridge;
+
+    void buildViews();
+    void buildControls();
+    void setupGestures();
+    void observeWaiting();
+    void checkCapture();
+    void hideBanner();
+    void setupBanner();
+    void bannerDue();
+    void layoutBanner();
+    void showContentView();
+    void pauseContent();
+    // Loads the asset's duration, then calls `ready` with it, or shows the alert.
+    void loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready);
+    void setItem(const platform::URL& url, platform::CMTime duration);
+    void presentUnplayableAlert();
+    void loadContentLink();
+    void skip(bool forward);
+    void updatePlaybackTime(platform::CMTime time);
+
+    std::shared_ptr<NPlayerAdsBridge> adsBridge_;
+    platform::KeyValueObservation waitingObservation_;
+    std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
+    std::vector<platform::ObserverToken> observers_;
+    std::shared_ptr<platform::Timer> autoclosePlayerControl_;
+    std::shared_ptr<platform::Timer> autoCloseForwardRoundViewTimer_;
+    std::shared_ptr<platform::Timer> currentBannerTimer_;
+    std::shared_ptr<platform::Timer> autocloseBannerTimer_;
+    // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace orvo

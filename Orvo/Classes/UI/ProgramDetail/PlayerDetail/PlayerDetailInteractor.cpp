@@ -51,4 +51,39 @@ void PlayerDetailInteractor::getEpisode(std::int64_t id) {
                      deliver(output, &Output::episodeDetailLoaded, &Output::episodeDetailFailed));
 }
 
+void PlayerDetailInteractor::getExtras(std::int64_t id) {
+    provider.request(ApiConstant::getExtras{id},
+                     deliver(output, &Output::extrasDetailLoaded, &Output::extrasDetailFailed));
+}
+
+void PlayerDetailInteractor::getClip(std::int64_t id) {
+    provider.request(ApiConstant::getClip{id},
+                     deliver(output, &Output::clipDetailLoaded, &Output::clipDetailFailed));
+}
+
+void PlayerDetailInteractor::getLink(PlayerDetailKind kind, std::int64_t id) {
+    auto completion = [output = output, kind](const kits::http::Result& result) {
+        if (const auto* error = result.error()) {
+            std::printf("PlayerDetail: link request failed: %s\n", clientFailure(*error).message.c_str());
+            return;
+        }
+        auto link = ResponseParser::shared().decode<GetLinkModel>(*result.response());
+        const auto receiver = output.lock();
+        if (link && receiver) {
+            receiver->linkLoaded(kind, std::move(*link));
+        }
+    };
+    switch (kind) {
+    case PlayerDetailKind::episode:
+        provider.request(ApiConstant::getEpisodeLink{id}, std::move(completion));
+        return;
+    case PlayerDetailKind::extras:
+        provider.request(ApiConstant::getExtrasLink{id}, std::move(completion));
+        return;
+    case PlayerDetailKind::clip:
+        provider.request(ApiConstant::getClipLink{id}, std::move(completion));
+        return;
+    }
+}
+
 } // namespace orvo

@@ -18,6 +18,9 @@ public:
     NetworkManager<RelatedApi> providerRelated;
 
     void getEpisode(std::int64_t id) override;
+    void getExtras(std::int64_t id) override;
+    void getClip(std::int64_t id) override;
+    void getLink(PlayerDetailKind kind, std::int64_t id) override;
 };
 
 } // namespace orvo

@@ -17,7 +17,14 @@ public:
     // The insets a full-screen window keeps clear (status bar, home indicator).
     UIEdgeInsets safeAreaInsets() const { return safeArea_; }
 
+    // Whether the screen is being recorded or mirrored. A change posts
+    // capturedDidChangeNotification on the default notification centre.
+    static constexpr const char* capturedDidChangeNotification = "UIScreenCapturedDidChangeNotification";
+    bool isCaptured() const { return captured_; }
+    void setCaptured(bool captured);
+
     void configure(CGSize size, double scale, UIEdgeInsets safeAreaInsets);
+    // Size, scale and insets back to the defaults; not captured.
     void reset();
 
 private:
@@ -26,6 +33,7 @@ private:
     CGSize size_;
     double scale_ = 3;
     UIEdgeInsets safeArea_;
+    bool captured_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,168 @@
+#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
+
+#include "Analytics/ConvivaManager.hpp"
+#include "App/Helpers/PlayerHelper.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "platform/media/IMAAVPlayerContentPlayhead.hpp"
+#include "platform/media/IMAAdDisplayContainer.hpp"
+#include "platform/media/IMAAdsRequest.hpp"
+#include "platform/uikit/UIImage.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace orvo {
+
+namespace {
+
+// The ad tag as the ad server is asked for it: the device id appended, then every "%26" removed.
+std::string adRequestAddress(const std::string& adTag) {
+    std::string address = adTag + "&aid=" + deviceIdentifier();
+    for (auto at = address.find("%26"); at != std::string::npos; at = address.find("%26", at)) {
+        address.erase(at, 3);
+    }
+    return address;
+}
+
+} // namespace
+
+void NPlayerViewController::requestAds(const std::string& adTag) {
+    adsRollPlayerView->setHidden(false);
+    loadingActivity->startAnimating();
+    const std::string address = adRequestAddress(adTag);
+    std::printf("testings %s\n", address.c_str());
+    platform::IMAAdsRequest request;
+    request.adTagUrl = address;
+    request.adDisplayContainer =
+        std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
+    request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player);
+    adsLoader = std::make_shared<platform::IMAAdsLoader>();
+    adsLoader->delegate = adsBridge_;
+    adsLoader->requestAds(request);
+}
+
+void NPlayerViewController::destroyAdsManager() {
+    if (adsManager) {
+        adsManager->destroy();
+        adsManager.reset();
+    }
+}
+
+void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
+                                                  const platform::IMAAdsLoadedData& data) {
+    auto* player = player_.get();
+    if (!player || !data.adsManager) {
+        return;
+    }
+    player->adsManager = data.adsManager;
+    player->adsManager->delegate = player->adsBridge_;
+    player->adsManager->initialize();
+}
+
+void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
+                                                    const platform::IMAAdLoadingErrorData& data) {
+    auto* player = player_.get();
+    if (!player) {
+        return;
+    }
+    player->loadingActivity->stopAnimating();
+    std::printf("error loading ads %s\n", data.adError.message.c_str());
+    player->adsRollPlayerView->setHidden(true);
+    player->showContentView();
+    player->startPlayback();
+    player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+}
+
+void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                                   const platform::IMAAdEvent& event) {
+    auto* player = player_.get();
+    if (!player) {
+        return;
+    }
+    using Type = platform::IMAAdEventType;
+    switch (event.type) {
+    case Type::LOADED:
+        if (player->view()->window()) {
+            manager.start();
+        }
+        return;
+    case Type::STARTED:
+        player->loadingActivity->stopAnimating();
+        player->pauseContent();
+        player->adsRollPlayerView->setHidden(false);
+        return;
+    case Type::AD_BREAK_FETCH_ERROR:
+    case Type::ALL_ADS_COMPLETED:
+    case Type::COMPLETE:
+    case Type::SKIPPED:
+        player->loadingActivity->stopAnimating();
+        player->adsRollPlayerView->setHidden(true);
+        player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+        player->showContentView();
+        return;
+    default:
+        player->showContentView();
+        return;
+    }
+}
+
+void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
+                                                   const platform::IMAAdError& error) {
+    auto* player = player_.get();
+    if (!player) {
+        return;
+    }
+    std::printf("AdsManager error %s\n", error.message.c_str());
+    player->adsRollPlayerView->setHidden(true);
+    player->showContentView();
+    player->startPlayback();
+}
+
+void NPlayerAdsBridge::adsManagerDidRequestContentPause(platform::IMAAdsManager&) {
+    if (auto* player = player_.get()) {
+        player->pauseContent();
+        ConvivaManager::shared().reportAdBreakStarted();
+    }
+}
+
+void NPlayerAdsBridge::adsManagerDidRequestContentResume(platform::IMAAdsManager&) {
+    auto* player = player_.get();
+    if (!player) {
+        return;
+    }
+    player->startPlayback();
+    // Every break that ends is reported, so that the next one is reported again.
+    auto& conviva = ConvivaManager::shared();
+    if (conviva.isAdsPlaying) {
+        conviva.reportAdBreakEnded();
+    }
+}
+
+void NPlayerAdsBridge::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
+    if (auto* player = player_.get()) {
+        player->loadingActivity->stopAnimating();
+    }
+}
+
+void NPlayerAdsBridge::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
+    if (auto* player = player_.get()) {
+        player->loadingActivity->startAnimating();
+    }
+}
+
+void NPlayerAdsBridge::adViewDidReceiveAd(platform::DFPBannerView&) {
+    std::puts("adViewDidReceiveAd");
+    PlayerHelper::shared().isAdsBannerLoaded = true;
+}
+
+void NPlayerAdsBridge::adViewDidFailToReceiveAdWithError(platform::DFPBannerView&,
+                                                         const platform::GADRequestError& error) {
+    std::printf("adView:didFailToReceiveAdWithError: %s\n", error.localizedDescription.c_str());
+    PlayerHelper::shared().isAdsBannerLoaded = false;
+    if (auto* player = player_.get()) {
+        player->hideBanner();
+    }
+}
+
+} // namespace orvo

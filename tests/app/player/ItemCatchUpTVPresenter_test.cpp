@@ -1,0 +1,86 @@
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
+
+#include "NPlayerFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+// A view that writes down what the presenter tells it.
+struct RecordingCatchUpView : ItemCatchUpTVView {
+    std::vector<std::string> calls;
+    void startLoading() override { calls.push_back("startLoading"); }
+    void finishLoading() override { calls.push_back("finishLoading"); }
+    void showFailure(const std::string& message) override { calls.push_back("showFailure " + message); }
+    void showSignInRequired() override { calls.push_back("showSignInRequired"); }
+    void getLinkSuccess(const GetLinkModel& link) override {
+        calls.push_back("success " + link.data.value_or(DataLink{}).url.value_or(""));
+    }
+    void getLinkFailure(std::int64_t code, const std::string& message) override {
+        calls.push_back("failure " + std::to_string(code) + " " + message);
+    }
+    void showMessage(const std::string& message) override { calls.push_back("message " + message); }
+};
+
+using ItemCatchUpTVPresenterTest = NPlayerFixture;
+
+TEST_F(ItemCatchUpTVPresenterTest, TheLinkAnswerReachesTheViewWithoutALoadingStep) {
+    const struct {
+        const char* name;
+        Response answer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"a link",
+         Response::jsonText(
+             R"({"data":{"url":"https://s.example/a.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"),
+         {"success https://s.example/a.m3u8", "finishLoading"}},
+        {"a refusal", Response::statusBlock(200, 7, "Not yet", ""), {"failure 7 Not yet", "finishLoading"}},
+        {"no status",
+         Response::jsonText(R"({"data":{"url":"https://s.example/a.m3u8"}})"),
+         {"failure 0 ", "finishLoading"}},
+        {"an HTML error page",
+         Response::text("<html/>", 500, "text/html"),
+         {"message Internal Error", "finishLoading"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute("GET", "/api/v1/epg/812", c.answer);
+        RecordingCatchUpView view;
+        ItemCatchUpTVPresenter presenter(&view);
+        presenter.getLink(812);
+        ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, 10));
+        EXPECT_EQ(view.calls, c.calls);
+    }
+    // A closed connection: the transport's description, then the end of loading.
+    demo().clearRoutes();
+    demo().addRoute("GET", "/api/v1/epg/812", Response::statusBlock(200, 0, "", "").withFault(Fault::reset));
+    RecordingCatchUpView view;
+    ItemCatchUpTVPresenter presenter(&view);
+    presenter.getLink(812);
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 2; }, 10));
+    EXPECT_EQ(view.calls[0].rfind("message ", 0), 0u);
+}
+
+// A catch-up player presented on its own fetches its link and plays it.
+TEST_F(ItemCatchUpTVPresenterTest, AContentModePlayerPlaysTheRecordingsLink) {
+    demo().addRoute("GET", "/api/v1/epg/812",
+                    Response::jsonText(R"({"data":{"url":")" + vodStream(3) +
+                                       R"("},"status":{"code":0,"message_client":"","message_server":""}})"));
+    player = ModuleBuilder::createNPlayerModuleWithContent(812, "News", "", "catchup");
+    show();
+    EXPECT_TRUE(player->playerControl->isHidden());
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    EXPECT_EQ(player->player->url()->absoluteString(), vodStream(3));
+}
+
+} // namespace
+} // namespace orvo::testing

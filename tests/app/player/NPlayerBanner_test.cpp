@@ -1,0 +1,134 @@
+#include "NPlayerFixture.hpp"
+
+#include "App/Helpers/PlayerHelper.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+// A live player whose ad request fails at once (so the banner cycle starts), with banner settings.
+class NPlayerBannerTest : public NPlayerFixture {
+protected:
+    void SetUp() override {
+        NPlayerFixture::SetUp();
+        // An ad-durations answer with an error code leaves the delay as set here.
+        demo().addRoute("GET", "/api/v1/get-ads-duration",
+                        demo_service::Response::statusBlock(200, 1, "No", ""));
+        PlayerHelper::shared().adsBannerReloadInterval = 30;
+        PlayerHelper::shared().adsBannerAutocloseInterval = 15;
+        PlayerHelper::shared().isAdsBannerLoaded = false;
+    }
+    void TearDown() override {
+        PlayerHelper::shared().adsBannerReloadInterval = 600;
+        PlayerHelper::shared().isAdsBannerLoaded = false;
+        NPlayerFixture::TearDown();
+    }
+
+    GetLinkModel liveLink(std::vector<CustParam> targeting) {
+        auto link = streamLink(kLiveStream);
+        link.data->vmap = "https://ads.orvo.example/ads/vast/broken?site=orvo";
+        link.data->gpt = Gpt{std::nullopt, "/live", std::move(targeting)};
+        return link;
+    }
+
+    std::size_t bannerRequests() {
+        std::size_t count = 0;
+        for (const auto& request : demo().requests()) {
+            count += request.path == "/ads/banner" ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Starts the live link and waits until both banner sizes have answered.
+    void startLive(GetLinkModel link) {
+        player->playLink(std::move(link), NPlayerType::liveTv, std::string());
+        ASSERT_TRUE(loop().runUntil(
+            [&] {
+                return bannerRequests() == 2 && !player->adsBannerPotraitContentView->isLoading() &&
+                       !player->adsBannerLandscapeContentView->isLoading();
+            },
+            10));
+    }
+};
+
+TEST_F(NPlayerBannerTest, TheBannerShowsAfterTheReloadDelayAndClosesAfterFifteenSeconds) {
+    show(NPlayerType::liveTv);
+    startLive(liveLink({{"ta", "x"}, {"ta", "y"}, {"genre", std::nullopt}}));
+    EXPECT_EQ(Defaults::get(DefaultsKeys::targetAudience), "y");
+    EXPECT_TRUE(PlayerHelper::shared().isAdsBannerLoaded);
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+
+    loop().advance(29.9);
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+    loop().advance(0.2);
+    EXPECT_FALSE(player->adsBannerView->isHidden());
+    EXPECT_FALSE(player->adsBannerButtonView->isHidden());
+    // Controls hidden: the banner sits 4 points above the bottom of the video, centred, 320 x 50.
+    const auto frame = player->adsBannerView->frame();
+    EXPECT_EQ(frame.size.width, 320);
+    EXPECT_EQ(frame.origin.y + frame.size.height, player->playerView->bounds().size.height - 4);
+
+    loop().advance(15);
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+    EXPECT_TRUE(loop().runUntil([&] { return bannerRequests() == 4; }, 10)) << "requested again";
+}
+
+TEST_F(NPlayerBannerTest, ACloseTapHidesItAndTheNextComesAfterTheDelay) {
+    show(NPlayerType::liveTv);
+    startLive(liveLink({{"ta", "x"}}));
+    loop().advance(30.1);
+    ASSERT_FALSE(player->adsBannerView->isHidden());
+
+    player->closeAdsBannerTapped();
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+    loop().advance(29.9);
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+    loop().advance(0.2);
+    EXPECT_FALSE(player->adsBannerView->isHidden());
+}
+
+TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
+    show(NPlayerType::liveTv);
+    PlayerHelper::shared().isAdsBannerLoaded = true; // a banner of another player loaded before
+    demo().addRoute(
+        "GET", "/ads/banner",
+        demo_service::Response::jsonText(R"({"outcome":"failed","code":1,"message":"No ad to show."})"));
+    startLive(liveLink({{"ta", "x"}}));
+    EXPECT_FALSE(PlayerHelper::shared().isAdsBannerLoaded);
+
+    loop().advance(60);
+    loop().runUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(player->adsBannerView->isHidden());
+    EXPECT_EQ(bannerRequests(), 2u);
+}
+
+TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
+    // On demand: no banner at all.
+    show(NPlayerType::vod);
+    auto onDemand = liveLink({{"ta", "x"}});
+    onDemand.data->url = vodStream();
+    player->playLink(onDemand, NPlayerType::vod, std::string());
+    loop().runUntil([&] { return player->player->rate() > 0; }, 10);
+    loop().advance(60);
+    loop().runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(bannerRequests(), 0u);
+
+    // Live without banner settings: no request and no timer.
+    player->playerType = NPlayerType::liveTv;
+    auto noSettings = liveLink({});
+    noSettings.data->gpt->custParam.reset();
+    player->playLink(noSettings, NPlayerType::liveTv, std::string());
+    loop().runUntil([&] { return player->player->rate() > 0; }, 10);
+    loop().advance(60);
+    loop().runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(bannerRequests(), 0u);
+}
+
+} // namespace
+} // namespace orvo::testing

@@ -1,0 +1,235 @@
+#include "NPlayerFixture.hpp"
+
+#include "App/Helpers/PlayerHelper.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
+#include "platform/uikit/UIDevice.hpp"
+#include "platform/uikit/UIImpactFeedbackGenerator.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+class NPlayerControlsTest : public NPlayerFixture {};
+
+TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
+    const auto vod = platform::CMTime::make(3600, 1);
+    const struct {
+        NPlayerType kind;
+        platform::CMTime duration;
+        bool back, fullscreen, live, times, nextPrev;
+    } cases[] = {
+        {NPlayerType::liveTv, platform::CMTime::indefiniteTime(), false, true, true, false, false},
+        {NPlayerType::liveEvent, platform::CMTime::indefiniteTime(), true, true, true, false, false},
+        {NPlayerType::catchup, vod, false, true, false, true, true},
+        {NPlayerType::liveQuiz, vod, false, false, true, false, false},
+        {NPlayerType::vod, vod, false, true, false, true, true},
+        {NPlayerType::missedEvent, platform::CMTime::make(1, 1), false, true, false, false, true},
+        {NPlayerType::other, vod, false, true, false, true, false},
+    };
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(rawValue(c.kind)));
+        player->btnBackPlayer->setHidden(true);
+        player->btnLive->setHidden(true);
+        player->playerControl->setHidden(false);
+        player->playerType = c.kind;
+        player->configureControls(c.duration);
+        EXPECT_TRUE(player->playerControl->isHidden());
+        EXPECT_EQ(!player->btnBackPlayer->isHidden(), c.back);
+        EXPECT_EQ(!player->btnFullscreen->isHidden(), c.fullscreen);
+        EXPECT_EQ(!player->btnLive->isHidden(), c.live && c.kind != NPlayerType::liveQuiz);
+        EXPECT_EQ(!player->progressSlider->isHidden(), c.times);
+        EXPECT_EQ(!player->lblTotalDuration->isHidden(), c.times);
+        EXPECT_EQ(player->isTimeForwardEnabled, c.times);
+        EXPECT_EQ(!player->btnNext->isHidden(), c.nextPrev);
+        EXPECT_EQ(!player->btnPrev->isHidden(), c.nextPrev);
+        if (c.times) {
+            EXPECT_EQ(player->lblTotalDuration->text(), "01:00:00");
+            EXPECT_EQ(player->progressSlider->maximumValue(), 3600);
+        }
+    }
+    // The sub-category flag shows the back button for every kind; next and previous follow the host
+    // only for the kinds that have them.
+    player->isFromSubCategory = true;
+    player->playerType = NPlayerType::liveTv;
+    player->configureControls(platform::CMTime::indefiniteTime());
+    EXPECT_FALSE(player->btnBackPlayer->isHidden());
+    player->showNextPrevButtons(true, true);
+    EXPECT_TRUE(player->btnNext->isHidden());
+    player->playerType = NPlayerType::catchup;
+    player->showNextPrevButtons(false, true);
+    EXPECT_TRUE(player->btnNext->isHidden());
+    EXPECT_FALSE(player->btnPrev->isHidden());
+}
+
+TEST_F(NPlayerControlsTest, ATapShowsTheOverlayForFiveSeconds) {
+    show();
+    ASSERT_TRUE(player->playerControl->isHidden());
+    player->singleTaps[0]->simulateTap();
+    EXPECT_FALSE(player->playerControl->isHidden());
+    loop().advance(4);
+    player->singleTaps[1]->simulateTap(); // hides it, and restarts the timer
+    EXPECT_TRUE(player->playerControl->isHidden());
+    player->singleTaps[0]->simulateTap();
+    loop().advance(4.9);
+    EXPECT_FALSE(player->playerControl->isHidden());
+    loop().advance(0.2);
+    EXPECT_TRUE(player->playerControl->isHidden());
+}
+
+TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
+    show();
+    const double width = player->playerView->bounds().size.width;
+    const struct {
+        double from;
+        bool right;
+        double to;
+    } cases[] = {{12, true, 22}, {25, true, 25}, {15, false, 5}, {4, false, 0}};
+    ASSERT_TRUE(playUntilPlaying(streamLink(vodStream(5), 10))); // 30 s
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        player->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
+        ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, 10));
+        player->doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
+        EXPECT_EQ(player->forwardRoundView->isHidden(), !c.right);
+        EXPECT_EQ(player->backwardRoundView->isHidden(), c.right);
+        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, 10)) << seconds();
+        EXPECT_EQ(player->player->rate(), 1);
+        loop().advance(0.5);
+        EXPECT_TRUE(player->forwardRoundView->isHidden());
+        EXPECT_TRUE(player->backwardRoundView->isHidden());
+    }
+    // Without a seek bar (a live stream) a double tap does nothing.
+    player->isTimeForwardEnabled = false;
+    player->doubleTaps[0]->simulateTap({width * 0.75, 50});
+    EXPECT_TRUE(player->forwardRoundView->isHidden());
+}
+
+TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
+    struct Host : NPlayerViewControllerDelegate {
+        std::vector<std::string> calls;
+        void playerDidTapBack() override { calls.push_back("back"); }
+        void playerDidTapFullscreen() override { calls.push_back("fullscreen"); }
+        void playerDidTapNext() override { calls.push_back("next"); }
+        void playerDidTapPrev() override { calls.push_back("prev"); }
+    } host;
+    show();
+    player->delegate = &host;
+    platform::UIImpactFeedbackGenerator::resetRecordedImpacts();
+    ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
+
+    player->playPlayer();
+    EXPECT_EQ(player->player->rate(), 0);
+    EXPECT_EQ(platform::UIImpactFeedbackGenerator::recordedImpacts(),
+              std::vector<platform::UIImpactFeedbackStyle>{platform::UIImpactFeedbackStyle::medium});
+    player->fullScreenButtonTapped();
+    EXPECT_EQ(platform::UIDevice::current().orientation(), platform::UIDeviceOrientation::landscapeLeft);
+    player->playerNextButtonTapped();
+    player->playerPrevButtonTapped();
+    player->backPlayerAction();
+    EXPECT_EQ(platform::UIDevice::current().orientation(), platform::UIDeviceOrientation::portrait);
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"fullscreen", "next", "prev", "back"}));
+
+    // Without a host the back button still ends the session.
+    player->delegate = nullptr;
+    ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
+    player->backPlayerAction();
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+}
+
+// The ad durations: the first "reload" entry sets the banner delay, only from an answer of code 0.
+TEST_F(NPlayerControlsTest, AdDurationAnswersSetTheBannerDelay) {
+    const std::string ok = R"("status":{"code":0,"message_client":"","message_server":""})";
+    const struct {
+        const char* name;
+        Response answer;
+        double delay;
+    } cases[] = {
+        {"refresh then reload",
+         Response::jsonText(
+             R"({"data":[{"id":1,"code":1,"duration":30000},{"id":2,"code":2,"duration":45000}],)" + ok +
+             "}"),
+         45},
+        {"the first reload wins",
+         Response::jsonText(R"({"data":[{"code":2,"duration":20000},{"code":2,"duration":90000}],)" + ok +
+                            "}"),
+         20},
+        {"fractions kept", Response::jsonText(R"({"data":[{"code":2,"duration":1500}],)" + ok + "}"), 1.5},
+        {"a reload without duration", Response::jsonText(R"({"data":[{"code":2}],)" + ok + "}"), 0},
+        {"no reload entry", Response::jsonText(R"({"data":[{"code":1,"duration":3000}],)" + ok + "}"), 0},
+        {"an HTTP error that decodes",
+         Response::jsonText(R"({"data":[{"code":2,"duration":7000}],)" + ok + "}", 500), 7},
+        {"an error code", Response::statusBlock(200, 5, "No", ""), 600},
+        {"no status", Response::jsonText(R"({"data":[{"code":2,"duration":7000}]})"), 600},
+        {"a code outside the two", Response::jsonText(R"({"data":[{"code":3}],)" + ok + "}"), 600},
+        {"an HTML error page", Response::text("<html>down</html>", 500, "text/html"), 600},
+        {"a reset connection", Response::statusBlock(200, 0, "", "").withFault(Fault::reset), 600},
+    };
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerHelper::shared().adsBannerReloadInterval = 600;
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute("GET", "/api/v1/get-ads-duration", c.answer);
+        player->presenter->fetchAdsDuration();
+        ASSERT_TRUE(runUntilRequests(1));
+        loop().runUntil([] { return false; }, 0.3);
+        EXPECT_DOUBLE_EQ(PlayerHelper::shared().adsBannerReloadInterval, c.delay);
+    }
+    PlayerHelper::shared().adsBannerReloadInterval = 600;
+}
+
+// An answer that arrives after the player has gone is dropped.
+TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
+    demo().addRoute(
+        "GET", "/api/v1/get-ads-duration",
+        Response::jsonText(
+            R"({"data":[{"code":2,"duration":1000}],"status":{"code":0,"message_client":"","message_server":""}})"));
+    PlayerHelper::shared().adsBannerReloadInterval = 600;
+    auto interactor = std::make_shared<NPlayerInteractor>();
+    {
+        auto presenter = std::make_shared<NPlayerPresenter>();
+        interactor->output = presenter;
+        interactor->fetchAdsDuration();
+    }
+    ASSERT_TRUE(runUntilRequests(1));
+    loop().runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(PlayerHelper::shared().adsBannerReloadInterval, 600);
+}
+
+} // namespace
+} // namespace orvo::testing
+
+namespace orvo::testing {
+namespace {
+
+// A player presented on its own (a deep link) closes itself on back, having ended its session.
+TEST_F(NPlayerControlsTest, APresentedPlayerWithoutHostClosesOnBack) {
+    auto root = std::make_shared<platform::UIViewController>();
+    window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    player = ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", vodStream(3), "Trailer");
+    player->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
+    root->present(player, false);
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+
+    player->backPlayerAction();
+    loop().runUntil([&] { return !root->presentedViewController(); }, 2);
+
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+}
+
+} // namespace
+} // namespace orvo::testing

@@ -1,0 +1,174 @@
+#include "NPlayerFixture.hpp"
+
+#include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
+#include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIScreen.hpp"
+
+#include <boost/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using Status = platform::AVPlayer::TimeControlStatus;
+
+class NPlayerPlaybackTest : public NPlayerFixture {
+protected:
+    // Plays the link and waits until the item is set and the first seek (if any) has landed.
+    bool start(GetLinkModel link, NPlayerType type = NPlayerType::vod) {
+        player->playLink(std::move(link), type, std::string());
+        return loop().runUntil(
+            [&] {
+                return (player->player->currentItem() && player->player->rate() > 0) ||
+                       player->presentedViewController();
+            },
+            10);
+    }
+
+    std::vector<demo_service::RecordedRequest> historyPosts() {
+        std::vector<demo_service::RecordedRequest> posts;
+        for (const auto& request : demo().requests()) {
+            if (request.path == "/api/v1/history") {
+                posts.push_back(request);
+            }
+        }
+        return posts;
+    }
+};
+
+TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
+    const struct {
+        std::optional<std::int64_t> lastDuration;
+        double startsAt;
+    } cases[] = {{120, 120}, {3, 5}, {std::nullopt, 5}, {5, 5}, {6, 6}};
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastDuration.value_or(-1));
+        ASSERT_TRUE(start(streamLink(vodStream(), c.lastDuration)));
+        EXPECT_TRUE(player->isSetupSeeked);
+        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, 10)) << seconds();
+        EXPECT_EQ(player->btnPlay->image(platform::normal)->name(), "ic_pause");
+    }
+}
+
+TEST_F(NPlayerPlaybackTest, ResumingTheSameItemDoesNotSeekAgain) {
+    show();
+    ASSERT_TRUE(start(streamLink(vodStream(), 120)));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 120; }, 10));
+    player->playPlayer(); // pause
+    player->player->seek(platform::CMTime::make(30, 1));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, 10));
+
+    player->startPlayback();
+    loop().runUntil([] { return false; }, 0.2);
+
+    EXPECT_EQ(seconds(), 30);
+    EXPECT_EQ(player->player->rate(), 1);
+}
+
+TEST_F(NPlayerPlaybackTest, LiveKindsNeverSeek) {
+    show(NPlayerType::liveTv);
+    for (const auto type : {NPlayerType::liveTv, NPlayerType::liveEvent}) {
+        ASSERT_TRUE(start(streamLink(kLiveStream, 120), type));
+        EXPECT_FALSE(player->isSetupSeeked);
+        EXPECT_FALSE(player->isTimeForwardEnabled);
+        EXPECT_TRUE(player->progressSlider->isHidden());
+    }
+}
+
+TEST_F(NPlayerPlaybackTest, AZeroLengthAssetRaisesTheAlertAndKeepsTheLink) {
+    show();
+    ASSERT_TRUE(start(streamLink(kZeroLengthFile)));
+
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(player->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Cannot load the video");
+    EXPECT_EQ(alert->message(), "Please try again later, we are working to fix the problem");
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), "OK");
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+    ASSERT_TRUE(player->assetLink);
+    EXPECT_EQ(player->assetLink->data->url, kZeroLengthFile);
+}
+
+TEST_F(NPlayerPlaybackTest, OnlyWebAddressesPlayAndTheirEscapesAreKept) {
+    const struct {
+        const char* text;
+        std::optional<std::string> address;
+    } cases[] = {
+        {"https://cdn.example/a%2Fb/index.m3u8", "https://cdn.example/a%2Fb/index.m3u8"},
+        {"http://cdn.example/a b.m3u8?x=\"1\"", "http://cdn.example/a%20b.m3u8?x=%221%22"},
+        {"https://cdn.example/100%/x", "https://cdn.example/100%25/x"},
+        {"file:///etc/passwd", std::nullopt},
+        {"javascript:alert(1)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto url = streamURL(c.text);
+        EXPECT_EQ(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt, c.address)
+            << c.text;
+    }
+}
+
+TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndType) {
+    show();
+    ASSERT_TRUE(start(streamLink(vodStream(), 65)));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 65; }, 10));
+    player->endPlaybackSession();
+    ASSERT_TRUE(loop().runUntil([&] { return historyPosts().size() == 1; }, 10));
+    EXPECT_EQ(boost::json::parse(historyPosts()[0].body),
+              boost::json::parse(R"({"id":42,"type":"episode","last_duration":65})"));
+    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_FALSE(player->assetLink);
+    EXPECT_FALSE(player->isSetupSeeked);
+
+    for (const auto& link :
+         {streamLink(vodStream(), 65, std::nullopt), streamLink(vodStream(), 65, 42, std::nullopt)}) {
+        ASSERT_TRUE(start(link));
+        player->endPlaybackSession();
+    }
+    loop().runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(historyPosts().size(), 1u);
+}
+
+TEST_F(NPlayerPlaybackTest, ScreenCaptureHidesAndPausesTheVideoUntilItStops) {
+    show();
+    ASSERT_TRUE(start(streamLink(vodStream())));
+
+    platform::UIScreen::main().setCaptured(true);
+    EXPECT_TRUE(player->playerView->isHidden());
+    EXPECT_EQ(player->player->rate(), 0);
+
+    platform::UIScreen::main().setCaptured(false);
+    EXPECT_FALSE(player->playerView->isHidden());
+    EXPECT_EQ(player->player->rate(), 1);
+}
+
+TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
+    show();
+    auto link = streamLink(vodStream());
+    link.data->vmap = "https://ads.orvo.example/ads/vast/one-linear?c=1%26x=2";
+    player->playLink(link, NPlayerType::vod, std::string());
+    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager->currentAd().has_value(); }, 10));
+    EXPECT_EQ(player->player->rate(), 0);
+    EXPECT_FALSE(player->adsRollPlayerView->isHidden());
+    bool askedWithoutEscape = false;
+    for (const auto& request : demo().requests()) {
+        if (request.path == "/ads/vast/one-linear") {
+            askedWithoutEscape = request.target().find("%26") == std::string::npos &&
+                                 request.target().find("&aid=") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(askedWithoutEscape);
+
+    loop().advance(9);
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
+}
+
+} // namespace
+} // namespace orvo::testing
