@@ -11,7 +11,7 @@
 namespace orvo {
 
 std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(VideoTalentInput input) {
-    auto module = beginModule<VideoTalentPresenter>();
+    auto module = beginModule<VideoTalentPresenter, VideoTalentViewController, VideoTalentInteractor>();
     auto& view = *module.view;
     view.videoMetadata = std::move(input.videoMetadata);
     view.videoID = input.videoID;
