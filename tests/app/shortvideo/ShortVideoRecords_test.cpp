@@ -221,9 +221,9 @@ TEST(ShortVideoRecords, HomeCategoriesTakeDefaults) {
 
     auto home = kits::json::decode<HomeTalentDescriptionEntity>(shortVideoBody("home-competition.json"));
     ASSERT_TRUE(home && home->data);
-    EXPECT_EQ(home->data->size(), 4u);
-    EXPECT_EQ(home->data->at(1).name, "ads");
-    EXPECT_EQ(home->data->at(0).videos.size(), 3u);
+    EXPECT_EQ(home->data->size(), 2u);
+    EXPECT_EQ(home->data->at(0).videos.size(), 6u);
+    EXPECT_EQ(home->data->at(0).videos.at(2).author.displayName, "ads");
     auto tabs = kits::json::decode<HomeTalentEntity>(shortVideoBody("home-tabs.json"));
     ASSERT_TRUE(tabs && tabs->data);
     EXPECT_EQ(tabs->data->at(1).title, "Sing Along");

@@ -5,8 +5,7 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailInteractor.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
-#include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
-#include "platform/uikit/UINavigationController.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 
 #include <utility>
 
@@ -36,11 +35,6 @@ HomeTalentDetailRouter::createModuleFromLink(std::int64_t competitionID, std::in
 
 void HomeTalentDetailRouter::pushVideoTalent(std::vector<VideoTalentEntityModel> videos, std::int64_t videoID,
                                              std::int64_t categoryID, std::int64_t index) {
-    auto* screen = viewController.get();
-    auto* navigation = screen ? screen->navigationController() : nullptr;
-    if (!navigation) {
-        return;
-    }
     VideoTalentInput input;
     input.videoMetadata = std::move(videos);
     input.videoID = videoID;
@@ -48,9 +42,7 @@ void HomeTalentDetailRouter::pushVideoTalent(std::vector<VideoTalentEntityModel>
     input.videoIndex = index;
     input.videoType = "home";
     input.clusterName = "";
-    auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
-    feed->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(feed, true);
+    VideoTalentRouter::pushFeed(viewController.get(), std::move(input));
 }
 
 } // namespace orvo

@@ -2,14 +2,13 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "Classes/UGC/TalentHome/HomeCollectionViewCell.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/uikit/UIColor.hpp"
-#include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UILabel.hpp"
 
 #include <utility>
 
@@ -20,25 +19,6 @@ namespace {
 constexpr double kTileHeight = 280;
 constexpr double kSpacing = 4;
 constexpr double kLineSpacing = 10;
-
-// One tile: the author, the title and the views of a video.
-std::shared_ptr<platform::UIView> makeTile(const VideoTalentEntityModel& video, platform::CGRect frame) {
-    auto tile = std::make_shared<platform::UIView>();
-    tile->setAccessibilityIdentifier("detail.video");
-    tile->setFrame(frame);
-    tile->setBackgroundColor(platform::UIColor(0.2, 0.2, 0.2, 1));
-    double y = frame.size.height - 72;
-    for (const std::string& text : {video.author.displayName, video.title, video.views + " views"}) {
-        auto label = std::make_shared<platform::UILabel>();
-        label->setText(text);
-        label->setTextColor(platform::UIColor::white());
-        label->setFont(platform::UIFont::systemFont(13));
-        label->setFrame({8, y, frame.size.width - 16, 20});
-        tile->addSubview(label);
-        y += 22;
-    }
-    return tile;
-}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -100,7 +80,10 @@ void HomeTalentDetailViewController::reloadGrid() {
     for (std::size_t row = 0; row < dataDetailCompetition.size(); ++row) {
         const double x = row % 2 == 0 ? 0 : width + kSpacing;
         const double y = static_cast<double>(row / 2) * (kTileHeight + kLineSpacing);
-        gridView->addSubview(makeTile(dataDetailCompetition[row], {x, y, width, kTileHeight}));
+        auto cell = std::make_shared<HomeCollectionViewCell>(platform::CGRect{x, y, width, kTileHeight});
+        cell->setAccessibilityIdentifier("detail.video");
+        cell->setVideos(dataDetailCompetition[row]);
+        gridView->addSubview(cell);
     }
 }
 

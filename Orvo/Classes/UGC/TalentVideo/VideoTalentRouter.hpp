@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace platform {
+class UIViewController;
+}
+
 namespace orvo {
 
 struct VideoTalentInput;
@@ -16,6 +20,9 @@ public:
     // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
     // wired with weak references back; the inputs are in place before the view loads.
     static std::shared_ptr<VideoTalentViewController> createModule(VideoTalentInput input);
+    // Builds the feed and pushes it, animated and hiding the bottom bar, on the navigation
+    // controller of `from`; nothing when `from` or its navigation controller is gone.
+    static void pushFeed(platform::UIViewController* from, VideoTalentInput input);
 };
 
 } // namespace orvo
