@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -335,6 +336,28 @@ TEST_F(VideoTalentFeedTest, OnlyTheVideoInViewMovesTheFeedAtItsEnd) {
     feed->videoDidFinish(0);
     EXPECT_EQ(feed->currentRow, 1);
     EXPECT_EQ(labelText(*feed, "feed.description"), "Rainy day moves");
+}
+
+// The comments screen reports its total for the video it was opened on; the other videos keep theirs.
+TEST_F(VideoTalentFeedTest, ACommentTotalUpdatesOnlyItsVideo) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/competition/7/videos",
+                    Response::jsonText(shortVideoBody("videos-page.json")));
+    demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
+    auto feed = openFeed("competition");
+    feed->scrollTo(1);
+
+    platform::UserInfo info;
+    info.set("totalComment", std::int64_t{7});
+    info.set("video_id", std::int64_t{901});
+    platform::NotificationCenter::defaultCenter().post(kTotalCommentLoad, info);
+    platform::UserInfo withoutVideo;
+    withoutVideo.set("totalComment", std::int64_t{99});
+    platform::NotificationCenter::defaultCenter().post(kTotalCommentLoad, withoutVideo);
+    loop().runUntil([] { return false; }, 0.2);
+
+    EXPECT_EQ(labelText(*feed, "feed.comments"), "7");
+    EXPECT_EQ(feed->video(0)->comments, "0");
+    EXPECT_EQ(feed->video(2)->comments, "6");
 }
 
 } // namespace

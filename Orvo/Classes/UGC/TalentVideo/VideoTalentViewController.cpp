@@ -2,6 +2,8 @@
 
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -95,6 +97,21 @@ VideoTalentEntityModel* VideoTalentViewController::mutableVideo(std::int64_t row
 
 void VideoTalentViewController::viewDidLoad() {
     buildViews();
+    platform::WeakRef<VideoTalentViewController> self = this;
+    commentTotalObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+        kTotalCommentLoad, [self](const platform::Notification& note) {
+            const auto* total = note.userInfo ? note.userInfo->get<std::int64_t>("totalComment") : nullptr;
+            const auto* video = note.userInfo ? note.userInfo->get<std::int64_t>("video_id") : nullptr;
+            if (total && video) {
+                const std::int64_t count = *total;
+                const std::int64_t id = *video;
+                platform::RunLoop::main().async([self, id, count] {
+                    if (auto* feed = self.get()) {
+                        feed->showTotalComments(id, count);
+                    }
+                });
+            }
+        });
     if (presenter) {
         hideLoading();
     }
@@ -168,6 +185,11 @@ void VideoTalentViewController::buildViews() {
             likeVideo(shown->videoID, currentRow, shown->isLikes ? "unlike" : "like");
         }
     });
+    commentButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+        if (const auto* shown = video(currentRow)) {
+            openComments(shown->videoID, shown->competition.competitionID);
+        }
+    });
     followButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
         if (const auto* shown = video(currentRow)) {
             followUser(shown->author.userID);
@@ -199,7 +221,7 @@ void VideoTalentViewController::refreshContent() {
     viewsLabel->setText(countText(shown->views) + " views");
     likesLabel->setText(countText(shown->likes));
     likeButton->setTitle(shown->isLikes ? "Liked" : "Like");
-    videoCommentLabel->setText(isFromComment ? std::to_string(totalComments) : countText(shown->comments));
+    videoCommentLabel->setText(countText(shown->comments));
     const auto profile = ProfileStore::read();
     const bool ownVideo = profile && profile->data && profile->data->id == shown->author.userID;
     followButton->setHidden(shown->author.following || ownVideo);
@@ -298,6 +320,32 @@ void VideoTalentViewController::videoDidFinish(std::int64_t row) {
         return;
     }
     scrollTo(row + 1);
+}
+
+void VideoTalentViewController::openComments(std::int64_t id, std::int64_t competitionID) {
+    if (!signedIn()) {
+        return;
+    }
+    auto comments = ModuleBuilder::createTalentCommentsModule(id, competitionID);
+    comments->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    present(comments, true);
+}
+
+void VideoTalentViewController::showTotalComments(std::int64_t id, std::int64_t total) {
+    auto change = [id, total](VideoTalentEntityModel& item) {
+        if (item.videoID == id) {
+            item.comments = std::to_string(total);
+        }
+    };
+    if (listVideoObject) {
+        change(*listVideoObject);
+    }
+    if (videoList) {
+        for (auto& item : *videoList) {
+            change(item);
+        }
+    }
+    refreshContent();
 }
 
 void VideoTalentViewController::hideLoading() {}

@@ -2,6 +2,7 @@
 
 #include "Classes/UGC/TalentVideo/VideoTalentProtocols.hpp"
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -31,8 +32,6 @@ public:
     std::optional<std::int64_t> categoryID;
     std::optional<std::int64_t> videoIndex;
     std::optional<std::string> videoType;
-    std::int64_t totalComments = 0;
-    bool isFromComment = false;
     std::optional<VideoTalentEntityModel> listVideoObject;
     bool isFromMainPillar = false;
     std::optional<std::string> clusterName;
@@ -70,6 +69,8 @@ public:
     void unfollowUser(std::int64_t userID);
     // A video came to its end: the next row, or back to the root after the last.
     void videoDidFinish(std::int64_t row);
+    // Opens the comments of the video over the feed.
+    void openComments(std::int64_t videoID, std::int64_t competitionID);
 
     void hideLoading() override;
     void showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) override;
@@ -91,6 +92,10 @@ private:
     // Applies a like or unlike to every shown copy of the video; `undo` reverses one.
     void applyLike(std::int64_t videoID, bool like);
     void applyFollow(std::int64_t userID, bool following);
+    // The comment total the comments screen reported for one video.
+    void showTotalComments(std::int64_t videoID, std::int64_t total);
+
+    platform::ObserverToken commentTotalObserver_;
 };
 
 } // namespace orvo
