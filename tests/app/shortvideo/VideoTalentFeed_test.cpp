@@ -7,6 +7,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+#include "Classes/UGC/TalentVideo/VoteAddress.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -358,6 +359,28 @@ TEST_F(VideoTalentFeedTest, ACommentTotalUpdatesOnlyItsVideo) {
     EXPECT_EQ(labelText(*feed, "feed.comments"), "7");
     EXPECT_EQ(feed->video(0)->comments, "0");
     EXPECT_EQ(feed->video(2)->comments, "6");
+}
+
+// The vote page goes to the short-video web host over HTTPS with the token encoded as a value.
+TEST_F(VideoTalentFeedTest, TheVotePageAddressCarriesTheTokenEncoded) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/competition/7/videos",
+                    Response::jsonText(shortVideoBody("videos-page.json")));
+    demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
+    signIn();
+    Defaults::set(DefaultsKeys::loginNew, std::string("a+b/c=d&e#f"));
+    auto feed = openFeed("competition");
+
+    feed->voteButton->sendActions(platform::touchUpInside);
+
+    ASSERT_TRUE(feed->lastVoteAddress);
+    EXPECT_EQ(*feed->lastVoteAddress,
+              "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=1900"
+              "&competition_id=7&user_id=500&video_id=900&token=a%2Bb%2Fc%3Dd%26e%23f");
+    const VoteAddress plain = VoteAddress::make(5, 7, 9, 11, "");
+    EXPECT_EQ(plain.withoutToken, "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=5"
+                                  "&competition_id=7&user_id=9&video_id=11");
+    feed->scrollTo(2); // voting is closed for this one
+    EXPECT_TRUE(feed->voteButton->isHidden());
 }
 
 } // namespace

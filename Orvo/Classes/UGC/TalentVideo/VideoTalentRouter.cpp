@@ -1,5 +1,6 @@
 #include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
@@ -31,6 +32,15 @@ void VideoTalentRouter::pushFeed(platform::UIViewController* from, VideoTalentIn
     auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
     feed->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(feed, true);
+}
+
+VoteAddress VideoTalentRouter::openVote(std::int64_t contestantID, std::int64_t competitionID,
+                                        std::int64_t userID, std::int64_t videoID, const std::string& token) {
+    VoteAddress vote = VoteAddress::make(contestantID, competitionID, userID, videoID, token);
+    AnalyticManager::shared().logZapVoteContentClicked("zap_vote_content_clicked", std::to_string(videoID),
+                                                       vote.withoutToken, std::to_string(competitionID),
+                                                       vote.withoutToken, "N/A");
+    return vote;
 }
 
 } // namespace orvo

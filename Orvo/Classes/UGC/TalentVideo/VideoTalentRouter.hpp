@@ -1,8 +1,11 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentVideo/VoteAddress.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class UIViewController;
@@ -23,6 +26,11 @@ public:
     // Builds the feed and pushes it, animated and hiding the bottom bar, on the navigation
     // controller of `from`; nothing when `from` or its navigation controller is gone.
     static void pushFeed(platform::UIViewController* from, VideoTalentInput input);
+
+    // The vote page of a video: logs "zap_vote_content_clicked" with the address without its token
+    // and hands back the address the vote pop-up loads.
+    VoteAddress openVote(std::int64_t contestantID, std::int64_t competitionID, std::int64_t userID,
+                         std::int64_t videoID, const std::string& token);
 };
 
 } // namespace orvo

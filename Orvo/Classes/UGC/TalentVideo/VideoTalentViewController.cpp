@@ -6,6 +6,9 @@
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -190,6 +193,11 @@ void VideoTalentViewController::buildViews() {
             openComments(shown->videoID, shown->competition.competitionID);
         }
     });
+    voteButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+        if (const auto* shown = video(currentRow)) {
+            voteVideo(shown->id, shown->competition.competitionID, shown->author.userID, shown->videoID);
+        }
+    });
     followButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
         if (const auto* shown = video(currentRow)) {
             followUser(shown->author.userID);
@@ -225,6 +233,7 @@ void VideoTalentViewController::refreshContent() {
     const auto profile = ProfileStore::read();
     const bool ownVideo = profile && profile->data && profile->data->id == shown->author.userID;
     followButton->setHidden(shown->author.following || ownVideo);
+    voteButton->setHidden(!shown->voteAvailable);
 }
 
 void VideoTalentViewController::scrollTo(std::int64_t row) {
@@ -329,6 +338,15 @@ void VideoTalentViewController::openComments(std::int64_t id, std::int64_t compe
     auto comments = ModuleBuilder::createTalentCommentsModule(id, competitionID);
     comments->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     present(comments, true);
+}
+
+void VideoTalentViewController::voteVideo(std::int64_t contestantID, std::int64_t competitionID,
+                                          std::int64_t userID, std::int64_t id) {
+    if (!signedIn() || !presenter || !presenter->router) {
+        return;
+    }
+    const std::string token = Defaults::get(DefaultsKeys::loginNew).value_or("");
+    lastVoteAddress = presenter->router->openVote(contestantID, competitionID, userID, id, token).address;
 }
 
 void VideoTalentViewController::showTotalComments(std::int64_t id, std::int64_t total) {

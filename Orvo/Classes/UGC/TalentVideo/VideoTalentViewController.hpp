@@ -71,6 +71,11 @@ public:
     void videoDidFinish(std::int64_t row);
     // Opens the comments of the video over the feed.
     void openComments(std::int64_t videoID, std::int64_t competitionID);
+    // Opens the vote page of the video with the stored "loginNew" token.
+    void voteVideo(std::int64_t contestantID, std::int64_t competitionID, std::int64_t userID,
+                   std::int64_t videoID);
+    // The address of the last vote page opened.
+    std::optional<std::string> lastVoteAddress;
 
     void hideLoading() override;
     void showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) override;
