@@ -2,11 +2,11 @@
 // and blank tiles, paging, refresh, and the ways out to the feed and the category page.
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/CustomView/TabIndicator.hpp"
-#include "Classes/UGC/TalentHome/HomeCollectionViewCell.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
+#include "Extension/TabIndicator.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/DemoServiceFixture.hpp"

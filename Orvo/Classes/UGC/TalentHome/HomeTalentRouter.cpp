@@ -2,11 +2,11 @@
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentInteractor.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
-#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <utility>
@@ -26,7 +26,7 @@ void HomeTalentRouter::pushVideoFeed(std::vector<VideoTalentEntityModel> videos,
     input.categoryID = categoryId;
     input.videoIndex = index;
     input.videoType = videoType;
-    VideoTalentRouter::pushFeed(viewController.get(), std::move(input));
+    pushShortVideoFeed(viewController.get(), std::move(input));
 }
 
 void HomeTalentRouter::pushHomeDetail(HomeTalentEntityModel talent, HomeTalentDescriptionModel section) {

@@ -2,10 +2,10 @@
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailInteractor.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
-#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 
 #include <utility>
 
@@ -42,7 +42,7 @@ void HomeTalentDetailRouter::pushVideoTalent(std::vector<VideoTalentEntityModel>
     input.videoIndex = index;
     input.videoType = "home";
     input.clusterName = "";
-    VideoTalentRouter::pushFeed(viewController.get(), std::move(input));
+    pushShortVideoFeed(viewController.get(), std::move(input));
 }
 
 } // namespace orvo

@@ -2,12 +2,12 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Base/TitledScreenNib.hpp"
-#include "Classes/UGC/TalentHome/HomeCollectionViewCell.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
 #include "platform/uikit/UIColor.hpp"
 
 #include <utility>

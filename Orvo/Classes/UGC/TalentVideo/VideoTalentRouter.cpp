@@ -6,7 +6,6 @@
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
-#include "platform/uikit/UINavigationController.hpp"
 
 #include <utility>
 
@@ -22,16 +21,6 @@ std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(Video
     view.videoType = std::move(input.videoType);
     view.clusterName = std::move(input.clusterName);
     return module.finish();
-}
-
-void VideoTalentRouter::pushFeed(platform::UIViewController* from, VideoTalentInput input) {
-    auto* navigation = from ? from->navigationController() : nullptr;
-    if (!navigation) {
-        return;
-    }
-    auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
-    feed->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(feed, true);
 }
 
 VoteAddress VideoTalentRouter::openVote(std::int64_t contestantID, std::int64_t competitionID,

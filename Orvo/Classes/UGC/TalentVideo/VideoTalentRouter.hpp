@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace platform {
-class UIViewController;
-}
-
 namespace orvo {
 
 struct VideoTalentInput;
@@ -23,9 +19,6 @@ public:
     // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
     // wired with weak references back; the inputs are in place before the view loads.
     static std::shared_ptr<VideoTalentViewController> createModule(VideoTalentInput input);
-    // Builds the feed and pushes it, animated and hiding the bottom bar, on the navigation
-    // controller of `from`; nothing when `from` or its navigation controller is gone.
-    static void pushFeed(platform::UIViewController* from, VideoTalentInput input);
 
     // The vote page of a video: logs "zap_vote_content_clicked" with the address without its token
     // and hands back the address the vote pop-up loads.

@@ -62,7 +62,7 @@ std::shared_ptr<platform::UIButton> makeButton(const std::string& identifier, co
     button->setAccessibilityIdentifier(identifier);
     button->setTitle(title);
     button->setTitleColor(platform::UIColor::white());
-    button->setFrame({300, y, 68, 36});
+    button->setFrame({282, y, 92, 36});
     return button;
 }
 
@@ -160,14 +160,14 @@ void VideoTalentViewController::buildViews() {
     authorLabel = makeLabel("feed.author", 15, 490);
     viewsLabel = makeLabel("feed.views", 13, 560);
     likesLabel = makeLabel("feed.likes", 13, 340);
-    likesLabel->setFrame({300, 340, 68, 20});
+    likesLabel->setFrame({282, 340, 92, 20});
     videoCommentLabel = makeLabel("feed.comments", 13, 400);
-    videoCommentLabel->setFrame({300, 400, 68, 20});
+    videoCommentLabel->setFrame({282, 400, 92, 20});
     likeButton = makeButton("feed.like", "Like", 300);
     commentButton = makeButton("feed.comment", "Comment", 360);
     voteButton = makeButton("feed.vote", "Vote", 430);
     followButton = makeButton("feed.follow", "Follow", 484);
-    followButton->setFrame({200, 484, 80, 32});
+    followButton->setFrame({180, 484, 92, 32});
     errorView = std::make_shared<platform::UIView>();
     errorView->setAccessibilityIdentifier("feed.empty");
     errorView->setFrame({0, 260, 375, 120});

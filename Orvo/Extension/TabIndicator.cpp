@@ -1,4 +1,4 @@
-#include "Classes/CustomView/TabIndicator.hpp"
+#include "Extension/TabIndicator.hpp"
 
 namespace orvo {
 

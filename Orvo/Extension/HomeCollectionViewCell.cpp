@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentHome/HomeCollectionViewCell.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
