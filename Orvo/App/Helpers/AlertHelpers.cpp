@@ -20,7 +20,11 @@ void showAlert(platform::UIViewController& screen, std::optional<std::string> ti
     screen.present(alert, true);
 }
 
-void showToast(platform::UIViewController& screen, const std::string& message) {
+namespace {
+
+// A dark label with `message` at the bottom of the screen's view for `seconds`.
+void showTransientLabel(platform::UIViewController& screen, const std::string& message,
+                        const char* identifier, double seconds) {
     auto& view = *screen.view();
     auto toast = std::make_shared<platform::UILabel>();
     toast->setText(message);
@@ -29,7 +33,7 @@ void showToast(platform::UIViewController& screen, const std::string& message) {
     toast->setTextAlignment(platform::NSTextAlignment::center);
     toast->setNumberOfLines(0);
     toast->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
-    toast->setAccessibilityIdentifier(kToastIdentifier);
+    toast->setAccessibilityIdentifier(identifier);
     auto bounds = view.bounds();
     double width = bounds.size.width - 40;
     auto size = toast->sizeThatFits({width - 20, 1000});
@@ -37,11 +41,21 @@ void showToast(platform::UIViewController& screen, const std::string& message) {
     toast->setFrame(platform::CGRect{20, bounds.size.height - height - 30, width, height});
     view.addSubview(toast);
     std::weak_ptr<platform::UIView> shown = toast;
-    platform::RunLoop::main().asyncAfter(kToastDuration, [shown] {
+    platform::RunLoop::main().asyncAfter(seconds, [shown] {
         if (auto toastView = shown.lock()) {
             toastView->removeFromSuperview();
         }
     });
+}
+
+} // namespace
+
+void showToast(platform::UIViewController& screen, const std::string& message) {
+    showTransientLabel(screen, message, kToastIdentifier, kToastDuration);
+}
+
+void showSnackbar(platform::UIViewController& screen, const std::string& message) {
+    showTransientLabel(screen, message, kSnackbarIdentifier, kSnackbarDuration);
 }
 
 void showCustomDialog(platform::UIViewController& screen, const std::string& message) {

@@ -13,6 +13,10 @@ inline constexpr const char* kToastIdentifier = "toast";
 // How long a toast stays, in seconds.
 inline constexpr double kToastDuration = 3;
 
+// Identifier of the snackbar label, and how long it stays, in seconds.
+inline constexpr const char* kSnackbarIdentifier = "snackbar";
+inline constexpr double kSnackbarDuration = 5;
+
 // A system alert with one button; an absent title shows only the message.
 void showAlert(platform::UIViewController& screen, std::optional<std::string> title,
                const std::string& message, const std::string& buttonTitle,
@@ -20,6 +24,9 @@ void showAlert(platform::UIViewController& screen, std::optional<std::string> ti
 
 // A toast with `message` at the bottom of the screen's view for three seconds.
 void showToast(platform::UIViewController& screen, const std::string& message);
+
+// A snackbar with `message` at the bottom of the screen's view for five seconds.
+void showSnackbar(platform::UIViewController& screen, const std::string& message);
 
 // The sign-in prompt over the screen.
 void showCustomDialog(platform::UIViewController& screen, const std::string& message);

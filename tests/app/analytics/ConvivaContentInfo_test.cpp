@@ -91,8 +91,10 @@ orvo::VideoTalentEntityModel shortVideo() {
     video.id = 901;
     video.title = "My dance";
     video.url = "https://cdn.orvo.example/zap/901.mp4";
-    video.author = {"Dita", 55};
-    video.competition = {"Dance Off", std::nullopt, "Music"};
+    video.author.displayName = "Dita";
+    video.author.userID = 55;
+    video.competition.title = "Dance Off";
+    video.competition.genre = "Music";
     return video;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 namespace orvo {
 
-class TalentCommentsPresenter;
-
-// The requests of the screen `TalentCommentsViewController`; each provider is this module's own.
-class TalentCommentsInteractor : public ModuleInteractor<TalentCommentsPresenter> {
+// The comment service's requests: users' and judges' comments, posting, and the judge probe.
+class TalentCommentsInteractor : public TalentCommentsInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
+
+    void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override;
+    void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override;
+    void postComment(std::int64_t videoID, std::int64_t competitionID, const std::string& message) override;
+    void checkJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override;
 };
 
 } // namespace orvo

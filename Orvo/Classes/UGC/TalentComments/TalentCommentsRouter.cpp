@@ -11,7 +11,8 @@ namespace orvo {
 
 std::shared_ptr<TalentCommentsViewController> TalentCommentsRouter::createModule(std::int64_t videoID,
                                                                                  std::int64_t competitionID) {
-    auto module = beginModule<TalentCommentsPresenter>();
+    auto module =
+        beginModule<TalentCommentsPresenter, TalentCommentsViewController, TalentCommentsInteractor>();
     module.view->videoID = videoID;
     module.view->competitionID = competitionID;
     return module.finish();

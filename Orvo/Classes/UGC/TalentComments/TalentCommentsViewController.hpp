@@ -1,23 +1,78 @@
 #pragma once
 
+#include "App/Base/PageCursor.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
+#include "Extension/TabIndicator.hpp"
+#include "platform/uikit/MDCTabBar.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
 class TalentCommentsPresenter;
 
-// The comments of one short video.
-class TalentCommentsViewController : public platform::UIViewController {
+// Name of the notification the screen posts when it closes: "totalComment" (the comment total of
+// the last answer with status 200) and "video_id" (the video), only after such an answer came.
+inline constexpr const char* kTotalCommentLoad = "totalCommentLoad";
+
+// The comments of one short video: users' comments with a box to post one, and judges' video
+// replies on a second tab while the video has any.
+class TalentCommentsViewController : public platform::UIViewController,
+                                     public TalentCommentsViewProtocol,
+                                     public platform::MDCTabBarDelegate {
 public:
     TalentCommentsViewController();
 
     std::shared_ptr<TalentCommentsPresenter> presenter;
     std::optional<std::int64_t> videoID;
     std::optional<std::int64_t> competitionID;
+
+    std::int64_t totalComments = 0;
+    bool hasTotal = false;
+    bool judgeCommentTapped = false;
+    std::vector<Comment> commentList;
+    std::vector<CommentJudge> commentJudge;
+    PageCursor cursor{30};
+
+    std::shared_ptr<platform::MDCTabBar> mdcTabBar;
+    std::shared_ptr<platform::UIView> listView;
+    std::shared_ptr<platform::UIView> sendCommentView;
+    std::shared_ptr<platform::UITextField> commentTextField;
+    std::shared_ptr<platform::UIButton> sendCommentBtn;
+    std::shared_ptr<platform::UIButton> closeButton;
+    std::shared_ptr<platform::UIActivityIndicatorView> indicatorComment;
+
+    void viewDidLoad() override;
+
+    // The user let go `overscroll` points past the end of the list.
+    void didPullPastEnd(double overscroll);
+
+    void showUserComments(TalentCommentsEntity answer) override;
+    void showJudgeComments(TalentCommentJudgeEntity answer) override;
+    void updateJudgeTab(std::int64_t count) override;
+    void commentPosted() override;
+    void commentRefused(const std::string& message) override;
+    void listFailed() override;
+
+    bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
+
+private:
+    void buildViews();
+    void requestPage(std::int64_t page);
+    void reloadList();
+    void sendComment();
+    void closeComments();
+    void stopIndicator();
+    std::shared_ptr<TabIndicator> tabIndicator_ = std::make_shared<TabIndicator>();
 };
 
 } // namespace orvo

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 namespace orvo {
 
-class HomeTalentPresenter;
-
-// The requests of the screen `HomeTalentViewController`; each provider is this module's own.
-class HomeTalentInteractor : public ModuleInteractor<HomeTalentPresenter> {
+// The short-video home's requests: the competition tabs and a competition's sections.
+class HomeTalentInteractor : public HomeTalentInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
+
+    void getHome(std::int64_t page, std::int64_t length) override;
+    void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length) override;
 };
 
 } // namespace orvo

@@ -1,15 +1,29 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentProtocols.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
+
+#include <string>
+#include <vector>
 
 namespace orvo {
 
-class HomeTalentViewController;
-class HomeTalentInteractor;
 class HomeTalentRouter;
 
-// The state of the screen `HomeTalentViewController` and what it asks of its interactor and router.
+// Carries the home's requests down and its answers up. Holds the home weakly.
 class HomeTalentPresenter
-    : public ModulePresenter<HomeTalentViewController, HomeTalentInteractor, HomeTalentRouter> {};
+    : public ModulePresenter<HomeTalentViewProtocol, HomeTalentInteractorInputProtocol, HomeTalentRouter>,
+      public HomeTalentInteractorOutputProtocol {
+public:
+    // Opens the feed on `videos` at `index`, hiding the bottom bar.
+    void openVideoFeed(std::vector<VideoTalentEntityModel> videos, std::int64_t competitionId,
+                       std::int64_t categoryId, std::int64_t index, const std::string& videoType);
+
+    void didFetchHome(HomeTalentEntity answer) override;
+    void didFetchHomeCompetition(HomeTalentDescriptionEntity answer) override;
+    void didFailFetch(const std::string& message) override;
+    void didFailDecode() override;
+};
 
 } // namespace orvo

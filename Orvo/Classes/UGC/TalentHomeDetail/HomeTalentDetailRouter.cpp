@@ -1,6 +1,8 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailInteractor.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
@@ -12,7 +14,8 @@ namespace orvo {
 std::shared_ptr<HomeTalentDetailViewController>
 HomeTalentDetailRouter::createModuleWithTalent(HomeTalentEntityModel talent,
                                                HomeTalentDescriptionModel talentDetail) {
-    auto module = beginModule<HomeTalentDetailPresenter>();
+    auto module =
+        beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
     module.view->talent = std::move(talent);
     module.view->talentDetail = std::move(talentDetail);
     return module.finish();
@@ -21,12 +24,25 @@ HomeTalentDetailRouter::createModuleWithTalent(HomeTalentEntityModel talent,
 std::shared_ptr<HomeTalentDetailViewController>
 HomeTalentDetailRouter::createModuleFromLink(std::int64_t competitionID, std::int64_t categoryID,
                                              std::string headerName, bool isFromLink) {
-    auto module = beginModule<HomeTalentDetailPresenter>();
+    auto module =
+        beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
     module.view->competitionID = competitionID;
     module.view->categoryID = categoryID;
     module.view->headerName = std::move(headerName);
     module.view->isFromLink = isFromLink;
     return module.finish();
+}
+
+void HomeTalentDetailRouter::pushVideoTalent(std::vector<VideoTalentEntityModel> videos, std::int64_t videoID,
+                                             std::int64_t categoryID, std::int64_t index) {
+    VideoTalentInput input;
+    input.videoMetadata = std::move(videos);
+    input.videoID = videoID;
+    input.categoryID = categoryID;
+    input.videoIndex = index;
+    input.videoType = "home";
+    input.clusterName = "";
+    pushShortVideoFeed(viewController.get(), std::move(input));
 }
 
 } // namespace orvo

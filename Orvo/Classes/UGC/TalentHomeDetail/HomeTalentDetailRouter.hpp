@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -23,6 +24,10 @@ public:
                                                                                 std::int64_t categoryID,
                                                                                 std::string headerName,
                                                                                 bool isFromLink);
+
+    // Pushes the feed on `videos` from `index` (source "home"), hiding the bottom bar.
+    void pushVideoTalent(std::vector<VideoTalentEntityModel> videos, std::int64_t videoID,
+                         std::int64_t categoryID, std::int64_t index);
 };
 
 } // namespace orvo

@@ -1,13 +1,158 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
+#include "Core/Network/Environment.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
+#include "platform/uikit/UIColor.hpp"
+
+#include <utility>
 
 namespace orvo {
 
+namespace {
+
+constexpr double kTileHeight = 280;
+constexpr double kSpacing = 4;
+constexpr double kLineSpacing = 10;
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+} // namespace
+
 HomeTalentDetailViewController::HomeTalentDetailViewController()
     : platform::UIViewController("HomeTalentDetailViewController") {
-    registerTitledScreenNib(nibName(), "Category");
+    registerTitledScreenNib(nibName(), "ZAP");
+}
+
+std::int64_t HomeTalentDetailViewController::listCompetitionID() const {
+    if (isFromLink.value_or(false)) {
+        return competitionID.value_or(0);
+    }
+    return talent ? talent->id.value_or(0) : 0;
+}
+
+std::int64_t HomeTalentDetailViewController::listCategoryID() const {
+    if (isFromLink.value_or(false)) {
+        return categoryID.value_or(0);
+    }
+    return talentDetail ? talentDetail->id : 0;
+}
+
+void HomeTalentDetailViewController::viewDidLoad() {
+    auto& root = *view();
+    root.setBackgroundColor(platform::UIColor(40 / 255.0, 40 / 255.0, 40 / 255.0, 1));
+    for (const auto& child : root.subviews()) {
+        child->setHidden(true); // the nib's title: the navigation bar carries it
+    }
+    setTitle(isFromLink.value_or(false) ? headerName.value_or("")
+                                        : (talentDetail ? talentDetail->name : std::string()));
+    gridView = std::make_shared<platform::UIView>();
+    gridView->setFrame(root.bounds());
+    root.addSubview(gridView);
+    bottomIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
+    bottomIndicatorView->setAccessibilityIdentifier("detail.loadingMore");
+    bottomIndicatorView->setFrame(
+        {root.bounds().size.width / 2 - 10, root.bounds().size.height - 40, 20, 20});
+    bottomIndicatorView->setHidden(true);
+    root.addSubview(bottomIndicatorView);
+    if (presenter) {
+        if (auto page = cursor.beginFirst()) {
+            presenter->loadDetailVideos(listCompetitionID(), listCategoryID(), *page, cursor.length());
+        }
+    }
+}
+
+void HomeTalentDetailViewController::reloadGrid() {
+    for (const auto& tile : std::vector(gridView->subviews())) {
+        tile->removeFromSuperview();
+    }
+    const double width = (gridView->bounds().size.width - kSpacing) / 2;
+    for (std::size_t row = 0; row < dataDetailCompetition.size(); ++row) {
+        const double x = row % 2 == 0 ? 0 : width + kSpacing;
+        const double y = static_cast<double>(row / 2) * (kTileHeight + kLineSpacing);
+        auto cell = std::make_shared<HomeCollectionViewCell>(platform::CGRect{x, y, width, kTileHeight});
+        cell->setAccessibilityIdentifier("detail.video");
+        cell->setVideos(dataDetailCompetition[row]);
+        gridView->addSubview(cell);
+    }
+}
+
+void HomeTalentDetailViewController::didPullPastEnd(double overscroll) {
+    if (overscroll < 32 || dataDetailCompetition.empty() || !presenter) {
+        return;
+    }
+    if (auto page = cursor.beginMore()) {
+        bottomIndicatorView->setHidden(false);
+        bottomIndicatorView->startAnimating();
+        presenter->loadMoreDetailVideos(listCompetitionID(), listCategoryID(), *page, cursor.length());
+    }
+}
+
+void HomeTalentDetailViewController::didSelectItem(std::int64_t row) {
+    const VideoTalentEntityModel* video =
+        row >= 0 && row < static_cast<std::int64_t>(dataDetailCompetition.size())
+            ? &dataDetailCompetition[static_cast<std::size_t>(row)]
+            : nullptr;
+    auto text = [video](auto read) { return video ? read(*video) : std::string("N/A"); };
+    AnalyticManager::shared().logZapContentClicked(
+        text([](const auto& v) { return std::to_string(v.author.userID); }),
+        text([](const auto& v) { return v.author.displayName; }),
+        text([](const auto& v) { return std::to_string(v.id); }), text([](const auto& v) { return v.title; }),
+        text([](const auto& v) { return std::to_string(v.competition.competitionID); }),
+        text([](const auto& v) { return v.competition.title; }), "home-detail-section");
+    if (presenter) {
+        presenter->openVideoTalent(dataDetailCompetition, talent ? talent->id.value_or(0) : 0,
+                                   talentDetail ? talentDetail->id : 0, row);
+    }
+}
+
+void HomeTalentDetailViewController::updateLoadingState() {}
+
+void HomeTalentDetailViewController::showDetailVideos(HomeTalentDetailEntity answer) {
+    bottomIndicatorView->stopAnimating();
+    bottomIndicatorView->setHidden(true);
+    if (!answer.status || answer.status->code != 200) {
+        cursor.failed();
+        return;
+    }
+    loadBannerAds();
+    const std::int64_t count = answer.data ? static_cast<std::int64_t>(answer.data->size()) : 0;
+    if (answer.data) {
+        for (auto& video : *answer.data) {
+            dataDetailCompetition.push_back(std::move(video));
+        }
+    }
+    cursor.received(count, answer.meta ? std::optional(answer.meta->pagination.totalPage)
+                                       : std::optional<std::int64_t>(0));
+    reloadGrid();
+}
+
+void HomeTalentDetailViewController::showFailure(const std::string&) {
+    bottomIndicatorView->stopAnimating();
+    bottomIndicatorView->setHidden(true);
+    cursor.failed();
+}
+
+void HomeTalentDetailViewController::loadBannerAds() {
+    std::map<std::string, std::string> targeting;
+    targeting["logged_in"] = ProfileStore::isSignedIn() ? "true" : "false";
+    if (!dataDetailCompetition.empty()) {
+        const Competition& competition = dataDetailCompetition.front().competition;
+        targeting["zap_compt_id"] = std::to_string(competition.competitionID);
+        targeting["zap_compt_name"] = replaced(replaced(competition.title, " ", "_"), ":", "%3A");
+        targeting["ta"] = Defaults::get(DefaultsKeys::targetAudience).value_or("");
+    }
+    bannerTargeting = std::move(targeting);
 }
 
 } // namespace orvo

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "App/Base/PageCursor.hpp"
 #include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
 #include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailProtocols.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
 class HomeTalentDetailPresenter;
 
-// A competition's category page.
-class HomeTalentDetailViewController : public platform::UIViewController {
+// A competition category's videos in a two-column grid, paged as the user pulls past the end.
+class HomeTalentDetailViewController : public platform::UIViewController,
+                                       public HomeTalentDetailViewProtocol {
 public:
     HomeTalentDetailViewController();
 
@@ -25,6 +32,32 @@ public:
     std::optional<std::int64_t> categoryID;
     std::optional<std::string> headerName;
     std::optional<bool> isFromLink;
+
+    std::vector<VideoTalentEntityModel> dataDetailCompetition;
+    PageCursor cursor{100};
+    // The grid (one tile per video) and the indicator shown while a later page loads.
+    std::shared_ptr<platform::UIView> gridView;
+    std::shared_ptr<platform::UIActivityIndicatorView> bottomIndicatorView;
+    // The custom targeting of the last banner request.
+    std::map<std::string, std::string> bannerTargeting;
+
+    void viewDidLoad() override;
+
+    // The ids every request asks for: from the link, or from the tapped tab and section.
+    std::int64_t listCompetitionID() const;
+    std::int64_t listCategoryID() const;
+    // The user let go `overscroll` points past the end of the grid.
+    void didPullPastEnd(double overscroll);
+    // A tap on the tile at `row` opens the feed on the whole list.
+    void didSelectItem(std::int64_t row);
+
+    void updateLoadingState() override;
+    void showDetailVideos(HomeTalentDetailEntity answer) override;
+    void showFailure(const std::string& message) override;
+
+private:
+    void reloadGrid();
+    void loadBannerAds();
 };
 
 } // namespace orvo

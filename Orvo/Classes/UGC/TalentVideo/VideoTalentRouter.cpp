@@ -1,5 +1,6 @@
 #include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
@@ -11,7 +12,7 @@
 namespace orvo {
 
 std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(VideoTalentInput input) {
-    auto module = beginModule<VideoTalentPresenter>();
+    auto module = beginModule<VideoTalentPresenter, VideoTalentViewController, VideoTalentInteractor>();
     auto& view = *module.view;
     view.videoMetadata = std::move(input.videoMetadata);
     view.videoID = input.videoID;
@@ -20,6 +21,15 @@ std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(Video
     view.videoType = std::move(input.videoType);
     view.clusterName = std::move(input.clusterName);
     return module.finish();
+}
+
+VoteAddress VideoTalentRouter::openVote(std::int64_t contestantID, std::int64_t competitionID,
+                                        std::int64_t userID, std::int64_t videoID, const std::string& token) {
+    VoteAddress vote = VoteAddress::make(contestantID, competitionID, userID, videoID, token);
+    AnalyticManager::shared().logZapVoteContentClicked("zap_vote_content_clicked", std::to_string(videoID),
+                                                       vote.withoutToken, std::to_string(competitionID),
+                                                       vote.withoutToken, "N/A");
+    return vote;
 }
 
 } // namespace orvo

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentVideo/VoteAddress.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvo {
 
@@ -16,6 +19,11 @@ public:
     // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
     // wired with weak references back; the inputs are in place before the view loads.
     static std::shared_ptr<VideoTalentViewController> createModule(VideoTalentInput input);
+
+    // The vote page of a video: logs "zap_vote_content_clicked" with the address without its token
+    // and hands back the address the vote pop-up loads.
+    VoteAddress openVote(std::int64_t contestantID, std::int64_t competitionID, std::int64_t userID,
+                         std::int64_t videoID, const std::string& token);
 };
 
 } // namespace orvo

@@ -1,0 +1,45 @@
+#include "Classes/UGC/TalentComments/TalentCommentsInteractor.hpp"
+
+#include "Core/Network/DeliverOutcome.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+namespace {
+
+using Output = TalentCommentsInteractorOutputProtocol;
+
+template <class Model>
+auto deliver(std::weak_ptr<Output> output, void (Output::*answered)(ApiOutcome<Model>)) {
+    return deliverOutcome<Model, Output>(
+        std::move(output),
+        [answered](Output& out, ApiOutcome<Model> outcome) { (out.*answered)(std::move(outcome)); });
+}
+
+} // namespace
+
+void TalentCommentsInteractor::getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) {
+    provider.request(ApiConstant::UGCUserComment{videoID, page, length},
+                     deliver<TalentCommentsEntity>(output, &Output::userCommentsAnswered));
+}
+
+void TalentCommentsInteractor::getJudgeComments(std::int64_t videoID, std::int64_t page,
+                                                std::int64_t length) {
+    provider.request(ApiConstant::UGCJudgeComment{videoID, page, length},
+                     deliver<TalentCommentJudgeEntity>(output, &Output::judgeCommentsAnswered));
+}
+
+void TalentCommentsInteractor::postComment(std::int64_t videoID, std::int64_t competitionID,
+                                           const std::string& message) {
+    provider.request(ApiConstant::UGCPostComment{videoID, competitionID, message},
+                     deliver<TalentCommentsEntity>(output, &Output::commentPostAnswered));
+}
+
+void TalentCommentsInteractor::checkJudgeComments(std::int64_t videoID, std::int64_t page,
+                                                  std::int64_t length) {
+    provider.request(ApiConstant::UGCJudgeComment{videoID, page, length},
+                     deliver<TalentCommentJudgeEntity>(output, &Output::judgeProbeAnswered));
+}
+
+} // namespace orvo

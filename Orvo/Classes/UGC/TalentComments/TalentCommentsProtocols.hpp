@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes/UGC/TalentComments/Model/TalentCommentJudgeEntity.hpp"
+#include "Classes/UGC/TalentComments/Model/TalentCommentsEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvo {
+
+class TalentCommentsInteractorOutputProtocol;
+
+// What the comments screen shows of its answers. The presenter holds the screen weakly.
+class TalentCommentsViewProtocol : public virtual platform::Object {
+public:
+    virtual ~TalentCommentsViewProtocol() = default;
+
+    virtual void showUserComments(TalentCommentsEntity answer) = 0;
+    virtual void showJudgeComments(TalentCommentJudgeEntity answer) = 0;
+    // The number of judges' comments the probe found (0 after a failed probe).
+    virtual void updateJudgeTab(std::int64_t count) = 0;
+    // The service took the comment.
+    virtual void commentPosted() = 0;
+    // The comment was not taken: the text stays and `message` (empty when none) shows.
+    virtual void commentRefused(const std::string& message) = 0;
+    // A list that did not come or did not read: the indicator stops, nothing else changes.
+    virtual void listFailed() = 0;
+};
+
+// The four requests of the comment service. The interactor holds the presenter weakly.
+class TalentCommentsInteractorInputProtocol {
+public:
+    virtual ~TalentCommentsInteractorInputProtocol() = default;
+
+    std::weak_ptr<TalentCommentsInteractorOutputProtocol> output;
+
+    virtual void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
+    virtual void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
+    virtual void postComment(std::int64_t videoID, std::int64_t competitionID,
+                             const std::string& message) = 0;
+    virtual void checkJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
+};
+
+class TalentCommentsInteractorOutputProtocol {
+public:
+    virtual ~TalentCommentsInteractorOutputProtocol() = default;
+
+    virtual void userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) = 0;
+    virtual void judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) = 0;
+    virtual void commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) = 0;
+    virtual void judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) = 0;
+};
+
+} // namespace orvo

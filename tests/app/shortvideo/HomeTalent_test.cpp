@@ -1,0 +1,238 @@
+// The short-video home: its two requests, the category bar, the sections grid with its banner slots
+// and blank tiles, paging, refresh, and the ways out to the feed and the category page.
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
+#include "Extension/TabIndicator.hpp"
+#include "ShortVideoFixtures.hpp"
+
+#include "support/DemoServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Fault;
+using demo_service::RecordedRequest;
+using demo_service::Response;
+using testing::shortVideoBody;
+
+std::string sectionsPage(int page, int totalPage) {
+    auto body = boost::json::parse(shortVideoBody("home-competition.json")).as_object();
+    auto& pagination = body["meta"].as_object()["pagination"].as_object();
+    pagination["current_page"] = page;
+    pagination["total_page"] = totalPage;
+    return boost::json::serialize(body);
+}
+
+class HomeTalentTest : public support::DemoServiceFixture {
+protected:
+    void SetUp() override {
+        support::DemoServiceFixture::SetUp();
+        demo().addRoute("GET", "/ugc-vote/api/v1/home", Response::jsonText(shortVideoBody("home-tabs.json")));
+    }
+
+    // The home's own requests (the banners go to the ad server).
+    std::vector<RecordedRequest> homeRequests() {
+        std::vector<RecordedRequest> own;
+        for (auto& request : demo().requests()) {
+            if (request.path.rfind("/ugc-vote/", 0) == 0) {
+                own.push_back(request);
+            }
+        }
+        return own;
+    }
+
+    bool waitForHomeRequests(std::size_t count) {
+        return loop().runUntil([&] { return homeRequests().size() >= count; }, 5);
+    }
+
+    // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
+    void settle() {
+        loop().runUntil([] { return false; }, 0.3);
+        loop().advance(0.5);
+        loop().runUntil([] { return false; }, 0.3);
+    }
+
+    std::shared_ptr<HomeTalentViewController> openHome() {
+        auto home = ModuleBuilder::createHomeTalentModule();
+        navigation = std::make_shared<platform::UINavigationController>(home);
+        home->loadViewIfNeeded();
+        EXPECT_TRUE(waitForHomeRequests(1));
+        settle();
+        EXPECT_TRUE(waitForHomeRequests(2));
+        settle();
+        return home;
+    }
+
+    std::shared_ptr<platform::UINavigationController> navigation;
+};
+
+TEST(TabIndicator, DrawsABarAlongTheBottomOfTheItem) {
+    TabIndicator indicator;
+    EXPECT_EQ(indicator.indicatorAttributes({10, 0, 80, 44}).path.bounds(),
+              (platform::CGRect{10, 41, 80, 3}));
+}
+
+TEST_F(HomeTalentTest, OpeningAsksForTheTabsThenTheFirstTabsSections) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7", Response::jsonText(sectionsPage(1, 1)));
+    auto home = openHome();
+
+    const auto requests = homeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/ugc-vote/api/v1/home");
+    EXPECT_EQ(requests[0].queryValue("page"), "1");
+    EXPECT_EQ(requests[0].queryValue("length"), "0");
+    EXPECT_EQ(requests[1].path, "/ugc-vote/api/v1/home/7");
+    EXPECT_EQ(requests[1].queryValue("page"), "1");
+    EXPECT_EQ(requests[1].queryValue("length"), "100");
+
+    ASSERT_TRUE(home->mdcTabBar);
+    EXPECT_EQ(home->mdcTabBar->items().size(), 2u);
+    EXPECT_EQ(home->mdcTabBar->items()[1].title, "Sing Along");
+    EXPECT_EQ(home->mdcTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(home->mdcTabBar->indicatorFrame().size.height, 3);
+    EXPECT_EQ(home->dataSectionCompetition.size(), 2u);
+    EXPECT_TRUE(home->errorView->isHidden());
+    EXPECT_EQ(home->bannerTargeting,
+              (std::map<std::string, std::string>{{"logged_in", "false"}, {"ta", ""}}));
+}
+
+TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7", Response::jsonText(sectionsPage(1, 1)));
+    auto home = openHome();
+    auto slots = [&] {
+        int banners = 0;
+        for (const auto& view : home->gridView->subviews()) {
+            if (auto* cell = dynamic_cast<HomeCollectionViewCell*>(view.get());
+                cell && !cell->viewBannerAds->isHidden()) {
+                ++banners;
+            }
+        }
+        return banners;
+    };
+    ASSERT_TRUE(loop().runUntil([&] { return home->adsBannerContentView->hasLoadedAd(); }, 5));
+    settle();
+    EXPECT_TRUE(home->isDidReceivedAds);
+    EXPECT_EQ(slots(), 2);
+    HomeCollectionViewCell* black = nullptr;
+    for (const auto& view : home->gridView->subviews()) {
+        if (view->accessibilityIdentifier() == "home.video.0.5") {
+            black = dynamic_cast<HomeCollectionViewCell*>(view.get());
+        }
+    }
+    ASSERT_TRUE(black);
+    EXPECT_FALSE(black->viewHideVideo->isHidden());
+}
+
+TEST_F(HomeTalentTest, WhatEachSectionsAnswerDoes) {
+    struct Case {
+        std::string name;
+        Response answer;
+        std::size_t sections;
+        bool errorShown;
+        std::string toast;
+    };
+    const std::vector<Case> cases = {
+        {"a page of sections", Response::jsonText(sectionsPage(1, 1)), 2, false, ""},
+        {"an empty page", Response::statusBlock(200, 200, "", ""), 0, true, ""},
+        {"a 404 status", Response::jsonText(shortVideoBody("videos-not-found.json"), 404), 0, false, ""},
+        {"a body that does not read", Response::text("<html>busy</html>", 503, "text/html"), 0, false, ""},
+        {"a reset connection", Response::jsonText("{}").withFault(Fault::reset), 0, true, "<any>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute("GET", "/ugc-vote/api/v1/home", Response::jsonText(shortVideoBody("home-tabs.json")));
+        demo().addRoute("GET", "/ugc-vote/api/v1/home/7", c.answer);
+        auto home = openHome();
+
+        EXPECT_EQ(home->dataSectionCompetition.size(), c.sections);
+        EXPECT_EQ(!home->errorView->isHidden(), c.errorShown);
+        EXPECT_FALSE(home->indicatorView->isAnimating());
+        EXPECT_FALSE(home->cursor.inFlight());
+        bool toast = false;
+        for (const auto& view : home->view()->subviews()) {
+            toast = toast || view->accessibilityIdentifier() == kToastIdentifier;
+        }
+        EXPECT_EQ(toast, !c.toast.empty());
+    }
+}
+
+TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7", [](const RecordedRequest& request) {
+        return Response::jsonText(sectionsPage(std::stoi(request.queryValue("page").value_or("1")), 2));
+    });
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/8", Response::jsonText(sectionsPage(1, 1)));
+    auto home = openHome();
+
+    home->didPullPastEnd(40);
+    home->didPullPastEnd(40); // one page in flight at a time
+    ASSERT_TRUE(waitForHomeRequests(3));
+    settle();
+    home->didPullPastEnd(40); // the last page has come
+    settle();
+    auto requests = homeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[2].queryValue("page"), "2");
+    EXPECT_EQ(requests[2].queryValue("length"), "100");
+    EXPECT_EQ(home->dataSectionCompetition.size(), 4u);
+
+    home->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(waitForHomeRequests(4));
+    settle();
+    EXPECT_EQ(homeRequests()[3].path, "/ugc-vote/api/v1/home/8");
+    EXPECT_EQ(home->indexTab, 1);
+    EXPECT_EQ(home->dataSectionCompetition.size(), 2u);
+
+    // A refresh whose tab list no longer holds the selected tab falls back to the first.
+    demo().addRoute("GET", "/ugc-vote/api/v1/home",
+                    Response::jsonText(R"({"data":[{"id":7,"title":"Dance Off"}]})"));
+    home->pullDownToRefresh();
+    ASSERT_TRUE(waitForHomeRequests(5));
+    settle();
+    ASSERT_TRUE(waitForHomeRequests(6));
+    settle();
+    requests = homeRequests();
+    EXPECT_EQ(requests[4].queryValue("length"), "10");
+    EXPECT_EQ(requests[5].path, "/ugc-vote/api/v1/home/7");
+    EXPECT_EQ(home->indexTab, 0);
+}
+
+TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7", Response::jsonText(sectionsPage(1, 1)));
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7/videos/31", Response::jsonText("{}"));
+    auto home = openHome();
+
+    home->didSelectItem(0, 4);
+    auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->videoType, "home");
+    EXPECT_EQ(feed->videoIndex, 4);
+    EXPECT_EQ(feed->videoID, 7);
+    EXPECT_EQ(feed->videoMetadata->size(), 6u);
+    navigation->popViewController(false);
+
+    home->navigateToDetail(1);
+    auto* detail = dynamic_cast<HomeTalentDetailViewController*>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->listCompetitionID(), 7);
+    EXPECT_EQ(detail->listCategoryID(), 32);
+}
+
+} // namespace
+} // namespace orvo
