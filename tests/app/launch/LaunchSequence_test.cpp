@@ -31,6 +31,7 @@
 #include <boost/json/parse.hpp>
 
 #include "TestPaths.hpp"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -111,9 +112,15 @@ TEST_F(LaunchTest, ALaunchFinishesASignOutTheKeychainCouldNotSave) {
     loop().advance(1.0);
     answerRequests(2);
     const auto requests = demo().requests();
-    EXPECT_EQ(requests[0].path, "/api/v1/visitor") << "no token is left, so a visitor token comes first";
+    // The home page's lineups go to the GraphQL host at once; of the REST requests, the visitor
+    // token comes first.
+    const auto firstRest = std::find_if(requests.begin(), requests.end(),
+                                        [](const auto& request) { return request.path != "/graphql"; });
+    ASSERT_NE(firstRest, requests.end());
+    EXPECT_EQ(firstRest->path, "/api/v1/visitor") << "no token is left, so a visitor token comes first";
     for (const auto& request : requests) {
         EXPECT_NE(request.header("Authorization"), "withdrawn-token") << request.path;
+        EXPECT_NE(request.header("x_api_token"), "withdrawn-token") << request.path;
     }
 }
 
