@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/InterfaceKit.hpp"
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 #include "support/SharedInstances.hpp"
 #include "support/UIKitFixture.hpp"
 
@@ -24,18 +24,18 @@ inline std::string statusBlock(long long code, const std::string& server, const 
 
 // The account screens against the demo service, shown in a key window inside a navigation stack
 // whose root is a plain screen; every shared instance fresh.
-class AccountFixture : public support::DemoServiceFixture {
+class AccountFixture : public support::AppServiceFixture {
 protected:
     void SetUp() override {
         support::resetSharedInstances();
         support::resetUIKit();
-        support::DemoServiceFixture::SetUp();
+        support::AppServiceFixture::SetUp();
         registerInterfaceKit(); // as the app's launch does
     }
     void TearDown() override {
         window.reset();
         navigation.reset();
-        support::DemoServiceFixture::TearDown();
+        support::AppServiceFixture::TearDown();
         support::resetSharedInstances();
         support::resetUIKit();
     }

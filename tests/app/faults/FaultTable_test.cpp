@@ -5,7 +5,7 @@
 #include "Core/Network/ResponseHandling.hpp"
 
 #include "StoredState.hpp"
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 #include "kits/http/NetworkLoggerPlugin.hpp"
@@ -112,10 +112,10 @@ std::vector<FaultCase> faultCases() {
 
 // Each fault answered to each kind of request: the HTTP client's own, and the app's targets. The
 // loop runs on the real clock, so the transfers' time-outs and a watchdog timer run as they would.
-class FaultTableTest : public support::DemoServiceFixture {
+class FaultTableTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
+        AppServiceFixture::SetUp();
         loop().useRealClock();
         testing::seedStores();
         before_ = testing::storedState(sandbox().path());
@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override {
         ticker_->invalidate();
-        DemoServiceFixture::TearDown();
+        AppServiceFixture::TearDown();
     }
 
     // Runs the loop until `done`, then checks that the loop's timer went on firing meanwhile (the

@@ -11,7 +11,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using graphql_test::fetch;
 
 constexpr const char* kDevelopmentKey = "Lm8RqT3wZk6NvB1xPc9HdY4sFg2JeA7u";
 
-class GraphQLNetworkTest : public support::DemoServiceFixture {
+class GraphQLNetworkTest : public support::AppServiceFixture {
 protected:
     GraphQLNetwork network(std::optional<std::string>* token = nullptr) {
         return GraphQLNetwork(platform::Bundle::main(),
@@ -87,9 +87,6 @@ TEST_F(GraphQLNetworkTest, TheSameQueryAndVariablesAreAnsweredFromTheCache) {
 }
 
 TEST_F(GraphQLNetworkTest, TheSharedHolderReadsTheStoredTokenAtEveryRequest) {
-    platform::UserDefaults::resetStandard();
-    platform::Keychain::resetStandard();
-    GraphQLNetwork::resetShared();
     GraphQLNetwork& shared = GraphQLNetwork::shared();
     EXPECT_EQ(&shared, &GraphQLNetwork::shared());
 
@@ -104,13 +101,9 @@ TEST_F(GraphQLNetworkTest, TheSharedHolderReadsTheStoredTokenAtEveryRequest) {
     EXPECT_EQ(requests[0].header("x_api_token").value_or(""), "");
     EXPECT_EQ(requests[1].header("x_api_token"), "signed-in");
     EXPECT_EQ(requests[2].header("x_api_token").value_or(""), "");
-    GraphQLNetwork::resetShared();
-    platform::UserDefaults::resetStandard();
-    platform::Keychain::resetStandard();
 }
 
 TEST_F(GraphQLNetworkTest, SigningOutEmptiesTheCacheEvenUnderTheSameHeaders) {
-    GraphQLNetwork::resetShared();
     orvo::Defaults::set(orvo::DefaultsKeys::token, "same-token");
     GraphQLNetwork& shared = GraphQLNetwork::shared();
     fetch(shared, HomePageLineupsQuery(1, 5));
@@ -129,7 +122,6 @@ TEST_F(GraphQLNetworkTest, SigningOutEmptiesTheCacheEvenUnderTheSameHeaders) {
     const auto after = fetch(shared, HomePageLineupsQuery(1, 5));
     EXPECT_EQ(demo().requestCount(), 1u);
     EXPECT_EQ(after->result()->source, kits::graphql::ResultSource::server);
-    GraphQLNetwork::resetShared();
 }
 
 TEST_F(GraphQLNetworkTest, TheRequestLogNeverShowsTheApiKey) {

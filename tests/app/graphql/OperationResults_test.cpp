@@ -1,7 +1,7 @@
 #include "AllOperations.hpp"
 #include "FetchHelpers.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +69,10 @@ std::vector<std::string> numbered(const std::string& operation, int count) {
     return titles;
 }
 
-class OperationResultTest : public support::DemoServiceFixture {
+class OperationResultTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
+        AppServiceFixture::SetUp();
         holder_ = std::make_unique<orvo::GraphQLNetwork>(platform::Bundle::main(), nullptr);
     }
 

@@ -6,7 +6,7 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -21,11 +21,10 @@ namespace {
 using PortraitSection = LineupSectionController<PortraitFamily>;
 
 // The home page as the tab bar shows it, against the demo service's lineups.
-class HomeNewPageTest : public support::DemoServiceFixture {
+class HomeNewPageTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
-        GraphQLNetwork::resetShared();
+        AppServiceFixture::SetUp();
         home = ModuleBuilder::createHomeNewModule(false, 0, "", false);
         navigation = std::make_shared<platform::UINavigationController>(home);
         window = std::make_shared<platform::UIWindow>();
@@ -38,8 +37,7 @@ protected:
         window.reset();
         navigation.reset();
         home.reset();
-        GraphQLNetwork::resetShared();
-        DemoServiceFixture::TearDown();
+        AppServiceFixture::TearDown();
     }
 
     PortraitSection* portraitSection() {

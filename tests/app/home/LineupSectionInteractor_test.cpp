@@ -6,7 +6,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -100,18 +100,14 @@ json::value portraitBody(json::value contents, json::value watching = json::arra
               {"lineup_continue_watching", block(std::move(watching), 0, "", 1)}}}};
 }
 
-class LineupSectionInteractorTest : public support::DemoServiceFixture {
+class LineupSectionInteractorTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
-        GraphQLNetwork::resetShared();
+        AppServiceFixture::SetUp();
         interactor = std::make_shared<LineupSectionInteractor<PortraitFamily>>();
         interactor->output = recorder;
     }
-    void TearDown() override {
-        GraphQLNetwork::resetShared();
-        DemoServiceFixture::TearDown();
-    }
+    void TearDown() override { AppServiceFixture::TearDown(); }
 
     std::string fetch(std::int64_t lineupId, std::int64_t page, const std::string& cluster = "Popular") {
         const auto before = recorder->answers.size();

@@ -7,7 +7,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -38,17 +38,13 @@ public:
     std::vector<std::string> seen;
 };
 
-class NewsHorizontalTest : public support::DemoServiceFixture {
+class NewsHorizontalTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
-        GraphQLNetwork::resetShared();
+        AppServiceFixture::SetUp();
         interactor->output = failures;
     }
-    void TearDown() override {
-        GraphQLNetwork::resetShared();
-        DemoServiceFixture::TearDown();
-    }
+    void TearDown() override { AppServiceFixture::TearDown(); }
 
     demo_service::RecordedRequest countRequest() {
         EXPECT_TRUE(runUntilRequests(1));

@@ -3,7 +3,7 @@
 #include "Core/Network/BaseApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -37,7 +37,7 @@ struct ProbeApi : BaseApi {
 
 // The demo service on loopback; the base fixture gives each test fresh user-defaults and keychain
 // stores in its own sandbox.
-class ServiceTestFixture : public support::DemoServiceFixture {
+class ServiceTestFixture : public support::AppServiceFixture {
 protected:
     // Sends the target through a new provider and runs the loop until its completion has run.
     template <class Target>

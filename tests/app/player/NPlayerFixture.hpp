@@ -4,7 +4,7 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
@@ -42,10 +42,10 @@ inline GetLinkModel streamLink(std::string url, std::optional<std::int64_t> last
 
 // A player embedded as the root of a visible window, against the demo service on the virtual
 // clock. Its view has loaded and appeared; the ad-durations request it sent is answered.
-class NPlayerFixture : public support::DemoServiceFixture {
+class NPlayerFixture : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
+        AppServiceFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
         player = ModuleBuilder::createNPlayerModule();
@@ -58,7 +58,7 @@ protected:
         window.reset();
         player.reset();
         support::resetUIKit();
-        DemoServiceFixture::TearDown();
+        AppServiceFixture::TearDown();
     }
 
     // Loads the view (with `type` set first) and puts the player in a window.

@@ -5,7 +5,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "PlayerDetailFakes.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -22,7 +22,7 @@ using demo_service::Fault;
 using demo_service::Response;
 using testing::RecordingPlayerDetailOutput;
 
-class PlayerDetailInteractorTest : public support::DemoServiceFixture {
+class PlayerDetailInteractorTest : public support::AppServiceFixture {
 protected:
     // Asks for episode `id` and runs the loop until the answer has reached the output.
     void getEpisode(std::int64_t id) {

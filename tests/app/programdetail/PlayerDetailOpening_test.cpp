@@ -4,7 +4,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "PlayerDetailFakes.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include "demo_service/Response.hpp"
@@ -53,10 +53,10 @@ TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
     }
 }
 
-class PlayerDetailPlaybackTest : public support::DemoServiceFixture {
+class PlayerDetailPlaybackTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        DemoServiceFixture::SetUp();
+        AppServiceFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
     }
@@ -66,7 +66,7 @@ protected:
         }
         window.reset();
         support::resetUIKit();
-        DemoServiceFixture::TearDown();
+        AppServiceFixture::TearDown();
     }
 
     std::shared_ptr<PlayerDetailViewController> open(PlayerDetailInput input) {

@@ -6,7 +6,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ShortVideoFixtures.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -34,7 +34,7 @@ std::string detailPage(int page, int totalPage) {
     return boost::json::serialize(body);
 }
 
-class HomeTalentDetailTest : public support::DemoServiceFixture {
+class HomeTalentDetailTest : public support::AppServiceFixture {
 protected:
     std::shared_ptr<HomeTalentDetailViewController> openFromHome() {
         HomeTalentEntityModel tab;

@@ -9,7 +9,7 @@
 #include "Extension/TabIndicator.hpp"
 #include "ShortVideoFixtures.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -38,10 +38,10 @@ std::string sectionsPage(int page, int totalPage) {
     return boost::json::serialize(body);
 }
 
-class HomeTalentTest : public support::DemoServiceFixture {
+class HomeTalentTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
-        support::DemoServiceFixture::SetUp();
+        support::AppServiceFixture::SetUp();
         demo().addRoute("GET", "/ugc-vote/api/v1/home", Response::jsonText(shortVideoBody("home-tabs.json")));
     }
 

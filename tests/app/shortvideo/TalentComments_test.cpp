@@ -7,7 +7,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ShortVideoFixtures.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -39,7 +39,7 @@ std::string commentsPage(int page, int totalPage, int total = 3) {
     return boost::json::serialize(body);
 }
 
-class TalentCommentsTest : public support::DemoServiceFixture {
+class TalentCommentsTest : public support::AppServiceFixture {
 protected:
     std::shared_ptr<TalentCommentsViewController> open(std::size_t requests = 2) {
         auto screen = ModuleBuilder::createTalentCommentsModule(901, 7);

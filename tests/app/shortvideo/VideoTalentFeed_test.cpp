@@ -13,7 +13,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "ShortVideoFixtures.hpp"
 
-#include "support/DemoServiceFixture.hpp"
+#include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -56,7 +56,7 @@ public:
     void videoAnswered(ApiOutcome<VideoTalentEntityObject>) override { ++answers; }
 };
 
-class VideoTalentFeedTest : public support::DemoServiceFixture {
+class VideoTalentFeedTest : public support::AppServiceFixture {
 protected:
     void signIn(std::int64_t userID = 77) {
         Defaults::set(DefaultsKeys::token, std::string("session-token"));
