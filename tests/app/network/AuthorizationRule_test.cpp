@@ -2,7 +2,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include "support/TestSandbox.hpp"
+#include "support/AppFixture.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Keychain.hpp"
@@ -17,21 +17,12 @@
 namespace orvo {
 namespace {
 
-class AuthorizationRuleTest : public ::testing::Test {
+class AuthorizationRuleTest : public support::AppFixture {
 protected:
     void SetUp() override {
-        platform::Sandbox::setRoot(sandbox_.path());
+        AppFixture::SetUp();
         platform::Bundle::setMain(platform::Bundle().withIdentifier("tv.orvo.app.dev-orvo"));
-        reset();
     }
-    void TearDown() override { reset(); }
-    static void reset() {
-        platform::UserDefaults::resetStandard();
-        platform::Keychain::resetStandard();
-    }
-
-private:
-    support::TestSandbox sandbox_;
 };
 
 TEST_F(AuthorizationRuleTest, EachRuleUnderEachStoredState) {

@@ -2,7 +2,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 
-#include "support/TestSandbox.hpp"
+#include "support/AppFixture.hpp"
 
 #include "kits/json/Json.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -21,14 +21,12 @@ namespace {
 
 namespace Keys = DefaultsKeys;
 
-class DefaultsTest : public ::testing::Test {
+class DefaultsTest : public support::AppFixture {
 protected:
     void SetUp() override {
-        platform::Sandbox::setRoot(sandbox_.path());
+        AppFixture::SetUp();
         platform::Bundle::setMain(platform::Bundle().withIdentifier("tv.orvo.app.dev-orvo"));
-        restart();
     }
-    void TearDown() override { restart(); }
 
     // Drops both open stores, so the next access reads their files again as a new launch would.
     static void restart() {
@@ -37,9 +35,6 @@ protected:
     }
     static platform::UserDefaults& plain() { return platform::UserDefaults::standard(); }
     static platform::Keychain& keychain() { return platform::Keychain::standard(); }
-
-private:
-    support::TestSandbox sandbox_;
 };
 
 // A record kept in the keychain under the sign-in record's key.

@@ -1,6 +1,6 @@
 #include "Core/Storage/ProfileStore.hpp"
 
-#include "support/TestSandbox.hpp"
+#include "support/AppFixture.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
@@ -13,14 +13,12 @@ namespace {
 using orvo::ProfileModel;
 using orvo::ProfileStore;
 
-class ProfileStoreTest : public ::testing::Test {
+class ProfileStoreTest : public support::AppFixture {
 protected:
     void SetUp() override {
-        platform::Sandbox::setRoot(sandbox_.path());
+        AppFixture::SetUp();
         platform::Bundle::setMain(platform::Bundle().withIdentifier("tv.orvo.app.dev-orvo"));
-        platform::UserDefaults::resetStandard();
     }
-    void TearDown() override { platform::UserDefaults::resetStandard(); }
 
     static ProfileModel profile(std::optional<std::int64_t> userId) {
         ProfileModel model;
@@ -34,9 +32,6 @@ protected:
         }
         return model;
     }
-
-private:
-    support::TestSandbox sandbox_;
 };
 
 TEST_F(ProfileStoreTest, StoredProfileSurvivesARestartOfTheStore) {
