@@ -65,10 +65,7 @@ void VideoTalentInteractor::requestSearchVideos(const std::string& query, std::i
 
 void VideoTalentInteractor::requestPlayVideo(std::int64_t videoID) {
     provider.request(ApiConstant::UGCPlayVideo{videoID},
-                     deliverOutcome<VideoTalentEntityObject, Output>(
-                         output, [](Output& out, ApiOutcome<VideoTalentEntityObject> outcome) {
-                             out.videoAnswered(std::move(outcome));
-                         }));
+                     deliverOutcome<VideoTalentEntityObject, Output>(output, &Output::videoAnswered));
 }
 
 } // namespace orvo
