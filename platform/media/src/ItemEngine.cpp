@@ -121,6 +121,7 @@ void ItemEngine::shutdown() {
     stopped_ = true;
     playlistRequest_.cancel();
     segmentRequest_.cancel();
+    segmentInFlight_.reset();
     for (auto* timer : {&reloadTimer_, &retryTimer_, &wakeTimer_}) {
         if (*timer) {
             (*timer)->invalidate();
@@ -360,7 +361,7 @@ std::int64_t ItemEngine::sequenceAt(double time) const {
 }
 
 void ItemEngine::fetchNext() {
-    if (stopped_ || single_ || !isReady() || segmentRequest_.isPending() ||
+    if (stopped_ || single_ || !isReady() || segmentInFlight_ || segmentRequest_.isPending() ||
         (retryTimer_ && retryTimer_->isValid())) {
         return;
     }
@@ -377,6 +378,7 @@ void ItemEngine::fetchNext() {
         scheduleWake(due);
         return;
     }
+    segmentInFlight_ = segment->sequence;
     request(segment->url, &ItemEngine::onSegmentAnswer, segmentRequest_);
 }
 
@@ -394,11 +396,13 @@ void ItemEngine::scheduleWake(double itemTime) {
     });
 }
 
-void ItemEngine::onSegmentAnswer(const URL&, const kits::http::Result& result) {
+void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result) {
     const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
-    if (segment == nullptr) {
-        return;
+    if (segment == nullptr || segmentInFlight_ != nextFetchSequence_ ||
+        url.absoluteString() != segment->url.absoluteString()) {
+        return; // the answer of a request a seek has replaced
     }
+    segmentInFlight_.reset();
     if (auto error = answerError(result)) {
         postError(AVPlayerItem::newErrorLogEntryNotification, *error);
         if (++segmentFailures_ >= kMaxSegmentAttempts) {
@@ -496,6 +500,7 @@ void ItemEngine::seek(double target, std::function<void(bool)> completion) {
         return;
     }
     segmentRequest_.cancel();
+    segmentInFlight_.reset();
     if (retryTimer_) {
         retryTimer_->invalidate();
         retryTimer_.reset();

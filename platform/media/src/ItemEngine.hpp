@@ -129,6 +129,9 @@ private:
     double rate_ = 0;
     double bufferedEnd_ = 0;
     std::int64_t nextFetchSequence_ = 0;
+    // The segment on its way. A request's handle may already read as done while its answer still
+    // waits in the run loop's queue: this, not the handle, keeps a second request for it out.
+    std::optional<std::int64_t> segmentInFlight_;
 
     bool seeking_ = false;
     std::function<void(bool)> seekCompletion_;

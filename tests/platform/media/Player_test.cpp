@@ -353,7 +353,11 @@ TEST_F(PlayerTest, ALiveStreamReloadsItsPlaylistAndSlides) {
     ASSERT_TRUE(waitUntilBuffered(*item, 36));
     EXPECT_DOUBLE_EQ(player.currentTime().seconds(), 24);
     EXPECT_EQ(player.timeControlStatus(), Control::playing);
-    EXPECT_EQ(countRequests("/media/segment/2000/live-kavi-108.ts"), 1u);
+    // The buffered range can reach 36 s before the last segment's request is logged: wait for it.
+    EXPECT_TRUE(
+        loop().runUntil([&] { return countRequests("/media/segment/2000/live-kavi-108.ts") > 0; }, 10));
+    EXPECT_EQ(countRequests("/media/segment/2000/live-kavi-108.ts"), 1u)
+        << ::testing::PrintToString(requestedPaths()) << " reloads " << reloads;
     EXPECT_EQ(countRequests("/media/segment/2000/live-kavi-101.ts"), 0u) << "behind the starting point";
 }
 
