@@ -3,6 +3,8 @@
 #include "kits/http/Provider.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
+#include <algorithm>
+
 namespace launchtest {
 
 void LaunchFixture::SetUp() {
@@ -27,6 +29,16 @@ void LaunchFixture::answerRequests(std::size_t count) {
     ASSERT_TRUE(runUntilRequests(count)) << "the app sent " << demo().requestCount() << " requests";
     ASSERT_TRUE(loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; }, 10));
     loop().runOnce(0);
+}
+
+void LaunchFixture::answerRequestFor(const std::string& path) {
+    const auto logged = [&] {
+        const auto requests = demo().requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const auto& request) { return request.path == path; });
+    };
+    ASSERT_TRUE(loop().runUntil(logged, 10)) << "no request for " << path;
+    settle();
 }
 
 void LaunchFixture::settle() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace launchtest {
 
@@ -20,6 +21,9 @@ protected:
     // Runs the app until the demo service has answered `count` requests in all, then lets their
     // completions run.
     void answerRequests(std::size_t count);
+    // Runs the app until the demo service has logged a request for `path` (other requests, such as
+    // the home page's lineups, may come before it) and none is in flight.
+    void answerRequestFor(const std::string& path);
     // Runs the app until none of its requests is in flight.
     void settle();
     // The key window's root view controller.

@@ -67,20 +67,25 @@ TEST_F(LaunchTest, FirstLaunchShowsTheIntroductionAndStoresTheFlagBeforeAnyPage)
 }
 
 TEST_F(LaunchTest, FirstLaunchRunsTheVersionCheckOneSecondLaterWithAVisitorTokenFirst) {
+    // The service's calls, without the pages' pictures, which load beside them.
+    const auto calls = [&] {
+        std::vector<demo_service::RecordedRequest> found;
+        for (const auto& request : demo().requests()) {
+            if (!request.path.starts_with("/images/")) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
     launch();
     answerRequests(1);
     loop().advance(0.9);
     loop().runOnce(0);
-    EXPECT_EQ(demo().requestCount(), 1u) << "nothing before the second has passed";
+    EXPECT_EQ(calls().size(), 1u) << "nothing before the second has passed";
 
     loop().advance(0.1);
     settle();
-    std::vector<demo_service::RecordedRequest> requests;
-    for (const auto& request : demo().requests()) {
-        if (!request.path.starts_with("/images/")) { // the pages' pictures load beside the calls
-            requests.push_back(request);
-        }
-    }
+    const std::vector<demo_service::RecordedRequest> requests = calls();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].path, "/api/v1/visitor");
     EXPECT_EQ(requests[1].header("Authorization"), std::nullopt);
@@ -110,7 +115,7 @@ TEST_F(LaunchTest, ALaunchFinishesASignOutTheKeychainCouldNotSave) {
     EXPECT_TRUE(orvo::WithdrawnCredentials::empty());
 
     loop().advance(1.0);
-    answerRequests(2);
+    answerRequestFor("/api/v1/version-status");
     const auto requests = demo().requests();
     // The home page's lineups go to the GraphQL host at once; of the REST requests, the visitor
     // token comes first.
@@ -136,10 +141,13 @@ TEST_F(LaunchTest, LaterLaunchShowsThePillarContainerInANavigationControllerWith
     EXPECT_TRUE(navigation->isNavigationBarHidden());
 
     loop().advance(1.0);
-    answerRequests(1);
-    const auto check = demo().requests().back();
-    EXPECT_EQ(check.path, "/api/v1/version-status");
-    EXPECT_EQ(check.header("Authorization"), "stored-token");
+    answerRequestFor("/api/v1/version-status");
+    const auto requests = demo().requests();
+    const auto check = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.path == "/api/v1/version-status";
+    });
+    ASSERT_NE(check, requests.end());
+    EXPECT_EQ(check->header("Authorization"), "stored-token");
 
     // No update pending in a later launch: the tracking alert shows once and is remembered.
     loop().runOnce(0);
