@@ -31,13 +31,14 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
+#include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerRouter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 
 #include <utility>
 
@@ -234,6 +235,10 @@ ModuleBuilder::createHomeTalentDetailModuleFromLink(std::int64_t competitionID, 
 std::shared_ptr<TalentEditDataProfileViewController>
 ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType navType) {
     return TalentEditDataProfileRouter::createModule(navType);
+}
+
+std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
+    return std::make_shared<RectangleMediumViewController>();
 }
 
 } // namespace orvo

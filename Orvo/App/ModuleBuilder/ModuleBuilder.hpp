@@ -48,6 +48,7 @@ class PhoneNumberViewController;
 class PillarViewController;
 class PlayerDetailViewController;
 class RadioPlayerViewController;
+class RectangleMediumViewController;
 class RegisterFormViewController;
 class SearchTalentNewViewController;
 class SuccessViewViewController;
@@ -175,6 +176,9 @@ public:
     static std::shared_ptr<FullNameViewController> createFullNameModule();
     static std::shared_ptr<GenderViewController> createGenderModule();
     static std::shared_ptr<PhoneNumberViewController> createPhoneNumberModule();
+
+    // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
+    static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
 };
 
 } // namespace orvo

@@ -1,11 +1,41 @@
 #pragma once
 
-#include "Core/Network/BaseApi.hpp"
+#include "Core/Network/ApiEndpoint.hpp"
+#include "Core/Network/EndpointTarget.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace orvo {
 
-// The user's bookmark lists. Its requests are declared by the screens that send them; until then
-// a provider over it can be made and kept, and sends nothing.
-struct MyListApi : BaseApi {};
+// The user's bookmark list ("my list"): whether one item is in it, adding and removing an item.
+// `type` is the content kind word ("program", "episode", "extra", "clip").
+struct MyListApi : EndpointTarget<MyListApi> {
+    // GET /bookmark/{id}/{type}; the type is one encoded path segment.
+    struct getBookmarkPageBy {
+        std::int64_t id = 0;
+        std::string type;
+    };
+    // POST /bookmark with the JSON body {"id", "type"}.
+    struct addBookmarkPage {
+        std::int64_t id = 0;
+        std::string type;
+    };
+    // DELETE /bookmark with "id" and "type" in the query.
+    struct removeBookmarkPage {
+        std::int64_t id = 0;
+        std::string type;
+    };
+
+    using Case = std::variant<getBookmarkPageBy, addBookmarkPage, removeBookmarkPage>;
+
+    Case value;
+
+    template <CaseOf<Case> C> MyListApi(C c) : value(std::move(c)) {}
+
+    ApiEndpoint endpoint() const;
+};
 
 } // namespace orvo

@@ -106,7 +106,9 @@ std::vector<ContentCase> contentCases() {
     unknownStream.url = "https://stream.orvo.example/live/not-loading.m3u8";
     DataLink spacedUrl = link;
     spacedUrl.url = "https://stream.orvo.example/vod/ep 1.m3u8";
-    orvo::ItemProgramDetailModel programme{10, "Big Show", std::nullopt, std::nullopt};
+    orvo::ItemProgramDetailModel programme;
+    programme.id = 10;
+    programme.title = "Big Show";
     orvo::graphql::StoryDetailData story =
         orvo::graphql::StoryDetailData::make({.program_title = "Quiz Night", .title = "Behind the scenes"});
 

@@ -3,6 +3,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,28 @@ struct FakePlayerDetailPage : PlayerDetailViewProtocol {
     void showLink(PlayerDetailKind kind, const GetLinkModel& link) override {
         links.emplace_back(kind, link);
     }
+    // Every other call, in order, as one line each.
+    std::vector<std::string> calls;
+    void showProgramInfo(const ProgramDetailModel&) override { calls.push_back("programme"); }
+    void showRelatedPrograms(const RecommendationModel&) override { calls.push_back("related"); }
+    void showEpisodeList(const EpisodeModel&) override { calls.push_back("episodes"); }
+    void showExtrasList(const ExtrasModel&) override { calls.push_back("extras"); }
+    void showClipList(const ClipModel&) override { calls.push_back("clips"); }
+    void setTabHidden(PlayerDetailKind kind) override {
+        calls.push_back("hide " + std::to_string(static_cast<int>(kind)));
+    }
+    void collectTab() override { calls.push_back("collect"); }
+    void showRateStatus(const RateModel& model) override {
+        calls.push_back("rate status " + firstRating(model));
+    }
+    void showRateResult(const RateModel& model) override {
+        calls.push_back("rate result " + firstRating(model));
+    }
+    void refreshBookmarkImage() override { calls.push_back("bookmark icon"); }
+
+    static std::string firstRating(const RateModel& model) {
+        return model.data && !model.data->empty() ? model.data->front().status.value_or("-") : "-";
+    }
 };
 
 // An interactor that records what it is asked and sends nothing.
@@ -50,6 +73,45 @@ struct FakePlayerDetailInteractor : PlayerDetailInteractorInputProtocol {
     void getClip(std::int64_t id) override { asked.push_back("clip " + std::to_string(id)); }
     void getLink(PlayerDetailKind kind, std::int64_t id) override {
         asked.push_back("link " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(id));
+    }
+    void getRelated(std::int64_t programId, std::int64_t page, std::int64_t length) override {
+        asked.push_back("related " + numbers({programId, page, length}));
+    }
+    void addBookmarkPage(std::int64_t id, const std::string& type) override {
+        asked.push_back("add " + std::to_string(id) + " " + type);
+    }
+    void getBookmarkPageBy(std::int64_t id, const std::string& type) override {
+        asked.push_back("bookmark " + std::to_string(id) + " " + type);
+    }
+    void removeBookmarkPage(std::int64_t id, const std::string& type) override {
+        asked.push_back("remove " + std::to_string(id) + " " + type);
+    }
+    void rate(std::int64_t id, const std::string& type, const std::string& status) override {
+        asked.push_back("rate " + std::to_string(id) + " " + type + " " + status);
+    }
+    void getRate(std::int64_t id, const std::string& type) override {
+        asked.push_back("get rate " + std::to_string(id) + " " + type);
+    }
+    void fetchProgramDetail(std::int64_t programID) override {
+        asked.push_back("programme " + std::to_string(programID));
+    }
+    void getEpisodeList(std::int64_t programID, std::int64_t season, std::int64_t page,
+                        std::int64_t length) override {
+        asked.push_back("episodes " + numbers({programID, season, page, length}));
+    }
+    void getExtrasList(std::int64_t programID, std::int64_t page, std::int64_t length) override {
+        asked.push_back("extras " + numbers({programID, page, length}));
+    }
+    void getClipList(std::int64_t programID, std::int64_t page, std::int64_t length) override {
+        asked.push_back("clips " + numbers({programID, page, length}));
+    }
+
+    static std::string numbers(std::initializer_list<std::int64_t> values) {
+        std::string text;
+        for (const auto value : values) {
+            text += (text.empty() ? "" : " ") + std::to_string(value);
+        }
+        return text;
     }
 };
 
@@ -69,7 +131,25 @@ struct RecordingPlayerDetailOutput : PlayerDetailInteractorOutputProtocol {
     void linkLoaded(PlayerDetailKind kind, GetLinkModel model) override {
         link.emplace(kind, std::move(model));
     }
-    bool answered() const { return loaded || extrasLoaded || clipLoaded || failed || link; }
+    // Every other answer, in order, as one line each.
+    std::vector<std::string> others;
+    void programDetailLoaded(ProgramDetailModel) override { others.push_back("programme"); }
+    void relatedLoaded(RecommendationModel) override { others.push_back("related"); }
+    void rateStatusLoaded(RateModel) override { others.push_back("rate status"); }
+    void rateSent(RateModel) override { others.push_back("rate sent"); }
+    void bookmarkChecked(CheckMyListModel) override { others.push_back("bookmark checked"); }
+    void bookmarkChanged(BookmarkChange change, MyListModel) override {
+        others.push_back(change == BookmarkChange::add ? "added" : "removed");
+    }
+    void episodeListLoaded(EpisodeModel) override { others.push_back("episodes"); }
+    void extrasListLoaded(ExtrasModel) override { others.push_back("extras"); }
+    void clipListLoaded(ClipModel) override { others.push_back("clips"); }
+    void listFailed(PlayerDetailKind kind, const ApiFailure& failure) override {
+        others.push_back("list failed " + std::to_string(static_cast<int>(kind)) + " " + failure.message);
+    }
+    bool answered() const {
+        return loaded || extrasLoaded || clipLoaded || failed || link || !others.empty();
+    }
 };
 
 } // namespace orvo::testing

@@ -49,7 +49,12 @@ TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
         page->presenter->interactor = interactor;
         page->loadViewIfNeeded();
         EXPECT_EQ(interactor->episodesAsked, c.episodes);
-        EXPECT_EQ(interactor->asked, c.asked);
+        // The programme, its related programmes, the item's rating and my-list state go first.
+        const std::string item = std::to_string(c.id.value_or(0)) + " " + c.type.value_or("");
+        std::vector<std::string> asked = {"programme 0", "related 0 1 10", "get rate " + item,
+                                          "bookmark " + item};
+        asked.insert(asked.end(), c.asked.begin(), c.asked.end());
+        EXPECT_EQ(interactor->asked, asked);
     }
 }
 

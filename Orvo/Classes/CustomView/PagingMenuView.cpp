@@ -1,0 +1,93 @@
+#include "Classes/CustomView/PagingMenuView.hpp"
+
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/NSLayoutConstraint.hpp"
+
+#include <initializer_list>
+#include <utility>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kIndicatorHeight = 2;
+
+} // namespace
+
+PagingMenuView::PagingMenuView(PagingMenuOptions options) : options_(std::move(options)) {
+    setBackgroundColor(options_.backgroundColor);
+    tabRow_ = std::make_shared<platform::UIStackView>();
+    tabRow_->setAxis(platform::UILayoutConstraintAxis::horizontal);
+    tabRow_->setDistribution(platform::UIStackViewDistribution::fillEqually);
+    pageArea_ = std::make_shared<platform::UIView>();
+    indicator_ = std::make_shared<platform::UIView>();
+    indicator_->setBackgroundColor(options_.indicatorColor);
+    for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{tabRow_, pageArea_}) {
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        addSubview(part);
+        part->leadingAnchor().constraint(leadingAnchor())->setActive(true);
+        part->trailingAnchor().constraint(trailingAnchor())->setActive(true);
+    }
+    tabRow_->topAnchor().constraint(topAnchor())->setActive(true);
+    tabRow_->heightAnchor().constraint(options_.menuHeight)->setActive(true);
+    pageArea_->topAnchor().constraint(tabRow_->bottomAnchor())->setActive(true);
+    pageArea_->bottomAnchor().constraint(bottomAnchor())->setActive(true);
+    addSubview(indicator_);
+}
+
+void PagingMenuView::build(platform::UIViewController& host, std::vector<std::string> titles,
+                           std::vector<std::shared_ptr<platform::UIViewController>> pages) {
+    pages_ = std::move(pages);
+    for (std::size_t i = 0; i < titles.size() && i < pages_.size(); ++i) {
+        auto tab = std::make_shared<platform::UIButton>();
+        tab->setTitle(titles[i]);
+        tab->titleLabel()->setFont(options_.font);
+        tab->setAccessibilityIdentifier("pagingMenu.tab." + std::to_string(i));
+        tab->addAction(platform::touchUpInside,
+                       [self = platform::WeakRef<PagingMenuView>(this), i](platform::UIControl&) {
+                           if (auto* menu = self.get()) {
+                               menu->moveToPage(i);
+                           }
+                       });
+        tabRow_->addArrangedSubview(tab);
+        tabs_.push_back(tab);
+        auto& page = pages_[i];
+        host.addChild(page);
+        page->view()->setTranslatesAutoresizingMaskIntoConstraints(false);
+        pageArea_->addSubview(page->view());
+        page->view()->topAnchor().constraint(pageArea_->topAnchor())->setActive(true);
+        page->view()->leadingAnchor().constraint(pageArea_->leadingAnchor())->setActive(true);
+        page->view()->trailingAnchor().constraint(pageArea_->trailingAnchor())->setActive(true);
+        page->view()->bottomAnchor().constraint(pageArea_->bottomAnchor())->setActive(true);
+        page->didMove(&host);
+    }
+    moveToPage(0);
+}
+
+void PagingMenuView::moveToPage(std::size_t index) {
+    if (index >= pages_.size()) {
+        return;
+    }
+    current_ = index;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i]->view()->setHidden(i != current_);
+    }
+    reloadMenu();
+}
+
+void PagingMenuView::reloadMenu() {
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const bool selected = i == current_;
+        tabs_[i]->setTitleColor(selected ? options_.selectedTextColor : options_.textColor);
+        tabs_[i]->setBackgroundColor(selected ? options_.selectedBackgroundColor : options_.backgroundColor);
+    }
+    layoutIfNeeded();
+    if (current_ < tabs_.size()) {
+        const auto tab = tabs_[current_]->frame();
+        indicator_->setFrame(
+            {tab.origin.x, options_.menuHeight - kIndicatorHeight, tab.size.width, kIndicatorHeight});
+    }
+    setNeedsLayout();
+}
+
+} // namespace orvo

@@ -1,0 +1,42 @@
+#include "Core/Network/MyListApi.hpp"
+
+#include "Core/Network/Environment.hpp"
+#include "platform/foundation/PercentEncoding.hpp"
+
+#include <string>
+
+namespace orvo {
+
+namespace {
+
+using kits::http::Method;
+using kits::http::ParameterEncoding;
+using kits::http::Parameters;
+using kits::http::ParametersTask;
+
+constexpr auto token = AuthorizationRule::token;
+
+ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
+    // A type word can hold no "/", "?" or "#" of its own: it stays one segment of the path.
+    return ApiEndpoint::get(
+        restBaseV1(), "/bookmark/" + std::to_string(c.id) + "/" + platform::percentEncodeQueryValue(c.type),
+        token);
+}
+
+ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {
+    return ApiEndpoint::post(restBaseV1(), "/bookmark", token, Parameters{{"id", c.id}, {"type", c.type}});
+}
+
+ApiEndpoint endpointOf(const MyListApi::removeBookmarkPage& c) {
+    return ApiEndpoint{
+        restBaseV1(), "/bookmark", Method::DELETE,
+        ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery}, token};
+}
+
+} // namespace
+
+ApiEndpoint MyListApi::endpoint() const {
+    return std::visit([](const auto& c) { return endpointOf(c); }, value);
+}
+
+} // namespace orvo

@@ -1,0 +1,317 @@
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileModel.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "PlayerDetailFakes.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIDevice.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using TypeCell = RectangleMediumViewController::TypeCell;
+
+ProgramDetailModel programme(std::optional<std::string> category) {
+    ProgramDetailModel model;
+    model.data = ItemProgramDetailModel{};
+    model.data->id = 7;
+    model.data->category = std::move(category);
+    model.data->showAlturaDisclaimer = true;
+    return model;
+}
+
+template <class Model, class Item> Model list(int items) {
+    Model model;
+    model.data = std::vector<Item>{};
+    for (int i = 1; i <= items; ++i) {
+        Item item;
+        item.id = i;
+        item.title = "Item " + std::to_string(i);
+        model.data->push_back(item);
+    }
+    return model;
+}
+
+// The page opened on a programme, with an interactor that records what it is asked.
+class PlayerDetailPageActionsTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        support::resetUIKit();
+        loop().useVirtualClock();
+    }
+    void TearDown() override {
+        if (window) {
+            window->setRootViewController(nullptr);
+        }
+        window.reset();
+        support::resetUIKit();
+        AppServiceFixture::TearDown();
+    }
+
+    std::shared_ptr<PlayerDetailViewController> open(std::string type, std::int64_t id = 3) {
+        auto page = ModuleBuilder::createPlayerDetailModule({});
+        page->id = id;
+        page->programID = 7;
+        page->contentType = std::move(type);
+        page->presenter->interactor = interactor;
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        return page;
+    }
+
+    std::shared_ptr<testing::FakePlayerDetailInteractor> interactor =
+        std::make_shared<testing::FakePlayerDetailInteractor>();
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+// The tab strip: built by exactly the third list answer, in the order episode, extras, clips,
+// whatever order the answers come in; a lone tab gets an empty companion; none hides the container.
+TEST_F(PlayerDetailPageActionsTest, TheTabStripFollowsTheThreeListAnswers) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> category;
+        std::string type;
+        // "e", "x", "c": an answer with items; "E", "X", "C": an empty one; "!x": a failed probe.
+        std::vector<std::string> answers;
+        std::vector<std::string> tabs;
+        std::size_t selected;
+    };
+    const std::vector<Case> cases = {
+        {"all three, a clip playing", {}, "clip", {"e", "x", "c"}, {"Episode", "Extras", "Clips"}, 2},
+        {"a film never shows episodes", "movie", "episode", {"e", "x", "c"}, {"Extras", "Clips"}, 0},
+        {"only clips", {}, "clip", {"c", "E", "X"}, {"Clips", ""}, 0},
+        {"any order, a failed probe", {}, "extra", {"c", "!x", "e"}, {"Episode", "Clips"}, 0},
+        {"a kind answered twice counts twice", {}, "extra", {"X", "x", "c"}, {"Episode", "Clips"}, 0},
+        {"nothing at all", {}, "episode", {"E", "X", "C"}, {}, 0},
+        {"two answers build nothing yet", {}, "episode", {"e", "x"}, {}, 0},
+        {"a fourth answer builds nothing more", {}, "episode", {"e", "X", "C", "c"}, {"Episode", ""}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        interactor->asked.clear();
+        auto page = open(c.type);
+        page->showProgramInfo(programme(c.category));
+        EXPECT_EQ(std::vector<std::string>(interactor->asked.end() - 3, interactor->asked.end()),
+                  (std::vector<std::string>{"episodes 7 1 1 1", "extras 7 1 1", "clips 7 1 1"}));
+        for (const auto& answer : c.answers) {
+            if (answer == "e" || answer == "E") {
+                page->showEpisodeList(list<EpisodeModel, DataEpisode>(answer == "e" ? 2 : 0));
+            } else if (answer == "x" || answer == "X") {
+                page->showExtrasList(list<ExtrasModel, DataExtras>(answer == "x" ? 2 : 0));
+            } else if (answer == "c" || answer == "C") {
+                page->showClipList(list<ClipModel, DataClip>(answer == "c" ? 2 : 0));
+            } else {
+                page->setTabHidden(PlayerDetailKind::extras);
+                page->collectTab();
+            }
+        }
+        EXPECT_EQ(page->pagerTabs, c.tabs);
+        const bool counted = c.answers.size() >= 3;
+        const bool none = counted && c.tabs.empty();
+        EXPECT_EQ(page->pagerTab->isHidden(), none);
+        if (none) {
+            EXPECT_EQ(page->pagerTabHeight->constant(), 0);
+        }
+        ASSERT_EQ(page->pager != nullptr, !c.tabs.empty());
+        if (page->pager) {
+            EXPECT_EQ(page->pager->currentIndex(), c.selected);
+            EXPECT_EQ(page->pager->tabs().size(), c.tabs.size());
+        }
+    }
+    // The episode answers store the programme's disclaimer flag for the list pages.
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isShowAltura), std::optional<bool>(true));
+}
+
+TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
+    auto page = open("episode");
+    page->showProgramInfo(programme({}));
+    page->showEpisodeList(list<EpisodeModel, DataEpisode>(1));
+    page->showExtrasList(list<ExtrasModel, DataExtras>(0));
+    page->showClipList(list<ClipModel, DataClip>(2));
+    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
+    ASSERT_NE(episodes, nullptr);
+    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+    page->FPlayerVC->playerType = NPlayerType::vod;
+
+    struct Case {
+        std::int64_t playing;
+        bool next, previous;
+    };
+    for (const auto& c : {Case{3, true, true}, Case{1, true, false}, Case{5, false, true}}) {
+        SCOPED_TRACE(c.playing);
+        page->id = c.playing;
+        page->didReloadList(0);
+        EXPECT_EQ(page->FPlayerVC->btnNext->isHidden(), !c.next);
+        EXPECT_EQ(page->FPlayerVC->btnPrev->isHidden(), !c.previous);
+    }
+    // An item not in the list leaves the buttons; a one-item list hides both.
+    page->id = 9;
+    page->didReloadList(0);
+    EXPECT_FALSE(page->FPlayerVC->btnPrev->isHidden());
+    episodes->episodeData.resize(1);
+    page->id = 1;
+    page->didReloadList(0);
+    EXPECT_TRUE(page->FPlayerVC->btnNext->isHidden());
+    EXPECT_TRUE(page->FPlayerVC->btnPrev->isHidden());
+
+    // Next and previous ask for the neighbour's link, then its detail; the ends do nothing.
+    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+    interactor->asked.clear();
+    interactor->episodesAsked.clear();
+    page->id = 3;
+    page->playerDidTapNext();
+    page->playerDidTapPrev();
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"link 0 4", "link 0 2"}));
+    EXPECT_EQ(interactor->episodesAsked, (std::vector<std::int64_t>{4, 2}));
+    interactor->asked.clear();
+    page->id = 5;
+    page->playerDidTapNext();
+    page->id = 1;
+    page->playerDidTapPrev();
+    EXPECT_TRUE(interactor->asked.empty());
+
+    // A clip picked from the Clips page is asked for as a clip; the page keeps its content type.
+    page->didSelectContent(2, 3, "Item 2", "", "", "", TypeAnalytic::other);
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"link 2 2", "clip 2"}));
+    EXPECT_EQ(page->contentType, "episode");
+}
+
+// The page empties the stored rating and my-list state when it loads, so its actions act on the
+// item on screen; the rating withdraws LIKE and DISLIKE and needs a signed-in user.
+TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
+    Defaults::set(DefaultsKeys::isProgramRated, std::string("DISLIKE"));
+    Defaults::set(DefaultsKeys::isBookmarked, std::string("add"));
+    auto page = open("episode", 3);
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "");
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "");
+    EXPECT_EQ(page->bookmarkImage->image()->name(), "ic_add_playlist");
+    EXPECT_EQ(std::vector<std::string>(interactor->asked.begin(), interactor->asked.begin() + 4),
+              (std::vector<std::string>{"programme 7", "related 7 1 10", "get rate 3 episode",
+                                        "bookmark 3 episode"}));
+
+    // My list: an empty or "remove" state adds, anything else removes.
+    interactor->asked.clear();
+    page->addBookmark();
+    Defaults::set(DefaultsKeys::isBookmarked, std::string("add"));
+    page->refreshBookmarkImage();
+    EXPECT_EQ(page->bookmarkImage->image()->name(), "ic_my_list");
+    page->addBookmark();
+    Defaults::remove(DefaultsKeys::isBookmarked);
+    page->addBookmark();
+    EXPECT_EQ(interactor->asked,
+              (std::vector<std::string>{"add 3 episode", "remove 3 episode", "remove 3 episode"}));
+
+    // Rating: signed out, the sign-in dialog and no request.
+    interactor->asked.clear();
+    page->setRate();
+    EXPECT_TRUE(interactor->asked.empty());
+    EXPECT_NE(page->presentedViewController(), nullptr);
+    page->dismiss(false);
+    ProfileModel profile;
+    profile.data = DataProfileModel{};
+    profile.data->id = 99;
+    ProfileStore::write(profile);
+    RateModel liked;
+    liked.data = std::vector<DataRate>{DataRate{3, "episode", "LIKE"}};
+    page->showRateStatus(liked);
+    EXPECT_EQ(page->imageRate->image()->name(), "ic_new_like");
+    page->setRate();
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"rate 3 episode INDIFFERENT"}));
+
+    // An empty list keeps the rating; an answer without a list clears it.
+    RateModel empty;
+    empty.data = std::vector<DataRate>{};
+    page->showRateResult(empty);
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "LIKE");
+    page->showRateResult(RateModel{});
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), std::nullopt);
+    EXPECT_EQ(page->imageRate->image()->name(), "ic_new_rate");
+}
+
+TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
+    platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
+    auto page = open("episode", 3);
+    page->titleString = "Episode 3";
+    platform::AnalyticsService::shared().clearCalls();
+
+    const double before = page->descriptionOpenView->frame().size.height;
+    EXPECT_GT(before, 0);
+    page->expandView();
+    page->expandView(); // ignored while the first animation runs
+    EXPECT_TRUE(page->animationRunning);
+    loop().advance(0.6);
+    EXPECT_FALSE(page->animationRunning);
+    page->view()->layoutIfNeeded();
+    EXPECT_EQ(page->descriptionOpenView->frame().size.height, 0);
+    page->expandView();
+    loop().advance(0.6);
+    page->view()->layoutIfNeeded();
+    EXPECT_EQ(page->descriptionOpenView->frame().size.height, before);
+
+    const auto calls = platform::AnalyticsService::shared().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "homepage_program_fullscreen_clicked");
+    EXPECT_EQ(std::get<std::string>(calls[0].parameters.at("program_id")), "7");
+    EXPECT_EQ(std::get<std::string>(calls[0].parameters.at("content_id")), "3");
+    EXPECT_EQ(std::get<std::string>(calls[0].parameters.at("program_type")), "episode");
+    EXPECT_EQ(std::get<std::string>(calls[0].parameters.at("duration")), "N/A");
+
+    // Full screen in portrait: 260 points and the back button shown; the same event.
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::faceUp);
+    page->playerDidTapFullscreen();
+    EXPECT_EQ(page->playerHeightView->constant(), 260);
+    EXPECT_FALSE(page->FPlayerVC->btnBackPlayer->isHidden());
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
+    page->playerDidTapFullscreen();
+    EXPECT_EQ(page->playerHeightView->constant(), page->widhtScreen);
+    EXPECT_TRUE(page->FPlayerVC->btnBackPlayer->isHidden());
+    EXPECT_EQ(platform::AnalyticsService::shared().calls().size(), 4u);
+
+    // Share before the detail answer shares an empty text.
+    page->shareUrl();
+    auto sheet =
+        std::dynamic_pointer_cast<platform::UIActivityViewController>(page->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->activityItems(), std::vector<std::string>{""});
+}
+
+// Opened from a permalink the page knows only the item: the programme is asked for once the item's
+// detail has named it.
+TEST_F(PlayerDetailPageActionsTest, APermalinkLearnsTheProgrammeFromTheDetail) {
+    auto page = ModuleBuilder::createPlayerDetailModule({});
+    page->id = 42;
+    page->contentType = "episode";
+    page->isFromActionCLick = true;
+    page->presenter->interactor = interactor;
+    page->loadViewIfNeeded();
+    EXPECT_EQ(interactor->asked.front(), "get rate 42 episode");
+
+    interactor->asked.clear();
+    page->showEpisodeDetail(LoadState<EpisodeDetailModel>::loaded(testing::episodeDetail()));
+    EXPECT_EQ(page->programID, 7);
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"programme 7", "related 7 1 10"}));
+}
+
+} // namespace
+} // namespace orvo
