@@ -17,10 +17,11 @@ using kits::http::ParametersTask;
 constexpr auto token = AuthorizationRule::token;
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
-    // A type word can hold no "/", "?" or "#" of its own: it stays one segment of the path.
-    return ApiEndpoint::get(
-        restBaseV1(), "/bookmark/" + std::to_string(c.id) + "/" + platform::percentEncodeQueryValue(c.type),
-        token);
+    // The type stays one segment of the path whatever it holds ("/", "?", "#", "%"): it is encoded
+    // here, into an address that goes out as it is.
+    return ApiEndpoint::get(restBaseV1() + "/bookmark/" + std::to_string(c.id) + "/" +
+                                platform::percentEncodeQueryValue(c.type),
+                            "", token);
 }
 
 ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {

@@ -114,12 +114,15 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
     EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
     EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
     EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "Episode 3");
-    ASSERT_TRUE(runUntilRequests(3));
-    std::size_t detailRequests = 0;
-    for (const auto& request : demo().requests()) {
-        detailRequests += request.path.rfind("/api/v1/episode/42", 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(detailRequests, 2u); // the detail and the link
+    // The detail and the link, beside the programme's, the rating's and the my-list requests.
+    const auto detailRequests = [&] {
+        std::size_t count = 0;
+        for (const auto& request : demo().requests()) {
+            count += request.path.rfind("/api/v1/episode/42", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_TRUE(loop().runUntil([&] { return detailRequests() == 2; }, 10));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +59,7 @@ protected:
     void SetUp() override {
         AppServiceFixture::SetUp();
         support::resetUIKit();
+        registerDialogNibs();
         loop().useVirtualClock();
     }
     void TearDown() override {
@@ -226,8 +230,9 @@ TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
     interactor->asked.clear();
     page->setRate();
     EXPECT_TRUE(interactor->asked.empty());
-    EXPECT_NE(page->presentedViewController(), nullptr);
-    page->dismiss(false);
+    EXPECT_TRUE(std::any_of(page->children().begin(), page->children().end(), [](const auto& child) {
+        return std::dynamic_pointer_cast<CustomDialogViewController>(child) != nullptr;
+    }));
     ProfileModel profile;
     profile.data = DataProfileModel{};
     profile.data->id = 99;

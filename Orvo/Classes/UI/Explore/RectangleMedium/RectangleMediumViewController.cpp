@@ -1,5 +1,6 @@
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 
+#include "App/Base/PlainScreenNib.hpp"
 #include "Core/Network/ResponseParser.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -27,7 +28,9 @@ template <class Model> std::optional<Model> decodeAnswer(const kits::http::Resul
 } // namespace
 
 RectangleMediumViewController::RectangleMediumViewController()
-    : platform::UIViewController("RectangleMediumViewController") {}
+    : platform::UIViewController("RectangleMediumViewController") {
+    registerPlainScreenNib(nibName());
+}
 
 void RectangleMediumViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();

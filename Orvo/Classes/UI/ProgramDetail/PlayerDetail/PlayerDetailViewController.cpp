@@ -246,6 +246,7 @@ void PlayerDetailViewController::buildDescription(platform::UIStackView& page) {
     descriptionOpenView = std::make_shared<platform::UIView>();
     descriptionOpenView->setBackgroundColor(kDarkGrey);
     descriptionOpenView->setClipsToBounds(true);
+    descriptionOpenView->setTranslatesAutoresizingMaskIntoConstraints(false);
     descriptionLabel = label("", 13);
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setPreferredMaxLayoutWidth(view()->bounds().size.width - 32);
@@ -312,6 +313,7 @@ void PlayerDetailViewController::buildActionRow(platform::UIStackView& page) {
 void PlayerDetailViewController::buildTabs(platform::UIStackView& page) {
     pagerTab = std::make_shared<platform::UIView>();
     pagerTab->setAccessibilityIdentifier("playerDetail.tabs");
+    pagerTab->setTranslatesAutoresizingMaskIntoConstraints(false);
     pagerTabHeight = pagerTab->heightAnchor().constraint(kPagerInitialHeight);
     pagerTabHeight->setActive(true);
     page.addArrangedSubview(pagerTab);
