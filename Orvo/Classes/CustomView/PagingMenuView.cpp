@@ -20,6 +20,7 @@ PagingMenuView::PagingMenuView(PagingMenuOptions options) : options_(std::move(o
     tabRow_->setAxis(platform::UILayoutConstraintAxis::horizontal);
     tabRow_->setDistribution(platform::UIStackViewDistribution::fillEqually);
     pageArea_ = std::make_shared<platform::UIView>();
+    pageArea_->setClipsToBounds(true);
     indicator_ = std::make_shared<platform::UIView>();
     indicator_->setBackgroundColor(options_.indicatorColor);
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{tabRow_, pageArea_}) {
@@ -36,7 +37,8 @@ PagingMenuView::PagingMenuView(PagingMenuOptions options) : options_(std::move(o
 }
 
 void PagingMenuView::build(platform::UIViewController& host, std::vector<std::string> titles,
-                           std::vector<std::shared_ptr<platform::UIViewController>> pages) {
+                           std::vector<std::shared_ptr<platform::UIViewController>> pages,
+                           std::size_t startIndex) {
     pages_ = std::move(pages);
     for (std::size_t i = 0; i < titles.size() && i < pages_.size(); ++i) {
         auto tab = std::make_shared<platform::UIButton>();
@@ -51,17 +53,10 @@ void PagingMenuView::build(platform::UIViewController& host, std::vector<std::st
                        });
         tabRow_->addArrangedSubview(tab);
         tabs_.push_back(tab);
-        auto& page = pages_[i];
-        host.addChild(page);
-        page->view()->setTranslatesAutoresizingMaskIntoConstraints(false);
-        pageArea_->addSubview(page->view());
-        page->view()->topAnchor().constraint(pageArea_->topAnchor())->setActive(true);
-        page->view()->leadingAnchor().constraint(pageArea_->leadingAnchor())->setActive(true);
-        page->view()->trailingAnchor().constraint(pageArea_->trailingAnchor())->setActive(true);
-        page->view()->bottomAnchor().constraint(pageArea_->bottomAnchor())->setActive(true);
-        page->didMove(&host);
+        host.addChild(pages_[i]);
+        pages_[i]->didMove(&host);
     }
-    moveToPage(0);
+    moveToPage(startIndex);
 }
 
 void PagingMenuView::moveToPage(std::size_t index) {
@@ -69,8 +64,21 @@ void PagingMenuView::moveToPage(std::size_t index) {
         return;
     }
     current_ = index;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        pages_[i]->view()->setHidden(i != current_);
+    // A page's view is made when the page is first shown.
+    auto& shown = *pages_[current_];
+    if (!shown.isViewLoaded() || shown.view()->superview() != pageArea_.get()) {
+        auto& page = *shown.view();
+        page.setTranslatesAutoresizingMaskIntoConstraints(false);
+        pageArea_->addSubview(shown.view());
+        page.topAnchor().constraint(pageArea_->topAnchor())->setActive(true);
+        page.leadingAnchor().constraint(pageArea_->leadingAnchor())->setActive(true);
+        page.trailingAnchor().constraint(pageArea_->trailingAnchor())->setActive(true);
+        page.bottomAnchor().constraint(pageArea_->bottomAnchor())->setActive(true);
+    }
+    for (const auto& page : pages_) {
+        if (page->isViewLoaded()) {
+            page->view()->setHidden(page.get() != &shown);
+        }
     }
     reloadMenu();
 }
@@ -81,13 +89,17 @@ void PagingMenuView::reloadMenu() {
         tabs_[i]->setTitleColor(selected ? options_.selectedTextColor : options_.textColor);
         tabs_[i]->setBackgroundColor(selected ? options_.selectedBackgroundColor : options_.backgroundColor);
     }
-    layoutIfNeeded();
+    setNeedsLayout();
+}
+
+void PagingMenuView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    // The indicator lies under the tab of the page shown.
     if (current_ < tabs_.size()) {
         const auto tab = tabs_[current_]->frame();
         indicator_->setFrame(
             {tab.origin.x, options_.menuHeight - kIndicatorHeight, tab.size.width, kIndicatorHeight});
     }
-    setNeedsLayout();
 }
 
 } // namespace orvo

@@ -31,13 +31,14 @@ class PagingMenuView : public platform::UIView {
 public:
     explicit PagingMenuView(PagingMenuOptions options);
 
-    // Places the tabs and their pages (parallel lists) and shows the page at `index`.
+    // Places the tabs and their pages (parallel lists) and shows the page at `startIndex`.
     void build(platform::UIViewController& host, std::vector<std::string> titles,
-               std::vector<std::shared_ptr<platform::UIViewController>> pages);
-    // Shows the page at `index` (out of range: nothing changes).
+               std::vector<std::shared_ptr<platform::UIViewController>> pages, std::size_t startIndex = 0);
+    // Shows the page at `index`, making its view the first time (out of range: nothing changes).
     void moveToPage(std::size_t index);
     // Draws the tabs again for the page shown.
     void reloadMenu();
+    void layoutSubviews() override;
 
     std::size_t currentIndex() const { return current_; }
     const std::vector<std::shared_ptr<platform::UIButton>>& tabs() const { return tabs_; }

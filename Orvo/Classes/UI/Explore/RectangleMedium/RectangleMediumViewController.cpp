@@ -115,7 +115,7 @@ void RectangleMediumViewController::reloadCards() {
     }
     view()->layoutIfNeeded();
     if (auto* host = delegate.get()) {
-        host->updateContentHeight(cards_->frame().size.height + 2 * kCardGap);
+        host->updateContentHeight(cards_->intrinsicContentSize().height + 2 * kCardGap);
     }
     if (auto* host = delegate.get()) {
         host->didReloadList(kind);

@@ -223,6 +223,8 @@ void PlayerDetailViewController::buildPage() {
     page->addArrangedSubview(loadingIndicator);
     buildTabs(*page);
     buildRelated(*page);
+    // What the screen has left below the page stays empty.
+    page->addArrangedSubview(std::make_shared<platform::UIView>());
 }
 
 void PlayerDetailViewController::buildDescription(platform::UIStackView& page) {
@@ -232,6 +234,8 @@ void PlayerDetailViewController::buildDescription(platform::UIStackView& page) {
     descriptionView->addArrangedSubview(label("Description", 13));
     imageDesc = icon("ic_arrow_down");
     descriptionView->addArrangedSubview(imageDesc);
+    // The rest of the row stays empty (and takes the tap too).
+    descriptionView->addArrangedSubview(std::make_shared<platform::UIView>());
     descriptionView->setAccessibilityIdentifier("playerDetail.descriptionRow");
     auto toggle = std::make_shared<platform::UITapGestureRecognizer>();
     toggle->addAction(
@@ -526,7 +530,6 @@ void PlayerDetailViewController::buildPagingMenu() {
     pager->leadingAnchor().constraint(pagerTab->leadingAnchor())->setActive(true);
     pager->trailingAnchor().constraint(pagerTab->trailingAnchor())->setActive(true);
     pager->bottomAnchor().constraint(pagerTab->bottomAnchor())->setActive(true);
-    pager->build(*this, pagerTabs, pagerPages);
     const std::string type = contentType.value_or("");
     const char* wanted = type == "episode" ? "Episode"
                          : type == "extra" ? "Extras"
@@ -541,6 +544,7 @@ void PlayerDetailViewController::buildPagingMenu() {
             }
         }
     }
+    pager->build(*this, pagerTabs, pagerPages, static_cast<std::size_t>(tabSelected.value_or(0)));
     pager->moveToPage(static_cast<std::size_t>(tabSelected.value_or(0)));
     pager->reloadMenu();
     view()->setNeedsLayout();
