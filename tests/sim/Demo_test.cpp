@@ -244,4 +244,51 @@ INSTANTIATE_TEST_SUITE_P(
         DemoErrorCase{"waitBeyondTenMinutes", "--script script.txt", "wait 601\n", 1, "usage: wait SECONDS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The episode, extra and clip links open the player detail page: the fixture's title and
+// description, the programme's three lists as tabs (the item's own tab shown) and its related
+// programmes.
+TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
+    std::ofstream(folder / "detail.script") << "tap Skip\n"
+                                               "open orvoplus://orvo/episode?content_id=5\n"
+                                               "screen\n"
+                                               "back\n"
+                                               "open orvoplus://orvo/extra?content_id=14\n"
+                                               "screen\n"
+                                               "back\n"
+                                               "open orvoplus://orvo/clip?content_id=23\n"
+                                               "screen\n"
+                                               "quit\n";
+    ASSERT_EQ(run("--script detail.script"), 0) << err;
+
+    struct Page {
+        const char* title;
+        const char* description;
+        const char* firstOfItsList;
+    };
+    const Page pages[] = {
+        {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1"},
+        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Cast Interview"},
+        {"Harbour Lights: The Rescue", "Two minutes from the rescue at sea.", "Harbour Lights: The Arrival"},
+    };
+    std::size_t from = 0;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.title);
+        const auto outline = out.find("UIWindow", from);
+        ASSERT_NE(outline, std::string::npos) << out;
+        const auto end = out.find("now:", outline);
+        const std::string screen =
+            out.substr(outline, end == std::string::npos ? std::string::npos : end - outline);
+        from = outline + 1;
+        EXPECT_NE(screen.find("UILabel #playerDetail.title \"" + std::string(page.title) + "\""),
+                  std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find(page.description), std::string::npos) << screen;
+        for (const char* tab : {"\"Episode\"", "\"Extras\"", "\"Clips\""}) {
+            EXPECT_NE(screen.find(tab), std::string::npos) << tab << "\n" << screen;
+        }
+        EXPECT_NE(screen.find(page.firstOfItsList), std::string::npos) << screen;
+        EXPECT_NE(screen.find("Salt and Stone, The Ferryman, North Wind"), std::string::npos) << screen;
+    }
+}
+
 } // namespace
