@@ -318,5 +318,18 @@ TEST_F(PlayerDetailPageActionsTest, APermalinkLearnsTheProgrammeFromTheDetail) {
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"programme 7", "related 7 1 10"}));
 }
 
+// More than 21 related programmes show the "more" button; 21 leave it as it was.
+TEST_F(PlayerDetailPageActionsTest, TheMoreButtonShowsFromTwentyTwoRelatedProgrammes) {
+    auto page = open("episode");
+    RecommendationModel related;
+    related.data = std::vector<ItemRecommendationModel>(21);
+    page->showRelatedPrograms(related);
+    EXPECT_TRUE(page->showMoreButton->isHidden());
+    EXPECT_EQ(page->relatedContentModel, related);
+    related.data->emplace_back();
+    page->showRelatedPrograms(related);
+    EXPECT_FALSE(page->showMoreButton->isHidden());
+}
+
 } // namespace
 } // namespace orvo
