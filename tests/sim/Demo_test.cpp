@@ -267,8 +267,9 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
     };
     const Page pages[] = {
         {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1"},
-        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Cast Interview"},
-        {"Harbour Lights: The Rescue", "Two minutes from the rescue at sea.", "Harbour Lights: The Arrival"},
+        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Behind the scenes"},
+        {"Harbour Lights: The Rescue", "Two minutes from the rescue at sea.",
+         "Harbour Lights: The storm scene"},
     };
     std::size_t from = 0;
     for (const auto& page : pages) {

@@ -9,7 +9,7 @@
 
 namespace orvo {
 
-// One rating: "LIKE", "DISLIKE" or "INDIFFERENT" in `status`.
+// One rating of a content item: "LIKE", "DISLIKE" or "INDIFFERENT" in `status`.
 struct DataRate {
     std::optional<std::int64_t> contentID;
     std::optional<std::string> contentType;

@@ -8,7 +8,7 @@
 
 namespace orvo {
 
-// The meta block of the rating answers; not read.
+// The meta block of the rating answers.
 struct MetaRate {
     std::optional<std::string> imagePath;
 

@@ -8,7 +8,7 @@
 
 namespace orvo {
 
-// The status block of the rating answers: code 0 is success; all three keys are required.
+// The status block of the rating answers: the keys of the shared status block, all three required.
 struct StatusRate {
     std::int64_t code = 0;
     std::string messageServer;
