@@ -1,0 +1,220 @@
+#include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
+
+#include "Classes/UI/Home/Lineup/LiveSchedule.hpp"
+#include "Extension/ColorController.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "Extension/ScheduleDate.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIBezierPath.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINib.hpp"
+
+namespace orvo {
+
+using platform::CGRect;
+using platform::UIColor;
+
+LiveTVColCellView::~LiveTVColCellView() {
+    stopTimer();
+}
+
+std::string LiveTVColCellView::imageAddress(const std::string& image,
+                                            const std::optional<graphql::MetaData>& meta) {
+    if (platform::UIApplication::shared().canOpenURL(image)) {
+        return image;
+    }
+    return (meta ? meta->image_path().value_or("") : std::string()) + "500" + image;
+}
+
+std::optional<std::string> LiveTVColCellView::scheduleText(const LiveTypeData& item) {
+    if (item.todayDate.empty() || item.start.empty()) {
+        return std::nullopt;
+    }
+    return formatScheduleDate(item.todayDate, false) + " - " + item.start + " WIB";
+}
+
+void LiveTVColCellView::stopTimer() {
+    if (timer) {
+        timer->invalidate();
+        timer.reset();
+    }
+}
+
+void LiveTVColCellView::showPlayingNow() {
+    if (auto* block = commingSoonView.get()) {
+        block->setHidden(true);
+    }
+    if (auto* badge = playingNowLabel.get()) {
+        badge->setHidden(false);
+    }
+    if (auto* hours = hourShowLabel.get()) {
+        hours->setText("-");
+    }
+    if (auto* status = statusLabel.get()) {
+        status->setText("PLAYING NOW");
+        status->setTextColor(UIColor::red());
+    }
+    stopTimer();
+    if (auto* badge = liveLabel.get()) {
+        badge->setHidden(false);
+        roundCorners(*badge, platform::topLeft | platform::bottomRight, 8);
+    }
+}
+
+void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
+                                      const std::optional<graphql::MetaData>& meta) {
+    if (auto* picture = imageView.get()) {
+        picture->layer()->setCornerRadius(8);
+        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    }
+    if (!item) {
+        return;
+    }
+    if (auto* picture = imageView.get()) {
+        const auto placeholder = platform::UIImage::named("placeholder_landscape");
+        if (item->portraitImage.empty()) {
+            picture->setImage(placeholder);
+        } else {
+            kits::imagecache::setImage(*picture, imageAddress(item->portraitImage, meta), placeholder);
+        }
+    }
+    if (auto* title = titleLabel.get()) {
+        title->setText(item->title.empty() ? " - " : item->title);
+    }
+    if (auto* date = dateLabel.get()) {
+        date->setText(scheduleText(*item).value_or(" - "));
+    }
+    if (item->isContinueWatching) {
+        for (platform::UIView* part :
+             {commingSoonView.get(), static_cast<platform::UIView*>(playingNowLabel.get()),
+              static_cast<platform::UIView*>(liveLabel.get())}) {
+            if (part != nullptr) {
+                part->setHidden(true);
+            }
+        }
+        return;
+    }
+    if (item->isLive) {
+        showPlayingNow();
+        return;
+    }
+    if (auto* badge = liveLabel.get()) {
+        badge->setHidden(true);
+    }
+    if (auto* status = statusLabel.get()) {
+        status->setText("COOMING SOON");
+        status->setTextColor(ColorController::hexStringToUIColor(""));
+    }
+    if (auto* block = commingSoonView.get()) {
+        block->setHidden(false);
+    }
+    if (auto* badge = playingNowLabel.get()) {
+        badge->setHidden(true);
+    }
+    stopTimer();
+    if (item->countdown != 0 && !item->todayDate.empty() && !item->start.empty()) {
+        eventDate = item->todayDate;
+        eventTime = item->start;
+        platform::WeakRef<LiveTVColCellView> self(this);
+        timer = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
+            if (self) {
+                self->updateTime();
+            }
+        });
+        updateTime();
+        return;
+    }
+    if (item->countdown != 0) {
+        eventDate = item->todayDate;
+        eventTime = item->start;
+    }
+    if (auto* hours = hourShowLabel.get()) {
+        hours->setText("-");
+    }
+}
+
+void LiveTVColCellView::updateTime() {
+    const auto start = live_schedule::startDate(eventDate, eventTime);
+    if (!start) {
+        stopTimer();
+        if (auto* hours = hourShowLabel.get()) {
+            hours->setText("-");
+        }
+        return;
+    }
+    const auto now = platform::Date::now();
+    if (*start <= now) {
+        showPlayingNow();
+        return;
+    }
+    const auto left = live_schedule::timeLeft(now, *start);
+    if (auto* hours = hourShowLabel.get()) {
+        hours->setText(left.days < 1
+                           ? live_schedule::padded(left.hours) + ":" + live_schedule::padded(left.minutes) +
+                                 ":" + live_schedule::padded(left.seconds)
+                           : std::to_string(left.days) + " hari lagi");
+    }
+}
+
+void LiveTVColCellView::registerNib() {
+    if (platform::UINib::exists("LiveTVColCellView")) {
+        return;
+    }
+    platform::UINib::registerNib("LiveTVColCellView", [](platform::Object*) {
+        auto card = std::make_shared<LiveTVColCellView>(CGRect{0, 0, 160, 160});
+        auto content = card->contentView();
+        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->layer()->setCornerRadius(8);
+        content->setClipsToBounds(true);
+        const auto label = [](CGRect frame, double size, bool bold, UIColor colour) {
+            auto text = std::make_shared<platform::UILabel>(frame);
+            text->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
+            text->setTextColor(colour);
+            return text;
+        };
+        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 160, 90});
+        picture->setClipsToBounds(true);
+        picture->setAccessibilityIdentifier("live.card.image");
+        content->addSubview(picture);
+        auto live = label(CGRect{0, 0, 40, 18}, 10, true, UIColor::white());
+        live->setText("LIVE");
+        live->setTextAlignment(platform::NSTextAlignment::center);
+        live->setBackgroundColor(UIColor::red());
+        content->addSubview(live);
+        auto onAir = label(CGRect{96, 4, 60, 16}, 9, true, UIColor::white());
+        onAir->setText("ON AIR");
+        onAir->setTextAlignment(platform::NSTextAlignment::center);
+        onAir->setBackgroundColor(UIColor::rgba(0, 0, 0, 0.6));
+        content->addSubview(onAir);
+        auto title = label(CGRect{6, 94, 148, 18}, 12, true, UIColor::white());
+        content->addSubview(title);
+        auto date = label(CGRect{6, 112, 148, 14}, 9, false, UIColor::lightGray());
+        content->addSubview(date);
+        auto strip = std::make_shared<platform::UIView>(CGRect{0, 130, 160, 30});
+        strip->setBackgroundColor(UIColor::rgb255(0xF2, 0xF2, 0xF2));
+        content->addSubview(strip);
+        auto status = label(CGRect{6, 7, 84, 16}, 10, true, UIColor::black());
+        strip->addSubview(status);
+        auto soon = std::make_shared<platform::UIView>(CGRect{90, 4, 66, 22});
+        soon->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
+        soon->layer()->setCornerRadius(4);
+        strip->addSubview(soon);
+        auto hours = label(CGRect{0, 3, 66, 16}, 10, true, UIColor::black());
+        hours->setTextAlignment(platform::NSTextAlignment::center);
+        soon->addSubview(hours);
+        card->titleLabel = title;
+        card->imageView = picture;
+        card->dateLabel = date;
+        card->statusLabel = status;
+        card->hourShowLabel = hours;
+        card->commingSoonView = soon;
+        card->liveLabel = live;
+        card->playingNowLabel = onAir;
+        return std::vector<std::shared_ptr<platform::UIView>>{card};
+    });
+}
+
+} // namespace orvo

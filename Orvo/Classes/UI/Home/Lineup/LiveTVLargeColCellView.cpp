@@ -1,0 +1,207 @@
+#include "Classes/UI/Home/Lineup/LiveTVLargeColCellView.hpp"
+
+#include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
+#include "Extension/ColorController.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIBezierPath.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINib.hpp"
+
+namespace orvo {
+
+using platform::CGRect;
+using platform::UIColor;
+
+LiveTVLargeColCellView::~LiveTVLargeColCellView() {
+    stopTimer();
+}
+
+void LiveTVLargeColCellView::stopTimer() {
+    if (timer) {
+        timer->invalidate();
+        timer.reset();
+    }
+}
+
+void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& item,
+                                           const std::optional<graphql::MetaData>& meta) {
+    if (auto* picture = imageView.get()) {
+        picture->layer()->setCornerRadius(8);
+        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    }
+    if (!item) {
+        return;
+    }
+    if (auto* picture = imageView.get()) {
+        const auto placeholder = platform::UIImage::named("placeholder_landscape");
+        if (item->portraitImage.empty()) {
+            picture->setImage(placeholder);
+        } else {
+            kits::imagecache::setImage(*picture, LiveTVColCellView::imageAddress(item->portraitImage, meta),
+                                       placeholder);
+        }
+    }
+    if (auto* date = dateLabel.get()) {
+        date->setText(LiveTVColCellView::scheduleText(*item).value_or("-"));
+    }
+    if (auto* hours = hourShowLabel.get()) {
+        hours->setText("-");
+    }
+    stopTimer();
+    if (item->isContinueWatching) {
+        for (platform::UIView* part :
+             {commingSoonView.get(), static_cast<platform::UIView*>(playingNowLabel.get()),
+              static_cast<platform::UIView*>(dateLabel.get()),
+              static_cast<platform::UIView*>(liveLabel.get())}) {
+            if (part != nullptr) {
+                part->setHidden(true);
+            }
+        }
+        if (auto* bar = progressView.get()) {
+            bar->setHidden(false);
+            if (item->duration != 0) {
+                bar->setProgress(static_cast<float>(item->lastDuration) / static_cast<float>(item->duration),
+                                 true);
+            }
+        }
+        return;
+    }
+    if (auto* date = dateLabel.get()) {
+        date->setHidden(false);
+    }
+    if (auto* bar = progressView.get()) {
+        bar->setHidden(true);
+    }
+    if (auto* badge = playingNowLabel.get()) {
+        badge->layer()->setCornerRadius(8);
+    }
+    if (auto* badge = liveLabel.get()) {
+        roundCorners(*badge, platform::topLeft | platform::bottomRight, 8);
+        badge->setHidden(true);
+    }
+    if (auto* block = commingSoonView.get()) {
+        block->setHidden(true);
+    }
+    eventDate = item->todayDate;
+    eventTime = item->start;
+    if (eventDate.empty() || eventTime.empty()) {
+        return;
+    }
+    platform::WeakRef<LiveTVLargeColCellView> self(this);
+    timer = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
+        if (self) {
+            self->updateTime();
+        }
+    });
+    updateTime();
+}
+
+void LiveTVLargeColCellView::updateTime() {
+    const auto start = live_schedule::startDate(eventDate, eventTime);
+    if (!start) {
+        stopTimer();
+        return;
+    }
+    const auto now = platform::Date::now();
+    timeLeft = live_schedule::timeLeft(now, *start);
+    if (*start < now) {
+        // A card never turns back from playing now: its countdown is over.
+        setLiveState(true);
+        stopTimer();
+        return;
+    }
+    setLiveState(false);
+    if (auto* hours = hourShowLabel.get()) {
+        hours->setText(timeLeft->days < 1 ? live_schedule::padded(timeLeft->hours) +
+                                                "h:" + live_schedule::padded(timeLeft->minutes) +
+                                                "m:" + live_schedule::padded(timeLeft->seconds) + "s"
+                                          : std::to_string(timeLeft->days) + " Days");
+    }
+}
+
+void LiveTVLargeColCellView::setLiveState(bool live) {
+    if (auto* badge = liveLabel.get()) {
+        badge->setHidden(!live);
+    }
+    if (auto* status = statusLabel.get()) {
+        status->setText(live ? "PLAYING NOW" : "COMING SOON");
+        status->setTextColor(live ? UIColor::red() : ColorController::hexStringToUIColor(""));
+    }
+    if (auto* badge = playingNowLabel.get()) {
+        badge->setHidden(!live);
+    }
+    if (auto* block = commingSoonView.get()) {
+        block->setHidden(live);
+    }
+}
+
+void LiveTVLargeColCellView::registerNib() {
+    if (platform::UINib::exists("LiveTVLargeColCellView")) {
+        return;
+    }
+    platform::UINib::registerNib("LiveTVLargeColCellView", [](platform::Object*) {
+        constexpr double width = 374;
+        auto card = std::make_shared<LiveTVLargeColCellView>(CGRect{0, 0, width, 270});
+        card->setBackgroundColor(UIColor::clear());
+        auto content = card->contentView();
+        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->layer()->setCornerRadius(8);
+        content->setClipsToBounds(true);
+        const auto label = [](CGRect frame, double size, bool bold, UIColor colour) {
+            auto text = std::make_shared<platform::UILabel>(frame);
+            text->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
+            text->setTextColor(colour);
+            return text;
+        };
+        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, width, 206});
+        picture->setClipsToBounds(true);
+        picture->setAutoresizingMask(platform::flexibleWidth);
+        picture->setAccessibilityIdentifier("live.large.card.image");
+        content->addSubview(picture);
+        auto live = label(CGRect{0, 0, 48, 22}, 11, true, UIColor::white());
+        live->setText("LIVE");
+        live->setTextAlignment(platform::NSTextAlignment::center);
+        live->setBackgroundColor(UIColor::red());
+        content->addSubview(live);
+        auto bar = std::make_shared<platform::UIProgressView>(CGRect{0, 202, width, 4});
+        bar->setAutoresizingMask(platform::flexibleWidth);
+        content->addSubview(bar);
+        auto date = label(CGRect{12, 212, width - 24, 18}, 12, false, UIColor::lightGray());
+        date->setAutoresizingMask(platform::flexibleWidth);
+        content->addSubview(date);
+        auto strip = std::make_shared<platform::UIView>(CGRect{0, 234, width, 36});
+        strip->setAutoresizingMask(platform::flexibleWidth);
+        strip->setBackgroundColor(UIColor::rgb255(0xF2, 0xF2, 0xF2));
+        content->addSubview(strip);
+        auto status = label(CGRect{12, 9, 150, 18}, 13, true, UIColor::black());
+        strip->addSubview(status);
+        auto onAir = label(CGRect{width - 110, 7, 98, 22}, 11, true, UIColor::white());
+        onAir->setText("ON AIR");
+        onAir->setTextAlignment(platform::NSTextAlignment::center);
+        onAir->setBackgroundColor(UIColor::red());
+        onAir->setAutoresizingMask(platform::flexibleLeftMargin);
+        strip->addSubview(onAir);
+        auto soon = std::make_shared<platform::UIView>(CGRect{width - 130, 6, 118, 24});
+        soon->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
+        soon->layer()->setCornerRadius(4);
+        soon->setAutoresizingMask(platform::flexibleLeftMargin);
+        strip->addSubview(soon);
+        auto hours = label(CGRect{0, 4, 118, 16}, 12, true, UIColor::black());
+        hours->setTextAlignment(platform::NSTextAlignment::center);
+        soon->addSubview(hours);
+        card->imageView = picture;
+        card->dateLabel = date;
+        card->statusLabel = status;
+        card->hourShowLabel = hours;
+        card->commingSoonView = soon;
+        card->liveLabel = live;
+        card->progressView = bar;
+        card->playingNowLabel = onAir;
+        return std::vector<std::shared_ptr<platform::UIView>>{card};
+    });
+}
+
+} // namespace orvo
