@@ -1,14 +1,13 @@
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 
+#include "Classes/UI/Home/Lineup/LiveCardParts.hpp"
 #include "Classes/UI/Home/Lineup/LiveSchedule.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/ScheduleDate.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
-#include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
@@ -37,10 +36,7 @@ std::optional<std::string> LiveTVColCellView::scheduleText(const LiveTypeData& i
 }
 
 void LiveTVColCellView::stopTimer() {
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
-    }
+    live_card::stopTimer(timer);
 }
 
 void LiveTVColCellView::showPlayingNow() {
@@ -118,12 +114,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
     if (item->countdown != 0 && !item->todayDate.empty() && !item->start.empty()) {
         eventDate = item->todayDate;
         eventTime = item->start;
-        platform::WeakRef<LiveTVColCellView> self(this);
-        timer = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
-            if (self) {
-                self->updateTime();
-            }
-        });
+        timer = live_card::startCountdown(*this);
         updateTime();
         return;
     }
@@ -169,48 +160,26 @@ void LiveTVColCellView::registerNib() {
         content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
-        const auto label = [](CGRect frame, double size, bool bold, UIColor colour) {
-            auto text = std::make_shared<platform::UILabel>(frame);
-            text->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
-            text->setTextColor(colour);
-            return text;
-        };
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 160, 90});
         picture->setClipsToBounds(true);
         picture->setAccessibilityIdentifier("live.card.image");
         content->addSubview(picture);
-        auto live = label(CGRect{0, 0, 40, 18}, 10, true, UIColor::white());
-        live->setText("LIVE");
-        live->setTextAlignment(platform::NSTextAlignment::center);
-        live->setBackgroundColor(UIColor::red());
+        auto live = live_card::badge(CGRect{0, 0, 40, 18}, "LIVE", 10, UIColor::red());
         content->addSubview(live);
-        auto onAir = label(CGRect{96, 4, 60, 16}, 9, true, UIColor::white());
-        onAir->setText("ON AIR");
-        onAir->setTextAlignment(platform::NSTextAlignment::center);
-        onAir->setBackgroundColor(UIColor::rgba(0, 0, 0, 0.6));
+        auto onAir = live_card::badge(CGRect{96, 4, 60, 16}, "ON AIR", 9, UIColor::rgba(0, 0, 0, 0.6));
         content->addSubview(onAir);
-        auto title = label(CGRect{6, 94, 148, 18}, 12, true, UIColor::white());
+        auto title = live_card::label(CGRect{6, 94, 148, 18}, 12, true, UIColor::white());
         content->addSubview(title);
-        auto date = label(CGRect{6, 112, 148, 14}, 9, false, UIColor::lightGray());
+        auto date = live_card::label(CGRect{6, 112, 148, 14}, 9, false, UIColor::lightGray());
         content->addSubview(date);
-        auto strip = std::make_shared<platform::UIView>(CGRect{0, 130, 160, 30});
-        strip->setBackgroundColor(UIColor::rgb255(0xF2, 0xF2, 0xF2));
-        content->addSubview(strip);
-        auto status = label(CGRect{6, 7, 84, 16}, 10, true, UIColor::black());
-        strip->addSubview(status);
-        auto soon = std::make_shared<platform::UIView>(CGRect{90, 4, 66, 22});
-        soon->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
-        soon->layer()->setCornerRadius(4);
-        strip->addSubview(soon);
-        auto hours = label(CGRect{0, 3, 66, 16}, 10, true, UIColor::black());
-        hours->setTextAlignment(platform::NSTextAlignment::center);
-        soon->addSubview(hours);
+        auto foot = live_card::statusStrip(CGRect{0, 130, 160, 30}, 66, 10);
+        content->addSubview(foot.strip);
         card->titleLabel = title;
         card->imageView = picture;
         card->dateLabel = date;
-        card->statusLabel = status;
-        card->hourShowLabel = hours;
-        card->commingSoonView = soon;
+        card->statusLabel = foot.status;
+        card->hourShowLabel = foot.hours;
+        card->commingSoonView = foot.soon;
         card->liveLabel = live;
         card->playingNowLabel = onAir;
         return std::vector<std::shared_ptr<platform::UIView>>{card};

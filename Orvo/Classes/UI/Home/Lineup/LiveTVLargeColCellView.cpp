@@ -1,12 +1,11 @@
 #include "Classes/UI/Home/Lineup/LiveTVLargeColCellView.hpp"
 
+#include "Classes/UI/Home/Lineup/LiveCardParts.hpp"
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
-#include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
@@ -20,10 +19,7 @@ LiveTVLargeColCellView::~LiveTVLargeColCellView() {
 }
 
 void LiveTVLargeColCellView::stopTimer() {
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
-    }
+    live_card::stopTimer(timer);
 }
 
 void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& item,
@@ -90,12 +86,7 @@ void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& it
     if (eventDate.empty() || eventTime.empty()) {
         return;
     }
-    platform::WeakRef<LiveTVLargeColCellView> self(this);
-    timer = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
-        if (self) {
-            self->updateTime();
-        }
-    });
+    timer = live_card::startCountdown(*this);
     updateTime();
 }
 
@@ -150,53 +141,29 @@ void LiveTVLargeColCellView::registerNib() {
         content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
-        const auto label = [](CGRect frame, double size, bool bold, UIColor colour) {
-            auto text = std::make_shared<platform::UILabel>(frame);
-            text->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
-            text->setTextColor(colour);
-            return text;
-        };
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, width, 206});
         picture->setClipsToBounds(true);
         picture->setAutoresizingMask(platform::flexibleWidth);
         picture->setAccessibilityIdentifier("live.large.card.image");
         content->addSubview(picture);
-        auto live = label(CGRect{0, 0, 48, 22}, 11, true, UIColor::white());
-        live->setText("LIVE");
-        live->setTextAlignment(platform::NSTextAlignment::center);
-        live->setBackgroundColor(UIColor::red());
+        auto live = live_card::badge(CGRect{0, 0, 48, 22}, "LIVE", 11, UIColor::red());
         content->addSubview(live);
         auto bar = std::make_shared<platform::UIProgressView>(CGRect{0, 202, width, 4});
         bar->setAutoresizingMask(platform::flexibleWidth);
         content->addSubview(bar);
-        auto date = label(CGRect{12, 212, width - 24, 18}, 12, false, UIColor::lightGray());
+        auto date = live_card::label(CGRect{12, 212, width - 24, 18}, 12, false, UIColor::lightGray());
         date->setAutoresizingMask(platform::flexibleWidth);
         content->addSubview(date);
-        auto strip = std::make_shared<platform::UIView>(CGRect{0, 234, width, 36});
-        strip->setAutoresizingMask(platform::flexibleWidth);
-        strip->setBackgroundColor(UIColor::rgb255(0xF2, 0xF2, 0xF2));
-        content->addSubview(strip);
-        auto status = label(CGRect{12, 9, 150, 18}, 13, true, UIColor::black());
-        strip->addSubview(status);
-        auto onAir = label(CGRect{width - 110, 7, 98, 22}, 11, true, UIColor::white());
-        onAir->setText("ON AIR");
-        onAir->setTextAlignment(platform::NSTextAlignment::center);
-        onAir->setBackgroundColor(UIColor::red());
+        auto foot = live_card::statusStrip(CGRect{0, 234, width, 36}, 118, 12);
+        content->addSubview(foot.strip);
+        auto onAir = live_card::badge(CGRect{width - 110, 7, 98, 22}, "ON AIR", 11, UIColor::red());
         onAir->setAutoresizingMask(platform::flexibleLeftMargin);
-        strip->addSubview(onAir);
-        auto soon = std::make_shared<platform::UIView>(CGRect{width - 130, 6, 118, 24});
-        soon->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
-        soon->layer()->setCornerRadius(4);
-        soon->setAutoresizingMask(platform::flexibleLeftMargin);
-        strip->addSubview(soon);
-        auto hours = label(CGRect{0, 4, 118, 16}, 12, true, UIColor::black());
-        hours->setTextAlignment(platform::NSTextAlignment::center);
-        soon->addSubview(hours);
+        foot.strip->addSubview(onAir);
         card->imageView = picture;
         card->dateLabel = date;
-        card->statusLabel = status;
-        card->hourShowLabel = hours;
-        card->commingSoonView = soon;
+        card->statusLabel = foot.status;
+        card->hourShowLabel = foot.hours;
+        card->commingSoonView = foot.soon;
         card->liveLabel = live;
         card->progressView = bar;
         card->playingNowLabel = onAir;
