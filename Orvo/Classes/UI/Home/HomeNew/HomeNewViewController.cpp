@@ -18,6 +18,7 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvo {
@@ -68,6 +69,20 @@ void HomeNewViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, animated);
     }
     CommonHelper::shared().loadHomeMiddleBanner(*this, this);
+}
+
+void HomeNewViewController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    auto* tabs = tabBarController();
+    if (!collectionView_ || tabs == nullptr || tabs->tabBar().isHidden()) {
+        return;
+    }
+    auto& bar = tabs->tabBar();
+    const double barTop = bar.convert(bar.bounds(), view().get()).origin.y;
+    const auto listFrame = collectionView_->frame();
+    auto inset = collectionView_->contentInset();
+    inset.bottom = std::max(0.0, listFrame.origin.y + listFrame.size.height - barTop);
+    collectionView_->setContentInset(inset);
 }
 
 void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {

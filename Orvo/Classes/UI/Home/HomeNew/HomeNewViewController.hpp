@@ -42,6 +42,8 @@ public:
     // The home page is shown with the pill bar of the pillar container above it; its banner ad is
     // asked for again.
     void viewWillAppear(bool animated) override;
+    // The list's last section stays above the tab bar that covers the page's foot.
+    void viewDidLayoutSubviews() override;
     // "GoToLiveTV": stores the channel under "selectedChannel" and selects the live-TV tab.
     void goToLiveTV(const platform::Notification& notification);
 

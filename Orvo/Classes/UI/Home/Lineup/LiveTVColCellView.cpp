@@ -160,7 +160,7 @@ void LiveTVColCellView::registerNib() {
         content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
-        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 160, 90});
+        auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 160, 80});
         picture->setClipsToBounds(true);
         picture->setAccessibilityIdentifier("live.card.image");
         content->addSubview(picture);
@@ -168,11 +168,15 @@ void LiveTVColCellView::registerNib() {
         content->addSubview(live);
         auto onAir = live_card::badge(CGRect{96, 4, 60, 16}, "ON AIR", 9, UIColor::rgba(0, 0, 0, 0.6));
         content->addSubview(onAir);
-        auto title = live_card::label(CGRect{6, 94, 148, 18}, 12, true, UIColor::white());
+        auto title = live_card::label(CGRect{6, 83, 148, 17}, 12, true, UIColor::white());
         content->addSubview(title);
-        auto date = live_card::label(CGRect{6, 112, 148, 14}, 9, false, UIColor::lightGray());
+        auto date = live_card::label(CGRect{6, 100, 148, 14}, 9, false, UIColor::lightGray());
         content->addSubview(date);
-        auto foot = live_card::statusStrip(CGRect{0, 130, 160, 30}, 66, 10);
+        // The status over the countdown: the card is too narrow for both on one line.
+        auto foot = live_card::statusStrip(CGRect{0, 116, 160, 44}, 90, 10);
+        foot.status->setFrame(CGRect{8, 4, 144, 16});
+        foot.soon->setFrame(CGRect{8, 22, 90, 18});
+        foot.hours->setFrame(CGRect{0, 1, 90, 16});
         content->addSubview(foot.strip);
         card->titleLabel = title;
         card->imageView = picture;
