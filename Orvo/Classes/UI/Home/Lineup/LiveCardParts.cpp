@@ -1,7 +1,10 @@
 #include "Classes/UI/Home/Lineup/LiveCardParts.hpp"
 
+#include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Extension/ColorController.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
 
 namespace orvo::live_card {
 
@@ -42,6 +45,22 @@ StatusStrip statusStrip(CGRect frame, double soonWidth, double size) {
     parts.hours->setTextAlignment(platform::NSTextAlignment::center);
     parts.soon->addSubview(parts.hours);
     return parts;
+}
+
+void showPicture(platform::UIImageView& picture, const std::optional<LiveTypeData>& item,
+                 const std::optional<graphql::MetaData>& meta) {
+    picture.layer()->setCornerRadius(8);
+    picture.setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    if (!item) {
+        return;
+    }
+    const auto placeholder = platform::UIImage::named("placeholder_landscape");
+    if (item->portraitImage.empty()) {
+        picture.setImage(placeholder);
+    } else {
+        kits::imagecache::setImage(picture, LiveTVColCellView::imageAddress(item->portraitImage, meta),
+                                   placeholder);
+    }
 }
 
 void stopTimer(std::shared_ptr<platform::Timer>& timer) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Classes/UI/Home/Model/LiveTypeData.hpp"
+#include "GraphQL/Fragments/MetaData.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvo {
@@ -28,6 +32,12 @@ struct StatusStrip {
     std::shared_ptr<platform::UILabel> hours;
 };
 StatusStrip statusStrip(platform::CGRect frame, double soonWidth, double size);
+
+// A card's picture, rounded and filling its frame: the item's portrait picture (an address the
+// device can open as it is, else the page's image path, "500" and the image), the landscape
+// placeholder while it loads or when the item has none.
+void showPicture(platform::UIImageView& picture, const std::optional<LiveTypeData>& item,
+                 const std::optional<graphql::MetaData>& meta);
 
 // Stops and forgets a card's countdown.
 void stopTimer(std::shared_ptr<platform::Timer>& timer);

@@ -5,10 +5,8 @@
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/ScheduleDate.hpp"
-#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
-#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
@@ -63,19 +61,10 @@ void LiveTVColCellView::showPlayingNow() {
 void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
                                       const std::optional<graphql::MetaData>& meta) {
     if (auto* picture = imageView.get()) {
-        picture->layer()->setCornerRadius(8);
-        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        live_card::showPicture(*picture, item, meta);
     }
     if (!item) {
         return;
-    }
-    if (auto* picture = imageView.get()) {
-        const auto placeholder = platform::UIImage::named("placeholder_landscape");
-        if (item->portraitImage.empty()) {
-            picture->setImage(placeholder);
-        } else {
-            kits::imagecache::setImage(*picture, imageAddress(item->portraitImage, meta), placeholder);
-        }
     }
     if (auto* title = titleLabel.get()) {
         title->setText(item->title.empty() ? " - " : item->title);

@@ -4,9 +4,7 @@
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
-#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
-#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
@@ -25,20 +23,10 @@ void LiveTVLargeColCellView::stopTimer() {
 void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& item,
                                            const std::optional<graphql::MetaData>& meta) {
     if (auto* picture = imageView.get()) {
-        picture->layer()->setCornerRadius(8);
-        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        live_card::showPicture(*picture, item, meta);
     }
     if (!item) {
         return;
-    }
-    if (auto* picture = imageView.get()) {
-        const auto placeholder = platform::UIImage::named("placeholder_landscape");
-        if (item->portraitImage.empty()) {
-            picture->setImage(placeholder);
-        } else {
-            kits::imagecache::setImage(*picture, LiveTVColCellView::imageAddress(item->portraitImage, meta),
-                                       placeholder);
-        }
     }
     if (auto* date = dateLabel.get()) {
         date->setText(LiveTVColCellView::scheduleText(*item).value_or("-"));
