@@ -4,6 +4,7 @@
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
 #include "App/DeepLink/URLSchemeManager.hpp"
 #include "App/Upload/UploadService.hpp"
+#include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
@@ -16,6 +17,7 @@ void resetSharedInstances() {
     orvo::GraphQLNetwork::resetShared();
     orvo::CoreDataUtil::resetShared();
     orvo::UploadService::resetShared();
+    orvo::CommonHelper::resetShared();
     resetPlatformSharedInstances();
 }
 

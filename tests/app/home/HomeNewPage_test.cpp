@@ -1,8 +1,13 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
+#include "Classes/UI/Home/Lineup/CellSticky.hpp"
+#include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
+#include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
+#include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
@@ -40,14 +45,19 @@ protected:
         AppServiceFixture::TearDown();
     }
 
-    PortraitSection* portraitSection() {
+    template <class Section> Section* section() {
         for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
-            if (auto* section =
-                    dynamic_cast<PortraitSection*>(home->adapter().sectionControllerForSection(s))) {
-                return section;
+            if (auto* found = dynamic_cast<Section*>(home->adapter().sectionControllerForSection(s))) {
+                return found;
             }
         }
         return nullptr;
+    }
+    PortraitSection* portraitSection() { return section<PortraitSection>(); }
+    // The height of the sticky banner section's cell (section 2).
+    double stickyHeight() {
+        const auto attributes = home->collectionView()->layoutAttributesForItem({2, 0});
+        return attributes ? attributes->frame().size.height : -1;
     }
 
     bool settle(const std::function<bool()>& done) {
@@ -81,9 +91,12 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
         lineups.push_back(dynamic_cast<const VideoPortraitCellEntity*>(object)        ? "portrait"
                           : dynamic_cast<const HomeNewsTagarCellEntity*>(object)      ? "tag"
                           : dynamic_cast<const HomeNewsHorizontalCellEntity*>(object) ? "landscape_news"
+                          : dynamic_cast<const LiveTVLargeCellEntity*>(object)        ? "landscape_large_ws"
                                                                                       : "other");
     }
-    EXPECT_EQ(lineups, (std::vector<std::string>{"portrait", "tag", "landscape_news"}))
+    // The second page may already have followed, as the last section came on screen.
+    lineups.resize(std::min<std::size_t>(lineups.size(), 4));
+    EXPECT_EQ(lineups, (std::vector<std::string>{"landscape_large_ws", "portrait", "tag", "landscape_news"}))
         << "the first page's lineups of the families the home page shows, in order";
 
     auto* portrait = portraitSection();
@@ -120,6 +133,65 @@ TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->programId, 2801);
+}
+
+TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {
+    ASSERT_TRUE(settle([&] { return CommonHelper::shared().isHomeBannerViewReady && stickyHeight() == 60; }));
+    auto* sticky = section<CellStickySectionController>();
+    ASSERT_NE(sticky, nullptr);
+    const auto* cell = dynamic_cast<CellSticky*>(home->collectionView()->cellForItem({2, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(CommonHelper::shared().homeBannerView->superview(), cell->adsView.get());
+    EXPECT_EQ(home->collectionView()->layoutAttributesForItem({2, 0})->frame().size.width,
+              home->collectionView()->bounds().size.width);
+
+    // An ad that fails later keeps the section at its full height.
+    CommonHelper::shared().adViewDidFailToReceiveAdWithError(*CommonHelper::shared().homeBannerView,
+                                                             {1, "gone"});
+    ASSERT_TRUE(settle([&] { return stickyHeight() == 60; }));
+    bool banner = false;
+    for (const auto& request : demo().requests()) {
+        if (request.path == "/ads/banner") {
+            banner = true;
+            EXPECT_NE(request.target().find("MIDDLE_APP_IOS"), std::string::npos) << request.target();
+        }
+    }
+    EXPECT_TRUE(banner);
+}
+
+TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
+    ASSERT_TRUE(settle([&] { return portraitSection() != nullptr; }));
+    // A fresh banner whose first answer is a failure.
+    CommonHelper::resetShared();
+    demo().addRoute("GET", "/ads/banner",
+                    demo_service::Response::json(boost::json::value{
+                        {"outcome", "failed"}, {"code", 1}, {"message", "No ad to show."}}));
+    CommonHelper::shared().loadHomeMiddleBanner(*home, home.get());
+    ASSERT_TRUE(settle([&] { return !CommonHelper::shared().homeBannerView->isLoading(); }));
+    loop().advance(0.5);
+    home->collectionView()->layoutIfNeeded();
+    EXPECT_FALSE(CommonHelper::shared().isHomeBannerViewReady);
+    EXPECT_EQ(stickyHeight(), 1);
+}
+
+TEST_F(HomeNewPageTest, LiveCardsOpenAStartedProgrammeOrTheSheetOfOneToCome) {
+    using LargeSection = LiveLineupSectionController<LiveTVLargeFamily>;
+    ASSERT_TRUE(settle([&] {
+        auto* live = section<LargeSection>();
+        return live && live->presenter->sectionViewModels.size() >= 3;
+    }));
+    auto* live = section<LargeSection>();
+    const auto items = live->presenter->items();
+    ASSERT_EQ(items[1].title, "Harbour Concert");
+    live->handleItemTap(items[1]);
+    auto* sheet = dynamic_cast<LiveTVModalViewController*>(navigation->presentedViewController().get());
+    ASSERT_NE(sheet, nullptr) << "the concert starts at 20:00 WIB, the clock reads 05:13";
+    EXPECT_EQ(sheet->data->title, "Harbour Concert");
+    EXPECT_EQ(sheet->modalPresentationStyle(), platform::UIModalPresentationStyle::overCurrentContext);
+    ASSERT_TRUE(sheet->meta.has_value()) << "the lineup's own meta goes with it";
+    sheet->handleCloseAction();
+    loop().advance(1.0);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
 }
 
 } // namespace

@@ -117,10 +117,11 @@ TEST_F(LaunchTest, ALaunchFinishesASignOutTheKeychainCouldNotSave) {
     loop().advance(1.0);
     answerRequestFor("/api/v1/version-status");
     const auto requests = demo().requests();
-    // The home page's lineups go to the GraphQL host at once; of the REST requests, the visitor
-    // token comes first.
-    const auto firstRest = std::find_if(requests.begin(), requests.end(),
-                                        [](const auto& request) { return request.path != "/graphql"; });
+    // The home page's lineups go to the GraphQL host and its banner to the ad server at once; of
+    // the REST requests, the visitor token comes first.
+    const auto firstRest = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.path != "/graphql" && request.path != "/ads/banner";
+    });
     ASSERT_NE(firstRest, requests.end());
     EXPECT_EQ(firstRest->path, "/api/v1/visitor") << "no token is left, so a visitor token comes first";
     for (const auto& request : requests) {

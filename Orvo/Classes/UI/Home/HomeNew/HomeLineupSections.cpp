@@ -42,6 +42,10 @@ const std::map<std::string, Maker>& lineupMakers() {
         {"portrait_zap", makeLineupEntity<ZAPVideoCellEntity>},
         {"landscape_news", makeLineupEntity<HomeNewsHorizontalCellEntity>},
         {"tag", makeLineupEntity<HomeNewsTagarCellEntity>},
+        {"landscape_large_ws", makeLineupEntity<LiveTVLargeCellEntity>},
+        {"landscape_mini_live", makeLineupEntity<LiveTVCellEntity>},
+        {"square_list_news", makeLineupEntity<NewsSquareCellEntity>},
+        {"landscape_zap_competition", makeLineupEntity<ZAPCompetitionCellEntity>},
     };
     return makers;
 }

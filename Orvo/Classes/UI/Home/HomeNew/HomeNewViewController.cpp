@@ -5,6 +5,8 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenLineupContent.hpp"
+#include "App/Routing/ShowLiveTVModal.hpp"
+#include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
@@ -16,6 +18,7 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvo {
@@ -65,6 +68,21 @@ void HomeNewViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController(); navigation && !isSubCategory.value_or(false)) {
         navigation->setNavigationBarHidden(true, animated);
     }
+    CommonHelper::shared().loadHomeMiddleBanner(*this, this);
+}
+
+void HomeNewViewController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    auto* tabs = tabBarController();
+    if (!collectionView_ || tabs == nullptr || tabs->tabBar().isHidden()) {
+        return;
+    }
+    auto& bar = tabs->tabBar();
+    const double barTop = bar.convert(bar.bounds(), view().get()).origin.y;
+    const auto listFrame = collectionView_->frame();
+    auto inset = collectionView_->contentInset();
+    inset.bottom = std::max(0.0, listFrame.origin.y + listFrame.size.height - barTop);
+    collectionView_->setContentInset(inset);
 }
 
 void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {
@@ -107,6 +125,11 @@ void HomeNewViewController::openLineupItem(const LandscapeLargeCollectionCellEnt
     auto* app = AppDelegate::current();
     SmartWKWebViewControllerDelegate* webDelegate = app ? app->pillarVc.get() : nullptr;
     openLineupContent(item, webDelegate, presenter->isSubcategory, *presenter->router);
+}
+
+void HomeNewViewController::showLiveTVModal(const LiveTypeData& item,
+                                            const std::optional<graphql::MetaData>& meta) {
+    orvo::showLiveTVModal(*this, item, meta);
 }
 
 kits::listdiff::ListDiffableList HomeNewViewController::objects(kits::listdiff::ListAdapter&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Home/HomeNew/HomeNewProtocols.hpp"
+#include "Classes/UI/Home/Lineup/HomeNewOPlusSectionControllerDelegate.hpp"
 #include "Classes/UI/Home/Lineup/HomeNewSectionControllerDelegate.hpp"
 #include "kits/listdiff/ListAdapter.hpp"
 #include "kits/listdiff/ListAdapterDataSource.hpp"
@@ -25,6 +26,7 @@ inline constexpr const char* kGoToLiveTV = "GoToLiveTV";
 class HomeNewViewController : public platform::UIViewController,
                               public HomeNewViewProtocol,
                               public HomeNewSectionControllerDelegate,
+                              public HomeNewOPlusSectionControllerDelegate,
                               public kits::listdiff::ListAdapterDataSource,
                               public platform::UICollectionViewDelegate {
 public:
@@ -37,8 +39,11 @@ public:
     std::optional<bool> isSubCategoryInCategory;
 
     void viewDidLoad() override;
-    // The home page is shown with the pill bar of the pillar container above it.
+    // The home page is shown with the pill bar of the pillar container above it; its banner ad is
+    // asked for again.
     void viewWillAppear(bool animated) override;
+    // The list's last section stays above the tab bar that covers the page's foot.
+    void viewDidLayoutSubviews() override;
     // "GoToLiveTV": stores the channel under "selectedChannel" and selects the live-TV tab.
     void goToLiveTV(const platform::Notification& notification);
 
@@ -54,6 +59,9 @@ public:
     void showSectionToast(const std::string& message) override;
     // The web pages a tap opens ask the pillar container to sign in or register.
     void openLineupItem(const LandscapeLargeCollectionCellEntity& item) override;
+
+    // HomeNewOPlusSectionControllerDelegate: the live-TV sheet, over the home page.
+    void showLiveTVModal(const LiveTypeData& item, const std::optional<graphql::MetaData>& meta) override;
 
     // ListAdapterDataSource: the presenter's sections, each with the module of its entity's class.
     kits::listdiff::ListDiffableList objects(kits::listdiff::ListAdapter& adapter) override;

@@ -3,9 +3,12 @@
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSpacerSectionController.hpp"
+#include "Classes/UI/Home/Lineup/CellSticky.hpp"
+#include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupColCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
+#include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
 #include "platform/uikit/FatalError.hpp"
@@ -26,6 +29,20 @@ template <class Family, class Interactor = LineupSectionInteractor<Family>> Buil
     };
 }
 
+template <class Family> Builder liveBuilder() {
+    return [](HomeNewSectionControllerDelegate* home) {
+        return LiveLineupSectionController<Family>::template buildLive<LineupSectionInteractor<Family>>(home);
+    };
+}
+
+Builder stickyBuilder() {
+    return [](HomeNewSectionControllerDelegate* home) {
+        auto controller = std::make_shared<CellStickySectionController>();
+        controller->delegate = home;
+        return controller;
+    };
+}
+
 Builder spacerBuilder() {
     return [](HomeNewSectionControllerDelegate*) { return std::make_shared<HomeSpacerSectionController>(); };
 }
@@ -34,7 +51,7 @@ const std::unordered_map<std::type_index, Builder>& builders() {
     static const std::unordered_map<std::type_index, Builder> table = {
         {typeid(HomeHeaderCellEntity), spacerBuilder()},
         {typeid(CellSliderStoryEntity), spacerBuilder()},
-        {typeid(CellStickyEntity), spacerBuilder()},
+        {typeid(CellStickyEntity), stickyBuilder()},
         {typeid(VideoPortraitCellEntity), lineupBuilder<PortraitFamily>()},
         {typeid(SquareMiniCellEntity), lineupBuilder<SquareMiniFamily>()},
         {typeid(SquareCellEntity), lineupBuilder<SquareFamily>()},
@@ -42,6 +59,10 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(HomeNewsHorizontalCellEntity),
          lineupBuilder<NewsHorizontalFamily, NewsHorizontalInteractor>()},
         {typeid(HomeNewsTagarCellEntity), lineupBuilder<NewsTagFamily, NewsPopularInteractor>()},
+        {typeid(LiveTVLargeCellEntity), liveBuilder<LiveTVLargeFamily>()},
+        {typeid(LiveTVCellEntity), liveBuilder<LiveTVFamily>()},
+        {typeid(NewsSquareCellEntity), lineupBuilder<NewsSquareFamily>()},
+        {typeid(ZAPCompetitionCellEntity), lineupBuilder<ZAPCompetitionFamily>()},
     };
     return table;
 }
@@ -67,6 +88,11 @@ void registerHomeSectionNibs() {
     ZAPVideoColCellView::registerNib();
     NewsHorizontalColCellView::registerNib();
     NewsPopularColCellView::registerNib();
+    CellSticky::registerNib();
+    LiveTVLargeColCellView::registerNib();
+    LiveTVColCellView::registerNib();
+    NewsSquareColCellView::registerNib();
+    ZAPCompetitionColCellView::registerNib();
 }
 
 } // namespace orvo

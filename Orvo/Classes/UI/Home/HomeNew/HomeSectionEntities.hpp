@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Home/Lineup/LineupCellEntity.hpp"
+#include "Classes/UI/Home/Lineup/LiveTVFamilies.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalFamily.hpp"
+#include "Classes/UI/Home/Lineup/NewsSquareFamily.hpp"
 #include "Classes/UI/Home/Lineup/NewsTagFamily.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
+#include "Classes/UI/Home/Lineup/ZAPCompetitionFamily.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
 
 #include <cstdint>
@@ -20,6 +23,10 @@ using SquareCellEntity = LineupCellEntity<SquareFamily>;
 using ZAPVideoCellEntity = LineupCellEntity<ZAPVideoFamily>;
 using HomeNewsHorizontalCellEntity = LineupCellEntity<NewsHorizontalFamily>;
 using HomeNewsTagarCellEntity = LineupCellEntity<NewsTagFamily>;
+using LiveTVLargeCellEntity = LineupCellEntity<LiveTVLargeFamily>;
+using LiveTVCellEntity = LineupCellEntity<LiveTVFamily>;
+using NewsSquareCellEntity = LineupCellEntity<NewsSquareFamily>;
+using ZAPCompetitionCellEntity = LineupCellEntity<ZAPCompetitionFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {

@@ -30,7 +30,15 @@ public:
     void didUpdateToObject(const kits::listdiff::ListDiffablePtr& object) override {
         entity = std::dynamic_pointer_cast<const ItemEntity>(object);
     }
-    platform::CGSize sizeForItem(int) override { return Family::cardSize; }
+    platform::CGSize sizeForItem(int) override {
+        if constexpr (requires { Family::cardSizeIn(platform::CGSize{}); }) {
+            // A card sized by the row it sits in.
+            auto* context = collectionContext();
+            return context ? Family::cardSizeIn(context->containerSize()) : platform::CGSize{};
+        } else {
+            return Family::cardSize;
+        }
+    }
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override {
         auto card = dequeueCell<typename Family::Card>(*this, index);
         if (entity) {

@@ -38,7 +38,12 @@ public:
     platform::WeakRef<HomeNewSectionControllerDelegate> delegate;
     platform::WeakRef<LineupColCell> delegateLoading;
 
-    LineupSectionController() { supplementaryViewSource = this; }
+    LineupSectionController() {
+        supplementaryViewSource = this;
+        if constexpr (requires { Family::sectionInset; }) {
+            inset = Family::sectionInset;
+        }
+    }
 
     // The nested list of the row, made on first use.
     kits::listdiff::ListAdapter& listAdapter() {
@@ -63,8 +68,11 @@ public:
     }
     platform::CGSize sizeForItem(int) override {
         auto* context = collectionContext();
-        return context ? platform::CGSize{context->containerSize().width, Family::sectionHeight}
-                       : platform::CGSize{};
+        double width = context ? context->containerSize().width : 0;
+        if constexpr (requires { Family::sectionWidthCut; }) {
+            width -= Family::sectionWidthCut;
+        }
+        return context ? platform::CGSize{width, Family::sectionHeight} : platform::CGSize{};
     }
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override {
         auto cell = dequeueCell<LineupColCell>(*this, index);
@@ -189,9 +197,9 @@ public:
 
     // Builds the module of a section: section controller, presenter and interactor, wired with weak
     // references back; the home page is the delegate.
-    template <class Interactor>
-    static std::shared_ptr<LineupSectionController> build(HomeNewSectionControllerDelegate* home) {
-        auto controller = std::make_shared<LineupSectionController>();
+    template <class Interactor, class Controller = LineupSectionController>
+    static std::shared_ptr<Controller> build(HomeNewSectionControllerDelegate* home) {
+        auto controller = std::make_shared<Controller>();
         auto interactor = std::make_shared<Interactor>();
         auto presenter = std::make_shared<LineupSectionPresenter<Family>>();
         presenter->view = static_cast<LineupSectionViewProtocol*>(controller.get());
