@@ -289,7 +289,13 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
             EXPECT_EQ(boost::json::parse(demo().requests()[0].body),
                       boost::json::parse(R"({"password":")" + c.current + R"("})"));
             EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
-            loop().runUntil([] { return false; }, 0.3);
+            ASSERT_TRUE(loop().runUntil(
+                [&] {
+                    return navigation->viewControllers().back().get() != screen.get() ||
+                           !screen->lblErrorFirst->isHidden() || !screen->lblErrorSecond->isHidden() ||
+                           !screen->lblErrorThird->isHidden();
+                },
+                5));
         }
         settle();
         EXPECT_EQ(shown(screen->lblErrorFirst.get()), c.first);

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ const std::string kStoredProfile =
     R"({"data":{"id":77,"display_name":"Ana Lee","nickname":"ana","gender":"female","dob":946684800},
         "meta":{"image_path":""},"status":)" +
     kOk + "}";
+
+const std::string kChecking = "*Your Email availability is checking\u2026";
 
 class ProfileFieldEditorsTest : public AccountFixture {
 protected:
@@ -64,11 +67,11 @@ protected:
         settle();
     }
 
-    // Waits for the save's answer and the screen's next turn.
-    void waitForAnswer(std::size_t requests = 1) {
+    // Waits for the request and then for what its answer does on screen.
+    void waitFor(std::size_t requests, const std::function<bool()>& shown) {
         ASSERT_TRUE(runUntilRequests(requests));
-        loop().runUntil([] { return false; }, 0.3);
-        settle(0.1);
+        ASSERT_TRUE(loop().runUntil(shown, 5));
+        settle();
     }
 
     // The texts of the banners on the screen's strip.
@@ -126,9 +129,9 @@ TEST_F(ProfileFieldEditorsTest, SaveAnswersAndWhatTheyStore) {
         screen->tfNickname->setText("");
         type(screen->tfNickname.get(), "ana.new");
         platform::TapSimulator::tap(*screen->btnSave.get());
-        waitForAnswer();
+        waitFor(1, [&] { return !onTop(screen.get()) || !banners(*screen).empty(); });
 
-        const auto& request = demo().requests().at(0);
+        const auto request = demo().requests().at(0);
         EXPECT_EQ(boost::json::parse(request.body), boost::json::parse(R"({"nickname":"ana.new"})"));
         EXPECT_EQ(request.header("Authorization"), "user-token-f21");
         EXPECT_EQ(onTop(screen.get()), !c.closes);
@@ -155,7 +158,7 @@ TEST_F(ProfileFieldEditorsTest, AnAnswerAfterTheScreenHasGoneStillStores) {
     screen.reset();
     settle();
     EXPECT_TRUE(gone.expired());
-    waitForAnswer();
+    waitFor(1, [] { return ProfileStore::read()->data->displayName == "Ana Maria"; });
     EXPECT_EQ(ProfileStore::read()->data->displayName, "Ana Maria");
 }
 
@@ -174,7 +177,7 @@ TEST_F(ProfileFieldEditorsTest, NicknameLimitsAndSaveStates) {
     EXPECT_EQ(field->text(), "") << "a lone space is cleared";
     type(field, "an😀");
     EXPECT_FALSE(save->isEnabled()) << "three characters";
-    EXPECT_EQ(save->alpha(), 0.3);
+    EXPECT_FLOAT_EQ(save->alpha(), 0.3);
     type(field, "a");
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(save->alpha(), 1.0);
@@ -189,6 +192,7 @@ TEST_F(ProfileFieldEditorsTest, NicknameLimitsAndSaveStates) {
                   {std::string(14, 'a'), "😀", true},
                   {std::string(15, 'a'), "😀", false}};
     for (const auto& c : limits) {
+        field->setText(c.text);
         EXPECT_EQ(screen->shouldChangeCharacters(*field, {c.text.size(), 0}, c.added), c.accepted)
             << c.text.size();
     }
@@ -213,7 +217,7 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
 
     // Saving an untouched wheel sends the stored date, not the day the screen opened.
     screen->saveDidTapped();
-    waitForAnswer();
+    waitFor(1, [&] { return !onTop(screen.get()); });
     EXPECT_EQ(boost::json::parse(demo().requests().at(0).body),
               boost::json::parse(R"({"dob":"2000-01-01"})"));
 
@@ -227,7 +231,7 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
     EXPECT_EQ(again->datePicker->date(), again->datePicker->maximumDate()) << "no date after the opening";
     again->datePicker->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
     again->saveDidTapped();
-    waitForAnswer(2);
+    waitFor(2, [&] { return !onTop(again.get()); });
     EXPECT_EQ(boost::json::parse(demo().requests().at(1).body),
               boost::json::parse(R"({"dob":"1987-11-23"})"));
     const auto stored = ProfileStore::read()->data->dob;
@@ -266,14 +270,15 @@ TEST_F(ProfileFieldEditorsTest, GenderWheelStartsOnTheStoredGender) {
         EXPECT_EQ(screen->tfGender->text(), c.shown);
         EXPECT_EQ(screen->btnSave->isUserInteractionEnabled(), !c.shown.empty());
         platform::TapSimulator::tap(*screen->tfGender.get());
+        window->layoutIfNeeded();
         EXPECT_EQ(screen->tfGender->text(), c.afterTap);
         if (!c.turnTo.empty()) {
-            platform::TapSimulator::tap(*platform::ViewQuery::find(c.turnTo));
+            tapOn(c.turnTo);
         }
-        platform::TapSimulator::tap(*platform::ViewQuery::find("Done"));
+        tapOn("Done");
         EXPECT_EQ(screen->picker->superview(), nullptr);
         screen->saveDidTapped();
-        waitForAnswer();
+        waitFor(1, [&] { return !onTop(screen.get()); });
         EXPECT_EQ(boost::json::parse(demo().requests().at(0).body),
                   boost::json::parse(R"({"gender":")" + c.sent + R"("})"));
     }
@@ -314,7 +319,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     EXPECT_FALSE(screen->btnSave->isUserInteractionEnabled());
     screen->showChecking();
     settle();
-    EXPECT_EQ(banners(*screen), std::vector<std::string>{"*Your Email availability is checking\u2026"});
+    EXPECT_EQ(banners(*screen), std::vector<std::string>{kChecking});
     screen->presenter->didCheckEmail("a@b.com", true, "Email available");
     settle();
     EXPECT_TRUE(screen->isEmailAvailable);
@@ -351,9 +356,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
         showPushed(screen);
         type(screen->tfEmail.get(), "ana@orvo.example");
         settle(2);
-        ASSERT_TRUE(runUntilRequests(1));
-        loop().runUntil([] { return false; }, 0.3);
-        settle();
+        waitFor(1, [&] { return !banners(*screen).empty() && banners(*screen).front() != kChecking; });
         EXPECT_FALSE(screen->isEmailAvailable);
         EXPECT_EQ(banners(*screen), std::vector<std::string>{c.banner});
     }
@@ -396,8 +399,6 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     screen->presenter->didCheckPhoneNumber("620812", false, "taken");
     settle();
     EXPECT_TRUE(screen->isPhoneNumberAvailable) << "an answer for another number is dropped";
-    loop().runUntil([] { return false; }, 0.3);
-    settle();
 
     platform::TapSimulator::tap(*screen->btnSave.get());
     settle();
@@ -431,7 +432,7 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
-        platform::TapSimulator::tap(*platform::ViewQuery::find(r.row));
+        tapOn(r.row);
         settle(1);
         EXPECT_TRUE(r.is(navigation->viewControllers().back().get()));
         navigation->popViewController(false);

@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberInteractor.hpp"
 
+#include "Classes/UI/Account/ProfileField/AvailabilityCheck.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
-#include "Core/Network/Models/PhoneNumberEntity.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 
 #include <iostream>
@@ -10,22 +10,12 @@
 namespace orvo {
 
 void PhoneNumberInteractor::checkPhoneNumber(const std::string& username) {
-    provider.request(ApiConstant::checkUserExist{username},
-                     [output = output, username](const kits::http::Result& result) {
-                         if (result.error() != nullptr) {
-                             std::cout << "errror\n";
-                         }
-                         auto outcome = readAnswer<PhoneNumberEntity>(result);
-                         auto presenter = output.lock();
-                         if (!presenter) {
-                             return;
-                         }
-                         if (const auto* answer = outcome.model()) {
-                             presenter->didCheckPhoneNumber(username, true, answer->status.messageClient);
-                         } else {
-                             presenter->didCheckPhoneNumber(username, false, outcome.failure()->message);
-                         }
-                     });
+    checkAvailability(provider, username,
+                      [output = output, username](bool available, const std::string& message) {
+                          if (auto presenter = output.lock()) {
+                              presenter->didCheckPhoneNumber(username, available, message);
+                          }
+                      });
 }
 
 void PhoneNumberInteractor::getCountryCode() {
