@@ -35,19 +35,19 @@ std::vector<std::shared_ptr<platform::UIView>> makeEntryViews(platform::Object* 
     auto hint = nibparts::add(*root,
                               nibparts::label(platform::UIFont::systemFont(14), UIColor::white(), 0,
                                               platform::NSTextAlignment::left),
-                              CGRect{24, 80, inner, 40}, "forgot.hint");
+                              CGRect{24, 108, inner, 40}, "forgot.hint");
     hint->setText("Enter the e-mail address or phone number of your account.");
-    auto field = nibparts::add(*root, std::make_shared<CustomTextField>(), CGRect{24, 130, inner, 44},
+    auto field = nibparts::add(*root, std::make_shared<CustomTextField>(), CGRect{24, 156, inner, 44},
                                "forgot.emailPhone");
     field->setTextColor(UIColor::white());
     auto error = nibparts::add(*root,
                                nibparts::label(platform::UIFont::systemFont(12), UIColor::rgb255(250, 38, 47),
                                                1, platform::NSTextAlignment::left),
-                               CGRect{24, 176, inner, 18}, "forgot.error");
+                               CGRect{24, 202, inner, 18}, "forgot.error");
     error->setText("Please Check Your Email");
     error->setHidden(true);
     auto button =
-        nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{24, 210, inner, 44}, "forgot.button");
+        nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{24, 236, inner, 44}, "forgot.button");
     button->setTitle("Send");
     button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
     button->setEnabled(false);

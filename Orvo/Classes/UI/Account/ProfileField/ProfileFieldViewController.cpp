@@ -32,18 +32,18 @@ std::vector<std::shared_ptr<platform::UIView>> makeFieldViews(platform::Object* 
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
     auto strip =
-        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{0, 64, width, 30}, "field.alert");
+        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{0, 91, width, 30}, "field.alert");
     auto caption = nibparts::add(*root,
                                  nibparts::label(platform::UIFont::systemFont(13), UIColor::lightGray(), 1,
                                                  platform::NSTextAlignment::left),
-                                 CGRect{24, 110, width - 48, 20}, "field.caption");
+                                 CGRect{24, 134, width - 48, 20}, "field.caption");
     auto input = nibparts::add(*root, std::make_shared<CustomTextField>(),
-                               CGRect{24, 134, width - 48 - 36, 44}, "field.text");
+                               CGRect{24, 158, width - 48 - 36, 44}, "field.text");
     input->setTextColor(UIColor::white());
     auto clear = nibparts::add(*root, nibparts::button("✕", UIColor::white(), std::nullopt),
-                               CGRect{width - 24 - 32, 140, 32, 32}, "field.clear");
+                               CGRect{width - 24 - 32, 164, 32, 32}, "field.clear");
     auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                              CGRect{24, 206, width - 48, 44}, "field.save");
+                              CGRect{24, 230, width - 48, 44}, "field.save");
     if (screen != nullptr) {
         const auto& texts = screen->texts();
         caption->setText(texts.caption);
