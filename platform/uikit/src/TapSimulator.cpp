@@ -35,6 +35,9 @@ TapResult deliver(UIView& hit, CGPoint pointInWindow) {
             text->becomeFirstResponder();
             return {Kind::textInput, v};
         }
+        if (auto* text = dynamic_cast<UITextView*>(v);
+            text && text->tapLink(v->convertFrom(pointInWindow, nullptr)))
+            return {Kind::link, v};
         if (auto* control = dynamic_cast<UIControl*>(v)) {
             if (control->isEnabled()) {
                 control->sendActions(touchDown);
@@ -82,6 +85,21 @@ TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
         if (auto strong = v->weak_from_this().lock())
             keep.push_back(strong);
     return deliver(*hit, point);
+}
+
+TapResult TapSimulator::tapLink(const std::string& text) {
+    UITextView* found = nullptr;
+    CGPoint where;
+    for (UIWindow* window : ViewQuery::visibleWindows())
+        for (UIView* view : ViewQuery::visibleViews(*window))
+            if (auto* textView = dynamic_cast<UITextView*>(view))
+                if (auto point = textView->linkPoint(text)) {
+                    found = textView;
+                    where = textView->convert(*point, nullptr);
+                }
+    if (!found || !found->window())
+        return {};
+    return tapAt(*found->window(), where);
 }
 
 } // namespace platform

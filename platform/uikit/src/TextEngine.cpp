@@ -193,6 +193,33 @@ void TextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const Text
     g_object_unref(laidOut);
 }
 
+std::optional<std::size_t> TextEngine::indexAt(const NSAttributedString& text, const TextStyle& style,
+                                               CGFloat width, CGPoint point) const {
+    if (text.empty())
+        return std::nullopt;
+    PangoLayout* laidOut = layout(text, style, width);
+    int index = 0, trailing = 0;
+    const gboolean inside =
+        pango_layout_xy_to_index(laidOut, static_cast<int>(point.x * PANGO_SCALE),
+                                 static_cast<int>(point.y * PANGO_SCALE), &index, &trailing);
+    g_object_unref(laidOut);
+    if (!inside)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+CGRect TextEngine::characterRect(const NSAttributedString& text, const TextStyle& style, CGFloat width,
+                                 std::size_t index) const {
+    if (text.empty())
+        return {};
+    PangoLayout* laidOut = layout(text, style, width);
+    PangoRectangle box{};
+    pango_layout_index_to_pos(laidOut, static_cast<int>(index), &box);
+    g_object_unref(laidOut);
+    const double scale = PANGO_SCALE;
+    return {box.x / scale, box.y / scale, box.width / scale, box.height / scale};
+}
+
 double TextEngine::lineHeight(const UIFont& font) const {
     TextStyle style;
     style.font = font;

@@ -4,6 +4,8 @@
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/TextStyle.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 typedef struct _cairo cairo_t;
@@ -28,6 +30,13 @@ public:
     // Paints the text from the top-left of `rect`, wrapped at its width, clipped to it.
     void draw(cairo_t* cairo, const NSAttributedString& text, const TextStyle& style,
               const CGRect& rect) const;
+    // The byte offset in the text of the character drawn at `point` (from the text's top-left)
+    // when wrapped at `width`; nullopt when no character is there.
+    std::optional<std::size_t> indexAt(const NSAttributedString& text, const TextStyle& style, CGFloat width,
+                                       CGPoint point) const;
+    // The box of the character at byte offset `index`, from the text's top-left.
+    CGRect characterRect(const NSAttributedString& text, const TextStyle& style, CGFloat width,
+                         std::size_t index) const;
     double lineHeight(const UIFont& font) const;
     // The family pango picks for the system font (DejaVu Sans when fonts are installed).
     std::string resolvedFamily() const;

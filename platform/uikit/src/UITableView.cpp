@@ -1,5 +1,6 @@
 #include "platform/uikit/UITableView.hpp"
 
+#include "UITableViewIndex.hpp"
 #include "platform/uikit/FatalError.hpp"
 
 #include <algorithm>
@@ -128,7 +129,78 @@ void UITableView::reloadData() {
     geometry_.reset();
     forgetShownRows();
     selected_.reset();
+    reloadSectionIndexTitles();
     setNeedsLayout();
+}
+
+std::vector<std::string> UITableView::sectionIndexTitles() const {
+    return sectionIndex_ ? sectionIndex_->titles() : std::vector<std::string>{};
+}
+
+void UITableView::reloadSectionIndexTitles() {
+    UITableViewDataSource* ds = dataSource_.get();
+    std::vector<std::string> titles = ds ? ds->sectionIndexTitles(*this) : std::vector<std::string>{};
+    if (titles.empty()) {
+        if (sectionIndex_)
+            sectionIndex_->removeFromSuperview();
+        sectionIndex_.reset();
+        return;
+    }
+    if (!sectionIndex_) {
+        UITableView* table = this; // the index lives inside the table
+        sectionIndex_ = std::make_shared<detail::UITableViewIndex>(
+            [table](int position) { table->touchSectionIndex(position); });
+        addSubview(sectionIndex_);
+    }
+    sectionIndex_->setTitleColor(sectionIndexColor_.value_or(UIColor::rgb255(0, 122, 255)));
+    sectionIndex_->setBackgroundColor(sectionIndexBackgroundColor_);
+    sectionIndex_->setTitles(std::move(titles));
+    setNeedsLayout();
+}
+
+UIButton* UITableView::sectionIndexEntry(std::size_t position) const {
+    return sectionIndex_ ? sectionIndex_->entry(position) : nullptr;
+}
+
+UIView* UITableView::sectionIndexView() const {
+    return sectionIndex_.get();
+}
+
+void UITableView::setSectionIndexColor(UIColor color) {
+    sectionIndexColor_ = color;
+    if (sectionIndex_)
+        sectionIndex_->setTitleColor(color);
+}
+
+void UITableView::setSectionIndexBackgroundColor(std::optional<UIColor> color) {
+    sectionIndexBackgroundColor_ = color;
+    if (sectionIndex_)
+        sectionIndex_->setBackgroundColor(color);
+}
+
+void UITableView::touchSectionIndex(int position) {
+    UITableViewDataSource* ds = dataSource_.get();
+    const std::vector<std::string> titles = sectionIndexTitles();
+    if (!ds || position < 0 || static_cast<std::size_t>(position) >= titles.size())
+        return;
+    const int section =
+        ds->sectionForSectionIndexTitle(*this, titles[static_cast<std::size_t>(position)], position);
+    computeGeometryIfNeeded();
+    if (section < 0 || static_cast<std::size_t>(section) >= geometry_->size())
+        return;
+    CGPoint min = minimumContentOffset(), max = maximumContentOffset();
+    setContentOffset({contentOffset().x,
+                      std::clamp((*geometry_)[static_cast<std::size_t>(section)].headerTop, min.y, max.y)},
+                     false);
+}
+
+void UITableView::layoutSectionIndex() {
+    if (!sectionIndex_)
+        return;
+    const CGRect visible = bounds();
+    sectionIndex_->setFrame({visible.maxX() - detail::UITableViewIndex::width, visible.minY(),
+                             detail::UITableViewIndex::width, visible.height()});
+    bringSubviewToFront(sectionIndex_.get());
 }
 
 int UITableView::numberOfSections() {
@@ -225,6 +297,7 @@ void UITableView::layoutSubviews() {
     }
     computeGeometryIfNeeded();
     updateVisibleRows();
+    layoutSectionIndex();
 }
 
 void UITableView::updateVisibleRows() {

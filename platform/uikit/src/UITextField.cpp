@@ -120,6 +120,41 @@ bool UITextField::showsView(UITextFieldViewMode mode) const {
     return false;
 }
 
+UITextField::~UITextField() {
+    hideInputViews();
+}
+
+void UITextField::setInputView(std::shared_ptr<UIView> view) {
+    hideInputViews();
+    inputView_ = std::move(view);
+    if (editing_)
+        showInputViews();
+}
+
+void UITextField::showInputViews() {
+    UIWindow* w = window();
+    if (!inputView_ || !w)
+        return;
+    const CGRect area = w->bounds();
+    const CGFloat height = inputView_->frame().height() > 0 ? inputView_->frame().height() : 216;
+    inputView_->setFrame({area.minX(), area.maxY() - height, area.width(), height});
+    w->addSubview(inputView_);
+    if (inputAccessoryView_) {
+        const CGFloat bar =
+            inputAccessoryView_->frame().height() > 0 ? inputAccessoryView_->frame().height() : 44;
+        inputAccessoryView_->setFrame({area.minX(), area.maxY() - height - bar, area.width(), bar});
+        w->addSubview(inputAccessoryView_);
+    }
+}
+
+void UITextField::hideInputViews() {
+    if (!inputView_ || !inputView_->superview())
+        return;
+    inputView_->removeFromSuperview();
+    if (inputAccessoryView_)
+        inputAccessoryView_->removeFromSuperview();
+}
+
 bool UITextField::becomeFirstResponder() {
     if (editing_)
         return true;
@@ -131,6 +166,7 @@ bool UITextField::becomeFirstResponder() {
         return false;
     editing_ = true;
     setNeedsLayout();
+    showInputViews();
     if (UITextFieldDelegate* d = delegate_.get())
         d->textFieldDidBeginEditing(*this);
     sendActions(editingDidBegin);
@@ -144,6 +180,7 @@ bool UITextField::resignFirstResponder() {
         return false;
     UIControl::resignFirstResponder();
     editing_ = false;
+    hideInputViews();
     setNeedsLayout();
     if (UITextFieldDelegate* d = delegate_.get())
         d->textFieldDidEndEditing(*this);

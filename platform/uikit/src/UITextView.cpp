@@ -2,6 +2,7 @@
 
 #include "TextEngine.hpp"
 #include "platform/uikit/RenderContext.hpp"
+#include "platform/uikit/UIApplication.hpp"
 
 namespace platform {
 
@@ -92,16 +93,73 @@ std::optional<std::string> UITextView::displayedText() const {
     return text_;
 }
 
-void UITextView::renderContent(RenderContext& context) {
+NSAttributedString UITextView::shownText() const {
+    return attributedText_ ? *attributedText_ : NSAttributedString(text_);
+}
+
+CGRect UITextView::textRect() const {
+    return CGRect{{0, 0}, contentSize().height > bounds().height() ? contentSize() : bounds().size}
+        .inset(textContainerInset_)
+        .insetBy(5, 0);
+}
+
+TextStyle UITextView::textStyle() const {
     TextStyle style;
     style.font = font_;
     style.color = textColor_;
     style.alignment = alignment_;
     style.numberOfLines = 0;
-    CGRect rect = CGRect{{0, 0}, contentSize().height > bounds().height() ? contentSize() : bounds().size}
-                      .inset(textContainerInset_)
-                      .insetBy(5, 0);
-    context.drawText(attributedText_ ? *attributedText_ : NSAttributedString(text_), style, rect);
+    return style;
+}
+
+void UITextView::renderContent(RenderContext& context) {
+    context.drawText(shownText(), textStyle(), textRect());
+}
+
+std::optional<UITextView::Link> UITextView::linkAt(CGPoint point) const {
+    const NSAttributedString shown = shownText();
+    const CGRect rect = textRect();
+    auto index = detail::TextEngine::shared().indexAt(shown, textStyle(), rect.width(),
+                                                      {point.x - rect.minX(), point.y - rect.minY()});
+    if (!index)
+        return std::nullopt;
+    std::size_t start = 0;
+    for (const auto& run : shown.runs()) {
+        const std::size_t end = start + run.text.size();
+        if (*index >= start && *index < end) {
+            if (!run.attributes.link)
+                return std::nullopt;
+            return Link{*run.attributes.link, TextRange{start, run.text.size()}};
+        }
+        start = end;
+    }
+    return std::nullopt;
+}
+
+std::optional<CGPoint> UITextView::linkPoint(const std::string& text) const {
+    const NSAttributedString shown = shownText();
+    const CGRect rect = textRect();
+    std::size_t start = 0;
+    for (const auto& run : shown.runs()) {
+        if (run.attributes.link && run.text == text) {
+            CGRect box = detail::TextEngine::shared().characterRect(shown, textStyle(), rect.width(), start);
+            return CGPoint{rect.minX() + box.midX(), rect.minY() + box.midY()};
+        }
+        start += run.text.size();
+    }
+    return std::nullopt;
+}
+
+bool UITextView::tapLink(CGPoint point) {
+    if (!selectable_)
+        return false;
+    auto link = linkAt(point);
+    if (!link)
+        return false;
+    UITextViewDelegate* d = textDelegate_.get();
+    if (!d || d->shouldInteractWithURL(*this, link->url, link->range))
+        UIApplication::shared().open(link->url);
+    return true;
 }
 
 } // namespace platform

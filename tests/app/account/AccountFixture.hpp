@@ -5,9 +5,11 @@
 #include "support/SharedInstances.hpp"
 #include "support/UIKitFixture.hpp"
 
+#include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <memory>
 #include <string>
@@ -50,6 +52,14 @@ protected:
         navigation->pushViewController(std::move(screen), false);
         window->layoutIfNeeded();
         loop().advance(0);
+    }
+
+    // Lays the window out and taps the front-most view with that text or "#identifier".
+    void tapOn(const std::string& query) {
+        window->layoutIfNeeded();
+        platform::UIView* view = platform::ViewQuery::find(query);
+        ASSERT_NE(view, nullptr) << query;
+        platform::TapSimulator::tap(*view);
     }
 
     // Runs queued work and timers due in `seconds` of virtual time.

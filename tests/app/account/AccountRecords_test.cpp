@@ -1,10 +1,15 @@
+#include "Classes/UI/Account/ChangePassword/Model/ChangePasswordEntity.hpp"
+#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
 #include "Classes/UI/Account/InterestNew/Model/InterestNewEntity.hpp"
 #include "Classes/UI/Account/NewRegister/Model/NewRegisterEntity.hpp"
+#include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
 #include "Classes/UI/Account/Verify/Model/VerifyOtpEntity.hpp"
+#include "Core/Network/Models/CheckingProfileModel.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 #include "Core/Network/Models/NicknameEntity.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
 #include "Core/Network/Models/ResendVerifyEmailModel.hpp"
 #include "Core/Network/Models/TrendingModel.hpp"
 #include "Core/Storage/ProfileModel.hpp"
@@ -13,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +207,70 @@ TEST(AccountRecordsTest, InterestAnswers) {
     EXPECT_EQ(*genres.value().data, (std::vector<InterestData>{{5, "", ""}, {0, "", ""}}));
     expectRoundTrip<InterestNewEntity>(R"({"data":[{"id":5,"name":"Drama","image":"d.png"}],"status":)" +
                                        kStatus + "}");
+}
+
+TEST(AccountRecordsTest, RecoveryAndPasswordCheckAnswers) {
+    const std::vector<DecodeCase> cases = {
+        {"{}", true},
+        {R"({"data":null,"meta":null,"status":null})", true},
+        {R"({"data":1,"meta":2,"status":)" + kStatus + "}", true},
+        {R"({"data":"1"})", false},
+        {R"({"status":{"code":2,"message_server":"Your email is Available"}})", false},
+        {R"({"status":{"code":"2","message_server":"","message_client":""}})", false},
+    };
+    expectDecodes<EmailVerifyEntity>(cases);
+    expectDecodes<PasswordVerifyEntity>(cases);
+    // The password check reads only the status; other keys are ignored.
+    expectDecodes<ChangePasswordEntity>({
+        {"{}", true},
+        {R"({"data":"anything","status":)" + kStatus + "}", true},
+        {R"({"status":{"code":0,"message_client":""}})", false},
+    });
+    expectRoundTrip<EmailVerifyEntity>(R"({"data":1,"status":)" + kStatus + "}");
+    expectRoundTrip<PasswordVerifyEntity>(R"({"meta":3})");
+    expectRoundTrip<ChangePasswordEntity>(R"({"status":)" + kStatus + "}");
+    EXPECT_EQ(kits::json::encode(kits::json::decode<PasswordVerifyEntity>("{}").value()), "{}")
+        << "absent optionals are left out";
+}
+
+TEST(AccountRecordsTest, ProfileCompletenessFlagsDefaultToTrue) {
+    struct Case {
+        std::string data;
+        bool decodes;
+        std::optional<DataCheckingProfileModel> expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({})", true, DataCheckingProfileModel{true, true}},
+        {R"({"interest":false})", true, DataCheckingProfileModel{false, true}},
+        {R"({"interest":null,"profile":false})", true, DataCheckingProfileModel{true, false}},
+        {"null", true, std::nullopt},
+        {R"({"interest":0})", false, std::nullopt},
+        {R"({"profile":"false"})", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto decoded = kits::json::decode<CheckingProfileModel>(R"({"data":)" + c.data + R"(,"status":)" +
+                                                                kStatus + "}");
+        ASSERT_EQ(decoded.ok(), c.decodes) << c.data;
+        if (decoded.ok()) {
+            EXPECT_EQ(decoded.value().data, c.expected) << c.data;
+        }
+    }
+    EXPECT_FALSE(kits::json::decode<CheckingProfileModel>(R"({"data":{}})").ok()) << "status is required";
+    expectRoundTrip<CheckingProfileModel>(R"({"data":{"interest":false},"status":)" + kStatus + "}");
+}
+
+TEST(AccountRecordsTest, AvailabilityAndSaveStatusRecords) {
+    const std::vector<DecodeCase> cases = {
+        {R"({"status":)" + kStatus + "}", true},
+        {R"({"data":{"id":1},"status":)" + kStatus + "}", true},
+        {R"({"status":{"code":0,"message_server":""}})", false},
+        {R"({"status":null})", false},
+        {"{}", false},
+        {"<html>busy</html>", false},
+    };
+    expectDecodes<PhoneNumberEntity>(cases);
+    expectDecodes<NicknameEntity>(cases);
+    expectRoundTrip<PhoneNumberEntity>(R"({"status":)" + kStatus + "}");
 }
 
 TEST(AccountRecordsTest, StoredProfileKeepsAbsenceApartFromEmptyText) {

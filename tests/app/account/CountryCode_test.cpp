@@ -9,6 +9,8 @@
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
 
+#include "platform/uikit/UIButton.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +76,13 @@ TEST_F(CountryCodeTest, SectionsByFirstCharacterInCodePointOrder) {
     EXPECT_EQ(row(1, 0), std::make_pair(std::string("Indonesia (ID)"), std::string("+62")));
     EXPECT_EQ(row(1, 1), std::make_pair(std::string("Island of Sixty-Two (XI)"), std::string("+62")));
     EXPECT_EQ(picker->sectionIndexTitles(), picker->codeSectionTitles);
+    // The index is drawn along the list, white on black, one button per section.
+    auto& list = *picker->tableView;
+    EXPECT_EQ(list.sectionIndexTitles(), picker->codeSectionTitles);
+    ASSERT_NE(list.sectionIndexEntry(4), nullptr);
+    EXPECT_EQ(list.sectionIndexEntry(4)->currentTitle(), "Å");
+    EXPECT_EQ(list.sectionIndexEntry(4)->currentTitleColor(), platform::UIColor::white());
+    EXPECT_EQ(list.sectionIndexView()->backgroundColor(), platform::UIColor::black());
     // Without a stored profile the user's code is 62: the later match wins.
     EXPECT_EQ(Defaults::get(DefaultsKeys::countryCodeUser), "XI");
 
@@ -105,6 +114,7 @@ TEST_F(CountryCodeTest, SearchRunsOnceAfterTypingStops) {
     EXPECT_EQ(picker->countryCodeModelDataSearch.size(), 2u);
     EXPECT_EQ(picker->numberOfSections(*picker->tableView), 1);
     EXPECT_EQ(picker->sectionIndexTitles(), std::vector<std::string>{""});
+    EXPECT_EQ(picker->tableView->sectionIndexTitles(), std::vector<std::string>{""});
     EXPECT_EQ(row(0, 0).first, "Åland Islands (AX)");
 
     // The choice is the search result's row, not the full list's.

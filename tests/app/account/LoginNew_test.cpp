@@ -20,6 +20,9 @@
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include "Classes/UI/WebView/WebViewController.hpp"
+#include "platform/uikit/TapSimulator.hpp"
+#include "platform/uikit/UIApplication.hpp"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -222,6 +225,28 @@ protected:
 
     std::shared_ptr<LoginNewViewController> screen;
 };
+
+TEST_F(LoginNewScreenTest, AgreementLinksOpenTheirPagesInTheApp) {
+    const struct {
+        const char* link;
+        const char* title;
+        std::string address;
+    } cases[] = {{"Terms & Conditions", "Terms & Conditions", LoginNewViewController::termsAddress()},
+                 {"Privacy Policy.", "Privacy Policy", LoginNewViewController::privacyAddress()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_EQ(platform::TapSimulator::tapLink(c.link).kind, platform::TapResult::Kind::link);
+        settle(1);
+        auto* page = dynamic_cast<WebViewController*>(navigation->viewControllers().back().get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->titleNav, c.title);
+        EXPECT_EQ(page->urlLink, c.address);
+        navigation->popViewController(false);
+        settle(1);
+    }
+    EXPECT_TRUE(platform::UIApplication::shared().openedURLs().empty())
+        << "the text view opens nothing itself";
+}
 
 TEST_F(LoginNewScreenTest, ValidationAndTheUserNameSent) {
     struct Case {

@@ -18,6 +18,10 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UILabel.hpp"
 
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/TimeZone.hpp"
+#include "platform/uikit/TapSimulator.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,7 +156,7 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form->tfFullname->setText(c.name);
-        form->didSelectGenderRow(1);
+        form->genderPicker->simulateSelect(1, 0);
         form->btnRegisterForm();
         settle(1);
         EXPECT_EQ(form->lblErrorFullname->isHidden(), c.opens);
@@ -169,6 +173,48 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
     // A twenty-sixth character is refused.
     form->tfFullname->setText(std::string(25, 'a'));
     EXPECT_FALSE(form->shouldChangeCharacters(*form->tfFullname.get(), {25, 0}, "b"));
+}
+
+TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
+    platform::TimeZone::setCurrent(platform::TimeZone::utc());
+    auto form = ModuleBuilder::createRegisterFormModule("ana@orvo.example", "12345678", "62");
+    showPushed(form);
+    const platform::Date opened = platform::Date::now();
+
+    // Tapping the birthday field brings up the date wheel with its Done bar; nothing is chosen yet.
+    platform::TapSimulator::tap(*form->tfDob.get());
+    ASSERT_NE(form->datePicker, nullptr);
+    EXPECT_EQ(form->datePicker->superview(), window.get());
+    EXPECT_EQ(form->datePicker->maximumDate(), opened);
+    EXPECT_EQ(form->dob, "");
+    form->datePicker->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1999-07-04"));
+    EXPECT_EQ(form->tfDob->text(), "04/07/1999");
+    EXPECT_EQ(form->dob, "1999-07-04");
+    tapOn("2000");
+    EXPECT_EQ(form->dob, "2000-07-04") << "a turn of the year wheel";
+    form->datePicker->simulatePick(opened.addingTimeInterval(400 * 86400.0));
+    EXPECT_EQ(form->dob, platform::DateFormatter("yyyy-MM-dd").string(opened)) << "no date after the opening";
+
+    // Done closes the wheel; the gender wheel starts untouched, so the gender stays empty.
+    platform::TapSimulator::tap(*form->tfGender.get());
+    EXPECT_EQ(form->datePicker->superview(), nullptr);
+    ASSERT_EQ(form->genderPicker->superview(), window.get());
+    EXPECT_EQ(form->genderPicker->frame().height(), 130);
+    tapOn("Done");
+    EXPECT_EQ(form->genderPicker->superview(), nullptr);
+    EXPECT_EQ(form->tfGender->text(), "");
+    platform::TapSimulator::tap(*form->tfGender.get());
+    tapOn("Female");
+    EXPECT_EQ(form->tfGender->text(), "Female");
+
+    form->btnRegisterForm();
+    settle(1);
+    auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
+    EXPECT_EQ(next->gender, "female");
+    EXPECT_EQ(form->genderPicker->superview(), nullptr) << "the wheel leaves with the form";
+    platform::TimeZone::resetCurrent();
 }
 
 TEST_F(SignUpStepsTest, SuccessTextsAndRoutes) {

@@ -46,4 +46,15 @@ std::string withoutPlus(std::string_view text) {
     return result;
 }
 
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) == 0x80) {
+            continue; // a continuation byte
+        }
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 } // namespace orvo::AccountInput

@@ -24,6 +24,9 @@ std::string droppingLeadingZero(std::string_view text);
 
 // The text with every "+" removed.
 std::string withoutPlus(std::string_view text);
+// The length the phone's text fields count: UTF-16 code units (a character beyond the basic plane,
+// such as most emoji, counts 2).
+std::size_t utf16Length(std::string_view text);
 
 } // namespace AccountInput
 

@@ -5,12 +5,22 @@
 
 #include <string>
 
+namespace platform {
+class UIButton;
+} // namespace platform
+
 namespace orvo {
 
-// The account menu, tab 4 of the video pillar.
+// The account menu, tab 4 of the video pillar. As far as built: a signed-in user gets the
+// "Edit Profile" entry, which pushes profile editing.
 class MoreViewController : public BaseViewController, public BaseView {
 public:
     MoreViewController();
+
+    platform::WeakRef<platform::UIButton> btnEditProfile;
+
+    void viewWillAppear(bool animated) override;
+    void editProfileTapped();
 
     void startLoading() override {}
     void finishLoading() override {}

@@ -1,19 +1,58 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
+#include "Classes/UI/Account/ChangePassword/Model/ChangePasswordEntity.hpp"
+#include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
+#include <string>
+
+namespace platform {
+class UILabel;
+} // namespace platform
 
 namespace orvo {
 
+class CustomButton;
+class CustomTextFieldPassword;
 class ChangePasswordPresenter;
 
-// Changes the password.
-class ChangePasswordViewController : public BaseViewController {
+// Change password: the current password is checked with the service first, then the new one
+// locally; then the one-time-code step with "change-password" (the stored phone number, else the
+// e-mail address).
+class ChangePasswordViewController : public platform::UIViewController {
 public:
     ChangePasswordViewController();
 
     std::shared_ptr<ChangePasswordPresenter> presenter;
+    platform::WeakRef<CustomTextFieldPassword> tfCurrentPassword;
+    platform::WeakRef<CustomTextFieldPassword> tfNewPassword;
+    platform::WeakRef<CustomTextFieldPassword> tfRetypePassword;
+    platform::WeakRef<CustomButton> btnChangePassword;
+    platform::WeakRef<platform::UILabel> lblErrorFirst;
+    platform::WeakRef<platform::UILabel> lblErrorSecond;
+    platform::WeakRef<platform::UILabel> lblErrorThird;
+    // The account's address for the code: the stored phone number, else the stored e-mail.
+    std::string username;
+    // The stored display name, carried with the password check.
+    std::string nickname;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Actions.
+    void btnChangePasswordTapped();
+    void editingChange(platform::UITextField* field);
+
+    // What the presenter shows. The overlay changes on the next turn of the main queue.
+    void showLoadingView(bool show);
+    void showPasswordCheckResult(const ChangePasswordEntity& answer);
+    // A transport failure or an undecodable answer: its text under the current password.
+    void showError(const std::string& message);
+
+private:
+    void hideErrors();
 };
 
 } // namespace orvo

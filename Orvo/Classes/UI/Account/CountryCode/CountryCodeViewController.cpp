@@ -85,6 +85,8 @@ void CountryCodeViewController::setupView() {
         tableView->setDataSource(this);
         tableView->setDelegate(this);
         tableView->registerClass<NameCountryTableViewCell>(NameCountryTableViewCell::reuseIdentifier);
+        tableView->setSectionIndexBackgroundColor(UIColor::black());
+        tableView->setSectionIndexColor(UIColor::white());
     }
     if (auto* field = searchTextField.get()) {
         field->setDelegate(this);
@@ -233,6 +235,11 @@ void CountryCodeViewController::performSearch() {
 
 std::vector<std::string> CountryCodeViewController::sectionIndexTitles() const {
     return isSearching ? std::vector<std::string>{""} : codeSectionTitles;
+}
+
+std::vector<std::string> CountryCodeViewController::sectionIndexTitles(platform::UITableView& table) {
+    (void)table;
+    return sectionIndexTitles();
 }
 
 const std::string* CountryCodeViewController::sectionKey(int section) const {

@@ -66,8 +66,10 @@ public:
     // The delayed name filter.
     void performSearch();
 
-    // The side index: the section titles, or one empty title while searching.
+    // The side index: the section titles, or one empty title while searching. Touching the i-th
+    // entry scrolls to the i-th section (the table's own mapping).
     std::vector<std::string> sectionIndexTitles() const;
+    std::vector<std::string> sectionIndexTitles(platform::UITableView& table) override;
 
     int numberOfSections(platform::UITableView& table) override;
     int numberOfRows(platform::UITableView& table, int section) override;

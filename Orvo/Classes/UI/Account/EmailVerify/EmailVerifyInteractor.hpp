@@ -1,17 +1,24 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
+
+#include <string>
 
 namespace orvo {
 
 class EmailVerifyPresenter;
 
-// The requests of the screen `EmailVerifyViewController`; each provider is this module's own.
+// The recovery entry's request; the provider is this module's own.
 class EmailVerifyInteractor : public ModuleInteractor<EmailVerifyPresenter> {
 public:
     NetworkManager<ApiConstant> provider;
+
+    // GET v3 /user/exist?username=…: does an account exist for the address? Any decoded answer goes
+    // to didCheckEmailPhone, a transport failure or an undecodable body to didFailCheck.
+    void checkEmailPhone(const std::string& emailPhone);
 };
 
 } // namespace orvo

@@ -1,19 +1,64 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
+#include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
+#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
+#include "platform/uikit/UITextField.hpp"
 
 #include <memory>
+#include <string>
+
+namespace platform {
+class UILabel;
+} // namespace platform
 
 namespace orvo {
 
+class CustomButton;
+class CustomTextField;
 class EmailVerifyPresenter;
 
-// E-mail verification.
-class EmailVerifyViewController : public BaseViewController {
+// The password-recovery entry: the account's e-mail address or phone number (a phone number gets
+// the dialling code in front); only an account the service knows (code 2) opens the one-time-code
+// step with "forget-password".
+class EmailVerifyViewController : public BaseViewController,
+                                  public DidSelectCodeDelegate,
+                                  public platform::UITextFieldDelegate {
 public:
     EmailVerifyViewController();
 
     std::shared_ptr<EmailVerifyPresenter> presenter;
+    platform::WeakRef<CustomTextField> tfEmailVerify;
+    platform::WeakRef<CustomButton> btnEmailVerify;
+    platform::WeakRef<platform::UILabel> emailPhoneError;
+    // The address last sent for checking, as typed (a phone number without dialling code).
+    std::string username;
+    // Dialling code without "+".
+    std::string phoneCode = "62";
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Actions.
+    void btnEmailVerifyTapped();
+    void editingChanged();
+    void goToCodePage();
+    bool textFieldShouldBeginEditing(platform::UITextField& field) override;
+    void didSelectCode(const std::string& code, const std::string& newPhoneCode) override;
+
+    // What the presenter shows. The overlay changes on the next turn of the main queue.
+    void showLoadingView(bool show);
+    void showCheckResult(const EmailVerifyEntity& answer);
+    // A transport failure or an undecodable answer: its text on the error line.
+    void showError(const std::string& message);
+
+    // 0.1 s later: phone mode (the dialling-code area) when the text has more than 2 characters
+    // and no letter.
+    void refreshCodeArea();
+
+private:
+    void showErrorLine(const std::string& text);
 };
 
 } // namespace orvo

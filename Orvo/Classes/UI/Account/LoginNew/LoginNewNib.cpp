@@ -13,6 +13,7 @@
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UITextView.hpp"
 
 namespace orvo {
 
@@ -35,6 +36,21 @@ platform::NSAttributedString linkedText(const std::vector<std::pair<std::string,
     for (const auto& [part, isLink] : parts) {
         text.append(run(part, isLink ? red() : UIColor::white()));
     }
+    return text;
+}
+
+// A run that links to `address` (empty when the address cannot be formed).
+platform::NSAttributedString linkRun(const std::string& text, const std::string& address) {
+    platform::TextAttributes attributes{UIFont::systemFont(14), red(), std::nullopt};
+    attributes.link = address;
+    return platform::NSAttributedString(text, attributes);
+}
+
+platform::NSAttributedString agreementText() {
+    platform::NSAttributedString text = run("By clicking Log in button, you agree to our ", UIColor::white());
+    text.append(linkRun("Terms & Conditions", LoginNewViewController::termsAddress()));
+    text.append(run(" and ", UIColor::white()));
+    text.append(linkRun("Privacy Policy.", LoginNewViewController::privacyAddress()));
     return text;
 }
 
@@ -75,12 +91,14 @@ std::vector<std::shared_ptr<platform::UIView>> makeLoginViews(platform::Object* 
     login->setTitle("Log In");
     login->setBackgroundColor(red());
 
-    auto agreement = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 0),
-                                   CGRect{24, 346, inner, 44}, "login.agreement");
-    agreement->setAttributedText(linkedText({{"By clicking Log in button, you agree to our ", false},
-                                             {"Terms & Conditions", true},
-                                             {" and ", false},
-                                             {"Privacy Policy.", true}}));
+    auto agreement = nibparts::add(*root, std::make_shared<platform::UITextView>(),
+                                   CGRect{24, 340, inner, 56}, "login.agreement");
+    agreement->setEditable(false);
+    agreement->setScrollEnabled(false);
+    agreement->setBackgroundColor(std::nullopt);
+    agreement->setFont(UIFont::systemFont(14));
+    agreement->setTextColor(UIColor::white());
+    agreement->setAttributedText(agreementText());
     agreement->setTextAlignment(platform::NSTextAlignment::center);
 
     auto registerText = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 1),

@@ -71,6 +71,9 @@ void LoginNewViewController::viewDidLoad() {
 }
 
 void LoginNewViewController::setupView() {
+    if (auto* agreement = tfAgreement.get()) {
+        agreement->setDelegate(this);
+    }
     if (auto* field = tfEmailPhone.get()) {
         field->setDelegate(this);
         field->addTarget(this, &LoginNewViewController::editingChanged, platform::editingChanged);
@@ -228,7 +231,9 @@ void LoginNewViewController::goToCodePage() {
     }
 }
 
-bool LoginNewViewController::shouldInteractWithURL(const std::string& address) {
+bool LoginNewViewController::shouldInteractWithURL(platform::UITextView& view, const std::string& address,
+                                                   platform::TextRange range) {
+    (void)view, (void)range;
     if (presenter) {
         const bool terms = address == termsAddress();
         presenter->openWebPage(terms ? "Terms & Conditions" : "Privacy Policy",

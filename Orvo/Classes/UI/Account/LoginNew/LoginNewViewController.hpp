@@ -5,6 +5,7 @@
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
 #include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UITextView.hpp"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ class LoginNewPresenter;
 class LoginNewViewController : public BaseViewController,
                                public LoginNewViewProtocol,
                                public DidSelectCodeDelegate,
-                               public platform::UITextFieldDelegate {
+                               public platform::UITextFieldDelegate,
+                               public platform::UITextViewDelegate {
 public:
     LoginNewViewController();
 
@@ -37,7 +39,7 @@ public:
 
     platform::WeakRef<CustomTextField> tfEmailPhone;
     platform::WeakRef<CustomTextFieldPassword> tfPassword;
-    platform::WeakRef<platform::UILabel> tfAgreement;
+    platform::WeakRef<platform::UITextView> tfAgreement;
     platform::WeakRef<platform::UILabel> lblErrorPassword;
     platform::WeakRef<platform::UILabel> lblErrorEmailPhone;
     platform::WeakRef<platform::UILabel> tfRegister;
@@ -60,7 +62,8 @@ public:
     void goToCodePage();
     void editingChanged(platform::UITextField* field);
     // A link of the agreement text: the terms or the privacy page; the text view does not open it.
-    bool shouldInteractWithURL(const std::string& address);
+    bool shouldInteractWithURL(platform::UITextView& view, const std::string& address,
+                               platform::TextRange range) override;
     bool textFieldShouldBeginEditing(platform::UITextField& field) override;
 
     // Schedules, 0.1 s later, the decision whether the field holds a phone number.

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
+
+#include <string>
 
 namespace orvo {
 
 class PasswordVerifyPresenter;
 
-// The requests of the screen `PasswordVerifyViewController`; each provider is this module's own.
+// The recovery's last request; the provider is this module's own.
 class PasswordVerifyInteractor : public ModuleInteractor<PasswordVerifyPresenter> {
 public:
     NetworkManager<ApiConstant> provider;
+
+    // POST v3 /forgot-password {"username", "new_password", "otp", "phone_code"}. The presenter gets
+    // didReceiveForgotPassword for any decoded answer, didFailForgotPassword with the transport's
+    // description or "Internal Error" otherwise.
+    void forgotPassword(const std::string& username, const std::string& password, const std::string& otp,
+                        const std::string& phoneCode);
 };
 
 } // namespace orvo

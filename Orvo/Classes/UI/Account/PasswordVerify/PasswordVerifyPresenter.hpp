@@ -1,6 +1,10 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
@@ -8,8 +12,18 @@ class PasswordVerifyViewController;
 class PasswordVerifyInteractor;
 class PasswordVerifyRouter;
 
-// The state of the screen `PasswordVerifyViewController` and what it asks of its interactor and router.
+// Forwards the new password to the interactor and the answer to the screen.
 class PasswordVerifyPresenter
-    : public ModulePresenter<PasswordVerifyViewController, PasswordVerifyInteractor, PasswordVerifyRouter> {};
+    : public ModulePresenter<PasswordVerifyViewController, PasswordVerifyInteractor, PasswordVerifyRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<PasswordVerifyEntity> entity;
+
+    void forgotPassword(const std::string& username, const std::string& password, const std::string& otp,
+                        const std::string& phoneCode);
+    void didReceiveForgotPassword(const PasswordVerifyEntity& answer);
+    void didFailForgotPassword(const std::string& message);
+    void goToSuccess();
+};
 
 } // namespace orvo

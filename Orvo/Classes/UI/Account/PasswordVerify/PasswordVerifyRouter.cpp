@@ -1,9 +1,13 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyInteractor.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyPresenter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
+
+#include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
 #include <utility>
 
@@ -16,6 +20,14 @@ PasswordVerifyRouter::createModule(std::string username, std::string otp, std::s
     module.view->otp = std::move(otp);
     module.view->phoneCode = std::move(phoneCode);
     return module.finish();
+}
+
+void PasswordVerifyRouter::goToSuccess() {
+    auto* screen = viewController.get();
+    auto* navigation = screen != nullptr ? screen->navigationController() : nullptr;
+    if (navigation != nullptr) {
+        navigation->pushViewController(ModuleBuilder::createSuccessViewModule("forget-password"), true);
+    }
 }
 
 } // namespace orvo

@@ -9,13 +9,15 @@ namespace orvo {
 
 class PasswordVerifyViewController;
 
-// Navigation away from the screen `PasswordVerifyViewController`.
+// Navigation away from the new-password step.
 class PasswordVerifyRouter : public ModuleRouter<PasswordVerifyViewController> {
 public:
-    // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
-    // wired with weak references back; the inputs are in place before the view loads.
+    // Builds the module with the recovery's user name, the accepted code and the dialling code.
     static std::shared_ptr<PasswordVerifyViewController> createModule(std::string username, std::string otp,
                                                                       std::string phoneCode);
+
+    // The success screen for "forget-password", pushed animated.
+    void goToSuccess();
 };
 
 } // namespace orvo

@@ -1,24 +1,52 @@
 #pragma once
 
+#include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
+
+namespace platform {
+class UILabel;
+} // namespace platform
 
 namespace orvo {
 
+class CustomTextFieldPassword;
 class PasswordVerifyPresenter;
 
-// Sets a new password after verification.
+// The recovery's new-password step: the new password twice, checked for length and equality, then
+// sent with the accepted code; success opens the success screen, a refusal the "Forgot Password"
+// pop-up. Back returns to the root of the stack.
 class PasswordVerifyViewController : public platform::UIViewController {
 public:
     PasswordVerifyViewController();
 
     std::shared_ptr<PasswordVerifyPresenter> presenter;
-    std::optional<std::string> username;
-    std::optional<std::string> otp;
-    std::optional<std::string> phoneCode;
+    std::string username;
+    std::string otp;
+    // Dialling code without "+"; emptied for an e-mail user name at the first valid submit.
+    std::string phoneCode = "62";
+
+    platform::WeakRef<CustomTextFieldPassword> tfVerifyPassword;
+    platform::WeakRef<CustomTextFieldPassword> tfVerifyRetype;
+    platform::WeakRef<platform::UILabel> lblPassErrorTF;
+    platform::WeakRef<platform::UILabel> lblVerifyErrorTF;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void btnVerifyPassword();
+
+    // The busy overlay, on the next turn of the main queue.
+    void setLoading(bool show);
+    void showForgotPasswordResult(const PasswordVerifyEntity& answer);
+    // A transport failure or an undecodable answer: its text under the second field.
+    void showError(const std::string& message);
+
+private:
+    void showPopup(const std::string& message);
 };
 
 } // namespace orvo

@@ -8,6 +8,7 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormPresenter.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
+#include "Extension/Extension+UITextField.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -77,11 +78,42 @@ RegisterFormViewController::RegisterFormViewController() : BaseViewController("R
 void RegisterFormViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setupNavigationBar(*this, "Register", false, TypeAnalytic::other);
+    setupTextFields();
+    setupPickers();
+    if (auto* label = lblErrorFullname.get()) {
+        label->setHidden(true);
+    }
+}
+
+void RegisterFormViewController::setupTextFields() {
     if (auto* field = tfFullname.get()) {
         field->setDelegate(this);
     }
-    if (auto* label = lblErrorFullname.get()) {
-        label->setHidden(true);
+    for (auto* field : {tfDob.get(), tfGender.get()}) {
+        if (field != nullptr) {
+            setDropdownRightView(*field);
+            addDoneButtonOnKeyboard(*field);
+        }
+    }
+}
+
+void RegisterFormViewController::setupPickers() {
+    datePicker = std::make_shared<platform::UIDatePicker>();
+    datePicker->setDatePickerMode(platform::UIDatePickerMode::date);
+    datePicker->setBackgroundColor(UIColor::white());
+    datePicker->setTextColor(UIColor::black());
+    datePicker->setMaximumDate(platform::Date::now());
+    datePicker->addTarget(this, &RegisterFormViewController::handleDatePicker, platform::valueChanged);
+    if (auto* field = tfDob.get()) {
+        field->setInputView(datePicker);
+    }
+    genderPicker = std::make_shared<platform::UIPickerView>(CGRect{0, 0, 320, 130});
+    genderPicker->setBackgroundColor(UIColor::white());
+    genderPicker->setTextColor(UIColor::black());
+    genderPicker->setDelegate(this);
+    genderPicker->setDataSource(this);
+    if (auto* field = tfGender.get()) {
+        field->setInputView(genderPicker);
     }
 }
 
@@ -102,23 +134,37 @@ void RegisterFormViewController::viewWillDisappear(bool animated) {
     }
 }
 
-void RegisterFormViewController::handleDatePicker(platform::Date date) {
-    const platform::Date latest = platform::Date::now();
-    if (latest < date) {
-        date = latest;
-    }
+void RegisterFormViewController::handleDatePicker() {
+    const platform::Date date = datePicker ? datePicker->date() : platform::Date::now();
     if (auto* field = tfDob.get()) {
         field->setText(platform::DateFormatter("dd/MM/yyyy").string(date));
     }
     dob = platform::DateFormatter("yyyy-MM-dd").string(date);
 }
 
-void RegisterFormViewController::didSelectGenderRow(int row) {
+int RegisterFormViewController::numberOfComponents(platform::UIPickerView& picker) {
+    (void)picker;
+    return 1;
+}
+
+int RegisterFormViewController::numberOfRows(platform::UIPickerView& picker, int component) {
+    (void)picker, (void)component;
+    return static_cast<int>(gender.size());
+}
+
+std::optional<std::string> RegisterFormViewController::titleForRow(platform::UIPickerView& picker, int row,
+                                                                   int component) {
+    (void)picker, (void)component;
     if (row < 0 || static_cast<std::size_t>(row) >= gender.size()) {
-        return;
+        return std::nullopt;
     }
-    if (auto* field = tfGender.get()) {
-        field->setText(gender[static_cast<std::size_t>(row)]);
+    return gender[static_cast<std::size_t>(row)];
+}
+
+void RegisterFormViewController::didSelectRow(platform::UIPickerView& picker, int row, int component) {
+    const auto title = titleForRow(picker, row, component);
+    if (auto* field = tfGender.get(); field && title) {
+        field->setText(*title);
     }
 }
 

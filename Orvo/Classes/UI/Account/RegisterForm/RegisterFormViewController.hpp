@@ -2,6 +2,8 @@
 
 #include "App/Base/BaseViewController.hpp"
 #include "platform/foundation/Date.hpp"
+#include "platform/uikit/UIDatePicker.hpp"
+#include "platform/uikit/UIPickerView.hpp"
 #include "platform/uikit/UITextField.hpp"
 
 #include <memory>
@@ -19,7 +21,10 @@ class RegisterFormPresenter;
 
 // The second step of sign-up: full name, birth date and gender, then the one-time-code step with
 // the purpose "registration". Sends nothing and stores nothing itself.
-class RegisterFormViewController : public BaseViewController, public platform::UITextFieldDelegate {
+class RegisterFormViewController : public BaseViewController,
+                                   public platform::UITextFieldDelegate,
+                                   public platform::UIPickerViewDataSource,
+                                   public platform::UIPickerViewDelegate {
 public:
     static constexpr std::size_t kLongestFullName = 25;
 
@@ -38,6 +43,10 @@ public:
     platform::WeakRef<CustomTextField> tfDob;
     platform::WeakRef<CustomTextField> tfGender;
     platform::WeakRef<platform::UILabel> lblErrorFullname;
+    // The date wheel (the input view of `tfDob`), latest date the moment it was set up.
+    std::shared_ptr<platform::UIDatePicker> datePicker;
+    // The gender wheel (the input view of `tfGender`).
+    std::shared_ptr<platform::UIPickerView> genderPicker;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -45,14 +54,21 @@ public:
 
     // The register button.
     void btnRegisterForm();
-    // The date wheel's new value: shown as "dd/MM/yyyy", kept as "yyyy-MM-dd". Dates after now are
-    // not offered.
-    void handleDatePicker(platform::Date date);
-    // The gender wheel's row: shown in the field.
-    void didSelectGenderRow(int row);
+    // The date wheel's new value: shown as "dd/MM/yyyy", kept as "yyyy-MM-dd" (today without a wheel).
+    void handleDatePicker();
+
+    // The gender wheel: one component of `gender`; a chosen row is shown in the field.
+    int numberOfComponents(platform::UIPickerView& picker) override;
+    int numberOfRows(platform::UIPickerView& picker, int component) override;
+    std::optional<std::string> titleForRow(platform::UIPickerView& picker, int row, int component) override;
+    void didSelectRow(platform::UIPickerView& picker, int row, int component) override;
 
     bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
+
+private:
+    void setupTextFields();
+    void setupPickers();
 };
 
 } // namespace orvo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
+
+#include <string>
 
 namespace orvo {
 
@@ -10,6 +13,14 @@ class EditProfileNewRouter;
 
 // The state of the screen `EditProfileNewViewController` and what it asks of its interactor and router.
 class EditProfileNewPresenter
-    : public ModulePresenter<EditProfileNewViewController, EditProfileNewInteractor, EditProfileNewRouter> {};
+    : public ModulePresenter<EditProfileNewViewController, EditProfileNewInteractor, EditProfileNewRouter> {
+public:
+    // A row was tapped: its editor opens.
+    void didSelectRow(const std::string& row) {
+        if (router) {
+            router->openRow(row);
+        }
+    }
+};
 
 } // namespace orvo

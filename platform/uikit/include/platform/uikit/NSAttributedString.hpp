@@ -14,6 +14,8 @@ struct TextAttributes {
     std::optional<UIFont> font;
     std::optional<UIColor> foregroundColor;
     std::optional<UIColor> backgroundColor;
+    // The address a run links to (a text view lets a person tap it).
+    std::optional<std::string> link;
     bool operator==(const TextAttributes&) const = default;
 };
 

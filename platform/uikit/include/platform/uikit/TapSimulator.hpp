@@ -11,7 +11,7 @@ class UIWindow;
 
 // What a simulated tap reached.
 struct TapResult {
-    enum class Kind { nothing, control, gesture, collectionItem, tableRow, textInput };
+    enum class Kind { nothing, control, gesture, collectionItem, tableRow, textInput, link };
     Kind kind = Kind::nothing;
     // The view that took the tap (it may be gone once the tap has closed its screen).
     // The view that took the tap; it may be gone once the tap has closed its screen.
@@ -21,13 +21,16 @@ struct TapResult {
 // A finger's tap, as the phone delivers it: the window's hit test finds the view under the point;
 // from there up the responder chain the first of these takes the tap: an enabled tap recogniser
 // (it fires), a control (touch-up-inside; a disabled one swallows the tap), a collection or table
-// cell (the item is selected as by a person), a text field or view (it becomes first responder).
+// cell (the item is selected as by a person), a text field or view (it becomes first responder), a
+// link in a text view that is not editable (UITextView::tapLink).
 class TapSimulator {
 public:
     // A tap at the centre of the visible part of `view`.
     static TapResult tap(UIView& view);
     // A tap at `point` in `window`'s coordinates.
     static TapResult tapAt(UIWindow& window, CGPoint point);
+    // A tap on the front-most visible link run whose text is `text`, in any visible window.
+    static TapResult tapLink(const std::string& text);
 };
 
 } // namespace platform

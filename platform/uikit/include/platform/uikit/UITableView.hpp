@@ -15,7 +15,12 @@
 
 namespace platform {
 
+class UIButton;
 class UITableView;
+
+namespace detail {
+class UITableViewIndex;
+} // namespace detail
 
 class UITableViewDataSource : public virtual Object {
 public:
@@ -24,6 +29,14 @@ public:
     virtual std::shared_ptr<UITableViewCell> cellForRow(UITableView& tableView, IndexPath indexPath) = 0;
     virtual std::optional<std::string> titleForHeader(UITableView& tableView, int section) {
         return ((void)tableView, (void)section, std::nullopt);
+    }
+    // The section index along the right edge; none when empty.
+    virtual std::vector<std::string> sectionIndexTitles(UITableView& tableView) {
+        return ((void)tableView, std::vector<std::string>{});
+    }
+    // The section a touch on the index entry at `index` scrolls to; by default the entry's position.
+    virtual int sectionForSectionIndexTitle(UITableView& tableView, const std::string& title, int index) {
+        return ((void)tableView, (void)title, index);
     }
 };
 
@@ -125,6 +138,19 @@ public:
     void userSelectRow(IndexPath indexPath);
     void scrollToRow(IndexPath indexPath, bool animated);
 
+    // The section index (the data source's titles, read again on every reload), fixed along the
+    // right edge while the rows scroll; a touch on an entry scrolls the section it names to the top.
+    std::vector<std::string> sectionIndexTitles() const;
+    void reloadSectionIndexTitles();
+    // The index entry at `position`, a button (nullptr when there is none).
+    UIButton* sectionIndexEntry(std::size_t position) const;
+    // The index column itself (its class name is "UITableViewIndex"), or nullptr without titles.
+    UIView* sectionIndexView() const;
+    void setSectionIndexColor(UIColor color);
+    void setSectionIndexBackgroundColor(std::optional<UIColor> color);
+    // A person touches the index entry at `position`.
+    void touchSectionIndex(int position);
+
     void layoutSubviews() override;
     CGSize intrinsicContentSize() const override { return UIView::intrinsicContentSize(); }
 
@@ -143,6 +169,7 @@ private:
     void updateVisibleRows();
     void forgetShownRows();
     CGFloat heightForRow(IndexPath indexPath);
+    void layoutSectionIndex();
 
     UITableViewStyle style_ = UITableViewStyle::plain;
     WeakRef<UITableViewDataSource> dataSource_;
@@ -161,6 +188,9 @@ private:
     std::optional<std::vector<RowGeometry>> geometry_;
     std::optional<IndexPath> selected_;
     bool allowsSelection_ = true;
+    std::shared_ptr<detail::UITableViewIndex> sectionIndex_;
+    std::optional<UIColor> sectionIndexColor_;
+    std::optional<UIColor> sectionIndexBackgroundColor_;
 };
 
 } // namespace platform

@@ -69,6 +69,7 @@ class UITextField : public UIControl {
 public:
     explicit UITextField(const CGRect& frame = {});
     explicit UITextField(const NSCoder& coder);
+    ~UITextField() override;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -110,6 +111,12 @@ public:
     UIButton* clearButton() const { return clearButton_.get(); }
     const std::shared_ptr<UIView>& inputAccessoryView() const { return inputAccessoryView_; }
     void setInputAccessoryView(std::shared_ptr<UIView> view) { inputAccessoryView_ = std::move(view); }
+    // What edits the field in place of the keyboard (a date or picker wheel); nullptr means the
+    // keyboard. While the field is editing, the input view sits along the bottom of its window with
+    // the accessory view on top of it, both as the window's front-most subviews. (The keyboard
+    // itself is not drawn, so an accessory above it is not shown either.)
+    const std::shared_ptr<UIView>& inputView() const { return inputView_; }
+    void setInputView(std::shared_ptr<UIView> view);
     // The keyboard for this field; nullptr means the system's normal keyboard.
     virtual UITextInputModePtr textInputMode() const { return nullptr; }
 
@@ -146,6 +153,8 @@ private:
     void setUp();
     bool showsView(UITextFieldViewMode mode) const;
     void replace(TextRange range, const std::string& replacement);
+    void showInputViews();
+    void hideInputViews();
 
     std::string text_;
     std::optional<NSAttributedString> attributedText_;
@@ -166,6 +175,7 @@ private:
     UITextFieldViewMode clearButtonMode_ = UITextFieldViewMode::never;
     std::shared_ptr<UIButton> clearButton_;
     std::shared_ptr<UIView> inputAccessoryView_;
+    std::shared_ptr<UIView> inputView_;
     bool editing_ = false;
 };
 

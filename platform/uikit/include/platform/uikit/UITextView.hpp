@@ -2,6 +2,7 @@
 
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/TextRange.hpp"
+#include "platform/uikit/TextStyle.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
@@ -24,6 +25,11 @@ public:
         return ((void)view, (void)range, (void)replacement, true);
     }
     virtual void textViewDidChange(UITextView& view) { (void)view; }
+    // A person taps a link of the text (a run with a `link` attribute) at `range`; answering true
+    // lets the system open the address.
+    virtual bool shouldInteractWithURL(UITextView& view, const std::string& url, TextRange range) {
+        return ((void)view, (void)url, (void)range, true);
+    }
 };
 
 // Multi-line text, editable or not. Typing works as in UITextField: only while first responder,
@@ -60,12 +66,27 @@ public:
     bool canBecomeFirstResponder() const override { return editable_; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    // The link drawn at `point` (the view's coordinates), with its range in the text.
+    struct Link {
+        std::string url;
+        TextRange range;
+    };
+    std::optional<Link> linkAt(CGPoint point) const;
+    // Where the first character of the link run showing `text` is drawn (the view's coordinates).
+    std::optional<CGPoint> linkPoint(const std::string& text) const;
+    // A tap at `point` on a selectable text view: a link there goes to the delegate and, when it
+    // agrees, to the application to open. False when no link is there.
+    bool tapLink(CGPoint point);
+
     CGSize sizeThatFits(CGSize size) const override;
     std::optional<std::string> displayedText() const override;
     void renderContent(RenderContext& context) override;
 
 private:
     void replace(TextRange range, const std::string& replacement);
+    NSAttributedString shownText() const;
+    CGRect textRect() const;
+    TextStyle textStyle() const;
 
     std::string text_;
     std::optional<NSAttributedString> attributedText_;

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdateInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
 
 namespace orvo {
 
 class BirthdateViewController;
-class BirthdateInteractor;
 class BirthdateRouter;
 
-// The state of the screen `BirthdateViewController` and what it asks of its interactor and router.
+// Saves the date the screen hands it and reports the answer back.
 class BirthdatePresenter
-    : public ModulePresenter<BirthdateViewController, BirthdateInteractor, BirthdateRouter> {};
+    : public ProfileFieldPresenter<BirthdateViewController, BirthdateInteractor, BirthdateRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<BirthdateEntity> entity;
+
+    void saveBirthdate(platform::Date date);
+};
 
 } // namespace orvo

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
@@ -8,7 +12,16 @@ class EmailViewController;
 class EmailInteractor;
 class EmailRouter;
 
-// The state of the screen `EmailViewController` and what it asks of its interactor and router.
-class EmailPresenter : public ModulePresenter<EmailViewController, EmailInteractor, EmailRouter> {};
+// Forwards the e-mail editor's availability check and its answer, and the hand-over to the code
+// step.
+class EmailPresenter : public ModulePresenter<EmailViewController, EmailInteractor, EmailRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<EmailEntity> entity;
+
+    void checkEmail(const std::string& address);
+    void didCheckEmail(const std::string& address, bool available, const std::string& message);
+    void goToVerify(const std::string& address);
+};
 
 } // namespace orvo

@@ -1,12 +1,133 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/StatusBanner.hpp"
+#include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "platform/foundation/Characters.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIButton.hpp"
 
 namespace orvo {
 
-EmailViewController::EmailViewController() : platform::UIViewController("EmailViewController") {
-    registerTitledScreenNib(nibName(), "Email");
+namespace {
+
+void clearStrip(platform::UIView* strip) {
+    if (strip == nullptr) {
+        return;
+    }
+    const auto banners = strip->subviews();
+    for (const auto& banner : banners) {
+        banner->removeFromSuperview();
+    }
+}
+
+} // namespace
+
+EmailViewController::EmailViewController()
+    : ProfileFieldViewController("EmailViewController", {"Email", "Email", "insert email", "Verify"}) {}
+
+EmailViewController::~EmailViewController() {
+    if (timer) {
+        timer->invalidate();
+    }
+}
+
+void EmailViewController::viewDidLoad() {
+    ProfileFieldViewController::viewDidLoad();
+    tfEmail = field.get();
+    const auto profile = ProfileStore::read();
+    if (auto* input = field.get()) {
+        input->setText(profile && profile->data ? profile->data->email.value_or("") : "");
+    }
+    updateButtons();
+}
+
+void EmailViewController::updateButtons() {
+    showClearForText();
+    setSaveUsable(isEmailAvailable);
+}
+
+void EmailViewController::editingChanged() {
+    isEmailAvailable = false;
+    updateButtons();
+    if (timer) {
+        timer->invalidate();
+        timer.reset();
+    }
+    if (platform::characterCount(fieldText()) < 4) {
+        return;
+    }
+    timer = platform::RunLoop::main().scheduleTimer(
+        kCheckDelay, false, [self = platform::WeakRef<EmailViewController>(this)](platform::Timer&) {
+            if (auto* screen = self.get()) {
+                screen->checkEmailAvailability();
+            }
+        });
+}
+
+void EmailViewController::checkEmailAvailability() {
+    if (presenter) {
+        presenter->checkEmail(fieldText());
+    }
+}
+
+void EmailViewController::clearTFDidTapped() {
+    if (auto* input = field.get()) {
+        input->setText("");
+    }
+    isEmailAvailable = false;
+    updateButtons();
+}
+
+void EmailViewController::saveDidTapped() {
+    const std::string address = fieldText();
+    if (address.empty()) {
+        return;
+    }
+    platform::RunLoop::main().async([self = platform::WeakRef<EmailViewController>(this), address] {
+        if (auto* screen = self.get(); screen && screen->presenter) {
+            screen->presenter->goToVerify(address);
+        }
+    });
+}
+
+void EmailViewController::showChecking() {
+    platform::RunLoop::main().async([self = platform::WeakRef<EmailViewController>(this)] {
+        auto* screen = self.get();
+        auto* strip = screen != nullptr ? screen->viewAlert.get() : nullptr;
+        if (strip == nullptr) {
+            return;
+        }
+        clearStrip(strip);
+        showStatusBanner(StatusBannerType::information, "*Your Email availability is checking\u2026", *strip);
+    });
+}
+
+void EmailViewController::showEmailAvailable(const std::string& address, const std::string& message) {
+    showAnswer(address, true, message);
+}
+
+void EmailViewController::showEmailUnavailable(const std::string& address, const std::string& message) {
+    showAnswer(address, false, message);
+}
+
+void EmailViewController::showAnswer(const std::string& address, bool available, const std::string& message) {
+    platform::RunLoop::main().async(
+        [self = platform::WeakRef<EmailViewController>(this), address, available, message] {
+            auto* screen = self.get();
+            // A late answer for an address no longer on screen decides nothing.
+            if (screen == nullptr || screen->fieldText() != address) {
+                return;
+            }
+            clearStrip(screen->viewAlert.get());
+            screen->isEmailAvailable = available;
+            if (auto* strip = screen->viewAlert.get()) {
+                showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
+                                 *strip);
+            }
+            screen->updateButtons();
+        });
 }
 
 } // namespace orvo

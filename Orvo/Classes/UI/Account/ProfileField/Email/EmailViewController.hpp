@@ -1,19 +1,46 @@
 #pragma once
 
-#include "platform/uikit/UIViewController.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
+#include "platform/foundation/Timer.hpp"
 
 #include <memory>
+#include <string>
 
 namespace orvo {
 
 class EmailPresenter;
 
-// Edits the profile's email.
-class EmailViewController : public platform::UIViewController {
+// A new e-mail address for the profile: 2 s after an edit of 4 characters or more the service is
+// asked whether the address is free; only a free answer for the text on screen unlocks Verify, which
+// opens the code step with "edit-profile". Stores nothing itself.
+class EmailViewController : public ProfileFieldViewController {
 public:
+    static constexpr double kCheckDelay = 2.0;
+
     EmailViewController();
+    ~EmailViewController() override;
 
     std::shared_ptr<EmailPresenter> presenter;
+    platform::WeakRef<CustomTextField> tfEmail;
+    bool isEmailAvailable = false;
+    // The pending availability check.
+    std::shared_ptr<platform::Timer> timer;
+
+    void viewDidLoad() override;
+    void editingChanged() override;
+    void clearTFDidTapped() override;
+    void saveDidTapped() override;
+    void checkEmailAvailability();
+
+    // The presenter's reports, each on the next turn of the main queue. An answer for an address
+    // other than the one on screen is dropped.
+    void showChecking();
+    void showEmailAvailable(const std::string& address, const std::string& message);
+    void showEmailUnavailable(const std::string& address, const std::string& message);
+
+private:
+    void updateButtons();
+    void showAnswer(const std::string& address, bool available, const std::string& message);
 };
 
 } // namespace orvo

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/FullName/FullNameInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 class FullNameViewController;
-class FullNameInteractor;
 class FullNameRouter;
 
-// The state of the screen `FullNameViewController` and what it asks of its interactor and router.
-class FullNamePresenter : public ModulePresenter<FullNameViewController, FullNameInteractor, FullNameRouter> {
+// Saves the value the screen hands it and reports the answer back.
+class FullNamePresenter
+    : public ProfileFieldPresenter<FullNameViewController, FullNameInteractor, FullNameRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<FullNameEntity> entity;
+
+    void saveFullName(const std::string& fullname);
 };
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/UIViewController.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 
 #include <memory>
 
@@ -8,12 +8,26 @@ namespace orvo {
 
 class FullNamePresenter;
 
-// Edits the profile's full name.
-class FullNameViewController : public platform::UIViewController {
+// Edits the profile's display name (sent as the full name): at most 24 UTF-16 units; Save sends
+// only the name.
+class FullNameViewController : public ProfileFieldViewController {
 public:
+    static constexpr std::size_t kLongestFullName = 24;
+
     FullNameViewController();
 
     std::shared_ptr<FullNamePresenter> presenter;
+    platform::WeakRef<CustomTextField> tfFullName;
+
+    void viewDidLoad() override;
+    void saveDidTapped() override;
+    void clearTFDidTapped() override;
+    void editingChanged() override;
+    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                const std::string& replacement) override;
+
+private:
+    void updateButtons();
 };
 
 } // namespace orvo

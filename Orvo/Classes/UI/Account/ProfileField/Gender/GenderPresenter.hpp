@@ -1,14 +1,24 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Core/Network/Models/NameListEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 class GenderViewController;
-class GenderInteractor;
 class GenderRouter;
 
-// The state of the screen `GenderViewController` and what it asks of its interactor and router.
-class GenderPresenter : public ModulePresenter<GenderViewController, GenderInteractor, GenderRouter> {};
+// Saves the value the screen hands it and reports the answer back.
+class GenderPresenter : public ProfileFieldPresenter<GenderViewController, GenderInteractor, GenderRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<GenderEntity> entity;
+
+    void saveGender(const std::string& gender);
+};
 
 } // namespace orvo

@@ -1,19 +1,47 @@
 #pragma once
 
-#include "platform/uikit/UIViewController.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
+#include "platform/uikit/UIPickerView.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
 class GenderPresenter;
 
-// Edits the profile's gender.
-class GenderViewController : public platform::UIViewController {
+// Sets the profile's gender from a two-row wheel ("Male", "Female"); Save sends it in lower case.
+// The wheel starts on the stored gender, so beginning to edit keeps it.
+class GenderViewController : public ProfileFieldViewController,
+                             public platform::UIPickerViewDataSource,
+                             public platform::UIPickerViewDelegate {
 public:
     GenderViewController();
 
     std::shared_ptr<GenderPresenter> presenter;
+    platform::WeakRef<CustomTextField> tfGender;
+    std::shared_ptr<platform::UIPickerView> picker;
+    const std::vector<std::string> genderArray{"Male", "Female"};
+    // The row last chosen on the wheel.
+    int selectedIndex = 0;
+
+    void viewDidLoad() override;
+    void saveDidTapped() override;
+    // The clear button brings the wheel up instead.
+    void clearTFDidTapped() override;
+    // The toolbar's Done.
+    void donePicker();
+
+    void textFieldDidBeginEditing(platform::UITextField& field) override;
+    int numberOfComponents(platform::UIPickerView& wheel) override;
+    int numberOfRows(platform::UIPickerView& wheel, int component) override;
+    std::optional<std::string> titleForRow(platform::UIPickerView& wheel, int row, int component) override;
+    void didSelectRow(platform::UIPickerView& wheel, int row, int component) override;
+
+private:
+    void updateSaveButton();
+    void showRow(int row);
 };
 
 } // namespace orvo

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Nickname/NicknameInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Core/Network/Models/NicknameEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 class NicknameViewController;
-class NicknameInteractor;
 class NicknameRouter;
 
-// The state of the screen `NicknameViewController` and what it asks of its interactor and router.
-class NicknamePresenter : public ModulePresenter<NicknameViewController, NicknameInteractor, NicknameRouter> {
+// Saves the nickname the screen hands it and reports the answer back.
+class NicknamePresenter
+    : public ProfileFieldPresenter<NicknameViewController, NicknameInteractor, NicknameRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<NicknameEntity> entity;
+
+    void saveNickname(const std::string& nickname);
 };
 
 } // namespace orvo

@@ -4,14 +4,23 @@
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
+#include <string>
+
 namespace orvo {
 
 class PhoneNumberPresenter;
 
-// The requests of the screen `PhoneNumberViewController`; each provider is this module's own.
+// The phone-number editor's requests; the providers are this module's own.
 class PhoneNumberInteractor : public ModuleInteractor<PhoneNumberPresenter> {
 public:
     NetworkManager<ApiConstant> provider;
+    NetworkManager<ApiConstant> countryProvider;
+
+    // POST v3 /user/exist {"username"}: code 0 means the number is free. The presenter gets the
+    // number asked about with the verdict and the text to show.
+    void checkPhoneNumber(const std::string& username);
+    // GET v1 /country_code; a failed or undecodable list is ignored.
+    void getCountryCode();
 };
 
 } // namespace orvo

@@ -1,15 +1,34 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/Models/CountryCodeModel.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
+class DidSelectCodeDelegate;
 class PhoneNumberViewController;
 class PhoneNumberInteractor;
 class PhoneNumberRouter;
 
-// The state of the screen `PhoneNumberViewController` and what it asks of its interactor and router.
+// Forwards the phone-number editor's requests and answers, and its moves.
 class PhoneNumberPresenter
-    : public ModulePresenter<PhoneNumberViewController, PhoneNumberInteractor, PhoneNumberRouter> {};
+    : public ModulePresenter<PhoneNumberViewController, PhoneNumberInteractor, PhoneNumberRouter> {
+public:
+    // The module's record; nothing fills it.
+    std::optional<PhoneNumberEntity> entity;
+
+    void checkPhoneNumber(const std::string& username);
+    void getCountryCode();
+    void didCheckPhoneNumber(const std::string& username, bool available, const std::string& message);
+    void didLoadCountryCodes(const CountryCodeModel& countries);
+    void goToCountryCode(DidSelectCodeDelegate* delegate);
+    // The code step with "edit-profile": the number as typed (leading zeros kept) and its code.
+    void goToVerify(const std::string& username, const std::string& phoneCode,
+                    const std::string& nationalNumber);
+};
 
 } // namespace orvo

@@ -1,13 +1,212 @@
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/StatusBanner.hpp"
+#include "Classes/CustomView/CustomTextField.hpp"
+#include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "platform/foundation/Characters.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UILabel.hpp"
 
 namespace orvo {
 
+namespace {
+
+std::string storedPhoneCode() {
+    const auto profile = ProfileStore::read();
+    return profile && profile->data && profile->data->phoneCode ? *profile->data->phoneCode : "62";
+}
+
+} // namespace
+
 PhoneNumberViewController::PhoneNumberViewController()
-    : platform::UIViewController("PhoneNumberViewController") {
-    registerTitledScreenNib(nibName(), "Phone Number");
+    : ProfileFieldViewController("PhoneNumberViewController",
+                                 {"Phone Number", "Phone Number", "8123456789", "Save"}),
+      phoneCode(storedPhoneCode()) {}
+
+PhoneNumberViewController::~PhoneNumberViewController() {
+    if (timer) {
+        timer->invalidate();
+    }
+}
+
+void PhoneNumberViewController::viewDidLoad() {
+    ProfileFieldViewController::viewDidLoad();
+    tfPhoneNumber = field.get();
+    auto* input = field.get();
+    if (input != nullptr) {
+        const auto profile = ProfileStore::read();
+        std::string number = profile && profile->data ? profile->data->phoneNumber.value_or("") : "";
+        if (number.rfind("62", 0) == 0) {
+            number.erase(0, 2);
+        }
+        input->setText(number);
+        input->setKeyboardType(platform::UIKeyboardType::numberPad);
+        input->btnCode()->addTarget(this, &PhoneNumberViewController::goToCodePage, platform::touchUpInside);
+    }
+    updateSaveButton();
+    if (presenter) {
+        presenter->getCountryCode();
+    }
+    if (phoneCode == "ID") {
+        phoneCode = "62";
+    }
+    if (input != nullptr) {
+        input->phoneCode()->setText(Defaults::get(DefaultsKeys::countryCodeUser).value_or("ID"));
+    }
+}
+
+void PhoneNumberViewController::viewWillAppear(bool animated) {
+    ProfileFieldViewController::viewWillAppear(animated);
+    platform::RunLoop::main().asyncAfter(0.5, [self = platform::WeakRef<PhoneNumberViewController>(this)] {
+        if (auto* screen = self.get()) {
+            screen->refreshCodeArea();
+        }
+    });
+}
+
+void PhoneNumberViewController::refreshCodeArea() {
+    platform::RunLoop::main().asyncAfter(0.1, [self = platform::WeakRef<PhoneNumberViewController>(this)] {
+        auto* screen = self.get();
+        auto* input = screen != nullptr ? screen->tfPhoneNumber.get() : nullptr;
+        if (input == nullptr) {
+            return;
+        }
+        input->isPhoneNumberAvailable = platform::characterCount(input->text()) >= 3;
+        input->leftPaddingView()->setHidden(!input->isPhoneNumberAvailable);
+        input->rightLeftView()->setHidden(!input->isPhoneNumberAvailable);
+    });
+}
+
+void PhoneNumberViewController::updateSaveButton() {
+    showClearForText();
+    setSaveUsable(isPhoneNumberAvailable);
+}
+
+void PhoneNumberViewController::editingChanged() {
+    auto* input = field.get();
+    if (input == nullptr) {
+        return;
+    }
+    if (input->text() == " ") {
+        input->setText("");
+        return;
+    }
+    refreshCodeArea();
+    isPhoneNumberAvailable = false;
+    updateSaveButton();
+    if (timer) {
+        timer->invalidate();
+        timer.reset();
+    }
+    if (platform::characterCount(input->text()) < 4) {
+        return;
+    }
+    timer = platform::RunLoop::main().scheduleTimer(
+        kCheckDelay, false, [self = platform::WeakRef<PhoneNumberViewController>(this)](platform::Timer&) {
+            if (auto* screen = self.get()) {
+                screen->checkPhoneNumberAvailability();
+            }
+        });
+}
+
+bool PhoneNumberViewController::textFieldShouldBeginEditing(platform::UITextField& field) {
+    (void)field;
+    refreshCodeArea();
+    return true;
+}
+
+bool PhoneNumberViewController::shouldChangeCharacters(platform::UITextField& field,
+                                                       platform::TextRange range,
+                                                       const std::string& replacement) {
+    return AccountInput::utf16Length(range.applied(field.text(), replacement)) <= kLongestNumber;
+}
+
+std::string PhoneNumberViewController::nationalNumber() const {
+    return AccountInput::droppingLeadingZero(fieldText());
+}
+
+std::string PhoneNumberViewController::username() const {
+    return phoneCode + nationalNumber();
+}
+
+void PhoneNumberViewController::checkPhoneNumberAvailability() {
+    if (presenter) {
+        presenter->checkPhoneNumber(username());
+    }
+}
+
+void PhoneNumberViewController::goToCodePage() {
+    if (presenter) {
+        presenter->goToCountryCode(this);
+    }
+}
+
+void PhoneNumberViewController::didSelectCode(const std::string& code, const std::string& newPhoneCode) {
+    if (auto* input = tfPhoneNumber.get()) {
+        input->phoneCode()->setText(code);
+    }
+    phoneCode = AccountInput::withoutPlus(newPhoneCode);
+    checkPhoneNumberAvailability();
+}
+
+void PhoneNumberViewController::clearTFDidTapped() {
+    if (auto* input = field.get()) {
+        input->setText("");
+    }
+    isPhoneNumberAvailable = false;
+    updateSaveButton();
+}
+
+void PhoneNumberViewController::saveDidTapped() {
+    if (fieldText().empty()) {
+        return;
+    }
+    platform::RunLoop::main().async([self = platform::WeakRef<PhoneNumberViewController>(this)] {
+        if (auto* screen = self.get(); screen && screen->presenter) {
+            screen->presenter->goToVerify(screen->username(), screen->phoneCode, screen->nationalNumber());
+        }
+    });
+}
+
+void PhoneNumberViewController::showPhoneNumberAnswer(const std::string& asked, bool available,
+                                                      const std::string& message) {
+    platform::RunLoop::main().async(
+        [self = platform::WeakRef<PhoneNumberViewController>(this), asked, available, message] {
+            auto* screen = self.get();
+            // A late answer for a number no longer on screen decides nothing.
+            if (screen == nullptr || screen->username() != asked) {
+                return;
+            }
+            auto* strip = screen->viewAlert.get();
+            if (strip != nullptr) {
+                const auto banners = strip->subviews();
+                for (const auto& banner : banners) {
+                    banner->removeFromSuperview();
+                }
+                showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
+                                 *strip);
+            }
+            screen->isPhoneNumberAvailable = available;
+            screen->updateSaveButton();
+        });
+}
+
+void PhoneNumberViewController::showCountryCodes(const CountryCodeModel& countries) {
+    const std::string wanted = storedPhoneCode();
+    auto* input = tfPhoneNumber.get();
+    if (input == nullptr) {
+        return;
+    }
+    for (const auto& country : countries.data) {
+        if (country.phoneCode == wanted) {
+            input->phoneCode()->setText(country.code);
+        }
+    }
 }
 
 } // namespace orvo

@@ -1,19 +1,60 @@
 #pragma once
 
-#include "platform/uikit/UIViewController.hpp"
+#include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
+#include "Core/Network/Models/CountryCodeModel.hpp"
+#include "platform/foundation/Timer.hpp"
 
 #include <memory>
+#include <string>
 
 namespace orvo {
 
 class PhoneNumberPresenter;
 
-// Edits the profile's phone number.
-class PhoneNumberViewController : public platform::UIViewController {
+// A new phone number for the profile, with its country: 2 s after an edit of 4 characters or more
+// (at once after a country is picked) the service is asked whether dialling code + number is free;
+// only a free answer for the number on screen unlocks Save, which opens the code step with
+// "edit-profile". Stores nothing itself.
+class PhoneNumberViewController : public ProfileFieldViewController, public DidSelectCodeDelegate {
 public:
+    static constexpr double kCheckDelay = 2.0;
+    static constexpr std::size_t kLongestNumber = 15;
+
     PhoneNumberViewController();
+    ~PhoneNumberViewController() override;
 
     std::shared_ptr<PhoneNumberPresenter> presenter;
+    platform::WeakRef<CustomTextField> tfPhoneNumber;
+    bool isPhoneNumberAvailable = false;
+    std::shared_ptr<platform::Timer> timer;
+    // The dialling code without "+": the stored profile's, else "62".
+    std::string phoneCode;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void editingChanged() override;
+    void clearTFDidTapped() override;
+    void saveDidTapped() override;
+    bool textFieldShouldBeginEditing(platform::UITextField& field) override;
+    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                const std::string& replacement) override;
+    void goToCodePage();
+    void didSelectCode(const std::string& code, const std::string& newPhoneCode) override;
+    void checkPhoneNumberAvailability();
+
+    // The number without one leading "0", and the user name sent: dialling code + that number.
+    std::string nationalNumber() const;
+    std::string username() const;
+
+    // The presenter's reports. An answer for a number other than the one on screen is dropped.
+    void showPhoneNumberAnswer(const std::string& username, bool available, const std::string& message);
+    void showCountryCodes(const CountryCodeModel& countries);
+    // 0.1 s later: the country-code area shows from 3 characters.
+    void refreshCodeArea();
+
+private:
+    void updateSaveButton();
 };
 
 } // namespace orvo

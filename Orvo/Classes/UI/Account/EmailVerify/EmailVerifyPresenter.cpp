@@ -1,0 +1,47 @@
+#include "Classes/UI/Account/EmailVerify/EmailVerifyPresenter.hpp"
+
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyInteractor.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
+
+#include <utility>
+
+namespace orvo {
+
+void EmailVerifyPresenter::checkEmailPhone(const std::string& emailPhone) {
+    if (auto* screen = view.get()) {
+        screen->showLoadingView(true);
+    }
+    if (interactor) {
+        interactor->checkEmailPhone(emailPhone);
+    }
+}
+
+void EmailVerifyPresenter::didCheckEmailPhone(const EmailVerifyEntity& answer) {
+    if (auto* screen = view.get()) {
+        screen->showLoadingView(false);
+        screen->showCheckResult(answer);
+    }
+}
+
+void EmailVerifyPresenter::didFailCheck(const std::string& message) {
+    if (auto* screen = view.get()) {
+        screen->showLoadingView(false);
+        screen->showError(message);
+    }
+}
+
+void EmailVerifyPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {
+    if (router) {
+        router->goToCountryCode(delegate);
+    }
+}
+
+void EmailVerifyPresenter::goToVerify(VerifyInput input) {
+    if (router) {
+        router->goToVerify(std::move(input));
+    }
+}
+
+} // namespace orvo

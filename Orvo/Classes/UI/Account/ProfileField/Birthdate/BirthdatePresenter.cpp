@@ -1,0 +1,11 @@
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdatePresenter.hpp"
+
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdateViewController.hpp"
+
+namespace orvo {
+
+void BirthdatePresenter::saveBirthdate(platform::Date date) {
+    startSaving([date](BirthdateInteractor& interactor) { interactor.updateBirthdate(date); });
+}
+
+} // namespace orvo

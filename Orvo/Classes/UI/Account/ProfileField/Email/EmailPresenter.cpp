@@ -1,0 +1,40 @@
+#include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
+
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailRouter.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
+
+namespace orvo {
+
+void EmailPresenter::checkEmail(const std::string& address) {
+    if (auto* screen = view.get()) {
+        screen->showChecking();
+    }
+    if (interactor) {
+        interactor->checkEmail(address);
+    }
+}
+
+void EmailPresenter::didCheckEmail(const std::string& address, bool available, const std::string& message) {
+    if (auto* screen = view.get()) {
+        if (available) {
+            screen->showEmailAvailable(address, message);
+        } else {
+            screen->showEmailUnavailable(address, message);
+        }
+    }
+}
+
+void EmailPresenter::goToVerify(const std::string& address) {
+    if (!router) {
+        return;
+    }
+    VerifyInput input;
+    input.username = address;
+    input.type = "edit-profile";
+    input.emailEditProfile = address;
+    router->goToVerify(std::move(input));
+}
+
+} // namespace orvo

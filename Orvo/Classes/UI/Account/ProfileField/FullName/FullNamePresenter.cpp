@@ -1,0 +1,11 @@
+#include "Classes/UI/Account/ProfileField/FullName/FullNamePresenter.hpp"
+
+#include "Classes/UI/Account/ProfileField/FullName/FullNameViewController.hpp"
+
+namespace orvo {
+
+void FullNamePresenter::saveFullName(const std::string& fullname) {
+    startSaving([&fullname](FullNameInteractor& interactor) { interactor.updateFullName(fullname); });
+}
+
+} // namespace orvo

@@ -1,0 +1,11 @@
+#include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
+
+#include "Classes/UI/Account/ProfileField/Nickname/NicknameViewController.hpp"
+
+namespace orvo {
+
+void NicknamePresenter::saveNickname(const std::string& nickname) {
+    startSaving([&nickname](NicknameInteractor& interactor) { interactor.updateNickname(nickname); });
+}
+
+} // namespace orvo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <string>
+
+namespace platform {
+class UIButton;
+class UILabel;
+} // namespace platform
+
+namespace orvo {
+
+class CustomTextField;
+
+// What a single-field editor shows of a save. Each operation runs on the next turn of the main
+// queue.
+class ProfileFieldViewProtocol : public virtual platform::Object {
+public:
+    virtual ~ProfileFieldViewProtocol() = default;
+    // The full-screen busy overlay.
+    virtual void showLoadingView(bool show) = 0;
+    // A success banner on the banner strip, editing ends and the screen pops.
+    virtual void showSuccess(const std::string& message) = 0;
+    // A failure banner on the banner strip; the screen stays with the user's input.
+    virtual void showError(const std::string& message) = 0;
+};
+
+// The frame every single-field editor of the profile shares: a banner strip under the navigation
+// bar, a caption, the field with a clear button beside it, and the Save (or Verify) button. The
+// subclass gives the texts and reacts to the buttons and edits.
+class ProfileFieldViewController : public platform::UIViewController,
+                                   public ProfileFieldViewProtocol,
+                                   public platform::UITextFieldDelegate {
+public:
+    struct Texts {
+        std::string title;       // the navigation bar's
+        std::string caption;     // above the field
+        std::string placeholder; // in the field, grey
+        std::string saveTitle;   // "Save" or "Verify"
+    };
+
+    ProfileFieldViewController(const std::string& nibName, Texts texts);
+
+    platform::WeakRef<platform::UIView> viewAlert;
+    platform::WeakRef<platform::UILabel> lblTitle;
+    platform::WeakRef<CustomTextField> field;
+    platform::WeakRef<platform::UIButton> btnClearTF;
+    platform::WeakRef<platform::UIButton> btnSave;
+
+    const Texts& texts() const { return texts_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void showLoadingView(bool show) override;
+    void showSuccess(const std::string& message) override;
+    void showError(const std::string& message) override;
+
+    // The buttons and the field's editing-changed event.
+    virtual void saveDidTapped() = 0;
+    virtual void clearTFDidTapped();
+    virtual void editingChanged() {}
+
+protected:
+    // Save at alpha 1 taking touches, or at alpha 0.5 ignoring them.
+    void setSaveUsable(bool usable);
+    // The clear button is shown exactly while the field has text.
+    void showClearForText();
+    std::string fieldText() const;
+
+private:
+    Texts texts_;
+};
+
+} // namespace orvo
