@@ -77,9 +77,20 @@ void HomeTalentViewController::viewDidLoad() {
     bottomIndicator->setAccessibilityIdentifier("home.loadingMore");
     bottomIndicator->setFrame({width / 2 - 10, root.bounds().size.height - 40, 20, 20});
     bottomIndicator->setHidden(true);
+    closeTalentButton = std::make_shared<platform::UIButton>();
+    closeTalentButton->setAccessibilityIdentifier("home.close");
+    closeTalentButton->setTitle("Close");
+    closeTalentButton->setTitleColor(platform::UIColor::white());
+    closeTalentButton->setFrame({width - 68, 6, 60, 32});
+    closeTalentButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+        if (presenter && presenter->router) {
+            presenter->router->closeTalent();
+        }
+    });
     for (const auto& part : {categoryView, gridView, errorView}) {
         root.addSubview(part);
     }
+    root.addSubview(closeTalentButton);
     root.addSubview(indicatorView);
     root.addSubview(bottomIndicator);
     loadBanners();
