@@ -18,7 +18,9 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITabBarItem.hpp"
 
@@ -54,8 +56,13 @@ platform::UIImagePtr tabImage(const char* name, bool templateImage) {
         return nullptr;
     }
     if (!platform::UIImage::named(name)) {
-        platform::UIImage::registerNamed(name,
-                                         templateImage ? platform::CGSize{22, 22} : platform::CGSize{40, 28});
+        // Stand-in artwork: template icons take the tab's tint; the upload button is a red key.
+        if (templateImage) {
+            platform::UIImage::registerNamed(name, {22, 22});
+        } else {
+            platform::registerFilledNamedImage(name, {40, 28},
+                                               platform::UIColor(250 / 255.0, 38 / 255.0, 47 / 255.0, 1));
+        }
     }
     auto image = platform::UIImage::named(name);
     return image->withRenderingMode(templateImage ? platform::UIImage::RenderingMode::alwaysTemplate

@@ -54,6 +54,9 @@ public:
     std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
+    // The pill bar shows above the section; the navigation bar stays hidden.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // Pull to refresh: the tabs again (page 1, length 10), keeping the selected one.
     void pullDownToRefresh();

@@ -14,6 +14,8 @@ UsersTalentNewViewController::UsersTalentNewViewController()
       tasksBadgeImage(std::make_shared<platform::UIImageView>(platform::CGRect{0, 0, 18, 18})) {
     registerTitledScreenNib(nibName(), "Profile");
     tasksBadgeImage->setAccessibilityIdentifier("profile.tasks.badge");
+    tasksBadgeImage->layer()->setCornerRadius(9);
+    tasksBadgeImage->setClipsToBounds(true);
     tasksBadgeImage->setHidden(true);
 }
 
