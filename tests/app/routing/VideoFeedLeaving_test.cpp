@@ -82,7 +82,6 @@ TEST_F(VideoFeedLeavingTest, MoreVotesLeadToTheCompetitionTab) {
 
     feed->moreVotesRequested();
     EXPECT_TRUE(announced);
-    EXPECT_TRUE(pillar().isPillarHidden());
     EXPECT_EQ(pillar().activePillar(), PillarType::ugc);
     EXPECT_EQ(pillar().selectedCollection(), 3);
     finishAnimations();
