@@ -1,12 +1,18 @@
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
 
 #include <map>
 
 namespace platform {
 namespace {
 
-std::map<std::string, CGSize>& catalogue() {
-    static std::map<std::string, CGSize> images;
+struct CatalogueEntry {
+    CGSize size;
+    std::optional<UIColor> fillColor;
+};
+
+std::map<std::string, CatalogueEntry>& catalogue() {
+    static std::map<std::string, CatalogueEntry> images;
     return images;
 }
 
@@ -16,11 +22,16 @@ UIImagePtr UIImage::named(const std::string& name) {
     auto it = catalogue().find(name);
     if (it == catalogue().end())
         return nullptr;
-    return std::make_shared<UIImage>(name, it->second, 1, RenderingMode::automatic, std::nullopt);
+    return std::make_shared<UIImage>(name, it->second.size, 1, RenderingMode::automatic,
+                                     it->second.fillColor);
 }
 
 void UIImage::registerNamed(const std::string& name, CGSize size) {
-    catalogue()[name] = size;
+    catalogue()[name] = CatalogueEntry{size, std::nullopt};
+}
+
+void registerFilledNamedImage(const std::string& name, CGSize size, UIColor fillColor) {
+    catalogue()[name] = CatalogueEntry{size, fillColor};
 }
 
 void UIImage::removeAllNamed() {

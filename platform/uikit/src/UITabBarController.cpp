@@ -72,7 +72,7 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
     UIViewController* old = selectedViewController();
     bool visible = appearance() == Appearance::appeared || appearance() == Appearance::appearing;
     std::vector<std::shared_ptr<UIViewController>> removed;
-    for (const auto& vc : std::vector<std::shared_ptr<UIViewController>>(children()))
+    for (const auto& vc : std::vector<std::shared_ptr<UIViewController>>(tabs_))
         if (std::find(controllers.begin(), controllers.end(), vc) == controllers.end()) {
             vc->willMove(nullptr);
             removed.push_back(takeChild(vc.get()));
@@ -83,10 +83,14 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
         addChild(vc);
         vc->didMove(this);
     }
-    reorderChildren(controllers);
-    int count = static_cast<int>(children().size());
+    tabs_.clear();
+    for (const auto& vc : controllers)
+        if (vc && std::find(tabs_.begin(), tabs_.end(), vc) == tabs_.end())
+            tabs_.push_back(vc);
+    reorderChildren(tabs_);
+    int count = static_cast<int>(tabs_.size());
     int index = count == 0 ? -1 : std::clamp(selectedIndex_ < 0 ? 0 : selectedIndex_, 0, count - 1);
-    UIViewController* next = index >= 0 ? children()[static_cast<std::size_t>(index)].get() : nullptr;
+    UIViewController* next = index >= 0 ? tabs_[static_cast<std::size_t>(index)].get() : nullptr;
     if (old && old != next) {
         if (visible)
             old->beginAppearanceTransition(false, false);
@@ -102,19 +106,19 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
 }
 
 UIViewController* UITabBarController::selectedViewController() const {
-    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(children().size()))
+    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(tabs_.size()))
         return nullptr;
-    return children()[static_cast<std::size_t>(selectedIndex_)].get();
+    return tabs_[static_cast<std::size_t>(selectedIndex_)].get();
 }
 
 void UITabBarController::setSelectedIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(children().size()))
+    if (index < 0 || index >= static_cast<int>(tabs_.size()))
         return;
     select(index);
 }
 
 void UITabBarController::setSelectedViewController(const UIViewController* controller) {
-    const auto& tabs = children();
+    const auto& tabs = tabs_;
     auto it =
         std::find_if(tabs.begin(), tabs.end(), [controller](const auto& c) { return c.get() == controller; });
     if (it != tabs.end())
@@ -122,9 +126,9 @@ void UITabBarController::setSelectedViewController(const UIViewController* contr
 }
 
 void UITabBarController::userSelect(int index) {
-    if (index < 0 || index >= static_cast<int>(children().size()))
+    if (index < 0 || index >= static_cast<int>(tabs_.size()))
         return;
-    auto controller = children()[static_cast<std::size_t>(index)];
+    auto controller = tabs_[static_cast<std::size_t>(index)];
     if (UITabBarControllerDelegate* d = delegate_.get(); d && !d->shouldSelect(*this, *controller))
         return;
     select(index);
@@ -134,8 +138,8 @@ void UITabBarController::userSelect(int index) {
 
 void UITabBarController::select(int index) {
     UIViewController* old = selectedViewController();
-    UIViewController* next = index >= 0 && index < static_cast<int>(children().size())
-                                 ? children()[static_cast<std::size_t>(index)].get()
+    UIViewController* next = index >= 0 && index < static_cast<int>(tabs_.size())
+                                 ? tabs_[static_cast<std::size_t>(index)].get()
                                  : nullptr;
     selectedIndex_ = next ? index : -1;
     if (old == next || !isViewLoaded()) {
@@ -166,14 +170,14 @@ void UITabBarController::select(int index) {
 
 void UITabBarController::refreshBar() {
     std::vector<UITabBarItem*> items;
-    for (const auto& vc : children())
+    for (const auto& vc : tabs_)
         items.push_back(&vc->tabBarItem());
     WeakRef<UITabBarController> self(this);
     tabBar_->setItems(items, selectedIndex_, [self](int index) {
         if (UITabBarController* tabs = self.get())
             tabs->userSelect(index);
     });
-    for (const auto& vc : children())
+    for (const auto& vc : tabs_)
         vc->tabBarItem().setOnChange([self] {
             if (UITabBarController* tabs = self.get())
                 tabs->refreshBar();
@@ -203,7 +207,7 @@ void UITabBarController::layoutChildViews() {
     tabBar_->setFrame({0, b.height() - height, b.width(), height});
     containerView_->setFrame(b);
     UIEdgeInsets insets{0, 0, tabBar_->isHidden() ? 0 : height, 0};
-    for (const auto& child : children()) {
+    for (const auto& child : tabs_) {
         setContainerSafeAreaInsets(*child, insets);
         if (UIView* v = child->viewIfLoaded(); v && v->superview() == containerView_.get())
             v->setFrame(containerView_->bounds());

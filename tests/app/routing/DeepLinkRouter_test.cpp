@@ -192,6 +192,74 @@ TEST_F(DeepLinkRouterTest, ParametersReachTheScreen) {
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "3");
 }
 
+// The two short-video links that open a screen: what reaches the screen, and the links refused
+// (a required key missing, a competition id that is not a number) open nothing and stay on video.
+TEST_F(DeepLinkRouterTest, ShortVideoLinksCarryTheirValuesToTheScreen) {
+    struct VideoCase {
+        const char* link;
+        std::optional<std::int64_t> videoID; // none: nothing opens
+    };
+    const VideoCase videos[] = {
+        {"zapvideo?video_id=901", 901}, {"zapvideo?Video_ID=901", 901}, {"zapvideo?video_id=9x", 0},
+        {"zapvideo?video_id=", 0},      {"zapvideo", std::nullopt},     {"zapvideo?id=901", std::nullopt},
+    };
+    for (const auto& c : videos) {
+        SCOPED_TRACE(c.link);
+        TearDown();
+        SetUp();
+        route(c.link);
+        auto* feed = dynamic_cast<VideoTalentViewController*>(top());
+        ASSERT_EQ(feed != nullptr, c.videoID.has_value());
+        if (!feed) {
+            EXPECT_EQ(pillar().activePillar(), PillarType::video);
+            continue;
+        }
+        EXPECT_EQ(feed->videoID, c.videoID);
+        EXPECT_EQ(feed->videoType, "pushNotif");
+        EXPECT_EQ(feed->categoryID, 0);
+        EXPECT_EQ(feed->videoIndex, 0);
+        EXPECT_EQ(feed->clusterName, "");
+        EXPECT_TRUE(feed->videoMetadata && feed->videoMetadata->empty());
+        EXPECT_TRUE(feed->hidesBottomBarWhenPushed());
+        EXPECT_EQ(shortVideoTab(), 0);
+    }
+
+    struct CategoryCase {
+        const char* link;
+        bool opens;
+        std::int64_t competition, category;
+        const char* header;
+    };
+    const CategoryCase categories[] = {
+        {"zapcompetitioncategory?competition_id=7&category_id=2&category_title=%3Cb%3EPop%3C%2Fb%3E%20Hits",
+         true, 7, 2, "Pop Hits"},
+        {"zapcompetitioncategory?competition_id=7&category_id=two&category_title=Dance", true, 7, 0, "Dance"},
+        {"zapcompetitioncategory?competition_id=7&category_id=2&category_title=", true, 7, 2, ""},
+        {"zapcompetitioncategory?competition_id=x&category_id=2&category_title=Dance", false, 0, 0, ""},
+        {"zapcompetitioncategory?competition_id=7&category_title=Dance", false, 0, 0, ""},
+        {"zapcompetitioncategory?category_id=2&category_title=Dance", false, 0, 0, ""},
+    };
+    for (const auto& c : categories) {
+        SCOPED_TRACE(c.link);
+        TearDown();
+        SetUp();
+        route(c.link);
+        auto* list = dynamic_cast<HomeTalentDetailViewController*>(top());
+        ASSERT_EQ(list != nullptr, c.opens);
+        if (!list) {
+            EXPECT_EQ(pillar().activePillar(), PillarType::video);
+            continue;
+        }
+        EXPECT_EQ(list->competitionID, c.competition);
+        EXPECT_EQ(list->categoryID, c.category);
+        EXPECT_EQ(list->headerName, c.header);
+        EXPECT_EQ(list->isFromLink, true);
+        EXPECT_TRUE(list->hidesBottomBarWhenPushed());
+        EXPECT_EQ(pillar().activePillar(), PillarType::ugc);
+        EXPECT_EQ(shortVideoTab(), 0);
+    }
+}
+
 TEST_F(DeepLinkRouterTest, PlayersArePresentedOverTheRoot) {
     route("trailer?url=https%3A%2F%2Fcdn.example.org%2Ft.m3u8&program_title=Dune");
     auto player = std::dynamic_pointer_cast<NPlayerViewController>(navigation->presentedViewController());

@@ -2,6 +2,9 @@
 // and blank tiles, paging, refresh, and the ways out to the feed and the category page.
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/TabBar/TabBarViewController.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -12,8 +15,10 @@
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UIWindow.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -232,6 +237,18 @@ TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->listCompetitionID(), 7);
     EXPECT_EQ(detail->listCategoryID(), 32);
+}
+
+// The close button leaves the section for a new window on the video pillar's tabs.
+TEST_F(HomeTalentTest, CloseOpensTheVideoTabsInANewWindow) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7", Response::jsonText(sectionsPage(1, 1)));
+    auto home = openHome();
+    home->closeTalentButton->sendActions(platform::touchUpInside);
+    auto* key = platform::UIApplication::shared().keyWindow();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key, home->presenter->router->window.get());
+    EXPECT_TRUE(std::dynamic_pointer_cast<TabBarViewController>(key->rootViewController()));
+    EXPECT_FALSE(key->isHidden());
 }
 
 } // namespace

@@ -312,6 +312,26 @@ TEST_F(TabSwitching, APersonsTapAsksTheDelegateWhichMayRefuse) {
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
+// A screen laid over the whole tab bar as a child (a prompt) is not a tab: the tabs, the bar's
+// items and the selection stay as they were, and setting the tabs again keeps the overlay.
+TEST_F(TabSwitching, AnOverlayChildIsNotATab) {
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({screen("A"), screen("B")});
+    show(tabs);
+    auto overlay = screen("Prompt");
+    tabs->addChild(overlay);
+    tabs->view()->addSubview(overlay->view());
+    overlay->didMove(tabs.get());
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(tabs->viewControllers().size(), 2u);
+    EXPECT_EQ(tabs->tabBar().items().size(), 2u);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    tabs->setViewControllers({screen("C")});
+    EXPECT_EQ(tabs->viewControllers().size(), 1u);
+    EXPECT_EQ(overlay->parent(), tabs.get());
+    EXPECT_EQ(tabs->children().size(), 2u);
+}
+
 TEST_F(TabSwitching, TheBarHidesUnderAPushedScreenThatAsksForIt) {
     auto nav = std::make_shared<UINavigationController>(screen("A"));
     auto tabs = std::make_shared<UITabBarController>();

@@ -1,5 +1,6 @@
 #include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewRenderer.hpp"
@@ -125,6 +126,22 @@ TEST_F(ViewRendererTest, RoundedCornersShapeTheBackground) {
     Pixels pixels(ViewRenderer().renderScreen().png);
     EXPECT_EQ(pixels.darkPixels({100, 400, 5, 5}), 0);
     EXPECT_EQ(pixels.darkPixels({140, 440, 20, 20}), 400);
+}
+
+// A catalogue image with a fill colour is drawn as that colour alone (no placeholder, no name),
+// through every rendering mode; one without is the named placeholder.
+TEST_F(ViewRendererTest, ACatalogueImageWithAFillIsDrawnInItsColour) {
+    registerFilledNamedImage("test.dot", {40, 40}, UIColor::black());
+    UIImage::registerNamed("test.plain", {40, 40});
+    auto dot = std::make_shared<UIImageView>(CGRect{100, 400, 40, 40});
+    dot->setImage(UIImage::named("test.dot")->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+    auto plain = std::make_shared<UIImageView>(CGRect{200, 400, 40, 40});
+    plain->setImage(UIImage::named("test.plain"));
+    root->addSubview(dot);
+    root->addSubview(plain);
+    Pixels pixels(ViewRenderer().renderScreen().png);
+    EXPECT_EQ(pixels.darkPixels({100, 400, 40, 40}), 1600);
+    EXPECT_LT(pixels.darkPixels({200, 400, 40, 40}), 400);
 }
 
 // The spinner's arc is a path of its own: no line joins it to text drawn before it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ShortVideo/CompetitionTalentProtocol.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -14,6 +15,8 @@ public:
     CompetitionTalentViewController();
 
     std::shared_ptr<CompetitionTalentPresenter> presenter;
+    // The section's tab bar, which starts the uploads.
+    platform::WeakRef<CompetitionTalentProtocol> delegate;
 };
 
 } // namespace orvo

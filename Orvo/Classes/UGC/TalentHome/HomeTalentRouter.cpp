@@ -3,11 +3,13 @@
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/PushShortVideoFeed.hpp"
+#include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentInteractor.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
 
 #include <utility>
 
@@ -37,6 +39,12 @@ void HomeTalentRouter::pushHomeDetail(HomeTalentEntityModel talent, HomeTalentDe
             ModuleBuilder::createHomeTalentDetailModuleWithTalent(std::move(talent), std::move(section)),
             true);
     }
+}
+
+void HomeTalentRouter::closeTalent() {
+    window = std::make_shared<platform::UIWindow>(platform::UIScreen::main().bounds());
+    window->makeKeyAndVisible();
+    window->setRootViewController(std::make_shared<TabBarViewController>());
 }
 
 } // namespace orvo

@@ -28,6 +28,10 @@ public:
     // The whole list of a section.
     void pushHomeDetail(HomeTalentEntityModel talent, HomeTalentDescriptionModel section);
 
+    // Leaves the section: a new key window over the screen whose root is a new video tab bar,
+    // kept in `window`.
+    void closeTalent();
+
     std::shared_ptr<platform::UIWindow> window;
 };
 

@@ -1,8 +1,10 @@
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Core/Network/Environment.hpp"
@@ -14,6 +16,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <cstdio>
@@ -77,15 +80,43 @@ void HomeTalentViewController::viewDidLoad() {
     bottomIndicator->setAccessibilityIdentifier("home.loadingMore");
     bottomIndicator->setFrame({width / 2 - 10, root.bounds().size.height - 40, 20, 20});
     bottomIndicator->setHidden(true);
+    closeTalentButton = std::make_shared<platform::UIButton>();
+    closeTalentButton->setAccessibilityIdentifier("home.close");
+    closeTalentButton->setTitle("Close");
+    closeTalentButton->setTitleColor(platform::UIColor::white());
+    closeTalentButton->setFrame({width - 68, 6, 60, 32});
+    closeTalentButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+        if (presenter && presenter->router) {
+            presenter->router->closeTalent();
+        }
+    });
     for (const auto& part : {categoryView, gridView, errorView}) {
         root.addSubview(part);
     }
+    root.addSubview(closeTalentButton);
     root.addSubview(indicatorView);
     root.addSubview(bottomIndicator);
     loadBanners();
     if (presenter && presenter->interactor) {
         updateLoadingState();
         presenter->interactor->getHome(1, 0);
+    }
+}
+
+void HomeTalentViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(false);
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+}
+
+void HomeTalentViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/media/DFPBannerView.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -39,6 +40,8 @@ public:
     PageCursor cursor{100};
     bool isDidReceivedAds = false;
 
+    // Leaves the section (the router's closeTalent).
+    std::shared_ptr<platform::UIButton> closeTalentButton;
     std::shared_ptr<platform::UIView> categoryView;
     std::shared_ptr<platform::MDCTabBar> mdcTabBar;
     std::shared_ptr<platform::UIView> gridView;
@@ -51,6 +54,9 @@ public:
     std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
+    // The pill bar shows above the section; the navigation bar stays hidden.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // Pull to refresh: the tabs again (page 1, length 10), keeping the selected one.
     void pullDownToRefresh();

@@ -208,6 +208,7 @@ void VideoTalentViewController::buildViews() {
              commentButton, voteButton, followButton, errorView, closeButton}) {
         root.addSubview(child);
     }
+    addLeavingButtons();
     refreshContent();
 }
 

@@ -77,6 +77,19 @@ public:
     // The address of the last vote page opened.
     std::optional<std::string> lastVoteAddress;
 
+    // Leaving and sharing (VideoTalentViewControllerLeaving.cpp).
+    // The close button of the video in view: back to the root after a content tap ("fromDividIdod",
+    // cleared once the pop is done) or a push (`isFromMainPillar`: then the short-video pillar);
+    // otherwise one level back.
+    void closeVideo();
+    // The vote page asks for more votes: the short-video pillar, back to the root, then
+    // "navigateToCompetion" (the section's tab bar opens its Competition tab).
+    void moreVotesRequested();
+    // The share sheet for the video at `row`.
+    void shareVideo(std::int64_t row);
+    std::shared_ptr<platform::UIButton> shareButton;
+    std::shared_ptr<platform::UIButton> leaveButton;
+
     void hideLoading() override;
     void showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) override;
     void showVideo(VideoTalentEntityObject answer) override;
@@ -92,6 +105,7 @@ private:
     VideoTalentEntityModel* mutableVideo(std::int64_t row);
     void loadBySource();
     void buildViews();
+    void addLeavingButtons();
     void refreshContent();
     bool signedIn();
     // Applies a like or unlike to every shown copy of the video; `undo` reverses one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ShortVideo/UploadTalentProtocol.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -14,6 +15,8 @@ public:
     UploadTalentViewController();
 
     std::shared_ptr<UploadTalentPresenter> presenter;
+    // The section's tab bar, which starts the uploads and shows the sheet's alerts.
+    platform::WeakRef<UploadTalentProtocol> delegate;
 };
 
 } // namespace orvo

@@ -28,7 +28,8 @@ class UITabBarController : public UIViewController {
 public:
     UITabBarController();
 
-    const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return children(); }
+    // The tabs; other children (an overlay a screen adds over the tab bar) are not tabs.
+    const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return tabs_; }
     void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
                             bool animated = false);
     int selectedIndex() const { return selectedIndex_; }
@@ -54,6 +55,7 @@ private:
     void select(int index);
     void refreshBar();
 
+    std::vector<std::shared_ptr<UIViewController>> tabs_;
     std::shared_ptr<UITabBar> tabBar_;
     std::shared_ptr<UIView> containerView_;
     int selectedIndex_ = -1;

@@ -1,0 +1,106 @@
+// The task badge of the section's tab bar: the user's own profile, then (unless a judge) the task
+// list, whose unchecked groups put a badge on the Profile tab.
+#include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
+
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/ImageTabBadge.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
+#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "platform/foundation/RunLoop.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kClearDelay = 0.33;
+
+bool isJudge(const OtherUsersTalentProfileEntity& answer) {
+    if (!answer.data) {
+        return false;
+    }
+    std::string role = answer.data->role;
+    std::transform(role.begin(), role.end(), role.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return role.find("judges") != std::string::npos;
+}
+
+// Sends `target` through a provider made for the call; the answer, read whatever its status,
+// reaches `handle` while the tab bar is there.
+template <class Model, class Target>
+void send(platform::WeakRef<TabBarTalentViewController> self, const Target& target,
+          void (TabBarTalentViewController::*handle)(ApiOutcome<Model>)) {
+    NetworkManager<ApiConstant> provider;
+    provider.request(target, [self, handle](const kits::http::Result& result) {
+        ApiOutcome<Model> outcome = readDecoded<Model>(result);
+        if (auto* tabs = self.get()) {
+            (tabs->*handle)(std::move(outcome));
+        }
+    });
+}
+
+} // namespace
+
+void TabBarTalentViewController::fetchMyProfile() {
+    if (isFirst) {
+        requestMyProfile();
+    }
+}
+
+void TabBarTalentViewController::requestMyProfile() {
+    send<OtherUsersTalentProfileEntity>(this, ApiConstant::UGCUserMyProfile{},
+                                        &TabBarTalentViewController::profileAnswered);
+}
+
+void TabBarTalentViewController::checkTaskBadge() {
+    send<UsersTalentNewTaskEntity>(this, ApiConstant::UGCMyTaskNew{1, 10},
+                                   &TabBarTalentViewController::tasksAnswered);
+}
+
+void TabBarTalentViewController::refreshAfterLogin() {
+    if (ProfileStore::isSignedIn()) {
+        requestMyProfile();
+        return;
+    }
+    platform::WeakRef<TabBarTalentViewController> self(this);
+    platform::RunLoop::main().asyncAfter(kClearDelay, [self] {
+        if (auto* tabs = self.get()) {
+            tabs->showTaskBadge(false);
+        }
+    });
+}
+
+void TabBarTalentViewController::profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    const auto* answer = outcome.model();
+    if (!answer) {
+        return; // a failed request or an answer that did not decode (printed by the decoder)
+    }
+    if (isJudge(*answer)) {
+        showTaskBadge(false);
+        return;
+    }
+    checkTaskBadge();
+}
+
+void TabBarTalentViewController::tasksAnswered(ApiOutcome<UsersTalentNewTaskEntity> outcome) {
+    const auto* answer = outcome.model();
+    if (!answer) {
+        return;
+    }
+    showTaskBadge(answer->hasNew());
+    isFirst = false;
+}
+
+void TabBarTalentViewController::showTaskBadge(bool hasNew) {
+    setBadges(*this, {0, 0, 0, 0, hasNew ? 1 : 0});
+    hvc5->isHaveNew = hasNew;
+    hvc5->refreshTaskBadge();
+}
+
+} // namespace orvo
