@@ -36,7 +36,7 @@ list(FILTER orvo_graphql_sources INCLUDE REGEX "\\.cpp$")
 target_sources(orvo_app PRIVATE ${orvo_graphql_sources})
 # The generated sources are many small files that each spend most of their compile reading the same
 # headers: they are compiled in a few batches of ORVO_GRAPHQL_BATCH files each (a unity build of
-# these files only; the app's own sources stay one unit each).
+# these files; with ORVO_UNITY the app's own sources are batched too, cmake/OrvoUnity.cmake).
 set(ORVO_GRAPHQL_BATCH 18 CACHE STRING "Generated GraphQL sources compiled together in one unit")
 set(orvo_graphql_index 0)
 foreach(source ${orvo_graphql_sources})

@@ -8,18 +8,14 @@ namespace {
 
 constexpr const char* kRootKey = "QUERY_ROOT";
 
-const FieldType& withoutNonNull(const FieldType& type) {
-    return type.kind() == FieldType::Kind::NonNull ? type.inner() : type;
-}
-
 // The nested table of an object field or of a list-of-objects field, or nullptr for a scalar.
 const Selections* objectSelections(const FieldType& type) {
-    const FieldType& plain = withoutNonNull(type);
+    const FieldType& plain = type.nullable();
     if (plain.kind() == FieldType::Kind::Object) {
         return &plain.objectSelections();
     }
     if (plain.kind() == FieldType::Kind::List) {
-        const FieldType& element = withoutNonNull(plain.inner());
+        const FieldType& element = plain.inner().nullable();
         if (element.kind() == FieldType::Kind::Object) {
             return &element.objectSelections();
         }

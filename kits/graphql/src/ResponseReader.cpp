@@ -41,10 +41,6 @@ bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-const FieldType& withoutNonNull(const FieldType& type) {
-    return type.kind() == FieldType::Kind::NonNull ? type.inner() : type;
-}
-
 class Reader {
 public:
     bool readObject(const boost::json::object& object, const Selections& selections, ResultMap& out) {
@@ -95,7 +91,7 @@ private:
         }
         path_.push_back(key);
         Value value;
-        const bool ok = convert(*json, withoutNonNull(field.type), value);
+        const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
         if (ok) {
             out.set(key, std::move(value));
@@ -113,7 +109,7 @@ private:
             return true;
         }
         if (type.kind() == FieldType::Kind::List && json.is_array()) {
-            const FieldType& element = withoutNonNull(type.inner());
+            const FieldType& element = type.inner().nullable();
             if (element.kind() == FieldType::Kind::Object) {
                 return convertObjectList(json.get_array(), element.objectSelections(), out);
             }

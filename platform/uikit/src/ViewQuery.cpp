@@ -8,12 +8,8 @@
 namespace platform {
 namespace {
 
-bool shown(const UIView& view) {
-    return !view.isHidden() && view.alpha() >= 0.01;
-}
-
 void collect(UIView& view, std::vector<UIView*>& out) {
-    if (!shown(view))
+    if (!ViewQuery::isShown(view))
         return;
     if (!ViewQuery::visibleRect(view).isEmpty())
         out.push_back(&view);
@@ -23,13 +19,17 @@ void collect(UIView& view, std::vector<UIView*>& out) {
 
 } // namespace
 
+bool ViewQuery::isShown(const UIView& view) {
+    return !view.isHidden() && view.alpha() >= 0.01;
+}
+
 CGRect ViewQuery::visibleRect(const UIView& view) {
     const UIView* root = &view;
     while (root->superview())
         root = root->superview();
     CGRect visible = view.convert(view.bounds(), nullptr);
     for (const UIView* v = &view; v; v = v->superview()) {
-        if (!shown(*v))
+        if (!ViewQuery::isShown(*v))
             return {};
         if (v != &view && (v->clipsToBounds() || v == root))
             visible = visible.intersection(v->convert(v->bounds(), nullptr));

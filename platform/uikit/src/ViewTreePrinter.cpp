@@ -16,13 +16,9 @@ std::string number(double value) {
     return buffer;
 }
 
-bool shown(const UIView& view) {
-    return !view.isHidden() && view.alpha() >= 0.01;
-}
-
 // Whether the view, or something inside it, can be seen.
 bool anythingVisible(const UIView& view) {
-    if (!shown(view))
+    if (!ViewQuery::isShown(view))
         return false;
     if (!ViewQuery::visibleRect(view).isEmpty())
         return true;

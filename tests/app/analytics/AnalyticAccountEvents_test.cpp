@@ -7,10 +7,6 @@ namespace {
 
 using M = orvo::AnalyticManager;
 
-template <class Method> EventCase userOnly(std::string event, Method method) {
-    return row(std::move(event), method, withUser({}));
-}
-
 const Keys accountContentKeys{{"users_id", "$users"},  {"program_id", "#1"},   {"program_name", "#2"},
                               {"content_name", "#3"},  {"content_type", "#4"}, {"content_id", "#5"},
                               {"date_time", "$millis"}};

@@ -5,10 +5,6 @@ namespace {
 
 using M = orvo::AnalyticManager;
 
-template <class Method> EventCase userOnly(std::string event, Method method) {
-    return row(std::move(event), method, withUser({}));
-}
-
 template <class Method> EventCase exclusiveProgramCase(std::string event, Method method) {
     return row(std::move(event), method,
                withUser({{"program_id", "#1"}, {"program_name", "#2"}, {"tab_name", "#3"}}), positions(3));

@@ -98,6 +98,11 @@ std::set<int> positions(int last);
 // `keys` with "users_id" and "date_time" added.
 Keys withUser(Keys keys);
 
+// A row whose event carries only the user and the time.
+template <class Method> EventCase userOnly(std::string event, Method method) {
+    return row(std::move(event), method, withUser({}));
+}
+
 // The placeholders' values in the table fixture (profile 42 stored, analytics configured).
 struct CommonValues {
     std::string users;

@@ -14,15 +14,11 @@
 namespace orvo::testing {
 namespace {
 
-constexpr auto T = AuthorizationRule::token;
-constexpr auto L = AuthorizationRule::loginNew;
-const auto noBody = std::nullopt;
-
-const std::string V1 = "https://api.dev.orvo.example/api/v1";
+using namespace table;
 
 using M = MyListDetailApi;
 
-std::vector<ExpectedRequest> accountCases() {
+std::vector<ExpectedRequest> accountApiCases() {
     return {
         expect<MoreWatchApi>("listWatch", MoreWatchApi::listWatch{1, 10},
                              "GET " + V1 + "/continue-watching?page=1&length=10", noBody, T),
@@ -54,7 +50,7 @@ std::vector<ExpectedRequest> accountCases() {
 using AccountApisTest = StoredCredentialsTest;
 
 TEST_P(AccountApisTest, EveryCaseSendsItsRequest) {
-    checkEach(accountCases());
+    checkEach(accountApiCases());
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredCredentials, AccountApisTest, kEveryStoredCredentials,

@@ -10,20 +10,8 @@
 namespace orvo::testing {
 namespace {
 
-constexpr auto T = AuthorizationRule::token;
-constexpr auto L = AuthorizationRule::loginNew;
-constexpr auto LT = AuthorizationRule::loginNewOrToken;
-constexpr auto none = AuthorizationRule::none;
-const auto noBody = std::nullopt;
+using namespace table;
 
-// The development flavour's bases.
-const std::string V1 = "https://api.dev.orvo.example/api/v1";
-const std::string V2 = "https://api.dev.orvo.example/api/v2";
-const std::string V3 = "https://api.dev.orvo.example/api/v3";
-const std::string SV = "https://api.dev.orvo.example/ugc-vote/api/v1";
-const std::string SC = "https://api.dev.orvo.example/ugc-comment/api/v1";
-const std::string NA = "https://api.dev.orvo.example/news/api/v1";
-const std::string US = "https://upload.dev.orvo.example/v1";
 const std::string newsCount = "https://news-count.orvo.example/news";
 const std::string newsKey = "apikey=Lm8RqT3wZk6NvB1xPc9HdY4sFg2JeA7u";
 

@@ -14,12 +14,8 @@
 namespace orvo::testing {
 namespace {
 
-constexpr auto T = AuthorizationRule::token;
-constexpr auto none = AuthorizationRule::none;
-const auto noBody = std::nullopt;
+using namespace table;
 
-const std::string V1 = "https://api.dev.orvo.example/api/v1";
-const std::string V2 = "https://api.dev.orvo.example/api/v2";
 // Development builds ask the staging host for ad parameters.
 const std::string ads = "https://api.staging.orvo.example/ads/v1";
 

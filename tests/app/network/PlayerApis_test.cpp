@@ -11,9 +11,7 @@
 namespace orvo::testing {
 namespace {
 
-constexpr auto T = AuthorizationRule::token;
-
-const std::string V1 = "https://api.dev.orvo.example/api/v1";
+using namespace table;
 
 std::vector<ExpectedRequest> playerCases() {
     return {

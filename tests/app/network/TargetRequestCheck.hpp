@@ -20,6 +20,24 @@
 
 namespace orvo::testing {
 
+// Shorthands of the request tables: which credential signs a request, no body, and the
+// development flavour's bases.
+namespace table {
+inline constexpr auto T = AuthorizationRule::token;
+inline constexpr auto L = AuthorizationRule::loginNew;
+inline constexpr auto LT = AuthorizationRule::loginNewOrToken;
+inline constexpr auto none = AuthorizationRule::none;
+inline constexpr std::nullopt_t noBody = std::nullopt;
+
+inline const std::string V1 = "https://api.dev.orvo.example/api/v1";
+inline const std::string V2 = "https://api.dev.orvo.example/api/v2";
+inline const std::string V3 = "https://api.dev.orvo.example/api/v3";
+inline const std::string SV = "https://api.dev.orvo.example/ugc-vote/api/v1";
+inline const std::string SC = "https://api.dev.orvo.example/ugc-comment/api/v1";
+inline const std::string NA = "https://api.dev.orvo.example/news/api/v1";
+inline const std::string US = "https://upload.dev.orvo.example/v1";
+} // namespace table
+
 // What the stores hold when a case is sent.
 enum class StoredCredentials { none, token, loginNew, both };
 

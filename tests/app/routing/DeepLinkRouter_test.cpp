@@ -71,9 +71,7 @@ struct RouteCase {
     PillarType pillar;
 };
 
-template <class T> std::optional<std::type_index> screen() {
-    return std::type_index(typeid(T));
-}
+using test::screen;
 
 TEST_F(DeepLinkRouterTest, EachRouteOpensItsScreenAndPillar) {
     const auto none = std::optional<std::type_index>();

@@ -6,7 +6,10 @@
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 namespace orvo::test {
 
@@ -26,5 +29,10 @@ protected:
     std::shared_ptr<AppDelegate> app;
     std::shared_ptr<platform::UINavigationController> navigation;
 };
+
+// The screen type a routing table expects, as its row names it.
+template <class T> std::optional<std::type_index> screen() {
+    return std::type_index(typeid(T));
+}
 
 } // namespace orvo::test

@@ -45,9 +45,7 @@ protected:
     }
 };
 
-template <class T> std::optional<std::type_index> screen() {
-    return std::type_index(typeid(T));
-}
+using test::screen;
 
 struct LinkCase {
     bool shortVideoSite;

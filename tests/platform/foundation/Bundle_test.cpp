@@ -7,8 +7,8 @@
 
 #include <boost/json/parse.hpp>
 
-#include "support/TestSandbox.hpp"
 #include "TestPaths.hpp"
+#include "support/TestSandbox.hpp"
 
 using platform::Bundle;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "KnownDates.hpp"
+
 #include "platform/foundation/RunLoop.hpp"
 
 using platform::Calendar;
@@ -14,7 +16,7 @@ using platform::TimeZone;
 namespace {
 
 constexpr double minute = 60, hour = 3600, day = 86400;
-constexpr double mar5of2021At1730 = 1614965400; // 2021-03-05 17:30:00 UTC, a Friday
+using known_dates::mar5of2021At1730;
 
 Calendar calendar(const char* zone) {
     return Calendar(TimeZone::named(zone).value(), Locale("en_US"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "KnownDates.hpp"
+
 using platform::Date;
 using platform::DateFormatter;
 using platform::Locale;
@@ -9,8 +11,8 @@ using platform::TimeZone;
 
 namespace {
 
-constexpr double jan3of2022 = 1641168000;       // 2022-01-03 00:00:00 UTC, a Monday
-constexpr double mar5of2021At1730 = 1614965400; // 2021-03-05 17:30:00 UTC
+constexpr double jan3of2022 = 1641168000; // 2022-01-03 00:00:00 UTC, a Monday
+using known_dates::mar5of2021At1730;
 
 TimeZone zone(const char* identifier) {
     return TimeZone::named(identifier).value();

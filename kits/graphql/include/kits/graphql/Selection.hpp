@@ -32,6 +32,8 @@ public:
     // Object: the nested table. Non-null and list: the wrapped type. Precondition: the kind has one.
     const Selections& objectSelections() const { return *selections_; }
     const FieldType& inner() const { return *inner_; }
+    // The type without its non-null wrapper, if it has one.
+    const FieldType& nullable() const { return kind_ == Kind::NonNull ? *inner_ : *this; }
 
     friend bool operator==(const FieldType& a, const FieldType& b);
 

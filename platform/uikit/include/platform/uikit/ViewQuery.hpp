@@ -23,6 +23,8 @@ public:
     static UIView* find(const std::string& query);
     // The part of `view` a person sees, in window coordinates (empty when none).
     static CGRect visibleRect(const UIView& view);
+    // Whether the view itself is drawn: not hidden and not fully transparent.
+    static bool isShown(const UIView& view);
 };
 
 } // namespace platform
