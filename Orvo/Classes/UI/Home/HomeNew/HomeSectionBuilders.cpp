@@ -3,11 +3,17 @@
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSpacerSectionController.hpp"
+#include "Classes/UI/Home/Horizontal/HomeHorizontalCellSectionController.hpp"
+#include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupColCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
+#include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCell.hpp"
 #include "platform/uikit/FatalError.hpp"
 
 #include <functional>
@@ -42,6 +48,14 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(HomeNewsHorizontalCellEntity),
          lineupBuilder<NewsHorizontalFamily, NewsHorizontalInteractor>()},
         {typeid(HomeNewsTagarCellEntity), lineupBuilder<NewsTagFamily, NewsPopularInteractor>()},
+        {typeid(HomeHorizontalCellEntity),
+         [](HomeNewSectionControllerDelegate* home) {
+             return HomeHorizontalCellSectionController::build(home);
+         }},
+        {typeid(HomeVerticalCollectionCellEntity),
+         [](HomeNewSectionControllerDelegate* home) {
+             return HomeVerticalCollectionCellSectionController::build(home);
+         }},
     };
     return table;
 }
@@ -67,6 +81,11 @@ void registerHomeSectionNibs() {
     ZAPVideoColCellView::registerNib();
     NewsHorizontalColCellView::registerNib();
     NewsPopularColCellView::registerNib();
+    HomeHorizontalCell::registerNib();
+    SliderHomeHorizontalCell::registerNib();
+    HomeVerticalCollectionCell::registerNib();
+    HomeVerticalCollectionFooterView::registerNib();
+    HorizontalSliderCollectionCell::registerNib();
 }
 
 } // namespace orvo

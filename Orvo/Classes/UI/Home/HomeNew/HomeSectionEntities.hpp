@@ -6,6 +6,8 @@
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
+#include "Classes/UI/Home/Model/HomeHorizontalCellEntity.hpp"
+#include "Classes/UI/Home/Model/HomeVerticalCollectionCellEntity.hpp"
 
 #include <cstdint>
 #include <optional>
