@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
 
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
+#include "Classes/UI/Home/Horizontal/NestedListUpdates.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
@@ -70,7 +71,7 @@ HomeVerticalCollectionCellSectionController::cellForItem(int index) {
         return cell;
     }
     if (auto* list = cell->collectionView.get()) {
-        listAdapter().setCollectionView(list);
+        attachNestedList(listAdapter(), *list);
     }
     cell->bind();
     presenter->loadFirstPage();
@@ -162,7 +163,7 @@ void HomeVerticalCollectionCellSectionController::reloadItems() {
     platform::WeakRef<HomeVerticalCollectionCellSectionController> self(this);
     platform::RunLoop::main().asyncAfter(0.1, [self] {
         if (self && self->listAdapter_) {
-            self->listAdapter_->performUpdates(false);
+            performNestedUpdates(*self->listAdapter_);
         }
     });
 }
@@ -197,10 +198,14 @@ void HomeVerticalCollectionCellSectionController::openWebLink(const std::string&
 }
 
 void HomeVerticalCollectionCellSectionController::updateCellSize(bool withTextArea) {
+    // Rows are as high as the highest card: once a card keeps its text area, every row does. (A row
+    // height that followed the card configured last would flip between two heights, each change
+    // reloading the cards that change it back.)
+    rowsHaveTextArea_ = rowsHaveTextArea_ || withTextArea;
     const double width =
         (screenSize.size.width - (contentInsets.left + contentInsets.right) - 2 * itemLineSpacing) /
         numberOfColumns;
-    const platform::CGSize size{width, width * 9 / 16 + (withTextArea ? 73 : 0)};
+    const platform::CGSize size{width, width * 9 / 16 + (rowsHaveTextArea_ ? 73 : 0)};
     if (size.width == cellSize.width && size.height == cellSize.height) {
         return;
     }

@@ -63,11 +63,13 @@ public:
     void pushScreen(std::shared_ptr<platform::UIViewController> screen, bool animated) override;
     void openWebLink(const std::string& link, std::int64_t mandatoryLogin,
                      const std::string& displayType) override;
-    // The rows take the card's size; the home list is diffed again only when it changed.
+    // The rows take the card's size (with the text area once any card has one); the home list is
+    // diffed again only when it changed.
     void updateCellSize(bool withTextArea) override;
 
 private:
     std::shared_ptr<kits::listdiff::ListAdapter> listAdapter_;
+    bool rowsHaveTextArea_ = false;
 };
 
 } // namespace orvo
