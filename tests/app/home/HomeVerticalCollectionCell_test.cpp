@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellPresenter.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
 #include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCellSectionController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -267,6 +268,32 @@ TEST_F(SliderCardSizeTest, ATapOpensTheLiveEventTheWebLinkOrTheProgramme) {
         card.didSelectItem(0);
         EXPECT_EQ(parent->seen, (std::vector<std::string>{test.expected}));
     }
+}
+
+class CountingHome : public HomeNewSectionControllerDelegate {
+public:
+    void showPopUpMessage(const std::string&) override {}
+    void showSectionToast(const std::string&) override {}
+    void openLineupItem(const LandscapeLargeCollectionCellEntity&) override {}
+    void updateList() override { ++updates; }
+    void removeEmptySection(const kits::listdiff::ListDiffable&) override {}
+    void pushScreen(std::shared_ptr<platform::UIViewController>, bool) override {}
+    void openWebLink(const std::string&, int64_t, const std::string&) override {}
+    void pushNavigationWithType(ContentTapItem) override {}
+    int updates = 0;
+};
+
+// Cards of mixed types report different heights; the rows keep the highest, so reloading them does
+// not change the section again (which would reload them again, endlessly).
+TEST_F(SliderCardSizeTest, RowsKeepTheHighestCardSoMixedCardsSettle) {
+    auto home = std::make_shared<CountingHome>();
+    auto section = HomeVerticalCollectionCellSectionController::build(home.get());
+    for (const bool withTextArea : {false, true, false, true, false}) {
+        section->updateCellSize(withTextArea);
+    }
+    EXPECT_EQ(home->updates, 2);
+    EXPECT_DOUBLE_EQ(section->cellSize.height, 349 * 9.0 / 16 + 73);
+    loop().advance(0.2);
 }
 
 class HomeVerticalInteractorTest : public support::AppServiceFixture {

@@ -24,6 +24,15 @@ HorizontalSliderCollectionCellSectionController::HorizontalSliderCollectionCellS
 void HorizontalSliderCollectionCellSectionController::didUpdateToObject(
     const kits::listdiff::ListDiffablePtr& object) {
     entity = std::dynamic_pointer_cast<const HorizontalSliderCollectionCellEntity>(object);
+    // The card's size is known from its item: the list lays it out at that size from the start.
+    cellSize = sizeFor(entity ? hasTextArea(entity->contentType) : true);
+}
+
+platform::CGSize HorizontalSliderCollectionCellSectionController::sizeFor(bool withTextArea) const {
+    const double width =
+        (screenSize.size.width - (contentInsets.left + contentInsets.right) - 2 * itemLineSpacing) /
+        numberOfColumns;
+    return {width, width * 9 / 16 + (withTextArea ? 73 : 0)};
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -41,11 +50,7 @@ void HorizontalSliderCollectionCellSectionController::updateCellSizeForContentTy
 }
 
 void HorizontalSliderCollectionCellSectionController::updateCellSize(bool withTextArea) {
-    const double width =
-        (screenSize.size.width - (contentInsets.left + contentInsets.right) - 2 * itemLineSpacing) /
-        numberOfColumns;
-    const double height = width * 9 / 16 + (withTextArea ? 73 : 0);
-    cellSize = {width, height};
+    cellSize = sizeFor(withTextArea);
     if (auto* parent = delegate.get()) {
         parent->updateCellSize(withTextArea);
     }

@@ -42,6 +42,9 @@ public:
 
     void updateCellSizeForContentType();
     void updateCellSize(bool withTextArea);
+
+private:
+    platform::CGSize sizeFor(bool withTextArea) const;
 };
 
 } // namespace orvo
