@@ -56,8 +56,11 @@ public:
     std::optional<std::string> apiUrl;
     std::string contentType;
 
-    // After the interface file: the presenter, the nested table's source and row file.
-    void awakeFromNib(std::shared_ptr<PersistentContainerOwner> cacheOwner = nullptr);
+    // After the interface file: the presenter (over the running app's cache), the nested table's
+    // source and row file.
+    void awakeFromNib() override { awakeFromNib(nullptr); }
+    // The same with the owner of the cache's container.
+    void awakeFromNib(std::shared_ptr<PersistentContainerOwner> cacheOwner);
 
     void loadMore();
     platform::CGFloat measureTableHeight();

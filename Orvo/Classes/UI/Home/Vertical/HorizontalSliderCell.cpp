@@ -60,7 +60,6 @@ void HorizontalSliderCell::registerNib() {
         cell->lblTitle = title;
         cell->lblDescription = description;
         cell->liveLabel = live;
-        cell->awakeFromNib();
         return std::vector<std::shared_ptr<platform::UIView>>{cell};
     });
 }

@@ -22,7 +22,7 @@ public:
     std::function<void(std::optional<int>)> click;
     std::optional<int> index;
 
-    void awakeFromNib();
+    void awakeFromNib() override;
     void onTappedWithGesture();
 
     // The row's height (the rows size themselves to the card).
