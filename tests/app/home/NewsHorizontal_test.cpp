@@ -35,6 +35,10 @@ public:
         seen.push_back("open " + item.permalink.value_or("-"));
     }
     void updateList() override {}
+    void removeEmptySection(const kits::listdiff::ListDiffable&) override {}
+    void pushScreen(std::shared_ptr<platform::UIViewController>, bool) override {}
+    void openWebLink(const std::string&, std::int64_t, const std::string&) override {}
+    void pushNavigationWithType(ContentTapItem) override {}
     std::vector<std::string> seen;
 };
 

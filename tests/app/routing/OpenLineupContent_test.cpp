@@ -8,6 +8,7 @@
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
+#include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCellSectionController.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
@@ -209,6 +210,47 @@ TEST_F(OpenLineupContentTest, PermalinksActionsAndTheHomeRouterOpenTheirScreens)
         TearDown();
         SetUp();
         EXPECT_EQ(tap(entry), entry.expected);
+    }
+}
+
+// A "special" card of a horizontal lineup routes its link as permalink too: a link into the
+// service's content sections opens there whatever the card's login flag; any other link goes by
+// the card's action, where mandatoryLogin asks a signed-out user to log in.
+TEST_F(OpenLineupContentTest, SpecialCardsRouteTheirLinkAsPermalinkBeforeTheLoginCheck) {
+    struct CardCase {
+        const char* name;
+        std::string link;
+        std::string actionType;
+        bool signedIn;
+        std::string expected;
+    };
+    const CardCase cases[] = {
+        {"a live-event link opens the event, signed out", "https://www.orvo.example/live-event/77", "default",
+         false, "live-event:77;"},
+        {"a programme link opens the programme, signed out", "/programs/5", "default", false, "program:5;"},
+        {"another link asks a signed-out user to log in", "https://www.orvo.example/member?q=", "default",
+         false, std::string("dialog:") + kLoginText + ";"},
+        {"another link carries the token for a signed-in user", "https://www.orvo.example/member?q=",
+         "default", true, "browser:https://www.orvo.example/member?q=tok&platform=ios;"},
+        {"a numeric link goes to the home router as the id", "42", "program", false, "program:42;"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        TearDown();
+        SetUp();
+        if (entry.signedIn) {
+            signIn();
+        }
+        Defaults::set(DefaultsKeys::token, "tok");
+        SliderHomeHorizontalCellEntity card;
+        card.contentType = "special";
+        card.link = entry.link;
+        card.actionType = entry.actionType;
+        card.mandatoryLogin = 1;
+        openLineupContent(SliderHomeHorizontalCellSectionController::specialEntity(card), nullptr, false,
+                          *home->presenter->router);
+        platform::RunLoop::main().advance(1.0);
+        EXPECT_EQ(outcome(), entry.expected);
     }
 }
 

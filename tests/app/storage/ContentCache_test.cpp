@@ -112,10 +112,30 @@ std::vector<std::string> titles(const std::vector<HomePageEntity>& rows) {
 using HomePageCacheTest = CacheTest;
 
 TEST_F(HomePageCacheTest, EveryFieldIsStoredAndReadBack) {
-    ItemHomePageContentModel item{
-        12,       34,           "episode",  5,     "Programme", 56, "Drama", "Title",    "/p.jpg",
-        "/l.jpg", "2023-01-01", "icon.png", "Sum", 3600,        2,  9,       "orvo://x", "2023-02-02",
-        1,        "portrait",   "Terms",    77,    88};
+    ItemHomePageContentModel item;
+    item.homepageId = 12;
+    item.contentId = 34;
+    item.contentType = "episode";
+    item.sorting = 5;
+    item.programTitle = "Programme";
+    item.programId = 56;
+    item.genre = "Drama";
+    item.contentTitle = "Title";
+    item.potraitImage = "/p.jpg";
+    item.landscapeImage = "/l.jpg";
+    item.releaseDate = "2023-01-01";
+    item.iconImage = "icon.png";
+    item.summary = "Sum";
+    item.duration = 3600;
+    item.season = 2;
+    item.episode = 9;
+    item.link = "orvo://x";
+    item.startDate = "2023-02-02";
+    item.mandatoryLogin = 1;
+    item.displayType = "portrait";
+    item.terms = "Terms";
+    item.releaseDateQuiz = 77;
+    item.currentDate = 88;
     util().saveHomePageContents("HomePageEntity", homePage("https://img/", {item}));
 
     relaunch();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace orvo {
 
@@ -50,6 +51,40 @@ const std::map<std::string, Maker>& lineupMakers() {
     return makers;
 }
 
+// The horizontal and vertical lineups ask for their own contents (the lineup contents query, or a
+// "custom" lineup's own address), so they are shown whatever the home page delivered with them.
+template <class Entity>
+kits::listdiff::ListDiffablePtr makeSliderLineupEntity(const graphql::LineupsData::Datum& lineup,
+                                                       std::int64_t identifier) {
+    auto entity = std::make_shared<Entity>();
+    entity->id = lineup.id();
+    entity->title = lineup.title();
+    entity->contentType = lineup.content_type();
+    entity->apiUrl = lineup.custom_api();
+    entity->header = HeaderTitleCollectionViewEntity{lineup.title(), lineup.id(), true};
+    entity->identifier = identifier;
+    if constexpr (std::is_same_v<Entity, HomeVerticalCollectionCellEntity>) {
+        entity->type = lineup.lineup_type().value_or("");
+        entity->footer = HomeVerticalCollectionFooterEntity{lineup.id(), false, true};
+        entity->isContentAvailable = true;
+    } else {
+        entity->type = lineup.lineup_type();
+    }
+    return entity;
+}
+
+kits::listdiff::ListDiffablePtr sliderLineupEntity(const graphql::LineupsData::Datum& lineup,
+                                                   std::int64_t identifier) {
+    const std::string type = lineup.lineup_type().value_or("");
+    if (type == "horizontal") {
+        return makeSliderLineupEntity<HomeHorizontalCellEntity>(lineup, identifier);
+    }
+    if (type == "vertical") {
+        return makeSliderLineupEntity<HomeVerticalCollectionCellEntity>(lineup, identifier);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::size_t deliveredItemCount(const graphql::LineupsData::Datum& lineup) {
@@ -75,6 +110,9 @@ kits::listdiff::ListDiffablePtr sectionEntityForLineup(const graphql::LineupsDat
     }
     if (type == "HEADER") {
         return fixedEntity<HomeHeaderCellEntity>(identifier);
+    }
+    if (auto slider = sliderLineupEntity(lineup, identifier)) {
+        return slider;
     }
     const auto maker = lineupMakers().find(type);
     if (maker == lineupMakers().end() || deliveredItemCount(lineup) == 0) {

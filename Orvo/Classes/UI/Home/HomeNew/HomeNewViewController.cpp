@@ -7,6 +7,7 @@
 #include "App/Routing/OpenLineupContent.hpp"
 #include "App/Routing/ShowLiveTVModal.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
+#include "App/Routing/OpenLineupWebLink.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
@@ -130,6 +131,36 @@ void HomeNewViewController::openLineupItem(const LandscapeLargeCollectionCellEnt
 void HomeNewViewController::showLiveTVModal(const LiveTypeData& item,
                                             const std::optional<graphql::MetaData>& meta) {
     orvo::showLiveTVModal(*this, item, meta);
+}
+
+void HomeNewViewController::removeEmptySection(const kits::listdiff::ListDiffable& section) {
+    if (presenter) {
+        presenter->removeEmptySection(section);
+    }
+}
+
+void HomeNewViewController::pushScreen(std::shared_ptr<platform::UIViewController> screen, bool animated) {
+    auto* home = presenter && presenter->router ? presenter->router->viewController.get() : nullptr;
+    if (home != nullptr && home->navigationController() != nullptr) {
+        home->navigationController()->pushViewController(std::move(screen), animated);
+    }
+}
+
+void HomeNewViewController::openWebLink(const std::string& link, std::int64_t mandatoryLogin,
+                                        const std::string& displayType) {
+    auto* home = presenter && presenter->router ? presenter->router->viewController.get() : nullptr;
+    if (home == nullptr) {
+        return;
+    }
+    auto* app = AppDelegate::current();
+    SmartWKWebViewControllerDelegate* webDelegate = app ? app->pillarVc.get() : nullptr;
+    openLineupWebLink(link, mandatoryLogin == 1, displayType, webDelegate, *home);
+}
+
+void HomeNewViewController::pushNavigationWithType(ContentTapItem item) {
+    if (presenter && presenter->router) {
+        presenter->router->pushNavigationWithType(std::move(item));
+    }
 }
 
 kits::listdiff::ListDiffableList HomeNewViewController::objects(kits::listdiff::ListAdapter&) {

@@ -59,6 +59,12 @@ public:
     void showSectionToast(const std::string& message) override;
     // The web pages a tap opens ask the pillar container to sign in or register.
     void openLineupItem(const LandscapeLargeCollectionCellEntity& item) override;
+    void removeEmptySection(const kits::listdiff::ListDiffable& section) override;
+    // On the navigation controller of the home router's view controller.
+    void pushScreen(std::shared_ptr<platform::UIViewController> screen, bool animated) override;
+    void openWebLink(const std::string& link, std::int64_t mandatoryLogin,
+                     const std::string& displayType) override;
+    void pushNavigationWithType(ContentTapItem item) override;
 
     // HomeNewOPlusSectionControllerDelegate: the live-TV sheet, over the home page.
     void showLiveTVModal(const LiveTypeData& item, const std::optional<graphql::MetaData>& meta) override;

@@ -5,12 +5,18 @@
 #include "Classes/UI/Home/HomeNew/HomeSpacerSectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
+#include "Classes/UI/Home/Horizontal/HomeHorizontalCellSectionController.hpp"
+#include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupColCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
+#include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCell.hpp"
 #include "platform/uikit/FatalError.hpp"
 
 #include <functional>
@@ -63,6 +69,14 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(LiveTVCellEntity), liveBuilder<LiveTVFamily>()},
         {typeid(NewsSquareCellEntity), lineupBuilder<NewsSquareFamily>()},
         {typeid(ZAPCompetitionCellEntity), lineupBuilder<ZAPCompetitionFamily>()},
+        {typeid(HomeHorizontalCellEntity),
+         [](HomeNewSectionControllerDelegate* home) {
+             return HomeHorizontalCellSectionController::build(home);
+         }},
+        {typeid(HomeVerticalCollectionCellEntity),
+         [](HomeNewSectionControllerDelegate* home) {
+             return HomeVerticalCollectionCellSectionController::build(home);
+         }},
     };
     return table;
 }
@@ -93,6 +107,11 @@ void registerHomeSectionNibs() {
     LiveTVColCellView::registerNib();
     NewsSquareColCellView::registerNib();
     ZAPCompetitionColCellView::registerNib();
+    HomeHorizontalCell::registerNib();
+    SliderHomeHorizontalCell::registerNib();
+    HomeVerticalCollectionCell::registerNib();
+    HomeVerticalCollectionFooterView::registerNib();
+    HorizontalSliderCollectionCell::registerNib();
 }
 
 } // namespace orvo

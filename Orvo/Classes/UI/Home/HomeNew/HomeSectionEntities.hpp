@@ -9,6 +9,8 @@
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Classes/UI/Home/Lineup/ZAPCompetitionFamily.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
+#include "Classes/UI/Home/Model/HomeHorizontalCellEntity.hpp"
+#include "Classes/UI/Home/Model/HomeVerticalCollectionCellEntity.hpp"
 
 #include <cstdint>
 #include <optional>

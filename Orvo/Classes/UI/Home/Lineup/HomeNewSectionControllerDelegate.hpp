@@ -1,6 +1,12 @@
 #pragma once
 
+#include "App/Routing/PushNavigationWithType.hpp"
+#include "kits/listdiff/ListDiffable.hpp"
 #include "platform/uikit/Object.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <cstdint>
+#include <memory>
 
 #include <string>
 
@@ -20,6 +26,15 @@ public:
     // Routes a tapped item (nothing happens without the home presenter or its router).
     virtual void openLineupItem(const LandscapeLargeCollectionCellEntity& item) = 0;
     virtual void updateList() = 0;
+
+    // The horizontal and vertical lineups: a section whose lineup gave nothing leaves the home list;
+    // their cards push on the home page's navigation controller and open web links.
+    virtual void removeEmptySection(const kits::listdiff::ListDiffable& section) = 0;
+    virtual void pushScreen(std::shared_ptr<platform::UIViewController> screen, bool animated) = 0;
+    virtual void openWebLink(const std::string& link, std::int64_t mandatoryLogin,
+                             const std::string& displayType) = 0;
+    // Through the home router (nothing without the home presenter or its router).
+    virtual void pushNavigationWithType(ContentTapItem item) = 0;
 };
 
 } // namespace orvo

@@ -41,11 +41,16 @@ void LineupColCell::hideLoadingView() {
 }
 
 void LineupColCell::registerNib() {
-    if (platform::UINib::exists("LineupColCell")) {
+    registerRowNib<LineupColCell>("LineupColCell");
+}
+
+void LineupColCell::registerRowNib(const std::string& name,
+                                   std::shared_ptr<LineupColCell> (*make)(platform::CGRect frame)) {
+    if (platform::UINib::exists(name)) {
         return;
     }
-    platform::UINib::registerNib("LineupColCell", [](platform::Object*) {
-        auto cell = std::make_shared<LineupColCell>(CGRect{0, 0, 390, 170});
+    platform::UINib::registerNib(name, [make](platform::Object*) {
+        auto cell = make(CGRect{0, 0, 390, 170});
         auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
         layout->scrollDirection = platform::UICollectionViewScrollDirection::horizontal;
         auto list = std::make_shared<platform::UICollectionView>(cell->contentView()->bounds(), layout);

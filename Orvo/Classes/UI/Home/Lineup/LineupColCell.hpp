@@ -29,6 +29,16 @@ public:
 
     // Registers the interface file "LineupColCell" (once).
     static void registerNib();
+    // Registers the interface file `name` of a row cell of class Cell (once).
+    template <class Cell> static void registerRowNib(const std::string& name) {
+        registerRowNib(name, [](platform::CGRect frame) -> std::shared_ptr<LineupColCell> {
+            return std::make_shared<Cell>(frame);
+        });
+    }
+
+private:
+    static void registerRowNib(const std::string& name,
+                               std::shared_ptr<LineupColCell> (*make)(platform::CGRect frame));
 };
 
 } // namespace orvo

@@ -1,0 +1,32 @@
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
+
+#include "Core/Network/ResponseHandling.hpp"
+
+namespace orvo {
+
+void HomeVerticalCollectionCellInteractor::fetchLineupPage(std::int64_t lineupId, std::int64_t page) {
+    lineupContents_.output = output;
+    // The operation's own page size, sent as such: a variable sent as null would not take the
+    // default.
+    lineupContents_.fetchPage(lineupId, page, kLineupContentsPageSize);
+}
+
+void HomeVerticalCollectionCellInteractor::fetchCustomPage(const std::string& address, std::int64_t page,
+                                                           std::int64_t length) {
+    std::weak_ptr<HomeVerticalCollectionCellInteractorOutputProtocol> weakOutput = output;
+    provider.request(HomeApi::homepageCustom{address, page, length},
+                     [weakOutput](const kits::http::Result& result) {
+                         auto target = weakOutput.lock();
+                         if (!target) {
+                             return;
+                         }
+                         ApiOutcome<HomePageContentModel> outcome = readAnswer<HomePageContentModel>(result);
+                         if (auto* model = outcome.model()) {
+                             target->customPageLoaded(std::move(*model));
+                         } else {
+                             target->hideEmptySection();
+                         }
+                     });
+}
+
+} // namespace orvo

@@ -1,0 +1,243 @@
+#include "App/Helpers/AlertHelpers.hpp"
+#include "Classes/UI/Home/HomePresenter/HomePresenter.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCell.hpp"
+#include "Core/Storage/CoreDataUtil.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/LazyPersistentContainer.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UINib.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Response;
+using std::int64_t;
+
+// Stands in for the application object that owns the cache's container.
+class CacheOwner : public PersistentContainerOwner {
+public:
+    std::shared_ptr<platform::PersistentContainer> persistentContainer() override { return container.get(); }
+    LazyPersistentContainer container;
+};
+
+class RecordingOwner : public HomeVerticalCellDelegate {
+public:
+    void cellDidUpdate(int64_t homepageId) override {
+        seen.push_back("updated " + std::to_string(homepageId));
+    }
+    void cellHasNoContent(int64_t homepageId) override {
+        seen.push_back("empty " + std::to_string(homepageId));
+    }
+    std::vector<std::string> seen;
+};
+
+class HomeVerticalCellTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        CoreDataUtil::resetShared();
+        HomeVerticalCell::registerNib();
+        cell = std::dynamic_pointer_cast<HomeVerticalCell>(
+            platform::UINib("HomeVerticalCell").instantiate(nullptr).at(0));
+        cell->awakeFromNib(owner);
+        cell->delegateCell = recorder.get();
+        cell->delegate = screen.get();
+        Defaults::set(DefaultsKeys::token, "tok-3");
+    }
+    void TearDown() override {
+        cell.reset();
+        CoreDataUtil::resetShared();
+        AppServiceFixture::TearDown();
+    }
+    // Runs until the demo service has `count` requests and their answers are handled.
+    void settle(std::size_t count) {
+        EXPECT_TRUE(runUntilRequests(count));
+        EXPECT_TRUE(loop().runUntil(
+            [] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); }, 10));
+        loop().advance(0.1);
+    }
+    std::optional<PaginationStatusModel> stored(int64_t homepageId) const {
+        for (const auto& entry : Defaults::get(DefaultsKeys::paginationStatusModelArray)
+                                     .value_or(std::vector<PaginationStatusModel>{})) {
+            if (entry.homepageId == homepageId) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    }
+    // The service's log without the pictures the rows load.
+    std::vector<demo_service::RecordedRequest> apiRequests() {
+        std::vector<demo_service::RecordedRequest> requests;
+        for (auto& request : demo().requests()) {
+            if (request.path.rfind("/api/", 0) == 0) {
+                requests.push_back(std::move(request));
+            }
+        }
+        return requests;
+    }
+    bool toastShown() const {
+        for (const auto& view : screen->view()->subviews()) {
+            if (view->accessibilityIdentifier() == kToastIdentifier) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<CacheOwner> owner = std::make_shared<CacheOwner>();
+    std::shared_ptr<RecordingOwner> recorder = std::make_shared<RecordingOwner>();
+    std::shared_ptr<platform::UIViewController> screen = std::make_shared<platform::UIViewController>();
+    std::shared_ptr<HomeVerticalCell> cell;
+};
+
+TEST_F(HomeVerticalCellTest, AnEmptyCacheAsksForPageOneAndShowMoreForTheNext) {
+    cell->homepageId = 48;
+    cell->contentType = "program";
+    cell->lblTitle->setText("Tonight");
+    cell->showContent(48);
+    settle(1);
+    ASSERT_EQ(cell->itemHomepageContents.size(), 2u);
+    EXPECT_EQ(cell->tableView->numberOfRows(0), 2);
+    EXPECT_EQ(stored(48), (PaginationStatusModel{48, 1, true}));
+    EXPECT_FALSE(cell->btnShowMore->isHidden());
+    EXPECT_EQ(cell->bottomTableView, 0);
+    EXPECT_EQ(cell->itemHomepageContents[0].landscapeImage(),
+              "https://static.orvo.example/images/500/thumbnails/thumb-3.jpg");
+
+    cell->loadMore();
+    settle(2);
+    EXPECT_EQ(cell->itemHomepageContents.size(), 4u) << "the cache holds both pages";
+    EXPECT_EQ(stored(48), (PaginationStatusModel{48, 2, true}));
+
+    const auto requests = apiRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target(), "/api/v1/homepage/48/contents?page=1&length=2&platform=ios");
+    EXPECT_EQ(requests[1].target(), "/api/v1/homepage/48/contents?page=2&length=2&platform=ios");
+    EXPECT_EQ(requests[1].header("Authorization"), "tok-3");
+    EXPECT_EQ(recorder->seen.back(), "updated 48");
+
+    // A second row for the same lineup reads the cache and asks nothing.
+    cell->itemHomepageContents.clear();
+    cell->showContent(48);
+    EXPECT_EQ(cell->itemHomepageContents.size(), 4u);
+    EXPECT_EQ(apiRequests().size(), 2u);
+}
+
+TEST_F(HomeVerticalCellTest, FailuresEndTheListOrShowAToastAndStoreNothing) {
+    struct Case {
+        const char* name;
+        Response answer;
+        bool toast;
+        std::optional<PaginationStatusModel> status;
+    };
+    const Case cases[] = {
+        {"not found ends the list", Response::statusBlock(200, 404, "Homepage content not found", ""), false,
+         PaginationStatusModel{49, 1, false}},
+        {"a page that does not decode", Response::text("<html>", 200, "text/html"), true, std::nullopt},
+        {"another status", Response::statusBlock(200, 5, "Try again later", ""), true, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Defaults::remove(DefaultsKeys::paginationStatusModelArray);
+        for (const auto& view : screen->view()->subviews()) {
+            view->removeFromSuperview();
+        }
+        recorder->seen.clear();
+        demo().clearRoutes();
+        demo().addRoute("GET", "/api/v1/homepage/49/contents", test.answer);
+        const auto before = demo().requests().size();
+        cell->homepageId = 49;
+        cell->contentType = "program";
+        cell->showContent(49);
+        settle(before + 1);
+        EXPECT_EQ(toastShown(), test.toast);
+        EXPECT_EQ(stored(49), test.status);
+        EXPECT_TRUE(cell->btnShowMore->isHidden());
+        EXPECT_EQ(cell->bottomTableView, -48);
+        EXPECT_EQ(recorder->seen.front(), "empty 49");
+        EXPECT_TRUE(CoreDataUtil::shared(owner).getHomePageContents(49).empty());
+    }
+}
+
+TEST_F(HomeVerticalCellTest, CustomLineupsNeedTheirAddress) {
+    cell->homepageId = 47;
+    cell->contentType = "custom";
+    cell->showContent(47);
+    loop().advance(0.5);
+    EXPECT_TRUE(apiRequests().empty()) << "no address, no request";
+
+    cell->apiUrl = "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured";
+    cell->showContent(47);
+    settle(1);
+    EXPECT_EQ(apiRequests().at(0).target(),
+              "/api/v1/homepage/47/custom?section=featured&page=1&length=2&platform=ios");
+    EXPECT_EQ(cell->itemHomepageContents.size(), 3u);
+    EXPECT_EQ(stored(47), (PaginationStatusModel{47, 1, true}));
+}
+
+TEST_F(HomeVerticalCellTest, PaginationStatusRecordsRoundTrip) {
+    const std::vector<PaginationStatusModel> list{{7, 1, true}, {8, 3, false}};
+    Defaults::set(DefaultsKeys::paginationStatusModelArray, list);
+    forgetStores();
+    EXPECT_EQ(Defaults::get(DefaultsKeys::paginationStatusModelArray), list);
+}
+
+class HomePresenterTest : public support::AppServiceFixture {
+protected:
+    class View : public HomeView {
+    public:
+        void startLoading() override { seen.push_back("loading"); }
+        void finishLoading() override { seen.push_back("done"); }
+        void showFailure(const std::string& message) override { seen.push_back("failure " + message); }
+        void showSignInRequired() override {}
+        void showHomepageContent(const HomePageContentModel& model) override {
+            seen.push_back("content " + std::to_string(model.data ? model.data->size() : 0));
+        }
+        void showHomepageCustom(int64_t homepageId, const HomePageContentModel& model) override {
+            seen.push_back("custom " + std::to_string(homepageId) + " " +
+                           std::to_string(model.data ? model.data->size() : 0));
+        }
+        std::vector<std::string> seen;
+    };
+    void TearDown() override {
+        CoreDataUtil::resetShared();
+        AppServiceFixture::TearDown();
+    }
+    std::shared_ptr<CacheOwner> owner = std::make_shared<CacheOwner>();
+    std::shared_ptr<View> view = std::make_shared<View>();
+};
+
+TEST_F(HomePresenterTest, PagesAreCachedUnlessAskedNotTo) {
+    CoreDataUtil::resetShared();
+    HomePresenter presenter(view.get(), owner);
+    presenter.getHomepageContent(48, 1, 2, true);
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 3; }, 10));
+    EXPECT_EQ(view->seen, (std::vector<std::string>{"loading", "done", "content 2"}));
+    EXPECT_TRUE(presenter.cachedContents(48).empty()) << "skipCache";
+
+    presenter.getHomepageCustom(99, "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured",
+                                1, 5);
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 6; }, 10));
+    EXPECT_EQ(view->seen.back(), "custom 99 3");
+    EXPECT_EQ(presenter.cachedContents(99).size(), 3u) << "stored under the given lineup";
+    EXPECT_EQ(presenter.cachedContents(99)[0].portraitImage(),
+              "https://static.orvo.example/images/500/posters/poster-1.jpg");
+
+    demo().addRoute("GET", "/api/v1/homepage/48/contents", Response::text("{", 200, "application/json"));
+    presenter.getHomepageContent(48, 1, 2, false);
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 9; }, 10));
+    EXPECT_EQ(view->seen.back(), "failure Internal Error");
+    EXPECT_TRUE(presenter.cachedContents(48).empty());
+}
+
+} // namespace
+} // namespace orvo
