@@ -9,10 +9,11 @@
 
 namespace orvo {
 
-// One programme. Holds the fields the video-quality reports read so far.
+// One programme. Holds the fields the video-quality reports and the rate screen read so far.
 struct ItemProgramDetailModel {
     std::int64_t id = 0;
     std::optional<std::string> title;
+    std::optional<std::int64_t> programTypeId;
     std::optional<std::string> programTypeName;
     std::optional<std::vector<GenreProgramDetailModel>> genre;
 
