@@ -5,45 +5,23 @@
 // does.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
-#include "demo_service/DemoService.hpp"
-#include "kits/http/Provider.hpp"
+#include "HlsBenchFixture.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kSegments = 20;
 constexpr int kSegmentBytes = 200 * 1000;
 
-struct Service {
-    std::filesystem::path state =
-        std::filesystem::temp_directory_path() / ("orvo-player-start-bench-" + std::to_string(::getpid()));
-    demo_service::DemoService demo{{demo_service::DemoService::defaultFixturesDir(), state}};
-    std::optional<std::string> error = demo.start();
-
-    Service() { platform::RunLoop::main().useRealClock(); }
-    ~Service() {
-        demo.stop();
-        std::filesystem::remove_all(state);
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(demo.httpPort()); }
-    std::string playlist() const {
-        return base() + "/media/vod/" + std::to_string(kSegments) + "/6/" + std::to_string(kSegmentBytes) +
-               "/index.m3u8";
-    }
-};
-
-Service& service() {
-    static Service shared;
+bench_hls::DemoStreams& service() {
+    static bench_hls::DemoStreams shared("orvo-player-start-bench");
     return shared;
 }
 
@@ -65,7 +43,7 @@ void BM_PlayLinkUntilPlaying(benchmark::State& state) {
     loop.runUntil([] { return false; }, 0.2); // the view's own requests settle first
     orvo::GetLinkModel link;
     link.data = orvo::DataLink{};
-    link.data->url = s.playlist();
+    link.data->url = s.playlist(kSegments, kSegmentBytes);
     for (auto _ : state) {
         player->playLink(link, orvo::NPlayerType::vod, std::string());
         const bool playing = loop.runUntil(
@@ -86,35 +64,6 @@ void BM_PlayLinkUntilPlaying(benchmark::State& state) {
     window->setRootViewController(nullptr);
 }
 
-// The playlist, then the first segments one after another, from the completions.
-struct PlainFetch {
-    kits::http::Provider& provider;
-    const Service& service;
-    int segments = 1;
-    int next = -1; // -1: the playlist
-    bool failed = false;
-    bool done = false;
-
-    void start() {
-        const std::string url = next < 0
-                                    ? service.playlist()
-                                    : service.base() + "/media/segment/" + std::to_string(kSegmentBytes) +
-                                          "/vod-" + std::to_string(next) + ".ts";
-        provider.request(kits::http::Target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, {}},
-                         [this](const kits::http::Result& result) {
-                             if (!result.isSuccess() || result.response()->statusCode != 200) {
-                                 failed = done = true;
-                                 return;
-                             }
-                             if (++next == segments) {
-                                 done = true;
-                                 return;
-                             }
-                             start();
-                         });
-    }
-};
-
 void BM_PlainHttpFetchesTheStart(benchmark::State& state) {
     auto& s = service();
     if (s.error) {
@@ -123,10 +72,8 @@ void BM_PlainHttpFetchesTheStart(benchmark::State& state) {
     }
     for (auto _ : state) {
         kits::http::Provider provider;
-        PlainFetch fetch{provider, s, segmentsAtStart};
-        fetch.start();
-        platform::RunLoop::main().runUntil([&] { return fetch.done; }, 30);
-        if (fetch.failed) {
+        bench_hls::PlainFetch fetch{provider, s, kSegments, kSegmentBytes, segmentsAtStart};
+        if (!fetch.run(30)) {
             state.SkipWithError("a plain fetch failed");
             break;
         }

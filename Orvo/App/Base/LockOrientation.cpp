@@ -1,6 +1,8 @@
 #include "App/AppDelegate.hpp"
 #include "App/Base/BaseViewController.hpp"
+#include "App/Base/OrientationChange.hpp"
 
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIDevice.hpp"
 
@@ -10,10 +12,15 @@ void lockOrientation(unsigned mask, platform::UIDeviceOrientation orientation) {
     if (auto* delegate = AppDelegate::current()) {
         delegate->orientationLock = mask;
     }
-    platform::UIDevice::current().setOrientation(orientation);
+    auto& device = platform::UIDevice::current();
+    const bool turned = device.orientation() != orientation;
+    device.setOrientation(orientation);
     // Rotation to the device orientation: the windows lay out again for the allowed orientations.
     for (auto* window : platform::UIApplication::shared().windows()) {
         window->setNeedsLayout();
+    }
+    if (turned) {
+        platform::NotificationCenter::defaultCenter().post(kDeviceOrientationDidChangeNotification);
     }
 }
 

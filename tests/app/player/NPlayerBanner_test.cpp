@@ -74,6 +74,17 @@ TEST_F(NPlayerBannerTest, TheBannerShowsAfterTheReloadDelayAndClosesAfterFifteen
     EXPECT_EQ(frame.size.width, 320);
     EXPECT_EQ(frame.origin.y + frame.size.height, player->playerView->bounds().size.height - 4);
 
+    // With the controls showing it sits 56 points up; turned to landscape it holds the 468 x 60 size.
+    player->playerControl->setHidden(false);
+    player->layoutBanner();
+    EXPECT_EQ(player->adsBannerView->frame().origin.y + 50, player->playerView->bounds().size.height - 56);
+    player->fullScreenButtonTapped();
+    ASSERT_EQ(player->adsBannerView->subviews().size(), 1u);
+    EXPECT_EQ(player->adsBannerView->subviews()[0], player->adsBannerLandscapeContentView);
+    EXPECT_EQ(player->adsBannerView->frame().size.width, 468);
+    player->fullScreenButtonTapped();
+    EXPECT_EQ(player->adsBannerView->subviews()[0], player->adsBannerPotraitContentView);
+
     loop().advance(15);
     EXPECT_TRUE(player->adsBannerView->isHidden());
     EXPECT_TRUE(loop().runUntil([&] { return bannerRequests() == 4; }, 10)) << "requested again";

@@ -1,5 +1,6 @@
 #include "NPlayerFixture.hpp"
 
+#include "App/Base/BaseViewController.hpp"
 #include "App/Helpers/PlayerHelper.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
@@ -144,6 +145,27 @@ TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
     player->backPlayerAction();
     EXPECT_EQ(player->player->currentItem(), nullptr);
+}
+
+// Turning the device: the window rises above the status bar in landscape and the fullscreen icon
+// follows; back in portrait both return.
+TEST_F(NPlayerControlsTest, TurningTheDeviceMovesTheWindowAndTheFullscreenIcon) {
+    show(NPlayerType::vod);
+    ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
+    EXPECT_FALSE(player->settingImage->isHidden()) << "the settings entry shows with the item";
+    const auto icon = [&] { return player->btnFullscreen->image(platform::normal)->name(); };
+
+    player->fullScreenButtonTapped();
+    EXPECT_EQ(window->windowLevel(), platform::UIWindow::levelStatusBar);
+    EXPECT_EQ(icon(), "ic_fullscreen_exit");
+    player->fullScreenButtonTapped();
+    EXPECT_EQ(window->windowLevel(), platform::UIWindow::levelNormal);
+    EXPECT_EQ(icon(), "ic_fullscreen");
+
+    // A player that has left the screen no longer follows the device.
+    window->setRootViewController(nullptr);
+    lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
+    EXPECT_EQ(icon(), "ic_fullscreen");
 }
 
 // The ad durations: the first "reload" entry sets the banner delay, only from an answer of code 0.

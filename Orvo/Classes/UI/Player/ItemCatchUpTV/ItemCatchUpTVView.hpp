@@ -9,7 +9,7 @@
 namespace orvo {
 
 // What the catch-up presenter reports besides the loading steps of BaseView.
-class ItemCatchUpTVView : public BaseView {
+class ItemCatchUpTVView : public virtual BaseView {
 public:
     // A link whose status block says code 0.
     virtual void getLinkSuccess(const GetLinkModel& link) = 0;

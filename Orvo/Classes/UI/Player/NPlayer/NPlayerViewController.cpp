@@ -2,12 +2,16 @@
 
 #include "Analytics/ConvivaManager.hpp"
 #include "App/Base/BaseViewController.hpp"
+#include "App/Base/OrientationChange.hpp"
 #include "App/Base/PlainScreenNib.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
+#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
+#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
+#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
@@ -119,6 +123,12 @@ void NPlayerViewController::viewWillAppear(bool animated) {
                                                     page->contentDidFinishPlaying(notification);
                                                 }
                                             }));
+    observers_.push_back(
+        center.addObserver(kDeviceOrientationDidChangeNotification, [self](const platform::Notification&) {
+            if (auto* page = self.get()) {
+                page->viewWillTransition();
+            }
+        }));
     observers_.push_back(center.addObserver(platform::UIScreen::capturedDidChangeNotification,
                                             [self](const platform::Notification&) {
                                                 if (auto* page = self.get()) {
@@ -335,11 +345,29 @@ void NPlayerViewController::checkCapture() {
 }
 
 void NPlayerViewController::loadContentLink() {
-    // A player without a content type of its own waits for its host's playLink or playUrl.
-    if (contentType == "catchup") {
+    // A player without a content type of its own waits for its host's playLink or playUrl. The
+    // type is compared exactly ("Episode" is none of these).
+    const std::int64_t item = id.value_or(0);
+    if (contentType == "episode") {
+        episodePresenter = std::make_shared<EpisodePresenter>(this);
+        episodePresenter->getEpisodeLink(item);
+    } else if (contentType == "extra") {
+        extrasPresenter = std::make_shared<ExtrasPresenter>(this);
+        extrasPresenter->getExtrasLink(item);
+    } else if (contentType == "clip") {
+        clipPresenter = std::make_shared<ClipPresenter>(this);
+        clipPresenter->getClipLink(item);
+    } else if (contentType == "catchup") {
         catchUpTVPresenter = std::make_shared<ItemCatchUpTVPresenter>(this);
-        catchUpTVPresenter->getLink(id.value_or(0));
+        catchUpTVPresenter->getLink(item);
     }
+}
+
+void NPlayerViewController::showContentError() {
+    loadingActivity->stopAnimating();
+    lblErrorMessage->setText(kCannotLoadTitle);
+    lblErrorMessage->setHidden(false);
+    btnPlay->setHidden(true);
 }
 
 void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {

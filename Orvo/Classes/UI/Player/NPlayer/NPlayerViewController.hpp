@@ -2,6 +2,9 @@
 
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
+#include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
+#include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
+#include "Classes/UI/Player/ProgramVideos/ExtrasView.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -31,6 +34,9 @@ namespace orvo {
 class NPlayerPresenter;
 class NPlayerAdsBridge;
 class ItemCatchUpTVPresenter;
+class EpisodePresenter;
+class ExtrasPresenter;
+class ClipPresenter;
 
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
@@ -38,7 +44,10 @@ class ItemCatchUpTVPresenter;
 // position when the session ends, and draws its own controls.
 class NPlayerViewController : public platform::UIViewController,
                               public NPlayerViewProtocol,
-                              public ItemCatchUpTVView {
+                              public ItemCatchUpTVView,
+                              public EpisodeView,
+                              public ExtrasView,
+                              public ClipView {
 public:
     NPlayerViewController();
     ~NPlayerViewController() override;
@@ -106,6 +115,12 @@ public:
     void handleSliderChange();
     void handleGesturePlayerControl(platform::UIGestureRecognizer& gesture);
     void handleDoubleGestureForwardTime(platform::UIGestureRecognizer& gesture);
+    void settingButtontapped();
+
+    // The device turned (the phone's viewWillTransition(to:with:)): in portrait the status bar's
+    // backdrop shows and the window sits at the normal level; in landscape the backdrop hides and
+    // the window rises above the status bar. The fullscreen icon and the banner follow.
+    void viewWillTransition();
 
     // The screen started or stopped being recorded or mirrored.
     void checkStatusRecording();
@@ -118,8 +133,26 @@ public:
     void requestAds(const std::string& adTag);
     void destroyAdsManager();
 
-    // Content mode: the presenter that fetches a catch-up recording's link for this player.
+    // Content mode: the presenter that fetches the link of this player's item, by its content type
+    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
+    std::shared_ptr<EpisodePresenter> episodePresenter;
+    std::shared_ptr<ExtrasPresenter> extrasPresenter;
+    std::shared_ptr<ClipPresenter> clipPresenter;
     std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter;
+    // An episode, extra or clip link plays with its ad tag; one refused leaves the error label.
+    void showEpisodeLink(const GetLinkModel& link) override { getLinkSuccess(link); }
+    void showExtrasLink(const GetLinkModel& link) override { getLinkSuccess(link); }
+    void showClipLink(const GetLinkModel& link) override { getLinkSuccess(link); }
+    void showEpisodeEmpty() override { showContentError(); }
+    void showExtrasEmpty() override { showContentError(); }
+    void showClipEmpty() override { showContentError(); }
+    // Lists and searches are not the player's.
+    void showEpisode(const EpisodeModel&) override {}
+    void showExtras(const ExtrasModel&) override {}
+    void showClip(const ClipModel&) override {}
+    void showSearchEpisode(const EpisodeModel&, std::int64_t) override {}
+    void showSearchExtras(const ExtrasModel&, std::int64_t) override {}
+    void showSearchClip(const ClipModel&, std::int64_t) override {}
     void getLinkSuccess(const GetLinkModel& link) override;
     void getLinkFailure(std::int64_t code, const std::string& message) override;
     void showMessage(const std::string& message) override;
@@ -137,6 +170,10 @@ public:
     // later if one loaded; it stays for the auto-close interval, then the cycle starts again.
     void loadBanner(double interval);
     void setBannerHidden(bool hidden);
+    // Puts the landscape (468 x 60) or the portrait (320 x 50) banner in the container.
+    void setBannerContent(bool landscape);
+    // Places the container at the bottom centre of the video: 4 points up, 56 with the controls.
+    void layoutBanner();
     void closeAdsBannerTapped();
 
     // The alert of an item that cannot play.
@@ -161,13 +198,14 @@ private:
     void hideBanner();
     void setupBanner();
     void bannerDue();
-    void layoutBanner();
     void showContentView();
     void pauseContent();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
     void loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready);
     void setItem(const platform::URL& url, platform::CMTime duration);
     void presentUnplayableAlert();
+    // The content-mode link was refused: the error label takes the play button's place.
+    void showContentError();
     void loadContentLink();
     void skip(bool forward);
     void updatePlaybackTime(platform::CMTime time);

@@ -126,13 +126,16 @@ void NPlayerViewController::setBannerHidden(bool hidden) {
     adsBannerView->setHidden(hidden);
     adsBannerButtonView->setHidden(hidden);
     if (!hidden) {
-        for (const auto& subview : adsBannerView->subviews()) {
-            subview->removeFromSuperview();
-        }
-        adsBannerView->addSubview(isLandscape() ? adsBannerLandscapeContentView
-                                                : adsBannerPotraitContentView);
+        setBannerContent(isLandscape());
         layoutBanner();
     }
+}
+
+void NPlayerViewController::setBannerContent(bool landscape) {
+    for (const auto& subview : adsBannerView->subviews()) {
+        subview->removeFromSuperview();
+    }
+    adsBannerView->addSubview(landscape ? adsBannerLandscapeContentView : adsBannerPotraitContentView);
 }
 
 void NPlayerViewController::layoutBanner() {

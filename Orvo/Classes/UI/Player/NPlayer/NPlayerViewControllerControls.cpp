@@ -4,6 +4,7 @@
 #include "Extension/PlaybackTime.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/media/AVPlayerItem.hpp"
+#include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIDevice.hpp"
@@ -11,6 +12,7 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImpactFeedbackGenerator.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +95,9 @@ void NPlayerViewController::buildViews() {
     loadingActivity->setAccessibilityIdentifier("player.loading");
     root.addSubview(loadingActivity);
     lblErrorMessage = makeTimeLabel("player.error");
+    lblErrorMessage->setFrame({16, bounds.size.height / 2 - 12, bounds.size.width - 32, 24});
+    lblErrorMessage->setTextAlignment(platform::NSTextAlignment::center);
+    lblErrorMessage->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth | kCentred);
     lblErrorMessage->setHidden(true);
     root.addSubview(lblErrorMessage);
 }
@@ -135,6 +140,16 @@ void NPlayerViewController::buildControls() {
     settingImage->setFrame({width - 40, 8, 32, 32});
     settingImage->setAutoresizingMask(platform::UIViewAutoresizing::flexibleLeftMargin);
     settingImage->setHidden(true);
+    settingImage->setUserInteractionEnabled(true);
+    settingImage->setAccessibilityIdentifier("player.settings");
+    auto settingTap = std::make_shared<platform::UITapGestureRecognizer>();
+    settingTap->addAction(
+        [self = platform::WeakRef<NPlayerViewController>(this)](platform::UIGestureRecognizer&) {
+            if (auto* page = self.get()) {
+                page->settingButtontapped();
+            }
+        });
+    settingImage->addGestureRecognizer(settingTap);
     btnLive = makeButton("ic_live", "player.live");
     btnLive->setTitle("LIVE");
     btnLive->setFrame({8, height - 36, 56, 24});
@@ -210,6 +225,7 @@ void NPlayerViewController::configureControls(platform::CMTime duration) {
         btnBackPlayer->setHidden(true);
     }
     btnFullscreen->setHidden(quiz);
+    settingImage->setHidden(quiz);
     if (live || raw == "catchup") {
         btnPlay->setHidden(false);
     } else if (quiz) {
@@ -361,6 +377,29 @@ void NPlayerViewController::fullScreenButtonTapped() {
     if (auto* host = delegate.get()) {
         host->playerDidTapFullscreen();
     }
+}
+
+void NPlayerViewController::settingButtontapped() {
+    std::puts("settingButtontapped");
+}
+
+void NPlayerViewController::viewWillTransition() {
+    const auto orientation = platform::UIDevice::current().orientation();
+    const bool portrait = orientation == platform::UIDeviceOrientation::portrait ||
+                          orientation == platform::UIDeviceOrientation::portraitUpsideDown;
+    auto& application = platform::UIApplication::shared();
+    if (platform::UIView* backdrop = statusBarView(application)) {
+        backdrop->setBackgroundColor(portrait ? platform::UIColor::white(40.0 / 255, 1)
+                                              : platform::UIColor::clear());
+        backdrop->setHidden(!portrait);
+    }
+    if (platform::UIWindow* window = application.keyWindow()) {
+        window->setWindowLevel(portrait ? platform::UIWindow::levelNormal
+                                        : platform::UIWindow::levelStatusBar);
+    }
+    btnFullscreen->setImage(platform::UIImage::named(portrait ? "ic_fullscreen" : "ic_fullscreen_exit"));
+    setBannerContent(!portrait);
+    layoutBanner();
 }
 
 void NPlayerViewController::playerNextButtonTapped() {

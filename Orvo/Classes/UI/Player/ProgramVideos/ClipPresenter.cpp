@@ -1,0 +1,35 @@
+#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
+
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+
+namespace orvo {
+
+namespace {
+
+ProgramVideoReports<ClipModel, ClipView> reports() {
+    return {&ClipView::showClip, &ClipView::showClipLink, &ClipView::showClipEmpty, &ClipView::showSearchClip,
+            nullptr};
+}
+
+} // namespace
+
+void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(ClipApi::getClip{programId, page, length}, listAnswer(view(), reports()));
+}
+
+void ClipPresenter::getClipLink(std::int64_t id) {
+    provider.request(ClipApi::getClipLink{id}, linkAnswer(view(), reports()));
+}
+
+void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
+                     searchAnswer(view(), page, reports()));
+}
+
+} // namespace orvo

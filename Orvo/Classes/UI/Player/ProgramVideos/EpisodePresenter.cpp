@@ -1,0 +1,53 @@
+#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
+
+#include "App/AppDelegate.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Core/Storage/CoreDataUtil.hpp"
+
+#include <memory>
+
+namespace orvo {
+
+namespace {
+
+// Writes the episodes into the app-wide cache of the application object's container. Without an
+// application object (nothing launched) there is no container to write to.
+void keepEpisodes(const EpisodeModel& model) {
+    AppDelegate* app = AppDelegate::current();
+    if (!app) {
+        return;
+    }
+    // The application object outlives every screen; the cache refers to it without owning it.
+    const std::shared_ptr<PersistentContainerOwner> owner(std::shared_ptr<void>(), app);
+    CoreDataUtil::shared(owner).saveEpisodes("Episode", model);
+}
+
+ProgramVideoReports<EpisodeModel, EpisodeView> reports() {
+    return {&EpisodeView::showEpisode, &EpisodeView::showEpisodeLink, &EpisodeView::showEpisodeEmpty,
+            &EpisodeView::showSearchEpisode, &keepEpisodes};
+}
+
+} // namespace
+
+void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, std::int64_t page,
+                                  std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(EpisodeApi::getEpisode{programId, season, page, length}, listAnswer(view(), reports()));
+}
+
+void EpisodePresenter::getEpisodeLink(std::int64_t id) {
+    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer(view(), reports()));
+}
+
+void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
+                                              std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
+                     searchAnswer(view(), page, reports()));
+}
+
+} // namespace orvo

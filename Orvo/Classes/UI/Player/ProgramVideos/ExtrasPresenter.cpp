@@ -1,0 +1,36 @@
+#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
+
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+
+namespace orvo {
+
+namespace {
+
+ProgramVideoReports<ExtrasModel, ExtrasView> reports() {
+    return {&ExtrasView::showExtras, &ExtrasView::showExtrasLink, &ExtrasView::showExtrasEmpty,
+            &ExtrasView::showSearchExtras, nullptr};
+}
+
+} // namespace
+
+void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer(view(), reports()));
+}
+
+void ExtrasPresenter::getExtrasLink(std::int64_t id) {
+    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer(view(), reports()));
+}
+
+void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
+                                           std::int64_t length) {
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+    provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
+                     searchAnswer(view(), page, reports()));
+}
+
+} // namespace orvo

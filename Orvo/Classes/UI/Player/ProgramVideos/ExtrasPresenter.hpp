@@ -1,0 +1,26 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Player/ProgramVideos/ExtrasView.hpp"
+#include "Core/Network/ExtrasApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// A programme's extras, an extra's stream link and the extras search, reported to one view.
+class ExtrasPresenter : public BasePresenter<ExtrasView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<ExtrasApi> provider;
+
+    void getExtras(std::int64_t programId, std::int64_t page, std::int64_t length);
+    // No loading step before it; the loading step still ends after the answer.
+    void getExtrasLink(std::int64_t id);
+    void searchExtraByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length);
+};
+
+} // namespace orvo
