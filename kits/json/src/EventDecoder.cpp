@@ -29,7 +29,7 @@ struct Frame {
     void* out = nullptr;
     Slot next;              // record and map: the slot the last key named
     std::uint64_t seen = 0; // record: the members met so far, one bit each
-    std::size_t cursor = 0; // record: the member looked at first for the next key
+    std::size_t cursor = 0; // record: the member the search for the next key starts at
 };
 
 // Keys are short: compared eight bytes at a time in place, rather than through a call to memcmp.
@@ -293,15 +293,16 @@ private:
         }
         const std::size_t count = top.shape->fieldCount;
         const FieldShape* fields = top.shape->fields;
+        // Answers mostly list keys in the order the record declares them, with a few the record
+        // does not list between: the search starts after the previous match and wraps around.
         std::size_t found = count;
-        if (top.cursor < count && sameKey(name, fields[top.cursor].name)) {
-            found = top.cursor;
-        } else {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (sameKey(name, fields[i].name)) {
-                    found = i;
-                    break;
-                }
+        for (std::size_t n = 0, i = top.cursor; n < count; ++n, ++i) {
+            if (i == count) {
+                i = 0;
+            }
+            if (sameKey(name, fields[i].name)) {
+                found = i;
+                break;
             }
         }
         if (found == count) {
@@ -313,7 +314,7 @@ private:
             return false;
         }
         top.seen |= bit;
-        top.cursor = found + 1;
+        top.cursor = found + 1 == count ? 0 : found + 1;
         const FieldShape& field = fields[found];
         top.next = {field.shape, field.at(top.out), field.absence};
         return true;
