@@ -11,6 +11,7 @@
 #include <boost/json/parse.hpp>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include <sys/resource.h>
@@ -283,13 +284,21 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The fastest of `rounds` runs of `body`, in seconds of CPU time.
-template <class Body> double fastest(int rounds, Body body) {
-    double best = 1e9;
+// One run of `body`, in seconds of this thread's CPU time.
+template <class Body> double timed(Body& body) {
+    const double start = threadSeconds();
+    body();
+    return threadSeconds() - start;
+}
+
+// The fastest of `rounds` runs of each body, in seconds of CPU time. The bodies take turns, so a
+// change in the machine's load touches them alike.
+template <class... Bodies> std::array<double, sizeof...(Bodies)> fastest(int rounds, Bodies... bodies) {
+    std::array<double, sizeof...(Bodies)> best;
+    best.fill(1e9);
     for (int i = 0; i < rounds; ++i) {
-        const double start = threadSeconds();
-        body();
-        best = std::min(best, threadSeconds() - start);
+        std::size_t which = 0;
+        ((best[which] = std::min(best[which], timed(bodies)), ++which), ...);
     }
     return best;
 }
@@ -310,23 +319,34 @@ bool decodes(const std::string& text) {
     return result.ok();
 }
 
+// The same decode through a parsed tree (the path decode() takes only for texts that do not
+// decode): parse into the arena, then read the records from the tree.
+bool decodesThroughTree(const std::string& text) {
+    kits::json::detail::Document document(text);
+    auto result = kits::json::decodeValue<lineup::Answer>(*document.root());
+    benchmark::DoNotOptimize(result);
+    return result.ok();
+}
+
 void BM_Figures(benchmark::State& state) {
     const std::string& text = lineup::answer();
     const std::string small = lineup::answerOf(0.5);
     const std::string large = lineup::answerOf(50);
     for (auto _ : state) {
-        const double arenaParse = fastest(20, [&] { parseIntoArena(text); });
-        const double heapParse = fastest(20, [&] {
-            boost::json::value value = boost::json::parse(text);
-            benchmark::DoNotOptimize(value);
-        });
-        const double decode = fastest(20, [&] { decodes(text); });
-        const double decodeSmall = fastest(100, [&] { decodes(small); });
-        const double decodeLarge = fastest(3, [&] { decodes(large); });
-        const double arenaParseSmall = fastest(100, [&] { parseIntoArena(small); });
-        const double arenaParseLarge = fastest(3, [&] { parseIntoArena(large); });
+        const auto [arenaParse, heapParse, decode, treeDecode] = fastest(
+            30, [&] { parseIntoArena(text); },
+            [&] {
+                boost::json::value value = boost::json::parse(text);
+                benchmark::DoNotOptimize(value);
+            },
+            [&] { decodes(text); }, [&] { decodesThroughTree(text); });
+        const auto [arenaParseSmall, decodeSmall] = fastest(
+            150, [&] { parseIntoArena(small); }, [&] { decodes(small); });
+        const auto [arenaParseLarge, decodeLarge] = fastest(
+            5, [&] { parseIntoArena(large); }, [&] { decodes(large); });
         state.counters["decode_vs_arena_parse"] = arenaParse / decode;
         state.counters["decode_vs_heap_parse"] = heapParse / decode;
+        state.counters["tree_decode_vs_arena_parse"] = arenaParse / treeDecode;
         state.counters["decode_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / decode;
         state.counters["arena_parse_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / arenaParse;
         // Time growth for ten times the bytes (1.0 is linear), and per byte at each size.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Start-up beside the launch's own requests replayed with curl, in the same run.
 #
-# A launch is `orvo --demo --script` with `screen` and `quit` in a fresh data folder: process
-# start, demo service start, the launch sequence, the first screen, the end. The replay is one curl
-# process sending the requests that launch sent (read from its request log), in order, on one
-# connection, to a demo service started beforehand. Prints the median wall time and the median CPU
-# time (user + system, which a loaded machine disturbs less) of each over the rounds, and the
-# ratios.
+# One demo service is started before anything is timed, and both sides talk to it. A launch is
+# `orvo --demo --service-ports ... --script` with `screen` and `quit` in a fresh data folder: process
+# start, the launch sequence, the first screen, the end. The replay is one curl process sending the
+# requests that launch sent, in order: every request the service saw from it (the pictures too),
+# with the query strings the app's request log gives. Launches and replays take turns. Prints the
+# median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
+# each over the rounds, and the ratios.
 #
 # Usage: bench/startup_vs_curl.sh BUILD_DIR [ROUNDS]   (a Release build with -DORVO_BENCH=ON)
 set -euo pipefail
@@ -24,21 +25,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-printf 'screen\nquit\n' >"$work/script"
-launch() { # data folder, request log
-  ORVO_REQUEST_LOG=$2 "$orvo" --demo --data-dir "$1" --script "$work/script" >/dev/null 2>&1
-}
-
-# The launch's requests, as "METHOD URL" lines.
-launch "$work/first" "$work/requests.log"
-grep '^Request: ' "$work/requests.log" | sed 's/^Request: //' >"$work/requests"
-[ -s "$work/requests" ] || { echo "the launch sent no request" >&2; exit 1; }
-
 https_port=$((20000 + RANDOM % 20000))
 # The service ends when its standard input closes: hold it open until this script ends.
 mkfifo "$work/stdin"
 "$service" --https-port "$https_port" --http-port $((https_port + 1)) --state-dir "$state" \
-  <"$work/stdin" >/dev/null 2>&1 &
+  <"$work/stdin" >/dev/null 2>>"$work/service.log" &
 service_pid=$!
 exec 9>"$work/stdin"
 for _ in $(seq 100); do
@@ -47,6 +38,19 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+printf 'screen\nquit\n' >"$work/script"
+launch=("$orvo" --demo --service-ports "$https_port,$((https_port + 1))" --script "$work/script")
+
+# The launch's requests, as "METHOD URL" lines: the service logs each one without its query, the
+# app's request log has the query of those it sends through its API client.
+logged=$(stat -c %s "$work/service.log")
+ORVO_REQUEST_LOG=$work/requests.log "${launch[@]}" --data-dir "$work/first" >/dev/null 2>&1
+grep '^Request: ' "$work/requests.log" | sed 's/^Request: //' >"$work/api-requests" || true
+tail -c +$((logged + 1)) "$work/service.log" | sed -n 's/^demo-service: \([A-Z]*\) \([^ ]*\) -> .*/\1 \2/p' |
+  awk 'NR == FNR { full[$1 " " substr($2, 1, index($2 "?", "?") - 1)] = $2; next }
+       { print $1, ($0 in full) ? full[$0] : $2 }' "$work/api-requests" - >"$work/requests"
+[ -s "$work/requests" ] || { echo "the launch sent no request" >&2; exit 1; }
+
 replay_args=()
 while read -r method url; do
   [ ${#replay_args[@]} -gt 0 ] && replay_args+=(--next)
@@ -54,9 +58,16 @@ while read -r method url; do
     --connect-to "::127.0.0.1:$https_port" "$url")
 done <"$work/requests"
 
-seconds() { # command...: "wall cpu" in seconds
-  /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1
-  awk '{ print $1, $2 + $3 }' "$work/time"
+seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage)
+  python3 -c '
+import os, sys, time
+null = os.open(os.devnull, os.O_WRONLY)
+start = time.perf_counter()
+pid = os.posix_spawnp(sys.argv[1], sys.argv[1:], os.environ,
+                      file_actions=[(os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)])
+_, status, used = os.wait4(pid, 0)
+wall = time.perf_counter() - start
+print(f"{wall:.6f} {used.ru_utime + used.ru_stime:.6f}")' "$@"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -64,7 +75,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/replays"
 for round in $(seq "$rounds"); do
   rm -rf "$work/data"
-  seconds "$orvo" --demo --data-dir "$work/data" --script "$work/script" >>"$work/launches"
+  seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }

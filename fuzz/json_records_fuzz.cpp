@@ -1,11 +1,13 @@
-// Service answers decoded into the app's records: decoding never crashes, and a record that
-// decodes encodes to JSON that decodes to the same record.
+// Service answers decoded into the app's records: decoding never crashes, it gives what reading a
+// parsed tree gives (the same record or the same error), and a record that decodes encodes to JSON
+// that decodes to the same record.
 #include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "Core/Network/Models/VisitorModel.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "kits/json/Decode.hpp"
 #include "kits/json/Encode.hpp"
+#include "kits/json/detail/Document.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +15,22 @@
 
 namespace {
 
+// The decoder reads most texts from the parser's events; the tree is the reference.
+template <class Record>
+bool agreesWithTree(std::string_view text, const kits::json::Result<Record>& decoded) {
+    kits::json::detail::Document document(text);
+    if (document.root() == nullptr) {
+        return !decoded && decoded.error() == *document.error();
+    }
+    auto tree = kits::json::decodeValue<Record>(*document.root());
+    return decoded ? tree && tree.value() == decoded.value() : !tree && tree.error() == decoded.error();
+}
+
 template <class Record> void roundTrip(std::string_view text) {
     auto decoded = kits::json::decode<Record>(text);
+    if (!agreesWithTree(text, decoded)) {
+        std::abort();
+    }
     if (!decoded) {
         return;
     }

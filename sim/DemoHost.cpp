@@ -29,11 +29,20 @@ DemoHost::~DemoHost() {
 }
 
 std::optional<std::string> DemoHost::start(const DemoOptions& options) {
-    demo_service::DemoService::Options serviceOptions;
-    serviceOptions.stateDir = defaultStateDir();
-    service_ = std::make_unique<demo_service::DemoService>(serviceOptions);
-    if (auto error = service_->start()) {
-        return "the demo service did not start: " + *error;
+    std::pair<int, int> ports;
+    fs::path caFile;
+    if (options.servicePorts) {
+        ports = *options.servicePorts;
+        caFile = defaultStateDir() / "demo-ca.pem"; // where the service keeps its certificate
+    } else {
+        demo_service::DemoService::Options serviceOptions;
+        serviceOptions.stateDir = defaultStateDir();
+        service_ = std::make_unique<demo_service::DemoService>(serviceOptions);
+        if (auto error = service_->start()) {
+            return "the demo service did not start: " + *error;
+        }
+        ports = {service_->httpsPort(), service_->httpPort()};
+        caFile = service_->caFile();
     }
 
     std::string error;
@@ -41,11 +50,11 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
     if (!bundle) {
         return "the app's bundle does not load: " + error;
     }
-    boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(service_->httpsPort()),
-                                 ":80:127.0.0.1:" + std::to_string(service_->httpPort())};
+    boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(ports.first),
+                                 ":80:127.0.0.1:" + std::to_string(ports.second)};
     platform::Bundle demoBundle =
         bundle->withIdentifier(options.bundleIdentifier.value_or(bundle->identifier()))
-            .withSetting("httpCAFile", boost::json::string(service_->caFile().string()))
+            .withSetting("httpCAFile", boost::json::string(caFile.string()))
             .withSetting("httpConnectTo", std::move(connectTo));
     platform::Bundle::setMain(demoBundle);
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvo::sim {
 
@@ -23,9 +24,13 @@ struct DemoOptions {
     bool virtualClock = false;
     // The payload of the notification the user opened to start the app (a cold start from a push).
     std::optional<boost::json::object> launchNotification;
+    // The HTTPS and HTTP ports of a demo service already running with the default state folder
+    // (its certificate is there); a service of its own is started when absent.
+    std::optional<std::pair<int, int>> servicePorts;
 };
 
-// Runs the app the way a phone would, against the demo service started on free loopback ports:
+// Runs the app the way a phone would, against the demo service started on free loopback ports (or
+// one already running):
 // the app's bundle with its hosts pointed at that service, the installation in its data folder,
 // and the application object launched. The phone's events (open, push, ...) are commands of the
 // command table that act on app().
@@ -41,6 +46,7 @@ public:
     // The running app; null before start and after stop.
     AppDelegate* app() const { return app_.get(); }
     bool virtualClock() const { return virtualClock_; }
+    // The service started here; null when the app uses one already running.
     demo_service::DemoService* service() const { return service_.get(); }
     // Tells the app it is about to end and stops the service.
     void stop();

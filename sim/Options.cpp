@@ -1,5 +1,6 @@
 #include "Options.hpp"
 
+#include <charconv>
 #include <map>
 
 namespace orvo::sim {
@@ -7,7 +8,7 @@ namespace orvo::sim {
 const char* const usageText =
     "usage: orvo --gallery [--script FILE] [--screenshots DIR]\n"
     "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json] [--script FILE]\n"
-    "                   [--screenshots DIR]\n"
+    "                   [--screenshots DIR] [--service-ports HTTPS,HTTP]\n"
     "       orvo --help\n"
     "\n"
     "  --gallery       show the interface kit's gallery\n"
@@ -20,6 +21,9 @@ const char* const usageText =
     "                  start the app from a notification with that payload\n"
     "  --screenshots DIR\n"
     "                  where screenshots with a relative path go (the working folder otherwise)\n"
+    "  --service-ports HTTPS,HTTP\n"
+    "                  use the demo service already running on these loopback ports (started by\n"
+    "                  orvo-demo-service with its default state folder) instead of starting one\n"
     "\n"
     "Answers go to standard output, the app's own lines and errors to standard error.\n"
     "Type help in the shell for its commands.\n";
@@ -37,11 +41,30 @@ std::optional<std::string>* valueSlot(Options& options, const std::string& name)
     return it == slots.end() ? nullptr : &(options.*(it->second));
 }
 
+// "HTTPS,HTTP": two port numbers from 1 to 65535.
+std::optional<std::pair<int, int>> readServicePorts(const std::string& text) {
+    int ports[2] = {0, 0};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 2; ++i) {
+        auto [next, ec] = std::from_chars(at, end, ports[i]);
+        if (ec != std::errc() || ports[i] < 1 || ports[i] > 65535 || next == at)
+            return std::nullopt;
+        at = next;
+        if (i == 0 && (at == end || *at++ != ','))
+            return std::nullopt;
+    }
+    if (at != end)
+        return std::nullopt;
+    return std::make_pair(ports[0], ports[1]);
+}
+
 std::optional<std::string> checkCombination(const Options& options) {
     if (options.gallery == options.demo)
         return options.gallery ? "--gallery and --demo exclude each other" : "nothing to run";
-    if (options.gallery && (options.dataDir || options.bundleId || options.launchPush))
-        return "--data-dir, --bundle-id and --launch-push go with --demo";
+    if (options.gallery &&
+        (options.dataDir || options.bundleId || options.launchPush || options.servicePorts))
+        return "--data-dir, --bundle-id, --launch-push and --service-ports go with --demo";
     return std::nullopt;
 }
 
@@ -59,15 +82,20 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             options.gallery = true;
         } else if (argument == "--demo") {
             options.demo = true;
-        } else if (auto* slot = valueSlot(options, argument); slot || argument == "--screenshots") {
+        } else if (auto* slot = valueSlot(options, argument);
+                   slot || argument == "--screenshots" || argument == "--service-ports") {
             if (i + 1 >= argc) {
                 error = argument + " needs a value";
                 return std::nullopt;
             }
-            if (slot)
+            if (slot) {
                 *slot = argv[++i];
-            else
+            } else if (argument == "--screenshots") {
                 options.screenshotFolder = argv[++i];
+            } else if (!(options.servicePorts = readServicePorts(argv[++i]))) {
+                error = "--service-ports needs two ports: HTTPS,HTTP";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option: " + argument;
             return std::nullopt;

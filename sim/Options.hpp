@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvo::sim {
 
@@ -15,6 +16,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> bundleId;
     std::optional<std::string> launchPush;
+    // The HTTPS and HTTP ports of a demo service already running, to use instead of starting one.
+    std::optional<std::pair<int, int>> servicePorts;
     std::filesystem::path screenshotFolder;
 };
 

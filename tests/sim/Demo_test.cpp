@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
+#include "demo_service/DemoService.hpp"
 #include "support/ChildOutput.hpp"
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,21 @@ TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {
     EXPECT_EQ(out.find("-SECRET"), std::string::npos);
 }
 
+// A launch can use a demo service that is already running (the start-up benchmark times the app
+// alone that way): it starts none of its own and sends its requests to that one.
+TEST_F(DemoRun, UsesADemoServiceAlreadyRunningWhenGivenItsPorts) {
+    demo_service::DemoService::Options options;
+    options.stateDir = fs::temp_directory_path() / ("orvo-demo-service-" + std::to_string(::getuid()));
+    demo_service::DemoService service(options);
+    ASSERT_EQ(service.start(), std::nullopt);
+    std::ofstream(folder / "script.txt") << "tap Skip\nscreen\nquit\n";
+    const std::string ports = std::to_string(service.httpsPort()) + "," + std::to_string(service.httpPort());
+    ASSERT_EQ(run("--service-ports " + ports + " --script script.txt"), 0) << err;
+    EXPECT_NE(out.find("[PillarViewController]"), std::string::npos) << out;
+    EXPECT_FALSE(service.requests().empty());
+    service.stop();
+}
+
 // Every command that follows a link waits for the route the app scheduled and says where it led,
 // so the next command sees the new screen without a `wait`.
 TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
@@ -238,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "not a collection name"},
         DemoErrorCase{"dataDirWithoutValue", "--data-dir", "", 2, "--data-dir needs a value"},
         DemoErrorCase{"galleryAndDemo", "--gallery", "", 2, "exclude each other"},
+        DemoErrorCase{"servicePortsWithoutValue", "--service-ports", "", 2, "--service-ports needs a value"},
+        DemoErrorCase{"servicePortsOne", "--service-ports 8443", "", 2, "needs two ports: HTTPS,HTTP"},
+        DemoErrorCase{"servicePortsOutOfRange", "--service-ports 8443,70000", "", 2,
+                      "needs two ports: HTTPS,HTTP"},
+        DemoErrorCase{"servicePortsNotNumbers", "--service-ports a,b", "", 2, "needs two ports: HTTPS,HTTP"},
         DemoErrorCase{"launchPushOfAMissingFile", "--launch-push nowhere.json", "", 2,
                       "cannot read payload: nowhere.json"},
         DemoErrorCase{"waitForever", "--script script.txt", "wait inf\n", 1, "usage: wait SECONDS"},

@@ -6,20 +6,11 @@
 #include <string>
 
 namespace kits::json::detail {
-namespace {
-
-// Nesting deeper than this is refused rather than followed: no answer of the service comes close,
-// and the limit keeps hostile input from exhausting the stack.
-constexpr std::size_t kMaxDepth = 64;
-
-} // namespace
 
 // root_ lives in the arena too: assigning the parsed tree to a value of another allocator would copy it.
 Document::Document(std::string_view text) : arena_(initialArenaSize(text)), root_(&arena_) {
-    boost::json::parse_options options;
-    options.max_depth = kMaxDepth;
     unsigned char stack[BOOST_JSON_STACK_BUFFER_SIZE];
-    boost::json::parser parser(boost::json::storage_ptr(), options, stack);
+    boost::json::parser parser(boost::json::storage_ptr(), parseOptions(), stack);
     parser.reset(&arena_);
 
     // The text is complete: a value cut short fails here as incomplete, trailing bytes as extra data.

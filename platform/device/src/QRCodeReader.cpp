@@ -1,6 +1,6 @@
 #include "platform/device/QRCodeReader.hpp"
 
-#include <zbar.h>
+#include "ZbarLibrary.hpp"
 
 #include <memory>
 
@@ -8,7 +8,8 @@ namespace platform {
 
 std::vector<std::string> readQRCodes(const Bitmap& bitmap) {
     std::vector<std::string> texts;
-    if (bitmap.isEmpty() ||
+    const detail::ZbarLibrary* zbar = detail::ZbarLibrary::shared();
+    if (zbar == nullptr || bitmap.isEmpty() ||
         bitmap.rgba.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) {
         return texts;
     }
@@ -20,20 +21,19 @@ std::vector<std::string> readQRCodes(const Bitmap& bitmap) {
         grey[i] = static_cast<unsigned char>((luma * p[3] + 255u * (255u - p[3])) / 255u);
     }
     std::unique_ptr<zbar::zbar_image_scanner_t, void (*)(zbar::zbar_image_scanner_t*)> scanner(
-        zbar::zbar_image_scanner_create(), zbar::zbar_image_scanner_destroy);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    std::unique_ptr<zbar::zbar_image_t, void (*)(zbar::zbar_image_t*)> image(zbar::zbar_image_create(),
-                                                                             zbar::zbar_image_destroy);
-    zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(bitmap.width),
-                              static_cast<unsigned>(bitmap.height));
-    zbar::zbar_image_set_data(image.get(), grey.data(), grey.size(), nullptr);
-    if (zbar::zbar_scan_image(scanner.get(), image.get()) > 0) {
-        for (auto* symbol = zbar::zbar_image_first_symbol(image.get()); symbol;
-             symbol = zbar::zbar_symbol_next(symbol)) {
-            unsigned length = zbar::zbar_symbol_get_data_length(symbol);
-            texts.emplace_back(zbar::zbar_symbol_get_data(symbol), length);
+        zbar->imageScannerCreate(), zbar->imageScannerDestroy);
+    zbar->imageScannerSetConfig(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    zbar->imageScannerSetConfig(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    std::unique_ptr<zbar::zbar_image_t, void (*)(zbar::zbar_image_t*)> image(zbar->imageCreate(),
+                                                                             zbar->imageDestroy);
+    zbar->imageSetFormat(image.get(), zbar_fourcc('Y', '8', '0', '0'));
+    zbar->imageSetSize(image.get(), static_cast<unsigned>(bitmap.width),
+                       static_cast<unsigned>(bitmap.height));
+    zbar->imageSetData(image.get(), grey.data(), grey.size(), nullptr);
+    if (zbar->scanImage(scanner.get(), image.get()) > 0) {
+        for (auto* symbol = zbar->imageFirstSymbol(image.get()); symbol; symbol = zbar->symbolNext(symbol)) {
+            unsigned length = zbar->symbolGetDataLength(symbol);
+            texts.emplace_back(zbar->symbolGetData(symbol), length);
         }
     }
     return texts;

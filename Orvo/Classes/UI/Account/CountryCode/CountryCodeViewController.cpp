@@ -275,7 +275,7 @@ CountryCodeViewController::cellForRow(platform::UITableView& table, platform::In
     if (isSearching) {
         const auto& country = countryCodeModelDataSearch.at(row);
         cell->lblName->setText(country.name + " (" + country.code + ")");
-        cell->lblCode->setText("+" + AccountInput::withoutPlus(country.phoneCode));
+        cell->lblCode->setText(std::string("+").append(AccountInput::withoutPlus(country.phoneCode)));
         return cell;
     }
     const auto* key = sectionKey(indexPath.section);
@@ -288,7 +288,7 @@ CountryCodeViewController::cellForRow(platform::UITableView& table, platform::In
     }
     cell->lblName->setText(name);
     if (const auto calls = phoneCodeDictionary.find(*key); calls != phoneCodeDictionary.end()) {
-        cell->lblCode->setText("+" + AccountInput::withoutPlus(calls->second.at(row)));
+        cell->lblCode->setText(std::string("+").append(AccountInput::withoutPlus(calls->second.at(row))));
     }
     return cell;
 }

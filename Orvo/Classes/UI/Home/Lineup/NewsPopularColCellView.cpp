@@ -12,7 +12,7 @@ void NewsPopularColCellView::configureCell(const std::optional<graphql::NewsTaga
     if (button == nullptr) {
         return;
     }
-    button->setTitle("#" + (tag ? tag->tag().value_or("") : std::string()));
+    button->setTitle(std::string("#").append(tag ? tag->tag().value_or("") : std::string()));
     GlobalController::setGradientBackground(
         *button, {platform::UIColor::rgb255(5, 181, 245), platform::UIColor::rgb255(0, 121, 255)}, 8);
 }

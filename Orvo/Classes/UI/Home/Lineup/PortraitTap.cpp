@@ -16,7 +16,7 @@ LandscapeLargeCollectionCellEntity portraitTapEntity(const std::optional<Portrai
     entity.duration = 0;
     entity.season = 0;
     entity.episode = 0;
-    entity.channel = "1";
+    entity.channel = std::string("1"); // moved in: g++ 12 -O3 warns falsely (-Wrestrict) on the literal
     entity.isDrm = "";
     entity.chat = "";
     entity.startDate = "";

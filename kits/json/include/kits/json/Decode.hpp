@@ -2,6 +2,7 @@
 
 #include "kits/json/Result.hpp"
 #include "kits/json/detail/Document.hpp"
+#include "kits/json/detail/EventDecoder.hpp"
 #include "kits/json/detail/Failure.hpp"
 #include "kits/json/detail/Reader.hpp"
 
@@ -30,7 +31,17 @@ template <class T> Result<T> decodeValue(const boost::json::value& value) {
 
 // Parses `text` as one JSON document (nothing but white space may follow it) and decodes it into T.
 // Malformed JSON fails with the position and the parser's reason.
+//
+// A text that decodes is read straight from the parser's events into T; anything else (and the
+// rare text the event path leaves alone) is parsed again into a tree and read from there, which
+// says what is wrong and where.
 template <class T> Result<T> decode(std::string_view text) {
+    {
+        T out{};
+        if (detail::decodeEvents(text, detail::shapeOf<T>, &out)) {
+            return out;
+        }
+    }
     detail::Document document(text);
     if (document.root() == nullptr) {
         return *document.error();

@@ -3,6 +3,7 @@
 #include "kits/json/DecodeError.hpp"
 
 #include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse_options.hpp>
 #include <boost/json/value.hpp>
 
 #include <algorithm>
@@ -11,6 +12,17 @@
 #include <string_view>
 
 namespace kits::json::detail {
+
+// Nesting deeper than this is refused rather than followed: no answer of the service comes close,
+// and the limit keeps hostile input from exhausting the stack.
+inline constexpr std::size_t kMaxDepth = 64;
+
+// What every parse of a text to decode accepts: standard JSON, nested at most kMaxDepth deep.
+inline boost::json::parse_options parseOptions() {
+    boost::json::parse_options options;
+    options.max_depth = kMaxDepth;
+    return options;
+}
 
 // The size of the arena's first block for `text`; it grows geometrically from there. Parsed trees
 // take about twice the memory of their text, but a first block that large costs more page faults

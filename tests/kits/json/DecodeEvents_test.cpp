@@ -1,0 +1,243 @@
+// decode() reads texts straight from the parser's events and hands anything it cannot take to the
+// tree reader. Both must agree: a text the event path accepts gives exactly the value the tree
+// gives, and a text it refuses gives the tree's value or error.
+#include "kits/json/Json.hpp"
+#include "kits/json/detail/EventDecoder.hpp"
+
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace events {
+
+enum class Kind { movie, series, unknown };
+
+constexpr auto jsonCases(Kind) {
+    using kits::json::as;
+    return kits::json::cases(as(Kind::movie, "movie"), as(Kind::series, "series"), as(Kind::series, 2))
+        .orElse(Kind::unknown);
+}
+
+struct Tag {
+    std::string name;
+    std::optional<std::int64_t> weight;
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("name", &Tag::name), kits::json::key("weight", &Tag::weight));
+    bool operator==(const Tag&) const = default;
+};
+
+struct Node {
+    std::string name;
+    std::vector<Node> children;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("name", &Node::name), kits::json::key("children", &Node::children).orDefault());
+    bool operator==(const Node&) const = default;
+};
+
+struct Entry {
+    std::int64_t id = 0;
+    std::string title;
+    std::optional<std::string> subtitle = "unset";
+    std::int32_t rank = 7;
+    bool premium = false;
+    double score = 0;
+    Kind kind = Kind::unknown;
+    std::vector<Tag> tags;
+    std::map<std::string, std::int64_t> counts;
+    std::optional<Tag> main;
+    boost::json::value extra;
+    std::vector<std::optional<std::string>> labels;
+    static constexpr auto jsonKeys = std::make_tuple(
+        kits::json::key("id", &Entry::id), kits::json::key("title", &Entry::title),
+        kits::json::key("subtitle", &Entry::subtitle), kits::json::key("rank", &Entry::rank).orDefault(),
+        kits::json::key("premium", &Entry::premium).orDefault(),
+        kits::json::key("score", &Entry::score).orDefault(),
+        kits::json::key("kind", &Entry::kind).orDefault(), kits::json::key("tags", &Entry::tags).orDefault(),
+        kits::json::key("counts", &Entry::counts).orDefault(), kits::json::key("main", &Entry::main),
+        kits::json::key("extra", &Entry::extra).orDefault(),
+        kits::json::key("labels", &Entry::labels).orDefault());
+    bool operator==(const Entry&) const = default;
+};
+
+struct Listing {
+    std::vector<Entry> entries;
+    std::optional<Node> tree;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("entries", &Listing::entries),
+                                                     kits::json::key("tree", &Listing::tree));
+    bool operator==(const Listing&) const = default;
+};
+
+} // namespace events
+
+namespace {
+
+using events::Listing;
+
+// The tree reader's outcome for `text`, from a tree parsed here.
+kits::json::Result<Listing> throughTree(const std::string& text) {
+    boost::json::error_code ec;
+    boost::json::value tree = boost::json::parse(text, ec, {}, kits::json::detail::parseOptions());
+    if (ec) {
+        return kits::json::DecodeError{{}, "not JSON"};
+    }
+    return kits::json::decodeValue<Listing>(tree);
+}
+
+std::string escapedRun(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i % 2 == 0 ? "\\u00e9" : "\\n";
+    }
+    return out;
+}
+
+TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> table{
+        {"every member, in declared order", R"({"entries":[{"id":1,"title":"One","subtitle":"S","rank":3,
+            "premium":true,"score":2.5,"kind":"movie","tags":[{"name":"a","weight":1},{"name":"b"}],
+            "counts":{"x":1,"y":-2},"main":{"name":"m","weight":null},"extra":{"k":[1,"two",null,true,
+            {"n":3.5}],"u":18446744073709551615},"labels":["l",null]}],"tree":null})"},
+        {"reversed, with unlisted keys of every kind between",
+         R"({"__typename":"Listing","tree":{"children":[],"name":"root"},"skip":{"a":[{"b":[1,{}]}],
+            "c":"d\u00e9"},"entries":[{"labels":[],"u1":[[],[[]]],"extra":"text","main":{"weight":4,
+            "__typename":"Tag","name":"m"},"u2":null,"counts":{},"tags":[],"kind":2,"score":1,"premium":false,
+            "rank":5,"subtitle":null,"title":"T","u3":"x\ny","id":9.0}],"after":[1,2,3]})"},
+        {"optional and lenient keys missing", R"({"entries":[{"id":2,"title":""}]})"},
+        {"optional and lenient keys null", R"({"entries":[{"id":2,"title":"t","subtitle":null,"rank":null,
+            "premium":null,"score":null,"kind":null,"tags":null,"counts":null,"main":null,"extra":null,
+            "labels":null}]})"},
+        {"an unknown enumeration text falls back", R"({"entries":[{"id":3,"title":"t","kind":"opera"}]})"},
+        {"keys and texts with escapes",
+         R"({"entries":[{"\u0069d":4,"ti\u0074le":"caf\u00e9 \"q\" \ud83d\ude00","counts":{"k\u00e9y":1},
+            "extra":{"\u006b":"\u0041"}}]})"},
+        {"texts longer than the parser's buffer, in many parts",
+         R"({"entries":[{"id":5,"title":")" + escapedRun(6000) + R"(","subtitle":")" + escapedRun(3000) +
+             R"(","extra":[")" + escapedRun(5000) + R"("],"labels":[")" + escapedRun(4000) + R"("]}]})"},
+        {"many records and empty ones",
+         R"({"entries":[{"id":1,"title":"a"},{"id":2,"title":"b","tags":[{"name":
+            "x"},{"name":"y"},{"name":"z"}]},{"id":3,"title":"c","extra":[]}]})"},
+        {"no records", R"({"entries":[]})"},
+        {"a record inside itself", R"({"entries":[],"tree":{"name":"r","children":[{"name":"a","children":[
+            {"name":"a1"},{"name":"a2","children":[]}]},{"name":"b"}]}})"},
+        {"nesting close to the limit in a JSON value",
+         R"({"entries":[{"id":6,"title":"t","extra":)" + std::string(58, '[') + std::string(58, ']') + "}]}"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        auto tree = throughTree(c.text);
+        ASSERT_TRUE(tree.ok()) << tree.error().describe();
+        Listing viaEvents{};
+        ASSERT_TRUE(
+            kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
+        EXPECT_TRUE(viaEvents == tree.value());
+        auto decoded = kits::json::decode<Listing>(c.text);
+        ASSERT_TRUE(decoded.ok());
+        EXPECT_TRUE(decoded.value() == tree.value());
+    }
+}
+
+TEST(DecodeEvents, TheValuesReadAreTheOnesWritten) {
+    auto decoded = kits::json::decode<Listing>(
+        R"({"entries":[{"title":"caf\u00e9","id":1,"subtitle":null,"main":{"name":"m"},"kind":2,
+            "extra":{"a":[1,null]},"counts":{"b":2,"a":1},"labels":["x",null]},{"id":2,"title":"t"}],
+            "tree":{"name":"r","children":[{"name":"c"}]}})");
+    ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+    const events::Entry& first = decoded->entries.at(0);
+    EXPECT_EQ(first.title, "caf\xC3\xA9");
+    EXPECT_EQ(first.subtitle, std::nullopt);
+    EXPECT_EQ(first.rank, 7);
+    EXPECT_EQ(first.kind, events::Kind::series);
+    EXPECT_EQ(first.main, (events::Tag{"m", std::nullopt}));
+    EXPECT_EQ(first.extra, boost::json::parse(R"({"a":[1,null]})"));
+    EXPECT_EQ(first.counts, (std::map<std::string, std::int64_t>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(first.labels, (std::vector<std::optional<std::string>>{"x", std::nullopt}));
+    EXPECT_EQ(decoded->entries.at(1).subtitle, std::nullopt); // a missing optional is absent
+    EXPECT_EQ(decoded->entries.at(1).extra, nullptr);
+    ASSERT_TRUE(decoded->tree.has_value());
+    EXPECT_EQ(decoded->tree->children.at(0).name, "c");
+}
+
+// Texts the event path refuses; decode() gives what the tree gives, value or error.
+TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error; // empty: decodes
+    };
+    const std::string good = R"({"id":1,"title":"t"})";
+    const std::vector<Case> table{
+        {"a key written twice: the last one wins", R"({"entries":[{"id":1,"title":"a","id":2}]})", ""},
+        {"a record written twice is the second one alone",
+         R"({"entries":[{"id":1,"title":"a","main":{"name":"m","weight":3},"main":{"name":"n"}}]})", ""},
+        {"a map key written twice", R"({"entries":[{"id":1,"title":"a","counts":{"k":1,"j":0,"k":2}}]})", ""},
+        {"a bad value under a key written again", R"({"entries":[{"id":"x","title":"a","id":3}]})", ""},
+        {"a good value written again badly", R"({"entries":[{"id":3,"title":"a","id":"x"}]})",
+         "entries[0].id: expected integer, got string"},
+        {"cut off inside a record", R"({"entries":[)" + good + R"(,{"id":2,"title":"b)",
+         "malformed JSON at byte 51: incomplete JSON"},
+        {"a syntax error inside a record", R"({"entries":[)" + good + R"(,{"id":2,,"title":"b"}]})",
+         "malformed JSON at byte 41: syntax error"},
+        {"a syntax error inside an unlisted value", R"({"entries":[{"id":1,"title":"a","u":[1,}]})",
+         "malformed JSON at byte 39: syntax error"},
+        {"a wrong type deep in an array",
+         R"({"entries":[)" + good + R"(,{"id":2,"title":"b","tags":[{"name":5}]}]})",
+         "entries[1].tags[0].name: expected string, got number"},
+        {"a required key missing in the second record", R"({"entries":[)" + good + R"(,{"id":2}]})",
+         "entries[1].title: required key is missing"},
+        {"two faults: the one first in the key list is named", R"({"entries":[{"title":"t","rank":"high"}]})",
+         "entries[0].id: required key is missing"},
+        {"null for a required record", R"({"entries":[)" + good + R"(,null]})",
+         "entries[1]: expected object, got null"},
+        {"a boolean for an enumeration", R"({"entries":[{"id":1,"title":"t","kind":true}]})",
+         "entries[0].kind: expected string or integer, got boolean"},
+        {"an array where a record goes", R"({"entries":[],"tree":[]})", "tree: expected object, got array"},
+        {"a record where an array goes", R"({"entries":{}})", "entries: expected array, got object"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        Listing viaEvents{};
+        EXPECT_FALSE(
+            kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
+        auto decoded = kits::json::decode<Listing>(c.text);
+        if (c.error.empty()) {
+            auto tree = throughTree(c.text);
+            ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+            ASSERT_TRUE(tree.ok());
+            EXPECT_TRUE(decoded.value() == tree.value());
+        } else {
+            ASSERT_FALSE(decoded.ok());
+            EXPECT_EQ(decoded.error().describe(), c.error);
+        }
+    }
+
+    auto twice = kits::json::decode<Listing>(
+        R"({"entries":[{"id":1,"id":2,"title":"a","main":{"name":"m","weight":3},"main":{"name":"n"}}]})");
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(twice->entries.at(0).id, 2);
+    EXPECT_EQ(twice->entries.at(0).main, (events::Tag{"n", std::nullopt}));
+}
+
+struct Flags {
+    std::vector<bool> flags;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("flags", &Flags::flags));
+};
+
+TEST(DecodeEvents, ListsOfBooleansAreLeftToTheTree) {
+    Flags viaEvents{};
+    EXPECT_FALSE(kits::json::detail::decodeEvents(R"({"flags":[true]})", kits::json::detail::shapeOf<Flags>,
+                                                  &viaEvents));
+    auto decoded = kits::json::decode<Flags>(R"({"flags":[true,false,true]})");
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->flags, (std::vector<bool>{true, false, true}));
+}
+
+} // namespace
