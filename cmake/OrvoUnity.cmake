@@ -1,9 +1,10 @@
 # Unity builds (ORVO_UNITY, on in the CI build): most of a unit's compile goes to reading and
 # instantiating the same headers, so each target compiles its sources in batches of
-# ORVO_UNITY_BATCH files, one unit per batch (sources in sorted order, so a batch mostly shares a
-# folder). The batches only save time: every source still includes what it uses and keeps its
-# file-local names to itself, and the default build (one unit per source) must compile the same —
-# two sources of one target may not define the same name in an unnamed namespace.
+# ORVO_UNITY_BATCH files, one unit per batch: in sorted order for the libraries of the lower
+# layers and the test programs, by folder for the app (a batch never mixes folders there).
+# The batches only save time: every source still includes what it uses, and the default build
+# (one unit per source) must compile the same. Sources that may share a batch may not define the
+# same name in an unnamed namespace: share such a helper once instead (or name it apart).
 option(ORVO_UNITY "Compile each target's sources in batches (unity build)" OFF)
 set(ORVO_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unit when ORVO_UNITY is on")
 
@@ -13,7 +14,8 @@ if(ORVO_UNITY)
 endif()
 
 # TARGET already compiles some sources in named groups (UNITY_BUILD_MODE GROUP): puts the sources
-# not in a group yet into groups of ORVO_UNITY_BATCH, in sorted order.
+# not in a group yet into groups of at most ORVO_UNITY_BATCH files of one folder, so that a file
+# added to a folder only regroups that folder's files.
 function(orvo_unity_group_rest TARGET)
   if(NOT ORVO_UNITY)
     return()
@@ -21,14 +23,20 @@ function(orvo_unity_group_rest TARGET)
   get_target_property(sources ${TARGET} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(SORT sources)
-  set(index 0)
+  set(folder_seen "")
   foreach(source ${sources})
     get_source_file_property(group ${source} UNITY_GROUP)
     if(group)
       continue()
     endif()
-    math(EXPR batch "${index} / ${ORVO_UNITY_BATCH}")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${TARGET}_${batch})
-    math(EXPR index "${index} + 1")
+    get_filename_component(folder ${source} DIRECTORY)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${ORVO_UNITY_BATCH}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${key}_${batch})
+    math(EXPR count_${key} "${count_${key}} + 1")
   endforeach()
 endfunction()
