@@ -89,6 +89,7 @@ protected:
     // A feed opened on `source`, its view loaded, the loop run until `requests` were logged.
     std::shared_ptr<VideoTalentViewController> openFeed(std::string source, std::int64_t id = 7,
                                                         std::size_t requests = 2) {
+        demo().clearRequests();
         allowMeasurement();
         VideoTalentInput input;
         input.videoID = id;

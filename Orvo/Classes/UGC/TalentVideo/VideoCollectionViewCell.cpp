@@ -25,21 +25,21 @@ namespace {
 
 constexpr const char* kSignInMessage = "\nto access this feature.";
 
-// The catalogue images the cell shows by name.
-void registerCellImages() {
-    const std::pair<const char*, platform::CGSize> images[] = {
-        {"ic_ugc_play", {44, 44}},        {"ic_ugc_pause", {44, 44}},    {"ic_fullscreen", {32, 32}},
-        {"ic_fullscreen_exit", {32, 32}}, {"ic_ugc_love", {32, 32}},     {"ic_ugc_is_love", {32, 32}},
-        {"ic_ugc_profile", {44, 44}},     {"ic_ugc_add_like", {24, 24}}, {"ic_ugc_add_follow", {24, 24}},
-        {"ic_ugc_comment", {32, 32}},     {"ic_ugc_share", {32, 32}},    {"ic_ugc_backward", {36, 36}},
-        {"ic_ugc_forward", {36, 36}},     {"ic_ugc_close", {28, 28}},
-    };
-    for (const auto& image : images) {
-        if (!platform::UIImage::named(image.first)) {
-            platform::UIImage::registerNamed(image.first, image.second);
-        }
+} // namespace
+
+// The catalogue's picture when it has one, else a plain glyph of the icon's size and colour (the
+// name stays what the cell and its tests read).
+platform::UIImagePtr VideoCollectionViewCell::icon(const std::string& name) {
+    if (auto picture = platform::UIImage::named(name)) {
+        return picture;
     }
+    const bool red = name == "ic_ugc_is_love" || name == "ic_ugc_add_like" || name == "ic_ugc_add_follow";
+    const double side = name == "ic_ugc_play" || name == "ic_ugc_pause" ? 44 : 28;
+    return platform::UIImage::make({side, side}, name,
+                                   red ? UIColor::rgb255(250, 38, 47) : UIColor::white(1, 0.9));
 }
+
+namespace {
 
 std::shared_ptr<platform::UILabel> makeLabel(const char* identifier, double size, bool bold = false) {
     auto label = std::make_shared<platform::UILabel>();
@@ -53,7 +53,7 @@ std::shared_ptr<platform::UIButton> makeButton(const char* identifier, const cha
     auto button = std::make_shared<platform::UIButton>();
     button->setAccessibilityIdentifier(identifier);
     if (image) {
-        button->setImage(platform::UIImage::named(image));
+        button->setImage(VideoCollectionViewCell::icon(image));
     }
     return button;
 }
@@ -121,7 +121,7 @@ void VideoCollectionViewCell::setupContent() {
     if (auto* button = outlet(likeButton)) {
         // The button's state is the viewer's like of this video, as the record gives it.
         button->setSelected(shown.isLikes);
-        button->setImage(platform::UIImage::named(shown.isLikes ? "ic_ugc_is_love" : "ic_ugc_love"));
+        button->setImage(icon(shown.isLikes ? "ic_ugc_is_love" : "ic_ugc_love"));
     }
     if (auto* button = outlet(videoFollowButton)) {
         const auto profile = ProfileStore::read();
@@ -263,7 +263,6 @@ void VideoCollectionViewCell::registerNib() {
     if (platform::UINib::exists(reuseIdentifier)) {
         return;
     }
-    registerCellImages();
     platform::UINib::registerNib(reuseIdentifier, [](platform::Object*) {
         auto cell = std::make_shared<VideoCollectionViewCell>(CGRect{0, 0, 390, 844});
         cell->setBackgroundColor(UIColor::black());

@@ -93,6 +93,8 @@ public:
     void awakeFromNib() override;
     void layoutSubviews() override;
     void prepareForReuse() override;
+    // The cell's icon of that name (a plain glyph until the catalogue has its picture).
+    static platform::UIImagePtr icon(const std::string& name);
     // Registers the interface file "VideoCollectionViewCell" (once).
     static void registerNib();
 

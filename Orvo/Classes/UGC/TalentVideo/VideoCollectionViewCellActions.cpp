@@ -42,7 +42,7 @@ void VideoCollectionViewCell::likeVideoButton(platform::UIButton& sender) {
         label->setText(std::to_string(std::max<std::int64_t>(shown, 0)));
     }
     sender.setSelected(like);
-    sender.setImage(platform::UIImage::named(like ? "ic_ugc_is_love" : "ic_ugc_love"));
+    sender.setImage(icon(like ? "ic_ugc_is_love" : "ic_ugc_love"));
     const auto values = eventValues();
     const std::int64_t videoID = video_->videoID;
     if (auto* host = delegate.get()) {
@@ -94,7 +94,7 @@ void VideoCollectionViewCell::voteVideoButton() {
             player->pause();
         }
         if (auto* button = videoPlayButton.get()) {
-            button->setImage(platform::UIImage::named("ic_ugc_play"));
+            button->setImage(icon("ic_ugc_play"));
         }
         isPlaying = false;
     }

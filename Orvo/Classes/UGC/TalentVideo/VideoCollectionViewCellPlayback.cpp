@@ -194,7 +194,7 @@ void VideoCollectionViewCell::timeControlStatusChanged(Control status) {
             timerAdsShow->invalidate();
         }
         if (auto* button = videoPlayButton.get()) {
-            button->setImage(platform::UIImage::named("ic_ugc_play"));
+            button->setImage(icon("ic_ugc_play"));
         }
         if (auto* spinner = videoLoadingView.get()) {
             spinner->stopAnimating();
@@ -214,7 +214,7 @@ void VideoCollectionViewCell::timeControlStatusChanged(Control status) {
         std::puts("Playing");
         ZenkaDigitalAnalytics::videoPlay();
         if (auto* button = videoPlayButton.get()) {
-            button->setImage(platform::UIImage::named("ic_ugc_pause"));
+            button->setImage(icon("ic_ugc_pause"));
         }
         if (auto* spinner = videoLoadingView.get()) {
             spinner->stopAnimating();
@@ -282,7 +282,7 @@ void VideoCollectionViewCell::videoPlayButtonTapped() {
             player->pause();
         }
         if (auto* button = videoPlayButton.get()) {
-            button->setImage(platform::UIImage::named("ic_ugc_play"));
+            button->setImage(icon("ic_ugc_play"));
         }
         isPlaying = false;
         ZenkaDigitalAnalytics::videoPause();
@@ -291,7 +291,7 @@ void VideoCollectionViewCell::videoPlayButtonTapped() {
             player->play();
         }
         if (auto* button = videoPlayButton.get()) {
-            button->setImage(platform::UIImage::named("ic_ugc_pause"));
+            button->setImage(icon("ic_ugc_pause"));
         }
         isPlaying = true;
     }
@@ -376,7 +376,7 @@ void VideoCollectionViewCell::didTapView() {
 void VideoCollectionViewCell::rotateToPortrait() {
     lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
     if (auto* button = videoFullscreenButton.get()) {
-        button->setImage(platform::UIImage::named("ic_fullscreen"));
+        button->setImage(icon("ic_fullscreen"));
     }
     setStatusBarColour(false);
 }
@@ -389,7 +389,7 @@ void VideoCollectionViewCell::fullScreenButton() {
     if (!interfaceIsLandscape()) {
         lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeRight);
         if (auto* button = videoFullscreenButton.get()) {
-            button->setImage(platform::UIImage::named("ic_fullscreen_exit"));
+            button->setImage(icon("ic_fullscreen_exit"));
         }
         setStatusBarColour(true);
     } else {
