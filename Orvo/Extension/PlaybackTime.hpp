@@ -10,4 +10,7 @@ namespace orvo {
 // "100:00:00").
 std::string formatPlaybackTime(std::int64_t seconds, bool forceHours = false);
 
+// A media time's text: "mm:ss" under an hour, else "h:mm:ss" (hours not padded).
+std::string formattedMediaTime(std::int64_t seconds);
+
 } // namespace orvo

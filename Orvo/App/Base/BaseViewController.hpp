@@ -53,5 +53,7 @@ private:
 // Stores `mask` as the orientations the application object allows, turns the device to
 // `orientation` and lets the window's controllers rotate to it.
 void lockOrientation(unsigned mask, platform::UIDeviceOrientation orientation);
+// Whether the interface is locked to landscape (the device may lie flat or point elsewhere).
+bool interfaceIsLandscape();
 
 } // namespace orvo

@@ -24,4 +24,10 @@ void lockOrientation(unsigned mask, platform::UIDeviceOrientation orientation) {
     }
 }
 
+bool interfaceIsLandscape() {
+    const auto* delegate = AppDelegate::current();
+    const unsigned lock = delegate ? delegate->orientationLock : platform::orientationPortrait;
+    return (lock & (platform::orientationPortrait | platform::orientationPortraitUpsideDown)) == 0;
+}
+
 } // namespace orvo

@@ -166,6 +166,10 @@ std::string adUnit(AdUnit unit, Environment environment) {
            std::string(adUnitName(unit));
 }
 
+std::string_view adNetworkPath() {
+    return kAdNetworkPath;
+}
+
 std::array<std::string, 3> adUnitZapRolls(Environment environment) {
     const std::string prefix(adUnitPrefix(environment));
     return {prefix + "ZAP_IOS-APP_VOD_PRE-ROLL", prefix + "ZAP_IOS-APP_VOD_MID-ROLL",

@@ -55,6 +55,8 @@ enum class AdUnit { middle, overlayLiveTv, overlayLiveEvent, zapDisplay };
 std::string adUnit(AdUnit unit, Environment environment);
 // The short-video feed's video-ad unit names, without the network path: pre-, mid- and post-roll.
 std::array<std::string, 3> adUnitZapRolls(Environment environment);
+// The ad network's path, "/" + its code + "/", that every ad unit starts with.
+std::string_view adNetworkPath();
 
 // The values of the running app. Each is computed from platform::Bundle::main() on its first read
 // (concurrent first reads wait for one computation) and never changes afterwards.

@@ -68,6 +68,7 @@ inline constexpr std::string_view tracking = "Tracking";                        
 inline constexpr std::string_view showPopupProfile = "showPopupProfile";               // text
 inline constexpr std::string_view fromDividIdod = "fromDividIdod";                     // boolean
 inline constexpr std::string_view historySearchTalentNew2 = "HistorySearchTalentNew2"; // [[text: text]]
+inline constexpr std::string_view zapShowAds = "ZAP-SHOW-ADS";                         // integer
 
 } // namespace PlainDefaultsKeys
 

@@ -1,5 +1,6 @@
 // Sharing a short video: the text it is shared with, the share sheet, and its event.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoShare.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
@@ -73,7 +74,9 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
     ASSERT_EQ(feed->currentRow, 1);
     runUntilRequests(1, 5);
 
-    feed->shareButton->sendActions(platform::touchUpInside);
+    auto* cell = feed->visibleCell();
+    ASSERT_NE(cell, nullptr);
+    cell->shareVideoButton();
     auto sheet =
         std::dynamic_pointer_cast<platform::UIActivityViewController>(feed->presentedViewController());
     ASSERT_NE(sheet, nullptr);

@@ -4,6 +4,7 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
+#include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -67,17 +68,43 @@ protected:
         ProfileStore::write(profile);
     }
 
+    // Every video the feed shows is reported to the measurement service, which uploads its events.
+    void allowMeasurement() { demo().addRoute("POST", "/api/", Response::jsonText("{}")); }
+
+    // The requests to the short-video service (the cells' players fetch their streams beside them).
+    std::vector<demo_service::RecordedRequest> apiRequests() {
+        std::vector<demo_service::RecordedRequest> found;
+        for (const auto& request : demo().requests()) {
+            if (request.path.rfind("/ugc-vote/", 0) == 0) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    bool runUntilApiRequests(std::size_t count, double seconds = 5) {
+        return loop().runUntil([&] { return apiRequests().size() >= count; }, seconds);
+    }
+
     // A feed opened on `source`, its view loaded, the loop run until `requests` were logged.
     std::shared_ptr<VideoTalentViewController> openFeed(std::string source, std::int64_t id = 7,
                                                         std::size_t requests = 2) {
+        demo().clearRequests();
+        allowMeasurement();
         VideoTalentInput input;
         input.videoID = id;
         input.videoType = std::move(source);
         auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
         feed->loadViewIfNeeded();
-        runUntilRequests(requests, 5);
+        runUntilApiRequests(requests, 5);
         loop().runUntil([] { return false; }, 0.3);
         return feed;
+    }
+
+    VideoCollectionViewCell& cellInView(VideoTalentViewController& feed) {
+        auto* cell = feed.visibleCell();
+        EXPECT_TRUE(cell);
+        return *cell;
     }
 
     std::string labelText(VideoTalentViewController& feed, const std::string& identifier) {
@@ -218,7 +245,7 @@ TEST_F(VideoTalentFeedTest, WhatACompetitionFeedShowsForEachAnswer) {
             EXPECT_EQ(labelText(*feed, "feed.description"), "My first routine");
             EXPECT_EQ(labelText(*feed, "feed.likes"), "10");
             // Each video that comes into view is counted once.
-            EXPECT_EQ(demo().requests().back().path, "/ugc-vote/api/v1/competition/views");
+            EXPECT_EQ(apiRequests().back().path, "/ugc-vote/api/v1/competition/views");
         }
     }
 }
@@ -230,17 +257,18 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
 
     auto search = openFeed("dance moves");
-    ASSERT_GE(demo().requests().size(), 1u);
-    EXPECT_EQ(demo().requests()[0].queryValue("q"), "dance moves");
-    EXPECT_EQ(demo().requests()[0].queryValue("page"), "0");
+    ASSERT_GE(apiRequests().size(), 1u);
+    EXPECT_EQ(apiRequests()[0].queryValue("q"), "dance moves");
+    EXPECT_EQ(apiRequests()[0].queryValue("page"), "0");
 
     demo().clearRequests();
     auto single = openFeed("video", 901);
-    EXPECT_EQ(demo().requests()[0].queryValue("video_id"), "901");
+    EXPECT_EQ(apiRequests()[0].queryValue("video_id"), "901");
     EXPECT_EQ(single->numberOfItems(), 1);
-    EXPECT_EQ(labelText(*single, "feed.author"), "Bayu");
+    EXPECT_EQ(labelText(*single, "feed.description"), "Rainy day moves");
 
     demo().clearRequests();
+    allowMeasurement();
     VideoTalentInput input;
     input.videoType = "home";
     input.videoIndex = 3;
@@ -248,8 +276,9 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     input.videoMetadata = *list.value().data;
     auto home = ModuleBuilder::createVideoTalentModule(std::move(input));
     home->loadViewIfNeeded();
-    ASSERT_TRUE(runUntilRequests(1, 5));
-    EXPECT_EQ(demo().requests()[0].path, "/ugc-vote/api/v1/competition/views");
+    ASSERT_TRUE(runUntilApiRequests(1, 5));
+    EXPECT_EQ(apiRequests()[0].path, "/ugc-vote/api/v1/competition/views");
+    EXPECT_EQ(apiRequests()[0].body, R"({"video_id":903})") << "only the video in view is counted";
     EXPECT_EQ(home->currentRow, 3);
     EXPECT_EQ(labelText(*home, "feed.description"), "Mirror practice");
 }
@@ -293,15 +322,16 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         feed->scrollTo(1); // Bayu's video: not liked, author not followed
         demo().clearRequests();
 
-        (c.follow ? feed->followButton : feed->likeButton)->sendActions(platform::touchUpInside);
-        EXPECT_EQ(feed->followButton->isHidden(), c.follow);
+        auto& cell = cellInView(*feed);
+        (c.follow ? cell.videoFollowButton : cell.likeButton)->sendActions(platform::touchUpInside);
+        EXPECT_EQ(cell.videoFollowButton->isHidden(), c.follow);
         EXPECT_EQ(labelText(*feed, "feed.likes"), c.follow ? "11" : "12");
-        ASSERT_TRUE(runUntilRequests(1, 5));
+        ASSERT_TRUE(runUntilApiRequests(1, 5));
         loop().runUntil([] { return false; }, 0.3);
 
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
         if (c.follow) {
-            EXPECT_EQ(feed->followButton->isHidden(), c.kept);
+            EXPECT_EQ(cell.videoFollowButton->isHidden(), c.kept);
         } else {
             EXPECT_EQ(labelText(*feed, "feed.likes"), c.kept ? "12" : "11");
             EXPECT_EQ(feed->video(1)->isLikes, c.kept);
@@ -317,26 +347,29 @@ TEST_F(VideoTalentFeedTest, ActionsNeedASignedInUser) {
     auto feed = openFeed("competition");
     demo().clearRequests();
 
-    feed->likeButton->sendActions(platform::touchUpInside);
+    cellInView(*feed).likeButton->sendActions(platform::touchUpInside);
 
     ASSERT_EQ(feed->children().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(feed->children()[0]));
     EXPECT_EQ(labelText(*feed, "feed.likes"), "10");
     loop().runUntil([] { return false; }, 0.3);
-    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_EQ(apiRequests().size(), 0u);
 }
 
-TEST_F(VideoTalentFeedTest, OnlyTheVideoInViewMovesTheFeedAtItsEnd) {
+TEST_F(VideoTalentFeedTest, TheEndOfTheVideoInViewMovesTheFeedOn) {
     demo().addRoute("GET", "/ugc-vote/api/v1/competition/7/videos",
                     Response::jsonText(shortVideoBody("videos-page.json")));
     demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
     auto feed = openFeed("competition");
+    auto& first = cellInView(*feed);
+    ASSERT_TRUE(first.player);
+    demo().clearRequests();
 
-    feed->videoDidFinish(2);
-    EXPECT_EQ(feed->currentRow, 0);
-    feed->videoDidFinish(0);
+    first.player->simulatePlayToEnd();
     EXPECT_EQ(feed->currentRow, 1);
     EXPECT_EQ(labelText(*feed, "feed.description"), "Rainy day moves");
+    ASSERT_TRUE(runUntilApiRequests(1));
+    EXPECT_EQ(apiRequests()[0].body, R"({"video_id":901})") << "the next video is counted as it shows";
 }
 
 // The comments screen reports its total for the video it was opened on; the other videos keep theirs.
@@ -370,17 +403,19 @@ TEST_F(VideoTalentFeedTest, TheVotePageAddressCarriesTheTokenEncoded) {
     Defaults::set(DefaultsKeys::loginNew, std::string("a+b/c=d&e#f"));
     auto feed = openFeed("competition");
 
-    feed->voteButton->sendActions(platform::touchUpInside);
+    cellInView(*feed).voteButton->sendActions(platform::touchUpInside);
 
+    // The contestant is the video's author, the user the signed-in voter.
     ASSERT_TRUE(feed->lastVoteAddress);
     EXPECT_EQ(*feed->lastVoteAddress,
-              "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=1900"
-              "&competition_id=7&user_id=500&video_id=900&token=a%2Bb%2Fc%3Dd%26e%23f");
+              "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=500"
+              "&competition_id=7&user_id=77&video_id=900&token=a%2Bb%2Fc%3Dd%26e%23f");
     const VoteAddress plain = VoteAddress::make(5, 7, 9, 11, "");
     EXPECT_EQ(plain.withoutToken, "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=5"
                                   "&competition_id=7&user_id=9&video_id=11");
     feed->scrollTo(2); // voting is closed for this one
-    EXPECT_TRUE(feed->voteButton->isHidden());
+    loop().advance(10);
+    EXPECT_FALSE(cellInView(*feed).voteButton->isEnabled());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+#include "Classes/UGC/TalentVideo/VoteUserView.hpp"
 
 #include <utility>
 
@@ -26,9 +27,12 @@ std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(Video
 VoteAddress VideoTalentRouter::openVote(std::int64_t contestantID, std::int64_t competitionID,
                                         std::int64_t userID, std::int64_t videoID, const std::string& token) {
     VoteAddress vote = VoteAddress::make(contestantID, competitionID, userID, videoID, token);
+    auto popUp = VoteUserView::make();
+    popUp->delegate = viewController.get();
     AnalyticManager::shared().logZapVoteContentClicked("zap_vote_content_clicked", std::to_string(videoID),
                                                        vote.withoutToken, std::to_string(competitionID),
                                                        vote.withoutToken, "N/A");
+    popUp->show(vote.address);
     return vote;
 }
 

@@ -1,24 +1,32 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
+#include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
+#include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
+#include "Classes/UGC/TalentVideo/VideoLoadReport.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/Extension+UIView.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 
 namespace orvo {
@@ -27,11 +35,6 @@ namespace {
 
 constexpr const char* kSignInMessage = "\nto access this feature.";
 constexpr std::int64_t kListLength = 100;
-
-// A count as shown: "0" for an empty text.
-std::string countText(const std::string& text) {
-    return text.empty() ? "0" : text;
-}
 
 // The count text moved by `delta`; a text that is not a whole number stays as it is.
 std::string movedCount(const std::string& text, std::int64_t delta) {
@@ -46,24 +49,25 @@ std::string movedCount(const std::string& text, std::int64_t delta) {
     return std::to_string(std::max<std::int64_t>(0, value + delta));
 }
 
-std::shared_ptr<platform::UILabel> makeLabel(const std::string& identifier, double size, double y) {
-    auto label = std::make_shared<platform::UILabel>();
-    label->setAccessibilityIdentifier(identifier);
-    label->setTextColor(platform::UIColor::white());
-    label->setFont(platform::UIFont::systemFont(size));
-    label->setNumberOfLines(0);
-    label->setFrame({16, y, 280, size + 8});
-    return label;
+// Whether a like or follow answer's status accepts the change (no status block counts as accepted).
+bool accepted(const std::optional<StatusModel>& status) {
+    return !status || status->code == 200 || status->code == 201;
 }
 
-std::shared_ptr<platform::UIButton> makeButton(const std::string& identifier, const std::string& title,
-                                               double y) {
-    auto button = std::make_shared<platform::UIButton>();
-    button->setAccessibilityIdentifier(identifier);
-    button->setTitle(title);
-    button->setTitleColor(platform::UIColor::white());
-    button->setFrame({282, y, 92, 36});
-    return button;
+std::string messageOf(const std::optional<StatusModel>& status) {
+    return status ? status->messageClient : std::string();
+}
+
+// Pauses a cell's content (telling the measurement SDK) and its ads.
+void pauseCell(VideoCollectionViewCell& cell) {
+    const auto& shown = cell.videoLayer ? cell.videoLayer->player() : nullptr;
+    if (shown && shown->currentItem()) {
+        shown->pause();
+        ZenkaDigitalAnalytics::videoPause();
+    }
+    if (cell.adsManager) {
+        cell.adsManager->pause();
+    }
 }
 
 } // namespace
@@ -72,6 +76,8 @@ VideoTalentViewController::VideoTalentViewController()
     : platform::UIViewController("VideoTalentViewController") {
     registerTitledScreenNib(nibName(), "ZAP");
 }
+
+VideoTalentViewController::~VideoTalentViewController() = default;
 
 bool VideoTalentViewController::isSingleVideo() const {
     return videoType == "video" || videoType == "pushNotif";
@@ -99,26 +105,67 @@ VideoTalentEntityModel* VideoTalentViewController::mutableVideo(std::int64_t row
 }
 
 void VideoTalentViewController::viewDidLoad() {
-    buildViews();
     platform::WeakRef<VideoTalentViewController> self = this;
-    commentTotalObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
-        kTotalCommentLoad, [self](const platform::Notification& note) {
-            const auto* total = note.userInfo ? note.userInfo->get<std::int64_t>("totalComment") : nullptr;
-            const auto* video = note.userInfo ? note.userInfo->get<std::int64_t>("video_id") : nullptr;
-            if (total && video) {
-                const std::int64_t count = *total;
-                const std::int64_t id = *video;
-                platform::RunLoop::main().async([self, id, count] {
-                    if (auto* feed = self.get()) {
-                        feed->showTotalComments(id, count);
-                    }
-                });
-            }
-        });
+    auto& center = platform::NotificationCenter::defaultCenter();
+    resignActiveObserver_ = center.addObserver("UIApplicationWillResignActiveNotification",
+                                               [self](const platform::Notification&) {
+                                                   if (auto* feed = self.get()) {
+                                                       feed->pauseVisibleCells();
+                                                   }
+                                               });
+    commentTotalObserver_ = center.addObserver(kTotalCommentLoad, [self](const platform::Notification& note) {
+        const auto* total = note.userInfo ? note.userInfo->get<std::int64_t>("totalComment") : nullptr;
+        const auto* video = note.userInfo ? note.userInfo->get<std::int64_t>("video_id") : nullptr;
+        if (total && video) {
+            const std::int64_t count = *total;
+            const std::int64_t id = *video;
+            platform::RunLoop::main().async([self, id, count] {
+                if (auto* feed = self.get()) {
+                    feed->showTotalComments(id, count);
+                }
+            });
+        }
+    });
+    buildViews();
     if (presenter) {
         hideLoading();
     }
     loadBySource();
+    const auto profile = ProfileStore::read();
+    ZenkaDigitalAnalytics::setUserID(profile && profile->data ? std::to_string(profile->data->id) : "N/A");
+    backgroundObserver_ =
+        center.addObserver("UIApplicationDidEnterBackgroundNotification",
+                           [](const platform::Notification&) { ZenkaDigitalAnalytics::forceFlush(); });
+}
+
+void VideoTalentViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+}
+
+void VideoTalentViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (platform::UIView* bar = statusBarView(platform::UIApplication::shared())) {
+        bar->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false, animated);
+    }
+    ZenkaDigitalAnalytics::videoUnload();
+}
+
+void VideoTalentViewController::viewDidDisappear(bool animated) {
+    platform::UIViewController::viewDidDisappear(animated);
+    pauseVisibleCells();
+}
+
+void VideoTalentViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    if (videoCollectionView) {
+        videoCollectionView->collectionViewLayout()->invalidateLayout();
+    }
 }
 
 void VideoTalentViewController::loadBySource() {
@@ -130,6 +177,7 @@ void VideoTalentViewController::loadBySource() {
         platform::RunLoop::main().async([self] {
             if (auto* feed = self.get()) {
                 feed->videoList = feed->videoMetadata;
+                feed->reloadFeed();
                 feed->scrollTo(feed->videoIndex.value_or(0));
             }
         });
@@ -143,7 +191,6 @@ void VideoTalentViewController::loadBySource() {
     } else if (source == "user") {
         requests->requestUserVideos(id, 1, kListLength);
     } else if (isSingleVideo()) {
-        refreshContent();
         requests->requestPlayVideo(id);
     } else {
         requests->requestSearchVideos(source, 0, kListLength);
@@ -154,95 +201,203 @@ void VideoTalentViewController::buildViews() {
     auto& root = *view();
     root.setBackgroundColor(platform::UIColor::black());
     for (const auto& child : root.subviews()) {
-        child->setHidden(true); // the nib's title: the video fills the page
+        child->setHidden(true); // the nib's title: the videos fill the page
     }
-    descriptionLabel = makeLabel("feed.description", 16, 520);
-    authorLabel = makeLabel("feed.author", 15, 490);
-    viewsLabel = makeLabel("feed.views", 13, 560);
-    likesLabel = makeLabel("feed.likes", 13, 340);
-    likesLabel->setFrame({282, 340, 92, 20});
-    videoCommentLabel = makeLabel("feed.comments", 13, 400);
-    videoCommentLabel->setFrame({282, 400, 92, 20});
-    likeButton = makeButton("feed.like", "Like", 300);
-    commentButton = makeButton("feed.comment", "Comment", 360);
-    voteButton = makeButton("feed.vote", "Vote", 430);
-    followButton = makeButton("feed.follow", "Follow", 484);
-    followButton->setFrame({180, 484, 92, 32});
+    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
+    layout->scrollDirection = platform::UICollectionViewScrollDirection::vertical;
+    layout->minimumLineSpacing = 0;
+    layout->minimumInteritemSpacing = 0;
+    layout->itemSize = root.bounds().size;
+    videoCollectionView = std::make_shared<platform::UICollectionView>(root.bounds(), layout);
+    videoCollectionView->setAccessibilityIdentifier("feed.videos");
+    videoCollectionView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    videoCollectionView->setBackgroundColor(platform::UIColor::black());
+    videoCollectionView->setPagingEnabled(true);
+    videoCollectionView->setShowsVerticalScrollIndicator(false);
+    VideoCollectionViewCell::registerNib();
+    videoCollectionView->registerNib(platform::UINib(VideoCollectionViewCell::reuseIdentifier),
+                                     VideoCollectionViewCell::reuseIdentifier);
+    videoCollectionView->setDataSource(this);
+    videoCollectionView->setDelegate(this);
+    root.addSubview(videoCollectionView);
+
     errorView = std::make_shared<platform::UIView>();
     errorView->setAccessibilityIdentifier("feed.empty");
-    errorView->setFrame({0, 260, 375, 120});
-    auto emptyLabel = makeLabel("feed.empty.text", 15, 0);
+    errorView->setFrame({0, 360, root.bounds().size.width, 60});
+    auto emptyLabel = std::make_shared<platform::UILabel>();
+    emptyLabel->setAccessibilityIdentifier("feed.empty.text");
+    emptyLabel->setTextColor(platform::UIColor::white());
+    emptyLabel->setFont(platform::UIFont::systemFont(15));
+    emptyLabel->setTextAlignment(platform::NSTextAlignment::center);
+    emptyLabel->setFrame({16, 0, root.bounds().size.width - 32, 24});
     emptyLabel->setText("No videos yet");
     errorView->addSubview(emptyLabel);
     errorView->setHidden(true);
-    closeButton = makeButton("feed.close", "Close", 40);
-    closeButton->setFrame({16, 40, 68, 36});
+    closeButton = std::make_shared<platform::UIButton>();
+    closeButton->setAccessibilityIdentifier("feed.close");
+    closeButton->setTitle(std::string("Close"));
+    closeButton->setTitleColor(platform::UIColor::white());
+    closeButton->setFrame({16, 56, 68, 36});
     closeButton->setHidden(true);
     closeButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
         if (auto* navigation = navigationController()) {
             navigation->popToRootViewController(true);
         }
     });
-    likeButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (const auto* shown = video(currentRow)) {
-            likeVideo(shown->videoID, currentRow, shown->isLikes ? "unlike" : "like");
-        }
-    });
-    commentButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (const auto* shown = video(currentRow)) {
-            openComments(shown->videoID, shown->competition.competitionID);
-        }
-    });
-    voteButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (const auto* shown = video(currentRow)) {
-            voteVideo(shown->id, shown->competition.competitionID, shown->author.userID, shown->videoID);
-        }
-    });
-    followButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (const auto* shown = video(currentRow)) {
-            followUser(shown->author.userID);
-        }
-    });
-    for (const auto& child : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             descriptionLabel, authorLabel, viewsLabel, likesLabel, videoCommentLabel, likeButton,
-             commentButton, voteButton, followButton, errorView, closeButton}) {
-        root.addSubview(child);
-    }
-    addLeavingButtons();
-    refreshContent();
+    root.addSubview(errorView);
+    root.addSubview(closeButton);
 }
 
-void VideoTalentViewController::refreshContent() {
-    if (!descriptionLabel) {
+void VideoTalentViewController::reloadFeed() {
+    if (!videoCollectionView) {
         return;
     }
-    const VideoTalentEntityModel* shown = video(currentRow);
-    for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             descriptionLabel, authorLabel, viewsLabel, likesLabel, videoCommentLabel, likeButton,
-             commentButton, voteButton, followButton}) {
-        part->setHidden(shown == nullptr);
-    }
-    if (!shown) {
-        return;
-    }
-    descriptionLabel->setText(shown->title);
-    authorLabel->setText(shown->author.displayName);
-    viewsLabel->setText(countText(shown->views) + " views");
-    likesLabel->setText(countText(shown->likes));
-    likeButton->setTitle(shown->isLikes ? "Liked" : "Like");
-    videoCommentLabel->setText(countText(shown->comments));
-    const auto profile = ProfileStore::read();
-    const bool ownVideo = profile && profile->data && profile->data->id == shown->author.userID;
-    followButton->setHidden(shown->author.following || ownVideo);
-    voteButton->setHidden(!shown->voteAvailable);
+    videoCollectionView->reloadData();
 }
 
 void VideoTalentViewController::scrollTo(std::int64_t row) {
+    if (!videoCollectionView || row < 0 || row >= numberOfItems()) {
+        return;
+    }
     currentRow = row;
-    refreshContent();
-    const VideoTalentEntityModel* shown = video(row);
+    videoCollectionView->scrollToItem(platform::IndexPath::forItem(static_cast<int>(row), 0),
+                                      platform::scrollPositionCenteredVertically, false);
+    videoCollectionView->layoutIfNeeded();
+}
+
+VideoCollectionViewCell* VideoTalentViewController::visibleCell() const {
+    if (!videoCollectionView) {
+        return nullptr;
+    }
+    return dynamic_cast<VideoCollectionViewCell*>(
+        videoCollectionView->cellForItem(platform::IndexPath::forItem(static_cast<int>(currentRow), 0)));
+}
+
+int VideoTalentViewController::numberOfItems(platform::UICollectionView&, int) {
+    return static_cast<int>(numberOfItems());
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+VideoTalentViewController::cellForItem(platform::UICollectionView& collectionView,
+                                       platform::IndexPath indexPath) {
+    auto dequeued = collectionView.dequeueReusableCell(VideoCollectionViewCell::reuseIdentifier, indexPath);
+    auto* cell = dynamic_cast<VideoCollectionViewCell*>(dequeued.get());
+    if (!cell) {
+        return dequeued;
+    }
+    const VideoTalentEntityModel* shown = video(indexPath.item);
+    cell->viewController = this;
+    cell->setVideo(shown ? std::optional<VideoTalentEntityModel>(*shown) : std::nullopt);
+    cell->videoListUrl = shown ? shown->url : "";
+    cell->clusterName = clusterName;
+    cell->setupPlayer(cell->videoListUrl);
+    cell->indexPath = indexPath.item;
+    cell->delegate = this;
+    if (shown) {
+        const std::string comments = shown->comments.empty() ? "0" : shown->comments;
+        platform::WeakRef<VideoCollectionViewCell> target = cell;
+        platform::RunLoop::main().async([target, comments] {
+            if (auto* later = target.get(); later && later->videoCommentLabel) {
+                later->videoCommentLabel->setText(comments);
+            }
+        });
+        if (auto* label = cell->videoCommentLabel.get()) {
+            label->setText(comments);
+        }
+    }
+    VideoLoadReport::make(shown).send();
+    return dequeued;
+}
+
+std::optional<platform::CGSize>
+VideoTalentViewController::sizeForItem(platform::UICollectionView& collectionView, platform::IndexPath) {
+    return collectionView.frame().size;
+}
+
+std::optional<platform::CGFloat>
+VideoTalentViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
+    return 0.0;
+}
+
+void VideoTalentViewController::willDisplayCell(platform::UICollectionView&,
+                                                platform::UICollectionViewCell& cell,
+                                                platform::IndexPath indexPath) {
+    if (auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(&cell)) {
+        videoCell->resumeContent();
+    }
+    const VideoTalentEntityModel* shown = video(indexPath.item);
     if (presenter && presenter->interactor) {
         presenter->interactor->requestView(shown ? shown->videoID : 0);
+    }
+}
+
+void VideoTalentViewController::didEndDisplayingCell(platform::UICollectionView&,
+                                                     platform::UICollectionViewCell& cell,
+                                                     platform::IndexPath) {
+    auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(&cell);
+    const auto& shown = videoCell && videoCell->videoLayer ? videoCell->videoLayer->player() : nullptr;
+    if (shown && shown->currentItem()) {
+        shown->pause();
+        ZenkaDigitalAnalytics::videoPause();
+    }
+}
+
+void VideoTalentViewController::scrollViewDidEndDragging(platform::UIScrollView&, bool) {
+    playMostVisibleVideo();
+}
+
+void VideoTalentViewController::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    playMostVisibleVideo();
+}
+
+void VideoTalentViewController::forEachVisibleCell(
+    const std::function<void(VideoCollectionViewCell&)>& body) const {
+    if (!videoCollectionView) {
+        return;
+    }
+    for (const auto& cell : videoCollectionView->visibleCells()) {
+        if (auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(cell.get())) {
+            body(*videoCell);
+        }
+    }
+}
+
+void VideoTalentViewController::pauseVisibleCells() {
+    forEachVisibleCell([](VideoCollectionViewCell& cell) { pauseCell(cell); });
+}
+
+void VideoTalentViewController::playMostVisibleVideo() {
+    if (!videoCollectionView) {
+        return;
+    }
+    const auto cells = videoCollectionView->visibleCells();
+    VideoCollectionViewCell* best = nullptr;
+    double threshold = std::floor(videoCollectionView->frame().size.height);
+    const auto viewFrame = view()->frame();
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+        auto* cell = dynamic_cast<VideoCollectionViewCell*>(it->get());
+        auto* surface = cell ? cell->videoTalentImageView.get() : nullptr;
+        if (!surface) {
+            return;
+        }
+        const auto frame = surface->convert(surface->bounds(), view().get());
+        const double height = std::floor(frame.intersection(viewFrame).size.height);
+        if (height >= threshold) {
+            threshold = height;
+            best = cell;
+        }
+    }
+    for (const auto& cell : cells) {
+        auto* videoCell = static_cast<VideoCollectionViewCell*>(cell.get());
+        if (videoCell->adsManager) {
+            videoCell->adsManager->pause();
+        }
+        if (videoCell == best) {
+            if (const auto row = videoCollectionView->indexPathForCell(videoCell)) {
+                currentRow = row->item;
+            }
+            videoCell->resumeContent();
+        }
     }
 }
 
@@ -254,13 +409,7 @@ bool VideoTalentViewController::signedIn() {
     return false;
 }
 
-void VideoTalentViewController::applyLike(std::int64_t id, bool like) {
-    auto change = [id, like](VideoTalentEntityModel& item) {
-        if (item.videoID == id && item.isLikes != like) {
-            item.isLikes = like;
-            item.likes = movedCount(item.likes, like ? 1 : -1);
-        }
-    };
+void VideoTalentViewController::changeVideos(const std::function<bool(VideoTalentEntityModel&)>& change) {
     if (listVideoObject) {
         change(*listVideoObject);
     }
@@ -269,24 +418,34 @@ void VideoTalentViewController::applyLike(std::int64_t id, bool like) {
             change(item);
         }
     }
-    refreshContent();
+    forEachVisibleCell([this](VideoCollectionViewCell& cell) {
+        if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
+            if (const auto* shown = video(row->item)) {
+                cell.setVideo(*shown);
+            }
+        }
+    });
+}
+
+void VideoTalentViewController::applyLike(std::int64_t id, bool like) {
+    changeVideos([id, like](VideoTalentEntityModel& item) {
+        if (item.videoID != id || item.isLikes == like) {
+            return false;
+        }
+        item.isLikes = like;
+        item.likes = movedCount(item.likes, like ? 1 : -1);
+        return true;
+    });
 }
 
 void VideoTalentViewController::applyFollow(std::int64_t userID, bool following) {
-    auto change = [userID, following](VideoTalentEntityModel& item) {
-        if (item.author.userID == userID) {
-            item.author.following = following;
+    changeVideos([userID, following](VideoTalentEntityModel& item) {
+        if (item.author.userID != userID) {
+            return false;
         }
-    };
-    if (listVideoObject) {
-        change(*listVideoObject);
-    }
-    if (videoList) {
-        for (auto& item : *videoList) {
-            change(item);
-        }
-    }
-    refreshContent();
+        item.author.following = following;
+        return true;
+    });
 }
 
 void VideoTalentViewController::likeVideo(std::int64_t id, std::int64_t, const std::string& type) {
@@ -319,10 +478,7 @@ void VideoTalentViewController::unfollowUser(std::int64_t userID) {
     }
 }
 
-void VideoTalentViewController::videoDidFinish(std::int64_t row) {
-    if (row != currentRow) {
-        return; // only the video in view moves the feed
-    }
+void VideoTalentViewController::videoDidFinishPlaying(std::int64_t row) {
     if (row + 1 >= numberOfItems()) {
         if (auto* navigation = navigationController()) {
             navigation->popToRootViewController(true);
@@ -332,12 +488,22 @@ void VideoTalentViewController::videoDidFinish(std::int64_t row) {
     scrollTo(row + 1);
 }
 
+void VideoTalentViewController::openUserProfile(std::int64_t userID) {
+    pauseVisibleCells();
+    auto profile = ModuleBuilder::createOtherUsersTalentModule(userID);
+    profile->setHidesBottomBarWhenPushed(true);
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(profile, true);
+    }
+}
+
 void VideoTalentViewController::openComments(std::int64_t id, std::int64_t competitionID) {
     if (!signedIn()) {
         return;
     }
     auto comments = ModuleBuilder::createTalentCommentsModule(id, competitionID);
     comments->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    pauseVisibleCells();
     present(comments, true);
 }
 
@@ -351,20 +517,22 @@ void VideoTalentViewController::voteVideo(std::int64_t contestantID, std::int64_
 }
 
 void VideoTalentViewController::showTotalComments(std::int64_t id, std::int64_t total) {
-    auto change = [id, total](VideoTalentEntityModel& item) {
-        if (item.videoID == id) {
-            item.comments = std::to_string(total);
+    changeVideos([id, total](VideoTalentEntityModel& item) {
+        if (item.videoID != id) {
+            return false;
         }
-    };
-    if (listVideoObject) {
-        change(*listVideoObject);
-    }
-    if (videoList) {
-        for (auto& item : *videoList) {
-            change(item);
+        item.comments = std::to_string(total);
+        return true;
+    });
+    forEachVisibleCell([this](VideoCollectionViewCell& cell) {
+        if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
+            const auto* shown = video(row->item);
+            if (shown && cell.videoCommentLabel) {
+                cell.videoCommentLabel->setText(shown->comments.empty() ? "0" : shown->comments);
+            }
         }
-    }
-    refreshContent();
+        cell.resumeContent();
+    });
 }
 
 void VideoTalentViewController::hideLoading() {}
@@ -376,30 +544,19 @@ void VideoTalentViewController::showVideos(std::optional<std::vector<VideoTalent
         return;
     }
     videoList = std::move(videos);
+    reloadFeed();
     scrollTo(videoIndex.value_or(0));
 }
 
 void VideoTalentViewController::showVideo(VideoTalentEntityObject answer) {
     listVideoObject = std::move(answer.data);
+    reloadFeed();
     scrollTo(0);
 }
 
 void VideoTalentViewController::showError(const std::string& message) {
     std::printf("%s\n", message.c_str());
 }
-
-namespace {
-
-// Whether a like or follow answer's status accepts the change (no status block counts as accepted).
-bool accepted(const std::optional<StatusModel>& status) {
-    return !status || status->code == 200 || status->code == 201;
-}
-
-std::string messageOf(const std::optional<StatusModel>& status) {
-    return status ? status->messageClient : std::string();
-}
-
-} // namespace
 
 void VideoTalentViewController::showFollowResult(std::int64_t userID, VideoTalentEntity answer) {
     if (!accepted(answer.status)) {

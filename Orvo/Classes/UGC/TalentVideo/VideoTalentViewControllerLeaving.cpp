@@ -1,15 +1,13 @@
-// The feed's ways out: its close button, the vote page's request for more votes, and sharing.
+// The feed's ways out: its close button and the vote page's request for more votes.
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/ShortVideoPillarSteps.hpp"
-#include "Classes/UGC/TalentVideo/VideoShare.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <memory>
@@ -25,26 +23,7 @@ PillarViewController* pillarContainer() {
     return app ? app->pillarVc.get() : nullptr;
 }
 
-std::shared_ptr<platform::UIButton> makeFeedButton(const std::string& identifier, const std::string& title,
-                                                   platform::CGRect frame) {
-    auto button = std::make_shared<platform::UIButton>();
-    button->setAccessibilityIdentifier(identifier);
-    button->setTitle(title);
-    button->setTitleColor(platform::UIColor::white());
-    button->setFrame(frame);
-    return button;
-}
-
 } // namespace
-
-void VideoTalentViewController::addLeavingButtons() {
-    shareButton = makeFeedButton("feed.share", "Share", {282, 256, 92, 36});
-    shareButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { shareVideo(currentRow); });
-    leaveButton = makeFeedButton("feed.leave", "Close", {299, 40, 60, 36});
-    leaveButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { closeVideo(); });
-    view()->addSubview(shareButton);
-    view()->addSubview(leaveButton);
-}
 
 void VideoTalentViewController::closeVideo() {
     auto* navigation = navigationController();
@@ -83,10 +62,6 @@ void VideoTalentViewController::moreVotesRequested() {
         navigation->popToRootViewController(true);
     }
     platform::NotificationCenter::defaultCenter().post(kNavigateToCompetion);
-}
-
-void VideoTalentViewController::shareVideo(std::int64_t row) {
-    orvo::shareVideo(video(row), this);
 }
 
 } // namespace orvo

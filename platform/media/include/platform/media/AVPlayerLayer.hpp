@@ -15,9 +15,11 @@ public:
     static constexpr const char* gravityResizeAspect = "AVLayerVideoGravityResizeAspect";
     static constexpr const char* gravityResizeAspectFill = "AVLayerVideoGravityResizeAspectFill";
 
-    explicit AVPlayerLayer(std::shared_ptr<AVPlayer> player) : player_(std::move(player)) {}
+    explicit AVPlayerLayer(std::shared_ptr<AVPlayer> player = nullptr) : player_(std::move(player)) {}
 
     const std::shared_ptr<AVPlayer>& player() const { return player_; }
+    // Shows another player (none: the layer shows nothing).
+    void setPlayer(std::shared_ptr<AVPlayer> player) { player_ = std::move(player); }
 
     std::string videoGravity = gravityResizeAspect;
     double zPosition = 0;

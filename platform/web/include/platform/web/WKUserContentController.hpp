@@ -6,11 +6,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 class WKUserContentController;
+
+enum class WKUserScriptInjectionTime { atDocumentStart, atDocumentEnd };
+
+// A script the app adds to every page of a web view. There is no script engine: the controller
+// keeps it, in order, for the page (and tests) to read.
+struct WKUserScript {
+    std::string source;
+    WKUserScriptInjectionTime injectionTime = WKUserScriptInjectionTime::atDocumentEnd;
+    bool forMainFrameOnly = true;
+};
 
 class WKScriptMessageHandler : public virtual Object {
 public:
@@ -34,6 +45,9 @@ public:
     void removeAllScriptMessageHandlers();
     // The registered names, in the order they were added.
     std::vector<std::string> handlerNames() const;
+
+    void addUserScript(WKUserScript script) { userScripts_.push_back(std::move(script)); }
+    const std::vector<WKUserScript>& userScripts() const { return userScripts_; }
 
     void setAllowedOrigins(std::vector<std::string> origins);
     const std::vector<std::string>& allowedOrigins() const { return allowedOrigins_; }
@@ -62,6 +76,7 @@ private:
     std::vector<std::string> allowedOrigins_;
     std::string defaultOrigin_;
     std::vector<std::string> dropped_;
+    std::vector<WKUserScript> userScripts_;
 };
 
 // "scheme://host[:port]" of an address, the port only when it is not the scheme's default; empty
