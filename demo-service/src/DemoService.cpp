@@ -33,7 +33,7 @@ bool isPseudoHeader(const std::string& name) {
     return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
 }
 
-std::string lowered(std::string text) {
+std::string loweredText(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -53,7 +53,7 @@ RecordedRequest record(const httplib::Request& in, bool tls) {
     }
     for (const auto& [name, value] : in.headers) {
         if (!isPseudoHeader(name)) {
-            request.headers.emplace(lowered(name), value);
+            request.headers.emplace(loweredText(name), value);
         }
     }
     request.body = in.body;

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* segmentType = "video/mp2t";
 constexpr const char* playlistType = "application/vnd.apple.mpegurl";
 
-std::vector<std::string_view> segments(std::string_view path) {
+std::vector<std::string_view> pathSegments(std::string_view path) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
     while (at < path.size()) {
@@ -80,7 +80,7 @@ std::string livePlaylist(const std::string& name, long long firstSequence, int s
 }
 
 std::optional<Response> mediaAnswer(const RecordedRequest& request) {
-    auto parts = segments(request.path);
+    auto parts = pathSegments(request.path);
     if (request.method != "GET" || parts.size() < 2 || parts[0] != "media") {
         return std::nullopt;
     }

@@ -8,7 +8,7 @@ namespace orvo {
 
 namespace {
 
-std::string twoDecimals(double value) {
+std::string twoDecimalText(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
@@ -145,7 +145,7 @@ bool Core::videoPlaying_(double position) {
     if (!hasLoadedVideo("videoPlaying") || throttled(nVideoPlayingTm_, currentSecond(nowMillis()))) {
         return false;
     }
-    queueEvent("playing", std::nullopt, twoDecimals(position));
+    queueEvent("playing", std::nullopt, twoDecimalText(position));
     return true;
 }
 
@@ -181,7 +181,7 @@ bool Core::videoDuration_(double seconds) {
         return false;
     }
     fLastVideoDuration_ = seconds;
-    queueEvent("duration", twoDecimals(seconds), std::nullopt);
+    queueEvent("duration", twoDecimalText(seconds), std::nullopt);
     return true;
 }
 

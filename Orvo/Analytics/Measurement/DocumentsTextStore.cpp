@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view temporaryMarker = ".zkda-tmp-";
 
-bool writeAll(int fd, const std::string& text) {
+bool writeWhole(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t count = ::write(fd, text.data() + done, text.size() - done);
@@ -60,7 +60,7 @@ bool DocumentsTextStore::write(std::string_view name, const std::string& text) c
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, text);
+    const bool written = writeWhole(fd, text);
     const bool closed = ::close(fd) == 0;
     const std::filesystem::path path = folder_ / name;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {

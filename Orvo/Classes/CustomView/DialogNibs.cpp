@@ -14,16 +14,18 @@ using namespace nibparts;
 
 namespace {
 
-const UIColor red = UIColor::rgb255(250, 38, 47);
+const UIColor dialogRed = UIColor::rgb255(250, 38, 47);
 
 Views signInPrompt(Object* owner) {
     auto root = std::make_shared<UIView>(UIScreen::main().bounds());
     auto card = centredCard(*root, {300, 230}, UIColor::white(), "dialog.card");
     auto message =
         add(*card, label(UIFont::systemFont(14), UIColor::black(), 0), {16, 36, 268, 60}, "dialog.message");
-    auto signIn = add(*card, button("Log In", UIColor::white(), red), {24, 112, 252, 40}, "dialog.signIn");
-    auto signUp = add(*card, button("Sign Up", red, UIColor::white()), {24, 164, 252, 40}, "dialog.signUp");
-    signUp->layer()->setBorderColor(red);
+    auto signIn =
+        add(*card, button("Log In", UIColor::white(), dialogRed), {24, 112, 252, 40}, "dialog.signIn");
+    auto signUp =
+        add(*card, button("Sign Up", dialogRed, UIColor::white()), {24, 164, 252, 40}, "dialog.signUp");
+    signUp->layer()->setBorderColor(dialogRed);
     signUp->layer()->setBorderWidth(1);
     auto close = add(*card, button("Close", UIColor::gray(), std::nullopt), {230, 4, 66, 28}, "dialog.close");
     if (auto* dialog = dynamic_cast<CustomDialogViewController*>(owner)) {
@@ -58,7 +60,7 @@ Views messageDialog(Object* owner) {
     auto card = centredCard(*root, {300, 210}, UIColor::white(), "dialog.card");
     auto [noData, noDataText] = messagePanel(*card, "dialog.noData", std::nullopt);
     auto [tryAgain, tryAgainText] = messagePanel(*card, "dialog.tryAgain", UIImage::named("ic_fail_alert"));
-    auto close = add(*card, button("OK", UIColor::white(), red), {24, 158, 252, 40}, "dialog.close");
+    auto close = add(*card, button("OK", UIColor::white(), dialogRed), {24, 158, 252, 40}, "dialog.close");
     if (auto* dialog = dynamic_cast<CustomDialogNoDataViewController*>(owner)) {
         dialog->noDataView = noData.get();
         dialog->descLbl = noDataText.get();

@@ -15,7 +15,7 @@ using namespace nibparts;
 
 namespace {
 
-const UIColor red = UIColor::rgb255(250, 38, 47);
+const UIColor popUpRed = UIColor::rgb255(250, 38, 47);
 
 // Places `view` in `card` below `above` (or the card's top), across the card's width less 16 on
 // each side; a height of 0 leaves the height to the view's content.
@@ -59,8 +59,9 @@ Views reminder(Object* owner) {
                        0, "reminder.title");
     auto desc = stack(*card, wrappingLabel(UIFont::systemFont(14), UIColor::darkGray(), 268), title.get(), 10,
                       0, "reminder.description");
-    auto redButton = stack(*card, button("", UIColor::white(), red), desc.get(), 20, 40, "reminder.red");
-    auto closeButton = stack(*card, button("", red, std::nullopt), redButton.get(), 10, 40, "reminder.close");
+    auto redButton = stack(*card, button("", UIColor::white(), popUpRed), desc.get(), 20, 40, "reminder.red");
+    auto closeButton =
+        stack(*card, button("", popUpRed, std::nullopt), redButton.get(), 10, 40, "reminder.close");
     closeButton->setHidden(true);
     if (auto* view = dynamic_cast<PopUpReminderNew*>(owner)) {
         view->viewBg = card.get();
@@ -79,7 +80,8 @@ Views alert(Object* owner) {
     auto card = centredCard(*root, {300, 160}, UIColor::white(40.0 / 255), "popUpAlert.card");
     auto message = add(*card, label(UIFont::systemFont(14), UIColor::white(), 0), {16, 20, 268, 70},
                        "popUpAlert.message");
-    auto close = add(*card, button("Close", UIColor::white(), red), {16, 104, 268, 40}, "popUpAlert.close");
+    auto close =
+        add(*card, button("Close", UIColor::white(), popUpRed), {16, 104, 268, 40}, "popUpAlert.close");
     if (auto* view = dynamic_cast<PopUpAlert*>(owner)) {
         view->alertMessage = message;
         view->alertAction = close;
@@ -96,10 +98,10 @@ Views messagePopup(Object*) {
                        0, "popup.title");
     auto body = stack(*popup, wrappingLabel(UIFont::systemFont(14), UIColor::darkGray(), 268), title.get(), 8,
                       0, "popup.body");
-    auto ok = stack(*popup, button("OK", UIColor::white(), red), body.get(), 16, 0, "popup.ok");
+    auto ok = stack(*popup, button("OK", UIColor::white(), popUpRed), body.get(), 16, 0, "popup.ok");
     auto okHeight = ok->heightAnchor().constraint(40);
     okHeight->setActive(true);
-    auto cancel = stack(*popup, button("Cancel", red, std::nullopt), ok.get(), 8, 0, "popup.cancel");
+    auto cancel = stack(*popup, button("Cancel", popUpRed, std::nullopt), ok.get(), 8, 0, "popup.cancel");
     auto cancelHeight = cancel->heightAnchor().constraint(40);
     cancelHeight->setActive(true);
     popup->titleLabel = title.get();

@@ -1,6 +1,7 @@
 // Live chat, sticky ads, live events and the programme catalogue: episodes, extras, clips, photos,
 // programme detail, ratings, genres.
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/PagingParameters.hpp"
 
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/FixedAddresses.hpp"
@@ -16,17 +17,9 @@ using enum AuthorizationRule;
 using kits::http::Parameters;
 using kits::http::ParameterValue;
 
-std::string decimal(std::int64_t value) {
-    return std::to_string(value);
-}
-
 // The measurement id that content requests carry as "appierid".
 Parameters appierId() {
     return Parameters{{"appierid", deviceIdentifier()}};
-}
-
-Parameters paging(std::int64_t page, std::int64_t length) {
-    return Parameters{{"page", page}, {"length", length}};
 }
 
 } // namespace
@@ -37,7 +30,7 @@ ApiEndpoint ApiConstant::agreementLiveChat::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::stickyMessage::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "sticky-message/" + decimal(id), token);
+    return ApiEndpoint::get(restBaseV1(), "sticky-message/" + std::to_string(id), token);
 }
 
 ApiEndpoint ApiConstant::stickyTracker::endpoint() const {
@@ -59,7 +52,7 @@ ApiEndpoint ApiConstant::stickyTracker::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::getTvLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1() + "/live-event/" + decimal(id) + "/url", "", token);
+    return ApiEndpoint::get(restBaseV1() + "/live-event/" + std::to_string(id) + "/url", "", token);
 }
 
 ApiEndpoint ApiConstant::listLiveEvent::endpoint() const {
@@ -82,57 +75,57 @@ ApiEndpoint ApiConstant::listMissedEvent::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::linkMissedEvent::endpoint() const {
-    return ApiEndpoint::get(restBaseV2(), "/missed-event/" + decimal(id) + "/url", token);
+    return ApiEndpoint::get(restBaseV2(), "/missed-event/" + std::to_string(id) + "/url", token);
 }
 
 ApiEndpoint ApiConstant::getEpisode::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/episode/" + decimal(id), token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id), token, appierId());
 }
 
 ApiEndpoint ApiConstant::getEpisodeList::endpoint() const {
     Parameters query = paging(page, length);
     query.emplace("season", season);
-    return ApiEndpoint::get(restBaseV1(), "/program/" + decimal(programID) + "/episode", token,
+    return ApiEndpoint::get(restBaseV1(), "/program/" + std::to_string(programID) + "/episode", token,
                             std::move(query));
 }
 
 ApiEndpoint ApiConstant::getEpisodeLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/episode/" + decimal(id) + "/url", token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id) + "/url", token, appierId());
 }
 
 ApiEndpoint ApiConstant::getExtras::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/extra/" + decimal(id), token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "/extra/" + std::to_string(id), token, appierId());
 }
 
 ApiEndpoint ApiConstant::getExtrasList::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/extra", token,
+    return ApiEndpoint::get(restBaseV1(), "program/" + std::to_string(programID) + "/extra", token,
                             paging(page, length));
 }
 
 ApiEndpoint ApiConstant::getExtrasLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "extra/" + decimal(id) + "/url", token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "extra/" + std::to_string(id) + "/url", token, appierId());
 }
 
 ApiEndpoint ApiConstant::getClip::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "clip/" + decimal(id), token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id), token, appierId());
 }
 
 ApiEndpoint ApiConstant::getClipList::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/clip", token,
+    return ApiEndpoint::get(restBaseV1(), "program/" + std::to_string(programID) + "/clip", token,
                             paging(page, length));
 }
 
 ApiEndpoint ApiConstant::getClipLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "clip/" + decimal(id) + "/url", token, appierId());
+    return ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id) + "/url", token, appierId());
 }
 
 ApiEndpoint ApiConstant::getPhoto::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/photo", token,
+    return ApiEndpoint::get(restBaseV1(), "program/" + std::to_string(programID) + "/photo", token,
                             paging(page, length));
 }
 
 ApiEndpoint ApiConstant::programDetail::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "program/" + decimal(programID) + "/detail", token);
+    return ApiEndpoint::get(restBaseV1(), "program/" + std::to_string(programID) + "/detail", token);
 }
 
 ApiEndpoint ApiConstant::getRate::endpoint() const {

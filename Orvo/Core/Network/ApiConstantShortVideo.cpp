@@ -1,5 +1,6 @@
 // The short-video service: home, competitions, videos, comments, follows, search and uploads.
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/PagingParameters.hpp"
 
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -20,20 +21,12 @@ constexpr const char* kShortVideoRefusal = "server in problem";
 constexpr std::string_view kVote = "/ugc-vote/api/v1";
 constexpr std::string_view kComment = "/ugc-comment/api/v1";
 
-std::string decimal(std::int64_t value) {
-    return std::to_string(value);
-}
-
 std::string vote(std::string_view path) {
     return std::string(kVote) + std::string(path);
 }
 
 std::string comment(std::string_view path) {
     return std::string(kComment) + std::string(path);
-}
-
-Parameters paging(std::int64_t page, std::int64_t length) {
-    return Parameters{{"page", page}, {"length", length}};
 }
 
 // Paging with one more item ("user_id", "video_id", "competition_id").
@@ -65,17 +58,18 @@ ApiEndpoint ApiConstant::UGCHome::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCHomeVideo::endpoint() const {
-    return get(vote("/home/") + decimal(competitionID) + "/detail-videos/" + decimal(categoryID), token,
-               paging(page, length));
+    return get(vote("/home/") + std::to_string(competitionID) + "/detail-videos/" +
+                   std::to_string(categoryID),
+               token, paging(page, length));
 }
 
 ApiEndpoint ApiConstant::UGCHomeCompetition::endpoint() const {
-    return get(vote("/home/") + decimal(competitionId), token, paging(page, length));
+    return get(vote("/home/") + std::to_string(competitionId), token, paging(page, length));
 }
 
 ApiEndpoint ApiConstant::UCGHomeCompetitionDetail::endpoint() const {
-    return get(vote("/home/") + decimal(competitionId) + "/videos/" + decimal(categoryId), token,
-               paging(page, length));
+    return get(vote("/home/") + std::to_string(competitionId) + "/videos/" + std::to_string(categoryId),
+               token, paging(page, length));
 }
 
 ApiEndpoint ApiConstant::UGCUserFollow::endpoint() const {
@@ -120,7 +114,8 @@ ApiEndpoint ApiConstant::UGCCompetitionPost::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCVideo::endpoint() const {
-    return get(vote("/competition/") + decimal(competitionID) + "/videos", token, paging(page, length));
+    return get(vote("/competition/") + std::to_string(competitionID) + "/videos", token,
+               paging(page, length));
 }
 
 ApiEndpoint ApiConstant::UGCMyVideo::endpoint() const {
@@ -134,7 +129,7 @@ ApiEndpoint ApiConstant::UGCSearchVideo::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCCompetitionDetail::endpoint() const {
-    return get(vote("/competition/detail/") + decimal(competitionId), token);
+    return get(vote("/competition/detail/") + std::to_string(competitionId), token);
 }
 
 ApiEndpoint ApiConstant::UGCCompetitionLeader::endpoint() const {
@@ -192,7 +187,7 @@ ApiEndpoint ApiConstant::UGCPlayVideo::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCPinnedVideo::endpoint() const {
-    return get(vote("/competition/") + decimal(competitionID) + "/videos-pin", token);
+    return get(vote("/competition/") + std::to_string(competitionID) + "/videos-pin", token);
 }
 
 ApiEndpoint ApiConstant::UGCCompetitionList::endpoint() const {

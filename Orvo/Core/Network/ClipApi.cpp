@@ -9,7 +9,7 @@ namespace orvo {
 
 namespace {
 
-struct Address {
+struct ClipAddress {
     std::string operator()(const ClipApi::getClip& c) const {
         return appendingQueryItems(restBaseV1() + "/program/" + std::to_string(c.programId) + "/clip",
                                    {{"page", c.page}, {"length", c.length}});
@@ -27,7 +27,7 @@ struct Address {
 } // namespace
 
 ApiEndpoint ClipApi::endpoint() const {
-    return ApiEndpoint::get(std::visit(Address{}, value), "", AuthorizationRule::token);
+    return ApiEndpoint::get(std::visit(ClipAddress{}, value), "", AuthorizationRule::token);
 }
 
 } // namespace orvo

@@ -9,7 +9,7 @@ namespace orvo {
 
 namespace {
 
-struct Address {
+struct EpisodeAddress {
     std::string operator()(const EpisodeApi::getEpisode& c) const {
         return appendingQueryItems(restBaseV1() + "/program/" + std::to_string(c.programId) + "/episode",
                                    {{"season", c.season}, {"page", c.page}, {"length", c.length}});
@@ -27,7 +27,7 @@ struct Address {
 } // namespace
 
 ApiEndpoint EpisodeApi::endpoint() const {
-    return ApiEndpoint::get(std::visit(Address{}, value), "", AuthorizationRule::token);
+    return ApiEndpoint::get(std::visit(EpisodeAddress{}, value), "", AuthorizationRule::token);
 }
 
 } // namespace orvo

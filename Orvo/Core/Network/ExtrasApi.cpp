@@ -9,7 +9,7 @@ namespace orvo {
 
 namespace {
 
-struct Address {
+struct ExtrasAddress {
     std::string operator()(const ExtrasApi::getExtras& c) const {
         return appendingQueryItems(restBaseV1() + "/program/" + std::to_string(c.programId) + "/extra",
                                    {{"page", c.page}, {"length", c.length}});
@@ -27,7 +27,7 @@ struct Address {
 } // namespace
 
 ApiEndpoint ExtrasApi::endpoint() const {
-    return ApiEndpoint::get(std::visit(Address{}, value), "", AuthorizationRule::token);
+    return ApiEndpoint::get(std::visit(ExtrasAddress{}, value), "", AuthorizationRule::token);
 }
 
 } // namespace orvo

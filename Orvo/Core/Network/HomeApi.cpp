@@ -25,7 +25,7 @@ std::string homepageList(const std::string& address, Integer page, Integer lengt
     return appendingQueryItems(address, {{"page", page}, {"length", length}, {"platform", "ios"}});
 }
 
-struct Address {
+struct HomeAddress {
     std::string operator()(const HomeApi::banner& c) const {
         if (c.isSubCategory) {
             return restBaseV2() + "/banner/category/" + decimal(c.categoryId);
@@ -88,7 +88,7 @@ struct Address {
 } // namespace
 
 ApiEndpoint HomeApi::endpoint() const {
-    ApiEndpoint call = ApiEndpoint::get(std::visit(Address{}, value), "", token);
+    ApiEndpoint call = ApiEndpoint::get(std::visit(HomeAddress{}, value), "", token);
     if (std::holds_alternative<homepageCustom>(value)) {
         call.task =
             kits::http::ParametersTask{{{"platform", "ios"}}, kits::http::ParameterEncoding::urlQuery};

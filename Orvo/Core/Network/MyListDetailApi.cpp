@@ -13,7 +13,7 @@ std::string list(MyListDetailApi::Integer id) {
     return restBaseV1() + "/listbookmark/" + std::to_string(id);
 }
 
-struct Address {
+struct MyListDetailAddress {
     std::string operator()(const MyListDetailApi::getListBookmarkById& c) const { return list(c.id); }
     std::string operator()(const MyListDetailApi::getListBookmarkIdByPage& c) const {
         return appendingQueryItems(list(c.id), {{"page", c.page}, {"length", c.length}});
@@ -33,7 +33,7 @@ struct Address {
 } // namespace
 
 ApiEndpoint MyListDetailApi::endpoint() const {
-    return ApiEndpoint::get(std::visit(Address{}, value), "", AuthorizationRule::token);
+    return ApiEndpoint::get(std::visit(MyListDetailAddress{}, value), "", AuthorizationRule::token);
 }
 
 } // namespace orvo

@@ -14,15 +14,15 @@ std::unique_ptr<CoreDataUtil>& sharedInstance() {
     return instance;
 }
 
-void printLine(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
 platform::StoreError noContext() {
     return platform::StoreError{platform::StoreError::Code::noStore, "The cache has not been set up.", {}};
 }
 
 } // namespace
+
+void CoreDataUtil::printLine(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 CoreDataUtil& CoreDataUtil::shared(const std::shared_ptr<PersistentContainerOwner>& appDelegate) {
     auto& instance = sharedInstance();

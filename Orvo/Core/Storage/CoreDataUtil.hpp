@@ -66,6 +66,8 @@ public:
     const platform::EntityDescription* entity() const { return entity_; }
 
 private:
+    // A failure of the cache, on standard error.
+    static void printLine(const std::string& line);
     platform::StoreResult<std::vector<platform::ManagedObjectPtr>>
     fetch(const platform::FetchRequest& request);
     platform::StoreResult<platform::ManagedObjectPtr> insert(const std::string& entityName);

@@ -9,10 +9,6 @@ namespace orvo {
 
 namespace {
 
-void printLine(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
 // A full picture address: the answer's image base, a size segment and the item's path ("-" for a
 // missing path), joined as plain text.
 std::string imageAddress(const std::string& base, const char* size, const std::optional<std::string>& path) {

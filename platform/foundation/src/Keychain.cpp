@@ -13,12 +13,12 @@ namespace platform {
 
 namespace {
 
-std::unique_ptr<Keychain>& standardStorage() {
+std::unique_ptr<Keychain>& keychainStorage() {
     static std::unique_ptr<Keychain> standard;
     return standard;
 }
 
-std::mutex& standardMutex() {
+std::mutex& keychainMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -37,8 +37,8 @@ Keychain::Keychain(std::filesystem::path file)
 Keychain::~Keychain() = default;
 
 Keychain& Keychain::standard() {
-    std::lock_guard lock(standardMutex());
-    std::unique_ptr<Keychain>& standard = standardStorage();
+    std::lock_guard lock(keychainMutex());
+    std::unique_ptr<Keychain>& standard = keychainStorage();
     if (!standard) {
         std::string name = Bundle::main().identifier() + ".json";
         standard = std::make_unique<Keychain>(Sandbox::keychain() / name);
@@ -47,8 +47,8 @@ Keychain& Keychain::standard() {
 }
 
 void Keychain::resetStandard() {
-    std::lock_guard lock(standardMutex());
-    standardStorage().reset();
+    std::lock_guard lock(keychainMutex());
+    keychainStorage().reset();
 }
 
 const std::filesystem::path& Keychain::path() const {
@@ -98,8 +98,8 @@ bool Keychain::synchronize() {
 }
 
 bool Keychain::synchronizeStandard() {
-    std::lock_guard lock(standardMutex());
-    std::unique_ptr<Keychain>& standard = standardStorage();
+    std::lock_guard lock(keychainMutex());
+    std::unique_ptr<Keychain>& standard = keychainStorage();
     return !standard || standard->synchronize();
 }
 

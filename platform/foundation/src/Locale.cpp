@@ -6,14 +6,14 @@ namespace platform {
 
 namespace {
 
-std::mutex& currentMutex() {
+std::mutex& localeMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
 const char* const defaultIdentifier = "en_US";
 
-Locale& currentStorage() {
+Locale& localeStorage() {
     static Locale locale(defaultIdentifier);
     return locale;
 }
@@ -21,13 +21,13 @@ Locale& currentStorage() {
 } // namespace
 
 Locale Locale::current() {
-    std::lock_guard lock(currentMutex());
-    return currentStorage();
+    std::lock_guard lock(localeMutex());
+    return localeStorage();
 }
 
 void Locale::setCurrent(Locale locale) {
-    std::lock_guard lock(currentMutex());
-    currentStorage() = std::move(locale);
+    std::lock_guard lock(localeMutex());
+    localeStorage() = std::move(locale);
 }
 
 void Locale::resetCurrent() {

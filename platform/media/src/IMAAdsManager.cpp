@@ -40,7 +40,7 @@ const VASTMediaFile* playableMedia(const VASTLinearAd& ad) {
     return any;
 }
 
-double now() {
+double clockNow() {
     return RunLoop::main().now();
 }
 
@@ -149,7 +149,7 @@ void IMAAdsManager::beginAd(std::size_t index) {
     current_ = index;
     quartilesReached_ = 0;
     elapsedBefore_ = 0;
-    resumedAt_ = now();
+    resumedAt_ = clockNow();
     const VASTLinearAd& ad = ads_[index];
     if (playableMedia(ad) == nullptr || ad.duration <= 0) {
         tracker_->ping(ad.errors, static_cast<int>(IMAErrorCode::VAST_LINEAR_ASSET_MISMATCH));
@@ -176,7 +176,7 @@ void IMAAdsManager::beginAd(std::size_t index) {
 }
 
 double IMAAdsManager::elapsed() const {
-    return elapsedBefore_ + (state_ == State::playing ? now() - resumedAt_ : 0);
+    return elapsedBefore_ + (state_ == State::playing ? clockNow() - resumedAt_ : 0);
 }
 
 void IMAAdsManager::scheduleNextMoment() {
@@ -256,7 +256,7 @@ void IMAAdsManager::resume() {
         return;
     }
     state_ = State::playing;
-    resumedAt_ = now();
+    resumedAt_ = clockNow();
     track("resume");
     send(IMAAdEventType::RESUME);
     if (state_ == State::playing) {

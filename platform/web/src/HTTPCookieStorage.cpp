@@ -15,7 +15,7 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-std::string lowered(std::string text) {
+std::string loweredName(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -39,7 +39,7 @@ HTTPCookieStorage& HTTPCookieStorage::shared() {
 std::vector<HTTPCookie> HTTPCookieStorage::cookiesForHost(const std::string& host) const {
     std::vector<HTTPCookie> found;
     std::copy_if(cookies_.begin(), cookies_.end(), std::back_inserter(found),
-                 [&](const HTTPCookie& cookie) { return domainMatches(lowered(host), cookie.domain); });
+                 [&](const HTTPCookie& cookie) { return domainMatches(loweredName(host), cookie.domain); });
     return found;
 }
 
@@ -62,7 +62,8 @@ void HTTPCookieStorage::acceptSetCookieHeader(const std::string& host, const std
     if (equals == std::string_view::npos) {
         return;
     }
-    HTTPCookie cookie{trimmed(pair.substr(0, equals)), trimmed(pair.substr(equals + 1)), lowered(host), "/"};
+    HTTPCookie cookie{trimmed(pair.substr(0, equals)), trimmed(pair.substr(equals + 1)), loweredName(host),
+                      "/"};
     if (cookie.name.empty()) {
         return;
     }
@@ -71,12 +72,12 @@ void HTTPCookieStorage::acceptSetCookieHeader(const std::string& host, const std
         semicolon = rest.find(';');
         std::string attribute = trimmed(rest.substr(0, semicolon));
         auto eq = attribute.find('=');
-        std::string key = lowered(attribute.substr(0, eq));
+        std::string key = loweredName(attribute.substr(0, eq));
         std::string value = eq == std::string::npos ? "" : trimmed(attribute.substr(eq + 1));
         if (key == "path" && value.starts_with("/")) {
             cookie.path = value;
         } else if (key == "domain" && !value.empty()) {
-            std::string domain = lowered(value.starts_with(".") ? value.substr(1) : value);
+            std::string domain = loweredName(value.starts_with(".") ? value.substr(1) : value);
             // A page may widen a cookie only to a domain it belongs to.
             if (domainMatches(cookie.domain, domain)) {
                 cookie.domain = domain;

@@ -25,20 +25,20 @@ using kits::graphql::ResultList;
 using kits::graphql::ResultMap;
 using std::int64_t;
 
-struct Request {
+struct HorizontalRequest {
     int64_t lineupId, page, pageSize;
-    bool operator==(const Request&) const = default;
+    bool operator==(const HorizontalRequest&) const = default;
 };
 
-class FakeInteractor : public HomeHorizontalCellInteractorInputProtocol {
+class HorizontalFakeInteractor : public HomeHorizontalCellInteractorInputProtocol {
 public:
     void fetchLineupPage(int64_t lineupId, int64_t page, int64_t pageSize) override {
         requests.push_back({lineupId, page, pageSize});
     }
-    std::vector<Request> requests;
+    std::vector<HorizontalRequest> requests;
 };
 
-class FakeSection : public HomeHorizontalCellViewProtocol {
+class HorizontalFakeSection : public HomeHorizontalCellViewProtocol {
 public:
     void reloadItems() override { steps.push_back("reload"); }
     void showLoadingView() override { steps.push_back("spinner on"); }
@@ -113,15 +113,15 @@ protected:
         }
     }
 
-    std::shared_ptr<FakeSection> section = std::make_shared<FakeSection>();
-    std::shared_ptr<FakeInteractor> interactor = std::make_shared<FakeInteractor>();
+    std::shared_ptr<HorizontalFakeSection> section = std::make_shared<HorizontalFakeSection>();
+    std::shared_ptr<HorizontalFakeInteractor> interactor = std::make_shared<HorizontalFakeInteractor>();
     std::shared_ptr<HomeHorizontalCellPresenter> presenter = std::make_shared<HomeHorizontalCellPresenter>();
 };
 
 TEST_F(HomeHorizontalPresenterTest, PagesAreAskedOnceEachUpToTheLastPage) {
     presenter->loadFirstPage();
     presenter->loadFirstPage(); // the cell configured again while page 1 is on its way
-    EXPECT_EQ(interactor->requests, (std::vector<Request>{{12, 1, 5}}));
+    EXPECT_EQ(interactor->requests, (std::vector<HorizontalRequest>{{12, 1, 5}}));
     EXPECT_EQ(presenter->clusterName, "Tonight");
 
     presenter->lineupPageLoaded(items(programs(0, 5)), meta(3));
@@ -139,7 +139,7 @@ TEST_F(HomeHorizontalPresenterTest, PagesAreAskedOnceEachUpToTheLastPage) {
 
     show(0, 3);
     show(3, 3); // the second-to-last card again while page 2 is on its way
-    EXPECT_EQ(interactor->requests.back(), (Request{12, 2, 5}));
+    EXPECT_EQ(interactor->requests.back(), (HorizontalRequest{12, 2, 5}));
     EXPECT_EQ(interactor->requests.size(), 2u);
     presenter->lineupPageLoaded(items(programs(5, 5)), meta(3));
     show(4, 8);
@@ -230,7 +230,7 @@ TEST_F(HomeHorizontalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) 
 }
 
 // The home page as the cards reach it.
-class FakeHome : public HomeNewSectionControllerDelegate, public HomeHorizontalItemSectionDelegate {
+class HorizontalFakeHome : public HomeNewSectionControllerDelegate, public HomeHorizontalItemSectionDelegate {
 public:
     void showPopUpMessage(const std::string& message) override { seen.push_back("pop-up " + message); }
     void showSectionToast(const std::string& message) override { seen.push_back("toast " + message); }
@@ -251,7 +251,7 @@ public:
                        (item.contentId ? std::to_string(*item.contentId) : "none") + " " +
                        item.contentType.value_or("-"));
     }
-    HomeNewSectionControllerDelegate* home() const override { return const_cast<FakeHome*>(this); }
+    HomeNewSectionControllerDelegate* home() const override { return const_cast<HorizontalFakeHome*>(this); }
     std::vector<std::string> seen;
     std::shared_ptr<platform::UIViewController> pushed;
 };
@@ -275,7 +275,7 @@ TEST_F(SliderCardTapTest, ATapOpensByContentType) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        auto home = std::make_shared<FakeHome>();
+        auto home = std::make_shared<HorizontalFakeHome>();
         auto entity = std::make_shared<SliderHomeHorizontalCellEntity>();
         entity->contentId = 77;
         entity->contentType = test.contentType;

@@ -22,7 +22,7 @@ namespace {
 using kits::graphql::ResultMap;
 using std::int64_t;
 
-class FakeInteractor : public HomeVerticalCollectionCellInteractorInputProtocol {
+class VerticalFakeInteractor : public HomeVerticalCollectionCellInteractorInputProtocol {
 public:
     void fetchLineupPage(int64_t lineupId, int64_t page) override {
         requests.push_back("lineup " + std::to_string(lineupId) + " page " + std::to_string(page));
@@ -33,7 +33,7 @@ public:
     std::vector<std::string> requests;
 };
 
-class FakeSection : public HomeVerticalCollectionCellViewProtocol {
+class VerticalFakeSection : public HomeVerticalCollectionCellViewProtocol {
 public:
     void reloadItems() override { steps.push_back("reload"); }
     void updateHomeList() override { steps.push_back("home"); }
@@ -81,8 +81,8 @@ class HomeVerticalPresenterTest : public ::testing::Test {
 protected:
     void make(std::optional<std::string> contentType) {
         presenter = std::make_shared<HomeVerticalCollectionCellPresenter>();
-        section = std::make_shared<FakeSection>();
-        interactor = std::make_shared<FakeInteractor>();
+        section = std::make_shared<VerticalFakeSection>();
+        interactor = std::make_shared<VerticalFakeInteractor>();
         presenter->view = section.get();
         presenter->interactor = interactor;
         presenter->length = 2;
@@ -98,8 +98,8 @@ protected:
         return dynamic_cast<const HorizontalSliderCollectionCellEntity&>(*presenter->sectionViewModels.at(k));
     }
     std::shared_ptr<HomeVerticalCollectionCellPresenter> presenter;
-    std::shared_ptr<FakeSection> section;
-    std::shared_ptr<FakeInteractor> interactor;
+    std::shared_ptr<VerticalFakeSection> section;
+    std::shared_ptr<VerticalFakeInteractor> interactor;
 };
 
 TEST_F(HomeVerticalPresenterTest, ACustomLineupReadsItsAddressAndTheFooterFollowsTheTotal) {

@@ -178,7 +178,7 @@ TEST_F(LiveCardsTest, PicturesComeFromTheirAddressOrThePagesImagePath) {
 }
 
 // The home page as the live rows reach it.
-class FakeHome : public HomeNewSectionControllerDelegate, public HomeNewOPlusSectionControllerDelegate {
+class LiveFakeHome : public HomeNewSectionControllerDelegate, public HomeNewOPlusSectionControllerDelegate {
 public:
     void showPopUpMessage(const std::string& message) override { seen.push_back("pop-up " + message); }
     void showSectionToast(const std::string& message) override { seen.push_back("toast " + message); }
@@ -200,7 +200,7 @@ public:
 };
 
 TEST_F(LiveCardsTest, ATapOpensAStartedProgrammeAndShowsTheSheetForOneToCome) {
-    FakeHome home;
+    LiveFakeHome home;
     auto section = LiveLineupSectionController<LiveTVLargeFamily>::buildLive<QuietInteractor>(&home);
     section->presenter->entity = std::make_shared<LineupCellEntity<LiveTVLargeFamily>>();
     section->presenter->entity->metaData =

@@ -21,10 +21,10 @@ namespace {
 namespace json = boost::json;
 
 // What a row's interactor handed back, one line per answer.
-template <class Item> class Recorder : public LineupInteractorOutputProtocol<Item> {
+template <class Item> class NewsRecorder : public LineupInteractorOutputProtocol<Item> {
 public:
     using Describe = std::function<std::string(const Item&)>;
-    explicit Recorder(Describe describe) : describe_(std::move(describe)) {}
+    explicit NewsRecorder(Describe describe) : describe_(std::move(describe)) {}
     void lineupPageLoaded(std::vector<Item> items, std::optional<graphql::MetaData> meta) override {
         std::string line = "page";
         for (const auto& item : items) {
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(NewsSquareCompetitionTest, NewsPagesKeepTheirArticles) {
-    auto news = std::make_shared<Recorder<graphql::NewsReGroupingData>>(
+    auto news = std::make_shared<NewsRecorder<graphql::NewsReGroupingData>>(
         [](const graphql::NewsReGroupingData& article) { return std::to_string(article.id().value_or(0)); });
     struct Case {
         std::int64_t lineup;
@@ -107,7 +107,7 @@ TEST_F(NewsSquareCompetitionTest, NewsPagesKeepTheirArticles) {
 }
 
 TEST_F(NewsSquareCompetitionTest, CompetitionPagesKeepTheCompetitionsAndOpenCentredOnTheSecond) {
-    auto competitions = std::make_shared<Recorder<graphql::ZapCompetitionDetailData>>(
+    auto competitions = std::make_shared<NewsRecorder<graphql::ZapCompetitionDetailData>>(
         [](const graphql::ZapCompetitionDetailData& competition) {
             return std::to_string(competition.id().value_or(0));
         });

@@ -13,10 +13,10 @@
 namespace orvo {
 namespace {
 
-const std::string kStatus = R"("status":{"code":0,"message_client":"","message_server":""})";
+const std::string kAnswerStatus = R"("status":{"code":0,"message_client":"","message_server":""})";
 
 std::string with(const std::string& blocks) {
-    return "{" + blocks + (blocks.empty() ? "" : ",") + kStatus + "}";
+    return "{" + blocks + (blocks.empty() ? "" : ",") + kAnswerStatus + "}";
 }
 
 // Which bodies each answer of the page decodes: the records' own strictness, block by block.

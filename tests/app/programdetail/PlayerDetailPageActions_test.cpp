@@ -4,6 +4,7 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
@@ -237,6 +238,12 @@ TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
     profile.data = DataProfileModel{};
     profile.data->id = 99;
     ProfileStore::write(profile);
+    // Signed in with no rating stored: the rate screen opens over the page and sends nothing itself.
+    Defaults::remove(DefaultsKeys::isProgramRated);
+    page->setRate();
+    EXPECT_NE(std::dynamic_pointer_cast<RateViewController>(page->presentedViewController()), nullptr);
+    EXPECT_TRUE(interactor->asked.empty());
+    page->dismiss(false);
     RateModel liked;
     liked.data = std::vector<DataRate>{DataRate{3, "episode", "LIKE"}};
     page->showRateStatus(liked);

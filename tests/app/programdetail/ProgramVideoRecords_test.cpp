@@ -11,7 +11,7 @@
 namespace orvo {
 namespace {
 
-constexpr const char* kStatus = R"("status":{"code":0,"message_client":"","message_server":""})";
+constexpr const char* kVideoStatus = R"("status":{"code":0,"message_client":"","message_server":""})";
 constexpr const char* kMeta = R"("meta":{"image_path":"https://img.example/"})";
 
 // A list answer with the given "data" text (nothing: no "data" key).
@@ -20,7 +20,7 @@ std::string listBody(const std::string& data) {
     if (!data.empty()) {
         body += R"("data":)" + data + ",";
     }
-    return body + kMeta + "," + kStatus + "}";
+    return body + kMeta + "," + kVideoStatus + "}";
 }
 
 template <class Model> bool decodes(const std::string& json) {
@@ -44,12 +44,12 @@ TEST(ProgramVideoRecordsTest, ListAnswersNeedMetaAndStatusAndFailWhole) {
         {"a type id as text", listBody(R"([{"type_id":"2"}])"), true, true, false},
         {"a title as a number, in the second item", listBody(R"([{"id":1},{"title":3}])"), false, false,
          false},
-        {"no meta", std::string(R"({"data":[],)") + kStatus + "}", false, false, false},
+        {"no meta", std::string(R"({"data":[],)") + kVideoStatus + "}", false, false, false},
         {"no status", std::string(R"({"data":[],)") + kMeta + "}", false, false, false},
         {"a status without its client message",
          std::string(R"({"data":[],)") + kMeta + R"(,"status":{"code":0,"message_server":""}})", false, false,
          false},
-        {"meta of the wrong kind", std::string(R"({"meta":[],)") + kStatus + "}", false, false, false},
+        {"meta of the wrong kind", std::string(R"({"meta":[],)") + kVideoStatus + "}", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@ namespace {
 
 const std::string kSite = "https://shortvideo-web.dev.orvo.example";
 
-class FeedDouble : public VoteDelegate {
+class VoteFeedDouble : public VoteDelegate {
 public:
     int moreVotes = 0;
     void moreVotesRequested() override { ++moreVotes; }
@@ -68,7 +68,7 @@ protected:
     }
 
     std::shared_ptr<platform::UIWindow> window;
-    FeedDouble feed;
+    VoteFeedDouble feed;
 };
 
 TEST_F(VoteUserTest, LoadsTheVotePageWithItsViewportAndHandlers) {

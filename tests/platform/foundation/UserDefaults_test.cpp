@@ -32,7 +32,7 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& text) {
+void writeDefaultsFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -159,8 +159,8 @@ TEST_F(UserDefaultsTest, StaleTemporaryFilesOfAnInterruptedSaveAreRemovedOnLoad)
     UserDefaults::resetStandard();
     std::filesystem::path stale = file().parent_path() / ".tv.orvo.test.json.tmp-a1b2c3";
     std::filesystem::path other = file().parent_path() / "other.json";
-    writeFile(stale, "{\"tok");
-    writeFile(other, "{}");
+    writeDefaultsFile(stale, "{\"tok");
+    writeDefaultsFile(other, "{}");
 
     EXPECT_EQ(UserDefaults::standard().string("token"), "abc");
     EXPECT_FALSE(std::filesystem::exists(stale));
@@ -184,7 +184,7 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndTheStoreStartsEmpty) {
         std::filesystem::path aside = file();
         aside += ".corrupt";
         std::filesystem::remove(aside);
-        writeFile(file(), c.contents);
+        writeDefaultsFile(file(), c.contents);
 
         testing::internal::CaptureStderr();
         UserDefaults defaults(file());
@@ -204,9 +204,9 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsSetAsideAndTheStoreStartsEmpty) {
 
 TEST_F(UserDefaultsTest, ASecondCorruptFileDoesNotReplaceTheFirstOneSetAside) {
     std::filesystem::create_directories(file().parent_path());
-    writeFile(file(), "first");
+    writeDefaultsFile(file(), "first");
     UserDefaults{file()};
-    writeFile(file(), "second");
+    writeDefaultsFile(file(), "second");
     UserDefaults{file()};
 
     std::filesystem::path first = file();
@@ -229,7 +229,7 @@ TEST_F(UserDefaultsTest, AFileInThePlaceOfTheStoreIsSetAsideToo) {
 
 TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueAndSynchronizeSavesItLater) {
     std::filesystem::path blocker = sandbox / "Blocked";
-    writeFile(blocker, "a file where the store's folder should be");
+    writeDefaultsFile(blocker, "a file where the store's folder should be");
     std::filesystem::path path = blocker / "store.json";
     UserDefaults defaults(path);
 
@@ -308,7 +308,7 @@ TEST_F(UserDefaultsTest, AnEntryThatIsNotUTF8IsLeftOutAndTheOthersLoad) {
             std::filesystem::remove_all(entry.path());
         }
         const std::string contents = "{\"token\":\"abc\"," + c.entry + ",\"launchedBefore\":true}";
-        writeFile(file(), contents);
+        writeDefaultsFile(file(), contents);
 
         testing::internal::CaptureStderr();
         UserDefaults defaults(file());
@@ -349,7 +349,7 @@ TEST_F(UserDefaultsTest, SetAsideCopiesAreBoundedAndTheNewestAreKept) {
     std::filesystem::create_directories(file().parent_path());
     const int rounds = 6;
     for (int round = 1; round <= rounds; ++round) {
-        writeFile(file(), "broken " + std::to_string(round));
+        writeDefaultsFile(file(), "broken " + std::to_string(round));
         testing::internal::CaptureStderr();
         UserDefaults{file()};
         testing::internal::GetCapturedStderr();

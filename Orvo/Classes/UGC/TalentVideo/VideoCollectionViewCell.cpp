@@ -21,11 +21,7 @@ namespace orvo {
 using platform::CGRect;
 using platform::UIColor;
 
-namespace {
-
-constexpr const char* kSignInMessage = "\nto access this feature.";
-
-} // namespace
+namespace {} // namespace
 
 // The catalogue's picture when it has one, else a plain glyph of the icon's size and colour (the
 // name stays what the cell and its tests read).

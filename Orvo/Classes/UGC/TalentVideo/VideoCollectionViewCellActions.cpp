@@ -12,8 +12,6 @@ namespace orvo {
 
 namespace {
 
-constexpr const char* kSignInMessage = "\nto access this feature.";
-
 // A count text as a number: an empty or non-decimal text counts as 0.
 std::int64_t countValue(const std::string& text) {
     std::int64_t value = 0;

@@ -8,6 +8,9 @@
 
 namespace orvo {
 
+// What the sign-in prompt says when a signed-out viewer taps an action of the feed.
+inline constexpr const char* kSignInMessage = "\nto access this feature.";
+
 // What a short-video cell hands to the feed that shows it. The feed is also a view controller:
 // the cell shows the sign-in prompt and the share sheet over it.
 class VideoCollectionViewProtocol : public virtual platform::Object {

@@ -33,7 +33,6 @@ namespace orvo {
 
 namespace {
 
-constexpr const char* kSignInMessage = "\nto access this feature.";
 constexpr std::int64_t kListLength = 100;
 
 // The count text moved by `delta`; a text that is not a whole number stays as it is.

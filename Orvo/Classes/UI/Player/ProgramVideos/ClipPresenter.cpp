@@ -6,7 +6,7 @@ namespace orvo {
 
 namespace {
 
-ProgramVideoReports<ClipModel, ClipView> reports() {
+ProgramVideoReports<ClipModel, ClipView> clipReports() {
     return {&ClipView::showClip, &ClipView::showClipLink, &ClipView::showClipEmpty, &ClipView::showSearchClip,
             nullptr};
 }
@@ -17,11 +17,11 @@ void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int6
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::getClip{programId, page, length}, listAnswer(view(), reports()));
+    provider.request(ClipApi::getClip{programId, page, length}, listAnswer(view(), clipReports()));
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
-    provider.request(ClipApi::getClipLink{id}, linkAnswer(view(), reports()));
+    provider.request(ClipApi::getClipLink{id}, linkAnswer(view(), clipReports()));
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
@@ -29,7 +29,7 @@ void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t
         shown->startLoading();
     }
     provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, reports()));
+                     searchAnswer(view(), page, clipReports()));
 }
 
 } // namespace orvo

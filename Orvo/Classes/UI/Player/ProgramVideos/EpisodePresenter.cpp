@@ -22,7 +22,7 @@ void keepEpisodes(const EpisodeModel& model) {
     CoreDataUtil::shared(owner).saveEpisodes("Episode", model);
 }
 
-ProgramVideoReports<EpisodeModel, EpisodeView> reports() {
+ProgramVideoReports<EpisodeModel, EpisodeView> episodeReports() {
     return {&EpisodeView::showEpisode, &EpisodeView::showEpisodeLink, &EpisodeView::showEpisodeEmpty,
             &EpisodeView::showSearchEpisode, &keepEpisodes};
 }
@@ -34,11 +34,12 @@ void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, s
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(EpisodeApi::getEpisode{programId, season, page, length}, listAnswer(view(), reports()));
+    provider.request(EpisodeApi::getEpisode{programId, season, page, length},
+                     listAnswer(view(), episodeReports()));
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
-    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer(view(), reports()));
+    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer(view(), episodeReports()));
 }
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
@@ -47,7 +48,7 @@ void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::i
         shown->startLoading();
     }
     provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, reports()));
+                     searchAnswer(view(), page, episodeReports()));
 }
 
 } // namespace orvo

@@ -6,7 +6,7 @@ namespace orvo {
 
 namespace {
 
-ProgramVideoReports<ExtrasModel, ExtrasView> reports() {
+ProgramVideoReports<ExtrasModel, ExtrasView> extrasReports() {
     return {&ExtrasView::showExtras, &ExtrasView::showExtrasLink, &ExtrasView::showExtrasEmpty,
             &ExtrasView::showSearchExtras, nullptr};
 }
@@ -17,11 +17,11 @@ void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer(view(), reports()));
+    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer(view(), extrasReports()));
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
-    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer(view(), reports()));
+    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer(view(), extrasReports()));
 }
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
@@ -30,7 +30,7 @@ void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int6
         shown->startLoading();
     }
     provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, reports()));
+                     searchAnswer(view(), page, extrasReports()));
 }
 
 } // namespace orvo

@@ -8,6 +8,8 @@
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateRouter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
@@ -736,8 +738,13 @@ void PlayerDetailViewController::setRate() {
 
 void PlayerDetailViewController::openRateScreen() {
     // The rate screen stores the new rating and calls didChangeRate when it closes.
-    std::printf("PlayerDetail: rate screen for %s %lld\n", contentType.value_or("").c_str(),
-                static_cast<long long>(id.value_or(0)));
+    RateInput input;
+    input.programId = id;
+    input.contentType = contentType;
+    input.delegate = this;
+    auto screen = RateRouter::createModule(std::move(input));
+    screen->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    present(screen, false);
 }
 
 void PlayerDetailViewController::didChangeRate() {

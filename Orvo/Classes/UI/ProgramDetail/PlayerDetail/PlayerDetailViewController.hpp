@@ -5,6 +5,7 @@
 #include "Classes/CustomView/PagingMenuView.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateProtocols.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -32,7 +33,8 @@ class NPlayerViewController;
 class PlayerDetailViewController : public platform::UIViewController,
                                    public PlayerDetailViewProtocol,
                                    public NPlayerViewControllerDelegate,
-                                   public RectangleMediumDelegate {
+                                   public RectangleMediumDelegate,
+                                   public RateViewDelegate {
 public:
     using TypeCell = RectangleMediumViewController::TypeCell;
 
@@ -141,7 +143,7 @@ public:
     void didReloadList(int kind) override;
 
     // The rate screen's word that the stored rating changed.
-    void didChangeRate();
+    void didChangeRate() override;
 
     // The actions of the page's rows.
     void expandView();
