@@ -30,7 +30,7 @@ std::string comment(std::string_view path) {
 }
 
 // Paging with one more item ("user_id", "video_id", "competition_id").
-Parameters paging(std::string_view name, std::int64_t id, std::int64_t page, std::int64_t length) {
+Parameters pagingWith(std::string_view name, std::int64_t id, std::int64_t page, std::int64_t length) {
     Parameters query = paging(page, length);
     query.emplace(std::string(name), id);
     return query;
@@ -90,7 +90,7 @@ ApiEndpoint ApiConstant::UGCUserLikes::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCUserComment::endpoint() const {
-    Parameters query = paging("video_id", videoID, page, length);
+    Parameters query = pagingWith("video_id", videoID, page, length);
     query.emplace("filter_by", "all");
     return get(comment("/comments/all-comments"), token, std::move(query));
 }
@@ -101,11 +101,11 @@ ApiEndpoint ApiConstant::UGCPostComment::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCUserVideo::endpoint() const {
-    return get(vote("/user/user-videos"), token, paging("user_id", userID, page, length));
+    return get(vote("/user/user-videos"), token, pagingWith("user_id", userID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCJudgeComment::endpoint() const {
-    return get(comment("/comments/judge"), token, paging("video_id", videoID, page, length));
+    return get(comment("/comments/judge"), token, pagingWith("video_id", videoID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCCompetitionPost::endpoint() const {
@@ -119,7 +119,7 @@ ApiEndpoint ApiConstant::UGCVideo::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCMyVideo::endpoint() const {
-    return get(vote("/user/my-videos"), token, paging("competition_id", competitionID, page, length));
+    return get(vote("/user/my-videos"), token, pagingWith("competition_id", competitionID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCSearchVideo::endpoint() const {
@@ -159,15 +159,15 @@ ApiEndpoint ApiConstant::UGCUserProfile::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCUserCompetition::endpoint() const {
-    return get(vote("/user/user-competitions"), token, paging("user_id", userID, page, length));
+    return get(vote("/user/user-competitions"), token, pagingWith("user_id", userID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCUserFollowers::endpoint() const {
-    return get(vote("/user/user-followers"), token, paging("user_id", userID, page, length));
+    return get(vote("/user/user-followers"), token, pagingWith("user_id", userID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCUserFollowings::endpoint() const {
-    return get(vote("/user/user-following"), token, paging("user_id", userID, page, length));
+    return get(vote("/user/user-following"), token, pagingWith("user_id", userID, page, length));
 }
 
 ApiEndpoint ApiConstant::UGCJoinCompetition::endpoint() const {

@@ -199,7 +199,7 @@ TEST_F(OperationResultTest, HomeLineupsCarryTheFirstPageOfEveryKindOfLineup) {
     EXPECT_EQ(video.views(), 2301);
     const auto watching = page2[3]->lineup_type_detail()->fragments().lineupTypeContinueWatchingFragment();
     EXPECT_EQ((*watching->detail()->data())[0]->fragments().continueWatchingData().last_duration(), 1320);
-    const auto unknown = page2[4]->lineup_type_detail()->fragments();
+    const auto unknown = page2[5]->lineup_type_detail()->fragments();
     EXPECT_FALSE(unknown.lineUpTypeDefaultFragment() || unknown.lineUpTypeStoryFragment() ||
                  unknown.lineupTypeNewsTagarFragment() || unknown.lineUpTypeNewsRegroupingFragment() ||
                  unknown.lineupTypeContinueWatchingFragment());

@@ -188,6 +188,10 @@ public:
                        " cluster=" + item.clusterName.value_or("-"));
     }
     void updateList() override {}
+    void removeEmptySection(const kits::listdiff::ListDiffable&) override {}
+    void pushScreen(std::shared_ptr<platform::UIViewController>, bool) override {}
+    void openWebLink(const std::string&, std::int64_t, const std::string&) override {}
+    void pushNavigationWithType(ContentTapItem) override {}
     void showLiveTVModal(const LiveTypeData& item, const std::optional<graphql::MetaData>& meta) override {
         seen.push_back("sheet " + item.title + " " + (meta ? meta->image_path().value_or("") : "no meta"));
     }

@@ -92,7 +92,6 @@ public:
     // The address of the last vote page opened.
     std::optional<std::string> lastVoteAddress;
 
-
     void hideLoading() override;
     void showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) override;
     void showVideo(VideoTalentEntityObject answer) override;

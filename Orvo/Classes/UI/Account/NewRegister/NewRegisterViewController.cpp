@@ -147,6 +147,8 @@ void NewRegisterViewController::editingChanged(platform::UITextField* field) {
         checkRetype();
     }
     if (isEmail || isPhone) {
+        // The name on screen is unchecked until the service answers for it.
+        (isEmail ? isEmailError : isPhoneError) = true;
         scheduleCheck(isEmail);
     }
     updateButtonState();
