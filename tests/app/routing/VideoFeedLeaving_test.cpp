@@ -37,6 +37,12 @@ protected:
     void finishAnimations() { platform::RunLoop::main().advance(1.0); }
 };
 
+TEST_F(VideoFeedLeavingTest, TheFeedHidesThePillBarWhenItAppears) {
+    ASSERT_FALSE(pillar().isPillarHidden());
+    pushFeed(1);
+    EXPECT_TRUE(pillar().isPillarHidden());
+}
+
 TEST_F(VideoFeedLeavingTest, CloseGoesBackTheWayTheFeedWasOpened) {
     struct Case {
         const char* name;

@@ -1,9 +1,11 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
@@ -139,6 +141,9 @@ void VideoTalentViewController::viewDidLoad() {
 
 void VideoTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app != nullptr && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);
     }

@@ -40,6 +40,11 @@ void LineupColCell::hideLoadingView() {
     bgLoadingView->removeFromSuperview();
 }
 
+void LineupColCell::prepareForReuse() {
+    platform::UICollectionViewCell::prepareForReuse();
+    hideLoadingView();
+}
+
 void LineupColCell::registerNib() {
     registerRowNib<LineupColCell>("LineupColCell");
 }

@@ -26,6 +26,8 @@ public:
                              const std::string& cardNibName);
     void showLoadingView();
     void hideLoadingView();
+    // A cell taken for another section does not keep the spinner of the last one.
+    void prepareForReuse() override;
 
     // Registers the interface file "LineupColCell" (once).
     static void registerNib();

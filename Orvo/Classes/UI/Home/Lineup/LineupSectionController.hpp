@@ -158,15 +158,19 @@ public:
             }
         });
     }
+    // The spinner goes away from the cell that shows it, even when the list has since handed this
+    // section another cell.
     void showLoadingView() override {
         if (auto* cell = delegateLoading.get()) {
             cell->showLoadingView();
+            loadingCell_ = cell;
         }
     }
     void hideLoadingView() override {
-        if (auto* cell = delegateLoading.get()) {
+        if (auto* cell = loadingCell_.get()) {
             cell->hideLoadingView();
         }
+        loadingCell_ = {};
     }
     void showToast(const std::string& message) override {
         if (auto* home = delegate.get()) {
@@ -211,6 +215,7 @@ public:
     }
 
 private:
+    platform::WeakRef<LineupColCell> loadingCell_;
     std::shared_ptr<kits::listdiff::ListAdapter> listAdapter_;
 };
 
