@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 
+#include "Classes/UI/Home/Lineup/CardBadge.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
@@ -56,18 +57,9 @@ void SliderHomeHorizontalCell::registerNib() {
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setAccessibilityIdentifier("horizontal.card.image");
         content->addSubview(picture);
-        auto live = std::make_shared<platform::UILabel>(CGRect{0, 0, 40, 18});
-        live->setText("LIVE");
-        live->setFont(platform::UIFont::boldSystemFont(10));
-        live->setTextColor(UIColor::white());
-        live->setBackgroundColor(UIColor::red());
-        live->setTextAlignment(platform::NSTextAlignment::center);
+        auto live = makeCardBadge(CGRect{0, 0, 40, 18}, UIColor::red(), "LIVE");
         content->addSubview(live);
-        auto label = std::make_shared<platform::UILabel>(CGRect{0, 0, 56, 18});
-        label->setFont(platform::UIFont::boldSystemFont(10));
-        label->setTextColor(UIColor::white());
-        label->setBackgroundColor(UIColor::rgb255(0x53, 0xB6, 0xF3));
-        label->setTextAlignment(platform::NSTextAlignment::center);
+        auto label = makeCardBadge(CGRect{0, 0, 56, 18}, cardLabelColor());
         label->setAccessibilityIdentifier("horizontal.card.label");
         content->addSubview(label);
         auto gallery = std::make_shared<platform::UIImageView>(CGRect{86, 4, 20, 20});

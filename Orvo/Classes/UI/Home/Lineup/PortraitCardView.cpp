@@ -1,5 +1,7 @@
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 
+#include "Classes/UI/Home/Lineup/CardBadge.hpp"
+
 #include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -86,7 +88,7 @@ void PortraitCardView::configureCell(const std::optional<PortraitTypeData>& item
         for (auto& c : lower) {
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
-        badge->setBackgroundColor(lower == "live" ? UIColor::red() : UIColor::rgb255(0x53, 0xB6, 0xF3));
+        badge->setBackgroundColor(lower == "live" ? UIColor::red() : cardLabelColor());
         badge->setHidden(item->label.empty());
         badge->setTextColor(UIColor::white());
     }

@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Vertical/HorizontalSliderCell.hpp"
 
+#include "Classes/UI/Home/Lineup/CardBadge.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -48,12 +49,7 @@ void HorizontalSliderCell::registerNib() {
         description->setTextColor(UIColor::rgb255(0xB0, 0xB0, 0xB0));
         description->setAutoresizingMask(platform::flexibleWidth);
         content->addSubview(description);
-        auto live = std::make_shared<platform::UILabel>(CGRect{15, 8, 40, 18});
-        live->setText("LIVE");
-        live->setFont(platform::UIFont::boldSystemFont(10));
-        live->setTextColor(UIColor::white());
-        live->setBackgroundColor(UIColor::red());
-        live->setTextAlignment(platform::NSTextAlignment::center);
+        auto live = makeCardBadge(CGRect{15, 8, 40, 18}, UIColor::red(), "LIVE");
         live->setAlpha(0);
         content->addSubview(live);
         cell->ivContent = picture;
