@@ -110,6 +110,10 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
             EXPECT_EQ(code->type, "forget-password");
             EXPECT_EQ(code->username, c.username);
             EXPECT_EQ(code->phoneCode, "62");
+            // The code screen asks for a code as it opens; its request must land before the next case
+            // clears the log.
+            ASSERT_TRUE(runUntilRequests(2));
+            EXPECT_EQ(demo().requests()[1].path, "/api/v3/otp");
         } else if (c.error == "*") {
             EXPECT_FALSE(shown(screen->emailPhoneError.get()).empty()) << "the transport's description";
         } else {
