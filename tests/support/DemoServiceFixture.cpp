@@ -2,6 +2,7 @@
 
 #include "support/SharedInstances.hpp"
 
+#include "kits/http/Provider.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -89,6 +90,11 @@ void DemoServiceFixture::forgetStores() {
 
 bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutSeconds) {
     return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
+}
+
+bool DemoServiceFixture::settleAnswers(double seconds, double realTimeoutSeconds) {
+    loop().runUntil([] { return false; }, seconds);
+    return loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; }, realTimeoutSeconds);
 }
 
 } // namespace support

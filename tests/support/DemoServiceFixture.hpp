@@ -43,6 +43,10 @@ protected:
     const TestSandbox& sandbox() const { return sandbox_; }
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
     bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
+    // Runs the main loop for `seconds` of real time, then on until no request of the process
+    // waits for its completion (at most `realTimeoutSeconds` more), so that answers a loaded
+    // machine delivers late have landed before the test looks; false if some are still out.
+    bool settleAnswers(double seconds, double realTimeoutSeconds = 10);
 
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.

@@ -114,7 +114,7 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
     EXPECT_FALSE(PlayerHelper::shared().isAdsBannerLoaded);
 
     loop().advance(60);
-    loop().runUntil([] { return false; }, 0.2);
+    settleAnswers(0.2);
     EXPECT_TRUE(player->adsBannerView->isHidden());
     EXPECT_EQ(bannerRequests(), 2u);
 }
@@ -127,7 +127,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(onDemand, NPlayerType::vod, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    loop().runUntil([] { return false; }, 0.2);
+    settleAnswers(0.2);
     EXPECT_EQ(bannerRequests(), 0u);
 
     // Live without banner settings: no request and no timer.
@@ -137,7 +137,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(noSettings, NPlayerType::liveTv, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    loop().runUntil([] { return false; }, 0.2);
+    settleAnswers(0.2);
     EXPECT_EQ(bannerRequests(), 0u);
 }
 

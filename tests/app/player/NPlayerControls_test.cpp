@@ -205,7 +205,7 @@ TEST_F(NPlayerControlsTest, AdDurationAnswersSetTheBannerDelay) {
         demo().addRoute("GET", "/api/v1/get-ads-duration", c.answer);
         player->presenter->fetchAdsDuration();
         ASSERT_TRUE(runUntilRequests(1));
-        loop().runUntil([] { return false; }, 0.3);
+        settleAnswers(0.3);
         EXPECT_DOUBLE_EQ(PlayerHelper::shared().adsBannerReloadInterval, c.delay);
     }
     PlayerHelper::shared().adsBannerReloadInterval = 600;
@@ -225,7 +225,7 @@ TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
         interactor->fetchAdsDuration();
     }
     ASSERT_TRUE(runUntilRequests(1));
-    loop().runUntil([] { return false; }, 0.3);
+    settleAnswers(0.3);
     EXPECT_EQ(PlayerHelper::shared().adsBannerReloadInterval, 600);
 }
 

@@ -67,9 +67,9 @@ protected:
 
     // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
     void settle() {
-        loop().runUntil([] { return false; }, 0.3);
+        settleAnswers(0.3);
         loop().advance(0.5);
-        loop().runUntil([] { return false; }, 0.3);
+        settleAnswers(0.3);
     }
 
     std::shared_ptr<HomeTalentViewController> openHome() {

@@ -48,9 +48,7 @@ protected:
         settle();
         return screen;
     }
-    void settle() {
-        loop().runUntil([] { return false; }, 0.3);
-    }
+    void settle() { settleAnswers(0.3); }
 };
 
 TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {

@@ -245,7 +245,7 @@ TEST_F(UploadServiceTest, IgnoresIncompleteAnnouncementsAndPollsWithZeroForAText
     for (const auto& c : cases) {
         platform::NotificationCenter::defaultCenter().post(
             platform::Notification{UploadService::kUploadServer, c.info});
-        loop().runUntil([] { return false; }, 0.1);
+        settleAnswers(0.1);
         EXPECT_TRUE(demo().requests().empty()) << c.name;
     }
 
