@@ -17,7 +17,7 @@ namespace {
 
 nibparts::Views alturaRow(Object*) {
     const CGFloat width = UIScreen::main().bounds().size.width;
-    auto row = std::make_shared<LibraryAlturaCell>(NSCoder{{0, 0, width, 96}});
+    auto row = std::make_shared<LibraryAlturaCell>(NSCoder{{0, 0, width, LibraryAlturaCell::kRowHeight}});
     auto& content = *row->contentView();
     auto text = nibparts::label(UIFont::systemFont(12), UIColor::lightGray(), 2);
     text->setText("Watch the whole series on Altura");
@@ -37,7 +37,6 @@ nibparts::Views alturaRow(Object*) {
         button->centerXAnchor().constraint(content.centerXAnchor()),
         button->widthAnchor().constraint(160),
         button->heightAnchor().constraint(36),
-        content.heightAnchor().constraint(96),
     });
     row->button = button.get();
     return {row};

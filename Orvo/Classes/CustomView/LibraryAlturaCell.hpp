@@ -11,6 +11,8 @@ class LibraryAlturaCell : public platform::UITableViewCell {
 public:
     using platform::UITableViewCell::UITableViewCell;
 
+    static constexpr platform::CGFloat kRowHeight = 96;
+
     platform::WeakRef<platform::UIButton> button;
 };
 

@@ -50,7 +50,8 @@ std::shared_ptr<UILabel> cardLabel(UIFont font, UIColor color, int lines, const 
 nibparts::Views cardRow(Object*) {
     registerCardImages();
     const CGFloat width = UIScreen::main().bounds().size.width;
-    auto row = std::make_shared<RectangleMediumCardCell>(NSCoder{{0, 0, width, 120}});
+    auto row = std::make_shared<RectangleMediumCardCell>(
+        NSCoder{{0, 0, width, RectangleMediumCardCell::kRowHeight}});
     auto& content = *row->contentView();
     auto image = std::make_shared<UIImageView>();
     image->setAccessibilityIdentifier("card.image");
@@ -60,7 +61,7 @@ nibparts::Views cardRow(Object*) {
     auto title = cardLabel(UIFont::boldSystemFont(13), UIColor::white(), 2, "card.title");
     auto kind = cardLabel(UIFont::systemFont(11), UIColor::lightGray(), 1, "card.type");
     kind->setHidden(true);
-    auto desc = cardLabel(UIFont::systemFont(11), UIColor::lightGray(), 2, "card.desc");
+    auto desc = cardLabel(UIFont::systemFont(11), UIColor::lightGray(), 1, "card.desc");
     auto download = iconButton("ic_download_white", "card.download");
     download->setHidden(true);
     auto share = iconButton("ic_share_white", "card.share");
@@ -87,7 +88,7 @@ nibparts::Views cardRow(Object*) {
         desc->trailingAnchor().constraint(season->trailingAnchor()),
         desc->topAnchor().constraint(title->bottomAnchor(), 2),
         bookmark->trailingAnchor().constraint(content.trailingAnchor(), -16),
-        bookmark->topAnchor().constraint(image->bottomAnchor(), -24),
+        bookmark->topAnchor().constraint(image->bottomAnchor(), -20),
         bookmark->widthAnchor().constraint(24),
         bookmark->heightAnchor().constraint(24),
         share->trailingAnchor().constraint(bookmark->leadingAnchor(), -12),
@@ -98,7 +99,6 @@ nibparts::Views cardRow(Object*) {
         download->topAnchor().constraint(bookmark->topAnchor()),
         download->widthAnchor().constraint(24),
         download->heightAnchor().constraint(24),
-        content.heightAnchor().constraint(kCardImageHeight + 16),
     });
     row->cardImage = image.get();
     row->seasonLabel = season.get();

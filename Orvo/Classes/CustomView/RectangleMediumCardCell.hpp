@@ -16,6 +16,9 @@ class RectangleMediumCardCell : public platform::UITableViewCell {
 public:
     using platform::UITableViewCell::UITableViewCell;
 
+    // The row's height: the picture and its margins.
+    static constexpr platform::CGFloat kRowHeight = 100;
+
     platform::WeakRef<platform::UIImageView> cardImage;
     platform::WeakRef<platform::UILabel> seasonLabel;
     platform::WeakRef<platform::UILabel> titleLabel;

@@ -16,7 +16,7 @@ namespace {
 
 nibparts::Views showMoreRow(Object*) {
     const CGFloat width = UIScreen::main().bounds().size.width;
-    auto row = std::make_shared<ShowMoreCell>(NSCoder{{0, 0, width, 48}});
+    auto row = std::make_shared<ShowMoreCell>(NSCoder{{0, 0, width, ShowMoreCell::kRowHeight}});
     auto& content = *row->contentView();
     auto button = nibparts::button("Show More", UIColor::white(), std::nullopt);
     button->setAccessibilityIdentifier("showMore.button");
@@ -27,7 +27,6 @@ nibparts::Views showMoreRow(Object*) {
         button->centerYAnchor().constraint(content.centerYAnchor()),
         button->widthAnchor().constraint(140),
         button->heightAnchor().constraint(32),
-        content.heightAnchor().constraint(48),
     });
     row->showMoreButton = button.get();
     return {row};

@@ -10,6 +10,8 @@ class ShowMoreCell : public platform::UITableViewCell {
 public:
     using platform::UITableViewCell::UITableViewCell;
 
+    static constexpr platform::CGFloat kRowHeight = 48;
+
     platform::WeakRef<platform::UIButton> showMoreButton;
 };
 

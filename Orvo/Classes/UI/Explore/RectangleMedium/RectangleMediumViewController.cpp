@@ -326,6 +326,20 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
     return cell;
 }
 
+// Each kind of row is as high as its interface file lays it out.
+std::optional<CGFloat> RectangleMediumViewController::heightForRow(UITableView&, IndexPath indexPath) {
+    if (static_cast<std::size_t>(indexPath.row()) != currentCount() || currentCount() == 0) {
+        return typePage == TypePage::search && currentCount() == 0 ? 44 : RectangleMediumCardCell::kRowHeight;
+    }
+    if (typePage == TypePage::search) {
+        return 44;
+    }
+    if (typeCell == TypeCell::episode && isShowAlturaView) {
+        return LibraryAlturaCell::kRowHeight;
+    }
+    return ShowMoreCell::kRowHeight;
+}
+
 std::optional<CGFloat> RectangleMediumViewController::heightForHeader(UITableView&, int) {
     if (typePage == TypePage::other && sectionIsHidden) {
         return 0;

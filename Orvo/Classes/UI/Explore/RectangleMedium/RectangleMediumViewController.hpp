@@ -131,6 +131,8 @@ public:
     int numberOfRows(platform::UITableView& tableView, int section) override;
     std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& tableView,
                                                           platform::IndexPath indexPath) override;
+    std::optional<platform::CGFloat> heightForRow(platform::UITableView& tableView,
+                                                  platform::IndexPath indexPath) override;
     std::optional<platform::CGFloat> heightForHeader(platform::UITableView& tableView, int section) override;
     std::shared_ptr<platform::UIView> viewForHeader(platform::UITableView& tableView, int section) override;
     void didSelectRow(platform::UITableView& tableView, platform::IndexPath indexPath) override;
