@@ -8,9 +8,9 @@ namespace orvo {
 
 namespace {
 
-constexpr const char* kPrefix = "Coming soon ";
+constexpr const char* kComingSoonPrefix = "Coming soon ";
 
-std::string twoDigits(std::int64_t value) {
+std::string countdownPart(std::int64_t value) {
     if (value < 1) {
         return "00";
     }
@@ -24,7 +24,8 @@ std::string ComingSoonCountdown::remaining(std::int64_t current, std::int64_t re
     if (left <= 0) {
         return "00:00:00";
     }
-    return twoDigits(left / 3600) + ":" + twoDigits(left % 3600 / 60) + ":" + twoDigits(left % 60);
+    return countdownPart(left / 3600) + ":" + countdownPart(left % 3600 / 60) + ":" +
+           countdownPart(left % 60);
 }
 
 void ComingSoonCountdown::updateTime(platform::UILabel& label) {
@@ -36,7 +37,7 @@ void ComingSoonCountdown::updateTime(platform::UILabel& label) {
         label.setText("Playing Now");
     } else {
         platform::NSAttributedString text(
-            kPrefix, platform::TextAttributes{std::nullopt, platform::UIColor(0, 0, 0, 1)});
+            kComingSoonPrefix, platform::TextAttributes{std::nullopt, platform::UIColor(0, 0, 0, 1)});
         text.append(platform::NSAttributedString(left));
         label.setAttributedText(text);
     }

@@ -780,24 +780,19 @@ void RectangleMediumViewController::refreshContentHeight() {
             return;
         }
         const double height = list->measureContentHeight() + kHeightMargin;
-        bool more = false;
         switch (*list->typeCell) {
         case TypeCell::episode:
             list->episodeContentHeight = height;
-            more = list->episodeMore;
             break;
         case TypeCell::extras:
             list->extrasContentHeight = height;
-            more = list->extrasMore;
             break;
         case TypeCell::clip:
             list->clipContentHeight = height;
-            more = list->clipsMore;
             break;
         case TypeCell::foto:
             return;
         }
-        (void)more;
         if (auto* host = list->delegate.get()) {
             host->updateContentHeight(height);
         }

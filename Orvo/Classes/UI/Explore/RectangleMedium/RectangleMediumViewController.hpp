@@ -81,6 +81,7 @@ public:
     std::int64_t extrasPage = 0;
     std::int64_t clipPage = 0;
     std::int64_t selectedSeason = 1;
+    // More: the viewer has asked for more of the kind. Last: the kind is complete (no extra row).
     bool episodeMore = false, episodeLast = false;
     bool extrasMore = false, extrasLast = false;
     bool clipsMore = false, clipsLast = false;
