@@ -31,7 +31,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double kDelayedStepSeconds = 0.2;
 constexpr double kHeightMargin = 60;
 constexpr const char* kSectionHeaderId = "SeasonSectionView";
 constexpr const char* kCellId = "RectangleMediumCardCell";
@@ -515,38 +514,6 @@ void RectangleMediumViewController::showClip(const ClipModel& model) {
     appendProgramPage(model, clipData, clipPage, clipsLast, 2);
 }
 
-template <class Model, class Data>
-void RectangleMediumViewController::appendSearchPage(const Model& model, std::int64_t page,
-                                                     std::vector<Data>& list, std::int64_t& kindPage,
-                                                     bool& last) {
-    if (page == 1) {
-        list.clear();
-    }
-    const auto count = model.data ? model.data->size() : 0;
-    if (model.data) {
-        list.insert(list.end(), model.data->begin(), model.data->end());
-    }
-    kindPage = page;
-    last = count < static_cast<std::size_t>(kSearchPageLength);
-    reloadTableView();
-    refreshContentHeight();
-}
-
-void RectangleMediumViewController::showSearchEpisode(const EpisodeModel& model, std::int64_t page) {
-    episodeModel = model;
-    appendSearchPage(model, page, episodeData, episodePage, episodeLast);
-}
-
-void RectangleMediumViewController::showSearchExtras(const ExtrasModel& model, std::int64_t page) {
-    extrasModel = model;
-    appendSearchPage(model, page, extrasData, extrasPage, extrasLast);
-}
-
-void RectangleMediumViewController::showSearchClip(const ClipModel& model, std::int64_t page) {
-    clipModel = model;
-    appendSearchPage(model, page, clipData, clipPage, clipsLast);
-}
-
 // ---- Programme pages: paging and seasons
 
 void RectangleMediumViewController::requestNextProgramPage() {
@@ -691,79 +658,6 @@ void RectangleMediumViewController::reloadSelectedSeason() {
     logSeasonChosen();
 }
 
-// ---- Search pages
-
-void RectangleMediumViewController::search(const std::string& keyword) {
-    if (currentKeyword && *currentKeyword == keyword) {
-        return;
-    }
-    currentKeyword.reset();
-    episodeLast = extrasLast = clipsLast = true;
-    episodeData.clear();
-    extrasData.clear();
-    clipData.clear();
-    reloadTableView();
-    if (searchStart_) {
-        searchStart_->invalidate();
-    }
-    if (episodePresenter_) {
-        renewAnswers();
-    }
-    platform::WeakRef<RectangleMediumViewController> self(this);
-    searchStart_ = RunLoop::main().scheduleTimer(kDelayedStepSeconds, false, [self, keyword](Timer&) {
-        auto* list = self.get();
-        if (!list) {
-            return;
-        }
-        list->currentKeyword = keyword;
-        list->episodePage = list->extrasPage = list->clipPage = 0;
-        list->requestSearchPage(keyword);
-    });
-}
-
-void RectangleMediumViewController::requestSearchPage(const std::string& keyword) {
-    if (!typeCell || !episodePresenter_) {
-        return;
-    }
-    switch (*typeCell) {
-    case TypeCell::episode:
-        episodePresenter_->searchEpisodeByKeyword(keyword, episodePage + 1, kSearchPageLength);
-        return;
-    case TypeCell::extras:
-        extrasPresenter_->searchExtraByKeyword(keyword, extrasPage + 1, kSearchPageLength);
-        return;
-    case TypeCell::clip:
-        clipPresenter_->searchClipByKeyword(keyword, clipPage + 1, kSearchPageLength);
-        return;
-    case TypeCell::foto:
-        return;
-    }
-}
-
-void RectangleMediumViewController::loadMoreIfNeeded() {
-    if (!currentKeyword || typePage != TypePage::search || isRequesting || currentLast() || !tableView_) {
-        return;
-    }
-    const auto& table = *tableView_;
-    if (table.contentSize().height - table.frame().size.height - table.contentOffset().y < 10) {
-        requestSearchPage(*currentKeyword);
-    }
-}
-
-void RectangleMediumViewController::scrollViewWillBeginDragging(UIScrollView&) {
-    loadMoreIfNeeded();
-}
-
-void RectangleMediumViewController::scrollViewDidEndDragging(UIScrollView&, bool) {
-    loadMoreIfNeeded();
-}
-
-void RectangleMediumViewController::scrollViewDidEndDecelerating(UIScrollView&) {
-    AnalyticManager::shared().logHomepageProgramSeasonListClicked(std::to_string(programId), programTitle,
-                                                                  seasonTitle());
-    loadMoreIfNeeded();
-}
-
 // ---- Content height
 
 void RectangleMediumViewController::refreshContentHeight() {
@@ -774,7 +668,7 @@ void RectangleMediumViewController::refreshContentHeight() {
         heightReport_->invalidate();
     }
     platform::WeakRef<RectangleMediumViewController> self(this);
-    heightReport_ = RunLoop::main().scheduleTimer(kDelayedStepSeconds, false, [self](Timer&) {
+    heightReport_ = RunLoop::main().scheduleTimer(kDelayedStep, false, [self](Timer&) {
         auto* list = self.get();
         if (!list) {
             return;

@@ -89,6 +89,8 @@ public:
 
     static constexpr std::int64_t kProgramPageLength = 5;
     static constexpr std::int64_t kSearchPageLength = 10;
+    // The wait before a keyword's search starts and before the height is measured.
+    static constexpr double kDelayedStep = 0.2;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
