@@ -124,6 +124,18 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
     EXPECT_DOUBLE_EQ(owner.heights[0],
                      list->tableView()->contentSize().height + inset.top + inset.bottom + 60);
     EXPECT_DOUBLE_EQ(list->clipContentHeight, owner.heights[0]);
+    // Shown again, the list reports the height it measured.
+    list->viewDidAppear(false);
+    EXPECT_EQ(owner.heights, (std::vector<double>{owner.heights[0], owner.heights[0]}));
+}
+
+TEST_F(CardListProgramPageTest, APhotoListShowsNothingAndAsksForNothing) {
+    open(TypeCell::foto);
+    loop().runUntil([] { return false; }, 0.3);
+    loop().advance(1);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(owner.heights.empty());
 }
 
 TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
