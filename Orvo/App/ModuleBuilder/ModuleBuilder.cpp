@@ -35,7 +35,11 @@
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
+#include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerRouter.hpp"
+#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
+#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
+#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
@@ -239,6 +243,22 @@ ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
     return std::make_shared<RectangleMediumViewController>();
+}
+
+std::unique_ptr<EpisodePresenter> ModuleBuilder::createEpisodePresenter(EpisodeView* view) {
+    return std::make_unique<EpisodePresenter>(view);
+}
+
+std::unique_ptr<ExtrasPresenter> ModuleBuilder::createExtrasPresenter(ExtrasView* view) {
+    return std::make_unique<ExtrasPresenter>(view);
+}
+
+std::unique_ptr<ClipPresenter> ModuleBuilder::createClipPresenter(ClipView* view) {
+    return std::make_unique<ClipPresenter>(view);
+}
+
+std::unique_ptr<MyListPresenter> ModuleBuilder::createMyListPresenter(MyListView* view) {
+    return std::make_unique<MyListPresenter>(view);
 }
 
 } // namespace orvo

@@ -49,6 +49,14 @@ class PillarViewController;
 class PlayerDetailViewController;
 class RadioPlayerViewController;
 class RectangleMediumViewController;
+class EpisodePresenter;
+class ExtrasPresenter;
+class ClipPresenter;
+class MyListPresenter;
+class EpisodeView;
+class ExtrasView;
+class ClipView;
+class MyListView;
 class RegisterFormViewController;
 class SearchTalentNewViewController;
 class SuccessViewViewController;
@@ -179,6 +187,12 @@ public:
 
     // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
     static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
+    // The shared presenters a list of another feature reports to (the card list's content and
+    // bookmark presenters).
+    static std::unique_ptr<EpisodePresenter> createEpisodePresenter(EpisodeView* view);
+    static std::unique_ptr<ExtrasPresenter> createExtrasPresenter(ExtrasView* view);
+    static std::unique_ptr<ClipPresenter> createClipPresenter(ClipView* view);
+    static std::unique_ptr<MyListPresenter> createMyListPresenter(MyListView* view);
 };
 
 } // namespace orvo

@@ -15,23 +15,58 @@ using kits::http::Parameters;
 using kits::http::ParametersTask;
 
 constexpr auto token = AuthorizationRule::token;
+constexpr const char* kBookmark = "/bookmark";
+
+ApiEndpoint endpointOf(const MyListApi::getBookmarkPage& c) {
+    return ApiEndpoint::get(restBaseV1(), kBookmark, token,
+                            Parameters{{"page", c.page}, {"length", c.length}});
+}
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
     // The type stays one segment of the path whatever it holds ("/", "?", "#", "%"): it is encoded
     // here, into an address that goes out as it is.
-    return ApiEndpoint::get(restBaseV1() + "/bookmark/" + std::to_string(c.id) + "/" +
+    return ApiEndpoint::get(restBaseV1() + kBookmark + "/" + std::to_string(c.id) + "/" +
                                 platform::percentEncodeQueryValue(c.type),
                             "", token);
 }
 
+ApiEndpoint endpointOf(const MyListApi::getBookmarkPageById& c) {
+    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id), token);
+}
+
 ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {
-    return ApiEndpoint::post(restBaseV1(), "/bookmark", token, Parameters{{"id", c.id}, {"type", c.type}});
+    return ApiEndpoint::post(restBaseV1(), kBookmark, token, Parameters{{"id", c.id}, {"type", c.type}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::removeBookmarkPage& c) {
     return ApiEndpoint{
-        restBaseV1(), "/bookmark", Method::DELETE,
+        restBaseV1(), kBookmark, Method::DELETE,
         ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery}, token};
+}
+
+ApiEndpoint endpointOf(const MyListApi::getListBookmark& c) {
+    return ApiEndpoint::get(
+        restBaseV1(), "/listbookmark", token,
+        Parameters{{"page", c.page}, {"length", c.length}, {"order", c.order}, {"dir", c.dir}});
+}
+
+ApiEndpoint endpointOf(const MyListApi::getBookmarkByOrder& c) {
+    return ApiEndpoint::get(
+        restBaseV1(), kBookmark, token,
+        Parameters{{"page", c.page}, {"length", c.length}, {"dir", c.dir}, {"order", c.order}});
+}
+
+ApiEndpoint endpointOf(const MyListApi::getBookmarkByLatest& c) {
+    return ApiEndpoint::get(restBaseV1(), kBookmark, token,
+                            Parameters{{"page", c.page}, {"length", c.length}, {"order", c.order}});
+}
+
+ApiEndpoint endpointOf(const MyListApi::getBookmark&) {
+    return ApiEndpoint::get(restBaseV1(), kBookmark, token);
+}
+
+ApiEndpoint endpointOf(const MyListApi::getAllBookmark&) {
+    return ApiEndpoint::get(restBaseV1(), "/bookmarks", token);
 }
 
 } // namespace
