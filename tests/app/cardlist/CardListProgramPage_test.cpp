@@ -131,7 +131,7 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
 
 TEST_F(CardListProgramPageTest, APhotoListShowsNothingAndAsksForNothing) {
     open(TypeCell::foto);
-    loop().runUntil([] { return false; }, 0.3);
+    settleAnswers(0.3);
     loop().advance(1);
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(requests().empty());
@@ -200,7 +200,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     list->didSelectCalendarItem();
     EXPECT_TRUE(list->episodeData.empty());
     settle(2, [&] { return !list->episodeData.empty(); });
-    loop().runUntil([] { return false; }, 0.3);
+    settleAnswers(0.3);
 
     EXPECT_EQ(list->episodeData.size(), 2u);
     EXPECT_EQ(list->episodeData.at(0).id, 30);
