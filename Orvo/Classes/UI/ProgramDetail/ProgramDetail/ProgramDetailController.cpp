@@ -67,18 +67,6 @@ std::shared_ptr<platform::UIButton> pageButton(const std::string& title, const c
     return button;
 }
 
-// A column inside the page's side margins.
-std::shared_ptr<platform::UIView> insetColumn(const std::shared_ptr<platform::UIStackView>& column) {
-    auto holder = std::make_shared<platform::UIView>();
-    column->setTranslatesAutoresizingMaskIntoConstraints(false);
-    holder->addSubview(column);
-    column->topAnchor().constraint(holder->topAnchor())->setActive(true);
-    column->bottomAnchor().constraint(holder->bottomAnchor())->setActive(true);
-    column->leadingAnchor().constraint(holder->leadingAnchor(), kMargin)->setActive(true);
-    column->trailingAnchor().constraint(holder->trailingAnchor(), -kMargin)->setActive(true);
-    return holder;
-}
-
 } // namespace
 
 ProgramDetailController::ProgramDetailController()
@@ -141,9 +129,12 @@ void ProgramDetailController::viewDidLayoutSubviews() {
     if (shadowView && gradient) {
         gradient->setFrame(shadowView->bounds());
     }
-    if (scrollView && !scrollView->subviews().empty()) {
-        const auto content = scrollView->subviews().front()->frame();
-        scrollView->setContentSize({content.size.width, content.origin.y + content.size.height + kMargin});
+    if (scrollView) {
+        double bottom = 0;
+        for (const auto& part : scrollView->subviews()) {
+            bottom = std::max(bottom, part->frame().origin.y + part->frame().size.height);
+        }
+        scrollView->setContentSize({view()->bounds().size.width, bottom + kMargin});
     }
     platform::RunLoop::main().asyncAfter(kHeaderHeightDelay,
                                          [self = platform::WeakRef<ProgramDetailController>(this)] {
@@ -198,14 +189,21 @@ void ProgramDetailController::buildPage() {
     ivHeader->addSubview(blur);
     ivHeader->setHidden(true);
 
+    auto cover = buildCover();
+    scrollView->addSubview(cover);
+    cover->topAnchor().constraint(scrollView->topAnchor())->setActive(true);
+    cover->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
+    cover->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
+
+    // The texts, buttons, tabs and related programmes inside the page's margins.
     auto page = std::make_shared<platform::UIStackView>();
     page->setAxis(platform::UILayoutConstraintAxis::vertical);
-    page->setSpacing(12);
+    page->setSpacing(16);
     page->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView->insertSubview(page, std::size_t{0});
-    page->topAnchor().constraint(scrollView->topAnchor())->setActive(true);
-    page->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
-    page->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
+    scrollView->addSubview(page);
+    page->topAnchor().constraint(cover->bottomAnchor(), 4)->setActive(true);
+    page->leadingAnchor().constraint(scrollView->leadingAnchor(), kMargin)->setActive(true);
+    page->widthAnchor().constraint(root.bounds().size.width - 2 * kMargin)->setActive(true);
     buildHeader(*page);
     buildTabArea(*page);
     buildRelated(*page);
@@ -222,7 +220,7 @@ void ProgramDetailController::buildPage() {
     backButton->addTarget(this, &ProgramDetailController::doClickBack, platform::touchUpInside);
 }
 
-void ProgramDetailController::buildHeader(platform::UIStackView& page) {
+std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
     const double width = view()->bounds().size.width;
     auto cover = std::make_shared<platform::UIView>();
     cover->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -241,8 +239,11 @@ void ProgramDetailController::buildHeader(platform::UIStackView& page) {
         part->bottomAnchor().constraint(cover->bottomAnchor())->setActive(true);
     }
     gradient = platform::CAGradientLayer::make();
-    page.addArrangedSubview(cover);
+    return cover;
+}
 
+void ProgramDetailController::buildHeader(platform::UIStackView& page) {
+    const double width = view()->bounds().size.width - 2 * kMargin;
     stackView = std::make_shared<platform::UIStackView>();
     stackView->setAxis(platform::UILayoutConstraintAxis::vertical);
     stackView->setSpacing(8);
@@ -251,11 +252,11 @@ void ProgramDetailController::buildHeader(platform::UIStackView& page) {
     programSubTitleLabel->setTextColor(platform::UIColor::lightGray());
     programSummaryLabel = pageLabel(13, false, "programDetail.summary");
     for (const auto& label : {programTitleLabel, programSubTitleLabel, programSummaryLabel}) {
-        label->setPreferredMaxLayoutWidth(width - 2 * kMargin);
+        label->setPreferredMaxLayoutWidth(width);
         stackView->addArrangedSubview(label);
     }
     buildActions(*stackView);
-    page.addArrangedSubview(insetColumn(stackView));
+    page.addArrangedSubview(stackView);
 }
 
 void ProgramDetailController::buildActions(platform::UIStackView& column) {
@@ -274,6 +275,7 @@ void ProgramDetailController::buildActions(platform::UIStackView& column) {
     buttons->addArrangedSubview(playButton);
     buttons->addArrangedSubview(trailerButton);
     buttons->heightAnchor().constraint(36.0)->setActive(true);
+    playButton->heightAnchor().constraint(36.0)->setActive(true);
     column.addArrangedSubview(buttons);
 
     auto row = std::make_shared<platform::UIStackView>();
@@ -307,10 +309,12 @@ void ProgramDetailController::buildActions(platform::UIStackView& column) {
         item->addArrangedSubview(*action.image);
         *action.button = pageButton(action.title, action.identifier);
         (*action.button)->titleLabel()->setFont(platform::UIFont::systemFont(11));
+        (*action.button)->heightAnchor().constraint(16.0)->setActive(true);
         (*action.button)->addTarget(this, action.tap, platform::touchUpInside);
         item->addArrangedSubview(*action.button);
         row->addArrangedSubview(item);
     }
+    row->heightAnchor().constraint(44.0)->setActive(true);
     column.addArrangedSubview(row);
 }
 
@@ -338,7 +342,7 @@ void ProgramDetailController::buildRelated(platform::UIStackView& page) {
     showMoreButton = pageButton("Show more", "programDetail.showMore");
     showMoreButton->setHidden(true);
     relatedView->addArrangedSubview(showMoreButton);
-    page.addArrangedSubview(insetColumn(relatedView));
+    page.addArrangedSubview(relatedView);
 }
 
 void ProgramDetailController::showProgramDetail(const LoadState<ProgramDetailModel>& state) {
@@ -386,6 +390,9 @@ void ProgramDetailController::fillHeader() {
     trailerUrl = header.trailerUrl;
     if (!trailerUrl.empty()) {
         trailerButton->setHidden(false);
+        if (auto* row = trailerButton->superview()) {
+            row->setNeedsLayout();
+        }
         startTrailer();
     } else {
         trailerContainerView->setHidden(true);

@@ -146,6 +146,7 @@ public:
 
 private:
     void buildPage();
+    std::shared_ptr<platform::UIView> buildCover();
     void buildHeader(platform::UIStackView& page);
     void buildActions(platform::UIStackView& column);
     void buildTabArea(platform::UIStackView& page);
