@@ -130,15 +130,22 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     auto page = open(70);
     ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, 10));
     const auto sent = paths();
-    ASSERT_EQ(sent.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 4),
-              (std::vector<std::string>{"GET /api/v1/program/70/detail", "GET /api/v1/related",
-                                        "GET /api/v1/like", "GET /api/v1/bookmark/70/program"}));
-    std::vector<std::string> probes(sent.begin() + 4, sent.begin() + 8);
-    std::sort(probes.begin(), probes.end());
-    EXPECT_EQ(probes,
-              (std::vector<std::string>{"GET /api/v1/program/70/clip", "GET /api/v1/program/70/episode",
-                                        "GET /api/v1/program/70/extra", "GET /api/v1/program/70/photo"}));
+    // The first tab page then asks for its own list.
+    ASSERT_GE(sent.size(), 8u);
+    // Requests travel on parallel connections: the service sees them in any order, but the probes
+    // only after the detail was answered (the order of sending is the recorded interactor's test).
+    std::vector<std::string> first(sent.begin(), sent.begin() + 8);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"GET /api/v1/bookmark/70/program", "GET /api/v1/like",
+                                        "GET /api/v1/program/70/clip", "GET /api/v1/program/70/detail",
+                                        "GET /api/v1/program/70/episode", "GET /api/v1/program/70/extra",
+                                        "GET /api/v1/program/70/photo", "GET /api/v1/related"}));
+    const auto detail = std::find(sent.begin(), sent.end(), "GET /api/v1/program/70/detail") - sent.begin();
+    for (const char* probe :
+         {"GET /api/v1/program/70/clip", "GET /api/v1/program/70/extra", "GET /api/v1/program/70/photo"}) {
+        EXPECT_GT(std::find(sent.begin(), sent.end(), probe) - sent.begin(), detail) << probe;
+    }
 
     EXPECT_EQ(page->programTitleLabel->text(), "Tides of Varo");
     EXPECT_EQ(page->programSubTitleLabel->text(), "| 2024 | Drama, Family |");
