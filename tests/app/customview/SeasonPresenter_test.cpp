@@ -1,4 +1,5 @@
 #include "Classes/CustomView/Season/SeasonPresenter.hpp"
+#include "Classes/CustomView/Season/SeasonSectionView.hpp"
 
 #include "support/AppServiceFixture.hpp"
 
@@ -60,6 +61,25 @@ TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
         ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
         EXPECT_EQ(view.calls, (std::vector<std::string>{"loading", c.shown, "done"}));
     }
+}
+
+// The header starts empty; loading shows the text with the spinner after it, and stopping closes
+// the spinner's space again.
+TEST(SeasonSectionViewTest, TheSpinnerOpensAndClosesItsSpace) {
+    SeasonSectionView header;
+    EXPECT_EQ(header.titleButton->currentTitle(), std::nullopt);
+    EXPECT_FALSE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 0);
+    header.startLoading(std::string("Searching..."));
+    EXPECT_EQ(header.titleButton->currentTitle(), "Searching...");
+    EXPECT_TRUE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingLeadingConstraint->constant(), 15);
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 20);
+    header.stopLoading(std::nullopt);
+    EXPECT_EQ(header.titleButton->currentTitle(), std::nullopt);
+    EXPECT_FALSE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingLeadingConstraint->constant(), 0);
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 0);
 }
 
 } // namespace
