@@ -1,6 +1,7 @@
 #include "Analytics/ConvivaCommonValues.hpp"
 #include "Analytics/ConvivaManager.hpp"
 
+#include "platform/foundation/PercentEncoding.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVAsset.hpp"
 
@@ -16,35 +17,13 @@ using conviva::textOrNotAvailable;
 
 const std::string notAvailable(conviva::notAvailable);
 
-// The characters a URL query may hold unescaped; every other byte becomes %XX, "%" included.
-bool allowedInQuery(unsigned char c) {
-    static const std::string_view others = "!$&'()*+,-./:;=?@_~";
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           others.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-std::string percentEncodedForQuery(std::string_view text) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (allowedInQuery(c)) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += digits[c >> 4];
-            encoded += digits[c & 0xF];
-        }
-    }
-    return encoded;
-}
-
 // The length of the link's stream in whole seconds: the asset's duration when the address forms
 // a URL (0 for a stream of no definite length), else 1.
 std::int64_t assetDuration(const std::optional<DataLink>& link) {
     if (!link || !link->url) {
         return 1;
     }
-    std::optional<platform::URL> url = platform::URL::parse(percentEncodedForQuery(*link->url));
+    std::optional<platform::URL> url = platform::URL::parse(platform::percentEncodeQuery(*link->url));
     if (!url) {
         return 1;
     }

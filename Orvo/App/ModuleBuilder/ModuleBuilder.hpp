@@ -36,6 +36,7 @@ class HomeNewViewController;
 class HomeTalentDetailViewController;
 class HomeTalentViewController;
 class InterestNewViewController;
+class ItemsViewController;
 class LiveEventHomeViewController;
 class LoginNewViewController;
 class MiniRadioPlayerViewController;

@@ -8,6 +8,7 @@
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     // Draws the tabs again for the page shown.
     void reloadMenu();
     void layoutSubviews() override;
+
+    // Called after a tap on a tab has shown its page, with the page's position.
+    std::function<void(std::size_t)> didMoveToPage;
 
     std::size_t currentIndex() const { return current_; }
     const std::vector<std::shared_ptr<platform::UIButton>>& tabs() const { return tabs_; }

@@ -18,7 +18,28 @@ int asLength(std::size_t size) {
     return size > INT32_MAX ? -1 : static_cast<int>(size);
 }
 
+bool allowedInQuery(unsigned char c) {
+    static const std::string_view others = "!$&'()*+,-./:;=?@_~";
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           others.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 } // namespace
+
+std::string percentEncodeQuery(std::string_view text) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (allowedInQuery(c)) {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += digits[c >> 4];
+            encoded += digits[c & 0xF];
+        }
+    }
+    return encoded;
+}
 
 std::string percentEncodeQueryValue(std::string_view text) {
     if (text.empty()) {

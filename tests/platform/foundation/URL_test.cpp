@@ -174,6 +174,21 @@ TEST(PercentEncodingTest, AQueryValueIsEncodedSoItCannotChangeTheAddress) {
     }
 }
 
+// A whole address keeps the characters a query may hold; spaces, "%", "#" and non-ASCII bytes are escaped.
+TEST(PercentEncodingTest, WholeAddressKeepsItsQueryCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://stream.orvo.example/vod/a.m3u8?x=1&y=2", "https://stream.orvo.example/vod/a.m3u8?x=1&y=2"},
+        {"https://h.example/my trailer.m3u8", "https://h.example/my%20trailer.m3u8"},
+        {"https://h.example/a#b%", "https://h.example/a%23b%25"},
+        {"https://h.example/café", "https://h.example/caf%C3%A9"},
+        {"", ""},
+    };
+    for (const auto& [text, encoded] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(platform::percentEncodeQuery(text), encoded);
+    }
+}
+
 TEST(PercentEncodingTest, DecodingRefusesABrokenEscape) {
     for (const char* text : {"%", "%4", "%zz", "a%g1", "100%"}) {
         SCOPED_TRACE(text);

@@ -1,19 +1,587 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/AppDelegate.hpp"
+#include "App/Base/PlainScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailRouter.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailStyle.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UILayoutGuide.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITabBar.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+#include "platform/uikit/UIVisualEffectView.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace orvo {
 
-ProgramDetailController::ProgramDetailController() : BaseViewController("ProgramDetailController") {
-    registerTitledScreenNib(nibName(), "Program");
+using namespace program_detail;
+
+namespace {
+
+constexpr double kCoverAspect = 0.75;
+
+// The page's icons, in the catalogue when the app has not put them there.
+void registerProgramIcons() {
+    for (const char* name : {"ic_main_like", "ic_like_rated", "ic_dislike_rated", "ic_my_list",
+                             "ic_add_playlist", "ic_share", "ic_zap_close", "ic_back"}) {
+        if (!platform::UIImage::named(name)) {
+            platform::UIImage::registerNamed(name, {kIconSide, kIconSide});
+        }
+    }
+}
+
+std::shared_ptr<platform::UILabel> pageLabel(double size, bool bold, const char* identifier) {
+    auto label = std::make_shared<platform::UILabel>();
+    label->setTextColor(platform::UIColor::white());
+    label->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
+    label->setNumberOfLines(0);
+    label->setAccessibilityIdentifier(identifier);
+    return label;
+}
+
+std::shared_ptr<platform::UIButton> pageButton(const std::string& title, const char* identifier) {
+    auto button = std::make_shared<platform::UIButton>();
+    button->setTitle(title);
+    button->setTitleColor(platform::UIColor::white());
+    button->titleLabel()->setFont(platform::UIFont::boldSystemFont(13));
+    button->setAccessibilityIdentifier(identifier);
+    return button;
+}
+
+} // namespace
+
+ProgramDetailController::ProgramDetailController()
+    : platform::UIViewController("ProgramDetailController"),
+      trailerPlayerVC(ModuleBuilder::createNPlayerModule()) {
+    registerPlainScreenNib(nibName());
 }
 
 std::shared_ptr<ProgramDetailController> ProgramDetailController::instantiate(std::int64_t programId,
                                                                               TypeAnalytic typeAnalytic) {
-    auto screen = std::make_shared<ProgramDetailController>();
-    screen->programId = programId;
-    screen->typeAnalytic = typeAnalytic;
-    return screen;
+    return ProgramDetailRouter::createModule(programId, typeAnalytic);
+}
+
+void ProgramDetailController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    registerProgramIcons();
+    buildPage();
+    setUpTrailerBox();
+    trailerContainerView->setHidden(true);
+    refreshBookmarkImage();
+    setRateImage(rateStatus);
+    if (!presenter) {
+        return;
+    }
+    presenter->getProgramDetail(programId);
+    presenter->getRelated(programId);
+    Defaults::set(DefaultsKeys::isProgramRated, std::string());
+    presenter->getRate(programId, "program");
+    presenter->getBookmarkPageBy(programId, "program");
+    Defaults::set(DefaultsKeys::isBookmarked, std::string());
+    Defaults::set(DefaultsKeys::selectedSeason, std::string());
+}
+
+void ProgramDetailController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, false);
+    }
+    if (auto* statusBar = statusBarView(platform::UIApplication::shared())) {
+        statusBar->setBackgroundColor(platform::UIColor::clear());
+        statusBar->setHidden(true);
+    }
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
+}
+
+void ProgramDetailController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    Defaults::set(DefaultsKeys::isProgramRated, std::string());
+    Defaults::set(DefaultsKeys::isBookmarked, std::string());
+    Defaults::set(DefaultsKeys::selectedSeason, std::string());
+}
+
+void ProgramDetailController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    if (shadowView && gradient) {
+        gradient->setFrame(shadowView->bounds());
+    }
+    if (scrollView) {
+        double bottom = 0;
+        for (const auto& part : scrollView->subviews()) {
+            bottom = std::max(bottom, part->frame().origin.y + part->frame().size.height);
+        }
+        scrollView->setContentSize({view()->bounds().size.width, bottom + kMargin});
+    }
+    platform::RunLoop::main().asyncAfter(kHeaderHeightDelay,
+                                         [self = platform::WeakRef<ProgramDetailController>(this)] {
+                                             auto* page = self.get();
+                                             if (!page || !page->stackView || !page->ivHeaderHeight) {
+                                                 return;
+                                             }
+                                             const auto column = page->stackView->frame();
+                                             const double bottom = column.origin.y + column.size.height + 10;
+                                             if (page->ivHeaderHeight->constant() != bottom) {
+                                                 page->ivHeaderHeight->setConstant(bottom);
+                                                 page->view()->setNeedsLayout();
+                                             }
+                                         });
+}
+
+void ProgramDetailController::scrollViewDidScroll(platform::UIScrollView& scrolled) {
+    if (ivHeaderTop) {
+        ivHeaderTop->setConstant(std::min(scrolled.contentOffset().y, 0.0));
+    }
+}
+
+void ProgramDetailController::buildPage() {
+    auto& root = *view();
+    root.setBackgroundColor(kPageBackground);
+    scrollView = std::make_shared<platform::UIScrollView>();
+    scrollView->setAccessibilityIdentifier("programDetail.scroll");
+    scrollView->setBackgroundColor(kPageBackground);
+    scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(scrollView);
+    scrollView->topAnchor().constraint(root.topAnchor())->setActive(true);
+    scrollView->leadingAnchor().constraint(root.leadingAnchor())->setActive(true);
+    scrollView->trailingAnchor().constraint(root.trailingAnchor())->setActive(true);
+    scrollView->bottomAnchor().constraint(root.bottomAnchor())->setActive(true);
+    scrollView->setDelegate(this);
+
+    // The header picture stays hidden under a blur; the page shows the cover.
+    ivHeader = std::make_shared<platform::UIImageView>();
+    ivHeader->setTranslatesAutoresizingMaskIntoConstraints(false);
+    scrollView->addSubview(ivHeader);
+    ivHeaderTop = ivHeader->topAnchor().constraint(scrollView->topAnchor());
+    ivHeaderTop->setActive(true);
+    ivHeader->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
+    ivHeader->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
+    ivHeaderHeight = ivHeader->heightAnchor().constraint(0.0);
+    ivHeaderHeight->setActive(true);
+    auto blur = std::make_shared<platform::UIVisualEffectView>(
+        platform::UIBlurEffect{platform::UIBlurEffectStyle::dark});
+    blur->setFrame(ivHeader->bounds());
+    blur->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
+                              platform::UIViewAutoresizing::flexibleHeight);
+    ivHeader->addSubview(blur);
+    ivHeader->setHidden(true);
+
+    auto cover = buildCover();
+    scrollView->addSubview(cover);
+    cover->topAnchor().constraint(scrollView->topAnchor())->setActive(true);
+    cover->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
+    cover->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
+
+    // The texts, buttons, tabs and related programmes inside the page's margins.
+    auto page = std::make_shared<platform::UIStackView>();
+    page->setAxis(platform::UILayoutConstraintAxis::vertical);
+    page->setSpacing(16);
+    page->setTranslatesAutoresizingMaskIntoConstraints(false);
+    scrollView->addSubview(page);
+    page->topAnchor().constraint(cover->bottomAnchor(), 4)->setActive(true);
+    page->leadingAnchor().constraint(scrollView->leadingAnchor(), kMargin)->setActive(true);
+    page->widthAnchor().constraint(root.bounds().size.width - 2 * kMargin)->setActive(true);
+    buildHeader(*page);
+    buildTabArea(*page);
+    buildRelated(*page);
+    page->addArrangedSubview(std::make_shared<platform::UIView>());
+
+    backButton = pageButton("", "programDetail.back");
+    backButton->setImage(platform::UIImage::named("ic_back"));
+    backButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(backButton);
+    backButton->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 8)->setActive(true);
+    backButton->leadingAnchor().constraint(root.leadingAnchor(), 8)->setActive(true);
+    backButton->widthAnchor().constraint(40.0)->setActive(true);
+    backButton->heightAnchor().constraint(40.0)->setActive(true);
+    backButton->addTarget(this, &ProgramDetailController::doClickBack, platform::touchUpInside);
+}
+
+std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
+    const double width = view()->bounds().size.width;
+    auto cover = std::make_shared<platform::UIView>();
+    cover->setTranslatesAutoresizingMaskIntoConstraints(false);
+    cover->heightAnchor().constraint(width * kCoverAspect)->setActive(true);
+    coverImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("placeholder_portrait"));
+    coverImage->setAccessibilityIdentifier("programDetail.cover");
+    coverImage->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    coverImage->setClipsToBounds(true);
+    shadowView = std::make_shared<platform::UIView>();
+    for (const auto& part : {std::static_pointer_cast<platform::UIView>(coverImage), shadowView}) {
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        cover->addSubview(part);
+        part->topAnchor().constraint(cover->topAnchor())->setActive(true);
+        part->leadingAnchor().constraint(cover->leadingAnchor())->setActive(true);
+        part->trailingAnchor().constraint(cover->trailingAnchor())->setActive(true);
+        part->bottomAnchor().constraint(cover->bottomAnchor())->setActive(true);
+    }
+    gradient = platform::CAGradientLayer::make();
+    return cover;
+}
+
+void ProgramDetailController::buildHeader(platform::UIStackView& page) {
+    const double width = view()->bounds().size.width - 2 * kMargin;
+    stackView = std::make_shared<platform::UIStackView>();
+    stackView->setAxis(platform::UILayoutConstraintAxis::vertical);
+    stackView->setSpacing(8);
+    programTitleLabel = pageLabel(20, true, "programDetail.title");
+    programSubTitleLabel = pageLabel(12, false, "programDetail.subtitle");
+    programSubTitleLabel->setTextColor(platform::UIColor::lightGray());
+    programSummaryLabel = pageLabel(13, false, "programDetail.summary");
+    for (const auto& label : {programTitleLabel, programSubTitleLabel, programSummaryLabel}) {
+        label->setPreferredMaxLayoutWidth(width);
+        stackView->addArrangedSubview(label);
+    }
+    buildActions(*stackView);
+    page.addArrangedSubview(stackView);
+}
+
+void ProgramDetailController::buildActions(platform::UIStackView& column) {
+    auto buttons = std::make_shared<platform::UIStackView>();
+    buttons->setAxis(platform::UILayoutConstraintAxis::horizontal);
+    buttons->setSpacing(8);
+    buttons->setDistribution(platform::UIStackViewDistribution::fillEqually);
+    playButton = pageButton("Play", "programDetail.play");
+    playButton->setBackgroundColor(platform::UIColor::red());
+    playButton->addTarget(this, &ProgramDetailController::playButtonAction, platform::touchUpInside);
+    trailerButton = pageButton("Trailer", "programDetail.trailer");
+    trailerButton->setBackgroundColor(kTabBackground);
+    trailerButton->imageView()->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    trailerButton->setHidden(true);
+    trailerButton->addTarget(this, &ProgramDetailController::trailerButtonAction, platform::touchUpInside);
+    buttons->addArrangedSubview(playButton);
+    buttons->addArrangedSubview(trailerButton);
+    buttons->heightAnchor().constraint(36.0)->setActive(true);
+    playButton->heightAnchor().constraint(36.0)->setActive(true);
+    column.addArrangedSubview(buttons);
+
+    auto row = std::make_shared<platform::UIStackView>();
+    row->setAxis(platform::UILayoutConstraintAxis::horizontal);
+    row->setDistribution(platform::UIStackViewDistribution::fillEqually);
+    struct Action {
+        std::shared_ptr<platform::UIButton>* button;
+        std::shared_ptr<platform::UIImageView>* image;
+        const char* icon;
+        const char* title;
+        const char* identifier;
+        void (ProgramDetailController::*tap)();
+    };
+    std::shared_ptr<platform::UIImageView> shareImage;
+    const Action actions[] = {
+        {&rateButton, &rateImage, "ic_main_like", "Rate", "programDetail.rate",
+         &ProgramDetailController::rateButtonAction},
+        {&myListButton, &bookmarkImage, "ic_add_playlist", "My List", "programDetail.myList",
+         &ProgramDetailController::myListButtonAction},
+        {&shareButton, &shareImage, "ic_share", "Share", "programDetail.share",
+         &ProgramDetailController::shareButtonAction},
+    };
+    for (const auto& action : actions) {
+        auto item = std::make_shared<platform::UIStackView>();
+        item->setAxis(platform::UILayoutConstraintAxis::vertical);
+        item->setAlignment(platform::UIStackViewAlignment::center);
+        item->setSpacing(4);
+        *action.image = std::make_shared<platform::UIImageView>(platform::UIImage::named(action.icon));
+        (*action.image)->widthAnchor().constraint(kIconSide)->setActive(true);
+        (*action.image)->heightAnchor().constraint(kIconSide)->setActive(true);
+        item->addArrangedSubview(*action.image);
+        *action.button = pageButton(action.title, action.identifier);
+        (*action.button)->titleLabel()->setFont(platform::UIFont::systemFont(11));
+        (*action.button)->heightAnchor().constraint(16.0)->setActive(true);
+        (*action.button)->addTarget(this, action.tap, platform::touchUpInside);
+        item->addArrangedSubview(*action.button);
+        row->addArrangedSubview(item);
+    }
+    row->heightAnchor().constraint(44.0)->setActive(true);
+    column.addArrangedSubview(row);
+}
+
+void ProgramDetailController::buildTabArea(platform::UIStackView& page) {
+    tabPagerView = std::make_shared<platform::UIView>();
+    tabPagerView->setAccessibilityIdentifier("programDetail.tabs");
+    tabPagerView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    tabPagerViewHeight = tabPagerView->heightAnchor().constraint(kTabBarHeight);
+    tabPagerViewHeight->setActive(true);
+    page.addArrangedSubview(tabPagerView);
+}
+
+void ProgramDetailController::buildRelated(platform::UIStackView& page) {
+    relatedView = std::make_shared<platform::UIStackView>();
+    relatedView->setAxis(platform::UILayoutConstraintAxis::vertical);
+    relatedView->setSpacing(6);
+    relatedView->setTintColor(platform::UIColor::black());
+    relatedView->setAccessibilityIdentifier("programDetail.related");
+    relatedView->addArrangedSubview(pageLabel(15, true, "programDetail.relatedTitle"));
+    static_cast<platform::UILabel&>(*relatedView->arrangedSubviews().front()).setText("Related Program");
+    relatedCards = std::make_shared<platform::UIStackView>();
+    relatedCards->setAxis(platform::UILayoutConstraintAxis::vertical);
+    relatedCards->setSpacing(4);
+    relatedView->addArrangedSubview(relatedCards);
+    showMoreButton = pageButton("Show more", "programDetail.showMore");
+    showMoreButton->setHidden(true);
+    relatedView->addArrangedSubview(showMoreButton);
+    page.addArrangedSubview(relatedView);
+}
+
+void ProgramDetailController::showProgramDetail(const LoadState<ProgramDetailModel>& state) {
+    if (state.isLoading()) {
+        showLoadingIndicator(*this, true, true);
+        return;
+    }
+    if (const std::string* failure = state.failure()) {
+        showDetailFailure(*failure);
+        return;
+    }
+    programDetailModel = *state.value();
+    programDetailData = programDetailModel->data;
+    Defaults::set(DefaultsKeys::isShowAltura,
+                  programDetailData ? programDetailData->showAlturaDisclaimer : std::nullopt);
+    fillHeader();
+    if (presenter) {
+        presenter->probeTabs(programId);
+    }
+}
+
+void ProgramDetailController::showDetailFailure(const std::string& message) {
+    // The cover goes and the message offers the way back.
+    showLoadingIndicator(*this, false, true);
+    showAlert(*this, std::nullopt, message, "OK",
+              [self = platform::WeakRef<ProgramDetailController>(this)](const platform::UIAlertAction&) {
+                  if (auto* page = self.get(); page && page->presenter && page->presenter->router) {
+                      page->presenter->router->close();
+                  }
+              });
+}
+
+void ProgramDetailController::fillHeader() {
+    header = ProgramDetailHeader::from(*programDetailModel);
+    kits::imagecache::setImage(*ivHeader, header.pictureAddress,
+                               platform::UIImage::named("placeholder_square"));
+    kits::imagecache::setImage(*coverImage, header.coverAddress,
+                               platform::UIImage::named("placeholder_portrait"));
+    auto shade = platform::CAGradientLayer::make();
+    shade->setFrame({0, 0, coverImage->bounds().size.width, coverImage->bounds().size.height});
+    shade->colors = {platform::UIColor::rgba(1, 1, 1, 0), platform::UIColor::black()};
+    coverImage->layer()->addSublayer(shade);
+    programTitleLabel->setText(header.title);
+    programSubTitleLabel->setText(header.subtitle);
+    trailerUrl = header.trailerUrl;
+    if (!trailerUrl.empty()) {
+        trailerButton->setHidden(false);
+        if (auto* row = trailerButton->superview()) {
+            row->setNeedsLayout();
+        }
+        startTrailer();
+    } else {
+        trailerContainerView->setHidden(true);
+    }
+    programSummaryLabel->setText(header.summary);
+    programType = header.programType;
+    if (header.isMovie()) {
+        probes.hide(ProgramTab::episode);
+    }
+    refreshBookmarkImage();
+    gradient->colors = {platform::UIColor::clear(), platform::UIColor::rgba(0, 0, 0, 0.9)};
+    gradient->locations = std::vector<double>{0, 0.7};
+    gradient->startPoint = {0.5, 0};
+    gradient->endPoint = {0.5, 1};
+    shadowView->layer()->insertSublayer(gradient, std::size_t{0});
+    view()->setNeedsLayout();
+    platform::RunLoop::main().asyncAfter(kCoverRemovalDelay,
+                                         [self = platform::WeakRef<ProgramDetailController>(this)] {
+                                             if (auto* page = self.get()) {
+                                                 showLoadingIndicator(*page, false, true);
+                                             }
+                                         });
+}
+
+void ProgramDetailController::showProbe(ProgramTab tab, const ProgramProbeResult& result) {
+    if (tab == ProgramTab::episode) {
+        contentID = result.found ? result.firstId : std::nullopt;
+        if (programType == "movie") {
+            probes.hide(ProgramTab::episode);
+        }
+    }
+    const bool complete = probes.record(tab, result.found);
+    std::printf("ProgramDetail: tab answers %zu\n", probes.count());
+    if (complete && !tabsBuilt_) {
+        buildTabs();
+    }
+}
+
+void ProgramDetailController::buildTabs() {
+    tabsBuilt_ = true;
+    using TypeCell = RectangleMediumViewController::TypeCell;
+    for (ProgramTab tab : probes.tabs()) {
+        std::shared_ptr<platform::UIViewController> page;
+        if (tab == ProgramTab::photos) {
+            auto photos = std::make_shared<ItemsViewController>();
+            photos->setBackgroundColor = kTabBackground;
+            photos->navBarIsHidden = true;
+            const double side = view()->bounds().size.width / 2 - 14;
+            photos->itemSize = {side, side};
+            photos->itemLineSpacing = 8;
+            photos->typeCell = orvo::TypeCell::photo;
+            photos->programId = programId;
+            photos->itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
+            photos->headerTitleIsHidden = true;
+            photos->isScrollEnabled = false;
+            photos->delegateItems = this;
+            photos->delegate = this;
+            page = photos;
+        } else {
+            auto list = ModuleBuilder::createRectangleMediumModule();
+            list->typeAnalytic = typeAnalytic;
+            list->isScrollEnabled = false;
+            list->programId = programId;
+            if (programDetailData) {
+                list->programTitle = programDetailData->title.value_or("");
+            }
+            list->delegate = this;
+            if (tab == ProgramTab::episode) {
+                list->typeCell = TypeCell::episode;
+                list->cellHeight = 200;
+                list->sectionIsHidden = false;
+            } else if (tab == ProgramTab::extras) {
+                list->typeCell = TypeCell::extras;
+                list->descIsHidden = true;
+            } else {
+                list->typeCell = TypeCell::clip;
+            }
+            page = list;
+        }
+        pagerTabs.emplace_back(programTabTitle(tab));
+        pagerPages.push_back(std::move(page));
+    }
+    if (pagerPages.size() == 1) {
+        pagerTabs.emplace_back();
+        pagerPages.push_back(std::make_shared<platform::UIViewController>());
+    }
+    if (pagerPages.empty()) {
+        tabPagerView->setHidden(true);
+        tabPagerViewHeight->setConstant(0);
+        return;
+    }
+    setUpPager();
+}
+
+void ProgramDetailController::setUpPager() {
+    tabPagerView->setBackgroundColor(kTabBackground);
+    PagingMenuOptions options;
+    options.backgroundColor = kTabBackground;
+    options.selectedBackgroundColor = platform::UIColor::clear();
+    options.textColor = platform::UIColor::gray();
+    options.selectedTextColor = platform::UIColor::white();
+    options.indicatorColor = platform::UIColor::red();
+    options.font =
+        platform::UIFont::named("OpenSans-SemiBold", 11).value_or(platform::UIFont::systemFont(11));
+    options.menuHeight = kTabBarHeight;
+    pager = std::make_shared<PagingMenuView>(options);
+    pager->setTranslatesAutoresizingMaskIntoConstraints(false);
+    tabPagerView->addSubview(pager);
+    pager->topAnchor().constraint(tabPagerView->topAnchor())->setActive(true);
+    pager->leadingAnchor().constraint(tabPagerView->leadingAnchor())->setActive(true);
+    pager->trailingAnchor().constraint(tabPagerView->trailingAnchor())->setActive(true);
+    pager->bottomAnchor().constraint(tabPagerView->bottomAnchor())->setActive(true);
+    pager->build(*this, pagerTabs, pagerPages, 0);
+    pager->didMoveToPage = [self = platform::WeakRef<ProgramDetailController>(this)](std::size_t index) {
+        if (auto* page = self.get()) {
+            page->didMoveToPage(index);
+        }
+    };
+    view()->setNeedsLayout();
+}
+
+void ProgramDetailController::showRelated(const RecommendationModel& model) {
+    relatedContentModel = model;
+    const auto shownCards = relatedCards->arrangedSubviews();
+    for (const auto& card : shownCards) {
+        card->removeFromSuperview();
+    }
+    const auto items = model.data.value_or(std::vector<ItemRecommendationModel>{});
+    for (const auto& item : items) {
+        auto card = pageButton(item.title.value_or(""), "programDetail.relatedItem");
+        card->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
+        card->addAction(platform::touchUpInside, [self = platform::WeakRef<ProgramDetailController>(this),
+                                                  id = item.id](platform::UIControl&) {
+            if (auto* page = self.get(); page && page->presenter && page->presenter->router) {
+                page->presenter->router->openProgram(id, page->typeAnalytic);
+            }
+        });
+        relatedCards->addArrangedSubview(card);
+    }
+    if (items.size() >= kRelatedShowMoreCount) {
+        showMoreButton->setHidden(false);
+    }
+    platform::RunLoop::main().async([self = platform::WeakRef<ProgramDetailController>(this)] {
+        if (auto* page = self.get()) {
+            page->view()->setNeedsLayout();
+        }
+    });
+}
+
+void ProgramDetailController::showRate(const std::string& status) {
+    rateStatus = status;
+    setRateImage(rateStatus);
+}
+
+void ProgramDetailController::showBookmark(const std::string& state) {
+    bookmarkState = state;
+    refreshBookmarkImage();
+}
+
+void ProgramDetailController::setRateImage(const std::string& status) {
+    const char* name = status == "LIKE"      ? "ic_like_rated"
+                       : status == "DISLIKE" ? "ic_dislike_rated"
+                                             : "ic_main_like";
+    rateImage->setImage(platform::UIImage::named(name));
+    view()->setNeedsLayout();
+}
+
+void ProgramDetailController::refreshBookmarkImage() {
+    const bool inList = bookmarkState == "add";
+    const auto image = platform::UIImage::named(inList ? "ic_my_list" : "ic_add_playlist");
+    bookmarkImage->setImage(image ? image->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate)
+                                  : nullptr);
+    bookmarkImage->setTintColor(inList ? kInListTint : platform::UIColor::white());
+    view()->setNeedsLayout();
+}
+
+void ProgramDetailController::updateContentHeight(double height) {
+    tabPagerContentHeight = height;
+    platform::RunLoop::main().asyncAfter(
+        kPageHeightDelay, [self = platform::WeakRef<ProgramDetailController>(this)] {
+            auto* page = self.get();
+            if (!page) {
+                return;
+            }
+            // The page's height below the tab row.
+            page->tabPagerViewHeight->setConstant(page->tabPagerContentHeight + kTabBarHeight);
+            page->view()->layoutIfNeeded();
+            page->view()->setNeedsDisplay();
+        });
 }
 
 } // namespace orvo

@@ -1,24 +1,170 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Base/BaseViewController.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/PagingMenuView.hpp"
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailProtocols.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateProtocols.hpp"
+#include "Core/Player/NPlayerViewControllerDelegate.hpp"
+#include "platform/uikit/CAGradientLayer.hpp"
+#include "platform/uikit/NSLayoutConstraint.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIScrollView.hpp"
+#include "platform/uikit/UIStackView.hpp"
+#include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
-// A programme's page; it loads the programme itself.
-class ProgramDetailController : public BaseViewController {
+class ProgramDetailPresenter;
+class NPlayerViewController;
+
+// A programme's page: cover, title, release and genres, summary with the cast, trailer and play
+// buttons, rating, my list and share; the programme's episodes, extras, clips and photos as tabs;
+// related programmes; and a floating box that plays the trailer.
+class ProgramDetailController : public platform::UIViewController,
+                                public ProgramDetailViewProtocol,
+                                public RectangleMediumDelegate,
+                                public ItemsViewDelegate,
+                                public NPlayerViewControllerDelegate,
+                                public RateViewDelegate,
+                                public platform::UIScrollViewDelegate {
 public:
     ProgramDetailController();
 
+    // The page of one programme, with its module; nothing is asked until its view loads.
     static std::shared_ptr<ProgramDetailController> instantiate(std::int64_t programId,
                                                                 TypeAnalytic typeAnalytic);
 
+    std::shared_ptr<ProgramDetailPresenter> presenter;
     std::int64_t programId = 0;
     TypeAnalytic typeAnalytic = TypeAnalytic::other;
+
+    // The last detail answer, its programme and what the page shows of it.
+    std::optional<ProgramDetailModel> programDetailModel;
+    std::optional<ItemProgramDetailModel> programDetailData;
+    ProgramDetailHeader header;
+    std::string trailerUrl;
+    std::optional<std::string> programType;
+    // The first episode (the play button opens it) and the season last chosen on the episode tab.
+    std::optional<std::int64_t> contentID;
+    std::int64_t selectedSeason = 1;
+    RecommendationModel relatedContentModel;
+
+    // The probes of the four lists and the tabs they built (titles and pages in parallel).
+    ProgramTabProbes probes;
+    std::vector<std::string> pagerTabs;
+    std::vector<std::shared_ptr<platform::UIViewController>> pagerPages;
+    double tabPagerContentHeight = 0;
+
+    // The rating and my-list state of this programme, as its own answers said ("" until known).
+    std::string rateStatus;
+    std::string bookmarkState;
+
+    // The trailer player, made with the page, its floating box and the box's close button.
+    std::shared_ptr<NPlayerViewController> trailerPlayerVC;
+    std::shared_ptr<platform::UIView> trailerContainerView;
+    std::shared_ptr<platform::UIButton> closeButtonTrailer;
+
+    // The page's views (made when the view loads).
+    std::shared_ptr<platform::UIScrollView> scrollView;
+    std::shared_ptr<platform::UIImageView> ivHeader, coverImage;
+    std::shared_ptr<platform::NSLayoutConstraint> ivHeaderTop, ivHeaderHeight;
+    std::shared_ptr<platform::UIView> shadowView;
+    std::shared_ptr<platform::CAGradientLayer> gradient;
+    std::shared_ptr<platform::UIButton> backButton, trailerButton, playButton, rateButton, myListButton,
+        shareButton;
+    std::shared_ptr<platform::UILabel> programTitleLabel, programSubTitleLabel, programSummaryLabel;
+    std::shared_ptr<platform::UIStackView> stackView;
+    std::shared_ptr<platform::UIImageView> rateImage, bookmarkImage;
+    std::shared_ptr<platform::UIView> tabPagerView;
+    std::shared_ptr<platform::NSLayoutConstraint> tabPagerViewHeight;
+    std::shared_ptr<PagingMenuView> pager;
+    std::shared_ptr<platform::UIStackView> relatedView, relatedCards;
+    std::shared_ptr<platform::UIButton> showMoreButton;
+
+    // Empties the stored rating, my-list and season state, builds the page and sends the detail,
+    // related, rating and my-list requests in that order.
+    void viewDidLoad() override;
+    // Hides the navigation bar, the status bar's view and the pillar row.
+    void viewWillAppear(bool animated) override;
+    // Empties the stored rating, my-list and season state again.
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
+
+    void showProgramDetail(const LoadState<ProgramDetailModel>& state) override;
+    void showRelated(const RecommendationModel& model) override;
+    void showProbe(ProgramTab tab, const ProgramProbeResult& result) override;
+    void showRate(const std::string& status) override;
+    void showBookmark(const std::string& state) override;
+    // The sign-in prompt "\nto access this feature.".
+    void showLoginRequired() override;
+
+    // The tab pages' callbacks.
+    void updateContentHeight(double height) override;
+    void didSelectContent(std::optional<std::int64_t> id, int kind, const std::string& title,
+                          const std::string& contentName, const std::string& imageUrl,
+                          const std::string& pageUrl, TypeAnalytic typeAnalytic) override;
+    void didSelectSeason(std::int64_t season) override;
+    // The pager showed the tab at `index`.
+    void didMoveToPage(std::size_t index);
+
+    // The trailer player's buttons and the rate screen's word.
+    void playerDidTapBack() override;
+    void playerDidTapFullscreen() override;
+    void playerDidTapNext() override;
+    void playerDidTapPrev() override;
+    void didChangeRate() override;
+
+    // The page's buttons.
+    void doClickBack();
+    void playButtonAction();
+    void trailerButtonAction();
+    void rateButtonAction();
+    void myListButtonAction();
+    void shareButtonAction();
+    void trailerCloseButtonTapped();
+
+    // Plays the trailer in its box when its address forms a URL and the stream is not empty;
+    // `started` (when given) follows a successful start.
+    void startTrailer(std::function<void()> started = {});
+    void layoutTrailerPortrait();
+    void setRateImage(const std::string& status);
+    void refreshBookmarkImage();
+
+private:
+    void buildPage();
+    std::shared_ptr<platform::UIView> buildCover();
+    void buildHeader(platform::UIStackView& page);
+    void buildActions(platform::UIStackView& column);
+    void buildTabArea(platform::UIStackView& page);
+    void buildRelated(platform::UIStackView& page);
+    void setUpTrailerBox();
+    void layoutTrailerLandscape();
+    void fillHeader();
+    void buildTabs();
+    void setUpPager();
+    void showDetailFailure(const std::string& message);
+    // The events' texts: the title and type name ("N/A" when absent), the detail's id ("0").
+    std::string titleOr(const std::string& fallback) const;
+    std::string typeNameOr(const std::string& fallback) const;
+    std::string detailId() const;
+    std::optional<GenreProgramDetailModel> firstGenre() const;
+
+    std::vector<std::shared_ptr<platform::NSLayoutConstraint>> trailerConstraints_;
+    bool tabsBuilt_ = false;
 };
 
 } // namespace orvo

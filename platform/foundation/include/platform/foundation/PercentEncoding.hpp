@@ -14,6 +14,10 @@ std::string percentEncodeQueryValue(std::string_view text);
 // Encodes each "/"-separated segment of a path as percentEncodeQueryValue does; the "/"s stay.
 std::string percentEncodePath(std::string_view path);
 
+// Encodes a whole address the way the phone's "URL query allowed" set does: letters, digits and
+// !$&'()*+,-./:;=?@_~ stay, every other byte (space, "%", "#", non-ASCII) becomes %XX.
+std::string percentEncodeQuery(std::string_view text);
+
 // Decodes every %XX; nullopt when a "%" is not followed by two hex digits. "+" stays "+".
 std::optional<std::string> percentDecode(std::string_view text);
 

@@ -1,0 +1,86 @@
+#include "Classes/CustomView/Season/SeasonPresenter.hpp"
+#include "Classes/CustomView/Season/SeasonSectionView.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Response;
+
+// A season view that records each report as one line.
+struct RecordingSeasonView : SeasonView {
+    std::vector<std::string> calls;
+    void startLoading() override { calls.push_back("loading"); }
+    void finishLoading() override { calls.push_back("done"); }
+    void showFailure(const std::string& message) override { calls.push_back("failed " + message); }
+    void showSignInRequired() override { calls.push_back("sign in"); }
+    void showSeason(const ProgramSeasonModel& model) override {
+        calls.push_back("seasons " + (model.data ? std::to_string(model.data->size()) : std::string("none")));
+    }
+};
+
+using SeasonPresenterTest = support::AppServiceFixture;
+
+// Loading, then the seasons or the failure's text, then the end of loading.
+TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
+    const std::string ok = R"("status":{"code":0,"message_client":"","message_server":""})";
+    struct Case {
+        const char* name;
+        Response response;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"two seasons",
+         Response::jsonText(R"({"data":[{"program_id":7,"season":1,"total_episode":8},)"
+                            R"({"program_id":7,"season":2,"total_episode":10}],)" +
+                            ok + "}"),
+         "seasons 2"},
+        {"no list", Response::jsonText("{" + ok + "}"), "seasons none"},
+        {"a refusal with seasons", Response::statusBlock(200, 3, "Not now", ""), "failed Not now"},
+        {"a season without its episode count",
+         Response::jsonText(R"({"data":[{"program_id":7,"season":1}],)" + ok + "}"), "failed Internal Error"},
+    };
+    RecordingSeasonView view;
+    SeasonPresenter presenter(&view);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.calls.clear();
+        demo().clearRequests();
+        demo().addRoute("GET", "/api/v1/program/7/season", c.response);
+        presenter.getSeason(7);
+        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"loading", c.shown, "done"}));
+    }
+}
+
+// The header starts empty; loading shows the text with the spinner after it, and stopping closes
+// the spinner's space again.
+TEST(SeasonSectionViewTest, TheSpinnerOpensAndClosesItsSpace) {
+    SeasonSectionView header;
+    EXPECT_EQ(header.titleButton->currentTitle(), std::nullopt);
+    EXPECT_FALSE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 0);
+    header.startLoading(std::string("Searching..."));
+    EXPECT_EQ(header.titleButton->currentTitle(), "Searching...");
+    EXPECT_TRUE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingLeadingConstraint->constant(), 15);
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 20);
+    header.stopLoading(std::nullopt);
+    EXPECT_EQ(header.titleButton->currentTitle(), std::nullopt);
+    EXPECT_FALSE(header.loadingIndicatorView->isAnimating());
+    EXPECT_EQ(header.loadingLeadingConstraint->constant(), 0);
+    EXPECT_EQ(header.loadingWidthConstraint->constant(), 0);
+}
+
+} // namespace
+} // namespace orvo

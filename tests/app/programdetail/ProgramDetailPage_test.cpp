@@ -1,0 +1,337 @@
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileModel.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "ProgramDetailFakes.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Response;
+
+std::string eventValue(const platform::ServiceCall& call, const char* key) {
+    const auto found = call.parameters.find(key);
+    return found == call.parameters.end() ? "<none>" : std::get<std::string>(found->second);
+}
+
+std::vector<std::string> eventNames() {
+    std::vector<std::string> names;
+    for (const auto& call : platform::AnalyticsService::shared().calls()) {
+        if (call.method == "logEvent") {
+            names.push_back(call.name);
+        }
+    }
+    return names;
+}
+
+bool hasSignInPrompt(const platform::UIViewController& page) {
+    return std::any_of(page.children().begin(), page.children().end(), [](const auto& child) {
+        auto* dialog = dynamic_cast<CustomDialogViewController*>(child.get());
+        return dialog && dialog->popUpMessage == "\nto access this feature.";
+    });
+}
+
+class ProgramDetailPageTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        support::resetUIKit();
+        registerDialogNibs();
+        loop().useVirtualClock();
+    }
+    void TearDown() override {
+        if (window) {
+            window->setRootViewController(nullptr);
+        }
+        window.reset();
+        support::resetUIKit();
+        AppServiceFixture::TearDown();
+    }
+
+    // The page of a programme in a navigation controller, shown in a window.
+    std::shared_ptr<ProgramDetailController> open(std::int64_t programId,
+                                                  TypeAnalytic context = TypeAnalytic::home) {
+        auto page = ProgramDetailController::instantiate(programId, context);
+        navigation = std::make_shared<platform::UINavigationController>(page);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        return page;
+    }
+
+    // The page with an interactor that only records what it is asked.
+    std::shared_ptr<ProgramDetailController> openRecorded(TypeAnalytic context) {
+        auto page = ProgramDetailController::instantiate(7, context);
+        page->presenter->interactor = interactor;
+        navigation = std::make_shared<platform::UINavigationController>(page);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        return page;
+    }
+
+    // The page's own requests, in the order sent (the trailer player's and pictures' left out).
+    std::vector<std::string> paths() {
+        std::vector<std::string> result;
+        for (const auto& request : demo().requests()) {
+            const bool page = request.path.rfind("/api/v1/program", 0) == 0 ||
+                              request.path == "/api/v1/related" || request.path == "/api/v1/like" ||
+                              request.path.rfind("/api/v1/bookmark", 0) == 0;
+            if (page) {
+                result.push_back(request.method + " " + request.path);
+            }
+        }
+        return result;
+    }
+
+    void signIn() {
+        ProfileModel profile;
+        profile.data = DataProfileModel{};
+        profile.data->id = 99;
+        ProfileStore::write(profile);
+    }
+
+    std::shared_ptr<testing::FakeProgramDetailInteractor> interactor =
+        std::make_shared<testing::FakeProgramDetailInteractor>();
+    std::shared_ptr<platform::UINavigationController> navigation;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+// A programme link: the detail, related, rating and my-list requests in that order, then the four
+// probes; the header, four tabs, the "show more" of 22 related programmes and the trailer playing.
+TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
+    auto page = open(70);
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, 10));
+    const auto sent = paths();
+    // The first tab page then asks for its own list.
+    ASSERT_GE(sent.size(), 8u);
+    // Requests travel on parallel connections: the service sees them in any order, but the probes
+    // only after the detail was answered (the order of sending is the recorded interactor's test).
+    std::vector<std::string> first(sent.begin(), sent.begin() + 8);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"GET /api/v1/bookmark/70/program", "GET /api/v1/like",
+                                        "GET /api/v1/program/70/clip", "GET /api/v1/program/70/detail",
+                                        "GET /api/v1/program/70/episode", "GET /api/v1/program/70/extra",
+                                        "GET /api/v1/program/70/photo", "GET /api/v1/related"}));
+    const auto detail = std::find(sent.begin(), sent.end(), "GET /api/v1/program/70/detail") - sent.begin();
+    for (const char* probe :
+         {"GET /api/v1/program/70/clip", "GET /api/v1/program/70/extra", "GET /api/v1/program/70/photo"}) {
+        EXPECT_GT(std::find(sent.begin(), sent.end(), probe) - sent.begin(), detail) << probe;
+    }
+
+    EXPECT_EQ(page->programTitleLabel->text(), "Tides of Varo");
+    EXPECT_EQ(page->programSubTitleLabel->text(), "| 2024 | Drama, Family |");
+    EXPECT_EQ(
+        page->programSummaryLabel->text(),
+        "Three generations of a fishing family hold on to their harbour as the town around them changes."
+        "\n\nArtis: Ana Reyes, Tomas Varga, Lia Moreno");
+    EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
+    EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages.back().get()), nullptr);
+    EXPECT_EQ(page->contentID, 1);
+    ASSERT_TRUE(loop().runUntil([&] { return !page->showMoreButton->isHidden(); }, 10));
+    EXPECT_EQ(page->relatedCards->arrangedSubviews().size(), 22u);
+    EXPECT_FALSE(page->trailerButton->isHidden());
+    ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); }, 10));
+    EXPECT_TRUE(page->trailerPlayerVC->btnBackPlayer->isHidden());
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isShowAltura), false);
+}
+
+// A film with an empty extras list, a failing clip probe and photos: only Photos and its filler.
+TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
+    auto page = open(71);
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, 10));
+    EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Photos", ""}));
+    EXPECT_EQ(page->programSubTitleLabel->text(), "| 2023 |  |");
+    EXPECT_EQ(page->programSummaryLabel->text(), "A night drive along the coast.");
+    EXPECT_TRUE(page->trailerButton->isHidden());
+    EXPECT_TRUE(page->trailerContainerView->isHidden());
+}
+
+// A detail refused by the service: the cover goes and the message offers the way back.
+TEST_F(ProgramDetailPageTest, AFailedDetailShowsItsMessageWithAWayBack) {
+    auto root = std::make_shared<platform::UIViewController>();
+    auto page = ProgramDetailController::instantiate(72, TypeAnalytic::home);
+    navigation = std::make_shared<platform::UINavigationController>(root);
+    window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->pushViewController(page, false);
+    platform::CATransaction::flush();
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->presentedViewController() != nullptr; }, 10));
+    auto* alert = dynamic_cast<platform::UIAlertController*>(navigation->presentedViewController().get());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), "Program not found");
+    EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+    EXPECT_TRUE(page->pagerTabs.empty());
+    EXPECT_TRUE(alert->tapAction("OK"));
+    platform::CATransaction::flush();
+    EXPECT_EQ(navigation->topViewController(), root.get());
+}
+
+// Related programmes: 21 keep the "show more" button hidden, 22 show it.
+TEST_F(ProgramDetailPageTest, ShowMoreFollowsTheRelatedCount) {
+    auto page = openRecorded(TypeAnalytic::home);
+    for (const std::size_t count : {std::size_t{21}, std::size_t{22}}) {
+        SCOPED_TRACE(count);
+        RecommendationModel model;
+        model.data = std::vector<ItemRecommendationModel>(count);
+        page->showRelated(model);
+        EXPECT_EQ(page->relatedCards->arrangedSubviews().size(), count);
+        EXPECT_EQ(page->showMoreButton->isHidden(), count < 22);
+    }
+}
+
+// Rate and my list act on the page's own answers; signed out they only prompt.
+TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
+    auto page = openRecorded(TypeAnalytic::home);
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"detail 7", "related 7 1 10", "get rate 7 program",
+                                                           "bookmark? 7 program"}));
+    interactor->asked.clear();
+    page->rateButtonAction();
+    page->myListButtonAction();
+    EXPECT_TRUE(interactor->asked.empty());
+    EXPECT_TRUE(hasSignInPrompt(*page));
+
+    signIn();
+    page->showRate("DISLIKE");
+    // Another page writes the shared key: this page still withdraws its own rating.
+    Defaults::set(DefaultsKeys::isProgramRated, std::string("INDIFFERENT"));
+    page->rateButtonAction();
+    EXPECT_EQ(interactor->asked, std::vector<std::string>{"rate 7 program INDIFFERENT"});
+    EXPECT_EQ(page->rateImage->image()->name(), "ic_dislike_rated");
+    page->showRate("INDIFFERENT");
+    page->rateButtonAction();
+    EXPECT_NE(dynamic_cast<RateViewController*>(navigation->presentedViewController().get()), nullptr);
+    navigation->dismiss(false);
+
+    interactor->asked.clear();
+    Defaults::set(DefaultsKeys::isBookmarked, std::string("add"));
+    page->myListButtonAction();
+    page->myListButtonAction();
+    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"bookmark+ 7 program", "bookmark+ 7 program"}));
+    page->showBookmark("add");
+    EXPECT_EQ(page->bookmarkImage->tintColor(), platform::UIColor::rgb255(0, 121, 255));
+    interactor->asked.clear();
+    page->myListButtonAction();
+    EXPECT_EQ(interactor->asked, std::vector<std::string>{"bookmark- 7 program"});
+
+    // Leaving empties the shared keys.
+    page->viewWillDisappear(false);
+    for (const auto& key :
+         {DefaultsKeys::isProgramRated, DefaultsKeys::isBookmarked, DefaultsKeys::selectedSeason}) {
+        EXPECT_EQ(Defaults::get(key), "");
+    }
+}
+
+// The events of the buttons and the tab pages by the context the page was opened from.
+TEST_F(ProgramDetailPageTest, EventsFollowTheContext) {
+    struct Case {
+        TypeAnalytic context;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {TypeAnalytic::home,
+         {"homepage_program_share_clicked", "program_share_clicked", "content_tab_clicked",
+          "homepage_program_tab_clicked", "homepage_program_season_list_clicked",
+          "homepage_program_back_clicked"}},
+        {TypeAnalytic::library,
+         {"library_program_share_clicked", "program_share_clicked", "content_tab_clicked",
+          "library_program_season_list_clicked", "library_program_back_clicked"}},
+        {TypeAnalytic::search,
+         {"search_program_share_clicked", "program_share_clicked", "content_tab_clicked",
+          "search_program_tab_clicked", "search_program_season_list_clicked", "search_program_back_clicked"}},
+        {TypeAnalytic::other, {"program_share_clicked", "content_tab_clicked"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.context));
+        auto page = openRecorded(c.context);
+        page->pagerTabs = {"Episode", "Clips"};
+        platform::AnalyticsService::shared().clearCalls();
+        page->shareButtonAction();
+        page->didMoveToPage(1);
+        page->didSelectSeason(3);
+        page->doClickBack();
+        EXPECT_EQ(eventNames(), c.events);
+        EXPECT_EQ(page->selectedSeason, 3);
+        const auto calls = platform::AnalyticsService::shared().calls();
+        for (const auto& call : calls) {
+            if (call.name.find("season_list") != std::string::npos) {
+                EXPECT_EQ(eventValue(call, "season"), "Season 3");
+                EXPECT_EQ(eventValue(call, "program_name"), "N/A");
+            }
+            if (call.name == "search_program_back_clicked") {
+                EXPECT_EQ(eventValue(call, "content_name"), "N/A");
+                EXPECT_EQ(eventValue(call, "tab_name"), "N/A");
+            }
+            if (call.name == "content_tab_clicked") {
+                EXPECT_EQ(eventValue(call, "tab_name"), "Clips");
+            }
+        }
+    }
+}
+
+// Play opens the player detail page of the first episode (0 when none) in the "homeProgram" context.
+TEST_F(ProgramDetailPageTest, PlayOpensThePlayerDetailPage) {
+    auto page = openRecorded(TypeAnalytic::search);
+    page->playButtonAction();
+    EXPECT_EQ(navigation->topViewController(), page.get());
+    ProgramDetailModel model;
+    model.data = ItemProgramDetailModel{};
+    model.data->id = 7;
+    model.data->title = "Tides";
+    page->showProgramDetail(LoadState<ProgramDetailModel>::loaded(model));
+    platform::AnalyticsService::shared().clearCalls();
+    page->playButtonAction();
+    platform::CATransaction::flush();
+    auto* player = dynamic_cast<PlayerDetailViewController*>(navigation->topViewController());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->id, 0);
+    EXPECT_EQ(player->programID, 7);
+    EXPECT_EQ(player->typeAnalytic, TypeAnalytic::homeProgram);
+    const auto calls = platform::AnalyticsService::shared().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().name, "homepage_program_button_play_clicked");
+    EXPECT_EQ(eventValue(calls.front(), "users_id"), "0");
+    EXPECT_EQ(eventValue(calls.front(), "content_id"), "0");
+}
+
+// Page heights reported within 0.3 s: the last one wins, below the tab row.
+TEST_F(ProgramDetailPageTest, TheLastReportedPageHeightWins) {
+    auto page = openRecorded(TypeAnalytic::home);
+    page->updateContentHeight(300);
+    loop().advance(0.1);
+    page->updateContentHeight(500);
+    loop().advance(0.5);
+    EXPECT_EQ(page->tabPagerViewHeight->constant(), 548);
+}
+
+} // namespace
+} // namespace orvo
