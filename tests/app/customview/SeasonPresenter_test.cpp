@@ -1,5 +1,6 @@
 #include "Classes/CustomView/Season/SeasonPresenter.hpp"
-#include "Classes/CustomView/Season/SeasonSectionView.hpp"
+#include "Classes/CustomView/SeasonSectionView.hpp"
+#include "platform/uikit/UINib.hpp"
 
 #include "support/AppServiceFixture.hpp"
 
@@ -66,7 +67,11 @@ TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
 // The header starts empty; loading shows the text with the spinner after it, and stopping closes
 // the spinner's space again.
 TEST(SeasonSectionViewTest, TheSpinnerOpensAndClosesItsSpace) {
-    SeasonSectionView header;
+    registerSeasonSectionViewNib();
+    auto loaded = std::dynamic_pointer_cast<SeasonSectionView>(
+        platform::UINib("SeasonSectionView").instantiate(nullptr).at(0));
+    ASSERT_NE(loaded, nullptr);
+    SeasonSectionView& header = *loaded;
     EXPECT_EQ(header.titleButton->currentTitle(), std::nullopt);
     EXPECT_FALSE(header.loadingIndicatorView->isAnimating());
     EXPECT_EQ(header.loadingWidthConstraint->constant(), 0);
