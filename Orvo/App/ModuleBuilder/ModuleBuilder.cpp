@@ -35,6 +35,7 @@
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerRouter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
@@ -239,6 +240,10 @@ ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
     return std::make_shared<RectangleMediumViewController>();
+}
+
+std::shared_ptr<ItemCatchUpTVPresenter> ModuleBuilder::createItemCatchUpTVPresenter(ItemCatchUpTVView* view) {
+    return std::make_shared<ItemCatchUpTVPresenter>(view);
 }
 
 } // namespace orvo

@@ -36,6 +36,8 @@ class HomeNewViewController;
 class HomeTalentDetailViewController;
 class HomeTalentViewController;
 class InterestNewViewController;
+class ItemCatchUpTVPresenter;
+class ItemCatchUpTVView;
 class LiveEventHomeViewController;
 class LoginNewViewController;
 class MiniRadioPlayerViewController;
@@ -179,6 +181,10 @@ public:
 
     // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
     static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
+
+    // The catch-up presenter (a day's schedule, a recording's link) reporting to `view`, held
+    // weakly: for the catch-up page, the live-TV screen and the player.
+    static std::shared_ptr<ItemCatchUpTVPresenter> createItemCatchUpTVPresenter(ItemCatchUpTVView* view);
 };
 
 } // namespace orvo
