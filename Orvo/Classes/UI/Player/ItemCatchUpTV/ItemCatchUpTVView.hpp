@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/Base/BaseView.hpp"
-#include "Classes/UI/Player/ItemCatchUpTV/Model/ScheduleModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
+#include "Core/Network/Models/ScheduleModel.hpp"
 
 #include <cstdint>
 #include <string>

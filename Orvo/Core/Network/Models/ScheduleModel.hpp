@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Player/ItemCatchUpTV/Model/ItemScheduleModel.hpp"
+#include "Core/Network/Models/ItemScheduleModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "kits/json/Key.hpp"
 
