@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveTV/NewLiveTV/ItemContentLiveTVCell.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/Model/LiveFlagPass.hpp"
+#include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVRouter.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
@@ -8,7 +9,6 @@
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
-#include "demo_service/RecordedRequest.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -119,15 +119,14 @@ protected:
         ASSERT_TRUE(runUntilRequests(3));
     }
 
-    // The page's own requests, in order (the embedded player asks for its ad durations too).
-    std::vector<demo_service::RecordedRequest> pageRequests() {
-        std::vector<demo_service::RecordedRequest> own;
+    // Whether the service saw a request for `path` (with that channel, when given).
+    bool hasRequest(const std::string& path, const std::string& channel = "") {
         for (const auto& request : demo().requests()) {
-            if (request.path == "/api/v2/epg" || request.path.rfind("/api/v1/live-event/", 0) == 0) {
-                own.push_back(request);
+            if (request.path == path && (channel.empty() || request.queryValue("channel") == channel)) {
+                return true;
             }
         }
-        return own;
+        return false;
     }
 
     platform::UIAlertController* alert() const {
@@ -146,11 +145,8 @@ protected:
 
 TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLive) {
     showAnswering(scheduleJson({"ff", "fft", "fff"}, 1));
-    ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() == 2; }, 10));
-    const auto requests = pageRequests();
-    EXPECT_EQ(requests[0].path, "/api/v2/epg");
-    EXPECT_EQ(requests[0].queryValue("channel"), "orvo");
-    EXPECT_EQ(requests[1].path, "/api/v1/live-event/1/url");
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return hasRequest("/api/v2/epg", "orvo") && hasRequest("/api/v1/live-event/1/url"); }, 10));
     ASSERT_TRUE(
         loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->id == 1; }, 10));
     EXPECT_EQ(page->activeDates, (std::vector<bool>{false, true, false}));
@@ -180,17 +176,45 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     EXPECT_TRUE(page->isPlayPlayer);
 }
 
-TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleThenItsLiveLink) {
+TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleAndItsLiveLink) {
     showAnswering(scheduleJson({"t"}, 0), false);
-    ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() == 2; }, 10));
-    demo().clearRequests();
+    // The first channel's schedule is shown before the tab is tapped.
+    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 1; }, 10));
     demo().addRoute("GET", "/api/v1/live-event/3/url", Response::statusBlock(200, 0, "", ""));
     page->selectTab(2);
-    ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() == 2; }, 10));
-    const auto requests = pageRequests();
-    EXPECT_EQ(requests[0].queryValue("channel"), "pelotv");
-    EXPECT_EQ(requests[1].path, "/api/v1/live-event/3/url");
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return hasRequest("/api/v2/epg", "pelotv") && hasRequest("/api/v1/live-event/3/url"); }, 10));
     EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{false, false, true, false}));
+}
+
+// The presenter's side of a tab: the schedule is asked for before the live link, by number.
+struct RecordingScheduleInteractor : NewLiveTVInteractorInputProtocol {
+    std::vector<std::string> calls;
+    void getSchedule(int channel) override { calls.push_back("schedule " + std::to_string(channel)); }
+    void getLiveLink(int channel) override { calls.push_back("live " + std::to_string(channel)); }
+    void getCatchUpLink(std::int64_t id, const std::string& title) override {
+        calls.push_back("catchup " + std::to_string(id) + " " + title);
+    }
+};
+
+TEST(NewLiveTVPresenterTabs, TabNamesBecomeChannelNumbersScheduleFirst) {
+    const struct {
+        const char* tab;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Orvo", {"schedule 1", "live 1"}},
+        {"Pelo", {"schedule 3", "live 3"}},
+        {"Varo", {"schedule 4", "live 4"}},
+        {"varo", {}}, // names are compared exactly
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        NewLiveTVPresenter presenter;
+        auto interactor = std::make_shared<RecordingScheduleInteractor>();
+        presenter.interactor = interactor;
+        presenter.loadChannel(c.tab);
+        EXPECT_EQ(interactor->calls, c.calls);
+    }
 }
 
 TEST_F(ChannelScheduleTest, BadSchedulesShowTheirTextInAnAlert) {
@@ -216,7 +240,7 @@ TEST_F(ChannelScheduleTest, BadSchedulesShowTheirTextInAnAlert) {
         window->setRootViewController(nullptr);
         page = NewLiveTVRouter::createModule();
         showAnswering(c.body, false);
-        ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() == 2; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return hasRequest("/api/v2/epg"); }, 10));
         loop().runUntil([&] { return alert() != nullptr || !page->tempEpgData.empty(); }, 10);
         if (c.message.empty()) {
             EXPECT_EQ(alert(), nullptr);
