@@ -24,7 +24,7 @@ LiveTypeData upcomingProgramme() {
     item.todayDate = formattedString(start, "yyyy-MM-dd");
     item.start = formattedString(start, "HH:mm");
     item.countdown = 1;
-    item.portraitImage = "epg/portrait/2262.jpg";
+    item.portraitImage = "https://static.orvo.example/images/posters/poster-1.jpg";
     return item;
 }
 

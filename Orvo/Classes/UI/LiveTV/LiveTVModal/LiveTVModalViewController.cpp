@@ -96,6 +96,7 @@ void LiveTVModalViewController::buildViews() {
     imageView = std::make_shared<platform::UIImageView>(CGRect{16, 32, width - 32, 190});
     imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
     imageView->setClipsToBounds(true);
+    imageView->setBackgroundColor(ColorController::hexStringToUIColor("2B2B2B"));
     imageView->setAutoresizingMask(platform::flexibleWidth);
     imageView->setImage(platform::UIImage::named("placeholder_landscape"));
     containerView->addSubview(imageView);
@@ -110,13 +111,13 @@ void LiveTVModalViewController::buildViews() {
     liveView->setBackgroundColor(UIColor::white());
     liveView->layer()->setCornerRadius(8);
     containerView->addSubview(liveView);
-    liveLabel = cardLabel(CGRect{8, 4, 80, 16}, "OpenSans-Regular", 12, false,
+    liveLabel = cardLabel(CGRect{8, 4, 90, 16}, "OpenSans-Regular", 12, false,
                           ColorController::hexStringToUIColor("6D7278"));
     liveLabel->setAutoresizingMask(0);
     liveLabel->setText("Live in");
     liveLabel->setAccessibilityIdentifier("liveModal.live");
     liveView->addSubview(liveLabel);
-    hourLabel = cardLabel(CGRect{72, 4, 80, 16}, "OpenSans-Bold", 12, true, kRed);
+    hourLabel = cardLabel(CGRect{56, 4, 96, 16}, "OpenSans-Bold", 12, true, kRed);
     hourLabel->setAutoresizingMask(0);
     hourLabel->setTextAlignment(platform::NSTextAlignment::right);
     hourLabel->setText("3h:5m:20s");

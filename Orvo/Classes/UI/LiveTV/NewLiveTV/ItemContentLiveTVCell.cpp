@@ -23,7 +23,6 @@ ItemContentLiveTVCell::ItemContentLiveTVCell() {
     using platform::CGRect;
     registerProgrammeRowImages();
     containerBaseView = std::make_shared<platform::UIView>(CGRect{0, 0, 375, 64});
-    containerBaseView->setAutoresizingMask(platform::flexibleWidth);
     playPauseView = std::make_shared<platform::UIView>(CGRect{0, 0, 56, 64});
     playPauseImage = std::make_shared<platform::UIImageView>(CGRect{16, 20, 24, 24});
     playPauseView->addSubview(playPauseImage);
@@ -32,7 +31,6 @@ ItemContentLiveTVCell::ItemContentLiveTVCell() {
     playPauseButton->addTarget(this, &ItemContentLiveTVCell::playPauseTapped, platform::touchUpInside);
     playPauseView->addSubview(playPauseButton);
     containerContentView = std::make_shared<platform::UIView>(CGRect{56, 0, 319, 64});
-    containerContentView->setAutoresizingMask(platform::flexibleWidth);
     titleContentLabel = std::make_shared<platform::UILabel>(CGRect{12, 10, 250, 22});
     titleContentLabel->setTextColor(platform::UIColor::white());
     titleContentLabel->setFont(platform::UIFont::boldSystemFont(14));
@@ -42,9 +40,7 @@ ItemContentLiveTVCell::ItemContentLiveTVCell() {
     timeContentLabel->setFont(platform::UIFont::systemFont(12));
     timeContentLabel->setAccessibilityIdentifier("newLiveTV.time");
     shareContentImage = std::make_shared<platform::UIImageView>(CGRect{279, 20, 24, 24});
-    shareContentImage->setAutoresizingMask(platform::flexibleLeftMargin);
     shareContentButton = std::make_shared<platform::UIButton>(CGRect{271, 12, 40, 40});
-    shareContentButton->setAutoresizingMask(platform::flexibleLeftMargin);
     shareContentButton->setAccessibilityIdentifier("newLiveTV.share");
     shareContentButton->addTarget(this, &ItemContentLiveTVCell::shareContentCatchup, platform::touchUpInside);
     containerContentView->addSubview(titleContentLabel);
@@ -56,7 +52,22 @@ ItemContentLiveTVCell::ItemContentLiveTVCell() {
     contentView()->addSubview(containerBaseView);
 }
 
+void ItemContentLiveTVCell::layoutRow() {
+    using platform::CGRect;
+    const double width = contentView()->bounds().size.width;
+    containerBaseView->setFrame(CGRect{0, 0, width, 64});
+    containerContentView->setFrame(CGRect{56, 0, width - 56, 64});
+    shareContentImage->setFrame(CGRect{width - 56 - 40, 20, 24, 24});
+    shareContentButton->setFrame(CGRect{width - 56 - 48, 12, 40, 40});
+}
+
+void ItemContentLiveTVCell::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    layoutRow();
+}
+
 void ItemContentLiveTVCell::configure(const NewLiveTVEpg& programme, std::optional<bool> state) {
+    layoutRow();
     const auto nearBlack = platform::UIColor::rgb255(26, 26, 26);
     containerBaseView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
     titleContentLabel->setText(programme.title);

@@ -38,6 +38,12 @@ public:
 
     void shareContentCatchup();
     void playPauseTapped();
+
+    void layoutSubviews() override;
+
+private:
+    // The boxes follow the row's width; the share control keeps to the right edge.
+    void layoutRow();
 };
 
 } // namespace orvo

@@ -62,6 +62,18 @@ void NewLiveTVViewController::viewDidLoad() {
 void NewLiveTVViewController::setupView() {
     auto* root = view().get();
     root->setBackgroundColor(kBackground);
+
+    // The programmes go under the player and the strips, so a row scrolled up passes behind them.
+    containerEpgTableView = std::make_shared<platform::UITableView>();
+    containerEpgTableView->setDelegate(this);
+    containerEpgTableView->setDataSource(this);
+    containerEpgTableView->registerClass<ItemContentLiveTVCell>(ItemContentLiveTVCell::reuseIdentifier);
+    containerEpgTableView->setRowHeight(64);
+    containerEpgTableView->setBackgroundColor(kBackground);
+    containerEpgTableView->setAccessibilityIdentifier("newLiveTV.programmes");
+    containerEpgTableView->setClipsToBounds(true);
+    root->addSubview(containerEpgTableView);
+
     FPlayerView = std::make_shared<platform::UIView>();
     FPlayerView->setBackgroundColor(platform::UIColor::black());
     FPlayerView->setAccessibilityIdentifier("newLiveTV.player");
@@ -79,14 +91,6 @@ void NewLiveTVViewController::setupView() {
     containerDateCollectionView->registerClass<ItemDateLiveTVCell>(ItemDateLiveTVCell::reuseIdentifier);
     root->addSubview(containerDateCollectionView);
 
-    containerEpgTableView = std::make_shared<platform::UITableView>();
-    containerEpgTableView->setDelegate(this);
-    containerEpgTableView->setDataSource(this);
-    containerEpgTableView->registerClass<ItemContentLiveTVCell>(ItemContentLiveTVCell::reuseIdentifier);
-    containerEpgTableView->setRowHeight(64);
-    containerEpgTableView->setBackgroundColor(kBackground);
-    containerEpgTableView->setAccessibilityIdentifier("newLiveTV.programmes");
-    root->addSubview(containerEpgTableView);
     layoutAreas();
 
     addChild(FPlayerVC);
