@@ -14,6 +14,7 @@
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -67,6 +68,17 @@ protected:
         EXPECT_TRUE(runUntilRequests(1));
         EXPECT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, 10));
         demo().clearRequests();
+        platform::AnalyticsService::shared().configure();
+    }
+
+    // The analytics events sent since the last call, by name.
+    std::vector<std::string> takeEvents() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+            names.push_back(call.name);
+        }
+        platform::AnalyticsService::shared().clearCalls();
+        return names;
     }
 
     // What the page presented, from itself or through its screen.
@@ -165,7 +177,10 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     auto* cell = dynamic_cast<LiveTvCell*>(shown.get());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->lblTime->text(), "11:00 - --");
+    takeEvents();
     cell->handleTap();
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_catchup_schedule_clicked", "catchup_clicked",
+                                                      "livetv_catchup_schedule_play"}));
     ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, 10));
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
     EXPECT_EQ(page->selectedCatchup->id, 901);
@@ -203,7 +218,9 @@ TEST_F(CatchUpPageTest, ShareTextNamesTheChannelInCapitals) {
     page->setChannel(3, std::string("pelotv"), std::string("Pelo"));
     page->itemScheduleModel = std::vector<ItemScheduleModel>{
         {7, "10:00", "11:00", "Kabar", std::nullopt}, {8, "11:00", "12:00", "Siang", "https://o.example/s"}};
+    takeEvents();
     page->shareCatchUp(1);
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_share_catchup_clicked", "share_clicked"}));
     auto* sheet = dynamic_cast<platform::UIActivityViewController*>(presented());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->activityItems(),
