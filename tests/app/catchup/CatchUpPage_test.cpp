@@ -178,7 +178,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->lblTime->text(), "11:00 - --");
     takeEvents();
-    cell->handleTap();
+    page->didTapRow(*cell->indexRow);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_catchup_schedule_clicked", "catchup_clicked",
                                                       "livetv_catchup_schedule_play"}));
     ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, 10));
@@ -186,6 +186,12 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     EXPECT_EQ(page->selectedCatchup->id, 901);
     EXPECT_FALSE(host->playerView->isHidden());
     EXPECT_TRUE(host->errorView->isHidden());
+
+    // Opened for one recording, the page asks for its link with a presenter of its own.
+    host->calls.clear();
+    page->requestCatchUpLink(901);
+    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 1; }, 10));
+    EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
 
     // Rows outside the list are ignored.
     page->didSelectCatchUp(2);

@@ -211,6 +211,11 @@ void ItemCatchUpController::didSelectCatchUp(int index) {
                                            "1");
 }
 
+void ItemCatchUpController::requestCatchUpLink(std::int64_t id) {
+    presenter = ModuleBuilder::createItemCatchUpTVPresenter(this);
+    presenter->getLink(id);
+}
+
 void ItemCatchUpController::playCatchUpLink(const GetLinkModel& link) {
     auto* host = delegate.get();
     if (!host) {

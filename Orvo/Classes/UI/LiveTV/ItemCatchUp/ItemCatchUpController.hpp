@@ -52,6 +52,9 @@ public:
     void setChannel(std::int64_t number, std::optional<std::string> code, std::optional<std::string> name);
     // Plays row `index` (ignored outside the list).
     void didSelectCatchUp(int index);
+    // Opened for one recording (the home banner): a new presenter bound to the page asks for the
+    // link of `id`, which then plays like a picked row.
+    void requestCatchUpLink(std::int64_t id);
     // The stored day (or today) and its schedule request.
     void loadSchedule();
     // The rows of the received list: for today only programmes that started from 01:00 up to the
