@@ -1,5 +1,7 @@
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 
+#include "ScreenAtTimeFixture.hpp"
+
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
@@ -28,26 +30,9 @@ struct CountingCalendarDelegate : ItemCalendarDelegate {
 };
 
 // The date and season list presented over a screen, on 1 March 2022.
-class CatchUpDateListTest : public support::AppServiceFixture {
+class CatchUpDateListTest : public ScreenAtTimeFixture {
 protected:
-    void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
-        platform::RunLoop::main().useVirtualClock(kMarch1);
-        platform::TimeZone::setCurrent(platform::TimeZone::utc());
-        screen = std::make_shared<platform::UIViewController>();
-        window = std::make_shared<platform::UIWindow>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-    }
-
-    void TearDown() override {
-        window->setRootViewController(nullptr);
-        window.reset();
-        platform::Locale::resetCurrent();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
-    }
+    CatchUpDateListTest() : ScreenAtTimeFixture(kMarch1) {}
 
     std::shared_ptr<ItemCalendarViewController> open(const std::string& selectedDate,
                                                      std::int64_t programId) {
@@ -66,8 +51,6 @@ protected:
     }
 
     CountingCalendarDelegate delegate;
-    std::shared_ptr<platform::UIViewController> screen;
-    std::shared_ptr<platform::UIWindow> window;
 };
 
 TEST_F(CatchUpDateListTest, DateModeListsTheLastSevenDaysInEnglishWhateverTheDeviceLanguage) {

@@ -1,5 +1,7 @@
 #include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
 
+#include "ScreenAtTimeFixture.hpp"
+
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
@@ -28,26 +30,9 @@ LiveTypeData cardItem(std::string day, std::string start, bool isLive = false, s
 }
 
 // The card presented over a screen in a window, on the virtual clock at 14:30 UTC.
-class LiveProgrammeCardTest : public support::AppServiceFixture {
+class LiveProgrammeCardTest : public ScreenAtTimeFixture {
 protected:
-    void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
-        loop().useVirtualClock(kCardNow);
-        platform::TimeZone::setCurrent(platform::TimeZone::utc());
-        screen = std::make_shared<platform::UIViewController>();
-        window = std::make_shared<platform::UIWindow>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-    }
-
-    void TearDown() override {
-        window->setRootViewController(nullptr);
-        window.reset();
-        screen.reset();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
-    }
+    LiveProgrammeCardTest() : ScreenAtTimeFixture(kCardNow) {}
 
     std::shared_ptr<LiveTVModalViewController> present(LiveTypeData item) {
         auto card = std::make_shared<LiveTVModalViewController>();
@@ -56,9 +41,6 @@ protected:
         screen->present(card, false);
         return card;
     }
-
-    std::shared_ptr<platform::UIViewController> screen;
-    std::shared_ptr<platform::UIWindow> window;
 };
 
 TEST_F(LiveProgrammeCardTest, TheCountdownShowsHoursOrDaysAndStopsAtTheStart) {
