@@ -5,6 +5,7 @@
 #include "Core/Network/ResponseHandling.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

@@ -19,6 +19,7 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvo {
