@@ -9,6 +9,10 @@ const std::vector<Command>& commandTable() {
         {"back", "back", "go back: the back button of the screen in front, else pop or dismiss", false,
          backCommand},
         {"background", "background", "the app goes to the background", true, backgroundCommand},
+        {"channel-schedule", "channel-schedule [card]",
+         "present the channel schedule page; with card, also the live programme card of an upcoming "
+         "programme",
+         true, channelScheduleCommand},
         {"chat-post", "chat-post COLLECTION JSON", "another viewer's chat line arrives in the document store",
          true, chatPostCommand},
         {"foreground", "foreground", "the app comes back to the front", true, foregroundCommand},

@@ -5,6 +5,7 @@
 // The handlers of the command table, one file each (commands/<Name>Command.cpp).
 namespace orvo::sim {
 
+CommandResult channelScheduleCommand(CommandContext& context, const std::string& argument);
 CommandResult chatPostCommand(CommandContext& context, const std::string& argument);
 CommandResult backCommand(CommandContext& context, const std::string& argument);
 CommandResult backgroundCommand(CommandContext& context, const std::string& argument);

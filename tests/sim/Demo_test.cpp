@@ -314,3 +314,30 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
 }
 
 } // namespace
+
+namespace {
+
+// The channel schedule page, which no screen of the app opens, comes up from its command with the
+// demo service's schedule; with "card" the live programme card is pulled up over it and counts down.
+TEST_F(DemoRun, TheChannelScheduleCommandShowsThePageAndTheLiveProgrammeCard) {
+    std::ofstream(folder / "schedule.script") << "tap Skip\n"
+                                                 "channel-schedule\n"
+                                                 "screen\n"
+                                                 "tap #player.back\n"
+                                                 "channel-schedule card\n"
+                                                 "wait 1\n"
+                                                 "screen\n"
+                                                 "quit\n";
+    ASSERT_EQ(run("--script schedule.script"), 0) << err;
+    const auto page = out.find("NewLiveTVViewController");
+    ASSERT_NE(page, std::string::npos) << out;
+    for (const char* text : {"\"Orvo\"", "\"TODAY\"", "\"Jejak Petualang\"", "\"13:00 - 15:00\""}) {
+        EXPECT_NE(out.find(text, page), std::string::npos) << text;
+    }
+    const auto card = out.find("#liveModal.card", page);
+    ASSERT_NE(card, std::string::npos) << out;
+    EXPECT_NE(out.find("\"Kabar Petang\"", card), std::string::npos);
+    EXPECT_NE(out.find("#liveModal.hour \"02h:04m:", card), std::string::npos) << out.substr(card, 2000);
+}
+
+} // namespace

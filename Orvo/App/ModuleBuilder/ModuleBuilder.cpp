@@ -36,6 +36,7 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
 #include "Classes/UI/More/MyList/MyListPresenter.hpp"
+#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerRouter.hpp"
 #include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
@@ -259,6 +260,10 @@ std::unique_ptr<ClipPresenter> ModuleBuilder::createClipPresenter(ClipView* view
 
 std::unique_ptr<MyListPresenter> ModuleBuilder::createMyListPresenter(MyListView* view) {
     return std::make_unique<MyListPresenter>(view);
+}
+
+std::shared_ptr<ItemCatchUpTVPresenter> ModuleBuilder::createItemCatchUpTVPresenter(ItemCatchUpTVView* view) {
+    return std::make_shared<ItemCatchUpTVPresenter>(view);
 }
 
 } // namespace orvo

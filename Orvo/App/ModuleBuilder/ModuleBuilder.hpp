@@ -37,6 +37,8 @@ class HomeTalentDetailViewController;
 class HomeTalentViewController;
 class InterestNewViewController;
 class ItemsViewController;
+class ItemCatchUpTVPresenter;
+class ItemCatchUpTVView;
 class LiveEventHomeViewController;
 class LoginNewViewController;
 class MiniRadioPlayerViewController;
@@ -194,6 +196,10 @@ public:
     static std::unique_ptr<ExtrasPresenter> createExtrasPresenter(ExtrasView* view);
     static std::unique_ptr<ClipPresenter> createClipPresenter(ClipView* view);
     static std::unique_ptr<MyListPresenter> createMyListPresenter(MyListView* view);
+
+    // The catch-up presenter (a day's schedule, a recording's link) reporting to `view`, held
+    // weakly: for the catch-up page, the live-TV screen and the player.
+    static std::shared_ptr<ItemCatchUpTVPresenter> createItemCatchUpTVPresenter(ItemCatchUpTVView* view);
 };
 
 } // namespace orvo

@@ -5,6 +5,28 @@
 
 namespace orvo {
 
+void ItemCatchUpTVPresenter::getSchedule(const std::string& date, const std::string& channel) {
+    auto* page = view();
+    if (!page) {
+        return;
+    }
+    page->startLoading();
+    const platform::WeakRef<ItemCatchUpTVView> weakView(page);
+    provider.request(ItemCatchUpTVApi::schedule{date, channel}, [weakView](const kits::http::Result& result) {
+        auto* target = weakView.get();
+        if (!target) {
+            return;
+        }
+        const auto answer = readAnswer<ScheduleModel>(result);
+        if (const auto* schedule = answer.model()) {
+            target->getScheduleSuccess(*schedule);
+        } else {
+            target->showMessage(answer.failure()->message);
+        }
+        target->finishLoading();
+    });
+}
+
 void ItemCatchUpTVPresenter::getLink(std::int64_t id) {
     const platform::WeakRef<ItemCatchUpTVView> weakView(view());
     provider.request(ItemCatchUpTVApi::getLink{id}, [weakView](const kits::http::Result& result) {

@@ -1,0 +1,204 @@
+#include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/Base/PlainScreenNib.hpp"
+#include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarTableCell.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUp/CatchUpDate.hpp"
+#include "Extension/Extension+Date.hpp"
+#include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/Date.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIDevice.hpp"
+#include "platform/uikit/UIFont.hpp"
+
+#include <cstdio>
+#include <utility>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kDaysBack = 7;
+
+platform::UIFont rowFont(bool current) {
+    if (current) {
+        return platform::UIFont::named("HelveticaNeue-Bold", 18)
+            .value_or(platform::UIFont::boldSystemFont(18));
+    }
+    return platform::UIFont::named("HelveticaNeue", 15).value_or(platform::UIFont::systemFont(15));
+}
+
+} // namespace
+
+ItemCalendarViewController::ItemCalendarViewController()
+    : platform::UIViewController("ItemCalendarViewController") {
+    registerPlainScreenNib(nibName());
+}
+
+std::shared_ptr<ItemCalendarViewController> ItemCalendarViewController::instantiate(std::string selectedDate,
+                                                                                    std::int64_t programId,
+                                                                                    TypeAnalytic typeAnalytic,
+                                                                                    std::string programName) {
+    auto list = std::make_shared<ItemCalendarViewController>();
+    list->selectedDate = std::move(selectedDate);
+    list->programId = programId;
+    list->typeAnalytic = typeAnalytic;
+    list->programName = std::move(programName);
+    if (const auto stored = platform::UserDefaults::standard().string("selectedSeason")) {
+        list->selectedSeason = *stored;
+    }
+    return list;
+}
+
+void ItemCalendarViewController::buildViews() {
+    using platform::CGRect;
+    auto* root = view().get();
+    root->setBackgroundColor(platform::UIColor::white(0, 0.9));
+    const auto bounds = root->bounds();
+    exitButton = std::make_shared<platform::UIButton>(CGRect{bounds.size.width - 56, 44, 40, 40});
+    exitButton->setTitle("X");
+    exitButton->setTitleColor(platform::UIColor::white());
+    exitButton->setAccessibilityIdentifier("calendar.close");
+    exitButton->setAutoresizingMask(platform::flexibleLeftMargin);
+    exitButton->addTarget(this, &ItemCalendarViewController::doClickExit, platform::touchUpInside);
+    root->addSubview(exitButton);
+    tableView =
+        std::make_shared<platform::UITableView>(CGRect{0, 120, bounds.size.width, bounds.size.height - 160});
+    tableView->setBackgroundColor(platform::UIColor::clear());
+    tableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    tableView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    tableView->setAccessibilityIdentifier("calendar.table");
+    root->addSubview(tableView);
+}
+
+void ItemCalendarViewController::buildDaysBack() {
+    daysBackDate.clear();
+    const auto calendar = platform::Calendar::current();
+    auto day = platform::Date::now();
+    for (int i = 0; i < kDaysBack; ++i) {
+        daysBackDate.push_back(formattedString(day, kCatchUpDisplayFormat));
+        day = calendar.adding(platform::CalendarUnit::day, -1, day).value_or(platform::Date::now());
+    }
+}
+
+void ItemCalendarViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::portrait);
+    buildViews();
+    if (isDateMode()) {
+        buildDaysBack();
+    }
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    tableView->registerClass<ItemCalendarTableCell>(cellId);
+    tableView->setTableFooterView(std::make_shared<platform::UIView>());
+    tableView->reloadData();
+}
+
+unsigned ItemCalendarViewController::supportedInterfaceOrientations() const {
+    return platform::orientationPortrait;
+}
+
+void ItemCalendarViewController::startLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(true);
+}
+
+void ItemCalendarViewController::finishLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
+}
+
+void ItemCalendarViewController::showSeasons(std::optional<std::vector<std::int64_t>> seasons) {
+    programSeasons = std::move(seasons);
+    if (tableView) {
+        tableView->reloadData();
+    }
+}
+
+std::int64_t ItemCalendarViewController::seasonOfRow(int row) const {
+    if (!programSeasons || row < 0 || row >= static_cast<int>(programSeasons->size())) {
+        return 1;
+    }
+    return (*programSeasons)[static_cast<std::size_t>(row)];
+}
+
+std::string ItemCalendarViewController::rowText(int row) const {
+    if (isDateMode()) {
+        return row >= 0 && row < static_cast<int>(daysBackDate.size())
+                   ? daysBackDate[static_cast<std::size_t>(row)]
+                   : std::string();
+    }
+    return "Season " + std::to_string(seasonOfRow(row));
+}
+
+bool ItemCalendarViewController::rowIsCurrent(int row) const {
+    if (isDateMode()) {
+        return rowText(row) == selectedDate;
+    }
+    return std::to_string(seasonOfRow(row)) == selectedSeason ||
+           (programSeasons && programSeasons->size() == 1);
+}
+
+void ItemCalendarViewController::chooseRow(int row) {
+    if (row < 0 || row >= numberOfRows(*tableView, 0)) {
+        return;
+    }
+    auto& defaults = platform::UserDefaults::standard();
+    if (isDateMode()) {
+        defaults.setString("selectedDate", daysBackDate[static_cast<std::size_t>(row)]);
+    } else {
+        defaults.setString("selectedSeason", std::to_string(seasonOfRow(row)));
+    }
+    if (auto* receiver = delegate.get()) {
+        receiver->didSelectCalendarItem();
+    }
+    dismiss(false);
+}
+
+void ItemCalendarViewController::doClickExit() {
+    const std::string id = std::to_string(programId);
+    auto& analytics = AnalyticManager::shared();
+    switch (typeAnalytic) {
+    case TypeAnalytic::home:
+        analytics.logHomepageProgramSeasonCloseClicked(id, programName, selectedSeason);
+        break;
+    case TypeAnalytic::library:
+        analytics.logLibraryProgramSeasonCloseClicked(id, programName, selectedSeason);
+        break;
+    case TypeAnalytic::search:
+        analytics.logSearchProgramSeasonCloseClicked(id, programName, selectedSeason);
+        break;
+    default:
+        std::printf("default\n");
+        break;
+    }
+    dismiss(true);
+}
+
+int ItemCalendarViewController::numberOfRows(platform::UITableView&, int) {
+    if (isDateMode()) {
+        return static_cast<int>(daysBackDate.size());
+    }
+    return programSeasons ? static_cast<int>(programSeasons->size()) : 0;
+}
+
+std::shared_ptr<platform::UITableViewCell>
+ItemCalendarViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell(cellId, indexPath);
+    if (auto* row = dynamic_cast<ItemCalendarTableCell*>(cell.get())) {
+        row->dateLbl->setText(rowText(indexPath.row()));
+        row->dateLbl->setFont(rowFont(rowIsCurrent(indexPath.row())));
+    }
+    return cell;
+}
+
+std::optional<platform::CGFloat> ItemCalendarViewController::heightForHeader(platform::UITableView&, int) {
+    return 0.0001;
+}
+
+void ItemCalendarViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
+    chooseRow(indexPath.row());
+}
+
+} // namespace orvo

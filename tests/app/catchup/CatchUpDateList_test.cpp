@@ -1,0 +1,92 @@
+#include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
+
+#include "ScreenAtTimeFixture.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "platform/foundation/Locale.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+// 1 March 2022, 09:00 UTC.
+constexpr double kMarch1 = 1646125200.0;
+
+// A delegate that counts the choices it hears of.
+struct CountingCalendarDelegate : ItemCalendarDelegate {
+    int picks = 0;
+    void didSelectCalendarItem() override { ++picks; }
+};
+
+// The date and season list presented over a screen, on 1 March 2022.
+class CatchUpDateListTest : public ScreenAtTimeFixture {
+protected:
+    CatchUpDateListTest() : ScreenAtTimeFixture(kMarch1) {}
+
+    std::shared_ptr<ItemCalendarViewController> open(const std::string& selectedDate,
+                                                     std::int64_t programId) {
+        auto list = ItemCalendarViewController::instantiate(selectedDate, programId, TypeAnalytic::other, "");
+        list->delegate = &delegate;
+        screen->present(list, false);
+        return list;
+    }
+
+    std::vector<std::string> rows(ItemCalendarViewController& list) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.numberOfRows(*list.tableView, 0); ++row) {
+            texts.push_back(list.rowText(row) + (list.rowIsCurrent(row) ? " *" : ""));
+        }
+        return texts;
+    }
+
+    CountingCalendarDelegate delegate;
+};
+
+TEST_F(CatchUpDateListTest, DateModeListsTheLastSevenDaysInEnglishWhateverTheDeviceLanguage) {
+    platform::Locale::setCurrent(platform::Locale("id_ID"));
+    auto list = open("27 February 2022", 0);
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{
+                               "01 March 2022", "28 February 2022", "27 February 2022 *", "26 February 2022",
+                               "25 February 2022", "24 February 2022", "23 February 2022"}));
+    list->chooseRow(1);
+    EXPECT_EQ(platform::UserDefaults::standard().string("selectedDate"), "28 February 2022");
+    EXPECT_EQ(delegate.picks, 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(CatchUpDateListTest, ClosingStoresNothingAndTellsNobody) {
+    auto list = open("01 March 2022", 0);
+    list->doClickExit();
+    EXPECT_EQ(platform::UserDefaults::standard().string("selectedDate"), std::nullopt);
+    EXPECT_EQ(delegate.picks, 0);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(CatchUpDateListTest, SeasonModeMarksTheStoredSeasonOrTheOnlyOne) {
+    platform::UserDefaults::standard().setString("selectedSeason", "2");
+    auto list = open("", 77);
+    EXPECT_TRUE(rows(*list).empty());
+    list->showSeasons(std::vector<std::int64_t>{1, 2, 3});
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 2 *", "Season 3"}));
+    list->chooseRow(2);
+    EXPECT_EQ(platform::UserDefaults::standard().string("selectedSeason"), "3");
+    EXPECT_EQ(delegate.picks, 1);
+
+    auto single = open("", 78);
+    single->showSeasons(std::vector<std::int64_t>{4});
+    EXPECT_EQ(rows(*single), std::vector<std::string>{"Season 4 *"});
+}
+
+} // namespace
+} // namespace orvo::testing
