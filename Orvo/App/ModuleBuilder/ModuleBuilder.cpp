@@ -16,6 +16,7 @@
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewRouter.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
+#include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
@@ -239,6 +240,10 @@ ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
     return std::make_shared<RectangleMediumViewController>();
+}
+
+std::shared_ptr<ContactUsViewController> ModuleBuilder::createContactUsModule() {
+    return std::make_shared<ContactUsViewController>();
 }
 
 } // namespace orvo

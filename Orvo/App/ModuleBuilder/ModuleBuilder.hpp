@@ -24,6 +24,7 @@ enum class TalentEditProfileNavigationType;
 class BirthdateViewController;
 class CategoryTalentViewController;
 class ChangePasswordViewController;
+class ContactUsViewController;
 class CompetitionTalentViewController;
 class CountryCodeViewController;
 class DidSelectCodeDelegate;
@@ -179,6 +180,9 @@ public:
 
     // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
     static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
+
+    // The contact form (its presenter is made when its view loads).
+    static std::shared_ptr<ContactUsViewController> createContactUsModule();
 };
 
 } // namespace orvo

@@ -17,7 +17,8 @@ TEST(MultipartBodyTest, PartsComeBackAsTheyWentWhateverTheirBytes) {
     };
     const std::vector<Case> cases{
         {"one file part", {{"\xff\xd8\xff\xe0jpeg", "photo", "photo-profile.jpg", "*.*"}}},
-        {"bytes that look like a boundary line", {{"a\r\n--orvo.boundary.0\r\n--\0z", "photo", "p.jpg", "*.*"}}},
+        {"bytes that look like a boundary line",
+         {{"a\r\n--orvo.boundary.0\r\n--\0z", "photo", "p.jpg", "*.*"}}},
         {"empty data", {{"", "photo", "photo-profile.jpg", "*.*"}}},
         {"a field without file name or type, then a file",
          {{"hello", "title", "", ""}, {"bytes", "photo", "a.png", "image/png"}}},
@@ -32,7 +33,8 @@ TEST(MultipartBodyTest, PartsComeBackAsTheyWentWhateverTheirBytes) {
 }
 
 TEST(MultipartBodyTest, QuotesAndLineBreaksCannotEndADispositionEarly) {
-    const auto encoded = encodeMultipart({{"x", "photo\"; name=\"evil", "a\r\nContent-Type: text/html", "*.*"}});
+    const auto encoded =
+        encodeMultipart({{"x", "photo\"; name=\"evil", "a\r\nContent-Type: text/html", "*.*"}});
     EXPECT_EQ(encoded.body.find("\r\nContent-Type: text/html"), std::string::npos);
     const auto decoded = decodeMultipart(encoded.body, encoded.contentType);
     ASSERT_TRUE(decoded);

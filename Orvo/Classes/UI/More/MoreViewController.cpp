@@ -1,7 +1,9 @@
 #include "Classes/UI/More/MoreViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -29,9 +31,14 @@ std::vector<std::shared_ptr<platform::UIView>> makeMenuViews(platform::Object* o
         nibparts::button("Edit Profile", platform::UIColor::white(), platform::UIColor::white(60.0 / 255)),
         platform::CGRect{16, 110, bounds.size.width - 32, 44}, "more.editProfile");
     edit->setHidden(true);
+    auto contact = nibparts::add(
+        *root,
+        nibparts::button("Contact Us", platform::UIColor::white(), platform::UIColor::white(60.0 / 255)),
+        platform::CGRect{16, 162, bounds.size.width - 32, 44}, "more.contactUs");
     if (auto* screen = dynamic_cast<MoreViewController*>(owner)) {
         screen->btnEditProfile = edit.get();
         edit->addTarget(screen, &MoreViewController::editProfileTapped, platform::touchUpInside);
+        contact->addTarget(screen, &MoreViewController::contactUsTapped, platform::touchUpInside);
     }
     return {root};
 }
@@ -48,6 +55,13 @@ void MoreViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto* edit = btnEditProfile.get()) {
         edit->setHidden(!ProfileStore::isSignedIn());
+    }
+}
+
+void MoreViewController::contactUsTapped() {
+    AnalyticManager::shared().logAccountContactUsClicked();
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(ModuleBuilder::createContactUsModule(), true);
     }
 }
 
