@@ -5,8 +5,6 @@
 
 #include "TargetRequestCheck.hpp"
 
-#include "kits/http/MultipartBody.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,14 +62,13 @@ TEST_P(ProfileApisTest, PhotoUploadSendsOnePhotoPart) {
     EXPECT_EQ(request.path, "/api/v1/user/photo");
     EXPECT_EQ(request.query, "");
     EXPECT_FALSE(request.unexpected);
-    const auto contentType = request.header("Content-Type").value_or("");
-    auto parts = kits::http::decodeMultipart(request.body, contentType);
-    ASSERT_TRUE(parts) << contentType;
-    ASSERT_EQ(parts->size(), 1u);
-    EXPECT_EQ(parts->front().name, "photo");
-    EXPECT_EQ(parts->front().fileName, "photo-profile.jpg");
-    EXPECT_EQ(parts->front().mimeType, "*.*");
-    EXPECT_EQ(parts->front().data, photo);
+    EXPECT_EQ(request.header("Content-Type").value_or("").rfind("multipart/form-data; boundary=", 0), 0u);
+    ASSERT_EQ(request.formParts.size(), 1u);
+    const auto& part = request.formParts.front();
+    EXPECT_EQ(part.name, "photo");
+    EXPECT_EQ(part.fileName, "photo-profile.jpg");
+    EXPECT_EQ(part.contentType, "*.*");
+    EXPECT_EQ(part.data, photo);
     const auto stored = GetParam();
     const bool signs = stored == StoredCredentials::token || stored == StoredCredentials::both;
     EXPECT_EQ(request.header("Authorization").has_value(), signs);

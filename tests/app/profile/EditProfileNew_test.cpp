@@ -13,9 +13,11 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -93,6 +95,11 @@ protected:
     }
     bool bannerShows() const { return screen->alertLabel() && !screen->alertLabel()->text().empty(); }
 
+    // The page's base height: 736, or the screen's height when that is taller.
+    static int baseHeight() {
+        return std::max(736, static_cast<int>(platform::UIScreen::main().bounds().size.height));
+    }
+
     std::shared_ptr<Screen> screen;
 };
 
@@ -131,7 +138,7 @@ TEST_F(EditProfileNewTest, EachAnswerOfTheProfileRequest) {
             EXPECT_EQ(value(Screen::interest), "Drama, News");
             EXPECT_EQ(error(Screen::interest), "please insert three category interests");
             EXPECT_EQ(error(Screen::nickname), "");
-            EXPECT_EQ(screen->existingHeight, 756);
+            EXPECT_EQ(screen->existingHeight, baseHeight() + 20);
         } else {
             EXPECT_EQ(stored->data->displayName, "Old Name") << "the stored profile stays";
             EXPECT_EQ(value(Screen::fullName), "Old Name");
@@ -153,18 +160,18 @@ TEST_F(EditProfileNewTest, MissingValuesShowTheirTextsAndTheHeightFollowsTheErro
     EXPECT_EQ(value(Screen::gender), "insert gender");
     EXPECT_EQ(error(Screen::gender), "please insert gender");
     EXPECT_EQ(error(Screen::interest), "");
-    EXPECT_EQ(screen->existingHeight, 736 + 60);
+    EXPECT_EQ(screen->existingHeight, baseHeight() + 60);
     for (int again = 0; again < 2; ++again) {
         screen->viewWillAppear(false);
         waitForAnswer();
-        EXPECT_EQ(screen->existingHeight, 736 + 60) << "a refill does not grow the page";
+        EXPECT_EQ(screen->existingHeight, baseHeight() + 60) << "a refill does not grow the page";
     }
 
     demo().addRoute("GET", "/api/v3/user", Response::jsonText(kFetchedProfile));
     screen->viewWillAppear(false);
     waitForAnswer();
-    EXPECT_EQ(screen->existingHeight, 736 + 20) << "rows that pass take their allowance back";
-    EXPECT_EQ(screen->scrollView.get()->contentSize().height, 756);
+    EXPECT_EQ(screen->existingHeight, baseHeight() + 20) << "rows that pass take their allowance back";
+    EXPECT_EQ(screen->scrollView.get()->contentSize().height, baseHeight() + 20);
 }
 
 TEST_F(EditProfileNewTest, ThePickedPhotoShowsOnlyOnceItsUploadIsAccepted) {
@@ -195,8 +202,10 @@ TEST_F(EditProfileNewTest, ThePickedPhotoShowsOnlyOnceItsUploadIsAccepted) {
         screen->photoPicked(picked);
         waitForAnswer();
         settle(5);
-        ASSERT_EQ(demo().requests().size(), 1u);
-        EXPECT_EQ(demo().requests().front().path, "/api/v1/user/photo");
+        ASSERT_FALSE(demo().requests().empty());
+        for (const auto& request : demo().requests()) {
+            EXPECT_EQ(request.path, "/api/v1/user/photo") << "a reset upload may be tried again, nothing else";
+        }
         EXPECT_EQ(screen->imgUserProfile.get()->image() == picked, c.accepted);
         EXPECT_EQ(restartAlertShows(), c.restartAlert);
         EXPECT_EQ(ProfileStore::read()->data->photoUrl,

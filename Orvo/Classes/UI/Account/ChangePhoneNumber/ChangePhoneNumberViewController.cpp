@@ -20,6 +20,9 @@ using platform::UIFont;
 
 namespace {
 
+// Below the status and navigation bars.
+constexpr double kPhoneChangeTop = 100;
+
 std::shared_ptr<CustomTextField> phoneChangeField(platform::UIView& root, const char* placeholder, double top,
                                                   double width, const std::string& id) {
     auto field =
@@ -46,13 +49,13 @@ std::vector<std::shared_ptr<platform::UIView>> makeChangePhoneNumberViews(platfo
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto first = phoneChangeField(*root, "New phone number (62…)", 40, width, "changePhone.number");
-    auto error = phoneChangeError(*root, 84, width, "changePhone.error");
-    auto repeat = phoneChangeField(*root, "Repeat the new phone number", 108, width, "changePhone.repeat");
-    auto repeatError = phoneChangeError(*root, 152, width, "changePhone.repeat.error");
+    auto first = phoneChangeField(*root, "New phone number (62…)", kPhoneChangeTop + 40, width, "changePhone.number");
+    auto error = phoneChangeError(*root, kPhoneChangeTop + 84, width, "changePhone.error");
+    auto repeat = phoneChangeField(*root, "Repeat the new phone number", kPhoneChangeTop + 108, width, "changePhone.repeat");
+    auto repeatError = phoneChangeError(*root, kPhoneChangeTop + 152, width, "changePhone.repeat.error");
     auto submit = nibparts::add(
         *root, nibparts::button("Change Phone Number", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-        CGRect{24, 184, width - 48, 44}, "changePhone.submit");
+        CGRect{24, kPhoneChangeTop + 184, width - 48, 44}, "changePhone.submit");
     if (screen != nullptr) {
         screen->phoneNumber = first.get();
         screen->repeatPhoneNumber = repeat.get();

@@ -33,6 +33,8 @@ using platform::UIFont;
 namespace {
 
 constexpr std::size_t kLongestPhone = 15;
+// Below the status and navigation bars.
+constexpr double kLegacyTop = 100;
 
 std::shared_ptr<CustomProfileTextField> legacyField(platform::UIView& root, const char* title, double top,
                                                     double width, const std::string& id) {
@@ -63,7 +65,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, 16, 72, 72},
+    auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, kLegacyTop + 16, 72, 72},
                                     "legacyProfile.avatarArea");
     auto avatar = nibparts::add(*avatarArea, std::make_shared<platform::UIImageView>(), CGRect{0, 0, 72, 72},
                                 "legacyProfile.avatar");
@@ -71,31 +73,31 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     auto name = nibparts::add(
         *root,
         nibparts::label(UIFont::boldSystemFont(16), UIColor::white(), 1, platform::NSTextAlignment::left),
-        CGRect{108, 40, width - 132, 24}, "legacyProfile.name");
-    auto email = legacyField(*root, "Email", 100, width, "legacyProfile.email");
+        CGRect{108, kLegacyTop + 40, width - 132, 24}, "legacyProfile.name");
+    auto email = legacyField(*root, "Email", kLegacyTop + 100, width, "legacyProfile.email");
     auto emailMark =
-        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, 122, 8, 8});
+        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 122, 8, 8});
     emailMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
-    auto verify = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, 114, 56, 24},
+    auto verify = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 114, 56, 24},
                                 "legacyProfile.verifyEmail");
     verify->setTitle("Verify", platform::UIControlState::normal);
     auto emailError =
-        legacyError(*root, "Your email is not confirmed", 150, width, "legacyProfile.email.error");
-    auto phone = legacyField(*root, "Phone Number", 168, width, "legacyProfile.phone");
+        legacyError(*root, "Your email is not confirmed", kLegacyTop + 150, width, "legacyProfile.email.error");
+    auto phone = legacyField(*root, "Phone Number", kLegacyTop + 168, width, "legacyProfile.phone");
     auto phoneMark =
-        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, 190, 8, 8});
+        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 190, 8, 8});
     phoneMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
-    auto verifyPhone = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, 182, 56, 24},
+    auto verifyPhone = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 182, 56, 24},
                                      "legacyProfile.verifyPhone");
     verifyPhone->setTitle("Verify", platform::UIControlState::normal);
     auto phoneError =
-        legacyError(*root, "Your phone number is not verified", 218, width, "legacyProfile.phone.error");
-    auto fullName = legacyField(*root, "Full Name", 236, width, "legacyProfile.fullName");
-    auto birth = legacyField(*root, "Date of Birth", 290, width, "legacyProfile.dob");
-    auto genderField = legacyField(*root, "Gender", 344, width, "legacyProfile.gender");
-    auto locationField = legacyField(*root, "Location", 398, width, "legacyProfile.location");
+        legacyError(*root, "Your phone number is not verified", kLegacyTop + 218, width, "legacyProfile.phone.error");
+    auto fullName = legacyField(*root, "Full Name", kLegacyTop + 236, width, "legacyProfile.fullName");
+    auto birth = legacyField(*root, "Date of Birth", kLegacyTop + 290, width, "legacyProfile.dob");
+    auto genderField = legacyField(*root, "Gender", kLegacyTop + 344, width, "legacyProfile.gender");
+    auto locationField = legacyField(*root, "Location", kLegacyTop + 398, width, "legacyProfile.location");
     auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                              CGRect{24, 464, width - 48, 44}, "legacyProfile.save");
+                              CGRect{24, kLegacyTop + 464, width - 48, 44}, "legacyProfile.save");
     if (screen != nullptr) {
         screen->AvatarView = avatarArea.get();
         screen->ivAvatar = avatar.get();

@@ -23,6 +23,9 @@ using platform::UIFont;
 
 namespace {
 
+// Below the status and navigation bars.
+constexpr double kOtpTop = 100;
+
 std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform::Object* owner) {
     auto* screen = dynamic_cast<OtpEditProfileViewController*>(owner);
     const auto bounds = platform::UIScreen::main().bounds();
@@ -30,19 +33,19 @@ std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform:
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
     auto sentTo = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
-                                CGRect{24, 40, width - 48, 40}, "otpEditProfile.sentTo");
+                                CGRect{24, kOtpTop + 40, width - 48, 40}, "otpEditProfile.sentTo");
     auto code = nibparts::add(*root, std::make_shared<CodeEntryView>(),
-                              CGRect{(width - 200) / 2, 100, 200, 48}, "otpEditProfile.code");
+                              CGRect{(width - 200) / 2, kOtpTop + 100, 200, 48}, "otpEditProfile.code");
     code->setBackgroundColor(UIColor::white(58.0 / 255));
     auto countdown = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
-                                   CGRect{24, 164, width - 48, 24}, "otpEditProfile.countdown");
+                                   CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.countdown");
     auto resend =
         nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), UIColor::rgb255(250, 38, 47), 1),
-                      CGRect{24, 164, width - 48, 24}, "otpEditProfile.resend");
+                      CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.resend");
     resend->setText("Resend code");
     resend->setHidden(true);
     auto next = nibparts::add(*root, nibparts::button("Next", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                              CGRect{24, 212, width - 48, 44}, "otpEditProfile.next");
+                              CGRect{24, kOtpTop + 212, width - 48, 44}, "otpEditProfile.next");
     if (screen != nullptr) {
         screen->otpCodeLbl = sentTo.get();
         screen->tvOtp = code.get();

@@ -17,7 +17,9 @@ using Screen = EditProfileNewViewController;
 
 namespace {
 
-constexpr double kFirstRowTop = 176;
+// Below the status and navigation bars, which the page extends under.
+constexpr double kContentTop = 100;
+constexpr double kFirstRowTop = kContentTop + 176;
 constexpr double kRowHeight = 64;
 constexpr double kCodeWidth = 44;
 
@@ -54,11 +56,11 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditProfileNewViews(platform:
                                     "editProfile.background");
     background->setBackgroundColor(UIColor::white(40.0 / 255));
     auto photo = nibparts::add(*background, std::make_shared<platform::UIImageView>(),
-                               CGRect{(width - 96) / 2, 24, 96, 96}, "editProfile.photo");
+                               CGRect{(width - 96) / 2, kContentTop + 24, 96, 96}, "editProfile.photo");
     photo->setBackgroundColor(UIColor::white(70.0 / 255));
     auto change = nibparts::add(*background,
                                 nibparts::button("Change Photo", UIColor::rgb255(250, 38, 47), std::nullopt),
-                                CGRect{(width - 160) / 2, 128, 160, 28}, "editProfile.changePhoto");
+                                CGRect{(width - 160) / 2, kContentTop + 128, 160, 28}, "editProfile.changePhoto");
     if (screen != nullptr) {
         screen->scrollView = scroll.get();
         screen->viewBg = background.get();

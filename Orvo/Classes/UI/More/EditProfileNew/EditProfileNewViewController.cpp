@@ -156,7 +156,7 @@ void EditProfileNewViewController::moreProfile(platform::UIBarButtonItem*) {
         return;
     }
     const double width = root->bounds().size.width;
-    auto menu = std::make_shared<platform::UIView>(platform::CGRect{width - 176, 8, 168, 88});
+    auto menu = std::make_shared<platform::UIView>(platform::CGRect{width - 176, 96, 168, 88});
     menu->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
     menu->setAccessibilityIdentifier("editProfile.menu");
     for (int index = 0; index < 2; ++index) {
