@@ -51,6 +51,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditProfileNewViews(platform:
     root->setBackgroundColor(UIColor::white(40.0 / 255));
     auto scroll =
         nibparts::add(*root, std::make_shared<platform::UIScrollView>(bounds), bounds, "editProfile.scroll");
+    nibparts::pinEdges(*scroll, *root);
     auto background = nibparts::add(*scroll, std::make_shared<platform::UIView>(),
                                     CGRect{0, 0, width, static_cast<double>(Screen::kBaseHeight)},
                                     "editProfile.background");

@@ -95,7 +95,8 @@ void EditProfileNewViewController::viewWillAppear(bool animated) {
 void EditProfileNewViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
     closeMenu();
-    if (auto* tabs = tabBarController()) {
+    // Shown again once the page leaves the stack; a sheet over the page (the photo picker) keeps it hidden.
+    if (auto* tabs = tabBarController(); tabs != nullptr && isMovingFromParent()) {
         tabs->tabBar().setHidden(false);
     }
 }
