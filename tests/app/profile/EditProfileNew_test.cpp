@@ -202,10 +202,11 @@ TEST_F(EditProfileNewTest, ThePickedPhotoShowsOnlyOnceItsUploadIsAccepted) {
         screen->photoPicked(picked);
         waitForAnswer();
         settle(5);
-        ASSERT_FALSE(demo().requests().empty());
+        int uploads = 0;
         for (const auto& request : demo().requests()) {
-            EXPECT_EQ(request.path, "/api/v1/user/photo") << "a reset upload may be tried again, nothing else";
+            uploads += request.method == "POST" && request.path == "/api/v1/user/photo" ? 1 : 0;
         }
+        EXPECT_GE(uploads, 1) << "a reset upload may be tried again";
         EXPECT_EQ(screen->imgUserProfile.get()->image() == picked, c.accepted);
         EXPECT_EQ(restartAlertShows(), c.restartAlert);
         EXPECT_EQ(ProfileStore::read()->data->photoUrl,

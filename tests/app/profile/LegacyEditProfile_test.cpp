@@ -16,7 +16,9 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace orvo::testing {
@@ -80,11 +82,13 @@ protected:
 
 TEST_F(LegacyEditProfileTest, EveryAppearanceStoresLocationsAndProfile) {
     open();
-    std::vector<std::string> paths;
+    std::set<std::string> paths; // the two requests run side by side; pictures are left out
     for (const auto& request : demo().requests()) {
-        paths.push_back(request.method + " " + request.path);
+        if (request.path.rfind("/api/", 0) == 0) {
+            paths.insert(request.method + " " + request.path);
+        }
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"GET /api/v1/locations", "GET /api/v1/user"}));
+    EXPECT_EQ(paths, (std::set<std::string>{"GET /api/v1/locations", "GET /api/v1/user"}));
     const auto stored = Defaults::get(DefaultsKeys::location);
     ASSERT_TRUE(stored && stored->data);
     EXPECT_EQ(*stored->data, (std::vector<std::string>{"Bandung", "Jakarta", "Surabaya"}));
@@ -115,9 +119,12 @@ TEST_F(LegacyEditProfileTest, SaveSendsTheFourFieldsAndLogsWithTheEarlierProfile
     editor->saveProfile();
     ASSERT_TRUE(runUntilRequests(2)) << "the save and the profile refresh";
     waitUntil([&] { return alert() != nullptr; });
-    const auto save = demo().requests().front();
-    EXPECT_EQ(save.path, "/api/v1/user");
-    EXPECT_EQ(boost::json::parse(save.body),
+    const auto requests = demo().requests();
+    const auto save = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& request) { return request.method == "POST"; });
+    ASSERT_NE(save, requests.end());
+    EXPECT_EQ(save->path, "/api/v1/user");
+    EXPECT_EQ(boost::json::parse(save->body),
               boost::json::parse(
                   R"({"username":"Ana Lee","dob":"1990-02-03","gender":"female","location":"Bandung"})"));
     ASSERT_NE(alert(), nullptr);
