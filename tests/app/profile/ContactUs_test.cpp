@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
+#include "Classes/UI/More/MoreViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -149,6 +150,26 @@ TEST_F(ContactUsTest, TheProfileRefillsNamePhoneAndEmailEachTimeTheFormAppears) 
     form->tvFullName.get()->setText("Typed");
     form->viewWillAppear(false);
     EXPECT_EQ(form->tvFullName.get()->text(), "Ana Lee");
+}
+
+TEST_F(ContactUsTest, TheAccountMenuOpensTheFormSignedInOrNot) {
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        TearDown();
+        SetUp();
+        if (signedIn) {
+            ProfileStore::write(
+                kits::json::decode<ProfileModel>(
+                    R"({"data":{"id":1,"display_name":"Ana"},"meta":{"image_path":""},"status":)" + kOk + "}")
+                    .value());
+        }
+        auto menu = std::make_shared<MoreViewController>();
+        showPushed(menu);
+        tapOn("Contact Us");
+        settle(1);
+        EXPECT_NE(dynamic_cast<ContactUsViewController*>(navigation->viewControllers().back().get()),
+                  nullptr);
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeMenuViews(platform::Object* o
     if (auto* screen = dynamic_cast<MoreViewController*>(owner)) {
         screen->btnEditProfile = edit.get();
         edit->addTarget(screen, &MoreViewController::editProfileTapped, platform::touchUpInside);
+        screen->btnContactUs = contact.get();
         contact->addTarget(screen, &MoreViewController::contactUsTapped, platform::touchUpInside);
     }
     return {root};
@@ -53,8 +54,15 @@ MoreViewController::MoreViewController() : BaseViewController("MoreViewControlle
 
 void MoreViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    const bool signedIn = ProfileStore::isSignedIn();
     if (auto* edit = btnEditProfile.get()) {
-        edit->setHidden(!ProfileStore::isSignedIn());
+        edit->setHidden(!signedIn);
+    }
+    // The rows close up over the hidden "Edit Profile" entry.
+    if (auto* contact = btnContactUs.get()) {
+        auto frame = contact->frame();
+        frame.origin.y = signedIn ? 162 : 110;
+        contact->setFrame(frame);
     }
 }
 

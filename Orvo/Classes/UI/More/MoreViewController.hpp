@@ -18,6 +18,7 @@ public:
     MoreViewController();
 
     platform::WeakRef<platform::UIButton> btnEditProfile;
+    platform::WeakRef<platform::UIButton> btnContactUs;
 
     void viewWillAppear(bool animated) override;
     void editProfileTapped();
