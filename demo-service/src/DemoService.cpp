@@ -57,6 +57,9 @@ RecordedRequest record(const httplib::Request& in, bool tls) {
         }
     }
     request.body = in.body;
+    for (const auto& [name, part] : in.files) {
+        request.formParts.push_back({part.name, part.filename, part.content_type, part.content});
+    }
     request.tls = tls;
     request.time = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     return request;

@@ -16,6 +16,7 @@
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewRouter.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
+#include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
@@ -264,6 +265,10 @@ std::unique_ptr<MyListPresenter> ModuleBuilder::createMyListPresenter(MyListView
 
 std::shared_ptr<ItemCatchUpTVPresenter> ModuleBuilder::createItemCatchUpTVPresenter(ItemCatchUpTVView* view) {
     return std::make_shared<ItemCatchUpTVPresenter>(view);
+}
+
+std::shared_ptr<ContactUsViewController> ModuleBuilder::createContactUsModule() {
+    return std::make_shared<ContactUsViewController>();
 }
 
 } // namespace orvo

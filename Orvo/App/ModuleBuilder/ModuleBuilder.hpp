@@ -24,6 +24,7 @@ enum class TalentEditProfileNavigationType;
 class BirthdateViewController;
 class CategoryTalentViewController;
 class ChangePasswordViewController;
+class ContactUsViewController;
 class CompetitionTalentViewController;
 class CountryCodeViewController;
 class DidSelectCodeDelegate;
@@ -200,6 +201,9 @@ public:
     // The catch-up presenter (a day's schedule, a recording's link) reporting to `view`, held
     // weakly: for the catch-up page, the live-TV screen and the player.
     static std::shared_ptr<ItemCatchUpTVPresenter> createItemCatchUpTVPresenter(ItemCatchUpTVView* view);
+
+    // The contact form (its presenter is made when its view loads).
+    static std::shared_ptr<ContactUsViewController> createContactUsModule();
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "App/Session/SessionService.hpp"
 
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
+#include "Classes/UI/More/EditProfileNew/Model/EditProfileNewEntity.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/MoreApi.hpp"
 #include "Core/Network/ResponseHandling.hpp"
@@ -62,11 +63,23 @@ void sendSignOut(const Target& request, SignOutPath path, std::function<void()> 
     NetworkManager<Target>().request(
         request, [path, done = std::move(done)](const kits::http::Result& result) {
             std::optional<std::string> replyToken;
-            auto outcome = readAnswer<VisitorModel>(result);
-            if (const auto* reply = outcome.model()) {
-                replyToken = reply->data.accessToken;
+            bool decoded = false;
+            if (path == SignOutPath::profileEditor) {
+                // The profile editor's answer: any that decodes counts; without "data" the token goes.
+                auto outcome = readDecoded<EditProfileNewEntity>(result);
+                if (const auto* reply = outcome.model()) {
+                    decoded = true;
+                    if (reply->data) {
+                        replyToken = reply->data->accessToken;
+                    }
+                }
+            } else {
+                auto outcome = readAnswer<VisitorModel>(result);
+                if (const auto* reply = outcome.model()) {
+                    replyToken = reply->data.accessToken;
+                }
+                decoded = replyToken.has_value();
             }
-            const bool decoded = replyToken.has_value();
             const bool notifyHome = path == SignOutPath::shortVideoProfileEditor ||
                                     (path == SignOutPath::profileEditor && decoded);
             finishSignOut(std::move(replyToken), path == SignOutPath::profileEditor, notifyHome, done);

@@ -14,11 +14,11 @@ using kits::http::ParameterEncoding;
 using kits::http::Parameters;
 using kits::http::ParametersTask;
 
-constexpr auto token = AuthorizationRule::token;
+constexpr auto kBookmarkSigning = AuthorizationRule::token;
 constexpr const char* kBookmark = "/bookmark";
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPage& c) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, token,
+    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning,
                             Parameters{{"page", c.page}, {"length", c.length}});
 }
 
@@ -27,46 +27,46 @@ ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
     // here, into an address that goes out as it is.
     return ApiEndpoint::get(restBaseV1() + kBookmark + "/" + std::to_string(c.id) + "/" +
                                 platform::percentEncodeQueryValue(c.type),
-                            "", token);
+                            "", kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageById& c) {
-    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id), token);
+    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id), kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {
-    return ApiEndpoint::post(restBaseV1(), kBookmark, token, Parameters{{"id", c.id}, {"type", c.type}});
+    return ApiEndpoint::post(restBaseV1(), kBookmark, kBookmarkSigning, Parameters{{"id", c.id}, {"type", c.type}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::removeBookmarkPage& c) {
     return ApiEndpoint{
         restBaseV1(), kBookmark, Method::DELETE,
-        ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery}, token};
+        ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery}, kBookmarkSigning};
 }
 
 ApiEndpoint endpointOf(const MyListApi::getListBookmark& c) {
     return ApiEndpoint::get(
-        restBaseV1(), "/listbookmark", token,
+        restBaseV1(), "/listbookmark", kBookmarkSigning,
         Parameters{{"page", c.page}, {"length", c.length}, {"order", c.order}, {"dir", c.dir}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkByOrder& c) {
     return ApiEndpoint::get(
-        restBaseV1(), kBookmark, token,
+        restBaseV1(), kBookmark, kBookmarkSigning,
         Parameters{{"page", c.page}, {"length", c.length}, {"dir", c.dir}, {"order", c.order}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkByLatest& c) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, token,
+    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning,
                             Parameters{{"page", c.page}, {"length", c.length}, {"order", c.order}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmark&) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, token);
+    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::getAllBookmark&) {
-    return ApiEndpoint::get(restBaseV1(), "/bookmarks", token);
+    return ApiEndpoint::get(restBaseV1(), "/bookmarks", kBookmarkSigning);
 }
 
 } // namespace

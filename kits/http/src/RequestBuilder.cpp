@@ -1,6 +1,7 @@
 #include "kits/http/RequestBuilder.hpp"
 
 #include "kits/http/Address.hpp"
+#include "kits/http/MultipartBody.hpp"
 
 #include "CaseInsensitive.hpp"
 
@@ -83,6 +84,10 @@ struct ApplyTask {
     void operator()(const FileBodyTask& task) const {
         setBody(request, {}, task.contentType);
         request.bodyFile = FileBody{task.path, task.offset, task.length};
+    }
+    void operator()(const MultipartTask& task) const {
+        auto multipart = encodeMultipart(task.parts);
+        setBody(request, std::move(multipart.body), multipart.contentType);
     }
 };
 

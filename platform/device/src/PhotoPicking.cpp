@@ -18,7 +18,9 @@ std::optional<std::string> pickPhoto(UIImagePickerController& picker, const std:
     if (!image) {
         return "\"" + localIdentifier + "\" is not a picture";
     }
-    picker.simulatePick({image, nullptr});
+    // A picker that lets the person edit hands the edit over too; accepted as it is, that is the
+    // whole picture.
+    picker.simulatePick({image, picker.allowsEditing() ? image : nullptr});
     return std::nullopt;
 }
 

@@ -414,6 +414,16 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
     storeProfile();
     auto editing = ModuleBuilder::createEditProfileNewModule();
     showPushed(editing);
+    // The page fetches the profile each time it appears; its loading overlay takes no taps until then.
+    const auto waitForProfile = [&] {
+        return loop().runUntil(
+            [&] {
+                settle();
+                return editing->viewIfLoaded()->isUserInteractionEnabled();
+            },
+            10);
+    };
+    ASSERT_TRUE(waitForProfile());
     const struct {
         const char* row;
         std::function<bool(platform::UIViewController*)> is;
@@ -437,6 +447,7 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
         EXPECT_TRUE(r.is(navigation->viewControllers().back().get()));
         navigation->popViewController(false);
         settle(1);
+        ASSERT_TRUE(waitForProfile());
     }
 }
 

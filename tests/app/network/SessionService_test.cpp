@@ -109,6 +109,9 @@ TEST_F(SessionServiceTest, EverySignOutPathTakesBackEveryCredentialAcrossARestar
          1},
         {"profile editor, failed reply", SignOutPath::profileEditor, Response::text("", 502, "text/plain"),
          kVisitorToken, false, 1},
+        {"profile editor, reply without a token", SignOutPath::profileEditor,
+         Response::jsonText(R"({"status":{"code":0,"message_client":"","message_server":""}})"),
+         kVisitorToken, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -74,10 +74,17 @@ TEST_F(DeviceTest, APickedLibraryPhotoArrivesAsThePictureItIs) {
     EXPECT_EQ((std::vector<std::uint8_t>(pixels.rgba.begin(), pixels.rgba.begin() + 4)),
               (std::vector<std::uint8_t>{200, 30, 40, 255}));
 
+    EXPECT_FALSE(delegate.picks[0].editedImage) << "nothing to edit in a picker that allows no editing";
+
     for (const char* refused : {"missing.png", "clip-long.mp4", "../library/sunset.png"}) {
         EXPECT_TRUE(pickPhoto(*picker, refused)) << refused;
     }
     EXPECT_EQ(delegate.picks.size(), 1u);
+
+    picker->setAllowsEditing(true);
+    EXPECT_FALSE(pickPhoto(*picker, "sunset.png"));
+    ASSERT_EQ(delegate.picks.size(), 2u);
+    EXPECT_EQ(delegate.picks[1].editedImage, delegate.picks[1].originalImage) << "the edit accepted as it is";
 }
 
 TEST_F(DeviceTest, TheLibraryIsReadOnlyWithPermission) {

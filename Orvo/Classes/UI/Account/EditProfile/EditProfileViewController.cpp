@@ -1,11 +1,480 @@
 #include "Classes/UI/Account/EditProfile/EditProfileViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "Analytics/AnalyticManager.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/ImagePickerManager.hpp"
+#include "Classes/CustomView/NibParts.hpp"
+#include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/device/ImageRepresentation.hpp"
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/services/MarketingService.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIDatePicker.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <cctype>
+#include <cstdio>
 
 namespace orvo {
 
+using platform::CGRect;
+using platform::UIColor;
+using platform::UIFont;
+
+namespace {
+
+constexpr std::size_t kLongestPhone = 15;
+// Below the status and navigation bars.
+constexpr double kLegacyTop = 100;
+
+std::shared_ptr<CustomProfileTextField> legacyField(platform::UIView& root, const char* title, double top,
+                                                    double width, const std::string& id) {
+    auto label = nibparts::add(
+        root,
+        nibparts::label(UIFont::systemFont(12), UIColor::lightGray(), 1, platform::NSTextAlignment::left),
+        CGRect{24, top, width - 48, 16});
+    label->setText(title);
+    auto field = nibparts::add(root, std::make_shared<CustomProfileTextField>(),
+                               CGRect{24, top + 16, width - 120, 32}, id);
+    field->setTextColor(UIColor::white());
+    return field;
+}
+
+std::shared_ptr<platform::UILabel> legacyError(platform::UIView& root, const char* text, double top,
+                                               double width, const std::string& id) {
+    auto error = nibparts::add(root,
+                               nibparts::label(UIFont::systemFont(11), UIColor::rgb255(250, 38, 47), 1,
+                                               platform::NSTextAlignment::left),
+                               CGRect{24, top, width - 48, 14}, id);
+    error->setText(text);
+    return error;
+}
+
+std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platform::Object* owner) {
+    auto* screen = dynamic_cast<EditProfileViewController*>(owner);
+    const auto bounds = platform::UIScreen::main().bounds();
+    const double width = bounds.size.width;
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, kLegacyTop + 16, 72, 72},
+                                    "legacyProfile.avatarArea");
+    auto avatar = nibparts::add(*avatarArea, std::make_shared<platform::UIImageView>(), CGRect{0, 0, 72, 72},
+                                "legacyProfile.avatar");
+    avatar->setBackgroundColor(UIColor::white(70.0 / 255));
+    auto name = nibparts::add(
+        *root,
+        nibparts::label(UIFont::boldSystemFont(16), UIColor::white(), 1, platform::NSTextAlignment::left),
+        CGRect{108, kLegacyTop + 40, width - 132, 24}, "legacyProfile.name");
+    auto email = legacyField(*root, "Email", kLegacyTop + 100, width, "legacyProfile.email");
+    auto emailMark =
+        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 122, 8, 8});
+    emailMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    auto verify = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 114, 56, 24},
+                                "legacyProfile.verifyEmail");
+    verify->setTitle("Verify", platform::UIControlState::normal);
+    auto emailError =
+        legacyError(*root, "Your email is not confirmed", kLegacyTop + 150, width, "legacyProfile.email.error");
+    auto phone = legacyField(*root, "Phone Number", kLegacyTop + 168, width, "legacyProfile.phone");
+    auto phoneMark =
+        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 190, 8, 8});
+    phoneMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    auto verifyPhone = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 182, 56, 24},
+                                     "legacyProfile.verifyPhone");
+    verifyPhone->setTitle("Verify", platform::UIControlState::normal);
+    auto phoneError =
+        legacyError(*root, "Your phone number is not verified", kLegacyTop + 218, width, "legacyProfile.phone.error");
+    auto fullName = legacyField(*root, "Full Name", kLegacyTop + 236, width, "legacyProfile.fullName");
+    auto birth = legacyField(*root, "Date of Birth", kLegacyTop + 290, width, "legacyProfile.dob");
+    auto genderField = legacyField(*root, "Gender", kLegacyTop + 344, width, "legacyProfile.gender");
+    auto locationField = legacyField(*root, "Location", kLegacyTop + 398, width, "legacyProfile.location");
+    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+                              CGRect{24, kLegacyTop + 464, width - 48, 44}, "legacyProfile.save");
+    if (screen != nullptr) {
+        screen->AvatarView = avatarArea.get();
+        screen->ivAvatar = avatar.get();
+        screen->displayNameLbl = name.get();
+        screen->tvEmail = email.get();
+        screen->redCircleEmail = emailMark.get();
+        screen->verifyBtn = verify.get();
+        screen->lblErrorEmail = emailError.get();
+        screen->tvPhoneNumber = phone.get();
+        screen->redCirclePhone = phoneMark.get();
+        screen->verifyPhoneBtn = verifyPhone.get();
+        screen->lblErrorPhoneNumber = phoneError.get();
+        screen->tvFullName = fullName.get();
+        screen->tvDateOfBirth = birth.get();
+        screen->tvGender = genderField.get();
+        screen->tvLocation = locationField.get();
+        platform::WeakRef<EditProfileViewController> self(screen);
+        auto wire = [self](platform::UIButton& button, void (EditProfileViewController::*action)()) {
+            button.addAction(platform::touchUpInside, [self, action](platform::UIControl&) {
+                if (auto* target = self.get()) {
+                    (target->*action)();
+                }
+            });
+        };
+        wire(*save, &EditProfileViewController::saveProfile);
+        wire(*verify, &EditProfileViewController::verifyEmail);
+        wire(*verifyPhone, &EditProfileViewController::verifyPhoneNumber);
+    }
+    return {root};
+}
+
+void setShown(platform::UIView* view, bool shown) {
+    if (view != nullptr) {
+        view->setHidden(!shown);
+    }
+}
+
+void makeAvatarRound(platform::UIView& view) {
+    view.layer()->setCornerRadius(view.frame().size.width / 2);
+    view.setClipsToBounds(true);
+    view.layer()->setBorderWidth(1);
+    view.layer()->setBorderColor(UIColor::white());
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
 EditProfileViewController::EditProfileViewController() : BaseViewController("EditProfileViewController") {
-    registerTitledScreenNib(nibName(), "Edit Profile");
+    if (!platform::UINib::exists(nibName())) {
+        platform::UINib::registerNib(nibName(), makeLegacyEditProfileViews);
+    }
+    validPickerView = std::make_shared<platform::UIPickerView>();
+    validLocationPickerView = std::make_shared<platform::UIPickerView>();
+}
+
+void EditProfileViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    presenter = std::make_shared<EditProfilePresenter>(this);
+    widhtScreen = platform::UIScreen::main().bounds().size.width;
+    loadProfileData();
+    setupPickers();
+    if (auto* area = AvatarView.get()) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        platform::WeakRef<EditProfileViewController> self(this);
+        tap->addAction([self](platform::UIGestureRecognizer&) {
+            if (auto* screen = self.get()) {
+                screen->didClickAvatar();
+            }
+        });
+        area->setUserInteractionEnabled(true);
+        area->addGestureRecognizer(tap);
+    }
+}
+
+void EditProfileViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    setupNavigationBar(*this, "Edit Profile", false, TypeAnalytic::editProfile);
+    if (presenter) {
+        presenter->getLocation();
+        presenter->getUserProfile();
+    }
+}
+
+void EditProfileViewController::setupPickers() {
+    validPickerView->setDataSource(this);
+    validPickerView->setDelegate(this);
+    validPickerView->setTag(1);
+    validLocationPickerView->setDataSource(this);
+    validLocationPickerView->setDelegate(this);
+    validLocationPickerView->setTag(2);
+    for (auto* field : {tvDateOfBirth.get(), tvGender.get(), tvLocation.get()}) {
+        if (field != nullptr) {
+            field->setDelegate(this);
+        }
+    }
+}
+
+void EditProfileViewController::loadProfileData() {
+    if (auto* phone = tvPhoneNumber.get()) {
+        phone->setDelegate(this);
+    }
+    const auto profile = ProfileStore::read();
+    if (!profile) {
+        return;
+    }
+    const DataProfileModel none;
+    const DataProfileModel& data = profile->data ? *profile->data : none;
+    if (auto* label = displayNameLbl.get()) {
+        label->setText(data.displayName);
+    }
+    const bool hasEmail = data.email && !data.email->empty();
+    const bool emailPending = !hasEmail || data.emailVerified == "no";
+    if (hasEmail && tvEmail.get() != nullptr) {
+        tvEmail.get()->setText(*data.email);
+    }
+    setShown(verifyBtn.get(), emailPending);
+    setShown(redCircleEmail.get(), emailPending);
+    setShown(lblErrorEmail.get(), emailPending);
+    if (!emailPending && tvEmail.get() != nullptr) {
+        tvEmail.get()->setUserInteractionEnabled(false);
+    }
+    const bool hasPhone = data.phoneNumber && !data.phoneNumber->empty();
+    const bool phonePending = !hasPhone || data.phoneVerified == "no";
+    if (auto* phone = tvPhoneNumber.get()) {
+        phone->setText(hasPhone ? *data.phoneNumber : "62");
+        if (!phonePending) {
+            phone->setUserInteractionEnabled(false);
+        }
+    }
+    setShown(verifyPhoneBtn.get(), phonePending);
+    setShown(redCirclePhone.get(), phonePending);
+    setShown(lblErrorPhoneNumber.get(), phonePending);
+    if (auto* field = tvFullName.get()) {
+        field->setText(data.displayName);
+    }
+    if (data.dob) {
+        showDateOfBirth(*data.dob);
+    } else if (auto* field = tvDateOfBirth.get()) {
+        field->setText("");
+    }
+    if (data.photoUrl && ivAvatar.get() != nullptr) {
+        const std::string address = profile->meta.imagePath +
+                                    std::to_string(static_cast<long long>(widhtScreen)) + "/" +
+                                    *data.photoUrl;
+        std::printf("URL Image %s\n", address.c_str());
+        kits::imagecache::setImage(*ivAvatar.get(), address, platform::UIImage::named("placeholder.png"));
+        makeAvatarRound(*ivAvatar.get());
+    }
+    if (auto* field = tvGender.get()) {
+        field->setText(data.gender.value_or(""));
+    }
+    if (auto* field = tvLocation.get()) {
+        field->setText(data.location.value_or(""));
+    }
+}
+
+void EditProfileViewController::showDateOfBirth(std::int64_t seconds) {
+    platform::DateFormatter format("yyyy-MM-dd");
+    format.setLocale(platform::Locale("en_US"));
+    if (auto* field = tvDateOfBirth.get()) {
+        field->setText(format.string(platform::Date{static_cast<double>(seconds)}));
+    }
+}
+
+void EditProfileViewController::saveProfile() {
+    auto textOf = [](const platform::WeakRef<CustomProfileTextField>& field) {
+        return field.get() != nullptr ? field.get()->text() : std::string();
+    };
+    std::string genderText = textOf(tvGender);
+    for (auto& c : genderText) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (presenter) {
+        presenter->updateUser(textOf(tvFullName), textOf(tvDateOfBirth), genderText, textOf(tvLocation));
+    }
+}
+
+void EditProfileViewController::verifyEmail() {
+    const std::string email = tvEmail.get() != nullptr ? tvEmail.get()->text() : std::string();
+    auto* error = lblErrorEmail.get();
+    if (email.empty()) {
+        if (error != nullptr) {
+            error->setText("Email cannot be blank");
+            error->setHidden(false);
+        }
+        return;
+    }
+    if (error != nullptr) {
+        error->setHidden(true);
+        error->setText("");
+    }
+    if (presenter) {
+        presenter->verifyEmail(email);
+    }
+}
+
+void EditProfileViewController::verifyPhoneNumber() {
+    std::string number = tvPhoneNumber.get() != nullptr ? tvPhoneNumber.get()->text() : std::string();
+    auto* error = lblErrorPhoneNumber.get();
+    if (number.empty()) {
+        if (error != nullptr) {
+            error->setText("Phone number cannot be blank");
+            error->setHidden(false);
+        }
+        return;
+    }
+    if (error != nullptr) {
+        error->setHidden(true);
+        error->setText("");
+    }
+    if (startsWith(number, "0")) {
+        number = "62" + number.substr(1);
+    } else if (startsWith(number, "+62")) {
+        number = number.substr(1);
+    } else if (!startsWith(number, "62")) {
+        return;
+    }
+    auto* navigation = navigationController();
+    if (navigation == nullptr) {
+        return;
+    }
+    auto code = std::make_shared<OtpEditProfileViewController>();
+    code->phone = number;
+    code->isFromProfile = true;
+    navigation->pushViewController(code, true);
+}
+
+void EditProfileViewController::didClickAvatar() {
+    auto picker = std::make_shared<ImagePickerManager>();
+    platform::WeakRef<EditProfileViewController> self(this);
+    picker->pickImage(std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
+                      [self](platform::UIImagePtr image) {
+                          if (auto* screen = self.get()) {
+                              screen->onImagePicked(image);
+                          }
+                      });
+}
+
+void EditProfileViewController::onImagePicked(const platform::UIImagePtr& image) {
+    if (!image) {
+        return;
+    }
+    if (auto* avatar = ivAvatar.get()) {
+        avatar->setImage(image);
+        makeAvatarRound(*avatar);
+    }
+    auto jpeg = platform::jpegData(*image, 0.3);
+    if (jpeg && presenter) {
+        presenter->updateAvatar(*jpeg);
+    }
+}
+
+const std::vector<std::string>&
+EditProfileViewController::rowsOf(const platform::UIPickerView& picker) const {
+    return picker.tag() == 1 ? gender : location;
+}
+
+int EditProfileViewController::numberOfComponents(platform::UIPickerView&) {
+    return 1;
+}
+
+int EditProfileViewController::numberOfRows(platform::UIPickerView& picker, int) {
+    return static_cast<int>(rowsOf(picker).size());
+}
+
+std::optional<std::string> EditProfileViewController::titleForRow(platform::UIPickerView& picker, int row,
+                                                                  int) {
+    const auto& rows = rowsOf(picker);
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size() ? std::optional(rows[row]) : std::nullopt;
+}
+
+void EditProfileViewController::didSelectRow(platform::UIPickerView& picker, int, int) {
+    const auto& rows = rowsOf(picker);
+    const int row = picker.selectedRow(0);
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return;
+    }
+    auto* field = picker.tag() == 1 ? tvGender.get() : tvLocation.get();
+    if (field != nullptr) {
+        field->setText(rows[row]);
+    }
+}
+
+void EditProfileViewController::textFieldDidBeginEditing(platform::UITextField& field) {
+    if (&field == tvDateOfBirth.get()) {
+        auto picker = std::make_shared<platform::UIDatePicker>();
+        picker->setDatePickerMode(platform::UIDatePickerMode::date);
+        platform::WeakRef<EditProfileViewController> self(this);
+        auto* raw = picker.get();
+        picker->addAction(platform::valueChanged, [self, raw](platform::UIControl&) {
+            if (auto* screen = self.get(); screen != nullptr && screen->tvDateOfBirth.get() != nullptr) {
+                screen->tvDateOfBirth.get()->setText(
+                    platform::DateFormatter("yyyy-MM-dd").string(raw->date()));
+            }
+        });
+        field.setInputView(picker);
+    } else if (&field == tvGender.get()) {
+        field.setInputView(validPickerView);
+    } else if (&field == tvLocation.get()) {
+        field.setInputView(validLocationPickerView);
+    }
+}
+
+bool EditProfileViewController::shouldChangeCharacters(platform::UITextField& field,
+                                                       platform::TextRange range,
+                                                       const std::string& replacement) {
+    if (&field == tvPhoneNumber.get()) {
+        const std::size_t length = field.text().size();
+        if (range.location + range.length > length) {
+            return false;
+        }
+        return length - range.length + replacement.size() <= kLongestPhone;
+    }
+    return &field != tvDateOfBirth.get() && &field != tvGender.get() && &field != tvLocation.get();
+}
+
+bool EditProfileViewController::textFieldShouldReturn(platform::UITextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void EditProfileViewController::showFailure(const std::string& message) {
+    showAlert(*this, std::nullopt, message, "OK");
+}
+
+void EditProfileViewController::onProfileLoaded() {
+    loadProfileData();
+    const auto profile = ProfileStore::read();
+    if (!profile || !profile->data) {
+        return;
+    }
+    const auto& data = *profile->data;
+    auto& marketing = platform::MarketingService::sharedInstance();
+    marketing.setUserId(std::to_string(data.id));
+    marketing.setName(data.displayName);
+    marketing.setEmail(data.email.value_or(""));
+    marketing.setCity(data.location.value_or(""));
+    platform::AnalyticsService::shared().setUserID(std::to_string(data.id));
+    AnalyticManager::shared().setUserBirthDate(data.dob.value_or(0));
+}
+
+void EditProfileViewController::onProfileSaved() {
+    if (presenter) {
+        presenter->getUserProfile();
+    }
+    showAlert(*this, std::string("Success"), "Saved!", "OK");
+}
+
+void EditProfileViewController::onVerifyEmailSent() {
+    setShown(verifyBtn.get(), false);
+    const std::string email = tvEmail.get() != nullptr ? tvEmail.get()->text() : std::string();
+    showAlert(*this, std::string("Check Your Email"),
+              "Follow the link in the email we sent " + email +
+                  " to confirm your email address and help sevure your account",
+              "OK");
+}
+
+void EditProfileViewController::onAvatarUpdated(const ProfilePictureModel& model) {
+    profileModel = model;
+    dataPictureModel = model.data;
+    const auto photo = model.data ? model.data->photo : std::nullopt;
+    ProfileStore::updateData([&photo](DataProfileModel& data) { data.photoUrl = photo; });
+    const std::string address = model.meta.imagePath + std::to_string(static_cast<long long>(widhtScreen)) +
+                                "/" + photo.value_or("-");
+    std::printf("URL Image %s\n", address.c_str());
+    if (auto* avatar = ivAvatar.get()) {
+        kits::imagecache::setImage(*avatar, address, platform::UIImage::named("placeholder.png"));
+        makeAvatarRound(*avatar);
+    }
+}
+
+void EditProfileViewController::setLocations(std::vector<std::string> locations) {
+    location = std::move(locations);
+    validLocationPickerView->reloadAllComponents();
 }
 
 } // namespace orvo

@@ -1,17 +1,92 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
+#include "Classes/CustomView/CustomButton.hpp"
+#include "Classes/CustomView/CustomProfileTextField.hpp"
+#include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
+#include "Core/Network/Models/ProfilePictureModel.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIPickerView.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
-// The older profile editor.
-class EditProfileViewController : public BaseViewController {
+class EditProfilePresenter;
+
+// The older, single-page profile editor (opened by the "editprofile" deep link): avatar and name
+// over six fields; saves full name, birth date, gender and location in one request, asks for a
+// confirmation e-mail, and starts the code check of a new phone number.
+class EditProfileViewController : public BaseViewController,
+                                  public EditProfileView,
+                                  public platform::UIPickerViewDataSource,
+                                  public platform::UIPickerViewDelegate,
+                                  public platform::UITextFieldDelegate {
 public:
     EditProfileViewController();
+
+    platform::WeakRef<platform::UILabel> displayNameLbl;
+    platform::WeakRef<platform::UIView> AvatarView;
+    platform::WeakRef<platform::UIImageView> ivAvatar;
+    platform::WeakRef<CustomProfileTextField> tvEmail;
+    platform::WeakRef<platform::UILabel> lblErrorEmail;
+    platform::WeakRef<CustomProfileTextField> tvPhoneNumber;
+    platform::WeakRef<platform::UILabel> lblErrorPhoneNumber;
+    platform::WeakRef<CustomProfileTextField> tvFullName;
+    platform::WeakRef<CustomProfileTextField> tvDateOfBirth;
+    platform::WeakRef<CustomProfileTextField> tvGender;
+    platform::WeakRef<CustomProfileTextField> tvLocation;
+    platform::WeakRef<CustomButton> verifyBtn;
+    platform::WeakRef<platform::UIView> redCircleEmail;
+    platform::WeakRef<platform::UIView> redCirclePhone;
+    platform::WeakRef<CustomButton> verifyPhoneBtn;
+    std::shared_ptr<EditProfilePresenter> presenter;
+    std::shared_ptr<platform::UIPickerView> validPickerView;
+    std::shared_ptr<platform::UIPickerView> validLocationPickerView;
+    const std::vector<std::string> gender{"Male", "Female"};
+    std::vector<std::string> location;
+    double widhtScreen = 0;
+    std::optional<ProfilePictureModel> profileModel;
+    std::optional<DataProfilePictureModel> dataPictureModel;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void loadProfileData();
+    void showDateOfBirth(std::int64_t seconds);
+    void setupPickers();
+    void saveProfile();
+    void verifyEmail();
+    void verifyPhoneNumber();
+    void didClickAvatar();
+    void onImagePicked(const platform::UIImagePtr& image);
+
+    int numberOfComponents(platform::UIPickerView& picker) override;
+    int numberOfRows(platform::UIPickerView& picker, int component) override;
+    std::optional<std::string> titleForRow(platform::UIPickerView& picker, int row, int component) override;
+    void didSelectRow(platform::UIPickerView& picker, int row, int component) override;
+    void textFieldDidBeginEditing(platform::UITextField& field) override;
+    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                const std::string& replacement) override;
+    bool textFieldShouldReturn(platform::UITextField& field) override;
+
+    void startLoading() override {}
+    void finishLoading() override {}
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
+    void onProfileLoaded() override;
+    void onProfileSaved() override;
+    void onVerifyEmailSent() override;
+    void onAvatarUpdated(const ProfilePictureModel& model) override;
+    void setLocations(std::vector<std::string> locations) override;
+
+private:
+    const std::vector<std::string>& rowsOf(const platform::UIPickerView& picker) const;
 };
 
 } // namespace orvo

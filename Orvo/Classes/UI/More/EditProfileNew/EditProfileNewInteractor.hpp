@@ -1,19 +1,23 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/More/EditProfileNew/EditProfileNewProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/EditProfileImageApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
+#include <string>
+
 namespace orvo {
 
-class EditProfileNewPresenter;
-
-// The requests of the screen `EditProfileNewViewController`; each provider is this module's own.
-class EditProfileNewInteractor : public ModuleInteractor<EditProfileNewPresenter> {
+// The requests of profile editing; each provider is this module's own.
+class EditProfileNewInteractor : public EditProfileNewInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
     NetworkManager<EditProfileImageApi> providerImage;
+
+    void getUserProfile() override;
+    void updateAvatar(const std::string& jpeg) override;
+    void logout() override;
 };
 
 } // namespace orvo

@@ -1,26 +1,42 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
+#include "Classes/UI/More/EditProfileNew/EditProfileNewProtocols.hpp"
 
 #include <string>
 
 namespace orvo {
 
-class EditProfileNewViewController;
-class EditProfileNewInteractor;
 class EditProfileNewRouter;
 
-// The state of the screen `EditProfileNewViewController` and what it asks of its interactor and router.
+// Carries profile editing's requests to the interactor and the answers back to the page. A request
+// that never reached the service keeps the user signed in (the page's banner tells); a refused or
+// unreadable answer ends in the restart-account alert.
 class EditProfileNewPresenter
-    : public ModulePresenter<EditProfileNewViewController, EditProfileNewInteractor, EditProfileNewRouter> {
+    : public ModulePresenter<EditProfileNewViewProtocol, EditProfileNewInteractorInputProtocol,
+                             EditProfileNewRouter>,
+      public EditProfileNewInteractorOutputProtocol {
 public:
-    // A row was tapped: its editor opens.
-    void didSelectRow(const std::string& row) {
-        if (router) {
-            router->openRow(row);
-        }
-    }
+    // Each turns the loading overlay on and sends its request.
+    void getUserProfile();
+    void logout();
+    void updateAvatar(const std::string& jpeg);
+    // Opens the interest picker with the stored interests.
+    void goToInterest();
+    // Opens the single-field editor of `row` (Nickname, Full Name, Birthdate, Gender, Phone Number,
+    // Email) or the change-password screen.
+    void openEditor(const std::string& row);
+
+    void profileLoaded() override;
+    void profileFailed(const ApiFailure& failure) override;
+    // Stores the photo address of an accepted upload (none when the answer carries none).
+    void avatarUploaded(const ProfilePictureModel& model) override;
+    void avatarFailed(const ApiFailure& failure) override;
+    void loggedOut() override;
+
+private:
+    void showFailure(const ApiFailure& failure);
+    void startLoading();
 };
 
 } // namespace orvo

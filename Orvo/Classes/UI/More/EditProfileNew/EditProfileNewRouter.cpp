@@ -22,17 +22,16 @@ namespace orvo {
 
 namespace {
 
-using Factory = std::function<std::shared_ptr<platform::UIViewController>()>;
+using EditorFactory = std::function<std::shared_ptr<platform::UIViewController>()>;
 
-const std::vector<std::pair<std::string, Factory>>& editors() {
-    static const std::vector<std::pair<std::string, Factory>> table = {
+const std::vector<std::pair<std::string, EditorFactory>>& profileEditors() {
+    static const std::vector<std::pair<std::string, EditorFactory>> table = {
         {"Nickname", [] { return ModuleBuilder::createNicknameModule(); }},
         {"Full Name", [] { return ModuleBuilder::createFullNameModule(); }},
         {"Birthdate", [] { return ModuleBuilder::createBirthdateModule(); }},
         {"Gender", [] { return ModuleBuilder::createGenderModule(); }},
-        {"Email", [] { return ModuleBuilder::createEmailModule(); }},
         {"Phone Number", [] { return ModuleBuilder::createPhoneNumberModule(); }},
-        {"Interests", [] { return ModuleBuilder::createInterestNewModule(); }},
+        {"Email", [] { return ModuleBuilder::createEmailModule(); }},
         {"Change Password", [] { return ModuleBuilder::createChangePasswordModule(); }},
     };
     return table;
@@ -40,19 +39,9 @@ const std::vector<std::pair<std::string, Factory>>& editors() {
 
 } // namespace
 
-const std::vector<std::string>& EditProfileNewRouter::rows() {
-    static const std::vector<std::string> titles = [] {
-        std::vector<std::string> all;
-        for (const auto& entry : editors()) {
-            all.push_back(entry.first);
-        }
-        return all;
-    }();
-    return titles;
-}
-
 std::shared_ptr<EditProfileNewViewController> EditProfileNewRouter::createModule() {
-    return beginModule<EditProfileNewPresenter>().finish();
+    return beginModule<EditProfileNewPresenter, EditProfileNewViewController, EditProfileNewInteractor>()
+        .finish();
 }
 
 void EditProfileNewRouter::openRow(const std::string& row) {
@@ -61,12 +50,29 @@ void EditProfileNewRouter::openRow(const std::string& row) {
     if (navigation == nullptr) {
         return;
     }
-    for (const auto& entry : editors()) {
+    for (const auto& entry : profileEditors()) {
         if (entry.first == row) {
             navigation->pushViewController(entry.second(), true);
             return;
         }
     }
+}
+
+void EditProfileNewRouter::goToInterest(const std::vector<InterestProfileModel>& interests,
+                                        const std::vector<std::int64_t>& ids) {
+    auto* screen = viewController.get();
+    auto* navigation = screen != nullptr ? screen->navigationController() : nullptr;
+    if (navigation == nullptr) {
+        return;
+    }
+    auto picker = ModuleBuilder::createInterestNewModule();
+    picker->interestList.clear();
+    for (const auto& interest : interests) {
+        picker->interestList.push_back(InterestData{interest.id, interest.name, interest.image});
+    }
+    picker->selectedId = ids;
+    picker->isFromEditProfile = true;
+    navigation->pushViewController(picker, true);
 }
 
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kits::http {
 
@@ -42,6 +43,22 @@ struct FileBodyTask {
     bool operator==(const FileBodyTask&) const = default;
 };
 
-using Task = std::variant<PlainTask, ParametersTask, RawBodyTask, FileBodyTask>;
+// One part of a multipart form: a form-field name, and for a file its file name and content type.
+struct MultipartFormData {
+    std::string data;
+    std::string name;
+    std::string fileName;
+    std::string mimeType;
+    bool operator==(const MultipartFormData&) const = default;
+};
+
+// A "multipart/form-data" body made of the parts in order; the boundary is chosen when the request
+// is built so that it occurs in no part.
+struct MultipartTask {
+    std::vector<MultipartFormData> parts;
+    bool operator==(const MultipartTask&) const = default;
+};
+
+using Task = std::variant<PlainTask, ParametersTask, RawBodyTask, FileBodyTask, MultipartTask>;
 
 } // namespace kits::http

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/ContactUs/ContactUsView.hpp"
+#include "Core/Network/ContactUsApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Sends the contact form's message and tells the form how it went.
+class ContactUsPresenter : public BasePresenter<ContactUsView> {
+public:
+    explicit ContactUsPresenter(ContactUsView* view) : BasePresenter(view) {}
+
+    NetworkManager<ContactUsApi> provider;
+
+    // POST /contactus with the four texts as typed. Loading shows while it runs; a transport
+    // failure, an answer that does not decode ("Internal Error") or a refusal (its messageClient)
+    // is shown as a failure; an accepted message tells the view and logs the story.
+    virtual void contactUs(const std::string& name, const std::string& phone, const std::string& email,
+                           const std::string& comment);
+};
+
+} // namespace orvo

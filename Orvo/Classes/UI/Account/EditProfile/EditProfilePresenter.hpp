@@ -1,0 +1,40 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
+#include "Core/Network/EditProfileApi.hpp"
+#include "Core/Network/EditProfileImageApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Every request of the older profile editor. Each shows loading, then a transport failure's
+// description, "Internal Error" for an answer that does not decode, or the refusal's messageClient
+// as the view's failure (nothing stored then), or its own success step; loading ends last.
+class EditProfilePresenter : public BasePresenter<EditProfileView> {
+public:
+    explicit EditProfilePresenter(EditProfileView* view) : BasePresenter(view) {}
+
+    NetworkManager<EditProfileApi> provider;
+    NetworkManager<EditProfileImageApi> providerImage;
+
+    // GET /locations: stored under "location", its names become the picker's rows.
+    virtual void getLocation();
+    // POST /user/email with the device identifier and "ios".
+    virtual void verifyEmail(const std::string& email);
+    // GET /user: stored under "profile".
+    virtual void getUserProfile();
+    // POST /user; an accepted save sends "edit_profile" with the stored e-mail, phone and city of
+    // before the save and the values just saved.
+    virtual void updateUser(const std::string& userName, const std::string& dob, const std::string& gender,
+                            const std::string& location);
+    // POST /user/photo with the JPEG bytes.
+    virtual void updateAvatar(const std::string& data);
+
+private:
+    template <class Model, class Success> void send(const auto& request, auto& through, Success success);
+};
+
+} // namespace orvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
+#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/OtpEditProfileApi.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Asks the service for a code for the new number and checks the code typed. Every failure (a
+// transport failure's description, "Internal Error", or the refusal's messageClient) goes to the
+// view's showFailure; loading ends last in every case.
+class OtpEditProfilePresenter : public BasePresenter<OtpEditProfileView> {
+public:
+    explicit OtpEditProfilePresenter(OtpEditProfileView* view) : BasePresenter(view) {}
+
+    NetworkManager<OtpEditProfileApi> provider;
+
+    // GET /otp?phonenumber=
+    void getOtp(const std::string& phone);
+    // POST /user/phone {"phone", "otp"}
+    void verifyOtp(const std::string& phone, const std::string& otp);
+};
+
+} // namespace orvo

@@ -1,0 +1,214 @@
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
+
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/NibParts.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <cstdio>
+
+namespace orvo {
+
+using platform::CGRect;
+using platform::UIColor;
+using platform::UIFont;
+
+namespace {
+
+// Below the status and navigation bars.
+constexpr double kOtpTop = 100;
+
+std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform::Object* owner) {
+    auto* screen = dynamic_cast<OtpEditProfileViewController*>(owner);
+    const auto bounds = platform::UIScreen::main().bounds();
+    const double width = bounds.size.width;
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    auto sentTo = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
+                                CGRect{24, kOtpTop + 40, width - 48, 40}, "otpEditProfile.sentTo");
+    auto code = nibparts::add(*root, std::make_shared<CodeEntryView>(),
+                              CGRect{(width - 200) / 2, kOtpTop + 100, 200, 48}, "otpEditProfile.code");
+    code->setBackgroundColor(UIColor::white(58.0 / 255));
+    auto countdown = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
+                                   CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.countdown");
+    auto resend =
+        nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), UIColor::rgb255(250, 38, 47), 1),
+                      CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.resend");
+    resend->setText("Resend code");
+    resend->setHidden(true);
+    auto next = nibparts::add(*root, nibparts::button("Next", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+                              CGRect{24, kOtpTop + 212, width - 48, 44}, "otpEditProfile.next");
+    if (screen != nullptr) {
+        screen->otpCodeLbl = sentTo.get();
+        screen->tvOtp = code.get();
+        screen->resendCodeLbl = countdown.get();
+        screen->resendCode = resend.get();
+        screen->nextBtn = next.get();
+        platform::WeakRef<OtpEditProfileViewController> self(screen);
+        next->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+            if (auto* target = self.get()) {
+                target->doClickNext();
+            }
+        });
+    }
+    return {root};
+}
+
+std::string countdownText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return std::string("Resend your code in ") + text;
+}
+
+} // namespace
+
+OtpEditProfileViewController::OtpEditProfileViewController()
+    : platform::UIViewController("OtpEditProfileViewController") {
+    if (!platform::UINib::exists(nibName())) {
+        platform::UINib::registerNib(nibName(), makeOtpEditProfileViews);
+    }
+}
+
+OtpEditProfileViewController::~OtpEditProfileViewController() {
+    stopCountdown();
+}
+
+void OtpEditProfileViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    if (auto* code = tvOtp.get()) {
+        code->codeDelegate = this;
+        code->digitColor = UIColor::white();
+        code->lineColor = UIColor::white();
+        code->emptyColor = UIColor::darkGray();
+        code->cursorColor = UIColor::white();
+    }
+    if (auto* next = nextBtn.get()) {
+        next->setEnabled(false);
+    }
+    if (auto* resend = resendCode.get()) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        platform::WeakRef<OtpEditProfileViewController> self(this);
+        tap->addAction([self](platform::UIGestureRecognizer&) {
+            if (auto* screen = self.get()) {
+                screen->startResendOtp();
+            }
+        });
+        resend->setUserInteractionEnabled(true);
+        resend->addGestureRecognizer(tap);
+    }
+    totalTime = CONSTANT_TIMER_GIVEN;
+    presenter = std::make_shared<OtpEditProfilePresenter>(this);
+    if (auto* label = otpCodeLbl.get()) {
+        label->setText("OTP code was sent via SMS to your phone number " + phone.value_or(""));
+    }
+}
+
+void OtpEditProfileViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    setupNavigationBar(*this, "OTP", false, TypeAnalytic::other);
+    startResendOtp();
+}
+
+void OtpEditProfileViewController::startResendOtp() {
+    if (isTimerEnabled) {
+        return;
+    }
+    isTimerEnabled = true;
+    countdownTimer = platform::RunLoop::main().scheduleTimer(
+        1.0, true, [self = platform::WeakRef<OtpEditProfileViewController>(this)](platform::Timer&) {
+            if (auto* screen = self.get()) {
+                screen->updateTime();
+            }
+        });
+    if (auto* label = resendCodeLbl.get()) {
+        label->setHidden(false);
+    }
+    if (auto* resend = resendCode.get()) {
+        resend->setHidden(true);
+    }
+    if (presenter) {
+        presenter->getOtp(phone.value_or(""));
+    }
+}
+
+void OtpEditProfileViewController::updateTime() {
+    if (auto* label = resendCodeLbl.get()) {
+        label->setText(countdownText(totalTime));
+    }
+    if (totalTime != 0) {
+        --totalTime;
+        return;
+    }
+    isTimerEnabled = false;
+    if (auto* label = resendCodeLbl.get()) {
+        label->setHidden(true);
+    }
+    if (auto* resend = resendCode.get()) {
+        resend->setHidden(false);
+    }
+    stopCountdown();
+    totalTime = CONSTANT_TIMER_GIVEN;
+}
+
+void OtpEditProfileViewController::stopCountdown() {
+    if (countdownTimer) {
+        countdownTimer->invalidate();
+        countdownTimer = nullptr;
+    }
+}
+
+void OtpEditProfileViewController::doClickNext() {
+    auto* code = tvOtp.get();
+    if (code == nullptr || !code->hasValidCode() || !presenter) {
+        return;
+    }
+    enteredOtp = code->code();
+    presenter->verifyOtp(phone.value_or(""), enteredOtp);
+}
+
+void OtpEditProfileViewController::codeDidChange(CodeEntryView& view) {
+    if (auto* next = nextBtn.get()) {
+        next->setEnabled(view.hasValidCode());
+    }
+}
+
+void OtpEditProfileViewController::startLoading() {
+    showLoading(*this, true);
+}
+
+void OtpEditProfileViewController::finishLoading() {
+    showLoading(*this, false);
+}
+
+void OtpEditProfileViewController::showFailure(const std::string& message) {
+    platform::WeakRef<OtpEditProfileViewController> self(this);
+    showAlert(*this, std::nullopt, message, "Ok", [self](platform::UIAlertAction&) {
+        if (auto* screen = self.get()) {
+            if (auto* navigation = screen->navigationController()) {
+                navigation->popViewController(true);
+            }
+        }
+    });
+}
+
+void OtpEditProfileViewController::otpVerified() {
+    auto* navigation = navigationController();
+    if (navigation == nullptr) {
+        return;
+    }
+    if (isFromProfile) {
+        navigation->popViewController(true);
+    } else {
+        navigation->popToRootViewController(true);
+    }
+}
+
+} // namespace orvo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Classes/CustomView/CodeEntryView.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+class OtpEditProfilePresenter;
+
+// Proves that the user holds a new phone number: asks for a code as it appears, counts three
+// minutes down before a new code may be asked for, and sends the typed code for checking. Any
+// failure's "Ok" leaves the screen; the countdown ends with the screen.
+class OtpEditProfileViewController : public platform::UIViewController,
+                                     public OtpEditProfileView,
+                                     public CodeEntryViewDelegate {
+public:
+    static constexpr int CONSTANT_TIMER_GIVEN = 180;
+
+    OtpEditProfileViewController();
+    ~OtpEditProfileViewController() override;
+
+    platform::WeakRef<platform::UILabel> otpCodeLbl;
+    platform::WeakRef<CodeEntryView> tvOtp;
+    platform::WeakRef<platform::UILabel> resendCodeLbl;
+    platform::WeakRef<platform::UILabel> resendCode;
+    platform::WeakRef<platform::UIButton> nextBtn;
+
+    bool isFromProfile = false;
+    std::string enteredOtp;
+    std::shared_ptr<platform::Timer> countdownTimer;
+    int totalTime = 0;
+    std::optional<std::string> phone;
+    std::shared_ptr<OtpEditProfilePresenter> presenter;
+    bool isTimerEnabled = false;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Starts a countdown and asks for a code, unless one is running.
+    void startResendOtp();
+    // The countdown's tick, once a second.
+    void updateTime();
+    // The next button: sends a complete code for checking.
+    void doClickNext();
+
+    void codeDidChange(CodeEntryView& view) override;
+    void startLoading() override;
+    void finishLoading() override;
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
+    void otpSent() override {}
+    void otpVerified() override;
+
+private:
+    void stopCountdown();
+};
+
+} // namespace orvo

@@ -1,0 +1,100 @@
+#include "Classes/UI/More/EditProfileNew/EditProfileNewPresenter.hpp"
+
+#include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+namespace orvo {
+
+void EditProfileNewPresenter::startLoading() {
+    if (auto* page = view.get()) {
+        page->setLoading(true);
+    }
+}
+
+void EditProfileNewPresenter::getUserProfile() {
+    startLoading();
+    if (interactor) {
+        interactor->getUserProfile();
+    }
+}
+
+void EditProfileNewPresenter::logout() {
+    startLoading();
+    if (interactor) {
+        interactor->logout();
+    }
+}
+
+void EditProfileNewPresenter::updateAvatar(const std::string& jpeg) {
+    startLoading();
+    if (interactor) {
+        interactor->updateAvatar(jpeg);
+    }
+}
+
+void EditProfileNewPresenter::goToInterest() {
+    std::vector<InterestProfileModel> interests;
+    const auto profile = ProfileStore::read();
+    if (profile && profile->data && profile->data->interest) {
+        interests = *profile->data->interest;
+    }
+    std::vector<std::int64_t> ids;
+    for (const auto& interest : interests) {
+        ids.push_back(interest.id);
+    }
+    if (router) {
+        router->goToInterest(interests, ids);
+    }
+}
+
+void EditProfileNewPresenter::openEditor(const std::string& row) {
+    if (router) {
+        router->openRow(row);
+    }
+}
+
+void EditProfileNewPresenter::profileLoaded() {
+    if (auto* page = view.get()) {
+        page->setLoading(false);
+        page->showProfile();
+    }
+}
+
+void EditProfileNewPresenter::showFailure(const ApiFailure& failure) {
+    auto* page = view.get();
+    if (page == nullptr) {
+        return;
+    }
+    page->setLoading(false);
+    if (failure.kind == ApiFailure::Kind::network || failure.kind == ApiFailure::Kind::refused) {
+        page->showConnectionFailure(failure.message);
+    } else {
+        page->showRestartAccountAlert();
+    }
+}
+
+void EditProfileNewPresenter::profileFailed(const ApiFailure& failure) {
+    showFailure(failure);
+}
+
+void EditProfileNewPresenter::avatarUploaded(const ProfilePictureModel& model) {
+    ProfileStore::updateData(
+        [&model](DataProfileModel& data) { data.photoUrl = model.data ? model.data->photo : std::nullopt; });
+    if (auto* page = view.get()) {
+        page->setLoading(false);
+        page->showUploadedPhoto();
+    }
+}
+
+void EditProfileNewPresenter::avatarFailed(const ApiFailure& failure) {
+    showFailure(failure);
+}
+
+void EditProfileNewPresenter::loggedOut() {
+    if (auto* page = view.get()) {
+        page->setLoading(false);
+        page->signedOut();
+    }
+}
+
+} // namespace orvo

@@ -1,0 +1,17 @@
+#include "Core/Network/OtpEditProfileApi.hpp"
+
+#include "Core/Network/Environment.hpp"
+
+namespace orvo {
+
+ApiEndpoint OtpEditProfileApi::endpoint() const {
+    if (const auto* check = std::get_if<verifyOtp>(&value)) {
+        return ApiEndpoint::post(restBaseV1(), "/user/phone", AuthorizationRule::token,
+                                 kits::http::Parameters{{"phone", check->phonenumber}, {"otp", check->otp}});
+    }
+    const auto& request = std::get<getOtp>(value);
+    return ApiEndpoint::get(restBaseV1(), "/otp", AuthorizationRule::token,
+                            kits::http::Parameters{{"phonenumber", request.phonenumber}});
+}
+
+} // namespace orvo
