@@ -49,6 +49,9 @@ void PagingMenuView::build(platform::UIViewController& host, std::vector<std::st
                        [self = platform::WeakRef<PagingMenuView>(this), i](platform::UIControl&) {
                            if (auto* menu = self.get()) {
                                menu->moveToPage(i);
+                               if (menu->didMoveToPage) {
+                                   menu->didMoveToPage(i);
+                               }
                            }
                        });
         tabRow_->addArrangedSubview(tab);

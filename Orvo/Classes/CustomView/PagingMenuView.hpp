@@ -8,6 +8,7 @@
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     void layoutSubviews() override;
 
     std::size_t currentIndex() const { return current_; }
+    // Told after a tap on a tab has moved to its page.
+    std::function<void(std::size_t index)> didMoveToPage;
     const std::vector<std::shared_ptr<platform::UIButton>>& tabs() const { return tabs_; }
     const std::vector<std::shared_ptr<platform::UIViewController>>& pages() const { return pages_; }
 

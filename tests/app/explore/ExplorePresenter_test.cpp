@@ -131,8 +131,11 @@ TEST_F(ExplorePresenterTest, ProgrammePhotosReportTheirCards) {
     const Response cards = Response::jsonText(R"({"data":[{"id":1},{"id":2}],"meta":{},)" + kOk + "}");
     EXPECT_EQ(run(photo, cards, 3), (std::vector<std::string>{"start", "photo 2", "stop"}));
     EXPECT_EQ(run(photo, kNotJson, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
-    EXPECT_EQ(run(photo, kRefused, 3),
-              (std::vector<std::string>{"start", "error Genre is not available", "stop"}));
+    const Response refused = Response::jsonText(
+        R"({"meta":{},"status":{"code":1,"message_client":"No photos yet","message_server":""}})");
+    EXPECT_EQ(run(photo, refused, 3), (std::vector<std::string>{"start", "error No photos yet", "stop"}));
+    // Without its meta block the answer does not decode.
+    EXPECT_EQ(run(photo, kRefused, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
     EXPECT_EQ(demo().requests().back().query, "page=1&length=5");
 }
 
