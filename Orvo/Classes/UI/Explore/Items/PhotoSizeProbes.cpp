@@ -6,15 +6,43 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
 namespace {
 
-struct ProbeRound {
-    std::vector<double> tallest;
+// One page's measurements: the probes still to start, the heights so far and how many answers
+// are still to come.
+struct ProbeRound : std::enable_shared_from_this<ProbeRound> {
+    std::vector<std::pair<std::size_t, std::string>> queue; // (group, address)
+    std::size_t next = 0;
     std::size_t waiting = 0;
+    std::vector<double> tallest;
     std::function<void(std::vector<double>)> done;
+
+    void startNext() {
+        if (next == queue.size()) {
+            return;
+        }
+        const auto [group, address] = queue[next++];
+        const std::size_t g = group;
+        kits::imagecache::ImageDownloader::shared().probeSize(
+            address, [self = shared_from_this(), g](const kits::imagecache::ImageSizeResult& result) {
+                self->answered(g, result);
+            });
+    }
+
+    void answered(std::size_t group, const kits::imagecache::ImageSizeResult& result) {
+        if (result.header) {
+            tallest[group] = std::max(tallest[group], double(result.header->height));
+        }
+        if (--waiting == 0) {
+            done(std::move(tallest));
+            return;
+        }
+        startNext();
+    }
 };
 
 } // namespace
@@ -24,25 +52,19 @@ void probeTallestPictures(const std::vector<std::vector<std::string>>& groups,
     auto round = std::make_shared<ProbeRound>();
     round->tallest.assign(groups.size(), 0);
     round->done = std::move(done);
-    for (const auto& group : groups) {
-        round->waiting += group.size();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (const auto& address : groups[g]) {
+            round->queue.emplace_back(g, address);
+        }
     }
+    round->waiting = round->queue.size();
     if (round->waiting == 0) {
         platform::RunLoop::main().async([round] { round->done(std::move(round->tallest)); });
         return;
     }
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        for (const auto& address : groups[g]) {
-            kits::imagecache::ImageDownloader::shared().probeSize(
-                address, [round, g](const kits::imagecache::ImageSizeResult& result) {
-                    if (result.header) {
-                        round->tallest[g] = std::max(round->tallest[g], double(result.header->height));
-                    }
-                    if (--round->waiting == 0) {
-                        round->done(std::move(round->tallest));
-                    }
-                });
-        }
+    const std::size_t first = std::min(kPictureProbesInFlight, round->queue.size());
+    for (std::size_t i = 0; i < first; ++i) {
+        round->startNext();
     }
 }
 
