@@ -6,6 +6,7 @@
 #include "Core/Network/NetworkManager.hpp"
 #include "demo_service/RequestPattern.hpp"
 #include "demo_service/Response.hpp"
+#include "platform/services/AnalyticsService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,56 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
         EXPECT_EQ(demo().requests().front().query, c.query);
         EXPECT_EQ(grid->sortTF.get()->text(), ItemsViewController::sortTitles[c.choice]);
     }
+}
+
+} // namespace
+} // namespace orvo::testing
+
+namespace orvo::testing {
+namespace {
+
+// A home lineup's show-more page pages by 21 and keeps going while a page maps to ten items or
+// more.
+TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
+    std::string items;
+    for (int i = 0; i < 10; ++i) {
+        items += std::string(i ? "," : "") + R"({"content_id":)" + std::to_string(i + 1) +
+                 R"(,"content_title":"Item","portrait_image":"/p.jpg"})";
+    }
+    demo().addRoute(
+        "GET", "/api/v1/homepage/44/contents",
+        Response::jsonText(
+            R"({"data":[)" + items +
+            R"(],"meta":{"image_path":"https://i.example/"},"status":{"code":0,"message_client":"","message_server":""}})"));
+    open(ItemViewMoreType::HOMEPAGE);
+    grid->idHomepage = 44;
+    grid->titleString = "Drama picks";
+    load();
+    EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=1&length=21&platform=ios");
+    ASSERT_EQ(grid->dataList.size(), 10u);
+    EXPECT_EQ(grid->dataList[0].image, "https://i.example/300/p.jpg");
+    EXPECT_TRUE(grid->isMoreDataAvailable);
+    EXPECT_EQ(grid->referenceSizeForHeader(*grid->collectionView.get(), 0)->height, 0);
+    scrollToEnd();
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 20 && !grid->isRequesting; }, 10));
+    EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=2&length=21&platform=ios");
+}
+
+// A tapped programme opens its page on the grid's host and is reported as a search programme tap.
+TEST_F(ItemsViewControllerTest, ATappedProgrammeOpensItsPage) {
+    open(ItemViewMoreType::EXPLORE);
+    grid->delegate = grid.get();
+    load();
+    ASSERT_FALSE(grid->dataList.empty());
+    platform::AnalyticsService::shared().clearCalls();
+    grid->didSelectItem(*grid->collectionView.get(), {0, 0});
+    platform::CATransaction::flush();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    bool reported = false;
+    for (const auto& call : platform::AnalyticsService::shared().calls()) {
+        reported = reported || call.name == "search_program_clicked";
+    }
+    EXPECT_TRUE(reported);
 }
 
 } // namespace
