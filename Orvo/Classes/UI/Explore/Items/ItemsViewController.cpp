@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 
 #include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
@@ -10,6 +11,7 @@
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 #include "Classes/UI/Explore/Items/SliderCollectionCell.hpp"
 #include "Core/Network/ResponseHandling.hpp"
+#include "Extension/Extension+UIView.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -183,7 +185,17 @@ void ItemsViewController::viewWillAppear(bool animated) {
         sort->setHidden(!(navBarIsHidden && !sortByIsHidden));
     }
     if (!navBarIsHidden) {
-        setTitle(titleString);
+        // A sub-page bar with a back button and the title; its back event is the plain one.
+        setupNavigationBar(*this, titleString.value_or(""), false, TypeAnalytic::other);
+        if (auto* navigation = navigationController()) {
+            navigation->setNavigationBarHidden(false, false);
+        }
+    }
+    if (typeCell != TypeCell::photo) {
+        if (auto* bar = statusBarView(platform::UIApplication::shared())) {
+            bar->setBackgroundColor(UIColor::white(40.0 / 255));
+            bar->setHidden(false);
+        }
     }
 }
 
