@@ -103,8 +103,12 @@ void writeTrickled(const Response& response, httplib::Response& out) {
     out.set_content_provider(
         body->size(), response.contentType.c_str(),
         [body, piece, gap](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                return false;
+            }
             pause(gap);
-            return sink.write(body->data() + offset, std::min(length, piece));
+            // A range request asks for pieces of its own: none may reach past the body.
+            return sink.write(body->data() + offset, std::min({length, piece, body->size() - offset}));
         });
 }
 

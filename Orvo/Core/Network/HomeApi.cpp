@@ -10,7 +10,6 @@ namespace orvo {
 
 namespace {
 
-using enum AuthorizationRule;
 using Integer = HomeApi::Integer;
 
 std::string decimal(Integer value) {
@@ -88,13 +87,13 @@ struct HomeAddress {
 } // namespace
 
 ApiEndpoint HomeApi::endpoint() const {
-    ApiEndpoint call = ApiEndpoint::get(std::visit(HomeAddress{}, value), "", token);
+    ApiEndpoint call = ApiEndpoint::get(std::visit(HomeAddress{}, value), "", AuthorizationRule::token);
     if (std::holds_alternative<homepageCustom>(value)) {
         call.task =
             kits::http::ParametersTask{{{"platform", "ios"}}, kits::http::ParameterEncoding::urlQuery};
     }
     if (std::holds_alternative<homeCustomParam>(value) || std::holds_alternative<visitor>(value)) {
-        call.authorization = none;
+        call.authorization = AuthorizationRule::none;
     }
     return call;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Explore/ExplorePresenter/ExploreView.hpp"
+#include "Core/Network/ExploreApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// The recommendations, genre lists and programme search of the explore screens. It keeps no list
+// state: the screens pass page, length and order in every call. Several requests may run at once;
+// each answer reaches the view (while it is there) on the main queue.
+class ExplorePresenter : public BasePresenter<ExploreView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<ExploreApi> provider;
+
+    // By order when `order` is not empty, else by sort when `sort` is not, else the page.
+    virtual void getRecommendation(const std::string& order, const std::string& sort, std::int64_t page,
+                                   std::int64_t length);
+    // By order when `order` is not empty (no paging), else the page.
+    virtual void getGenreCategory(std::int64_t genreId, const std::string& category, const std::string& order,
+                                  std::int64_t page, std::int64_t length);
+    // The loading step ends as soon as the answer arrives and once more after it is reported.
+    virtual void searchProgram(const std::string& keyword, std::int64_t page, std::int64_t length);
+};
+
+} // namespace orvo

@@ -1,0 +1,273 @@
+// What the item grid draws (cells, header, footer, layout), its sort menu and what a tap opens.
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/Routing/PushNavigationWithType.hpp"
+#include "Classes/CustomView/ListStateViews.hpp"
+#include "Classes/UI/Explore/Items/ItemsMapping.hpp"
+#include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
+#include "Classes/UI/Explore/Items/SliderCollectionCell.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UIImage.hpp"
+
+#include <string>
+
+namespace orvo {
+
+using platform::CGSize;
+using platform::IndexPath;
+using platform::UIColor;
+using platform::UIEdgeInsets;
+
+namespace {
+
+bool isCardMode(std::optional<ItemViewMoreType> mode) {
+    return mode == ItemViewMoreType::EXPLORE_EXTRAS || mode == ItemViewMoreType::EXPLORE_CLIP ||
+           mode == ItemViewMoreType::EXPLORE_EPISODE;
+}
+
+void fillPoster(SliderCollectionCell& cell, const HeadlineModel& item, bool searchPhoto) {
+    if (auto* picture = cell.ivContent.get()) {
+        kits::imagecache::setImage(*picture, item.image, platform::UIImage::named("placeholder_portrait"));
+        picture->layer()->setCornerRadius(5);
+        picture->setClipsToBounds(true);
+    }
+    if (auto* live = cell.lblLive.get()) {
+        live->setHidden(true);
+    }
+    if (auto* fresh = cell.lblNew.get()) {
+        const std::string label = item.label.value_or("");
+        fresh->setText(label);
+        fresh->setHidden(label.empty());
+    }
+    if (auto* gallery = cell.ivGallery.get()) {
+        gallery->setHidden(!(searchPhoto && item.listImage && item.listImage->size() > 1));
+    }
+}
+
+void fillGallery(SliderCollectionCell& cell, const PhotoModel& model, const DataPhoto& gallery) {
+    std::optional<std::string> first;
+    if (gallery.photos && !gallery.photos->empty()) {
+        first = gallery.photos->front().image;
+    }
+    if (auto* live = cell.lblLive.get()) {
+        live->setHidden(true);
+    }
+    if (auto* picture = cell.ivContent.get()) {
+        picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        kits::imagecache::setImage(*picture, itemsmapping::pictureAddress(model.meta.imagePath, "400", first),
+                                   platform::UIImage::named("placeholder_square"));
+        picture->layer()->setCornerRadius(5);
+        picture->setClipsToBounds(true);
+    }
+    if (auto* fresh = cell.lblNew.get()) {
+        fresh->setHidden(true);
+    }
+    if (auto* badge = cell.ivGallery.get()) {
+        badge->setHidden(true);
+    }
+}
+
+} // namespace
+
+std::string ItemsViewController::headerTitle() const {
+    if (isSearchMode()) {
+        if (!currentKeyword) {
+            return "";
+        }
+        return dataList.empty() ? "No Result" : "Search Result";
+    }
+    return genreName.empty() ? "Recommendation For You" : genreName;
+}
+
+void ItemsViewController::reloadGrid() {
+    if (auto* grid = collectionView.get()) {
+        grid->reloadData();
+    }
+}
+
+void ItemsViewController::redrawHeader() {
+    auto* grid = collectionView.get();
+    if (!grid) {
+        return;
+    }
+    if (auto* header = dynamic_cast<ItemTitleHeader*>(grid->supplementaryView(
+            platform::UICollectionViewFlowLayout::elementKindSectionHeader, {0, 0}))) {
+        header->stopLoading();
+        if (auto* title = header->titleLabel.get()) {
+            title->setText(headerTitle());
+        }
+    }
+}
+
+int ItemsViewController::numberOfItems(platform::UICollectionView&, int) {
+    return static_cast<int>(isGalleryGrid() ? photoData.size() : dataList.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+ItemsViewController::cellForItem(platform::UICollectionView& grid, IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (isGalleryGrid()) {
+        auto cell = grid.dequeueReusableCell(cellSliderCollectionId, indexPath);
+        if (auto* poster = dynamic_cast<SliderCollectionCell*>(cell.get())) {
+            fillGallery(*poster, photoModel, photoData[row]);
+        }
+        return cell;
+    }
+    const HeadlineModel& item = dataList[row];
+    if (isCardMode(itemViewMoreType)) {
+        auto cell = grid.dequeueReusableCell(cellRectangleId, indexPath);
+        if (auto* card = dynamic_cast<RectangleMediumCardCollectionCell*>(cell.get())) {
+            card->contentView()->setBackgroundColor(UIColor::white(40.0 / 255));
+            if (auto* picture = card->cardImage.get()) {
+                kits::imagecache::setImage(*picture, item.image,
+                                           platform::UIImage::named("placeholder_image"));
+            }
+            if (auto* title = card->titleLabel.get()) {
+                title->setText(item.title.value_or(""));
+            }
+            if (auto* desc = card->descLabel.get()) {
+                desc->setText(itemViewMoreType == ItemViewMoreType::EXPLORE_EPISODE ? item.desc.value_or("")
+                                                                                    : "");
+            }
+        }
+        return cell;
+    }
+    auto cell = grid.dequeueReusableCell(cellSliderCollectionId, indexPath);
+    if (auto* poster = dynamic_cast<SliderCollectionCell*>(cell.get())) {
+        fillPoster(*poster, item, itemViewMoreType == ItemViewMoreType::EXPLORE_SEARCH_PHOTO);
+        poster->setAccessibilityIdentifier("items.item." + std::to_string(row));
+    }
+    return cell;
+}
+
+std::shared_ptr<platform::UICollectionReusableView>
+ItemsViewController::viewForSupplementaryElement(platform::UICollectionView& grid, const std::string& kind,
+                                                 IndexPath indexPath) {
+    if (kind == platform::UICollectionViewFlowLayout::elementKindSectionFooter) {
+        auto footer = grid.dequeueReusableSupplementaryView(kind, loadingReusableViewId, indexPath);
+        if (auto* loading = dynamic_cast<LoadingCollectionReusableView*>(footer.get())) {
+            if (auto* indicator = loading->loadingIndicatorView.get()) {
+                indicator->startAnimating();
+            }
+        }
+        return footer;
+    }
+    auto view = grid.dequeueReusableSupplementaryView(kind, itemHeaderId, indexPath);
+    if (auto* header = dynamic_cast<ItemTitleHeader*>(view.get())) {
+        header->stopLoading();
+        if (auto* title = header->titleLabel.get()) {
+            title->setText(headerTitle());
+        }
+    }
+    return view;
+}
+
+std::optional<CGSize> ItemsViewController::sizeForItem(platform::UICollectionView&, IndexPath) {
+    return itemSize;
+}
+
+std::optional<UIEdgeInsets> ItemsViewController::insetForSection(platform::UICollectionView&, int) {
+    if (isCardMode(itemViewMoreType)) {
+        return UIEdgeInsets{0, 0, 48, 0};
+    }
+    if (itemViewMoreType == ItemViewMoreType::HOMEPAGE) {
+        return UIEdgeInsets{8, 8, 0, 8};
+    }
+    return UIEdgeInsets{8, 8, 48, 8};
+}
+
+std::optional<platform::CGFloat>
+ItemsViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
+    return itemLineSpacing;
+}
+
+std::optional<CGSize> ItemsViewController::referenceSizeForHeader(platform::UICollectionView& grid, int) {
+    if (headerTitleIsHidden || !itemViewMoreType || itemViewMoreType == ItemViewMoreType::HOMEPAGE) {
+        return CGSize{0, 0};
+    }
+    return CGSize{grid.frame().size.width, 50};
+}
+
+std::optional<CGSize> ItemsViewController::referenceSizeForFooter(platform::UICollectionView& grid, int) {
+    const bool pages = isSearchMode() || itemViewMoreType == ItemViewMoreType::HOMEPAGE;
+    if (isMoreDataAvailable && pages) {
+        return CGSize{grid.bounds().size.width, 50};
+    }
+    return CGSize{0, 0};
+}
+
+void ItemsViewController::didSelectItem(platform::UICollectionView&, IndexPath indexPath) {
+    openItem(static_cast<std::size_t>(indexPath.item));
+}
+
+void ItemsViewController::openItem(std::size_t row) {
+    auto* host = delegate.get();
+    if (typeCell == TypeCell::photo || category() == "exploreSearchPhoto") {
+        // The photo gallery page belongs to the exclusive section, which this build does not have
+        // yet; the tap is reported as the search page reports it.
+        if (itemViewMoreType == ItemViewMoreType::EXPLORE_SEARCH_PHOTO && typeCell == TypeCell::photo &&
+            row < dataList.size()) {
+            const HeadlineModel& item = dataList[row];
+            AnalyticManager::shared().logSearchContentClicked(
+                std::to_string(item.programId.value_or(0)), item.programTitle.value_or(""), "photo",
+                std::to_string(item.id), item.title.value_or(""), item.image.value_or(""), "");
+        }
+        return;
+    }
+    if (row >= dataList.size()) {
+        return;
+    }
+    const HeadlineModel& item = dataList[row];
+    if (host != nullptr && host->navigationController() != nullptr) {
+        ContentTapItem tap;
+        tap.type = "program";
+        tap.id = item.id;
+        tap.title = item.title.value_or("");
+        tap.potraitImageUrl = item.image.value_or("");
+        tap.typeAnalytic = TypeAnalytic::search;
+        pushNavigationWithType(*host, tap);
+    }
+    AnalyticManager::shared().logSearchProgramClicked(std::to_string(item.programId.value_or(0)),
+                                                      item.programTitle.value_or("N/A"), "program");
+}
+
+void ItemsViewController::scrollViewWillBeginDragging(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+
+void ItemsViewController::scrollViewDidEndDragging(platform::UIScrollView&, bool) {
+    loadMoreIfNeeded();
+}
+
+void ItemsViewController::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+
+void ItemsViewController::scrollViewDidEndScrollingAnimation(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+
+bool ItemsViewController::textFieldShouldBeginEditing(platform::UITextField& field) {
+    if (&field != sortTF.get()) {
+        return true;
+    }
+    // The sort menu: its two orders under the field.
+    auto menu = platform::UIAlertController::make(std::nullopt, std::nullopt,
+                                                  platform::UIAlertControllerStyle::actionSheet);
+    for (int index = 0; index < 2; ++index) {
+        menu->addAction(platform::UIAlertAction::make(
+            sortTitles[index], platform::UIAlertActionStyle::defaultStyle,
+            [self = platform::WeakRef<ItemsViewController>(this), index](platform::UIAlertAction&) {
+                if (auto* grid = self.get()) {
+                    grid->chooseSort(index);
+                }
+            }));
+    }
+    present(menu, true);
+    return false;
+}
+
+} // namespace orvo

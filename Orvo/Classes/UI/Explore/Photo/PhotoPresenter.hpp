@@ -1,0 +1,26 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Explore/Photo/PhotoView.hpp"
+#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/PhotoApi.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// A programme's photo cards and the photo search, reported to one view on the main queue.
+class PhotoPresenter : public BasePresenter<PhotoView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<PhotoApi> provider;
+
+    // The first five cards of the programme.
+    virtual void getPhoto(std::int64_t programId);
+    // A search page; an answer ends the loading step before and after it is reported.
+    virtual void searchPhoto(const std::string& keyword, std::int64_t page, std::int64_t length);
+};
+
+} // namespace orvo

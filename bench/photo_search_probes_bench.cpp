@@ -1,0 +1,162 @@
+// The photo-search page's picture measurements: a page of 10 galleries of 5 pictures each, read
+// from the demo service over loopback HTTPS. BM_ProbesTogether measures them the
+// way the item grid does (six probes at a time, the page applied when the last ends);
+// BM_ProbesOneAfterAnother runs the same probes one after the other in the same run, as the
+// baseline. Read the figures as a ratio (the goal is at most 0.3).
+#include "Classes/UI/Explore/Items/PhotoSizeProbes.hpp"
+#include "demo_service/DemoService.hpp"
+#include "demo_service/Response.hpp"
+#include "kits/imagecache/ImageDownloader.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/Sandbox.hpp"
+
+#include <benchmark/benchmark.h>
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using platform::RunLoop;
+
+constexpr int kGalleries = 10;
+constexpr int kPictures = 5;
+
+std::string fileBytes(const std::string& relative) {
+    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/demo-service/fixtures/" + relative, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+struct Service {
+    std::filesystem::path state =
+        std::filesystem::temp_directory_path() / ("orvo-photo-probes-bench-" + std::to_string(::getpid()));
+    demo_service::DemoService demo{{demo_service::DemoService::defaultFixturesDir(), state / "demo"}};
+    std::optional<std::string> error = demo.start();
+
+    Service() {
+        RunLoop::main().useRealClock();
+        std::filesystem::create_directories(state / "sandbox");
+        platform::Sandbox::setRoot(state / "sandbox");
+        if (!error) {
+            error = useDemoBundle();
+        }
+        // Every picture answers its probe's range read at loopback speed: the service's trickled
+        // answers, which would hold each file back 50 ms, do not serve range reads.
+        demo.addRoute(
+            "GET", "/bench/375/*",
+            demo_service::Response::text(fileBytes("images/thumbnails/thumb-1.jpg"), 200, "image/jpeg"));
+    }
+    std::optional<std::string> useDemoBundle() {
+        std::string message;
+        auto bundle =
+            platform::Bundle::load(std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources", message);
+        if (!bundle) {
+            return message;
+        }
+        boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(demo.httpsPort()),
+                                     ":80:127.0.0.1:" + std::to_string(demo.httpPort())};
+        platform::Bundle::setMain(bundle->withIdentifier("tv.orvo.app.dev-orvo")
+                                      .withSetting("httpCAFile", boost::json::string(demo.caFile().string()))
+                                      .withSetting("httpConnectTo", std::move(connectTo)));
+        return std::nullopt;
+    }
+    ~Service() {
+        demo.stop();
+        std::filesystem::remove_all(state);
+    }
+};
+
+Service& service() {
+    static Service shared;
+    return shared;
+}
+
+// A page's picture addresses; `round` makes them new to the loader's caches.
+std::vector<std::vector<std::string>> page(int round) {
+    std::vector<std::vector<std::string>> groups;
+    for (int g = 0; g < kGalleries; ++g) {
+        std::vector<std::string> addresses;
+        for (int p = 0; p < kPictures; ++p) {
+            addresses.push_back("https://images.orvo.example/bench/375/photo-" + std::to_string(g) + "-" +
+                                std::to_string(p) + ".jpg?round=" + std::to_string(round));
+        }
+        groups.push_back(std::move(addresses));
+    }
+    return groups;
+}
+
+bool ready(benchmark::State& state) {
+    if (service().error) {
+        state.SkipWithError(service().error->c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_ProbesTogether(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        bool done = false;
+        orvo::probeTallestPictures(page(++round), [&](std::vector<double> heights) {
+            benchmark::DoNotOptimize(heights.data());
+            done = heights.size() == kGalleries && heights[0] > 0;
+        });
+        if (!RunLoop::main().runUntil([&] { return done; }, 30)) {
+            state.SkipWithError("the probes did not end");
+            break;
+        }
+    }
+}
+
+void BM_ProbesOneAfterAnother(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    int round = 100000;
+    for (auto _ : state) {
+        std::vector<std::string> all;
+        for (auto& group : page(++round)) {
+            all.insert(all.end(), group.begin(), group.end());
+        }
+        std::size_t next = 0;
+        std::size_t measured = 0;
+        bool done = false;
+        std::function<void()> probeNext = [&] {
+            if (next == all.size()) {
+                done = true;
+                return;
+            }
+            kits::imagecache::ImageDownloader::shared().probeSize(
+                all[next++], [&](const kits::imagecache::ImageSizeResult& result) {
+                    measured += result.header ? 1 : 0;
+                    probeNext();
+                });
+        };
+        probeNext();
+        if (!RunLoop::main().runUntil([&] { return done; }, 60) || measured != all.size()) {
+            state.SkipWithError("the probes did not all measure their picture");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_ProbesTogether)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProbesOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

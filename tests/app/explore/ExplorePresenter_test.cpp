@@ -1,0 +1,178 @@
+#include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
+#include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+
+// A view that writes down what the explore and photo presenters tell it.
+struct RecordingExploreView : ExploreView, PhotoView {
+    std::vector<std::string> calls;
+    void startLoading() override { calls.push_back("start"); }
+    void finishLoading() override { calls.push_back("stop"); }
+    void showFailure(const std::string& message) override { calls.push_back("error " + message); }
+    void showSignInRequired() override { calls.push_back("login"); }
+    void showRecommendation(const RecommendationModel& m) override {
+        calls.push_back("recommendation " + std::to_string(m.data ? m.data->size() : 0));
+    }
+    void showGenreCategory(const GenreCategoryModel& m) override {
+        calls.push_back("genre " + std::to_string(m.data ? m.data->size() : 0));
+    }
+    void showSearchResult(const ExploreSearchResultModel& m) override {
+        calls.push_back("search " + std::to_string(m.data ? m.data->size() : 0));
+    }
+    void didGetPhoto(const PhotoModel& m) override {
+        calls.push_back("photo " + std::to_string(m.data ? m.data->size() : 0));
+    }
+    void didFailGetPhoto() override { calls.push_back("photoFailed"); }
+    void didSearchPhoto(const ExploreSearchResultModel& m) override {
+        calls.push_back("searchPhoto " + std::to_string(m.data ? m.data->size() : 0));
+    }
+};
+
+class ExplorePresenterTest : public support::AppServiceFixture {
+protected:
+    // Sends one request with every route answering `answer` and returns the view's calls once the
+    // last expected call has come.
+    std::vector<std::string> run(const std::function<void(RecordingExploreView&)>& send, Response answer,
+                                 std::size_t calls) {
+        demo().clearRoutes();
+        demo().clearRequests();
+        for (const char* path :
+             {"/api/v1/recommendation", "/api/v1/search/12/program", "/api/v1/search/program",
+              "/api/v1/search/photo", "/api/v1/program/12/photo"}) {
+            demo().addRoute("GET", path, answer);
+        }
+        RecordingExploreView view;
+        send(view);
+        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10));
+        return view.calls;
+    }
+};
+
+const Response kEmptyList = Response::jsonText("{\"data\":[]," + kOk + "}");
+const Response kRefused = Response::statusBlock(200, 5, "Genre is not available", "");
+const Response kNotJson = Response::text("<html>busy</html>", 500, "text/html");
+const Response kDropped = Response::statusBlock(200, 0, "", "").withFault(Fault::reset);
+
+TEST_F(ExplorePresenterTest, ListAnswersReachTheViewBeforeTheLoadingEnds) {
+    const auto recommend = [](RecordingExploreView& v) {
+        ExplorePresenter(&v).getRecommendation("", "", 1, 21);
+    };
+    const auto genre = [](RecordingExploreView& v) {
+        ExplorePresenter(&v).getGenreCategory(12, "program", "", 1, 21);
+    };
+    const struct {
+        const char* name;
+        std::function<void(RecordingExploreView&)> send;
+        Response answer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"recommendation", recommend, kEmptyList, {"start", "recommendation 0", "stop"}},
+        {"recommendation refused", recommend, kRefused, {"start", "error Genre is not available", "stop"}},
+        {"recommendation not JSON", recommend, kNotJson, {"start", "error Internal Error", "stop"}},
+        {"genre", genre, kEmptyList, {"start", "genre 0", "stop"}},
+        {"genre refused", genre, kRefused, {"start", "error Genre is not available", "stop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.send, c.answer, c.calls.size()), c.calls);
+    }
+    const auto dropped = run(genre, kDropped, 3);
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_EQ(dropped.front(), "start");
+    EXPECT_EQ(dropped.back(), "stop");
+}
+
+TEST_F(ExplorePresenterTest, SearchesEndTheLoadingBeforeAndAfterTheAnswer) {
+    const auto search = [](RecordingExploreView& v) { ExplorePresenter(&v).searchProgram("harbour", 1, 10); };
+    const auto photos = [](RecordingExploreView& v) { PhotoPresenter(&v).searchPhoto("harbour", 1, 10); };
+    const struct {
+        const char* name;
+        std::function<void(RecordingExploreView&)> send;
+        Response answer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"programmes", search, kEmptyList, {"start", "stop", "search 0", "stop"}},
+        {"programmes refused", search, kRefused, {"start", "stop", "error Genre is not available", "stop"}},
+        {"programmes not JSON", search, kNotJson, {"start", "stop", "error Internal Error"}},
+        {"photos", photos, kEmptyList, {"start", "stop", "searchPhoto 0", "stop"}},
+        {"photos refused", photos, kRefused, {"start", "stop", "error Genre is not available", "stop"}},
+        {"photos not JSON", photos, kNotJson, {"start", "stop", "photoFailed", "stop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.send, c.answer, c.calls.size()), c.calls);
+    }
+    const auto dropped = run(search, kDropped, 3);
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_EQ(dropped[2], "stop");
+    const auto droppedPhotos = run(photos, kDropped, 3);
+    ASSERT_EQ(droppedPhotos.size(), 3u);
+    EXPECT_EQ(droppedPhotos[1], "stop");
+}
+
+TEST_F(ExplorePresenterTest, ProgrammePhotosReportTheirCards) {
+    const auto photo = [](RecordingExploreView& v) { PhotoPresenter(&v).getPhoto(12); };
+    const Response cards = Response::jsonText(R"({"data":[{"id":1},{"id":2}],"meta":{},)" + kOk + "}");
+    EXPECT_EQ(run(photo, cards, 3), (std::vector<std::string>{"start", "photo 2", "stop"}));
+    EXPECT_EQ(run(photo, kNotJson, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
+    const Response refused = Response::jsonText(
+        R"({"meta":{},"status":{"code":1,"message_client":"No photos yet","message_server":""}})");
+    EXPECT_EQ(run(photo, refused, 3), (std::vector<std::string>{"start", "error No photos yet", "stop"}));
+    // Without its meta block the answer does not decode.
+    EXPECT_EQ(run(photo, kRefused, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
+    EXPECT_EQ(demo().requests().back().query, "page=1&length=5");
+}
+
+// Which request each call sends, by order, sort, page and length.
+TEST_F(ExplorePresenterTest, TheCallChoosesTheRequest) {
+    const struct {
+        const char* name;
+        std::function<void(ExplorePresenter&)> call;
+        std::string path;
+        std::string query;
+    } cases[] = {
+        {"order wins over sort", [](ExplorePresenter& p) { p.getRecommendation("date", "ASC", 3, 21); },
+         "/api/v1/recommendation", "order=date"},
+        {"sort without order", [](ExplorePresenter& p) { p.getRecommendation("", "ASC", 3, 21); },
+         "/api/v1/recommendation", "dir=ASC"},
+        {"a page", [](ExplorePresenter& p) { p.getRecommendation("", "", 3, 21); }, "/api/v1/recommendation",
+         "page=3&length=21"},
+        {"spaces are an order", [](ExplorePresenter& p) { p.getRecommendation(" ", "", 3, 21); },
+         "/api/v1/recommendation", "order=%20"},
+        {"genre by order", [](ExplorePresenter& p) { p.getGenreCategory(12, "program", "title", 2, 21); },
+         "/api/v1/search/12/program", "order=title"},
+        {"genre page", [](ExplorePresenter& p) { p.getGenreCategory(12, "program", "", 2, 21); },
+         "/api/v1/search/12/program", "page=2&length=21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(
+            [&](RecordingExploreView& v) {
+                ExplorePresenter presenter(&v);
+                c.call(presenter);
+            },
+            kEmptyList, 3);
+        ASSERT_EQ(demo().requests().size(), 1u);
+        EXPECT_EQ(demo().requests().front().path, c.path);
+        EXPECT_EQ(demo().requests().front().query, c.query);
+    }
+}
+
+} // namespace
+} // namespace orvo

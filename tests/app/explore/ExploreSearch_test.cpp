@@ -1,0 +1,110 @@
+#include "Classes/UI/Explore/ExploreSearchViewController.hpp"
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+
+#include "ExploreScreenFixture.hpp"
+
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/ViewQuery.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+class ExploreSearchTest : public ExploreScreenFixture {
+protected:
+    void SetUp() override {
+        ExploreScreenFixture::SetUp();
+        search = std::make_shared<ExploreSearchViewController>();
+        search->genreId = 0;
+        show(search);
+        // The "Program" page asks for the photo search of its empty keyword as it loads.
+        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, 10));
+        demo().clearRequests();
+        platform::AnalyticsService::shared().clearCalls();
+    }
+
+    ItemsViewController* grid(std::size_t index) {
+        return dynamic_cast<ItemsViewController*>(search->viewControllers()[index].get());
+    }
+    void type(const std::string& text) { search->searchTextField.get()->insertText(text); }
+    std::vector<std::string> events() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::AnalyticsService::shared().calls()) {
+            if (call.method == "logEvent") {
+                names.push_back(call.name);
+            } else if (call.method == "setScreenName") {
+                names.push_back("screen " + call.name);
+            }
+        }
+        return names;
+    }
+
+    std::shared_ptr<ExploreSearchViewController> search;
+};
+
+TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOrMore) {
+    type("abc");
+    loop().advance(2.0);
+    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_TRUE(events().empty());
+
+    type("d"); // "abcd"
+    loop().advance(1.9);
+    type("e"); // "abcde": the waiting search starts again
+    loop().advance(1.9);
+    EXPECT_FALSE(grid(0)->currentKeyword.has_value() && *grid(0)->currentKeyword == "abcde");
+    loop().advance(0.1);
+    loop().advance(0.2); // the grid's own short wait
+    ASSERT_TRUE(runUntilRequests(1));
+    EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=abcde");
+    EXPECT_EQ(events(), (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
+                                                  "search_keyword"}));
+    ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, 10));
+}
+
+TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
+    type("harbour");
+    auto* photoTab = dynamic_cast<platform::UIButton*>(platform::ViewQuery::find("#pagingMenu.tab.4"));
+    ASSERT_NE(photoTab, nullptr);
+    photoTab->sendActions(platform::touchUpInside);
+    loop().advance(0.2);
+    // The page's own first request as it loads (page 0), then the keyword's first page.
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return lastQueryTo("/api/v1/search/photo") == "page=1&length=10&q=harbour"; }, 10));
+    EXPECT_EQ(search->currentPageIndex, 4u);
+    const auto names = events();
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
+                                        "search_keyword", "search_tab_clicked", "screen search/photo"}));
+    ASSERT_TRUE(loop().runUntil([&] { return grid(4)->dataList.size() == 10; }, 10));
+}
+
+TEST_F(ExploreSearchTest, ClearingAndLeavingAreReported) {
+    type("abcd");
+    EXPECT_TRUE(search->textFieldShouldClear(*search->searchTextField.get()));
+    EXPECT_EQ(events(), (std::vector<std::string>{"search_clear_keyword_clicked"}));
+    platform::AnalyticsService::shared().clearCalls();
+    search->performSearchWithKeyword(nullptr);
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(demo().requestCount(), 0u);
+}
+
+TEST_F(ExploreSearchTest, ThePhotoPageStartsWithTheOpenersKeyword) {
+    EXPECT_EQ(grid(0)->currentKeyword, "");
+    EXPECT_EQ(grid(4)->currentKeyword, "");
+    auto opened = std::make_shared<ExploreSearchViewController>();
+    opened->searchKeyword = "harbour";
+    EXPECT_EQ(dynamic_cast<ItemsViewController*>(opened->viewControllers()[4].get())->currentKeyword,
+              "harbour");
+    EXPECT_TRUE(dynamic_cast<RectangleMediumViewController*>(opened->viewControllers()[1].get()));
+}
+
+} // namespace
+} // namespace orvo::testing
