@@ -45,8 +45,6 @@ public:
     std::function<void(std::size_t)> didMoveToPage;
 
     std::size_t currentIndex() const { return current_; }
-    // Told after a tap on a tab has moved to its page.
-    std::function<void(std::size_t index)> didMoveToPage;
     const std::vector<std::shared_ptr<platform::UIButton>>& tabs() const { return tabs_; }
     const std::vector<std::shared_ptr<platform::UIViewController>>& pages() const { return pages_; }
 

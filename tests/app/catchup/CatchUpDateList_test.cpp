@@ -5,6 +5,7 @@
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
+#include "demo_service/Response.hpp"
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"
@@ -86,6 +87,24 @@ TEST_F(CatchUpDateListTest, SeasonModeMarksTheStoredSeasonOrTheOnlyOne) {
     auto single = open("", 78);
     single->showSeasons(std::vector<std::int64_t>{4});
     EXPECT_EQ(rows(*single), std::vector<std::string>{"Season 4 *"});
+}
+
+// Season mode asks for the programme's seasons as it loads and lists what came; a failed list
+// leaves the rows empty.
+TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
+    demo().addRoute("GET", "/api/v1/program/77/season",
+                    demo_service::Response::jsonText(
+                        R"({"data":[{"program_id":77,"season":1,"total_episode":8},)"
+                        R"({"program_id":77,"season":3,"total_episode":2}],"status":{"code":0}})"));
+    demo().addRoute("GET", "/api/v1/program/78/season", demo_service::Response::text("busy", 503));
+    auto list = open("", 77);
+    ASSERT_TRUE(loop().runUntil([&] { return list->programSeasons.has_value(); }, 10));
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 3"}));
+
+    auto failed = open("", 78);
+    ASSERT_TRUE(runUntilRequests(2));
+    settleAnswers(0.1);
+    EXPECT_TRUE(rows(*failed).empty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 
+#include "Core/Storage/BookmarkManager.hpp"
+
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
 #include "App/Enums/ContentKind.hpp"
@@ -109,6 +111,7 @@ ExploreSearchViewController::viewControllers() {
         cards->isScrollEnabled = true;
         cards->typeCell = kind;
         cards->typeAnalytic = search;
+        cards->typePage = RectangleMediumViewController::TypePage::search;
         cards->delegate = this;
         if (kind == Kind::episode) {
             cards->cellHeight = 200;
@@ -134,8 +137,8 @@ ExploreSearchViewController::viewControllers() {
 void ExploreSearchViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     platform::AnalyticsService::shared().setScreenName("search/program", kScreenClass);
-    // The bookmark id cache reloads every bookmark here, for the card pages' bookmark icons, once
-    // the cache is part of the app.
+    // Every bookmarked id, for the card pages' bookmark icons.
+    BookmarkManager::shared().requestAllBookmark();
     setupPageView();
     if (auto* field = searchTextField.get()) {
         field->setDelegate(this);
@@ -209,9 +212,7 @@ void ExploreSearchViewController::performSearchWithKeyword(platform::UITextField
     } else {
         AnalyticManager::shared().logSearchScrollVertical();
         if (auto* cards = dynamic_cast<RectangleMediumViewController*>(page.get())) {
-            // The card list's keyword entry: the lead wires `cards->search(keyword)` here once the
-            // card list has it.
-            (void)cards;
+            cards->search(keyword);
         }
     }
     AnalyticManager::shared().logExploreContentByKeyword(keyword);

@@ -89,6 +89,9 @@ void ItemCalendarViewController::viewDidLoad() {
     buildViews();
     if (isDateMode()) {
         buildDaysBack();
+    } else {
+        seasonPresenter_ = std::make_unique<SeasonPresenter>(this);
+        seasonPresenter_->getSeason(programId);
     }
     tableView->setDataSource(this);
     tableView->setDelegate(this);
@@ -107,6 +110,17 @@ void ItemCalendarViewController::startLoading() {
 
 void ItemCalendarViewController::finishLoading() {
     platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
+}
+
+void ItemCalendarViewController::showSeason(const ProgramSeasonModel& model) {
+    std::optional<std::vector<std::int64_t>> seasons;
+    if (model.data) {
+        seasons.emplace();
+        for (const auto& item : *model.data) {
+            seasons->push_back(item.season);
+        }
+    }
+    showSeasons(std::move(seasons));
 }
 
 void ItemCalendarViewController::showSeasons(std::optional<std::vector<std::int64_t>> seasons) {

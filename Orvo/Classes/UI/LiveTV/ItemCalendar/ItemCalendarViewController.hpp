@@ -2,6 +2,8 @@
 
 #include "Analytics/TypeAnalytic.hpp"
 #include "App/Base/BaseView.hpp"
+#include "Classes/CustomView/Season/SeasonPresenter.hpp"
+#include "Classes/CustomView/Season/SeasonView.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarDelegate.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UITableView.hpp"
@@ -20,7 +22,7 @@ namespace orvo {
 // mode: a programme's seasons ("Season N"), stored under "selectedSeason". The delegate is told
 // after a choice; the close button stores nothing.
 class ItemCalendarViewController : public platform::UIViewController,
-                                   public BaseView,
+                                   public SeasonView,
                                    public platform::UITableViewDataSource,
                                    public platform::UITableViewDelegate {
 public:
@@ -48,6 +50,8 @@ public:
     bool isDateMode() const { return programId == 0; }
     // Season mode: the seasons of the programme arrived; the list shows them.
     void showSeasons(std::optional<std::vector<std::int64_t>> seasons);
+    // Season mode: the season list's answer (asked for when the view loads).
+    void showSeason(const ProgramSeasonModel& model) override;
     // The text of row `row`, and whether it is drawn bold (the current entry).
     std::string rowText(int row) const;
     bool rowIsCurrent(int row) const;
@@ -74,6 +78,7 @@ public:
 
 private:
     void buildViews();
+    std::unique_ptr<SeasonPresenter> seasonPresenter_;
     void buildDaysBack();
     std::int64_t seasonOfRow(int row) const;
 };

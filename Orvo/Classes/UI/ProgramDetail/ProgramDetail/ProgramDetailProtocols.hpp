@@ -1,9 +1,9 @@
 #pragma once
 
 #include "App/Base/LoadState.hpp"
+#include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
 #include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListModel.hpp"
-#include "Classes/UI/ProgramDetail/ProgramDetail/Model/PhotoModel.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailModel.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTab.hpp"
 #include "Classes/UI/ProgramDetail/Rate/Model/RateModel.hpp"

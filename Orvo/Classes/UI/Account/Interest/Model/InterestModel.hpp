@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/Interest/Model/ItemModel.hpp"
-#include "Classes/UI/Account/Interest/Model/MetaModel.hpp"
+#include "Core/Network/Models/MetaModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "kits/json/Key.hpp"
 
