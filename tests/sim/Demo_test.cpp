@@ -253,7 +253,8 @@ TEST_F(DemoRun, WebMessagesNavigationsAndAScannedCodeReachTheirScreens) {
     ASSERT_EQ(screens.size(), 4u) << out;
     EXPECT_NE(out.find("read ORVO-SCAN-2026"), std::string::npos) << out;
     EXPECT_NE(screens[0].find("[WebViewController]"), std::string::npos) << screens[0];
-    EXPECT_NE(screens[0].find("Scan QR Code"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("Orvo Festival Pass"), std::string::npos) << "the page of the scanned code\n"
+                                                                        << screens[0];
     EXPECT_NE(
         out.find("ignored: script message \"backProfile\" dropped: origin \"https://elsewhere.example\""),
         std::string::npos)
