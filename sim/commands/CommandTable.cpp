@@ -37,8 +37,8 @@ const std::vector<Command>& commandTable() {
         {"tap", "tap TEXT|#id", "tap the view with that text or accessibility identifier", false, tapCommand},
         {"type", "type TEXT", "type into the field being edited", false, typeCommand},
         {"wait", "wait SECONDS", "let the app run for that long (0 to 600 seconds)", false, waitCommand},
-        {"web-message", "web-message NAME BODY", "the page on screen posts a script message (JSON body)",
-         true, webMessageCommand},
+        {"web-message", "web-message [--from ORIGIN] NAME BODY",
+         "the page on screen (or another site) posts a script message (JSON body)", true, webMessageCommand},
         {"web-navigate", "web-navigate URL", "a link in the page on screen is followed", true,
          webNavigateCommand},
     };

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -211,6 +212,61 @@ TEST_F(DemoRun, APushGoesThroughTheServiceExtensionAndAChatLineIsPosted) {
         << "the app gets the payload as the extension rewrote it\n"
         << err;
     EXPECT_NE(out.find("posted to chat1 at "), std::string::npos) << out;
+}
+
+// The web page's bridge and policy, and the QR scanner, driven by the script commands: a message
+// the page accepts (the back message pops it), one from another site ignored, a share link turned
+// into the share sheet, and a fixture picture read by the scanner's camera.
+TEST_F(DemoRun, WebMessagesNavigationsAndAScannedCodeReachTheirScreens) {
+    std::ofstream(folder / "web.script")
+        << "tap Skip\n"
+           "open orvoplus://orvo/login\n"
+           "tap #login.emailPhone\n"
+           "type viewer@orvo.example\n"
+           "tap #login.password\n"
+           "type new-password-1\n"
+           "tap #login.button\n"
+           "wait 3\n"
+           "open orvoplus://orvo/qrcode\n"
+           "scan-qr " ORVO_SOURCE_DIR "/platform/device/fixtures/scan-top-left.png\n"
+           "wait 1\n"
+           "screen\n"
+           "open-universal https://www.orvo.example/terms-&-conditions\n"
+           "wait 1\n"
+           "web-message --from https://elsewhere.example backProfile {}\n"
+           "screen\n"
+           "web-message backProfile {}\n"
+           "screen\n"
+           "open-universal https://www.orvo.example/faq\n"
+           "wait 1\n"
+           "web-navigate whatsapp://send?text=Hello\n"
+           "screen\n"
+           "quit\n";
+    ASSERT_EQ(run("--script web.script"), 0) << err;
+
+    std::vector<std::string> screens;
+    for (auto at = out.find("UIWindow"); at != std::string::npos;) {
+        const auto next = out.find("\nUIWindow", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    ASSERT_EQ(screens.size(), 4u) << out;
+    EXPECT_NE(out.find("read ORVO-SCAN-2026"), std::string::npos) << out;
+    EXPECT_NE(screens[0].find("[WebViewController]"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("Orvo Festival Pass"), std::string::npos) << "the page of the scanned code\n"
+                                                                        << screens[0];
+    EXPECT_NE(
+        out.find("ignored: script message \"backProfile\" dropped: origin \"https://elsewhere.example\""),
+        std::string::npos)
+        << out;
+    EXPECT_NE(screens[1].find("Terms & Conditions"), std::string::npos)
+        << "the foreign message changed nothing\n"
+        << screens[1];
+    EXPECT_EQ(screens[2].find("Terms & Conditions"), std::string::npos)
+        << "the page's own message popped it\n"
+        << screens[2];
+    EXPECT_NE(screens[3].find("[UIActivityViewController]"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("\"Hello\""), std::string::npos) << screens[3];
 }
 
 struct DemoErrorCase {

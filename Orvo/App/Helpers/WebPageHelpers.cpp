@@ -1,9 +1,15 @@
 #include "App/Helpers/WebPageHelpers.hpp"
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
+#include "Extension/Extension+UINavigationController.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIBarButtonItem.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo {
@@ -18,6 +24,36 @@ void presentSmartWebView(platform::UIViewController& screen, const std::string& 
     browser->url = appendingQueryItems(urlString, {{"platform", "ios"}});
     browser->delegate = delegate;
     screen.present(browser, true);
+}
+
+void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::function<void()> close) {
+    auto* navigation = screen.navigationController();
+    if (!navigation) {
+        return;
+    }
+    if (hidden) {
+        resetNavigationBarAppearance(*navigation);
+        return;
+    }
+    navigation->setNavigationBarHidden(false, false);
+    navigation->navigationBar().setBarTintColor(platform::UIColor::white());
+    navigation->navigationBar().setTranslucent(false);
+    auto item = std::make_shared<platform::UIBarButtonItem>(platform::UIImage::named("ic_close"));
+    item->setTintColor(platform::UIColor::black());
+    item->setAction([close = std::move(close)](platform::UIBarButtonItem&) { close(); });
+    screen.navigationItem().setRightBarButtonItem(item);
+}
+
+void pushRegistrationFromWebPage(platform::UIViewController& screen) {
+    auto* navigation = screen.navigationController();
+    if (!navigation) {
+        return;
+    }
+    screen.setHidesBottomBarWhenPushed(true);
+    auto registration = ModuleBuilder::createNewRegisterModule();
+    registration->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(registration, true);
+    screen.setHidesBottomBarWhenPushed(false);
 }
 
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString) {

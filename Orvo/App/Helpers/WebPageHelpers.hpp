@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIViewController.hpp"
 
+#include <functional>
 #include <string>
 
 namespace orvo {
@@ -12,6 +13,14 @@ class SmartWKWebViewControllerDelegate;
 // does not form an address presents nothing.
 void presentSmartWebView(platform::UIViewController& screen, const std::string& urlString, bool isHideURL,
                          SmartWKWebViewControllerDelegate* delegate);
+
+// The web pages' plain bar: shown, white, opaque, with a black "ic_close" button on the right that
+// runs `close`; with `hidden` the bar goes and its look comes back from the global appearance.
+void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::function<void()> close);
+
+// Pushes the registration screen over `screen`, both hiding the bottom bar while pushed (the
+// screen's own setting is back to false afterwards).
+void pushRegistrationFromWebPage(platform::UIViewController& screen);
 
 // Pushes the general web page titled "Scan QR Code" on a scanned address.
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString);

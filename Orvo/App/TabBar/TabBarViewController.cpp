@@ -7,7 +7,7 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
-#include "Classes/UI/WebView/LibraryTempViewController.hpp"
+#include "Classes/UI/Trending/LibraryTempViewController.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"

@@ -67,6 +67,11 @@ bool ServiceHosts::contains(std::string_view host) {
     return !host.empty() && mainHosts().count(lowercased(host)) > 0;
 }
 
+std::vector<std::string> ServiceHosts::all() {
+    const auto hosts = mainHosts();
+    return {hosts.begin(), hosts.end()};
+}
+
 bool ServiceHosts::mayCarryCredentials(std::string_view address) {
     auto url = platform::URL::parse(address);
     return url && url->scheme() == "https" && contains(url->host());

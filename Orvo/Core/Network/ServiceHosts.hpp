@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvo {
 
@@ -14,6 +16,9 @@ public:
     // True when `address` forms an HTTPS URL whose host is one of the service's own hosts: the
     // only addresses that may carry a token, as the Authorization header or in the address.
     static bool mayCarryCredentials(std::string_view address);
+
+    // Every listed name, in lower case and sorted.
+    static std::vector<std::string> all();
 };
 
 } // namespace orvo

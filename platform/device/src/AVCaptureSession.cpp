@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -14,7 +15,39 @@ std::vector<std::weak_ptr<AVCaptureSession>>& sessions() {
     return running;
 }
 
+// The part of `frame` inside `unit` (unit coordinates of the frame, clamped to it).
+Bitmap cropped(const Bitmap& frame, const CGRect& unit) {
+    const auto edge = [](double value, int size) {
+        return std::clamp(static_cast<int>(std::lround(value * size)), 0, size);
+    };
+    const int left = edge(unit.minX(), frame.width);
+    const int top = edge(unit.minY(), frame.height);
+    const int right = edge(unit.maxX(), frame.width);
+    const int bottom = edge(unit.maxY(), frame.height);
+    Bitmap part;
+    part.width = right - left;
+    part.height = bottom - top;
+    if (part.isEmpty()) {
+        return {};
+    }
+    part.rgba.reserve(static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height) * 4);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = frame.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * frame.width + left) * 4;
+        part.rgba.insert(part.rgba.end(), row, row + static_cast<std::ptrdiff_t>(part.width) * 4);
+    }
+    return part;
+}
+
 } // namespace
+
+CGRect AVCaptureVideoPreviewLayer::metadataOutputRectOfInterestForRect(const CGRect& rect) const {
+    const CGRect area = bounds();
+    if (area.width() <= 0 || area.height() <= 0) {
+        return {0, 0, 1, 1};
+    }
+    return {(rect.origin.x - area.origin.x) / area.width(), (rect.origin.y - area.origin.y) / area.height(),
+            rect.size.width / area.width(), rect.size.height / area.height()};
+}
 
 void AVCaptureSession::startRunning() {
     if (!running_) {
@@ -50,7 +83,9 @@ std::vector<AVMetadataMachineReadableCodeObject> AVCaptureSession::showFrame(con
     if (std::find(types.begin(), types.end(), AVMetadataObjectTypeQRCode) == types.end()) {
         return objects;
     }
-    for (auto& text : readQRCodes(frame)) {
+    const CGRect unit = output_->rectOfInterest_;
+    const bool whole = unit == CGRect{0, 0, 1, 1};
+    for (auto& text : readQRCodes(whole ? frame : cropped(frame, unit))) {
         objects.push_back({AVMetadataObjectTypeQRCode, std::move(text)});
     }
     if (!objects.empty()) {

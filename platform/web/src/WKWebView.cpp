@@ -1,5 +1,9 @@
 #include "platform/web/WKWebView.hpp"
 
+#include "platform/uikit/HTMLImporter.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+
 #include "HTMLTitle.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -199,9 +203,49 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
     });
 }
 
+void WKWebView::layoutSubviews() {
+    UIView::layoutSubviews();
+    if (pageText_) {
+        // The page starts below the bars that cover the view, as the phone insets its content.
+        constexpr double inset = 16;
+        const auto safe = safeAreaInsets();
+        const auto area = bounds();
+        const double width = std::max(0.0, area.size.width - safe.left - safe.right - 2 * inset);
+        const double room = std::max(0.0, area.size.height - safe.top - safe.bottom - 2 * inset);
+        const auto fitted = pageText_->sizeThatFits({width, room});
+        pageText_->setFrame({safe.left + inset, safe.top + inset, width, std::min(fitted.height, room)});
+    }
+}
+
+void WKWebView::showPageText() {
+    if (!pageText_) {
+        pageText_ = std::make_shared<UILabel>();
+        pageText_->setNumberOfLines(0);
+        addSubview(pageText_);
+    }
+    auto imported = HTMLImporter::import(html_);
+    const auto background = backgroundColor().value_or(UIColor::white());
+    const bool dark = background.redComponent() * 0.3 + background.greenComponent() * 0.59 +
+                          background.blueComponent() * 0.11 <
+                      0.5;
+    NSAttributedString text;
+    if (imported.text) {
+        for (auto run : imported.text->runs()) {
+            const double size = run.attributes.font ? run.attributes.font->pointSize() * 14.0 / 12.0 : 14.0;
+            const bool bold = run.attributes.font && run.attributes.font->isBold();
+            run.attributes.font = bold ? UIFont::boldSystemFont(size) : UIFont::systemFont(size);
+            run.attributes.foregroundColor = dark ? UIColor::white() : UIColor::black();
+            text.append(NSAttributedString(run.text, run.attributes));
+        }
+    }
+    pageText_->setAttributedText(text.empty() ? std::nullopt : std::optional<NSAttributedString>(text));
+    setNeedsLayout();
+}
+
 void WKWebView::finishLoad(int historyOffset, std::string finalURL, std::string html) {
     html_ = std::move(html);
     title_ = htmlTitle(html_);
+    showPageText();
     url_ = std::move(finalURL);
     if (historyOffset != 0) {
         history_.move(historyOffset);

@@ -10,6 +10,8 @@
 #include "Classes/UI/Radio/FennoWebViewController.hpp"
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
 #include "Core/Network/Environment.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
@@ -164,15 +166,19 @@ TEST_F(PillarViewControllerTest, NewsNotificationOpensTheLinkOrTheNewsHome) {
     EXPECT_FALSE(pillar->newsVc()->isTrending);
     EXPECT_TRUE(pillar->newsVc()->isFromActionClick);
 
-    // Without user info the news page keeps its previous address.
+    // Leaving the news page sets its address back to the news home; without user info the page
+    // keeps that address.
     pillar->selectPillar(PillarType::video);
+    const std::string home = NewsWebPage::newsHomeAddress(Defaults::get(DefaultsKeys::tokenNews).value_or(""),
+                                                          Defaults::get(DefaultsKeys::token).value_or(""));
+    EXPECT_EQ(pillar->newsVc()->urlLink, home);
     center.post(kUpdateChangePilarToNews);
     EXPECT_EQ(pillar->activePillar(), PillarType::news);
-    EXPECT_EQ(pillar->newsVc()->urlLink, "https://news.example/a");
+    EXPECT_EQ(pillar->newsVc()->urlLink, home);
 
     center.post(kUpdateChangePilarToNews, platform::UserInfo{{"link", std::string("home")}});
     EXPECT_TRUE(pillar->newsVc()->isTrending);
-    EXPECT_EQ(pillar->newsVc()->urlLink, "https://news.example/a");
+    EXPECT_EQ(pillar->newsVc()->urlLink, home);
 }
 
 TEST_F(PillarViewControllerTest, SearchOpensThePillarsOwnSearch) {
@@ -190,7 +196,8 @@ TEST_F(PillarViewControllerTest, SearchOpensThePillarsOwnSearch) {
 
     pillar->selectPillar(PillarType::news);
     pillar->searchButtonTapped();
-    EXPECT_EQ(pillar->newsVc()->newsSearchLoads(), 1);
+    EXPECT_NE(pillar->newsVc()->urlLink.find("/news/search_v2?platform=ios"), std::string::npos);
+    EXPECT_NE(pillar->newsVc()->urlLink.find("&section=search"), std::string::npos);
 
     pillar->selectPillar(PillarType::radio);
     pillar->searchButtonTapped();

@@ -4,7 +4,7 @@
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
-#include "Classes/UI/WebView/LibraryTempViewController.hpp"
+#include "Classes/UI/Trending/LibraryTempViewController.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"

@@ -156,6 +156,35 @@ TEST_F(DeviceTest, TheCameraReadsTheQRCodeOfAFixturePicture) {
     EXPECT_EQ(playedSystemSounds(), std::vector<unsigned>{4095});
 }
 
+// The output searches only its rectangle of interest; the preview layer converts one of its own
+// rectangles by its bounds (the picture fills the layer).
+TEST_F(DeviceTest, TheCameraReadsOnlyCodesInsideTheRectangleOfInterest) {
+    const auto folder = qrFixture().parent_path();
+    auto topLeft = ImageCodec::decode(readFile(folder / "scan-top-left.png"));
+    auto bottomRight = ImageCodec::decode(readFile(folder / "scan-bottom-right.png"));
+    ASSERT_TRUE(topLeft && bottomRight);
+
+    auto session = std::make_shared<AVCaptureSession>();
+    session->addInput({AVCaptureDevice::defaultVideoDevice()});
+    auto output = std::make_shared<AVCaptureMetadataOutput>();
+    session->addOutput(output);
+    output->setMetadataObjectTypes({AVMetadataObjectTypeQRCode});
+    session->startRunning();
+    EXPECT_EQ(session->showFrame(*bottomRight).size(), 1u) << "the whole frame by default";
+
+    AVCaptureVideoPreviewLayer preview(session);
+    preview.setBounds({0, 0, 400, 400});
+    const CGRect unit = preview.metadataOutputRectOfInterestForRect({0, 0, 200, 200});
+    EXPECT_EQ(unit, (CGRect{0, 0, 0.5, 0.5}));
+    output->setRectOfInterest(unit);
+    ASSERT_EQ(session->showFrame(*topLeft).size(), 1u);
+    EXPECT_EQ(session->showFrame(*topLeft).front().stringValue, "ORVO-SCAN-2026");
+    EXPECT_TRUE(session->showFrame(*bottomRight).empty());
+    output->setRectOfInterest({2, 2, 1, 1});
+    EXPECT_TRUE(session->showFrame(*topLeft).empty()) << "a rectangle outside the frame reads nothing";
+    RunLoop::main().runOnce(0);
+}
+
 TEST_F(DeviceTest, TheTorchChangesOnlyUnderTheConfigurationLock) {
     auto camera = AVCaptureDevice::defaultVideoDevice();
     EXPECT_TRUE(camera->setTorchModeOn(1.0));

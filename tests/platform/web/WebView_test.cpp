@@ -1,4 +1,5 @@
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
 #include "platform/web/JavaScriptLiteral.hpp"
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -89,6 +90,32 @@ TEST_F(WebViewTest, LoadsAPageAndReadsItsTitle) {
     EXPECT_FALSE(webView->isLoading());
     EXPECT_NE(std::find(changes.begin(), changes.end(), "estimatedProgress"), changes.end());
     EXPECT_NE(std::find(changes.begin(), changes.end(), "title"), changes.end());
+}
+
+// The screen shows the page's text, in a colour that stands out from the web view's background.
+TEST_F(WebViewTest, ThePageTextIsShownInAColourThatStandsOutFromTheBackground) {
+    demo().addRoute("GET", "/page",
+                    Response::text("<html><head><title>T</title></head><body><h1>Festival</h1><p>Valid "
+                                   "&amp; ready</p></body></html>",
+                                   200, "text/html"));
+    struct Case {
+        platform::UIColor background;
+        platform::UIColor text;
+    };
+    for (const Case& c : {Case{platform::UIColor::rgb255(40, 40, 40), platform::UIColor::white()},
+                          Case{platform::UIColor::white(), platform::UIColor::black()}}) {
+        webView->setBackgroundColor(c.background);
+        ASSERT_TRUE(loadAndWait(site + "/page"));
+        const auto& label = webView->pageTextLabel();
+        ASSERT_TRUE(label && label->attributedText());
+        EXPECT_EQ(label->attributedText()->string(), "Festival\nValid & ready\n");
+        for (const auto& run : label->attributedText()->runs()) {
+            EXPECT_EQ(run.attributes.foregroundColor, c.text);
+        }
+        EXPECT_TRUE(label->attributedText()->runs().front().attributes.font->isBold()) << "the heading";
+    }
+    ASSERT_TRUE(loadAndWait("about:blank"));
+    EXPECT_FALSE(webView->pageTextLabel()->attributedText()) << "a blank page shows nothing";
 }
 
 TEST_F(WebViewTest, FailedLoadsReachTheFailureCallback) {

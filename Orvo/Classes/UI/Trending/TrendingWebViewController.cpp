@@ -1,15 +1,8 @@
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
-
 namespace orvo {
 
-TrendingWebViewController::TrendingWebViewController() : UIViewController("TrendingWebViewController") {
-    registerTitledScreenNib(nibName(), "News+");
-}
-
-void TrendingWebViewController::loadNewsSearch() {
-    ++newsSearchLoads_;
-}
+TrendingWebViewController::TrendingWebViewController()
+    : NewsWebPage(Kind::news, "TrendingWebViewController") {}
 
 } // namespace orvo

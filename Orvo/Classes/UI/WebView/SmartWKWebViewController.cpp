@@ -1,11 +1,358 @@
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "Core/Network/QueryItem.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "kits/http/SecretMasking.hpp"
+#include "platform/device/AVCaptureDevice.hpp"
+#include "platform/device/Base64.hpp"
+#include "platform/device/ImageRepresentation.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace orvo {
 
-SmartWKWebViewController::SmartWKWebViewController() : UIViewController("SmartWKWebViewController") {
-    registerTitledScreenNib(nibName(), "Browser");
+namespace {
+
+constexpr std::size_t kBase64LineLength = 64;
+
+void requestCameraAccess() {
+    if (platform::AVCaptureDevice::authorizationStatusForVideo() !=
+        platform::AVAuthorizationStatus::notDetermined) {
+        return;
+    }
+    platform::AVCaptureDevice::requestAccessForVideo(
+        [](bool granted) { std::printf("%s access to video\n", granted ? "Granted" : "Denied"); });
+}
+
+} // namespace
+
+SmartWKWebViewController::SmartWKWebViewController() : PannableViewController("SmartWKWebViewController") {
+    imagePicker = std::make_shared<platform::UIImagePickerController>();
+    if (auto* window = platform::UIApplication::shared().keyWindow()) {
+        topMargin = window->windowSafeAreaInsets().top;
+    }
+    blockerScreenRecordView = std::make_shared<platform::UIView>();
+    blockerScreenRecordView->setAccessibilityIdentifier("browser.recordingBlocker");
+    blockerScreenRecordView->setBackgroundColor(platform::UIColor::black());
+    blockerScreenRecordView->setHidden(true);
+    setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+}
+
+SmartWKWebViewController::~SmartWKWebViewController() {
+    captureObserver_.remove();
+    if (webView && webObserver_) {
+        webView->removeObserver(*webObserver_);
+    }
+}
+
+void SmartWKWebViewController::loadView() {
+    setView(std::make_shared<platform::UIView>(platform::UIScreen::main().bounds()));
+}
+
+void SmartWKWebViewController::viewDidLoad() {
+    PannableViewController::viewDidLoad();
+    requestCameraAccess();
+    view()->setBackgroundColor(platform::UIColor::rgba(0, 0, 0, 0));
+    setupToolbar();
+    setupWebView();
+    setupBottomToolbar();
+    checkScreenRecording();
+}
+
+void SmartWKWebViewController::setupToolbar() {
+    toolbar = std::make_shared<SmartWKWebViewToolbar>();
+    view()->addSubview(toolbar);
+    toolbar->closeButton->addTarget(this, &SmartWKWebViewController::closeTapped, platform::touchUpInside);
+    toolbar->setupFonts(isHideURL);
+}
+
+void SmartWKWebViewController::setupWebView() {
+    platform::WKWebViewConfiguration configuration;
+    configuration.allowsInlineMediaPlayback = true;
+    configuration.mediaTypesRequiringUserActionForPlayback = platform::mediaTypesNone;
+    auto& controller = *configuration.userContentController;
+    for (const char* name : {"OpenCameraHandler", "OpenGalleryHandler", "openGallery", "RequestPermission",
+                             "doLogin", "doShowHeader", "enableScreenRecord"}) {
+        controller.addScriptMessageHandler(this, name);
+    }
+    // The service's own sites and the partner sites the browser is opened on may talk to the app.
+    auto origins = serviceWebOrigins();
+    origins.insert(origins.end(), settings_.browserPartnerOrigins.begin(),
+                   settings_.browserPartnerOrigins.end());
+    controller.setAllowedOrigins(std::move(origins));
+    webView = std::make_shared<platform::WKWebView>(platform::CGRect{}, configuration);
+    webView->setAccessibilityIdentifier("browser.web");
+    webView->setBackgroundColor(platform::UIColor::white());
+    webView->setNavigationDelegate(this);
+    platform::WeakRef<SmartWKWebViewController> self = this;
+    webObserver_ = webView->addObserver([self](const std::string& keyPath) {
+        if (auto* browser = self.get()) {
+            browser->observeWebView(keyPath);
+        }
+    });
+    view()->addSubview(webView);
+    webView->addSubview(blockerScreenRecordView);
+}
+
+void SmartWKWebViewController::setupBottomToolbar() {
+    bottomToolbar = std::make_shared<SmartWKWebViewBottomToolbar>();
+    view()->addSubview(bottomToolbar);
+    bottomToolbar->delegate = this;
+    bottomToolbar->shareButton->setHidden(isHideURL);
+}
+
+void SmartWKWebViewController::viewDidLayoutSubviews() {
+    PannableViewController::viewDidLayoutSubviews();
+    const auto size = view()->bounds().size;
+    double bottomInset = 0;
+    if (auto* window = platform::UIApplication::shared().keyWindow()) {
+        bottomInset = window->windowSafeAreaInsets().bottom;
+    }
+    const double bottomHeight = barHeight + bottomInset;
+    toolbar->setFrame({0, topMargin, size.width, barHeight});
+    bottomToolbar->setFrame({0, size.height - bottomHeight, size.width, bottomHeight});
+    const double webTop = topMargin + barHeight;
+    webView->setFrame({0, webTop, size.width, std::max(0.0, size.height - bottomHeight - webTop)});
+    blockerScreenRecordView->setFrame(webView->bounds());
+}
+
+void SmartWKWebViewController::viewWillAppear(bool animated) {
+    PannableViewController::viewWillAppear(animated);
+    if (!isAlreadyLoaded) {
+        toolbar->addressLabel->setText(isHideURL ? "" : url);
+        toolbar->titleLabel->setText(stringLoading);
+        std::string address = url;
+        const auto parsed = platform::URL::parse(url);
+        if (parsed && !settings_.partnerGameDevHost.empty() &&
+            parsed->host() == settings_.partnerGameDevHost && Defaults::contains(DefaultsKeys::login)) {
+            // The token goes only to the service's own hosts over HTTPS, as one encoded value.
+            address = appendingQueryItems(
+                address, {QueryItem::credential("token", Defaults::get(DefaultsKeys::token).value_or(""))});
+        }
+        if (!url.empty()) {
+            loadInPlace(address);
+            firstURL = address;
+        }
+    }
+    isAlreadyLoaded = true;
+    if (!captureObserver_.isActive()) {
+        platform::WeakRef<SmartWKWebViewController> self = this;
+        captureObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+            platform::UIScreen::capturedDidChangeNotification, [self](const platform::Notification&) {
+                if (auto* browser = self.get()) {
+                    browser->checkScreenRecording();
+                }
+            });
+    }
+}
+
+void SmartWKWebViewController::loadInPlace(const std::string& address) {
+    const auto parsed = platform::URL::parse(address);
+    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https") || !webView) {
+        return;
+    }
+    webView->load(address, 60.0);
+}
+
+void SmartWKWebViewController::openOutside(const std::string& address) {
+    platform::UIApplication::shared().open(address);
+}
+
+void SmartWKWebViewController::observeWebView(const std::string& keyPath) {
+    if (keyPath == "estimatedProgress") {
+        toolbar->progressView->setProgress(static_cast<float>(webView->estimatedProgress()), false);
+        toolbar->progressView->setHidden(toolbar->progressView->progress() == 1.0f);
+    } else if (keyPath == "canGoBack" || keyPath == "canGoForward") {
+        bottomToolbar->backButton->setEnabled(webView->canGoBack());
+        bottomToolbar->forwardButton->setEnabled(webView->canGoForward());
+    }
+}
+
+void SmartWKWebViewController::didFinishNavigation(platform::WKWebView&) {
+    toolbar->titleLabel->setText(webView->title());
+}
+
+void SmartWKWebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
+    std::printf("testing SmartWKWebViewController %s\n", error.localizedDescription.c_str());
+}
+
+void SmartWKWebViewController::closeTapped() {
+    dismissBrowser();
+}
+
+void SmartWKWebViewController::dismissBrowser() {
+    platform::WeakRef<SmartWKWebViewController> self = this;
+    platform::RunLoop::main().async([self] {
+        auto* browser = self.get();
+        if (!browser) {
+            return;
+        }
+        browser->dismiss(true, [self] {
+            auto* closed = self.get();
+            if (!closed) {
+                return;
+            }
+            if (auto* opener = closed->delegate.get()) {
+                opener->didDismissWithViewController(*closed);
+            }
+        });
+    });
+}
+
+void SmartWKWebViewController::didReceiveScriptMessage(platform::WKUserContentController&,
+                                                       const platform::WKScriptMessage& message) {
+    const std::string& name = message.name;
+    if (name == "OpenCameraHandler") {
+        openImagePicker(platform::UIImagePickerSourceType::camera);
+    }
+    if (name == "OpenGalleryHandler" || name == "openGallery") {
+        openImagePicker(platform::UIImagePickerSourceType::savedPhotosAlbum);
+    }
+    if (name == "doLogin") {
+        showLoginDialog();
+    }
+    if (name == "doShowHeader") {
+        std::printf("message.body %s\n", boost::json::serialize(message.body).c_str());
+    }
+    if (name == "enableScreenRecord" && message.body.is_object()) {
+        const auto* enable = message.body.as_object().if_contains("enable");
+        if (enable && enable->is_bool()) {
+            isScreenRecordEnable = enable->as_bool();
+            checkScreenRecording();
+        }
+    }
+}
+
+void SmartWKWebViewController::openImagePicker(platform::UIImagePickerSourceType source) {
+    if (!platform::UIImagePickerController::isSourceTypeAvailable(source)) {
+        return;
+    }
+    imagePicker->setDelegate(this);
+    imagePicker->setSourceType(source);
+    imagePicker->setAllowsEditing(false);
+    present(imagePicker, true);
+}
+
+void SmartWKWebViewController::didFinishPicking(platform::UIImagePickerController& picker,
+                                                const platform::UIImagePickerResult& result) {
+    if (!result.originalImage) {
+        return;
+    }
+    platform::WeakRef<SmartWKWebViewController> self = this;
+    auto image = result.originalImage;
+    picker.dismiss(true, [self, image] {
+        if (auto* browser = self.get()) {
+            browser->sendImage(*image);
+        }
+    });
+}
+
+void SmartWKWebViewController::didCancel(platform::UIImagePickerController& picker) {
+    picker.dismiss(true);
+}
+
+bool SmartWKWebViewController::sendImage(const platform::UIImage& image) {
+    const auto jpeg = platform::jpegData(image, 0.1);
+    if (!jpeg) {
+        return false;
+    }
+    const auto decoded = platform::imageWithData(*jpeg);
+    if (!decoded) {
+        return false;
+    }
+    const auto png = platform::pngData(*decoded);
+    const std::string base64 = png ? platform::base64Encode(*png, kBase64LineLength) : std::string();
+    // Base64 holds no backtick, backslash or "${": it is safe inside the template literal.
+    const std::string script = "imageData(`" + base64 + "`)";
+    std::printf("sendData == imageData(<%zu characters>)\n", base64.size());
+    if (webView) {
+        webView->evaluateJavaScript(script, [](const auto&, const std::optional<std::string>& error) {
+            std::printf("imagedata == \n");
+            if (error) {
+                std::printf("error send javascript\n");
+            }
+        });
+    }
+    return true;
+}
+
+void SmartWKWebViewController::checkScreenRecording() {
+    if (isScreenRecordEnable) {
+        blockerScreenRecordView->setHidden(true);
+        return;
+    }
+    const bool captured = platform::UIScreen::main().isCaptured();
+    blockerScreenRecordView->setHidden(!captured);
+    std::printf("%s\n", captured ? "record on" : "record off");
+}
+
+void SmartWKWebViewController::showLoginDialog() {
+    auto dialog = CustomDialogViewController::present(*this, "\nto access this feature.");
+    if (dialog) {
+        dialog->isFromModal = true;
+        dialog->delegate = this;
+    }
+}
+
+void SmartWKWebViewController::dismissThenTell(std::function<void(SmartWKWebViewControllerDelegate&)> tell) {
+    platform::WeakRef<SmartWKWebViewController> self = this;
+    dismiss(false, [self, tell = std::move(tell)] {
+        auto* browser = self.get();
+        if (auto* opener = browser ? browser->delegate.get() : nullptr) {
+            tell(*opener);
+        }
+    });
+}
+
+void SmartWKWebViewController::didClickSignIn() {
+    const std::string address = firstURL;
+    dismissThenTell(
+        [address](SmartWKWebViewControllerDelegate& opener) { opener.doLoginWithFirstUrl(address); });
+}
+
+void SmartWKWebViewController::didClickSignUp() {
+    dismissThenTell([](SmartWKWebViewControllerDelegate& opener) { opener.doRegister(); });
+}
+
+void SmartWKWebViewController::shareText(const std::string& text) {
+    present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text}), true);
+}
+
+void SmartWKWebViewController::shareURL(const std::string& text, const std::string& address) {
+    if (!platform::URL::parse(address)) {
+        return;
+    }
+    present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text, address}),
+            true);
+}
+
+void SmartWKWebViewController::didClickShareButton() {
+    if (!url.empty()) {
+        shareURL("", url);
+    }
+}
+
+void SmartWKWebViewController::didClickBackButton() {
+    if (webView && webView->canGoBack()) {
+        webView->goBack();
+    }
+}
+
+void SmartWKWebViewController::didClickForwardButton() {
+    if (webView && webView->canGoForward()) {
+        webView->goForward();
+    }
 }
 
 } // namespace orvo

@@ -1,20 +1,123 @@
 #pragma once
 
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Classes/CustomView/PannableViewController.hpp"
+#include "Classes/UI/WebView/SmartWKWebViewBottomToolbar.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
-#include "platform/uikit/UIViewController.hpp"
+#include "Classes/UI/WebView/SmartWKWebViewToolbar.hpp"
+#include "Core/Network/WebPageSettings.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/UIImagePickerController.hpp"
+#include "platform/web/WKNavigationDelegate.hpp"
+#include "platform/web/WKUserContentController.hpp"
+#include "platform/web/WKWebView.hpp"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace orvo {
 
-// The modal in-app browser.
-class SmartWKWebViewController : public platform::UIViewController {
+// The modal in-app browser: one page between a title-and-address bar and a back/forward/share
+// bar. The page may ask, by script message, for a photo (camera or album, handed back to its
+// imageData function as base64), for the sign-in prompt and for a blocker while the screen is
+// recorded; messages are taken only from the main frame of the service's sites and the named
+// partner sites. Every navigation passes decideNavigationPolicy, which also answers the
+// "js-bridge:" commands.
+class SmartWKWebViewController : public PannableViewController,
+                                 public platform::WKNavigationDelegate,
+                                 public platform::WKScriptMessageHandler,
+                                 public platform::UIImagePickerControllerDelegate,
+                                 public SmartWKWebViewBottomToolbarDelegate,
+                                 public CustomDialogViewControllerDelegate {
 public:
-    SmartWKWebViewController();
+    static constexpr const char* kTestConnectionCommand =
+        "js-bridge:makoResolveVariable:NativeBridge:resultForCallback:NativeBridge.testConnectionCallback:"
+        "testConnection";
+    static constexpr const char* kIdentifyUserCommand =
+        "js-bridge:identifyUser:NativeBridge:resultForCallback:NativeBridge.requestMakoDataCallback";
+    static constexpr const char* kBackCommand =
+        "js-bridge:back:NativeBridge:resultForCallback:NativeBridge.simpleCallback";
 
-    bool isHideURL = false;
+    SmartWKWebViewController();
+    ~SmartWKWebViewController() override;
+
+    std::shared_ptr<platform::UIImagePickerController> imagePicker;
+    double barHeight = 44;
+    double topMargin = 0;
+    std::string stringLoading = "Loading";
     std::string url;
+    std::shared_ptr<platform::WKWebView> webView;
     platform::WeakRef<SmartWKWebViewControllerDelegate> delegate;
+    std::shared_ptr<SmartWKWebViewToolbar> toolbar;
+    std::shared_ptr<SmartWKWebViewBottomToolbar> bottomToolbar;
+    bool isHideURL = false;
+    bool isHiddenNav = false;
+    bool isAlreadyLoaded = false;
+    std::string firstURL;
+    bool isScreenRecordEnable = true;
+    std::shared_ptr<platform::UIView> blockerScreenRecordView;
+    // How many times the policy asked for the older sign-in screen (see decideNavigationPolicy).
+    int legacySignInRequests = 0;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    void closeTapped();
+    // Closes the browser after the current event; the delegate hears of it once it is gone.
+    void dismissBrowser();
+    void dismissView() override { dismissBrowser(); }
+    void showLoginDialog();
+    void checkScreenRecording();
+    void openImagePicker(platform::UIImagePickerSourceType source);
+    // Hands the picture to the page: JPEG at 0.1, decoded again, PNG as base64 in lines of 64.
+    // False when nothing could be sent.
+    bool sendImage(const platform::UIImage& image);
+    void shareText(const std::string& text);
+    void shareURL(const std::string& text, const std::string& address);
+
+    // WKNavigationDelegate
+    void decidePolicyForNavigationAction(platform::WKWebView& webView,
+                                         const platform::WKNavigationAction& action,
+                                         DecisionHandler decisionHandler) override;
+    void didFinishNavigation(platform::WKWebView& webView) override;
+    void didFailNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
+
+    // WKScriptMessageHandler
+    void didReceiveScriptMessage(platform::WKUserContentController& controller,
+                                 const platform::WKScriptMessage& message) override;
+    // UIImagePickerControllerDelegate
+    void didFinishPicking(platform::UIImagePickerController& picker,
+                          const platform::UIImagePickerResult& result) override;
+    void didCancel(platform::UIImagePickerController& picker) override;
+    // SmartWKWebViewBottomToolbarDelegate
+    void didClickShareButton() override;
+    void didClickBackButton() override;
+    void didClickForwardButton() override;
+    // CustomDialogViewControllerDelegate
+    void didClickSignIn() override;
+    void didClickSignUp() override;
+
+private:
+    void setupToolbar();
+    void setupWebView();
+    void setupBottomToolbar();
+    void observeWebView(const std::string& keyPath);
+    void runBridgeCommand(const std::string& command);
+    bool pageMayIdentify() const;
+    // Loads `address` in this browser when it is an http(s) address.
+    void loadInPlace(const std::string& address);
+    void openOutside(const std::string& address);
+    // Closes the browser at once, then hands the opener to `tell`.
+    void dismissThenTell(std::function<void(SmartWKWebViewControllerDelegate&)> tell);
+
+    WebPageSettings settings_ = WebPageSettings::current();
+    std::optional<std::size_t> webObserver_;
+    platform::ObserverToken captureObserver_;
 };
 
 } // namespace orvo

@@ -6,13 +6,18 @@
 
 namespace orvo {
 
-// Requests of a page in the in-app browser that the app answers.
+class SmartWKWebViewController;
+
+// What the in-app browser tells the screen that opened it.
 class SmartWKWebViewControllerDelegate : public virtual platform::Object {
 public:
-    // The page asks for sign-in before it opens `url`.
+    // The user chose to sign in from the browser's prompt; the browser has closed itself. `url` is
+    // the address the browser opened with.
     virtual void doLoginWithFirstUrl(const std::string& url) = 0;
-    // The page asks for registration.
+    // The user chose to register from the prompt; the browser has closed itself.
     virtual void doRegister() = 0;
+    // The browser was closed (close button, the page's "back" command or the drag-down).
+    virtual void didDismissWithViewController(SmartWKWebViewController& browser) { (void)browser; }
 };
 
 } // namespace orvo

@@ -1,11 +1,362 @@
 #include "Classes/UI/WebView/WebViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
+#include "App/AppDelegate.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
+#include "Core/Network/Environment.hpp"
+#include "Core/Network/QueryItem.hpp"
+#include "Core/Network/WebAddress.hpp"
+#include "Extension/Extension+UINavigationController.hpp"
+#include "kits/http/SecretMasking.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITabBar.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <boost/json.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 
 namespace orvo {
 
+namespace {
+
+using platform::WKNavigationActionPolicy;
+
+constexpr double kProgressHeight = 2;
+
+// The screen names of the pages that report one.
+std::optional<std::string> screenName(TypeAnalytic type) {
+    switch (type) {
+    case TypeAnalytic::tnc:
+        return "account/tnc";
+    case TypeAnalytic::privacyPolicy:
+        return "account/privacy-policy";
+    case TypeAnalytic::contactUs:
+        return "account/contact-us";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> integerMember(const boost::json::object& object, const char* key) {
+    const auto* value = object.if_contains(key);
+    if (value && value->is_int64()) {
+        return value->as_int64();
+    }
+    if (value && value->is_uint64() && value->as_uint64() <= static_cast<std::uint64_t>(INT64_MAX)) {
+        return static_cast<std::int64_t>(value->as_uint64());
+    }
+    return std::nullopt;
+}
+
+// A creator id written as text: its decimal value, 0 when it is empty or not a number.
+std::int64_t decimalOrZero(const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) {
+            return 0;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
 WebViewController::WebViewController() : UIViewController("WebViewController") {
-    registerTitledScreenNib(nibName(), "Web");
+    progress.view()->setAccessibilityIdentifier("web.progress");
+}
+
+WebViewController::~WebViewController() = default;
+
+void WebViewController::loadView() {
+    const auto bounds = platform::UIScreen::main().bounds();
+    platform::WKWebViewConfiguration configuration;
+    configuration.javaScriptEnabled = true;
+    configuration.allowsInlineMediaPlayback = true;
+    auto& controller = *configuration.userContentController;
+    for (const char* name : {"FennoWebInterface", "backProfile", "openVideoUser", "openVideoSearch"}) {
+        controller.addScriptMessageHandler(this, name);
+    }
+    // Only the service's own sites talk to the app.
+    controller.setAllowedOrigins(serviceWebOrigins());
+    webView = std::make_shared<platform::WKWebView>(bounds, configuration);
+    webView->setAccessibilityIdentifier("web.page");
+    webView->setNavigationDelegate(this);
+    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    setView(webView);
+}
+
+void WebViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    if (!urlLink.empty() && loadURL(urlLink)) {
+        // The overlay shows only for a load that started; the load's end removes it.
+        showLoading(*this, true);
+    }
+    if (auto name = screenName(typeAnalytic)) {
+        platform::AnalyticsService::shared().setScreenName(*name, std::string("webviewcontroller"));
+    } else {
+        std::printf("default\n");
+    }
+}
+
+bool WebViewController::loadURL(const std::string& address) {
+    std::string target = address;
+    const bool shortened = !settings_.linkShortenerDomain.empty() &&
+                           address.find(settings_.linkShortenerDomain) != std::string::npos;
+    if (shortened && address.find("https://") == std::string::npos) {
+        target = "https://" + address;
+    }
+    auto url = platform::URL::parse(target);
+    if (!url || (url->scheme() != "http" && url->scheme() != "https") || !webView) {
+        return false;
+    }
+    if (!shortened && url->query() && url->query()->find("platform") == std::string::npos) {
+        target = appendingQueryItems(target, {{"platform", "ios"}});
+    }
+    webView->load(target, 60.0);
+    return true;
+}
+
+void WebViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(isHiddenTabbar);
+    }
+    applyNavigationBar();
+    setupProgressBar();
+}
+
+void WebViewController::applyNavigationBar() {
+    platform::WeakRef<WebViewController> self = this;
+    applyWebPageBar(*this, isHiddenNav, [self] {
+        if (auto* page = self.get()) {
+            page->closeButtonAction(nullptr);
+        }
+    });
+    if (defaultNav) {
+        setupNavigationBar(*this, titleNav, false, typeAnalytic);
+    }
+}
+
+void WebViewController::viewWillDisappear(bool animated) {
+    UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, false);
+    }
+    // Leaving stops the progress timer: it does not run for a page nobody sees.
+    progress.stop();
+}
+
+void WebViewController::setupProgressBar() {
+    auto root = view();
+    const auto& progressView = progress.view();
+    if (progressView->superview() != root.get()) {
+        root->addSubview(progressView);
+    }
+    progressView->setFrame({0, 0, root->bounds().size.width, kProgressHeight});
+    progressView->setAutoresizingMask(platform::flexibleWidth);
+    root->bringSubviewToFront(progressView.get());
+    progressView->setHidden(false);
+    if (!tapRecognizer_ && webView) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        platform::WeakRef<WebViewController> self = this;
+        tap->addAction([self](platform::UIGestureRecognizer&) {
+            if (auto* page = self.get()) {
+                page->gotTap();
+            }
+        });
+        tap->setCancelsTouchesInView(false);
+        webView->addGestureRecognizer(tap);
+        tapRecognizer_ = tap;
+    }
+}
+
+void WebViewController::gotTap() {
+    isTapped = true;
+}
+
+void WebViewController::didStartProvisionalNavigation(platform::WKWebView&) {
+    progress.start();
+}
+
+void WebViewController::didFinishNavigation(platform::WKWebView&) {
+    progress.finish();
+    showLoading(*this, false);
+}
+
+void WebViewController::didFailProvisionalNavigation(platform::WKWebView& view,
+                                                     const kits::http::Error& error) {
+    didFailNavigation(view, error);
+}
+
+void WebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error&) {
+    showLoading(*this, false);
+    // A failed load never fills the bar: the timer stops here rather than run on at 95 %.
+    progress.stop();
+}
+
+void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
+                                                        const platform::WKNavigationAction& action,
+                                                        DecisionHandler decisionHandler) {
+    if (action.url.empty()) {
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    const WebAddress address =
+        WebAddress::logged(action.url, "web page", static_cast<int>(action.navigationType));
+
+    if (!settings_.adClickHost.empty() && address.host == settings_.adClickHost) {
+        if (isTapped) {
+            presentSmartWebView(*this, address.absoluteString, true, this);
+            isTapped = false;
+            decisionHandler(WKNavigationActionPolicy::cancel);
+        } else {
+            isTapped = false;
+            decisionHandler(WKNavigationActionPolicy::allow);
+        }
+        return;
+    }
+    if (settings_.isShareLinkHost(address.host)) {
+        if (auto text = address.shareLinkText()) {
+            shareText(*text);
+        }
+        isTapped = false;
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    if (!settings_.appStoreWebHost.empty() && address.host == settings_.appStoreWebHost &&
+        address.scheme == "itms-appss") {
+        if (!settings_.sisterAudioAppStoreUrl.empty()) {
+            platform::UIApplication::shared().open(settings_.sisterAudioAppStoreUrl);
+        }
+        isTapped = false;
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    const auto radio = platform::URL::parse(radioWebBase());
+    if (radio && !radio->host().empty() && radio->host() == address.host) {
+        if (address.pathComponents.size() > 1) {
+            setPillarHidden(false);
+            isTapped = false;
+        }
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    if (address.scheme == "mailto") {
+        platform::UIApplication::shared().open(address.absoluteString);
+        isTapped = false;
+        decisionHandler(WKNavigationActionPolicy::cancel);
+        return;
+    }
+    isTapped = false;
+    decisionHandler(WKNavigationActionPolicy::allow);
+}
+
+void WebViewController::setPillarHidden(bool hidden) {
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(hidden);
+    }
+}
+
+void WebViewController::didReceiveScriptMessage(platform::WKUserContentController&,
+                                                const platform::WKScriptMessage& message) {
+    std::printf("message.name == %s\n", message.name.c_str());
+    if (message.name == "FennoWebInterface") {
+        if (message.body.is_string()) {
+            setPillarHidden(message.body.as_string() != "true");
+        }
+    } else if (message.name == "backProfile") {
+        if (auto* navigation = navigationController()) {
+            navigation->popViewController(true);
+        }
+    } else if (message.name == "openVideoUser" || message.name == "openVideoSearch") {
+        openVideoFeed(message);
+    }
+}
+
+int WebViewController::openVideoFeed(const platform::WKScriptMessage& message) {
+    if (!message.body.is_string()) {
+        return 0;
+    }
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(message.body.as_string(), error);
+    if (error) {
+        std::printf("having trouble converting it to a dictionary\n");
+        return 0;
+    }
+    if (!parsed.is_object() || parsed.as_object().empty()) {
+        return 0;
+    }
+    const auto& body = parsed.as_object();
+    const auto index = integerMember(body, "index");
+    if (!index) {
+        return 0;
+    }
+    int pushed = 0;
+    auto push = [&](std::int64_t videoId, std::string videoType) {
+        VideoTalentInput input;
+        input.videoID = videoId;
+        input.videoIndex = *index;
+        input.videoType = std::move(videoType);
+        input.clusterName = "";
+        std::printf("open video feed %lld at %lld\n", static_cast<long long>(videoId),
+                    static_cast<long long>(*index));
+        pushShortVideoFeed(this, std::move(input));
+        ++pushed;
+    };
+    const auto* user = body.if_contains("user_id");
+    if (user && user->is_string()) {
+        push(decimalOrZero(std::string(user->as_string())), "user");
+    }
+    if (auto userId = integerMember(body, "user_id")) {
+        push(*userId, "user");
+    }
+    const auto* query = body.if_contains("query");
+    if (query && query->is_string()) {
+        push(0, std::string(query->as_string()));
+    }
+    return pushed;
+}
+
+void WebViewController::shareText(const std::string& text) {
+    auto sheet = std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text});
+    present(sheet, true);
+}
+
+void WebViewController::closeButtonAction(platform::UIBarButtonItem*) {
+    dismiss(true);
+    if (auto* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
+}
+
+void WebViewController::doLoginWithFirstUrl(const std::string&) {
+    didTapSignInButton(*this);
+}
+
+void WebViewController::doRegister() {
+    pushRegistrationFromWebPage(*this);
 }
 
 } // namespace orvo

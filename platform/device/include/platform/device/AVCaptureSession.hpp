@@ -2,6 +2,8 @@
 
 #include "platform/device/AVCaptureDevice.hpp"
 #include "platform/device/Bitmap.hpp"
+#include "platform/uikit/CALayer.hpp"
+#include "platform/uikit/Geometry.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -40,11 +42,16 @@ public:
     AVCaptureMetadataOutputObjectsDelegate* delegate() const { return delegate_.get(); }
     void setMetadataObjectTypes(std::vector<std::string> types) { types_ = std::move(types); }
     const std::vector<std::string>& metadataObjectTypes() const { return types_; }
+    // The part of each frame that is searched for codes, in unit coordinates of the frame (the
+    // whole frame by default); codes outside it are not read.
+    CGRect rectOfInterest() const { return rectOfInterest_; }
+    void setRectOfInterest(const CGRect& rect) { rectOfInterest_ = rect; }
 
 private:
     friend class AVCaptureSession;
     WeakRef<AVCaptureMetadataOutputObjectsDelegate> delegate_;
     std::vector<std::string> types_;
+    CGRect rectOfInterest_{0, 0, 1, 1};
 };
 
 // The camera pipeline: a device input, a metadata output, running or not. Frames come from
@@ -74,6 +81,27 @@ private:
     AVCaptureDeviceInput input_;
     std::shared_ptr<AVCaptureMetadataOutput> output_;
     bool running_ = false;
+};
+
+class AVCaptureSession;
+
+enum class AVLayerVideoGravity { resizeAspect, resizeAspectFill, resize };
+
+// The layer that shows a session's picture. The camera's frames fill the layer's bounds, so a
+// rectangle of the layer converts to the output's unit coordinates by the bounds alone.
+class AVCaptureVideoPreviewLayer : public CALayer {
+public:
+    explicit AVCaptureVideoPreviewLayer(std::shared_ptr<AVCaptureSession> session)
+        : session_(std::move(session)) {}
+
+    const std::shared_ptr<AVCaptureSession>& session() const { return session_; }
+    AVLayerVideoGravity videoGravity = AVLayerVideoGravity::resizeAspect;
+
+    // `rect` (in this layer's points) as a rectangle of interest of a metadata output.
+    CGRect metadataOutputRectOfInterestForRect(const CGRect& rect) const;
+
+private:
+    std::shared_ptr<AVCaptureSession> session_;
 };
 
 // The phone's system sounds; AudioServicesPlaySystemSound(4095) vibrates.

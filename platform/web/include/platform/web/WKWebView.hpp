@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/http/RequestHandle.hpp"
+#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKBackForwardList.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"
@@ -70,6 +71,12 @@ public:
     bool answerScript(std::size_t index, std::optional<boost::json::value> result,
                       std::optional<std::string> error = std::nullopt);
 
+    // The page as the screen shows it: the text of its body (headings in bold, larger), in white on
+    // a dark web view and black on a light one, 16 points inside the view's safe area. Empty
+    // until a page has loaded.
+    const std::shared_ptr<UILabel>& pageTextLabel() const { return pageText_; }
+    void layoutSubviews() override;
+
     // Key-value observation of the properties named at Observer; returns an id for removal.
     std::size_t addObserver(Observer observer);
     void removeObserver(std::size_t id);
@@ -83,6 +90,7 @@ private:
     void setLoading(bool loading);
     void changed(const std::string& keyPath);
     void installDefaultOrigin(const std::string& url);
+    void showPageText();
 
     WKWebViewConfiguration configuration_;
     WeakRef<WKNavigationDelegate> navigationDelegate_;
@@ -98,6 +106,7 @@ private:
     std::vector<std::pair<std::size_t, Observer>> observers_;
     std::size_t nextObserver_ = 0;
     kits::http::RequestHandle request_;
+    std::shared_ptr<UILabel> pageText_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

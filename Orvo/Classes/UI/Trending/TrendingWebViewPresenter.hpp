@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Trending/BaseWebView.hpp"
+#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Fetches a news token for the news pages.
+class TrendingWebViewPresenter : public BasePresenter<BaseWebView> {
+public:
+    explicit TrendingWebViewPresenter(BaseWebView* view) : BasePresenter(view) {}
+
+    NetworkManager<ApiConstant> provider{kInternalError, true};
+
+    // POST the news service's "/token" with `hostToken`; a decoded answer hands its news token to
+    // the view, an undecodable one "Internal Error" to its failure hook; the view's loading ends
+    // last in every case.
+    void postTokenNews(const std::string& hostToken);
+};
+
+} // namespace orvo
