@@ -39,6 +39,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
+#include "Classes/UI/Story/IGStoryPreviewController.hpp"
 
 #include <utility>
 
@@ -239,6 +240,11 @@ ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
     return std::make_shared<RectangleMediumViewController>();
+}
+
+std::shared_ptr<IGStoryPreviewController>
+ModuleBuilder::createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex) {
+    return std::make_shared<IGStoryPreviewController>(std::move(stories), handPickedStoryIndex);
 }
 
 } // namespace orvo

@@ -35,6 +35,8 @@ class GenderViewController;
 class HomeNewViewController;
 class HomeTalentDetailViewController;
 class HomeTalentViewController;
+class IGStories;
+class IGStoryPreviewController;
 class InterestNewViewController;
 class LiveEventHomeViewController;
 class LoginNewViewController;
@@ -179,6 +181,10 @@ public:
 
     // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
     static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
+
+    // The full-screen story viewer on its own copy of the stories, opening at the tapped story.
+    static std::shared_ptr<IGStoryPreviewController>
+    createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex);
 };
 
 } // namespace orvo
