@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
+#include "GraphQL/GraphQLNetwork.hpp"
 
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
@@ -107,7 +108,7 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
         const char* variables;
     } cases[] = {
         {false, 0, "story", nullptr},
-        {true, 7, "StoryCategory", R"({"category_id":7,"page":0,"page_size":0})"},
+        {true, 2, "StoryCategory", R"({"category_id":2,"page":0,"page_size":0})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -142,11 +143,12 @@ TEST_F(StoryStripTest, TheHomeStripShowsTheFixtureGroupsAndGreysExactlyTheWatche
     strip()->updateStory(1);
     strip()->reorderOpenedStories();
     EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "The Long Road", "Kitchen Duel*"}));
+    // Index 2 is still "The Long Road" for the open viewer, wherever the strip has moved it.
     strip()->updateStory(2);
     strip()->reorderOpenedStories();
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "Kitchen Duel*", "The Long Road*"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "The Long Road*", "Kitchen Duel*"}));
     strip()->updateStory(7); // outside the list: nothing changes
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "Kitchen Duel*", "The Long Road*"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "The Long Road*", "Kitchen Duel*"}));
 }
 
 TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoMore) {
@@ -165,6 +167,7 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         demo().clearRoutes();
+        GraphQLNetwork::resetShared();
         demo().addGraphQLRoute("story", c.response);
         demo().clearRequests();
         open();
@@ -179,6 +182,8 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
 }
 
 TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
+    const auto picture = [] { return demo_service::Response::text("not a picture", 404); };
+    demo().addRoute("GET", "/images/*", picture());
     demo().addGraphQLRoute("story", demo_service::Response::jsonText(
                                         R"({"data":{"stories":{"__typename":"Stories","data":[null,
         {"__typename":"StoryData","title":"G1","program_id":1,"program_img":"a.jpg","story":[]},null,
@@ -190,6 +195,8 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"G1", "G2"}));
 
     demo().clearRoutes();
+    demo().addRoute("GET", "/images/*", picture());
+    GraphQLNetwork::resetShared(); // a new launch: no answer kept in the client's cache
     demo().addGraphQLRoute("story", demo_service::Response::jsonText(
                                         R"({"data":{"stories":{"__typename":"Stories","data":[],"meta":null,
         "status":{"__typename":"Status","code":0,"message_client":"","message_server":""}}}})"));

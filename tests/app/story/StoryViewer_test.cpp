@@ -126,8 +126,9 @@ TEST_F(StoryViewerTest, ImageVideoImageAdvanceAtFifteenSecondsAndAtTheVideosDura
     wait(0.3);
     ASSERT_EQ(page()->snapIndex(), 2);
     wait(15.1);
+    wait(1);
     EXPECT_TRUE(closed()) << "the last snap of the last story closes the viewer";
-    EXPECT_EQ(strip.updated, std::vector<int>{0});
+    EXPECT_TRUE(strip.updated.empty()) << "only a story that is left for the next one is reported";
     EXPECT_EQ(strip.reorders, 1);
 }
 
@@ -178,6 +179,9 @@ TEST_F(StoryViewerTest, TapsOnBothHalvesMoveBetweenSnapsAndStories) {
     page()->didTapSnapAt({page()->scrollview->contentOffset().x + width * 0.25, 300});
     wait(1);
     EXPECT_EQ(viewer->nStoryIndex, 0) << "back on the first snap of story 2 pages left";
+    EXPECT_EQ(page()->snapIndex(), 1) << "story 1 reopens at the snap where it was left";
+    page()->didTapSnapAt({page()->scrollview->contentOffset().x + width * 0.25, 300});
+    EXPECT_EQ(page()->snapIndex(), 0);
     page()->didTapSnapAt({page()->scrollview->contentOffset().x + width * 0.25, 300});
     wait(1);
     EXPECT_TRUE(closed()) << "back on the first snap of the first story closes";

@@ -714,11 +714,8 @@ void IGStoryPreviewCell::didTapDetailButton() {
     if (viewer == nullptr) {
         return;
     }
-    const auto item = contentFor(*localSnap, story_.get());
-    viewer->dismissViewer();
-    if (item.contentType != rawValue(SwipeType::DEFAULT)) {
-        viewer->openSnapContent(item);
-    }
+    // The viewer closes (and this page with it), then hands the item to the strip.
+    viewer->openSnapContent(contentFor(*localSnap, story_.get()));
 }
 
 void IGStoryPreviewCell::didTapCloseButton() {

@@ -12,6 +12,7 @@
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILongPressGestureRecognizer.hpp"
+#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
@@ -36,7 +37,8 @@ public:
     static constexpr double kImageSnapSeconds = 15;
     static constexpr double kForegroundSnapSeconds = 5;
 
-    explicit IGStoryPreviewCell(const platform::CGRect& frame = {});
+    // Pages are screen-sized; the collection view makes them without a frame.
+    explicit IGStoryPreviewCell(const platform::CGRect& frame = platform::UIScreen::main().bounds());
     ~IGStoryPreviewCell() override;
 
     platform::WeakRef<StoryPreviewProtocol> delegate;

@@ -321,9 +321,6 @@ void IGStoryPreviewController::didCompletePreview() {
         handPickedStoryIndex = 0;
         snapsCollectionView->scrollToItem({0, nStoryIndex}, platform::scrollPositionRight, true);
     } else {
-        if (auto* strip = storyDelegate.get()) {
-            strip->updateStory(k);
-        }
         if (isStoryLineUp) {
             sendCompleteContent();
         }
@@ -355,8 +352,15 @@ void IGStoryPreviewController::dismissViewer() {
 }
 
 void IGStoryPreviewController::openSnapContent(const LandscapeLargeCollectionCellEntity& item) {
-    if (auto* strip = storyDelegate.get()) {
-        strip->openContent(item);
+    // The dismissal may release this viewer: only copies are used after it.
+    const auto strip = storyDelegate;
+    const auto content = item;
+    dismissViewer();
+    if (content.contentType == rawValue(SwipeType::DEFAULT)) {
+        return;
+    }
+    if (auto* target = strip.get()) {
+        target->openContent(content);
     }
 }
 

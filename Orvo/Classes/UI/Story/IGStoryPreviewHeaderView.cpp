@@ -37,7 +37,13 @@ IGStoryPreviewHeaderView::IGStoryPreviewHeaderView(const platform::CGRect& frame
     lastUpdatedLabel = std::make_shared<platform::UILabel>();
     lastUpdatedLabel->setTextColor(platform::UIColor::white());
     closeButton = std::make_shared<platform::UIButton>(platform::CGRect{width - 48, 41, 48, 24});
-    closeButton->setImage(platform::UIImage::named("ic_close_story"));
+    if (auto image = platform::UIImage::named("ic_close_story")) {
+        closeButton->setImage(image);
+    } else {
+        // Without the artwork the button shows a cross.
+        closeButton->setTitle(std::string("\u2715"));
+        closeButton->setTitleColor(platform::UIColor::white());
+    }
     closeButton->setAccessibilityIdentifier("story.close");
     closeButton->addTarget(this, &IGStoryPreviewHeaderView::didTapClose, platform::touchUpInside);
     addSubview(closeButton);

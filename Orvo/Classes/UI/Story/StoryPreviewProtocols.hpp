@@ -18,7 +18,8 @@ public:
     virtual void moveToPreviousStory() = 0;
     // The close or action button closes the viewer.
     virtual void dismissViewer() = 0;
-    // A snap's action: the viewer hands the content to the strip that opened it.
+    // A snap's action: the viewer closes, then hands the content (unless its type is "default") to
+    // the strip that opened it.
     virtual void openSnapContent(const LandscapeLargeCollectionCellEntity& item) = 0;
 };
 
