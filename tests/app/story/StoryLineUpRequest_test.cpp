@@ -25,7 +25,8 @@ class StoryLineUpRequestTest : public support::AppServiceFixture {};
 
 TEST_F(StoryLineUpRequestTest, RequestsTheHomePagesStoriesAndJudgesTheAnswer) {
     Defaults::set(DefaultsKeys::token, std::string("visitor-token"));
-    const std::string ok = R"({"status":{"code":0,"message_client":"","message_server":""},"data":[{"program_id":7}]})";
+    const std::string ok =
+        R"({"status":{"code":0,"message_client":"","message_server":""},"data":[{"program_id":7}]})";
     const struct {
         const char* name;
         demo_service::Response response;

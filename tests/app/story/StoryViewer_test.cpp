@@ -187,6 +187,22 @@ TEST_F(StoryViewerTest, TapsOnBothHalvesMoveBetweenSnapsAndStories) {
     EXPECT_TRUE(closed()) << "back on the first snap of the first story closes";
 }
 
+TEST_F(StoryViewerTest, TheLastSnapPagesToTheNextStoryThenCloses) {
+    open({viewerStory("7", {viewerSnap("1", false)}), viewerStory("8", {viewerSnap("3", false)})});
+    wait(15.1);
+    wait(0.5);
+    ASSERT_EQ(viewer->nStoryIndex, 1);
+    ASSERT_EQ(page()->story()->internalIdentifier, "8");
+    EXPECT_EQ(strip.updated, std::vector<int>{0});
+    EXPECT_EQ(strip.reorders, 1);
+    wait(14);
+    EXPECT_FALSE(closed());
+    wait(1.5);
+    wait(1);
+    EXPECT_TRUE(closed()) << "the next story plays its 15 seconds, then the viewer closes";
+    EXPECT_EQ(strip.reorders, 2);
+}
+
 TEST_F(StoryViewerTest, AFifteenSnapStoryTimesSnapTwelve) {
     std::vector<std::shared_ptr<IGSnap>> snaps;
     for (int i = 0; i < 15; ++i) {

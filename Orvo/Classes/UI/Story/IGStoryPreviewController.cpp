@@ -300,6 +300,33 @@ void IGStoryPreviewController::scrollViewDidEndDragging(platform::UIScrollView&,
     }
 }
 
+// After a page turn made in code, the page that came on screen plays, unless its appearance
+// started it already.
+void IGStoryPreviewController::scrollViewDidEndScrollingAnimation(platform::UIScrollView&) {
+    platform::WeakRef<IGStoryPreviewController> self(this);
+    platform::RunLoop::main().async([self] {
+        if (auto* viewer = self.get()) {
+            viewer->settleVisiblePage();
+        }
+    });
+}
+
+void IGStoryPreviewController::settleVisiblePage() {
+    snapsCollectionView->layoutIfNeeded();
+    auto* page = visiblePage();
+    if (page == nullptr || !page->story() || page->story()->isCompletelyVisible || dismissed_) {
+        return;
+    }
+    for (auto* other : sortedPages()) {
+        if (other != page) {
+            other->videoSnapIndex = other->snapIndex();
+            other->stopVideoSnap();
+        }
+    }
+    page->story()->isCompletelyVisible = true;
+    page->startProgressors();
+}
+
 void IGStoryPreviewController::closeLater() {
     platform::WeakRef<IGStoryPreviewController> self(this);
     platform::RunLoop::main().asyncAfter(0.2, [self] {

@@ -65,6 +65,7 @@ public:
                               platform::UICollectionViewCell& cell, platform::IndexPath indexPath) override;
     void scrollViewWillBeginDragging(platform::UIScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
+    void scrollViewDidEndScrollingAnimation(platform::UIScrollView& scrollView) override;
 
     // StoryPreviewProtocol
     void didCompletePreview() override;
@@ -89,6 +90,7 @@ private:
     void firstScroll();
     void stopEverything();
     void closeLater();
+    void settleVisiblePage();
     const graphql::StoryData* currentGroup() const;
     void sendCompleteContent();
 
