@@ -337,11 +337,13 @@ void IGStoryPreviewController::closeLater() {
 }
 
 void IGStoryPreviewController::didCompletePreview() {
+    // Closing may release this viewer: the strip is reached through a copy afterwards.
+    const auto strip = storyDelegate;
     const int k = currentStoryIndex();
     if (k + 1 < itemCount()) {
         // The strip marks the group that ended.
-        if (auto* strip = storyDelegate.get()) {
-            strip->updateStory(k);
+        if (auto* target = strip.get()) {
+            target->updateStory(k);
         }
         story_copy = stories->story(k);
         nStoryIndex = k + 1;
@@ -353,8 +355,8 @@ void IGStoryPreviewController::didCompletePreview() {
         }
         dismissViewer();
     }
-    if (auto* strip = storyDelegate.get()) {
-        strip->reorderOpenedStories();
+    if (auto* target = strip.get()) {
+        target->reorderOpenedStories();
     }
 }
 
