@@ -8,9 +8,15 @@
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewRenderer.hpp"
+
+#include "TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -238,6 +244,34 @@ TEST_F(StoryViewerTest, ClickHereOpensTheSnapsContentThroughTheStrip) {
     EXPECT_EQ(strip.opened[0].programId, 101);
     EXPECT_EQ(strip.opened[0].contentType, "program");
     EXPECT_EQ(strip.opened[0].permalink, "https://www.orvo.example/program/101");
+}
+
+// The page as a person sees it: the picture under the bars, the author and the action button.
+// ORVO_STORY_VIEWER_PNG=path writes the screen as a picture (docs/images/story-viewer.png).
+TEST_F(StoryViewerTest, APageShowsItsPictureUnderTheBarsWithTheAuthorAndTheAction) {
+    std::ifstream in(ORVO_SOURCE_DIR "/demo-service/fixtures/images/posters/poster-2.jpg", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto snap = viewerSnap("11", false, SwipeType::PROGRAM);
+    IGCache::shared().insert(IGURLSession::encodedAddress(snap->url), platform::UIImage::decode(bytes));
+    snap->colorCode = "#282828";
+    auto story = viewerStory("101", {snap, viewerSnap("12", false), viewerSnap("13", false)});
+    story->user->name = {"", "Harbour Lights", "Harbour Lights", "Harbour Lights"};
+    std::ifstream avatar(ORVO_SOURCE_DIR "/demo-service/fixtures/images/avatars/avatar-1.png",
+                         std::ios::binary);
+    story->user->picture = "https://static.orvo.example/images/100program/portrait/101.jpg";
+    IGCache::shared().insert(IGURLSession::encodedAddress(story->user->picture),
+                             platform::UIImage::decode(std::string((std::istreambuf_iterator<char>(avatar)),
+                                                                   std::istreambuf_iterator<char>())));
+    open({story});
+    wait(6);
+    EXPECT_EQ(page()->storyHeaderView->snaperNameLabel->text(), "Harbour Lights");
+    EXPECT_EQ(page()->storyHeaderView->getProgressView().subviews().size(), 6u)
+        << "a track and a bar per snap";
+    EXPECT_NE(page()->clickHereButton->superview(), nullptr);
+    if (const char* path = std::getenv("ORVO_STORY_VIEWER_PNG")) {
+        platform::ViewRenderer renderer;
+        EXPECT_EQ(renderer.writePng(renderer.renderScreen(), path), "");
+    }
 }
 
 TEST(StorySnapContent, ContentItemTable) {
