@@ -5,6 +5,7 @@
 #include "App/DeepLink/URLSchemeManager.hpp"
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
+#include "Classes/UI/Story/Loader/IGCache.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
@@ -18,6 +19,7 @@ void resetSharedInstances() {
     orvo::CoreDataUtil::resetShared();
     orvo::UploadService::resetShared();
     orvo::CommonHelper::resetShared();
+    orvo::IGCache::shared().removeAll();
     resetPlatformSharedInstances();
 }
 

@@ -45,6 +45,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
+#include "Classes/UI/Story/IGStoryPreviewController.hpp"
 
 #include <utility>
 
@@ -269,6 +270,11 @@ std::shared_ptr<ItemCatchUpTVPresenter> ModuleBuilder::createItemCatchUpTVPresen
 
 std::shared_ptr<ContactUsViewController> ModuleBuilder::createContactUsModule() {
     return std::make_shared<ContactUsViewController>();
+}
+
+std::shared_ptr<IGStoryPreviewController>
+ModuleBuilder::createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex) {
+    return std::make_shared<IGStoryPreviewController>(std::move(stories), handPickedStoryIndex);
 }
 
 } // namespace orvo

@@ -36,6 +36,8 @@ class GenderViewController;
 class HomeNewViewController;
 class HomeTalentDetailViewController;
 class HomeTalentViewController;
+class IGStories;
+class IGStoryPreviewController;
 class InterestNewViewController;
 class ItemsViewController;
 class ItemCatchUpTVPresenter;
@@ -204,6 +206,10 @@ public:
 
     // The contact form (its presenter is made when its view loads).
     static std::shared_ptr<ContactUsViewController> createContactUsModule();
+
+    // The full-screen story viewer on its own copy of the stories, opening at the tapped story.
+    static std::shared_ptr<IGStoryPreviewController>
+    createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex);
 };
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <any>
@@ -17,6 +18,12 @@ public:
     virtual void didSelectGenre(int genreId, const std::string& genreName) { (void)genreId, (void)genreName; }
     virtual void didUpdateStories() {}
     virtual void didSeeStory(int index) { (void)index; }
+
+    // The story viewer and strips: a snap's action opens its content; a story group ended (the
+    // strip marks the group at `index` watched, then moves watched groups back and reloads).
+    virtual void openContent(const LandscapeLargeCollectionCellEntity& entity) { (void)entity; }
+    virtual void updateStory(int index) { (void)index; }
+    virtual void reorderOpenedStories() {}
 };
 
 } // namespace orvo

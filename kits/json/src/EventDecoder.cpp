@@ -151,7 +151,7 @@ private:
 
     // Past the optionals around a present value.
     static Slot present(Slot slot) {
-        while (slot.shape->kind == ShapeKind::optional) {
+        while (slot.shape->kind == ShapeKind::optional || slot.shape->kind == ShapeKind::shared) {
             slot.out = slot.shape->emplace(slot.out);
             slot.shape = slot.shape->inner;
         }

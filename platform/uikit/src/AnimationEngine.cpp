@@ -4,6 +4,7 @@
 #include "platform/uikit/CALayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::detail {
 
@@ -40,9 +41,56 @@ std::uint64_t AnimationEngine::start(double seconds, std::function<void(bool)> c
         ++pending.transaction->pending;
     }
     std::uint64_t id = pending.id;
-    pending.timer = RunLoop::main().scheduleTimer(seconds, false, [this, id](Timer&) { finish(id, true); });
+    schedule(pending, seconds);
     pending_.push_back(std::move(pending));
     return id;
+}
+
+void AnimationEngine::schedule(Pending& pending, double seconds) {
+    std::uint64_t id = pending.id;
+    pending.remaining = seconds;
+    pending.startedAt = RunLoop::main().now();
+    pending.timer = RunLoop::main().scheduleTimer(seconds, false, [this, id](Timer&) { finish(id, true); });
+}
+
+AnimationEngine::LayerTiming AnimationEngine::timing(const CALayer& layer) const {
+    for (const auto& [ref, timing] : timings_)
+        if (ref.get() == &layer)
+            return timing;
+    return {};
+}
+
+void AnimationEngine::setTiming(CALayer& layer, LayerTiming timing) {
+    std::erase_if(timings_, [](const auto& entry) { return entry.first.get() == nullptr; });
+    const double before = this->timing(layer).speed;
+    auto found = std::find_if(timings_.begin(), timings_.end(),
+                              [&](const auto& entry) { return entry.first.get() == &layer; });
+    if (found == timings_.end())
+        timings_.push_back({WeakRef<CALayer>(&layer), timing});
+    else
+        found->second = timing;
+    if (before != timing.speed)
+        layerTimingChanged(layer);
+}
+
+void AnimationEngine::layerTimingChanged(CALayer& layer) {
+    const double speed = timing(layer).speed;
+    const double now = RunLoop::main().now();
+    for (Pending& p : pending_) {
+        bool onLayer = std::any_of(p.changes.begin(), p.changes.end(),
+                                   [&](const Change& c) { return c.layer.get() == &layer; });
+        if (!onLayer)
+            continue;
+        if (speed == 0 && !p.frozen) {
+            if (auto timer = p.timer.lock())
+                timer->invalidate();
+            p.remaining = std::max(0.0, p.remaining - (now - p.startedAt));
+            p.frozen = true;
+        } else if (speed != 0 && p.frozen) {
+            p.frozen = false;
+            schedule(p, p.remaining / std::abs(speed));
+        }
+    }
 }
 
 AnimationEngine::Pending* AnimationEngine::find(std::uint64_t id) {
@@ -184,6 +232,7 @@ void AnimationEngine::reset() {
     recording_.clear();
     transactions_.clear();
     immediateLayerAnimations_.clear();
+    timings_.clear();
     withoutAnimation_ = 0;
     mode_ = UIAnimationMode::immediate;
 }

@@ -32,6 +32,18 @@ public:
     // A layer property changed; inside an animation block it becomes part of that animation and
     // interrupts an earlier animation of the same property.
     void noteChange(CALayer& layer, const char* key);
+    // The layer's speed changed: its running animations freeze at speed 0 and go on from where
+    // they stood at any other speed.
+    void layerTimingChanged(CALayer& layer);
+
+    struct LayerTiming {
+        double speed = 1;
+        double timeOffset = 0;
+        double beginTime = 0;
+    };
+    // The layer's timing (the defaults for a layer never given one).
+    LayerTiming timing(const CALayer& layer) const;
+    void setTiming(CALayer& layer, LayerTiming timing);
     // Stops the animations running on the layer; their completions hear "not finished".
     void cancel(CALayer& layer);
     // Runs `finish` at once, or after `duration` on the run loop's clock; counts as an animation
@@ -65,11 +77,15 @@ private:
         bool finished = true;
         std::weak_ptr<Timer> timer;
         std::shared_ptr<Transaction> transaction;
+        double remaining = 0; // seconds of the animation still to run when it last (re)started
+        double startedAt = 0; // when the timer for `remaining` was set
+        bool frozen = false;
     };
 
     AnimationEngine() = default;
     std::uint64_t start(double seconds, std::function<void(bool)> completion);
     void finish(std::uint64_t id, bool finished);
+    void schedule(Pending& pending, double seconds);
     Pending* find(std::uint64_t id);
     void transactionAnimationEnded(const std::shared_ptr<Transaction>& transaction);
 
@@ -80,6 +96,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::vector<std::shared_ptr<Transaction>> transactions_;
     std::vector<std::pair<WeakRef<CALayer>, std::weak_ptr<CAAnimation>>> immediateLayerAnimations_;
+    std::vector<std::pair<WeakRef<CALayer>, LayerTiming>> timings_;
 };
 
 } // namespace platform::detail

@@ -82,7 +82,9 @@ struct ContentCase {
 orvo::AllStoryItemModel storyGroup() {
     orvo::AllStoryItemModel group;
     group.programTitle = "Morning Show";
-    group.story = std::vector<orvo::AllStoryItemDetailModel>{{"Snap one"}, {std::nullopt}};
+    orvo::AllStoryItemDetailModel first;
+    first.title = "Snap one";
+    group.story = std::vector<orvo::AllStoryItemDetailModel>{first, orvo::AllStoryItemDetailModel{}};
     return group;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CAMediaTiming.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "support/UIKitFixture.hpp"
@@ -91,6 +92,50 @@ TEST_F(Animation, ChangesWithoutAnimationAreNotPartOfOne) {
     EXPECT_TRUE(finished.empty()); // nothing of it ran on the layer, so nothing was stopped
     RunLoop::main().advance(0.3);
     EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(Animation, LayerSpeedZeroFreezesARunningAnimationAndResumesWhereItStood) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        10, 0, curveLinear,
+        [&] {
+            view->setFrame({0, 0, 300, 100});
+        },
+        record());
+    RunLoop::main().advance(4);
+    CALayer& layer = *view->layer();
+    // Pause as a progress bar does: freeze the local time where it stands.
+    const double pausedAt = convertTime(layer, CACurrentMediaTime());
+    setSpeed(layer, 0);
+    setTimeOffset(layer, pausedAt);
+    EXPECT_DOUBLE_EQ(convertTime(layer, CACurrentMediaTime() + 100), pausedAt) << "local time stands still";
+    RunLoop::main().advance(20);
+    EXPECT_TRUE(finished.empty()) << "a frozen animation does not end";
+    // Resume: local time goes on from the paused value.
+    const double paused = timeOffset(layer);
+    setSpeed(layer, 1);
+    setTimeOffset(layer, 0);
+    setBeginTime(layer, 0);
+    setBeginTime(layer, convertTime(layer, CACurrentMediaTime()) - paused);
+    EXPECT_DOUBLE_EQ(convertTime(layer, CACurrentMediaTime()), paused);
+    RunLoop::main().advance(5.9);
+    EXPECT_TRUE(finished.empty());
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(finished, std::vector<bool>{true}) << "it ends the paused time late, with no jump";
+}
+
+TEST_F(Animation, RemovingTheAnimationsOfAFrozenLayerReportsNotFinished) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    UIView::animate(
+        3, 0, curveLinear,
+        [&] {
+            view->setFrame({0, 0, 50, 100});
+        },
+        record());
+    setSpeed(*view->layer(), 0);
+    setSpeed(*view->layer(), 1);
+    view->layer()->removeAllAnimations();
+    EXPECT_EQ(finished, std::vector<bool>{false});
 }
 
 } // namespace

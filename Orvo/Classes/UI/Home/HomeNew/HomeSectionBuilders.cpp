@@ -1,10 +1,14 @@
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
 
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSpacerSectionController.hpp"
 #include "Classes/UI/Home/Horizontal/HomeHorizontalCellSectionController.hpp"
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupColCell.hpp"
@@ -49,6 +53,17 @@ Builder stickyBuilder() {
     };
 }
 
+// The story strip asks the home page's story query, or the category's on a category page.
+Builder storyBuilder() {
+    return [](HomeNewSectionControllerDelegate* home) {
+        auto* page = dynamic_cast<HomeNewViewController*>(home);
+        const auto* presenter = page != nullptr ? page->presenter.get() : nullptr;
+        const bool isSubCategory = presenter != nullptr && presenter->isSubcategory;
+        const std::int64_t categoryId = presenter != nullptr ? presenter->categoryId.value_or(0) : 0;
+        return CellSliderStorySectionController::build(home, isSubCategory, categoryId);
+    };
+}
+
 Builder spacerBuilder() {
     return [](HomeNewSectionControllerDelegate*) { return std::make_shared<HomeSpacerSectionController>(); };
 }
@@ -56,7 +71,7 @@ Builder spacerBuilder() {
 const std::unordered_map<std::type_index, Builder>& builders() {
     static const std::unordered_map<std::type_index, Builder> table = {
         {typeid(HomeHeaderCellEntity), spacerBuilder()},
-        {typeid(CellSliderStoryEntity), spacerBuilder()},
+        {typeid(CellSliderStoryEntity), storyBuilder()},
         {typeid(CellStickyEntity), stickyBuilder()},
         {typeid(VideoPortraitCellEntity), lineupBuilder<PortraitFamily>()},
         {typeid(SquareMiniCellEntity), lineupBuilder<SquareMiniFamily>()},
@@ -103,6 +118,7 @@ void registerHomeSectionNibs() {
     NewsHorizontalColCellView::registerNib();
     NewsPopularColCellView::registerNib();
     CellSticky::registerNib();
+    CellSliderStory::registerNib();
     LiveTVLargeColCellView::registerNib();
     LiveTVColCellView::registerNib();
     NewsSquareColCellView::registerNib();

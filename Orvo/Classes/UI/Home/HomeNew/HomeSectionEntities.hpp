@@ -42,10 +42,22 @@ public:
 };
 
 struct HomeHeaderTag {};
-struct SliderStoryTag {};
 struct StickyTag {};
 using HomeHeaderCellEntity = FixedSectionEntity<HomeHeaderTag>;
-using CellSliderStoryEntity = FixedSectionEntity<SliderStoryTag>;
 using CellStickyEntity = FixedSectionEntity<StickyTag>;
+
+// The story strip section: available (170 points) until its stories fail to load, then 1 point
+// and no further requests.
+class CellSliderStoryEntity : public BaseListDiffable {
+public:
+    std::optional<std::int64_t> id;
+    std::optional<bool> isStoryCellAvailable = true;
+
+    bool isEqualToDiffableObject(const kits::listdiff::ListDiffable& other) const override {
+        const auto* entity = dynamic_cast<const CellSliderStoryEntity*>(&other);
+        return entity != nullptr && entity->id == id &&
+               entity->isStoryCellAvailable == isStoryCellAvailable && entity->identifier == identifier;
+    }
+};
 
 } // namespace orvo

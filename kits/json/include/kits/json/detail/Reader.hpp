@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -212,6 +213,12 @@ template <class T> bool read(const boost::json::value& value, T& out, Failure& f
             return true;
         }
         return read(value, out.emplace(), failure);
+    } else if constexpr (IsShared<T>::value) {
+        if (value.is_null()) {
+            return failure.typeMismatch("object", value);
+        }
+        out = std::make_shared<typename T::element_type>();
+        return read(value, *out, failure);
     } else if constexpr (IsVector<T>::value) {
         return readArray(value, out, failure);
     } else if constexpr (IsStringMap<T>::value) {

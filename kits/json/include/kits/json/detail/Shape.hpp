@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,6 +31,7 @@ enum class ShapeKind : std::uint8_t {
     leaf,     // a boolean, number, text or enumeration: takes scalars and texts through its hooks
     value,    // a boost::json::value: takes anything
     optional, // null resets it, anything else goes to the contained value
+    shared,   // a std::shared_ptr: null fails, anything else goes to a new object
     array,    // a std::vector, filled element by element
     map,      // a std::map from texts, filled entry by entry
     record,   // a type with a key list
@@ -56,9 +58,10 @@ struct Shape {
     // An optional text has a text hook of its own, which builds the text in place.
     bool (*scalar)(void* out, const boost::json::value& scalar) = nullptr;
     bool (*text)(void* out, std::string_view text) = nullptr;
-    // optional: the contained value's shape; array: the element's; map: the entry value's.
+    // optional, shared: the contained value's shape; array: the element's; map: the entry value's.
     const Shape* inner = nullptr;
-    // optional: emplaces and returns the contained value; array: appends and returns an element.
+    // optional, shared: emplaces and returns the contained value; array: appends and returns an
+    // element.
     void* (*emplace)(void* out) = nullptr;
     // optional: resets; array and map: empties.
     void (*clear)(void* out) = nullptr;
@@ -150,6 +153,16 @@ template <class T> constexpr Shape makeShape() {
                 return true;
             };
         }
+        return shape;
+    } else if constexpr (IsShared<T>::value) {
+        using Inner = typename T::element_type;
+        Shape shape{ShapeKind::shared};
+        shape.inner = &shapeOf<Inner>;
+        shape.emplace = [](void* out) -> void* {
+            auto& pointer = *static_cast<T*>(out);
+            pointer = std::make_shared<Inner>();
+            return pointer.get();
+        };
         return shape;
     } else if constexpr (std::same_as<T, std::vector<bool>>) {
         return {ShapeKind::treeOnly}; // std::vector<bool> hands out proxies, not references

@@ -62,6 +62,8 @@ template <class T> boost::json::value write(const T& in, const boost::json::stor
         return boost::json::value(in, storage);
     } else if constexpr (IsOptional<T>::value) {
         return in ? write(*in, storage) : boost::json::value(nullptr, storage);
+    } else if constexpr (IsShared<T>::value) {
+        return in ? write(*in, storage) : boost::json::value(nullptr, storage);
     } else if constexpr (IsVector<T>::value) {
         boost::json::array array(storage);
         array.reserve(in.size());

@@ -1,0 +1,34 @@
+#include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
+
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+
+#include <algorithm>
+
+namespace orvo {
+
+std::shared_ptr<SliderStoryCell> SliderStoryCell::make(platform::CGSize size) {
+    auto cell = std::make_shared<SliderStoryCell>(platform::CGRect{0, 0, size.width, size.height});
+    const double ring = std::min(size.width, size.height - 40) - 6;
+    const double left = (size.width - ring) / 2;
+    cell->viewMain = std::make_shared<platform::UIView>(platform::CGRect{left, 4, ring, ring});
+    cell->viewBackground =
+        std::make_shared<platform::UIView>(platform::CGRect{left + 3, 7, ring - 6, ring - 6});
+    cell->viewBackground->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+    cell->ivContent =
+        std::make_shared<platform::UIImageView>(platform::CGRect{left + 6, 10, ring - 12, ring - 12});
+    cell->ivContent->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    cell->lblTitle = std::make_shared<platform::UILabel>(platform::CGRect{4, ring + 12, size.width - 8, 32});
+    cell->lblTitle->setTextColor(platform::UIColor::white());
+    cell->lblTitle->setFont(platform::UIFont::systemFont(12));
+    cell->lblTitle->setTextAlignment(platform::NSTextAlignment::center);
+    cell->lblTitle->setNumberOfLines(2);
+    for (const auto& view :
+         {cell->viewMain, cell->viewBackground, std::shared_ptr<platform::UIView>(cell->ivContent),
+          std::shared_ptr<platform::UIView>(cell->lblTitle)}) {
+        cell->contentView()->addSubview(view);
+    }
+    return cell;
+}
+
+} // namespace orvo
