@@ -325,14 +325,22 @@ INSTANTIATE_TEST_SUITE_P(
 // description, the programme's three lists as tabs (the item's own tab shown) and its related
 // programmes.
 TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
+    // Each page is looked at twice: as it opens, and scrolled down to the related programmes below
+    // the lists.
     std::ofstream(folder / "detail.script") << "tap Skip\n"
                                                "open orvoplus://orvo/episode?content_id=5\n"
+                                               "screen\n"
+                                               "scroll 0 -1200\n"
                                                "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/extra?content_id=14\n"
                                                "screen\n"
+                                               "scroll 0 -1200\n"
+                                               "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/clip?content_id=23\n"
+                                               "screen\n"
+                                               "scroll 0 -1200\n"
                                                "screen\n"
                                                "quit\n";
     ASSERT_EQ(run("--script detail.script"), 0) << err;
@@ -349,14 +357,21 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
          "Harbour Lights: The storm scene"},
     };
     std::size_t from = 0;
+    const auto nextOutline = [&]() -> std::string {
+        const auto outline = out.find("UIWindow", from);
+        if (outline == std::string::npos) {
+            return "";
+        }
+        const auto end = out.find("now:", outline);
+        from = outline + 1;
+        return out.substr(outline, end == std::string::npos ? std::string::npos : end - outline);
+    };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.title);
-        const auto outline = out.find("UIWindow", from);
-        ASSERT_NE(outline, std::string::npos) << out;
-        const auto end = out.find("now:", outline);
-        const std::string screen =
-            out.substr(outline, end == std::string::npos ? std::string::npos : end - outline);
-        from = outline + 1;
+        const std::string screen = nextOutline();
+        ASSERT_FALSE(screen.empty()) << out;
+        const std::string scrolled = nextOutline();
+        ASSERT_FALSE(scrolled.empty()) << out;
         EXPECT_NE(screen.find("UILabel #playerDetail.title \"" + std::string(page.title) + "\""),
                   std::string::npos)
             << screen;
@@ -365,7 +380,7 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
             EXPECT_NE(screen.find(tab), std::string::npos) << tab << "\n" << screen;
         }
         EXPECT_NE(screen.find(page.firstOfItsList), std::string::npos) << screen;
-        EXPECT_NE(screen.find("Salt and Stone, The Ferryman, North Wind"), std::string::npos) << screen;
+        EXPECT_NE(scrolled.find("Salt and Stone, The Ferryman, North Wind"), std::string::npos) << scrolled;
     }
 }
 

@@ -92,10 +92,11 @@ TEST_F(CatchUpDateListTest, SeasonModeMarksTheStoredSeasonOrTheOnlyOne) {
 // Season mode asks for the programme's seasons as it loads and lists what came; a failed list
 // leaves the rows empty.
 TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
-    demo().addRoute("GET", "/api/v1/program/77/season",
-                    demo_service::Response::jsonText(
-                        R"({"data":[{"program_id":77,"season":1,"total_episode":8},)"
-                        R"({"program_id":77,"season":3,"total_episode":2}],"status":{"code":0}})"));
+    demo().addRoute(
+        "GET", "/api/v1/program/77/season",
+        demo_service::Response::jsonText(
+            R"({"data":[{"program_id":77,"season":1,"total_episode":8},)"
+            R"({"program_id":77,"season":3,"total_episode":2}],"status":{"code":0,"message_client":"","message_server":""}})"));
     demo().addRoute("GET", "/api/v1/program/78/season", demo_service::Response::text("busy", 503));
     auto list = open("", 77);
     ASSERT_TRUE(loop().runUntil([&] { return list->programSeasons.has_value(); }, 10));

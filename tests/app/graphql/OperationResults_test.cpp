@@ -272,7 +272,7 @@ TEST_F(OperationResultTest, StoriesReadTheirGroupsAndSnaps) {
     const auto snaps = *group.story();
     ASSERT_EQ(snaps.size(), 2u);
     const auto video = snaps[1]->fragments().storyDetailData();
-    EXPECT_EQ(video.link_video(), "story/video/12.m3u8");
+    EXPECT_EQ(video.link_video(), "https://stream.orvo.example/vod/demo/demo-720p.m3u8");
     EXPECT_EQ(video.release_date(), "2024-03-14");
     EXPECT_EQ(video.color_code(), "#E50914");
     EXPECT_FALSE(snaps[0]->fragments().storyDetailData().link_video());

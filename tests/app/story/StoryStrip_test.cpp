@@ -124,7 +124,7 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
             EXPECT_EQ(body.at("variables"), boost::json::parse(c.variables));
         }
         window->setRootViewController(nullptr);
-        loop().runUntil([] { return false; }, 0.05);
+        settleAnswers(0.05);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
         const auto asked = storyRequests().size();
         home->collectionView()->reloadData();
         home->collectionView()->layoutIfNeeded();
-        loop().runUntil([] { return false; }, 0.1);
+        settleAnswers(0.1);
         EXPECT_EQ(storyRequests().size(), asked) << "no further request once unavailable";
         window->setRootViewController(nullptr);
     }
@@ -203,7 +203,7 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
     window->setRootViewController(nullptr);
     open();
     ASSERT_TRUE(settle([&] { return !storyRequests().empty() && strip() != nullptr; }));
-    loop().runUntil([] { return false; }, 0.1);
+    settleAnswers(0.1);
     EXPECT_FALSE(strip()->storyData.has_value());
     EXPECT_DOUBLE_EQ(storyHeight(), 170);
 }
