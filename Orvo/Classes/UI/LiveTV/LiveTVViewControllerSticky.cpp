@@ -72,7 +72,9 @@ void LiveTVViewController::showStickyMessage(std::int64_t channelId, const Stick
     const DataSticky data = sticky.data.value_or(DataSticky{});
     endDateInt = data.endDate.value_or(0);
     currentDateInt = data.currentDate.value_or(0);
-    idTV = channelId;
+    if (channelId != 0) {
+        idTV = channelId; // a message asked for without a channel keeps asking for channel 1
+    }
     urlSticky = data.webviewURL;
     typeSticky = data.type;
     stickyID = data.contentID;
