@@ -56,6 +56,8 @@ protected:
         screen.reset();
         CoreDataUtil::resetShared();
         support::resetUIKit();
+        // The document store outlives the test: channel 1's chat is open again for the next one.
+        demo().documentStore().add("statusChat", "1", {{"isActive", true}});
         AppServiceFixture::TearDown();
     }
 
@@ -215,9 +217,9 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     EXPECT_TRUE(screen->livePage->liveChatView->isHidden());
     signIn();
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->livePage->presentedViewController() != nullptr; }, 10));
-    auto alert =
-        std::dynamic_pointer_cast<platform::UIAlertController>(screen->livePage->presentedViewController());
+    auto* root = window->rootViewController().get();
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("No Live Chat"));
     EXPECT_TRUE(screen->viewChat->isHidden());
