@@ -239,7 +239,8 @@ TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     screen->openChat();
     ASSERT_TRUE(loop().runUntil([&] { return !screen->liveChatTncView->isHidden(); }, 10));
     screen->liveChatTncView->loginButton()->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == 2; }, 10));
+    // The seeded lines are the oldest (the service keeps what earlier tests sent).
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
     EXPECT_TRUE(screen->isChatListening());
     EXPECT_EQ(screen->dataList[0].name, std::optional<std::string>("rina"));
     EXPECT_EQ(screen->dataList[1].name, std::optional<std::string>("budi"));
@@ -260,7 +261,9 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     show();
     signIn();
     screen->showChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
+    settle();
+    const std::size_t before = screen->dataList.size();
     demo().clearRequests();
     screen->tvLiveChat->setText("   ");
     screen->sendChatMessage();
@@ -270,8 +273,8 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     screen->tvLiveChat->setText("Halo semua");
     screen->sendChatMessage();
     EXPECT_EQ(screen->tvLiveChat->text(), "");
-    EXPECT_EQ(screen->dataList.size(), 2u);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == 3; }, 10));
+    EXPECT_EQ(screen->dataList.size(), before);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == before + 1; }, 10));
     EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("Halo semua"));
     EXPECT_EQ(screen->dataList.back().name, std::optional<std::string>("Rina"));
 }
