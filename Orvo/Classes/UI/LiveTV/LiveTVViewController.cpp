@@ -48,7 +48,6 @@ namespace orvo {
 
 namespace {
 
-constexpr double kLiveTopInset = 44;
 constexpr double kLiveTabHeight = 44;
 constexpr double kPortraitPlayer = 260;
 constexpr double kStickyBarHeight = 40;
@@ -213,7 +212,7 @@ void LiveTVViewController::buildScreen() {
 void LiveTVViewController::layoutScreen() {
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
-    const double playerTop = FPlayerViewHeight > kPortraitPlayer ? 0 : kLiveTopInset;
+    const double playerTop = FPlayerViewHeight > kPortraitPlayer ? 0 : view()->safeAreaInsets().top;
     FPlayerView->setFrame({0, playerTop, width, FPlayerViewHeight});
     errorConnectionView->setFrame(FPlayerView->frame());
     errorIconImg->setFrame({(width - 48) / 2, 50, 48, 48});
@@ -224,13 +223,28 @@ void LiveTVViewController::layoutScreen() {
     y += kLiveTabHeight;
     viewTab->setFrame({0, y, width, heightViewTab});
     y += heightViewTab;
-    viewPage->setFrame({0, y, width, std::max(0.0, bounds.size.height - y - safeAreaBottom)});
+    double bottom = safeAreaBottom;
+    if (auto* tabs = tabBarController(); tabs && !isFromSubCategory && !tabs->tabBar().isHidden()) {
+        bottom = tabs->tabBar().frame().size.height;
+    }
+    viewPage->setFrame({0, y, width, std::max(0.0, bounds.size.height - y - bottom)});
+    if (contentTabBar) {
+        contentTabBar->setFrame(viewTab->bounds());
+    }
+    if (channelTabBar) {
+        channelTabBar->setFrame(channelTab->bounds());
+    }
     if (viewStickyMessage->superview() == view().get()) {
         viewStickyMessage->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
     }
     if (viewChat && !viewChat->isHidden()) {
         viewChat->setFrame(fullChatPanelFrame());
     }
+}
+
+void LiveTVViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    layoutScreen();
 }
 
 void LiveTVViewController::setupContentTabBar() {

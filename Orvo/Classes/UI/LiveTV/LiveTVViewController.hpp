@@ -117,6 +117,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     platform::UIStatusBarStyle preferredStatusBarStyle() const override {
         return platform::UIStatusBarStyle::lightContent;
     }

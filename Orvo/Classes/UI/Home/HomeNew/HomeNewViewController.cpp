@@ -7,6 +7,7 @@
 #include "App/Routing/OpenLineupContent.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
 #include "App/Routing/ShowLiveTVModal.hpp"
+#include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
@@ -57,7 +58,15 @@ void HomeNewViewController::viewDidLoad() {
         }
         presenter->viewDidLoad();
     }
+    if (auto* app = AppDelegate::current(); app && !isSubCategory.value_or(false)) {
+        // The application object lives as long as the process: a reference without ownership.
+        scheduleCache_ = std::make_unique<HeaderViewCellInteractor>(
+            std::shared_ptr<PersistentContainerOwner>(std::shared_ptr<PersistentContainerOwner>(), app));
+        scheduleCache_->refreshToday();
+    }
 }
+
+HomeNewViewController::~HomeNewViewController() = default;
 
 void HomeNewViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
