@@ -25,6 +25,7 @@
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+String.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "Extension/TabIndicator.hpp"
 #include "Extension/TimeAgo.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -88,6 +89,12 @@ std::optional<std::int64_t> decimal(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::shared_ptr<TabIndicator> underline() {
+    auto indicator = std::make_shared<TabIndicator>();
+    indicator->underlineHeight = 2;
+    return indicator;
 }
 
 std::string withoutBlanks(std::string text) {
@@ -254,6 +261,7 @@ void LiveTVViewController::setupContentTabBar() {
     contentTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
     contentTabBar->setBackgroundColor(platform::UIColor::clear());
+    contentTabBar->selectionIndicatorTemplate = underline();
     contentTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
     contentTabBar->setTag(1);
     contentTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
@@ -269,6 +277,7 @@ void LiveTVViewController::setupChannelTabBar() {
     channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
     channelTabBar->setBackgroundColor(platform::UIColor::clear());
+    channelTabBar->selectionIndicatorTemplate = underline();
     channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
     channelTabBar->setTag(2);
     channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);

@@ -31,7 +31,7 @@ void LiveTvCell::buildRow() {
     lblTitle->setTextColor(platform::UIColor::white());
     lblTitle->setFont(platform::UIFont::boldSystemFont(15));
     lblTitle->setAccessibilityIdentifier("liveTv.title");
-    isLiveView = std::make_shared<platform::UIView>(platform::CGRect{228, 12, kLiveMarkWidth, 16});
+    isLiveView = std::make_shared<platform::UIView>(platform::CGRect{216, 12, kLiveMarkWidth, 16});
     isLiveView->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
     isLiveView->layer()->setCornerRadius(3);
     auto liveText = std::make_shared<platform::UILabel>(platform::CGRect{0, 0, kLiveMarkWidth, 16});
@@ -40,7 +40,7 @@ void LiveTvCell::buildRow() {
     liveText->setFont(platform::UIFont::boldSystemFont(10));
     liveText->setTextAlignment(platform::NSTextAlignment::center);
     isLiveView->addSubview(liveText);
-    btnShare = std::make_shared<platform::UIButton>(platform::CGRect{320, 20, 44, 32});
+    btnShare = std::make_shared<platform::UIButton>(platform::CGRect{300, 20, 64, 32});
     btnShare->setTitle("Share");
     btnShare->setAccessibilityIdentifier("liveTv.share");
     btnShare->addTarget(this, &LiveTvCell::shareTapped, platform::touchUpInside);

@@ -2,8 +2,6 @@
 
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+HTML.hpp"
-#include "platform/uikit/NSLayoutAnchor.hpp"
-#include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -14,10 +12,12 @@ namespace {
 constexpr double kOverlayButtonHeight = 36;
 constexpr double kOverlayButtonWidth = 250;
 constexpr double kTncTextWidth = 304;
+constexpr double kOverlayTitleHeight = 20;
+constexpr double kLoginDescriptionHeight = 36;
+constexpr double kTncDescriptionHeight = 72;
 
 std::shared_ptr<platform::UILabel> overlayLabel(double size, platform::UIFont::Weight weight) {
     auto label = std::make_shared<platform::UILabel>();
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
     label->setFont(platform::UIFont::systemFont(size, weight));
     label->setTextColor(platform::UIColor::white());
     label->setTextAlignment(platform::NSTextAlignment::center);
@@ -26,13 +26,8 @@ std::shared_ptr<platform::UILabel> overlayLabel(double size, platform::UIFont::W
 
 std::shared_ptr<platform::UIButton> overlayButton() {
     auto button = std::make_shared<platform::UIButton>();
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
     button->titleLabel()->setFont(platform::UIFont::systemFont(12, platform::UIFont::Weight::medium));
     return button;
-}
-
-void fixWidth(platform::UIView& view, double width) {
-    view.widthAnchor().constraint(width)->setActive(true);
 }
 
 } // namespace
@@ -45,7 +40,6 @@ LiveChatOverlayView::LiveChatOverlayView() {
 const std::shared_ptr<platform::UIView>& LiveChatOverlayView::wrapperView() {
     if (!wrapperView_) {
         wrapperView_ = std::make_shared<platform::UIView>();
-        wrapperView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     return wrapperView_;
 }
@@ -80,31 +74,35 @@ const std::shared_ptr<platform::UIButton>& LiveChatOverlayView::registerButton()
 }
 
 void LiveChatOverlayView::buildOverlay() {
-    auto& wrapper = *wrapperView();
     addSubview(wrapperView());
-    wrapper.addSubview(titleLabel());
-    wrapper.addSubview(descriptionLabel());
-    wrapper.addSubview(loginButton());
-    wrapper.addSubview(registerButton());
-    platform::NSLayoutConstraint::activate({
-        titleLabel()->topAnchor().constraint(wrapper.topAnchor()),
-        descriptionLabel()->topAnchor().constraint(titleLabel()->bottomAnchor(), 15),
-        loginButton()->topAnchor().constraint(descriptionLabel()->bottomAnchor(), 25),
-        registerButton()->topAnchor().constraint(loginButton()->bottomAnchor(), 16),
-        registerButton()->bottomAnchor().constraint(wrapper.bottomAnchor()),
-        loginButton()->heightAnchor().constraint(kOverlayButtonHeight),
-        registerButton()->heightAnchor().constraint(kOverlayButtonHeight),
-        wrapper.centerXAnchor().constraint(centerXAnchor()),
-        wrapper.centerYAnchor().constraint(centerYAnchor()),
-        titleLabel()->leadingAnchor().constraint(wrapper.leadingAnchor()),
-        titleLabel()->trailingAnchor().constraint(wrapper.trailingAnchor()),
-        descriptionLabel()->leadingAnchor().constraint(wrapper.leadingAnchor()),
-        descriptionLabel()->trailingAnchor().constraint(wrapper.trailingAnchor()),
-        loginButton()->centerXAnchor().constraint(wrapper.centerXAnchor()),
-        registerButton()->centerXAnchor().constraint(wrapper.centerXAnchor()),
-    });
-    fixWidth(*loginButton(), kOverlayButtonWidth);
-    fixWidth(*registerButton(), kOverlayButtonWidth);
+    wrapperView()->addSubview(titleLabel());
+    wrapperView()->addSubview(descriptionLabel());
+    wrapperView()->addSubview(loginButton());
+    wrapperView()->addSubview(registerButton());
+}
+
+void LiveChatOverlayView::fixTextWidth(double width, double descriptionHeight) {
+    blockWidth_ = width;
+    descriptionHeight_ = descriptionHeight;
+    setNeedsLayout();
+}
+
+// The block, centred: the title, 15 below it the description, 25 below that the first button and
+// 16 below that the second, each button 36 high and 250 wide.
+void LiveChatOverlayView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    const double descriptionTop = kOverlayTitleHeight + 15;
+    const double loginTop = descriptionTop + descriptionHeight_ + 25;
+    const double registerTop = loginTop + kOverlayButtonHeight + 16;
+    const double height = registerTop + kOverlayButtonHeight;
+    const auto area = bounds().size;
+    wrapperView()->setFrame(
+        {(area.width - blockWidth_) / 2, (area.height - height) / 2, blockWidth_, height});
+    titleLabel()->setFrame({0, 0, blockWidth_, kOverlayTitleHeight});
+    descriptionLabel()->setFrame({0, descriptionTop, blockWidth_, descriptionHeight_});
+    const double buttonLeft = (blockWidth_ - kOverlayButtonWidth) / 2;
+    loginButton()->setFrame({buttonLeft, loginTop, kOverlayButtonWidth, kOverlayButtonHeight});
+    registerButton()->setFrame({buttonLeft, registerTop, kOverlayButtonWidth, kOverlayButtonHeight});
 }
 
 void LiveChatOverlayView::styleFilledButton(platform::UIButton& button, const char* title,
@@ -121,8 +119,7 @@ LiveChatLoginView::LiveChatLoginView() {
     descriptionLabel()->setText("Anda harus login terlebih dahulu sebelum menggunakan fitur live chat");
     styleFilledButton(*loginButton(), "Login", "F9262F");
     styleFilledButton(*registerButton(), "Register", "4A4A4A");
-    fixWidth(*titleLabel(), kOverlayButtonWidth);
-    fixWidth(*descriptionLabel(), kOverlayButtonWidth);
+    fixTextWidth(kOverlayButtonWidth, kLoginDescriptionHeight);
 }
 
 std::string LiveChatTncView::termsHTML() {
@@ -145,8 +142,7 @@ LiveChatTncView::LiveChatTncView() {
     styleFilledButton(*loginButton(), "Understand", "F9262F");
     registerButton()->setTitle("Skip");
     registerButton()->setTitleColor(ColorController::hexStringToUIColor("05B5F5"));
-    fixWidth(*titleLabel(), kTncTextWidth);
-    fixWidth(*descriptionLabel(), kTncTextWidth);
+    fixTextWidth(kTncTextWidth, kTncDescriptionHeight);
 }
 
 } // namespace orvo

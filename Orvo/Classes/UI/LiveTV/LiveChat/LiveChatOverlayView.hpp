@@ -18,10 +18,14 @@ public:
     const std::shared_ptr<platform::UIButton>& loginButton();
     const std::shared_ptr<platform::UIButton>& registerButton();
 
+    void layoutSubviews() override;
+
 protected:
     LiveChatOverlayView();
     // Adds the subviews and ties them together; each subclass then gives texts and widths.
     void buildOverlay();
+    // The block's width and the description's height (the title and buttons have theirs).
+    void fixTextWidth(double width, double descriptionHeight);
     static void styleFilledButton(platform::UIButton& button, const char* title, const char* hexColour);
 
 private:
@@ -30,6 +34,8 @@ private:
     std::shared_ptr<platform::UILabel> descriptionLabel_;
     std::shared_ptr<platform::UIButton> loginButton_;
     std::shared_ptr<platform::UIButton> registerButton_;
+    double blockWidth_ = 250;
+    double descriptionHeight_ = 36;
 };
 
 // Shown over the chat to a signed-out user: "Please Login", with Login and Register.
