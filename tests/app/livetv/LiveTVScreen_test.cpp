@@ -169,6 +169,18 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty());
 }
 
+// A link refused with code 12 ends playback and shows the error view, then the service's text.
+TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
+    show("4");
+    auto* root = window->rootViewController().get();
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("Siaran ini tidak tersedia di wilayah Anda"));
+    EXPECT_FALSE(screen->errorConnectionView->isHidden());
+    EXPECT_TRUE(screen->FPlayerView->isHidden());
+}
+
 StickyModel stickyEndingIn(std::int64_t seconds) {
     StickyModel sticky;
     sticky.data = DataSticky{};

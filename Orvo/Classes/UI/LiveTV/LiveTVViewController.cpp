@@ -399,8 +399,7 @@ void LiveTVViewController::applyInitialChannel() {
         viewChat->setHidden(true);
     }
     if (valueCatchUpDelegate == "MainBannerHome" && itemCatchUpDelegate.get() && catchUpPage) {
-        catchUpPage->presenter = std::make_shared<ItemCatchUpTVPresenter>(catchUpPage.get());
-        catchUpPage->presenter->getLink(idCatchup.value_or(0));
+        catchUpPage->requestCatchUpLink(idCatchup.value_or(0));
     }
     selectChannel(liveTvTabSelected);
 }
@@ -602,6 +601,12 @@ void LiveTVViewController::closeScreen() {
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);
     }
+}
+
+void LiveTVViewController::showRefusedLink() {
+    FPlayerVC->endPlaybackSession();
+    FPlayerView->setHidden(true);
+    errorConnectionView->setHidden(false);
 }
 
 void LiveTVViewController::showConnectionError() {

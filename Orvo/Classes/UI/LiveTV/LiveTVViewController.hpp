@@ -127,6 +127,8 @@ public:
     void playStream(bool isLive, const std::string& title, const std::optional<std::string>& channelId,
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
     void showConnectionError();
+    // A link the service refused for this place or device: playback ends and the error view shows.
+    void showRefusedLink();
     void openChat();
     void showChatLogin();
 

@@ -24,4 +24,8 @@ void ItemCatchUpController::didSelectCatchUp(std::size_t row) {
     }
 }
 
+void ItemCatchUpController::requestCatchUpLink(std::int64_t id) {
+    (void)id;
+}
+
 } // namespace orvo

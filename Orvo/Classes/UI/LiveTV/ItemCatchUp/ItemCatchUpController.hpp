@@ -2,8 +2,6 @@
 
 #include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
-#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
-#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Core/Network/Models/ItemScheduleModel.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -18,15 +16,12 @@ namespace orvo {
 class LiveTVViewController;
 
 // The live-TV screen's second page: a channel's catch-up schedule.
-class ItemCatchUpController : public BaseViewController,
-                              public ItemCatchUpTVView,
-                              public ItemCatchUpProtocol {
+class ItemCatchUpController : public BaseViewController, public ItemCatchUpProtocol {
 public:
     ItemCatchUpController();
 
     int index = 0;
     platform::WeakRef<LiveTVViewController> delegate;
-    std::shared_ptr<ItemCatchUpTVPresenter> presenter;
     std::optional<std::vector<ItemScheduleModel>> itemScheduleModel;
     std::optional<ItemScheduleModel> selectedCatchup;
     std::string itemCatchUpTypeDelegate = "orvo";
@@ -38,14 +33,8 @@ public:
                     const std::optional<std::string>& name);
     // Plays the row `row` of the schedule.
     void didSelectCatchUp(std::size_t row);
-
-    void startLoading() override {}
-    void finishLoading() override {}
-    void showFailure(const std::string&) override {}
-    void showSignInRequired() override {}
-    void getLinkSuccess(const GetLinkModel&) override {}
-    void getLinkFailure(std::int64_t, const std::string&) override {}
-    void showMessage(const std::string&) override {}
+    // Asks for the stream link of the catch-up programme `id` (opened from the home banner).
+    void requestCatchUpLink(std::int64_t id);
 };
 
 } // namespace orvo

@@ -5,7 +5,6 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCell.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
@@ -229,9 +228,7 @@ void ItemLiveController::getLinkFailure(std::int64_t code, const std::string& me
         return;
     }
     if (code == 12) {
-        screen->FPlayerVC->endPlaybackSession();
-        screen->FPlayerView->setHidden(true);
-        screen->errorConnectionView->setHidden(false);
+        screen->showRefusedLink();
     }
     showAlert(*screen, std::nullopt, message, "OK");
 }
