@@ -1,6 +1,7 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
 #include "Classes/UI/LiveTV/LiveChat/LiveChatOverlayView.hpp"
+#include "Classes/UI/LiveTV/LiveChat/LiveChatUnreadCell.hpp"
 #include "Classes/UI/LiveTV/LiveChatFeed.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
@@ -266,6 +267,46 @@ TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     EXPECT_EQ(screen->viewChat->frame(), screen->fullChatPanelFrame());
     screen->hideChat();
     EXPECT_FALSE(screen->isChatListening());
+}
+
+platform::QuerySnapshot chatLines(int count) {
+    std::vector<platform::DocumentSnapshot> documents;
+    for (int n = count; n > 0; --n) { // newest first, as the query orders them
+        documents.push_back({"l" + std::to_string(n), boost::json::object{{"u", "u" + std::to_string(n)},
+                                                                          {"m", "line " + std::to_string(n)},
+                                                                          {"ts", 1765900000000 + n}}});
+    }
+    return platform::QuerySnapshot{platform::DocumentList(std::move(documents)), {}};
+}
+
+// Scrolled away from the end at 40 rows, then 45 lines: the badge says 5 and row 39 (the last line
+// seen) carries the marker; 140 new lines read "99+".
+TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
+    show();
+    screen->viewChat->setHidden(false);
+    screen->tableViewChat->setFrame({0, 0, 390, 100});
+    screen->handleChatSnapshot(chatLines(40), std::nullopt);
+    EXPECT_EQ(screen->dataList.front().chat, std::optional<std::string>("line 1"));
+    EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("line 40"));
+    screen->tableViewChat->setContentOffset({0, 0});
+    screen->scrollViewDidScroll(*screen->tableViewChat);
+    ASSERT_FALSE(screen->isLiveChatReachBottom);
+    EXPECT_EQ(screen->lastChatCount, 40);
+    EXPECT_FALSE(screen->chatScrollToDownButton->isHidden());
+
+    screen->handleChatSnapshot(chatLines(45), std::nullopt);
+    EXPECT_EQ(screen->unreadMessageCount, 5);
+    EXPECT_FALSE(screen->unreadChatView->isHidden());
+    EXPECT_EQ(screen->unreadChatLabel->text(), "5");
+    auto marker = std::dynamic_pointer_cast<LiveChatUnreadCell>(
+        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(39, 0)));
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->unreadLabel->text(), "5 Unread Messages");
+    EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(
+        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(38, 0))));
+
+    screen->handleChatSnapshot(chatLines(180), std::nullopt);
+    EXPECT_EQ(screen->unreadChatLabel->text(), "99+");
 }
 
 // A sent line reaches the service; it shows once the store delivers it. Blank text is not sent.
