@@ -58,15 +58,23 @@ void HomeNewViewController::viewDidLoad() {
         }
         presenter->viewDidLoad();
     }
-    if (auto* app = AppDelegate::current(); app && !isSubCategory.value_or(false)) {
+}
+
+HomeNewViewController::~HomeNewViewController() = default;
+
+// The header's schedule: once the lineups have come with a session token, today's schedules of
+// the four channels are cached for live TV.
+void HomeNewViewController::refreshScheduleCache() {
+    if (scheduleCache_ || isSubCategory.value_or(false) || !Defaults::get(DefaultsKeys::token)) {
+        return;
+    }
+    if (auto* app = AppDelegate::current()) {
         // The application object lives as long as the process: a reference without ownership.
         scheduleCache_ = std::make_unique<HeaderViewCellInteractor>(
             std::shared_ptr<PersistentContainerOwner>(std::shared_ptr<PersistentContainerOwner>(), app));
         scheduleCache_->refreshToday();
     }
 }
-
-HomeNewViewController::~HomeNewViewController() = default;
 
 void HomeNewViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
@@ -108,6 +116,7 @@ void HomeNewViewController::goToLiveTV(const platform::Notification& notificatio
 
 void HomeNewViewController::updateList() {
     std::cout << "updateList called\n";
+    refreshScheduleCache();
     platform::WeakRef<HomeNewViewController> self(this);
     platform::RunLoop::main().async([self] {
         if (self && self->adapter_) {

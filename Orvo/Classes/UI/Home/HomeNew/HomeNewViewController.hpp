@@ -82,6 +82,8 @@ public:
                          platform::IndexPath indexPath) override;
 
 private:
+    void refreshScheduleCache();
+
     platform::ObserverToken goToLiveTVObserver_;
     // Keeps the live-TV schedule cache on today's day (the header's schedule).
     std::unique_ptr<HeaderViewCellInteractor> scheduleCache_;
