@@ -62,10 +62,10 @@ void HomeNewViewController::viewDidLoad() {
 
 HomeNewViewController::~HomeNewViewController() = default;
 
-// The header's schedule: once the lineups have come with a session token, today's schedules of
-// the four channels are cached for live TV.
+// The header's schedule: once the page shows its first sections, today's schedules of the four
+// channels are cached for live TV.
 void HomeNewViewController::refreshScheduleCache() {
-    if (scheduleCache_ || isSubCategory.value_or(false) || !Defaults::get(DefaultsKeys::token)) {
+    if (scheduleCache_ || isSubCategory.value_or(false)) {
         return;
     }
     if (auto* app = AppDelegate::current()) {
@@ -116,7 +116,6 @@ void HomeNewViewController::goToLiveTV(const platform::Notification& notificatio
 
 void HomeNewViewController::updateList() {
     std::cout << "updateList called\n";
-    refreshScheduleCache();
     platform::WeakRef<HomeNewViewController> self(this);
     platform::RunLoop::main().async([self] {
         if (self && self->adapter_) {
@@ -193,6 +192,7 @@ HomeNewViewController::sectionControllerFor(kits::listdiff::ListAdapter&,
 
 void HomeNewViewController::willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell&,
                                             platform::IndexPath indexPath) {
+    refreshScheduleCache();
     if (presenter && indexPath.section + 1 == static_cast<int>(presenter->sections.size())) {
         presenter->loadNextPageIfAny();
     }
