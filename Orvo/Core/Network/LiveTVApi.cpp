@@ -8,16 +8,38 @@
 
 namespace orvo {
 
+namespace {
+
+// Every value is one encoded query value: a date or channel text cannot add parameters.
+struct LiveTVAddress {
+    std::string operator()(const LiveTVApi::schedule& c) const {
+        return appendingQueryItems(restBaseV1() + "/epg",
+                                   {{"date", c.date}, {"channel", c.channel}, device()});
+    }
+    std::string operator()(const LiveTVApi::getTvLink& c) const {
+        return appendingQueryItems(restBaseV1() + "/live-event/" + std::to_string(c.id) + "/url", {device()});
+    }
+    std::string operator()(const LiveTVApi::listLiveEvent& c) const {
+        return appendingQueryItems(restBaseV2() + "/live-event",
+                                   {{"type", "non on air"}, {"page", c.page}, {"length", c.length}});
+    }
+    std::string operator()(const LiveTVApi::sendChat& c) const {
+        return restBaseV1() + "/chat/" + std::to_string(c.channelId);
+    }
+    std::string operator()(const LiveTVApi::newSchedule& c) const {
+        return appendingQueryItems(restBaseV2() + "/epg", {{"channel", c.channel}, device()});
+    }
+
+    static QueryItem device() { return QueryItem::credential("appierid", deviceIdentifier()); }
+};
+
+} // namespace
+
 ApiEndpoint LiveTVApi::endpoint() const {
-    // The channel is one encoded query value: it cannot add parameters.
-    const auto device = QueryItem::credential("appierid", deviceIdentifier());
-    std::string address;
-    if (const auto* link = std::get_if<getTvLink>(&value)) {
-        address =
-            appendingQueryItems(restBaseV1() + "/live-event/" + std::to_string(link->id) + "/url", {device});
-    } else {
-        const auto& schedule = std::get<newSchedule>(value);
-        address = appendingQueryItems(restBaseV2() + "/epg", {{"channel", schedule.channel}, device});
+    std::string address = std::visit(LiveTVAddress{}, value);
+    if (const auto* chat = std::get_if<sendChat>(&value)) {
+        return ApiEndpoint::post(std::move(address), "", AuthorizationRule::token,
+                                 {{"msg", chat->msg}, {"avatar", chat->avatar}, {"user", chat->user}});
     }
     return ApiEndpoint::get(std::move(address), "", AuthorizationRule::token);
 }

@@ -4,6 +4,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/uikit/UIBackgroundTasks.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void UIApplication::reset() {
     registeredForRemote_ = false;
     deviceToken_.clear();
     registrationError_.reset();
+    UIBackgroundTasks::shared().reset();
 }
 
 } // namespace platform

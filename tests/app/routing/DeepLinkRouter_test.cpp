@@ -183,8 +183,9 @@ TEST_F(DeepLinkRouterTest, ParametersReachTheScreen) {
     EXPECT_EQ(explore->selectedGenreId, 7);
     EXPECT_EQ(explore->typeAnalytic, TypeAnalytic::search);
 
+    // The live-TV screen the link opens applies the stored channel once and empties it.
     route("livetv?channel_id=ch%3D7");
-    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "ch=7");
+    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "");
     // The short code of the third channel becomes the number live TV selects it by.
     route("livetv?channel_id=pelo");
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "3");

@@ -83,8 +83,10 @@ TEST_F(HandleActionClickTest, EventsLiveTvAndShortVideoPaths) {
         {"/tv/kavi", "2"}, {"/tv/other", "1"}, {"/tv/varo", "4"}};
     for (const auto& [permalink, tab] : channels) {
         handle(permalink);
-        EXPECT_NE(pushed<LiveTVViewController>(), nullptr) << permalink;
-        EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), tab) << permalink;
+        ASSERT_NE(pushed<LiveTVViewController>(), nullptr) << permalink;
+        EXPECT_EQ(std::to_string(pushed<LiveTVViewController>()->liveTvTabSelected), tab) << permalink;
+        // The screen applied the stored channel once and emptied it.
+        EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "") << permalink;
     }
 
     handle("https://www.orvo.example/tv/pelo/31/x?date=2024-03-05");

@@ -77,7 +77,9 @@ TEST_F(HostileLinkValuesTest, TheStoresReloadWithEveryOtherKeyIntact) {
         EXPECT_TRUE(nothingSetAside());
         EXPECT_EQ(platform::UserDefaults::standard().boolean(PlainDefaultsKeys::launchedBefore), true);
         EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-token");
-        EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), c.channel.value_or("orvo"));
+        // A refused value leaves the stored channel; an accepted one opened live TV, which applied
+        // it once and emptied it.
+        EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), c.channel ? "" : "orvo");
     }
 }
 

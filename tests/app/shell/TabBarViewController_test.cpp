@@ -2,13 +2,13 @@
 
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
 #include "Classes/UI/Trending/LibraryTempViewController.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
@@ -136,7 +136,8 @@ TEST_F(TabBarViewControllerTest, GoToLiveTVStoresTheChannelAndSelectsLiveTV) {
     platform::NotificationCenter::defaultCenter().post(kGoToLiveTV,
                                                        platform::UserInfo{{"channel", std::string("3")}});
     EXPECT_EQ(tabs->selectedIndex(), 2);
-    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "3");
+    // The live-TV screen applied the stored channel once and emptied it.
+    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "");
 }
 
 } // namespace

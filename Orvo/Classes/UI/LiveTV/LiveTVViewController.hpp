@@ -1,35 +1,238 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "App/Base/BaseViewController.hpp"
+#include "Classes/CustomView/EmojiTextField.hpp"
+#include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
+#include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
+#include "Classes/UI/LiveTV/LiveTVView.hpp"
+#include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
+#include "Core/Network/Models/ChannelModel.hpp"
+#include "Core/Network/Models/StickyModel.hpp"
+#include "Core/Player/NPlayerViewControllerDelegate.hpp"
+#include "Core/Storage/ProfileModel.hpp"
+#include "platform/docstore/Firestore.hpp"
+#include "platform/docstore/FirestoreError.hpp"
+#include "platform/docstore/ListenerRegistration.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/uikit/MDCTabBar.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIBackgroundTasks.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIPageViewController.hpp"
+#include "platform/uikit/UITabBarItem.hpp"
+#include "platform/uikit/UITableView.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+#include "platform/uikit/UITextField.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
-// The live-TV screen with its channel tabs.
-class LiveTVViewController : public BaseViewController, public BaseView {
+class ItemCatchUpController;
+class ItemCatchUpProtocol;
+class ItemLiveController;
+class LiveChatLoginView;
+class LiveChatTncView;
+class NPlayerViewController;
+
+// The live-TV screen: one of the four channels live in the embedded player, the channel tabs, the
+// live and catch-up pages, the sponsor's sticky message and the channel's live chat.
+class LiveTVViewController : public BaseViewController,
+                             public LiveTVView,
+                             public NPlayerViewControllerDelegate,
+                             public platform::MDCTabBarDelegate,
+                             public platform::UIPageViewControllerDataSource,
+                             public platform::UIPageViewControllerDelegate,
+                             public platform::UITableViewDataSource,
+                             public platform::UITableViewDelegate,
+                             public platform::UITextFieldDelegate {
 public:
     LiveTVViewController();
+    ~LiveTVViewController() override;
 
-    // The live-TV screen from its interface file, opening the channel tab `selectedTab` (decimal
-    // text; a text that is not a number selects none).
+    // The screen opening the channel `selectedTab` ("1" to "4").
     static std::shared_ptr<LiveTVViewController> instantiate(const std::string& selectedTab,
                                                              bool isFromSubCategory);
 
-    std::optional<std::int64_t> liveTvTabSelected;
-    bool isFromSubCategory = false;
-    // A catch-up item to open.
-    std::string valueCatchUpDelegate;
-    std::optional<std::int64_t> idCatchup;
+    // Views (built when the view loads).
+    double safeAreaBottom = 0;
+    std::shared_ptr<platform::UIView> errorConnectionView;
+    std::shared_ptr<platform::UIImageView> errorIconImg;
+    std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
+    std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
+    double heightViewTab = 48;
+    std::shared_ptr<platform::UIView> viewChat;
+    std::shared_ptr<platform::UITableView> tableViewChat;
+    std::shared_ptr<EmojiTextField> tvLiveChat;
+    std::shared_ptr<platform::UIView> unreadChatView;
+    std::shared_ptr<platform::UILabel> unreadChatLabel;
+    std::shared_ptr<platform::UIButton> chatScrollToDownButton, chatCloseButton, chatSendButton,
+        chatEmojiButton;
+    std::shared_ptr<platform::UIView> viewStickyMessage;
+    std::shared_ptr<platform::UILabel> lblDescriptionStickyMessage;
+    std::shared_ptr<platform::UIButton> stickyCloseButton;
+    std::shared_ptr<LiveChatLoginView> liveChatLoginView;
+    std::shared_ptr<LiveChatTncView> liveChatTncView;
+    std::shared_ptr<platform::UIActivityIndicatorView> liveChatLoading;
+    std::shared_ptr<platform::UIView> FPlayerView;
+    double FPlayerViewHeight = 260;
 
+    std::string programTitleLive;
+    platform::WeakRef<ChannelTypeProtocol> channelTypeDelegate;
+    platform::WeakRef<ItemCatchUpProtocol> itemCatchUpDelegate;
+    std::string valueCatchUpDelegate;
+    std::shared_ptr<platform::MDCTabBar> contentTabBar, channelTabBar;
+    std::shared_ptr<platform::UIPageViewController> pageControl;
+    std::shared_ptr<ItemLiveController> livePage;
+    std::shared_ptr<ItemCatchUpController> catchUpPage;
+    std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList;
+    std::vector<platform::MDCTabBarItem> tabList, tabChannelList;
+    std::vector<LiveChatModel> dataList;
+    double widhtScreen = 0;
+    std::string channelType = "chat1";
+    std::unique_ptr<LiveTVPresenter> presenter;
+    std::vector<ChannelModel> channelsModel;
+    std::int64_t liveTvTabSelected = 1;
+    bool isFromSubCategory = false;
+    std::optional<ProfileModel> isLogin;
+    std::int64_t endDateInt = 0, currentDateInt = 0;
+    std::shared_ptr<platform::Timer> timer;
+    std::optional<StickyModel> stickyMetadata;
+    std::optional<std::string> urlSticky, typeSticky;
+    std::optional<std::int64_t> stickyID, idTV, idCatchup;
+    std::int64_t lastChatCount = 0, unreadMessageCount = 0;
+    bool isLiveChatReachBottom = true;
+    std::shared_ptr<NPlayerViewController> FPlayerVC;
+    std::vector<platform::MDCTabBarItem> tabBarItems;
+    bool isFromEmojiButton = false;
+
+    // UIKit
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    platform::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return platform::UIStatusBarStyle::lightContent;
+    }
+
+    // What the pages call.
+    void applyInitialChannel();
+    void playStream(bool isLive, const std::string& title, const std::optional<std::string>& channelId,
+                    std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
+    void showConnectionError();
+    // A link the service refused for this place or device: playback ends and the error view shows.
+    void showRefusedLink();
+    void openChat();
+    void showChatLogin();
+
+    // Channels and pages.
+    void loadChannelSchedule(const std::string& code);
+    void showPage(std::size_t index, platform::UIPageViewControllerNavigationDirection direction,
+                  bool animated);
+    void playNextCatchUp();
+    void playPreviousCatchUp();
+    void updateNextPrevButtons();
+    void updatePlayerOrientation();
+    void closeScreen();
+
+    // Chat.
+    void showChatAgreement();
+    void showChat();
+    void hideChat();
+    void listenChatMessages();
+    void handleChatSnapshot(const std::optional<platform::QuerySnapshot>& snapshot,
+                            const std::optional<platform::FirestoreError>& error);
+    void scrollChatToBottom();
+    void scrollChatToRow(std::int64_t row);
+    void scrollToDownButtonTapped();
+    void sendChatMessage();
+    void doClickEmoji();
+    void understandButtonTncTapped();
+    void skipButtonTncTapped();
+    void signInButtonTapped();
+    void signUpButtonTapped();
+    bool isChatListening() const { return chatListener_.isActive(); }
+    // The panel's frame covering both tab bars and the pages.
+    platform::CGRect fullChatPanelFrame() const;
+
+    // Sticky message.
+    void showStickyMessage(std::int64_t channelId, const StickyModel& sticky);
+    void startStickyCountdown();
+    void updateTime();
+    void openWebview();
+    void doClickHideSticky();
+
+    // BaseView
     void startLoading() override;
     void finishLoading() override;
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
+    // LiveTVView
+    void getLinkSuccess(const GetLinkModel&) override {}
+    void getStickyMessageSuccess(const StickyModel& sticky) override;
+    void getLinkFailure(std::int64_t, const std::string&) override {}
+    void agreementLiveChatFailure() override;
+    void agreementLiveChatSuccess(bool isSigned) override;
+    // NPlayerViewControllerDelegate
+    void playerDidTapBack() override { closeScreen(); }
+    void playerDidTapFullscreen() override { updatePlayerOrientation(); }
+    void playerDidTapNext() override { playNextCatchUp(); }
+    void playerDidTapPrev() override { playPreviousCatchUp(); }
+    // Tab bars
+    bool tabBarShouldSelectItem(platform::MDCTabBar& tabBar, const platform::MDCTabBarItem& item) override;
+    // Page view
+    std::shared_ptr<platform::UIViewController>
+    pageViewControllerBefore(platform::UIPageViewController&, platform::UIViewController& page) override;
+    std::shared_ptr<platform::UIViewController>
+    pageViewControllerAfter(platform::UIPageViewController&, platform::UIViewController& page) override;
+    void pageViewControllerDidFinishAnimating(
+        platform::UIPageViewController& pageViewController, bool finished,
+        const std::vector<std::shared_ptr<platform::UIViewController>>& previous, bool completed) override;
+    // Chat list
+    int numberOfRows(platform::UITableView& table, int section) override;
+    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table,
+                                                          platform::IndexPath indexPath) override;
+    void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
+    // Chat field
+    void textFieldDidBeginEditing(platform::UITextField& field) override;
+    bool textFieldShouldReturn(platform::UITextField& field) override;
+    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
+                                const std::string& replacement) override;
+
+private:
+    void buildScreen();
+    void setupContentTabBar();
+    void setupChannelTabBar();
+    void setupPages();
+    void setupChatView();
+    void setupUnreadChatView();
+    void setupStickyBar();
+    void embedPlayer();
+    void layoutScreen();
+    void showInitialPage();
+    void selectChannel(std::int64_t number);
+    bool switchChannel(const platform::MDCTabBarItem& item);
+    bool switchContent(const platform::MDCTabBarItem& item);
+    void showChatOverlay(bool signIn);
+    void keyboardWillShow(const platform::Notification& notification);
+    void keyboardWillHide();
+    void endStickyBackgroundTask();
+    std::size_t pageIndex(const platform::UIViewController& page) const;
+    std::optional<std::size_t> currentCatchUpPosition() const;
+
+    platform::ListenerRegistration chatListener_;
+    std::vector<platform::ObserverToken> observers_;
+    std::vector<platform::ObserverToken> appObservers_;
+    std::optional<platform::UIBackgroundTaskIdentifier> stickyTask_;
+    std::shared_ptr<platform::UITapGestureRecognizer> stickyTap_;
 };
 
 } // namespace orvo

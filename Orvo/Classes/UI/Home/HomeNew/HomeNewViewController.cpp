@@ -7,6 +7,7 @@
 #include "App/Routing/OpenLineupContent.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
 #include "App/Routing/ShowLiveTVModal.hpp"
+#include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
@@ -56,6 +57,22 @@ void HomeNewViewController::viewDidLoad() {
             presenter->categoryId = categoryId;
         }
         presenter->viewDidLoad();
+    }
+}
+
+HomeNewViewController::~HomeNewViewController() = default;
+
+// The header's schedule: once the page shows its first sections, today's schedules of the four
+// channels are cached for live TV.
+void HomeNewViewController::refreshScheduleCache() {
+    if (scheduleCache_ || isSubCategory.value_or(false)) {
+        return;
+    }
+    if (auto* app = AppDelegate::current()) {
+        // The application object lives as long as the process: a reference without ownership.
+        scheduleCache_ = std::make_unique<HeaderViewCellInteractor>(
+            std::shared_ptr<PersistentContainerOwner>(std::shared_ptr<PersistentContainerOwner>(), app));
+        scheduleCache_->refreshToday();
     }
 }
 
@@ -175,6 +192,7 @@ HomeNewViewController::sectionControllerFor(kits::listdiff::ListAdapter&,
 
 void HomeNewViewController::willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell&,
                                             platform::IndexPath indexPath) {
+    refreshScheduleCache();
     if (presenter && indexPath.section + 1 == static_cast<int>(presenter->sections.size())) {
         presenter->loadNextPageIfAny();
     }

@@ -16,6 +16,8 @@
 
 namespace orvo {
 
+class HeaderViewCellInteractor;
+
 class HomeNewPresenter;
 
 // Posted with user info "channel" (text) to open that channel on the live-TV tab.
@@ -31,6 +33,7 @@ class HomeNewViewController : public platform::UIViewController,
                               public platform::UICollectionViewDelegate {
 public:
     HomeNewViewController();
+    ~HomeNewViewController() override;
 
     std::shared_ptr<HomeNewPresenter> presenter;
     std::optional<bool> isSubCategory;
@@ -79,7 +82,11 @@ public:
                          platform::IndexPath indexPath) override;
 
 private:
+    void refreshScheduleCache();
+
     platform::ObserverToken goToLiveTVObserver_;
+    // Keeps the live-TV schedule cache on today's day (the header's schedule).
+    std::unique_ptr<HeaderViewCellInteractor> scheduleCache_;
     std::shared_ptr<platform::UICollectionView> collectionView_;
     std::shared_ptr<kits::listdiff::ListAdapter> adapter_;
 };

@@ -3,65 +3,70 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
 
 namespace orvo {
 
+namespace {
+
+constexpr double kLiveMarkWidth = 36;
+
+} // namespace
+
 LiveTvCell::LiveTvCell() {
-    buildViews();
+    buildRow();
 }
 
 LiveTvCell::LiveTvCell(const platform::NSCoder& coder) : platform::UITableViewCell(coder) {
-    buildViews();
+    buildRow();
 }
 
-void LiveTvCell::buildViews() {
-    using platform::CGRect;
-    if (!platform::UIImage::named("ic_new_share")) {
-        platform::UIImage::registerNamed("ic_new_share", {24, 24});
-    }
-    setBackgroundColor(platform::UIColor::white(40.0 / 255));
-    contentView()->setBackgroundColor(platform::UIColor::white(40.0 / 255));
-    lblTime = std::make_shared<platform::UILabel>(CGRect{16, 12, 260, 18});
+void LiveTvCell::buildRow() {
+    setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
+    auto& content = contentView();
+    lblTime = std::make_shared<platform::UILabel>(platform::CGRect{16, 12, 200, 18});
     lblTime->setTextColor(platform::UIColor::white(0.7));
     lblTime->setFont(platform::UIFont::systemFont(12));
-    lblTime->setAccessibilityIdentifier("liveTvCell.time");
-    lblTitle = std::make_shared<platform::UILabel>(CGRect{16, 34, 280, 22});
+    lblTime->setAccessibilityIdentifier("liveTv.time");
+    lblTitle = std::make_shared<platform::UILabel>(platform::CGRect{16, 34, 280, 24});
     lblTitle->setTextColor(platform::UIColor::white());
-    lblTitle->setFont(platform::UIFont::boldSystemFont(14));
-    lblTitle->setAccessibilityIdentifier("liveTvCell.title");
-    isLiveView = std::make_shared<platform::UIView>(CGRect{300, 14, 8, 8});
+    lblTitle->setFont(platform::UIFont::boldSystemFont(15));
+    lblTitle->setAccessibilityIdentifier("liveTv.title");
+    isLiveView = std::make_shared<platform::UIView>(platform::CGRect{216, 12, kLiveMarkWidth, 16});
     isLiveView->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
-    isLiveView->setHidden(true);
-    btnShare = std::make_shared<platform::UIButton>(CGRect{320, 20, 40, 32});
-    btnShare->setImage(platform::UIImage::named("ic_new_share"));
-    btnShare->setAccessibilityIdentifier("liveTvCell.share");
-    btnShare->setAutoresizingMask(platform::flexibleLeftMargin);
+    isLiveView->layer()->setCornerRadius(3);
+    auto liveText = std::make_shared<platform::UILabel>(platform::CGRect{0, 0, kLiveMarkWidth, 16});
+    liveText->setText("LIVE");
+    liveText->setTextColor(platform::UIColor::white());
+    liveText->setFont(platform::UIFont::boldSystemFont(10));
+    liveText->setTextAlignment(platform::NSTextAlignment::center);
+    isLiveView->addSubview(liveText);
+    btnShare = std::make_shared<platform::UIButton>(platform::CGRect{300, 20, 64, 32});
+    btnShare->setTitle("Share");
+    btnShare->setAccessibilityIdentifier("liveTv.share");
     btnShare->addTarget(this, &LiveTvCell::shareTapped, platform::touchUpInside);
-    contentView()->addSubview(lblTime);
-    contentView()->addSubview(lblTitle);
-    contentView()->addSubview(isLiveView);
-    contentView()->addSubview(btnShare);
-    platform::WeakRef<LiveTvCell> self(this);
-    auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-    tap->addAction([self](platform::UIGestureRecognizer&) {
-        if (self) {
-            self->handleTap();
-        }
-    });
-    contentView()->setUserInteractionEnabled(true);
-    contentView()->addGestureRecognizer(tap);
+    for (const auto& view :
+         {std::shared_ptr<platform::UIView>(lblTime), std::shared_ptr<platform::UIView>(lblTitle), isLiveView,
+          std::shared_ptr<platform::UIView>(btnShare)}) {
+        content->addSubview(view);
+    }
+    tapRecognizer = std::make_shared<platform::UITapGestureRecognizer>();
+    tapRecognizer->addTarget(this, &LiveTvCell::handleTap);
+    content->addGestureRecognizer(tapRecognizer);
 }
 
 void LiveTvCell::shareTapped() {
-    if (auto* receiver = delegate.get()) {
-        receiver->didTapShare(btnShare->tag());
+    if (auto* listener = delegate.get()) {
+        listener->didTapShare(btnShare->tag());
     }
 }
 
-void LiveTvCell::handleTap() {
-    if (auto* receiver = delegate.get(); receiver && indexRow) {
-        receiver->didTapRow(*indexRow);
+void LiveTvCell::handleTap(platform::UIGestureRecognizer& recognizer) {
+    (void)recognizer;
+    if (!indexRow) {
+        return;
+    }
+    if (auto* listener = delegate.get()) {
+        listener->didTapRow(*indexRow);
     }
 }
 

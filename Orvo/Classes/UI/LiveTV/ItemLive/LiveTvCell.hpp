@@ -4,18 +4,19 @@
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITableViewCell.hpp"
-#include "platform/uikit/UIView.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <memory>
 #include <optional>
 
 namespace orvo {
 
-// A programme row of the live-TV pages: time span, title, the on-air mark and a share button. A
-// tap on the row reports its `indexRow` (when set), a tap on the button its tag.
+// A programme row of the live and catch-up pages: the time span, the title, the on-air mark and a
+// share button. A tap on the row reaches the delegate only when the row was given an index.
 class LiveTvCell : public platform::UITableViewCell {
 public:
     static constexpr const char* reuseIdentifier = "LiveTvCell";
+    static constexpr double rowHeight = 72;
 
     LiveTvCell();
     explicit LiveTvCell(const platform::NSCoder& coder);
@@ -24,14 +25,15 @@ public:
     std::shared_ptr<platform::UILabel> lblTime;
     std::shared_ptr<platform::UIView> isLiveView;
     std::shared_ptr<platform::UIButton> btnShare;
+    std::shared_ptr<platform::UITapGestureRecognizer> tapRecognizer;
     platform::WeakRef<LiveTvCellDelegate> delegate;
     std::optional<int> indexRow;
 
     void shareTapped();
-    void handleTap();
+    void handleTap(platform::UIGestureRecognizer& recognizer);
 
 private:
-    void buildViews();
+    void buildRow();
 };
 
 } // namespace orvo

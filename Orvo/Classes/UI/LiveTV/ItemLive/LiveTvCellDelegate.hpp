@@ -4,14 +4,12 @@
 
 namespace orvo {
 
-// What a programme row of the live-TV pages reports.
+// A programme row's taps, told to the page that lists it.
 class LiveTvCellDelegate : public virtual platform::Object {
 public:
-    virtual ~LiveTvCellDelegate() = default;
-
-    // The share button was tapped; `tag` is the button's tag.
+    // The share button; `tag` is the button's tag.
     virtual void didTapShare(int tag) = 0;
-    // The row was tapped; `indexRow` is the cell's row.
+    // The row itself; `indexRow` is the row the cell was given.
     virtual void didTapRow(int indexRow) = 0;
 };
 

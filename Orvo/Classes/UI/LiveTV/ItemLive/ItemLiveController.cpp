@@ -1,0 +1,312 @@
+#include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/Base/PlainScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "Classes/UI/LiveTV/ItemLive/LiveTvCell.hpp"
+#include "Classes/UI/LiveTV/LiveTVViewController.hpp"
+#include "Core/Network/Reachabilitys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "Extension/ColorController.hpp"
+#include "platform/docstore/Firestore.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+
+#include <iostream>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kLiveChatBarHeight = 44;
+constexpr const char* kDefaultWebSite = "https://www.orvo.example";
+
+struct ShareChannel {
+    const char* code;
+    std::int64_t id;
+    const char* name;
+    const char* path;
+};
+
+constexpr ShareChannel kShareChannels[] = {
+    {"orvo", 1, "Orvo", "/tv/orvo"},
+    {"kavi", 2, "Kavi", "/tv/kavi"},
+    {"pelotv", 3, "Pelo", "/tv/pelo"},
+    {"varo", 4, "Varo", "/tv/varo"},
+};
+
+// The "isActive" of the chat-status document `id`: none when there is no such document; only a
+// Bool true opens the chat.
+std::optional<bool> chatIsOpen(const platform::QuerySnapshot& snapshot, const std::string& id) {
+    for (const auto& document : snapshot.documents) {
+        if (document.documentID == id) {
+            const auto* active = document.get("isActive");
+            return active && active->is_bool() && active->as_bool();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ItemLiveController::ItemLiveController() : BaseViewController("ItemLiveController") {
+    registerPlainScreenNib(nibName());
+    liveTvShareUrl = webSiteAddress() + "/tv/";
+}
+
+std::string ItemLiveController::webSiteAddress() {
+    return platform::Bundle::main().settingString("webSiteBaseURL").value_or(kDefaultWebSite);
+}
+
+void ItemLiveController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    presenter = std::make_unique<LiveTVPresenter>(this);
+    if (auto* screen = delegate.get()) {
+        screen->channelTypeDelegate = this;
+    }
+    buildPage();
+    if (auto* screen = delegate.get()) {
+        screen->applyInitialChannel();
+    }
+}
+
+void ItemLiveController::buildPage() {
+    auto& root = *view();
+    root.setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
+    tableView = std::make_shared<platform::UITableView>();
+    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    tableView->setDataSource(this);
+    tableView->setDelegate(this);
+    tableView->registerClass<LiveTvCell>(LiveTvCell::reuseIdentifier);
+    tableView->setTableFooterView(std::make_shared<platform::UIView>());
+    tableView->setBackgroundColor(platform::UIColor::clear());
+    liveChatView = std::make_shared<platform::UIView>();
+    liveChatView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    liveChatView->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    liveChatView->setHidden(true);
+    liveChatButton = std::make_shared<platform::UIButton>();
+    liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    liveChatButton->setTitle("Live Chat");
+    liveChatButton->setTitleColor(platform::UIColor::white());
+    liveChatButton->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    liveChatButton->layer()->setCornerRadius(7);
+    liveChatButton->setAccessibilityIdentifier("live.chatButton");
+    liveChatButton->addTarget(this, &ItemLiveController::doClickLiveChat, platform::touchUpInside);
+    liveChatView->addSubview(liveChatButton);
+    root.addSubview(tableView);
+    root.addSubview(liveChatView);
+    tableViewBottom = tableView->bottomAnchor().constraint(root.bottomAnchor());
+    platform::NSLayoutConstraint::activate({
+        tableView->topAnchor().constraint(root.topAnchor()),
+        tableView->leadingAnchor().constraint(root.leadingAnchor()),
+        tableView->trailingAnchor().constraint(root.trailingAnchor()),
+        tableViewBottom,
+        liveChatView->leadingAnchor().constraint(root.leadingAnchor()),
+        liveChatView->trailingAnchor().constraint(root.trailingAnchor()),
+        liveChatView->bottomAnchor().constraint(root.bottomAnchor()),
+        liveChatView->heightAnchor().constraint(kLiveChatBarHeight),
+        liveChatButton->centerXAnchor().constraint(liveChatView->centerXAnchor()),
+        liveChatButton->centerYAnchor().constraint(liveChatView->centerYAnchor()),
+        liveChatButton->widthAnchor().constraint(200),
+        liveChatButton->heightAnchor().constraint(32),
+    });
+}
+
+void ItemLiveController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    isLogin = ProfileStore::read();
+}
+
+void ItemLiveController::showChannel(const std::string& code,
+                                     const std::optional<std::vector<ChannelModel>>& channels) {
+    presenter = std::make_unique<LiveTVPresenter>(this);
+    const ShareChannel* chosen = &kShareChannels[0];
+    for (const auto& channel : kShareChannels) {
+        if (code == channel.code) {
+            chosen = &channel;
+        }
+    }
+    selectedTvId = chosen->id;
+    channelShare = chosen->name;
+    liveTvShareUrl = webSiteAddress() + chosen->path;
+    presenter->getTvLink(selectedTvId);
+    itemChannelsModel = channels;
+    if (channels && !channels->empty()) {
+        if (auto* screen = delegate.get()) {
+            screen->programTitleLive = channels->front().titleNext.value_or(std::string());
+        }
+    }
+    if (tableView) {
+        tableView->reloadData();
+    }
+    refreshLiveChatBar();
+}
+
+void ItemLiveController::refreshLiveChatBar() {
+    platform::WeakRef<ItemLiveController> self(this);
+    platform::Firestore::firestore()
+        .collection("statusChat")
+        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
+                             const std::optional<platform::FirestoreError>& error) {
+            auto* page = self.get();
+            if (!page) {
+                return;
+            }
+            if (error || !snapshot) {
+                std::cout << "Error getting documents: " << (error ? error->localizedDescription : "")
+                          << std::endl;
+                return;
+            }
+            auto open = chatIsOpen(*snapshot, page->channelTypeDelegate);
+            if (!open || !page->liveChatView) {
+                return;
+            }
+            page->liveChatView->setHidden(!*open);
+            page->tableViewBottom->setConstant(*open ? -kLiveChatBarHeight : 0);
+            page->view()->layoutIfNeeded();
+        });
+}
+
+void ItemLiveController::doClickLiveChat() {
+    isLogin = ProfileStore::read();
+    if (!isLogin) {
+        if (auto* screen = delegate.get()) {
+            screen->showChatLogin();
+        }
+        return;
+    }
+    platform::WeakRef<ItemLiveController> self(this);
+    platform::Firestore::firestore()
+        .collection("statusChat")
+        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
+                             const std::optional<platform::FirestoreError>& error) {
+            auto* page = self.get();
+            if (!page) {
+                return;
+            }
+            if (error || !snapshot) {
+                std::cout << "Error getting documents: " << (error ? error->localizedDescription : "")
+                          << std::endl;
+                return;
+            }
+            auto open = chatIsOpen(*snapshot, page->channelTypeDelegate);
+            if (!open) {
+                return;
+            }
+            if (*open) {
+                if (auto* screen = page->delegate.get()) {
+                    screen->openChat();
+                }
+            } else {
+                showAlert(*page, std::nullopt, "No Live Chat", "OK");
+            }
+        });
+}
+
+// MARK: - Answers
+
+void ItemLiveController::getLinkSuccess(const GetLinkModel& link) {
+    auto* screen = delegate.get();
+    if (!screen) {
+        return;
+    }
+    if (screen->timer) {
+        screen->timer->invalidate();
+        screen->timer.reset();
+    }
+    const std::optional<std::int64_t> contentId = link.data ? link.data->id : std::nullopt;
+    screen->playStream(true, channelShare, std::to_string(selectedTvId), contentId, {link});
+}
+
+void ItemLiveController::getLinkFailure(std::int64_t code, const std::string& message) {
+    auto* screen = delegate.get();
+    if (!screen) {
+        return;
+    }
+    if (code == 12) {
+        screen->showRefusedLink();
+    }
+    showAlert(*screen, std::nullopt, message, "OK");
+}
+
+void ItemLiveController::showFailure(const std::string& message) {
+    (void)message; // the page only checks the connection
+    auto* screen = delegate.get();
+    if (!screen) {
+        return;
+    }
+    if (Reachabilitys::isConnectedToNetwork()) {
+        screen->errorConnectionView->setHidden(true);
+        screen->FPlayerView->setHidden(false);
+    } else {
+        screen->showConnectionError();
+        showAlertBanner("No internet connection!");
+    }
+}
+
+void ItemLiveController::startLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(true);
+}
+
+void ItemLiveController::finishLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
+}
+
+// MARK: - Rows
+
+void ItemLiveController::didTapShare(int tag) {
+    (void)tag;
+    shareLive();
+}
+
+void ItemLiveController::didTapRow(int indexRow) {
+    (void)indexRow;
+    if (auto* screen = delegate.get()) {
+        screen->applyInitialChannel();
+    }
+}
+
+void ItemLiveController::shareLive() {
+    const std::string text = "Live TV - " + channelShare + "\n" + liveTvShareUrl;
+    present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text}), true);
+    AnalyticManager::shared().logLivetvShareClicked(std::to_string(selectedTvId), channelShare);
+    AnalyticManager::shared().logShareClicked("live", channelShare, "live");
+}
+
+int ItemLiveController::numberOfRows(platform::UITableView&, int) {
+    return itemChannelsModel ? static_cast<int>(itemChannelsModel->size()) : 0;
+}
+
+std::shared_ptr<platform::UITableViewCell> ItemLiveController::cellForRow(platform::UITableView& table,
+                                                                          platform::IndexPath indexPath) {
+    auto cell = std::static_pointer_cast<LiveTvCell>(table.dequeueReusableCell(LiveTvCell::reuseIdentifier));
+    const ChannelModel& row = (*itemChannelsModel)[static_cast<std::size_t>(indexPath.row())];
+    cell->lblTime->setText(row.startTimeNext.value_or(std::string()) + " - " + row.endTimeNext);
+    cell->lblTitle->setText(row.titleNext.value_or(std::string()));
+    const bool onAir = indexPath.row() == 0;
+    cell->isLiveView->setHidden(!onAir);
+    cell->btnShare->setHidden(!onAir);
+    cell->contentView()->setBackgroundColor(platform::UIColor::white(onAir ? 58.0 / 255 : 40.0 / 255));
+    if (onAir) {
+        cell->delegate = this;
+        cell->indexRow = 0;
+    } else {
+        cell->delegate = nullptr;
+        cell->indexRow.reset();
+    }
+    return cell;
+}
+
+std::optional<double> ItemLiveController::heightForRow(platform::UITableView&, platform::IndexPath) {
+    return LiveTvCell::rowHeight;
+}
+
+void ItemLiveController::didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) {
+    table.deselectRow(indexPath, false);
+}
+
+} // namespace orvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/LiveTV/LiveTVView.hpp"
+#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/LiveTVApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// The live-TV screen's and live page's requests: the sticky message, a channel's live link, the
+// live-chat terms and sending a chat line. Every operation returns at once; the answers reach the
+// view on the main queue, and are dropped once the view is gone.
+class LiveTVPresenter : public BasePresenter<LiveTVView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<LiveTVApi> provider;
+    NetworkManager<ApiConstant> providerStickyMessage;
+
+    // Loading on, then the message (code 0 only), a failure text, and loading off.
+    void getStickyMessage(std::int64_t id);
+    // No loading step first: the link, its refusal or a failure text, then loading off. An answer
+    // without a status block is dropped whole.
+    void getTvLink(std::int64_t id);
+    // Asks whether the terms are signed (false) or signs them (true).
+    void agreementLiveChat(bool isSign);
+    // Sends one line; the line itself comes back through the chat's document listener. An empty
+    // avatar is sent as the placeholder avatar's address. A refusal with code 13 ends the session.
+    void sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
+                  const std::string& user);
+
+    // The placeholder avatar: "/avatar/null" on the static-content host (setting
+    // "staticContentBaseURL").
+    static std::string placeholderAvatarAddress();
+};
+
+} // namespace orvo

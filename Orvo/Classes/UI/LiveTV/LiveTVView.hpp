@@ -1,0 +1,28 @@
+#pragma once
+
+#include "App/Base/BaseView.hpp"
+#include "Core/Network/Models/GetLinkModel.hpp"
+#include "Core/Network/Models/StickyModel.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// What the live-TV presenter reports besides the loading steps of BaseView. Every conformer answers
+// all five; one with nothing to do for an event leaves it empty.
+class LiveTVView : public virtual BaseView {
+public:
+    // A link answer whose status block says code 0.
+    virtual void getLinkSuccess(const GetLinkModel& link) = 0;
+    // A sticky message whose status block says code 0.
+    virtual void getStickyMessageSuccess(const StickyModel& sticky) = 0;
+    // A link the service refused: its status code and client message.
+    virtual void getLinkFailure(std::int64_t code, const std::string& message) = 0;
+    // The terms request failed or its answer did not decode.
+    virtual void agreementLiveChatFailure() = 0;
+    // Whether the user has signed the live-chat terms.
+    virtual void agreementLiveChatSuccess(bool isSigned) = 0;
+};
+
+} // namespace orvo

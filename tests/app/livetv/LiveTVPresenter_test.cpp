@@ -1,0 +1,189 @@
+#include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
+
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+// A view that writes down what the presenter tells it.
+struct RecordingLiveTVView : LiveTVView {
+    std::vector<std::string> calls;
+    void startLoading() override { calls.push_back("showLoading"); }
+    void finishLoading() override { calls.push_back("hideLoading"); }
+    void showFailure(const std::string& message) override { calls.push_back("message " + message); }
+    void showSignInRequired() override { calls.push_back("requireLogin"); }
+    void getLinkSuccess(const GetLinkModel& link) override {
+        calls.push_back("link " + link.data.value_or(DataLink{}).url.value_or(""));
+    }
+    void getStickyMessageSuccess(const StickyModel& sticky) override {
+        calls.push_back("sticky " + sticky.data.value_or(DataSticky{}).sponsorName.value_or(""));
+    }
+    void getLinkFailure(std::int64_t code, const std::string& message) override {
+        calls.push_back("refused " + std::to_string(code) + " " + message);
+    }
+    void agreementLiveChatFailure() override { calls.push_back("agreement failed"); }
+    void agreementLiveChatSuccess(bool isSigned) override {
+        calls.push_back(std::string("agreement ") + (isSigned ? "signed" : "not signed"));
+    }
+};
+
+struct AnswerCase {
+    const char* name;
+    Response answer;
+    std::vector<std::string> calls;
+};
+
+class LiveTVPresenterTest : public support::AppServiceFixture {
+protected:
+    // Sends one request per case against `path` answered by the case, and compares the calls once
+    // `expected` calls arrived (then waits a little longer, to see that no more come).
+    void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
+                  const std::function<void(LiveTVPresenter&)>& send) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            demo().clearRoutes();
+            demo().clearRequests();
+            demo().addRoute(method, path, c.answer);
+            RecordingLiveTVView view;
+            LiveTVPresenter presenter(&view);
+            send(presenter);
+            ASSERT_TRUE(runUntilRequests(1));
+            if (c.calls.empty()) {
+                loop().runUntil([] { return false; }, 0.5);
+            } else {
+                loop().runUntil([&] { return view.calls.size() >= c.calls.size(); }, 10);
+                loop().runUntil([] { return false; }, 0.05);
+            }
+            EXPECT_EQ(view.calls, c.calls);
+        }
+    }
+};
+
+const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+
+TEST_F(LiveTVPresenterTest, StickyMessageAnswers) {
+    runCases("GET", "/api/v1/sticky-message/1",
+             {
+                 {"a message",
+                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kOk + "}"),
+                  {"showLoading", "sticky Kopi", "hideLoading"}},
+                 {"another code", Response::statusBlock(200, 5, "Nope", ""), {"showLoading", "hideLoading"}},
+                 {"no status",
+                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"}})"),
+                  {"showLoading", "hideLoading"}},
+                 {"undecodable",
+                  Response::text("<html/>", 502, "text/html"),
+                  {"showLoading", "message Internal Error", "hideLoading"}},
+             },
+             [](LiveTVPresenter& p) { p.getStickyMessage(1); });
+}
+
+TEST_F(LiveTVPresenterTest, LiveLinkAnswers) {
+    runCases("GET", "/api/v1/live-event/2/url",
+             {
+                 {"a link",
+                  Response::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"},)" + kOk + "}"),
+                  {"link https://s.example/l.m3u8", "hideLoading"}},
+                 {"refused",
+                  Response::statusBlock(200, 12, "Tidak tersedia", ""),
+                  {"refused 12 Tidak tersedia", "hideLoading"}},
+                 // No status block: dropped whole, without even the end of loading.
+                 {"no status", Response::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"}})"), {}},
+                 {"undecodable",
+                  Response::text("oops", 200, "text/plain"),
+                  {"message Internal Error", "hideLoading"}},
+             },
+             [](LiveTVPresenter& p) { p.getTvLink(2); });
+}
+
+TEST_F(LiveTVPresenterTest, AgreementAnswersIgnoreTheStatus) {
+    runCases(
+        "GET", "/api/v1/agreement/live-chat/status",
+        {
+            {"signed",
+             Response::jsonText(
+                 R"({"data":{"is_signed":true},"status":{"code":9,"message_client":"x","message_server":""}})"),
+             {"agreement signed"}},
+            {"not signed",
+             Response::jsonText(R"({"data":{"is_signed":false},)" + kOk + "}"),
+             {"agreement not signed"}},
+            {"no data", Response::jsonText("{" + kOk + "}"), {"agreement failed"}},
+            {"reset", Response::statusBlock(200, 0, "", "").withFault(Fault::reset), {"agreement failed"}},
+        },
+        [](LiveTVPresenter& p) { p.agreementLiveChat(false); });
+}
+
+TEST_F(LiveTVPresenterTest, ChatLineAnswers) {
+    runCases("POST", "/api/v1/chat/1",
+             {
+                 {"sent", Response::statusBlock(200, 0, "", ""), {}},
+                 {"refused", Response::statusBlock(200, 4, "Terlalu cepat", ""), {"message Terlalu cepat"}},
+                 {"undecodable", Response::text("", 500, "text/plain"), {"message Internal Error"}},
+             },
+             [](LiveTVPresenter& p) { p.sendChat(1, "Halo", "https://img.orvo.example/a.png", "rina"); });
+}
+
+TEST_F(LiveTVPresenterTest, AnEmptyAvatarIsSentAsThePlaceholderAndABlankOneAsItIs) {
+    for (const std::string avatar : {"", " "}) {
+        demo().clearRequests();
+        RecordingLiveTVView view;
+        LiveTVPresenter presenter(&view);
+        presenter.sendChat(3, "Halo", avatar, "rina");
+        ASSERT_TRUE(runUntilRequests(1));
+        const auto body = demo().requests().front().body;
+        const std::string expected = avatar.empty() ? "https://img.orvo.example/avatar/null" : " ";
+        EXPECT_NE(body.find("\"avatar\":\"" + expected + "\""), std::string::npos) << body;
+    }
+}
+
+// Code 13: the session is over. Every credential and the user's records go, and the view is asked
+// once to have the user sign in.
+TEST_F(LiveTVPresenterTest, ARefusalWithCode13EndsTheSession) {
+    Defaults::set(DefaultsKeys::token, std::string("tok.user"));
+    Defaults::set(DefaultsKeys::loginNew, std::string("tok.user"));
+    Defaults::set(DefaultsKeys::tokenNews, std::string("tok.news"));
+    ProfileModel profile;
+    profile.data = DataProfileModel{};
+    profile.data->displayName = "Rina";
+    ProfileStore::write(profile);
+    demo().addRoute("POST", "/api/v1/chat/1", Response::statusBlock(200, 13, "Session expired", ""));
+    RecordingLiveTVView view;
+    LiveTVPresenter presenter(&view);
+    presenter.sendChat(1, "Halo", "", "rina");
+    ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, 10));
+    loop().runUntil([&] { return demo().requestCount() >= 2; }, 10); // the visitor token that follows
+    loop().runUntil([] { return false; }, 0.05);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"requireLogin"}));
+    EXPECT_FALSE(ProfileStore::read());
+    EXPECT_FALSE(Defaults::get(DefaultsKeys::loginNew));
+    EXPECT_FALSE(Defaults::get(DefaultsKeys::tokenNews));
+    EXPECT_NE(Defaults::get(DefaultsKeys::token), std::optional<std::string>("tok.user"));
+}
+
+// An answer that arrives after the view has gone is dropped.
+TEST_F(LiveTVPresenterTest, AnswersAfterTheViewHasGoneAreDropped) {
+    auto view = std::make_unique<RecordingLiveTVView>();
+    LiveTVPresenter presenter(view.get());
+    presenter.getTvLink(1);
+    view.reset();
+    ASSERT_TRUE(runUntilRequests(1));
+    loop().runUntil([] { return false; }, 0.1);
+    EXPECT_EQ(presenter.view(), nullptr);
+}
+
+} // namespace
+} // namespace orvo::testing

@@ -1,0 +1,336 @@
+#include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
+#include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
+#include "Classes/UI/LiveTV/LiveChat/LiveChatOverlayView.hpp"
+#include "Classes/UI/LiveTV/LiveChat/LiveChatUnreadCell.hpp"
+#include "Classes/UI/LiveTV/LiveChatFeed.hpp"
+#include "Classes/UI/LiveTV/LiveTVViewController.hpp"
+#include "Core/Storage/CoreDataUtil.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/LazyPersistentContainer.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIBackgroundTasks.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace orvo::testing {
+namespace {
+
+// Stands in for the application object that owns the schedule cache.
+class LiveScheduleCacheOwner : public PersistentContainerOwner {
+public:
+    std::shared_ptr<platform::PersistentContainer> persistentContainer() override { return container.get(); }
+    LazyPersistentContainer container;
+};
+
+class LiveTVScreenTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        support::resetUIKit();
+        loop().useVirtualClock();
+        CoreDataUtil::resetShared();
+        cacheOwner = std::make_shared<LiveScheduleCacheOwner>();
+        CoreDataUtil::shared(cacheOwner)
+            .saveChannels("ChannelEntity", "orvo", {{1, "00:00", "23:59", "Sepanjang Hari", std::nullopt}});
+    }
+
+    void TearDown() override {
+        if (window) {
+            window->setRootViewController(nullptr);
+        }
+        window.reset();
+        screen.reset();
+        CoreDataUtil::resetShared();
+        support::resetUIKit();
+        // The document store outlives the test: channel 1's chat is open again for the next one.
+        demo().documentStore().add("statusChat", "1", {{"isActive", true}});
+        AppServiceFixture::TearDown();
+    }
+
+    // Shows the screen in a navigation controller and waits for the live page's own requests:
+    // its channel's link and the chat status.
+    void show(const std::string& tab = "1") {
+        screen = LiveTVViewController::instantiate(tab, false);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(std::make_shared<platform::UINavigationController>(screen));
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        loop().advance(0);
+        platform::CATransaction::flush();
+        ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, 10));
+        settle();
+    }
+
+    void settle() {
+        loop().runUntil([] { return false; }, 0.3);
+    }
+
+    std::size_t linkRequests() {
+        std::size_t count = 0;
+        for (const auto& request : demo().requests()) {
+            count += request.path.find("/live-event/") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    bool requested(const std::string& path) {
+        for (const auto& request : demo().requests()) {
+            if (request.path == path) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void signIn() {
+        ProfileModel profile;
+        profile.data = DataProfileModel{};
+        profile.data->id = 5;
+        profile.data->displayName = "Rina";
+        ProfileStore::write(profile);
+        screen->isLogin = profile;
+    }
+
+    std::shared_ptr<LiveScheduleCacheOwner> cacheOwner;
+    std::shared_ptr<LiveTVViewController> screen;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+// From the tab bar: channel 1, "chat1", the live page first with "LIVE" selected; the live page
+// lists the cached programme and asks for channel 1's link.
+TEST_F(LiveTVScreenTest, OpensOnTheFirstChannelsLivePage) {
+    show();
+    EXPECT_EQ(screen->channelType, "chat1");
+    EXPECT_EQ(screen->channelTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
+    ASSERT_EQ(screen->pageControl->viewControllers().size(), 1u);
+    EXPECT_EQ(screen->pageControl->viewControllers().front(), screen->livePage);
+    EXPECT_TRUE(requested("/api/v1/live-event/1/url"));
+    ASSERT_TRUE(screen->livePage->itemChannelsModel);
+    EXPECT_EQ(screen->livePage->itemChannelsModel->size(), 1u);
+    EXPECT_EQ(screen->programTitleLive, "Sepanjang Hari");
+}
+
+// A stored channel is applied once, then emptied; the live page's own call applies the tab.
+TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
+    Defaults::set(DefaultsKeys::selectedChannel, std::string("3"));
+    show("3");
+    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), std::optional<std::string>(""));
+    EXPECT_EQ(screen->channelTabBar->selectedIndex(), 2u);
+    EXPECT_EQ(screen->channelType, "chat3");
+    EXPECT_EQ(screen->livePage->channelTypeDelegate, "3");
+    EXPECT_EQ(screen->livePage->selectedTvId, 3);
+    EXPECT_TRUE(requested("/api/v1/live-event/3/url"));
+}
+
+// A switch: the new channel's chat and link, its two events, no stored day, chat closed and the
+// live page back; the same tab again does nothing.
+TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
+    show();
+    Defaults::set(DefaultsKeys::selectedDate, std::string("16 December 2026"));
+    screen->contentTabBar->setSelectedItem(1, false);
+    platform::AnalyticsService::shared().clearCalls();
+    demo().clearRequests();
+    screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    loop().advance(0);
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, 10));
+    settle();
+    EXPECT_EQ(screen->liveTvTabSelected, 2);
+    EXPECT_EQ(screen->channelType, "chat2");
+    EXPECT_FALSE(Defaults::get(DefaultsKeys::selectedDate));
+    EXPECT_TRUE(screen->viewChat->isHidden());
+    EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->pageControl->viewControllers().front(), screen->livePage);
+    const auto events = platform::AnalyticsService::shared().calls("logEvent");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "livetv_channel_clicked");
+    EXPECT_EQ(events[1].name, "channel_clicked");
+    const auto screens = platform::AnalyticsService::shared().calls("setScreenName");
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].name, "livetv/Kavi");
+
+    platform::AnalyticsService::shared().clearCalls();
+    screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    loop().advance(0);
+    EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty());
+}
+
+// A link refused with code 12 ends playback and shows the error view, then the service's text.
+TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
+    show("4");
+    auto* root = window->rootViewController().get();
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("Siaran ini tidak tersedia di wilayah Anda"));
+    EXPECT_FALSE(screen->errorConnectionView->isHidden());
+    EXPECT_TRUE(screen->FPlayerView->isHidden());
+}
+
+StickyModel stickyEndingIn(std::int64_t seconds) {
+    StickyModel sticky;
+    sticky.data = DataSticky{};
+    sticky.data->id = 77;
+    sticky.data->sponsorName = "Kopi";
+    sticky.data->dataDescription = "Diskon";
+    sticky.data->timeDiff = "Sponsored by";
+    sticky.data->type = "program";
+    sticky.data->currentDate = 1765900000;
+    sticky.data->endDate = 1765900000 + seconds;
+    sticky.status = StatusModel{0, "", ""};
+    return sticky;
+}
+
+// 3725 s to go: shown for 3725 ticks with one background task, then hidden and asked for again
+// for the same channel.
+TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
+    show();
+    screen->idTV = 2;
+    demo().clearRequests();
+    screen->getStickyMessageSuccess(stickyEndingIn(3725));
+    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->lblDescriptionStickyMessage->attributedText()->string(), "Sponsored by Kopi Diskon");
+    EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 1u);
+    loop().advance(3724);
+    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->currentDateInt, 1765900000 + 3724);
+    EXPECT_FALSE(requested("/api/v1/sticky-message/2"));
+    loop().advance(1);
+    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->timer, nullptr);
+    EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 0u);
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/2"); }, 10));
+
+    // A message already over is never shown and starts nothing.
+    screen->getStickyMessageSuccess(stickyEndingIn(0));
+    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->timer, nullptr);
+}
+
+// "isActive" as the text "true" counts as closed: no chat bar, and the chat button says so.
+TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
+    demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
+    show();
+    settle();
+    EXPECT_TRUE(screen->livePage->liveChatView->isHidden());
+    signIn();
+    screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
+    auto* root = window->rootViewController().get();
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("No Live Chat"));
+    EXPECT_TRUE(screen->viewChat->isHidden());
+}
+
+// Signed out: the sign-in overlay, no listener. Signed in: the terms first, then the chat lines,
+// oldest first, from the channel's collection.
+TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
+    show();
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); }, 10));
+    screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
+    EXPECT_FALSE(screen->viewChat->isHidden());
+    EXPECT_FALSE(screen->liveChatLoginView->isHidden());
+    EXPECT_FALSE(screen->isChatListening());
+
+    signIn();
+    screen->openChat();
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->liveChatTncView->isHidden(); }, 10));
+    screen->liveChatTncView->loginButton()->sendActions(platform::touchUpInside);
+    // The seeded lines are the oldest (the service keeps what earlier tests sent).
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
+    EXPECT_TRUE(screen->isChatListening());
+    EXPECT_EQ(screen->dataList[0].name, std::optional<std::string>("rina"));
+    EXPECT_EQ(screen->dataList[1].name, std::optional<std::string>("budi"));
+
+    // The keyboard squeezes the panel; hiding the chat detaches the listener.
+    platform::postKeyboardWillShow(300);
+    const double screenHeight = platform::UIScreen::main().bounds().size.height;
+    EXPECT_EQ(screen->viewChat->frame().size.height,
+              LiveChatFeed::panelHeightAboveKeyboard(300, screenHeight, 0));
+    platform::postKeyboardWillHide();
+    EXPECT_EQ(screen->viewChat->frame(), screen->fullChatPanelFrame());
+    screen->hideChat();
+    EXPECT_FALSE(screen->isChatListening());
+}
+
+platform::QuerySnapshot chatLines(int count) {
+    std::vector<platform::DocumentSnapshot> documents;
+    for (int n = count; n > 0; --n) { // newest first, as the query orders them
+        documents.push_back({"l" + std::to_string(n), boost::json::object{{"u", "u" + std::to_string(n)},
+                                                                          {"m", "line " + std::to_string(n)},
+                                                                          {"ts", 1765900000000 + n}}});
+    }
+    return platform::QuerySnapshot{platform::DocumentList(std::move(documents)), {}};
+}
+
+// Scrolled away from the end at 40 rows, then 45 lines: the badge says 5 and row 39 (the last line
+// seen) carries the marker; 140 new lines read "99+".
+TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
+    show();
+    screen->viewChat->setHidden(false);
+    screen->tableViewChat->setFrame({0, 0, 390, 100});
+    screen->handleChatSnapshot(chatLines(40), std::nullopt);
+    EXPECT_EQ(screen->dataList.front().chat, std::optional<std::string>("line 1"));
+    EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("line 40"));
+    screen->tableViewChat->setContentOffset({0, 0});
+    screen->scrollViewDidScroll(*screen->tableViewChat);
+    ASSERT_FALSE(screen->isLiveChatReachBottom);
+    EXPECT_EQ(screen->lastChatCount, 40);
+    EXPECT_FALSE(screen->chatScrollToDownButton->isHidden());
+
+    screen->handleChatSnapshot(chatLines(45), std::nullopt);
+    EXPECT_EQ(screen->unreadMessageCount, 5);
+    EXPECT_FALSE(screen->unreadChatView->isHidden());
+    EXPECT_EQ(screen->unreadChatLabel->text(), "5");
+    auto marker = std::dynamic_pointer_cast<LiveChatUnreadCell>(
+        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(39, 0)));
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->unreadLabel->text(), "5 Unread Messages");
+    EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(
+        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(38, 0))));
+
+    screen->handleChatSnapshot(chatLines(180), std::nullopt);
+    EXPECT_EQ(screen->unreadChatLabel->text(), "99+");
+}
+
+// A sent line reaches the service; it shows once the store delivers it. Blank text is not sent.
+TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
+    show();
+    signIn();
+    screen->showChat();
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
+    settle();
+    const std::size_t before = screen->dataList.size();
+    demo().clearRequests();
+    screen->tvLiveChat->setText("   ");
+    screen->sendChatMessage();
+    settle();
+    EXPECT_FALSE(requested("/api/v1/chat/1"));
+    EXPECT_EQ(screen->tvLiveChat->text(), "   ");
+    screen->tvLiveChat->setText("Halo semua");
+    screen->sendChatMessage();
+    EXPECT_EQ(screen->tvLiveChat->text(), "");
+    EXPECT_EQ(screen->dataList.size(), before);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == before + 1; }, 10));
+    EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("Halo semua"));
+    EXPECT_EQ(screen->dataList.back().name, std::optional<std::string>("Rina"));
+}
+
+} // namespace
+} // namespace orvo::testing
