@@ -101,6 +101,7 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
     auto list = open("", 77);
     ASSERT_TRUE(loop().runUntil([&] { return list->programSeasons.has_value(); }, 10));
     EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 3"}));
+    list->doClickExit();
 
     auto failed = open("", 78);
     ASSERT_TRUE(runUntilRequests(2));

@@ -2,6 +2,8 @@
 
 #include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/EmojiTextField.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
@@ -46,6 +48,7 @@ class NPlayerViewController;
 // live and catch-up pages, the sponsor's sticky message and the channel's live chat.
 class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
+                             public LiveTVCatchUpHost,
                              public NPlayerViewControllerDelegate,
                              public platform::MDCTabBarDelegate,
                              public platform::UIPageViewControllerDataSource,
@@ -123,10 +126,21 @@ public:
     }
 
     // What the pages call.
-    void applyInitialChannel();
+    void applyInitialChannel() override;
     void playStream(bool isLive, const std::string& title, const std::optional<std::string>& channelId,
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
-    void showConnectionError();
+    void showConnectionError() override;
+    // The catch-up page's side of the screen.
+    std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected; }
+    void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate = page; }
+    void playStream(bool live, const std::string& title, const std::string& channelId,
+                    std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links) override {
+        playStream(live, title, std::optional<std::string>(channelId), contentId, links);
+    }
+    platform::UIViewController& hostViewController() override { return *this; }
+    NPlayerViewController* embeddedPlayer() override { return FPlayerVC.get(); }
+    platform::UIView* playerArea() override { return FPlayerView.get(); }
+    platform::UIView* errorConnectionArea() override { return errorConnectionView.get(); }
     // A link the service refused for this place or device: playback ends and the error view shows.
     void showRefusedLink();
     void openChat();

@@ -31,8 +31,7 @@ void HeaderViewCellInteractor::refreshSchedule(const std::string& channel, const
         HomeApi::schedule{date, channel}, [owner, channel, done](const kits::http::Result& result) {
             if (const auto* answer = result.response(); answer && !result.error()) {
                 auto schedule = ResponseParser::shared().decode<ScheduleModel>(*answer);
-                if (schedule && schedule->status && schedule->status->code == 0 && schedule->data &&
-                    !schedule->data->empty()) {
+                if (schedule && schedule->status.code == 0 && schedule->data && !schedule->data->empty()) {
                     CoreDataUtil::shared(owner).saveChannels(kChannelEntity, channel, *schedule->data);
                 }
             }

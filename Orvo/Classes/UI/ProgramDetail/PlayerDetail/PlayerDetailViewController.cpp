@@ -562,6 +562,11 @@ void PlayerDetailViewController::updateContentHeight(double height) {
             }
             // The list's height below the tab row.
             screen->pagerTabHeight->setConstant(screen->tabPagerContentHeight + kMenuHeight);
+            // The page column grows with its list, so that what follows stays within reach.
+            if (auto* column = screen->pagerTab ? screen->pagerTab->superview() : nullptr) {
+                column->invalidateIntrinsicContentSize();
+            }
+            screen->view()->setNeedsLayout();
             screen->view()->layoutIfNeeded();
             screen->view()->setNeedsDisplay();
         });
