@@ -214,6 +214,33 @@ TEST_F(DemoRun, APushGoesThroughTheServiceExtensionAndAChatLineIsPosted) {
     EXPECT_NE(out.find("posted to chat1 at "), std::string::npos) << out;
 }
 
+// A library photo picked for the profile picture goes up to the service as the new photo.
+TEST_F(DemoRun, APhotoPickedForTheProfileIsUploaded) {
+    std::ofstream(folder / "photo.script") << "tap Skip\n"
+                                              "open orvoplus://orvo/login\n"
+                                              "tap #login.emailPhone\n"
+                                              "type viewer@orvo.example\n"
+                                              "tap #login.password\n"
+                                              "type new-password-1\n"
+                                              "tap #login.button\n"
+                                              "wait 3\n"
+                                              "tap Account\n"
+                                              "wait 1\n"
+                                              "tap #more.editProfile\n"
+                                              "wait 2\n"
+                                              "tap #editProfile.changePhoto\n"
+                                              "tap Gallery\n"
+                                              "pick-photo sunset.png\n"
+                                              "wait 2\n"
+                                              "screen\n"
+                                              "quit\n";
+    ASSERT_EQ(run("--script photo.script"), 0) << err;
+    const std::string all = out + err;
+    EXPECT_NE(all.find("Response: 200 POST https://api.orvo.example/api/v1/user/photo"), std::string::npos)
+        << all;
+    EXPECT_NE(out.find("#editProfile.photo"), std::string::npos) << "the editor is still shown\n" << out;
+}
+
 // The web page's bridge and policy, and the QR scanner, driven by the script commands: a message
 // the page accepts (the back message pops it), one from another site ignored, a share link turned
 // into the share sheet, and a fixture picture read by the scanner's camera.
