@@ -4,6 +4,8 @@
 // lineups query through the GraphQL client, then every section's recorded request through the
 // HTTP kit at once, their answers parsed. BM_Ratio runs both in one run and reports
 // app time / replay time (the goal is at most 1.5).
+#include "DemoBenchService.hpp"
+
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -35,42 +37,11 @@ namespace {
 
 using platform::RunLoop;
 
-struct Service {
-    std::filesystem::path state =
-        std::filesystem::temp_directory_path() / ("orvo-home-launch-bench-" + std::to_string(::getpid()));
-    demo_service::DemoService demo{{demo_service::DemoService::defaultFixturesDir(), state / "demo"}};
-    std::optional<std::string> error = demo.start();
-
-    Service() {
-        RunLoop::main().useRealClock();
-        std::filesystem::create_directories(state / "sandbox");
-        platform::Sandbox::setRoot(state / "sandbox");
-        if (!error) {
-            error = useDemoBundle();
-        }
+struct Service : DemoBenchService {
+    Service() : DemoBenchService("orvo-home-launch-bench") {
         if (!error) {
             orvo::Defaults::set(orvo::DefaultsKeys::token, "bench-token");
         }
-    }
-    // The app's bundle (development flavour) pointed at the demo service on loopback.
-    std::optional<std::string> useDemoBundle() {
-        std::string message;
-        auto bundle =
-            platform::Bundle::load(std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources", message);
-        if (!bundle) {
-            return message;
-        }
-        boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(demo.httpsPort()),
-                                     ":80:127.0.0.1:" + std::to_string(demo.httpPort())};
-        platform::Bundle::setMain(bundle->withIdentifier("tv.orvo.app.dev-orvo")
-                                      .withSetting("httpCAFile", boost::json::string(demo.caFile().string()))
-                                      .withSetting("httpConnectTo", std::move(connectTo)));
-        return std::nullopt;
-    }
-
-    ~Service() {
-        demo.stop();
-        std::filesystem::remove_all(state);
     }
 };
 

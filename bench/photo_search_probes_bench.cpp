@@ -11,6 +11,8 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
 
+#include "DemoBenchService.hpp"
+
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
@@ -38,42 +40,13 @@ std::string fileBytes(const std::string& relative) {
     return all.str();
 }
 
-struct Service {
-    std::filesystem::path state =
-        std::filesystem::temp_directory_path() / ("orvo-photo-probes-bench-" + std::to_string(::getpid()));
-    demo_service::DemoService demo{{demo_service::DemoService::defaultFixturesDir(), state / "demo"}};
-    std::optional<std::string> error = demo.start();
-
-    Service() {
-        RunLoop::main().useRealClock();
-        std::filesystem::create_directories(state / "sandbox");
-        platform::Sandbox::setRoot(state / "sandbox");
-        if (!error) {
-            error = useDemoBundle();
-        }
+struct Service : DemoBenchService {
+    Service() : DemoBenchService("orvo-photo-probes-bench") {
         // Every picture answers its probe's range read at loopback speed: the service's trickled
         // answers, which would hold each file back 50 ms, do not serve range reads.
         demo.addRoute(
             "GET", "/bench/375/*",
             demo_service::Response::text(fileBytes("images/thumbnails/thumb-1.jpg"), 200, "image/jpeg"));
-    }
-    std::optional<std::string> useDemoBundle() {
-        std::string message;
-        auto bundle =
-            platform::Bundle::load(std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources", message);
-        if (!bundle) {
-            return message;
-        }
-        boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(demo.httpsPort()),
-                                     ":80:127.0.0.1:" + std::to_string(demo.httpPort())};
-        platform::Bundle::setMain(bundle->withIdentifier("tv.orvo.app.dev-orvo")
-                                      .withSetting("httpCAFile", boost::json::string(demo.caFile().string()))
-                                      .withSetting("httpConnectTo", std::move(connectTo)));
-        return std::nullopt;
-    }
-    ~Service() {
-        demo.stop();
-        std::filesystem::remove_all(state);
     }
 };
 

@@ -19,9 +19,11 @@
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
+#include "DemoBenchService.hpp"
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,42 +35,11 @@ namespace {
 
 using platform::RunLoop;
 
-struct Service {
-    std::filesystem::path state =
-        std::filesystem::temp_directory_path() / ("orvo-program-detail-bench-" + std::to_string(::getpid()));
-    demo_service::DemoService demo{{demo_service::DemoService::defaultFixturesDir(), state / "demo"}};
-    std::optional<std::string> error = demo.start();
-
-    Service() {
-        RunLoop::main().useRealClock();
-        std::filesystem::create_directories(state / "sandbox");
-        platform::Sandbox::setRoot(state / "sandbox");
-        if (!error) {
-            error = useDemoBundle();
-        }
+struct Service : DemoBenchService {
+    Service() : DemoBenchService("orvo-program-detail-bench") {
         if (!error) {
             orvo::Defaults::set(orvo::DefaultsKeys::token, "bench-token");
         }
-    }
-    // The app's bundle (development flavour) pointed at the demo service on loopback.
-    std::optional<std::string> useDemoBundle() {
-        std::string message;
-        auto bundle =
-            platform::Bundle::load(std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources", message);
-        if (!bundle) {
-            return message;
-        }
-        boost::json::array connectTo{":443:127.0.0.1:" + std::to_string(demo.httpsPort()),
-                                     ":80:127.0.0.1:" + std::to_string(demo.httpPort())};
-        platform::Bundle::setMain(bundle->withIdentifier("tv.orvo.app.dev-orvo")
-                                      .withSetting("httpCAFile", boost::json::string(demo.caFile().string()))
-                                      .withSetting("httpConnectTo", std::move(connectTo)));
-        return std::nullopt;
-    }
-
-    ~Service() {
-        demo.stop();
-        std::filesystem::remove_all(state);
     }
 };
 
@@ -126,8 +97,11 @@ const std::vector<demo_service::RecordedRequest>& openingRequests() {
         std::vector<demo_service::RecordedRequest> opening, probes;
         for (const auto& request : s.demo.requests()) {
             const auto length = request.queryItems.find("length");
+            // The first tab's own list asks for the programme's bookmarks: not the page's.
             if (request.path.rfind("/api/", 0) != 0 || request.path == "/api/v1/get-ads-duration" ||
-                (length != request.queryItems.end() && length->second != "1" && length->second != "5")) {
+                request.path == "/api/v1/bookmark/" + std::to_string(kProgramme) ||
+                (length != request.queryItems.end() && length->second != "1" &&
+                 !(length->second == "5" && request.path.ends_with("/photo")))) {
                 continue;
             }
             (isProbe(request) ? probes : opening).push_back(request);
