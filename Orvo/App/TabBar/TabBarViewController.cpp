@@ -4,6 +4,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
@@ -14,7 +15,6 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/uikit/UIApplication.hpp"

@@ -31,17 +31,20 @@ ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageById& c) {
-    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id), kBookmarkSigning);
+    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id),
+                            kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {
-    return ApiEndpoint::post(restBaseV1(), kBookmark, kBookmarkSigning, Parameters{{"id", c.id}, {"type", c.type}});
+    return ApiEndpoint::post(restBaseV1(), kBookmark, kBookmarkSigning,
+                             Parameters{{"id", c.id}, {"type", c.type}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::removeBookmarkPage& c) {
     return ApiEndpoint{
         restBaseV1(), kBookmark, Method::DELETE,
-        ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery}, kBookmarkSigning};
+        ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery},
+        kBookmarkSigning};
 }
 
 ApiEndpoint endpointOf(const MyListApi::getListBookmark& c) {

@@ -173,7 +173,8 @@ TEST_F(QRCodeScreenTest, ARefusedCodeShowsTheTryAgainDialogWhoseClosingRestartsT
             return false;
         },
         10));
-    EXPECT_EQ(dialog->titleString, "This code has expired\n\n") << "the dialog puts two line feeds after a title";
+    EXPECT_EQ(dialog->titleString, "This code has expired\n\n")
+        << "the dialog puts two line feeds after a title";
     EXPECT_EQ(dialog->viewtype, NoDataViewType::tryAgain);
     EXPECT_FALSE(scanner->captureSession->isRunning());
     dialog->doClickClose();

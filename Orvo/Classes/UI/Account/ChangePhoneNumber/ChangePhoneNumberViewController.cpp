@@ -49,9 +49,11 @@ std::vector<std::shared_ptr<platform::UIView>> makeChangePhoneNumberViews(platfo
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto first = phoneChangeField(*root, "New phone number (62…)", kPhoneChangeTop + 40, width, "changePhone.number");
+    auto first =
+        phoneChangeField(*root, "New phone number (62…)", kPhoneChangeTop + 40, width, "changePhone.number");
     auto error = phoneChangeError(*root, kPhoneChangeTop + 84, width, "changePhone.error");
-    auto repeat = phoneChangeField(*root, "Repeat the new phone number", kPhoneChangeTop + 108, width, "changePhone.repeat");
+    auto repeat = phoneChangeField(*root, "Repeat the new phone number", kPhoneChangeTop + 108, width,
+                                   "changePhone.repeat");
     auto repeatError = phoneChangeError(*root, kPhoneChangeTop + 152, width, "changePhone.repeat.error");
     auto submit = nibparts::add(
         *root, nibparts::button("Change Phone Number", UIColor::white(), UIColor::rgb255(250, 38, 47)),

@@ -58,20 +58,23 @@ std::vector<std::shared_ptr<platform::UIView>> makeContactUsViews(platform::Obje
     root->setBackgroundColor(UIColor::white(40.0 / 255));
     contactTitle(*root, "Full Name", kContactTop + 24, width);
     auto name = contactField(*root, "Your full name", kContactTop + 42, width, "contactUs.name");
-    auto nameError = contactError(*root, "Full name cannot be blank", kContactTop + 80, width, "contactUs.name.error");
+    auto nameError =
+        contactError(*root, "Full name cannot be blank", kContactTop + 80, width, "contactUs.name.error");
     contactTitle(*root, "Phone Number", kContactTop + 104, width);
     auto phone = contactField(*root, "Your phone number", kContactTop + 122, width, "contactUs.phone");
-    auto phoneError =
-        contactError(*root, "Phone number cannot be blank", kContactTop + 160, width, "contactUs.phone.error");
+    auto phoneError = contactError(*root, "Phone number cannot be blank", kContactTop + 160, width,
+                                   "contactUs.phone.error");
     contactTitle(*root, "Email", kContactTop + 184, width);
     auto email = contactField(*root, "Your e-mail address", kContactTop + 202, width, "contactUs.email");
-    auto emailError = contactError(*root, "Email cannot be blank", kContactTop + 240, width, "contactUs.email.error");
+    auto emailError =
+        contactError(*root, "Email cannot be blank", kContactTop + 240, width, "contactUs.email.error");
     contactTitle(*root, "Your Story", kContactTop + 264, width);
     auto story = nibparts::add(*root, std::make_shared<platform::UITextView>(),
                                CGRect{24, kContactTop + 284, width - 48, 120}, "contactUs.story");
     story->setTextColor(UIColor::white());
     story->setBackgroundColor(UIColor::white(52.0 / 255));
-    auto storyError = contactError(*root, "Story cannot be blank", kContactTop + 410, width, "contactUs.story.error");
+    auto storyError =
+        contactError(*root, "Story cannot be blank", kContactTop + 410, width, "contactUs.story.error");
     auto send = nibparts::add(*root, nibparts::button("Send", UIColor::white(), UIColor::rgb255(250, 38, 47)),
                               CGRect{24, kContactTop + 446, width - 48, 44}, "contactUs.send");
     if (screen != nullptr) {

@@ -65,8 +65,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, kLegacyTop + 16, 72, 72},
-                                    "legacyProfile.avatarArea");
+    auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(),
+                                    CGRect{24, kLegacyTop + 16, 72, 72}, "legacyProfile.avatarArea");
     auto avatar = nibparts::add(*avatarArea, std::make_shared<platform::UIImageView>(), CGRect{0, 0, 72, 72},
                                 "legacyProfile.avatar");
     avatar->setBackgroundColor(UIColor::white(70.0 / 255));
@@ -75,23 +75,24 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
         nibparts::label(UIFont::boldSystemFont(16), UIColor::white(), 1, platform::NSTextAlignment::left),
         CGRect{108, kLegacyTop + 40, width - 132, 24}, "legacyProfile.name");
     auto email = legacyField(*root, "Email", kLegacyTop + 100, width, "legacyProfile.email");
-    auto emailMark =
-        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 122, 8, 8});
+    auto emailMark = nibparts::add(*root, std::make_shared<platform::UIView>(),
+                                   CGRect{width - 92, kLegacyTop + 122, 8, 8});
     emailMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
-    auto verify = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 114, 56, 24},
-                                "legacyProfile.verifyEmail");
+    auto verify = nibparts::add(*root, std::make_shared<CustomButton>(),
+                                CGRect{width - 80, kLegacyTop + 114, 56, 24}, "legacyProfile.verifyEmail");
     verify->setTitle("Verify", platform::UIControlState::normal);
-    auto emailError =
-        legacyError(*root, "Your email is not confirmed", kLegacyTop + 150, width, "legacyProfile.email.error");
+    auto emailError = legacyError(*root, "Your email is not confirmed", kLegacyTop + 150, width,
+                                  "legacyProfile.email.error");
     auto phone = legacyField(*root, "Phone Number", kLegacyTop + 168, width, "legacyProfile.phone");
-    auto phoneMark =
-        nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{width - 92, kLegacyTop + 190, 8, 8});
+    auto phoneMark = nibparts::add(*root, std::make_shared<platform::UIView>(),
+                                   CGRect{width - 92, kLegacyTop + 190, 8, 8});
     phoneMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
-    auto verifyPhone = nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 182, 56, 24},
-                                     "legacyProfile.verifyPhone");
+    auto verifyPhone =
+        nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 182, 56, 24},
+                      "legacyProfile.verifyPhone");
     verifyPhone->setTitle("Verify", platform::UIControlState::normal);
-    auto phoneError =
-        legacyError(*root, "Your phone number is not verified", kLegacyTop + 218, width, "legacyProfile.phone.error");
+    auto phoneError = legacyError(*root, "Your phone number is not verified", kLegacyTop + 218, width,
+                                  "legacyProfile.phone.error");
     auto fullName = legacyField(*root, "Full Name", kLegacyTop + 236, width, "legacyProfile.fullName");
     auto birth = legacyField(*root, "Date of Birth", kLegacyTop + 290, width, "legacyProfile.dob");
     auto genderField = legacyField(*root, "Gender", kLegacyTop + 344, width, "legacyProfile.gender");

@@ -59,9 +59,9 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditProfileNewViews(platform:
     auto photo = nibparts::add(*background, std::make_shared<platform::UIImageView>(),
                                CGRect{(width - 96) / 2, kContentTop + 24, 96, 96}, "editProfile.photo");
     photo->setBackgroundColor(UIColor::white(70.0 / 255));
-    auto change = nibparts::add(*background,
-                                nibparts::button("Change Photo", UIColor::rgb255(250, 38, 47), std::nullopt),
-                                CGRect{(width - 160) / 2, kContentTop + 128, 160, 28}, "editProfile.changePhoto");
+    auto change = nibparts::add(
+        *background, nibparts::button("Change Photo", UIColor::rgb255(250, 38, 47), std::nullopt),
+        CGRect{(width - 160) / 2, kContentTop + 128, 160, 28}, "editProfile.changePhoto");
     if (screen != nullptr) {
         screen->scrollView = scroll.get();
         screen->viewBg = background.get();
