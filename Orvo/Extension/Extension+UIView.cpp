@@ -62,6 +62,13 @@ void setBorder(UIView& view, CGColor color, CGFloat width, CGFloat radius) {
     view.setClipsToBounds(true);
 }
 
+void makeCircleWithWhiteBorder(UIView& view) {
+    view.layer()->setCornerRadius(view.frame().size.width / 2);
+    view.setClipsToBounds(true);
+    view.layer()->setBorderWidth(1);
+    view.layer()->setBorderColor(UIColor::white());
+}
+
 void fadeIn(UIView& view, double duration, double delay, std::function<void(bool)> completion) {
     view.setAlpha(0);
     WeakRef<UIView> weak(&view);

@@ -31,6 +31,10 @@ void roundCorners(platform::UIView& view, unsigned corners, platform::CGFloat ra
 void setBorder(platform::UIView& view, platform::CGColor color, platform::CGFloat width,
                platform::CGFloat radius);
 
+// The round avatar frame: corner radius half the current frame width (taken once; a later size
+// change doesn't update it), clipping on, a 1-point white outline.
+void makeCircleWithWhiteBorder(platform::UIView& view);
+
 // Fades the view in from alpha 0 (unhiding it); the completion gets the animation's own
 // finished flag.
 void fadeIn(platform::UIView& view, double duration = 0.2, double delay = 0,

@@ -48,6 +48,20 @@ TEST_F(ViewExtensions, SetBorderEndsUpClipping) {
     EXPECT_TRUE(view.clipsToBounds());
 }
 
+TEST_F(ViewExtensions, CircleFrameTakesTheRadiusOnceFromTheWidth) {
+    UIView square({0, 0, 48, 48});
+    makeCircleWithWhiteBorder(square);
+    EXPECT_EQ(cornerRadiusV(square), 24);
+    EXPECT_TRUE(square.clipsToBounds());
+    EXPECT_EQ(borderWidthV(square), 1);
+    EXPECT_EQ(borderColorV(square), UIColor::white());
+    UIView wide({0, 0, 60, 20}); // not square: rounded ends, not a circle
+    makeCircleWithWhiteBorder(wide);
+    EXPECT_EQ(cornerRadiusV(wide), 30);
+    wide.setFrame({0, 0, 100, 20});
+    EXPECT_EQ(cornerRadiusV(wide), 30);
+}
+
 TEST_F(ViewExtensions, FadeOutAlwaysReportsTrueAndHides) {
     UIView::setAnimationMode(UIAnimationMode::runLoopClock);
     auto view = std::make_shared<UIView>(CGRect{0, 0, 10, 10});

@@ -9,6 +9,7 @@
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -51,13 +52,6 @@ std::string capitalisedFirst(std::string text) {
 
 std::optional<std::string> nonEmpty(const std::optional<std::string>& text) {
     return text && !text->empty() ? text : std::nullopt;
-}
-
-void makeCircleWithWhiteBorder(platform::UIView& view) {
-    view.layer()->setCornerRadius(view.frame().size.width / 2);
-    view.setClipsToBounds(true);
-    view.layer()->setBorderWidth(1);
-    view.layer()->setBorderColor(platform::UIColor::white());
 }
 
 } // namespace
