@@ -24,6 +24,8 @@ public:
     virtual void openContent(const LandscapeLargeCollectionCellEntity& entity) { (void)entity; }
     virtual void updateStory(int index) { (void)index; }
     virtual void reorderOpenedStories() {}
+    // The story viewer moved on from the group at `index` (of the list it was opened with).
+    virtual void storyGroupViewed(int index) { (void)index; }
 };
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UILongPressGestureRecognizer.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "platform/uikit/UISwipeGestureRecognizer.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
 
@@ -81,6 +82,18 @@ bool UIPanGestureRecognizer::simulate(State state, CGPoint translation, CGPoint 
     UIView* v = view();
     CGRect b = v ? v->bounds() : CGRect{};
     return moveTo(state, {b.midX() + translation.x, b.midY() + translation.y});
+}
+
+bool UISwipeGestureRecognizer::simulateSwipe(UISwipeGestureRecognizerDirection stroke) {
+    UIView* v = view();
+    CGRect b = v ? v->bounds() : CGRect{};
+    return simulateSwipe(stroke, {b.midX(), b.midY()});
+}
+
+bool UISwipeGestureRecognizer::simulateSwipe(UISwipeGestureRecognizerDirection stroke, CGPoint location) {
+    if ((direction & stroke) == 0)
+        return false;
+    return moveTo(State::ended, location);
 }
 
 } // namespace platform

@@ -89,14 +89,16 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
     for (std::size_t k = 3; k < sections.size(); ++k) {
         const auto* object = sections[k].get();
         lineups.push_back(dynamic_cast<const VideoPortraitCellEntity*>(object)        ? "portrait"
+                          : dynamic_cast<const PortraitShortCellEntity*>(object)      ? "portrait_short"
                           : dynamic_cast<const HomeNewsTagarCellEntity*>(object)      ? "tag"
                           : dynamic_cast<const HomeNewsHorizontalCellEntity*>(object) ? "landscape_news"
                           : dynamic_cast<const LiveTVLargeCellEntity*>(object)        ? "landscape_large_ws"
                                                                                       : "other");
     }
     // The second page may already have followed, as the last section came on screen.
-    lineups.resize(std::min<std::size_t>(lineups.size(), 4));
-    EXPECT_EQ(lineups, (std::vector<std::string>{"landscape_large_ws", "portrait", "tag", "landscape_news"}))
+    lineups.resize(std::min<std::size_t>(lineups.size(), 5));
+    EXPECT_EQ(lineups, (std::vector<std::string>{"landscape_large_ws", "portrait", "portrait_short", "tag",
+                                                 "landscape_news"}))
         << "the first page's lineups of the families the home page shows, in order";
 
     auto* portrait = portraitSection();

@@ -3,7 +3,9 @@
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
+#include "Classes/UI/Home/Lineup/PortraitShortSectionController.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
@@ -93,6 +95,38 @@ protected:
             shown.push_back(entry.story->title().value_or("") + (entry.isOpened ? "*" : ""));
         }
         return shown;
+    }
+
+    // The portrait-short row, brought on screen and filled with its first page.
+    PortraitShortSectionController* shownRow() {
+        PortraitShortSectionController* row = nullptr;
+        const bool filled = settle([&] {
+            row = nullptr;
+            for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
+                if (auto* found = dynamic_cast<PortraitShortSectionController*>(
+                        home->adapter().sectionControllerForSection(s))) {
+                    row = found;
+                    home->collectionView()->scrollToItem({s, 0}, platform::scrollPositionCenteredVertically,
+                                                         false);
+                }
+            }
+            return row != nullptr && row->presenter->sectionViewModels.size() >= 3;
+        });
+        return filled ? row : nullptr;
+    }
+    static std::vector<std::string> rowTitles(const PortraitShortSectionController& row) {
+        std::vector<std::string> shown;
+        for (const auto& item : row.presenter->items()) {
+            shown.push_back(item.storyData->title().value_or("") + (item.isOpened ? "*" : ""));
+        }
+        return shown;
+    }
+    IGStoryPreviewController* openViewer() {
+        loop().advance(0.5);
+        platform::CATransaction::flush();
+        auto* shown = home->presentedViewController() ? home->presentedViewController().get()
+                                                      : navigation->presentedViewController().get();
+        return dynamic_cast<IGStoryPreviewController*>(shown);
     }
 
     std::shared_ptr<HomeNewViewController> home;
@@ -206,6 +240,85 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
     settleAnswers(0.1);
     EXPECT_FALSE(strip()->storyData.has_value());
     EXPECT_DOUBLE_EQ(storyHeight(), 170);
+}
+
+TEST_F(StoryStripTest, TheRowPagesItsLineupsStoriesWithoutTheNullGroups) {
+    open();
+    auto* row = shownRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(rowTitles(*row), (std::vector<std::string>{"Harbour Lights", "Kitchen Duel", "The Long Road"}));
+    EXPECT_EQ(row->presenter->entity->countFilled, 2);
+    EXPECT_DOUBLE_EQ(row->sizeForItem(0).height, 150);
+    std::vector<std::string> pages;
+    for (const auto& request : demo().requests()) {
+        if (request.path == "/graphql" && request.body.find("TypePortraitShort") != std::string::npos) {
+            const auto body = boost::json::parse(request.body).as_object();
+            pages.push_back(boost::json::serialize(body.at("variables")));
+        }
+    }
+    EXPECT_EQ(pages, std::vector<std::string>{R"({"page":1,"lineup_id":31})"}) << "one page of one";
+}
+
+TEST_F(StoryStripTest, ATapOpensTheViewerOnEachGroupOnceAndGreysTheOneThatEnded) {
+    open();
+    auto* row = shownRow();
+    ASSERT_NE(row, nullptr);
+    // Cards configured again (the row scrolled back and forth) do not repeat groups.
+    row->listAdapter().reloadData();
+    home->collectionView()->layoutIfNeeded();
+    row->handleItemTap(row->presenter->items()[1]);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr) << "one main-queue turn later";
+    EXPECT_EQ(home->presentedViewController(), nullptr);
+    auto* viewer = openViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->stories->count, 3);
+    ASSERT_TRUE(viewer->storiesDataModel.has_value());
+    std::vector<std::string> groups;
+    for (const auto& group : *viewer->storiesDataModel) {
+        groups.push_back(group.title().value_or(""));
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"Harbour Lights", "Kitchen Duel", "The Long Road"}));
+    EXPECT_EQ(viewer->nStoryIndex, 1) << "opened at the tapped group";
+
+    // Kitchen Duel ends: it goes to the end of the row, greyed.
+    viewer->didCompletePreview();
+    loop().advance(0.1);
+    EXPECT_EQ(rowTitles(*row),
+              (std::vector<std::string>{"Harbour Lights", "The Long Road", "Kitchen Duel*"}));
+    // The viewer's index 2 is still The Long Road, wherever the row moved it.
+    row->storyGroupViewed(2);
+    row->storyGroupViewed(9);
+    loop().advance(0.1);
+    EXPECT_EQ(rowTitles(*row),
+              (std::vector<std::string>{"Harbour Lights", "Kitchen Duel*", "The Long Road*"}));
+    ASSERT_TRUE(loop().runUntil(
+        [&] {
+            home->collectionView()->layoutIfNeeded();
+            auto* last = dynamic_cast<PortraitShortColCellView*>(
+                row->listAdapter().collectionView()->cellForItem({2, 0}));
+            return last != nullptr && last->titileLabel->text() == "The Long Road";
+        },
+        5))
+        << "the row shows the new order";
+    viewer->dismissViewer();
+}
+
+TEST_F(StoryStripTest, AContentLinkFromAStoryGoesThroughTheItemRouting) {
+    open();
+    auto* row = shownRow();
+    ASSERT_NE(row, nullptr);
+    LandscapeLargeCollectionCellEntity item;
+    item.contentType = "program";
+    item.actionType = "program";
+    item.channel = std::string("1");
+    item.permalink = "https://www.orvo.example/programs/2801";
+    item.link = item.permalink;
+    item.url = item.permalink;
+    row->openContent(item);
+    loop().advance(1.0);
+    auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->programId, 2801);
 }
 
 TEST(StoryStripReorder, WatchedGroupsMoveBackInOrder) {

@@ -1,3 +1,4 @@
+#include "Classes/CustomView/AnimatedCollectionViewLayout.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
 #include "Classes/UI/Story/Loader/IGCache.hpp"
 #include "Classes/UI/Story/Loader/IGURLSession.hpp"
@@ -5,6 +6,7 @@
 #include "support/AppServiceFixture.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -55,10 +57,12 @@ std::shared_ptr<IGStory> viewerStory(const std::string& id, std::vector<std::sha
 class StripRecorder : public HandlerDelegate {
 public:
     std::vector<int> updated;
+    std::vector<int> viewed;
     int reorders = 0;
     std::vector<LandscapeLargeCollectionCellEntity> opened;
     void updateStory(int index) override { updated.push_back(index); }
     void reorderOpenedStories() override { ++reorders; }
+    void storyGroupViewed(int index) override { viewed.push_back(index); }
     void openContent(const LandscapeLargeCollectionCellEntity& entity) override { opened.push_back(entity); }
 };
 
@@ -200,6 +204,7 @@ TEST_F(StoryViewerTest, TheLastSnapPagesToTheNextStoryThenCloses) {
     ASSERT_EQ(viewer->nStoryIndex, 1);
     ASSERT_EQ(page()->story()->internalIdentifier, "8");
     EXPECT_EQ(strip.updated, std::vector<int>{0});
+    EXPECT_EQ(strip.viewed, std::vector<int>{0});
     EXPECT_EQ(strip.reorders, 1);
     wait(14);
     EXPECT_FALSE(closed());
@@ -272,6 +277,95 @@ TEST_F(StoryViewerTest, APageShowsItsPictureUnderTheBarsWithTheAuthorAndTheActio
         platform::ViewRenderer renderer;
         EXPECT_EQ(renderer.writePng(renderer.renderScreen(), path), "");
     }
+}
+
+std::vector<std::string> loggedEvents() {
+    std::vector<std::string> names;
+    for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+        names.push_back(call.name);
+    }
+    return names;
+}
+
+TEST_F(StoryViewerTest, PageSwipesAreOnlyReportedWithTheStorysFirstSnap) {
+    open({viewerStory("7", {viewerSnap("1", false), viewerSnap("2", false)}),
+          viewerStory("8", {viewerSnap("3", false)})});
+    const double width = page()->bounds().size.width;
+    page()->didTapSnapAt({page()->scrollview->contentOffset().x + width * 0.75, 300});
+    ASSERT_EQ(page()->snapIndex(), 1);
+    const auto before = loggedEvents().size();
+    const struct {
+        std::shared_ptr<platform::UISwipeGestureRecognizer> IGStoryPreviewCell::*recogniser;
+        platform::UISwipeGestureRecognizerDirection stroke;
+        const char* event;
+    } cases[] = {
+        {&IGStoryPreviewCell::swipeLeftgesture, platform::swipeDirectionLeft, "homepage_story_swipe_next"},
+        {&IGStoryPreviewCell::swipeRightgesture, platform::swipeDirectionRight,
+         "homepage_story_swipe_previous"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        ASSERT_TRUE((page()->*c.recogniser)->simulateSwipe(c.stroke));
+        step();
+        const auto events = loggedEvents();
+        ASSERT_GT(events.size(), before);
+        EXPECT_EQ(events.back(), c.event);
+        EXPECT_EQ(page()->snapIndex(), 1) << "a swipe changes no snap";
+        EXPECT_EQ(viewer->nStoryIndex, 0) << "nor the story";
+    }
+    EXPECT_FALSE(page()->swipeLeftgesture->simulateSwipe(platform::swipeDirectionDown));
+}
+
+TEST_F(StoryViewerTest, ASwipeDownClosesSilentlyAndStopsTheBars) {
+    open({viewerStory("7", {viewerSnap("1", false)}), viewerStory("8", {viewerSnap("3", false)})});
+    auto* bar = page()->getProgressView(0);
+    ASSERT_NE(bar, nullptr);
+    const auto before = loggedEvents();
+    ASSERT_TRUE(viewer->dismissGesture->simulateSwipe(platform::swipeDirectionDown));
+    wait(1);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(loggedEvents(), before) << "no event for a swipe down";
+    EXPECT_TRUE(strip.updated.empty());
+    EXPECT_EQ(strip.reorders, 0) << "the strip hears nothing";
+    wait(20);
+    EXPECT_TRUE(strip.updated.empty()) << "the stopped bar does not move the story on";
+    EXPECT_FALSE(viewer->dismissGesture->simulateSwipe(platform::swipeDirectionLeft));
+}
+
+TEST_F(StoryViewerTest, PagesTurnLikeTheFacesOfACube) {
+    open({viewerStory("7", {viewerSnap("1", false)}), viewerStory("8", {viewerSnap("3", false)})});
+    auto* layout = dynamic_cast<AnimatedCollectionViewLayout*>(
+        viewer->snapsCollectionView->collectionViewLayout().get());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(layout->animator, nullptr);
+    auto& list = *viewer->snapsCollectionView;
+    const double width = list.bounds().size.width;
+    const auto offsets = [&](double scrolled) {
+        list.setContentOffset({scrolled, 0});
+        std::vector<std::pair<int, double>> middle;
+        for (const auto& attributes : layout->layoutAttributesForElements(list.bounds())) {
+            const auto* animated =
+                dynamic_cast<const AnimatedCollectionViewLayoutAttributes*>(attributes.get());
+            EXPECT_NE(animated, nullptr) << "every element is animated";
+            if (animated != nullptr) {
+                middle.emplace_back(animated->indexPath.item, animated->middleOffset);
+            }
+        }
+        return middle;
+    };
+    using Offsets = std::vector<std::pair<int, double>>;
+    EXPECT_EQ(offsets(0), (Offsets{{0, 0.0}})) << "the page in view stands still";
+    EXPECT_EQ(offsets(width / 2), (Offsets{{0, -0.5}, {1, 0.5}})) << "half-way: leaving and arriving";
+    step();
+    list.setNeedsLayout();
+    list.layoutIfNeeded();
+    auto* arriving = list.cellForItem({0, 1});
+    ASSERT_NE(arriving, nullptr);
+    EXPECT_FALSE(arriving->contentView()->layer()->transform().isIdentity()) << "the arriving face is turned";
+    EXPECT_EQ(arriving->contentView()->layer()->anchorPoint(), (platform::CGPoint{0, 0.5}))
+        << "about the edge it shares with the leaving page";
+    wait(0.5);
+    EXPECT_EQ(offsets(width), (Offsets{{1, 0.0}}));
 }
 
 TEST(StorySnapContent, ContentItemTable) {

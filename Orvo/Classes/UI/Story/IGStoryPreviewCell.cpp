@@ -60,6 +60,16 @@ IGStoryPreviewCell::IGStoryPreviewCell(const platform::CGRect& frame)
     tap_gesture = std::make_shared<platform::UITapGestureRecognizer>();
     tap_gesture->addTarget(this, &IGStoryPreviewCell::didTapSnap);
     scrollview->addGestureRecognizer(tap_gesture);
+    // Swipes are only reported: the viewer's pages turn the story.
+    swipeLeftgesture = std::make_shared<platform::UISwipeGestureRecognizer>();
+    swipeLeftgesture->direction = platform::swipeDirectionLeft;
+    swipeRightgesture = std::make_shared<platform::UISwipeGestureRecognizer>();
+    swipeRightgesture->direction = platform::swipeDirectionRight;
+    for (const auto& swipe : {swipeLeftgesture, swipeRightgesture}) {
+        swipe->addTarget(this, static_cast<void (IGStoryPreviewCell::*)(platform::UIGestureRecognizer&)>(
+                                   &IGStoryPreviewCell::didSwipeGesture));
+        scrollview->addGestureRecognizer(swipe);
+    }
     scrollview->setAccessibilityIdentifier("story.page");
 }
 
@@ -512,6 +522,13 @@ void IGStoryPreviewCell::didLongPressState(platform::UIGestureRecognizer::State 
         if (video != nullptr && video->player) {
             video->player->play();
         }
+    }
+}
+
+void IGStoryPreviewCell::didSwipeGesture(platform::UIGestureRecognizer& recognizer) {
+    const auto* swipe = dynamic_cast<const platform::UISwipeGestureRecognizer*>(&recognizer);
+    if (swipe != nullptr) {
+        didSwipeGesture(swipe->direction == platform::swipeDirectionRight);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/uikit/UILongPressGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIScrollView.hpp"
+#include "platform/uikit/UISwipeGestureRecognizer.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <memory>
@@ -50,6 +51,8 @@ public:
     std::shared_ptr<IGStoryPreviewHeaderView> storyHeaderView;
     std::shared_ptr<platform::UILongPressGestureRecognizer> longPress_gesture;
     std::shared_ptr<platform::UITapGestureRecognizer> tap_gesture;
+    std::shared_ptr<platform::UISwipeGestureRecognizer> swipeLeftgesture;
+    std::shared_ptr<platform::UISwipeGestureRecognizer> swipeRightgesture;
     int videoSnapIndex = 0;
     std::shared_ptr<IGRetryLoaderButton> retryBtn;
     SnapMovementDirectionState direction = SnapMovementDirectionState::forward;
@@ -80,6 +83,7 @@ public:
     void didTapSnapAt(platform::CGPoint location);
     void didLongPress(platform::UIGestureRecognizer& recognizer);
     void didLongPressState(platform::UIGestureRecognizer::State state);
+    void didSwipeGesture(platform::UIGestureRecognizer& recognizer);
     void didSwipeGesture(bool toTheRight);
     void didTapDetailButton();
     void refreshClickHereButton(const std::shared_ptr<IGSnap>& snap);

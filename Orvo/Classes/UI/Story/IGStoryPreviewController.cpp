@@ -2,9 +2,9 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/ConvivaManager.hpp"
+#include "Classes/UI/Story/IGStoryPreviewView.hpp"
 #include "Core/Network/Models/DataLink.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -45,25 +45,25 @@ StoryValues storyValues(const std::shared_ptr<IGSnap>& snap) {
 } // namespace
 
 IGStoryPreviewController::IGStoryPreviewController(std::shared_ptr<IGStories> list, int index)
-    : stories(list ? std::move(list) : std::make_shared<IGStories>()), handPickedStoryIndex(index) {}
+    : stories(list ? std::move(list) : std::make_shared<IGStories>()), handPickedStoryIndex(index) {
+    dismissGesture->direction = platform::swipeDirectionDown;
+}
 
 IGStoryPreviewController::~IGStoryPreviewController() = default;
 
 void IGStoryPreviewController::loadView() {
     platform::UIViewController::loadView();
-    view()->setBackgroundColor(platform::UIColor::black());
-    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
-    layout->scrollDirection = platform::UICollectionViewScrollDirection::horizontal;
-    snapsCollectionView =
-        std::make_shared<platform::UICollectionView>(platform::UIScreen::main().bounds(), layout);
-    snapsCollectionView->setBackgroundColor(platform::UIColor::black());
-    snapsCollectionView->setShowsHorizontalScrollIndicator(false);
-    snapsCollectionView->setShowsVerticalScrollIndicator(false);
-    snapsCollectionView->setPagingEnabled(true);
+    auto root = std::make_shared<IGStoryPreviewView>(platform::UIScreen::main().bounds());
+    root->layoutType = LayoutType::cubic;
+    root->setBackgroundColor(platform::UIColor::black());
+    snapsCollectionView = root->snapsCollectionView();
+    snapsCollectionView->setFrame(root->bounds());
     snapsCollectionView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     snapsCollectionView->setAccessibilityIdentifier("story.viewer");
-    snapsCollectionView->registerClass<IGStoryPreviewCell>(IGStoryPreviewCell::kReuseIdentifier);
-    view()->addSubview(snapsCollectionView);
+    root->addSubview(snapsCollectionView);
+    setView(root);
+    dismissGesture->addTarget(this, &IGStoryPreviewController::didSwipeDown);
+    snapsCollectionView->addGestureRecognizer(dismissGesture);
 }
 
 void IGStoryPreviewController::viewWillAppear(bool animated) {
@@ -128,8 +128,9 @@ void IGStoryPreviewController::stopEverything() {
     }
 }
 
-void IGStoryPreviewController::didSwipeDown() {
-    dismiss(true);
+// Tells the strip nothing and sends no event.
+void IGStoryPreviewController::didSwipeDown(platform::UIGestureRecognizer&) {
+    dismissViewer();
 }
 
 int IGStoryPreviewController::itemCount() const {
@@ -344,6 +345,9 @@ void IGStoryPreviewController::didCompletePreview() {
         // The strip marks the group that ended.
         if (auto* target = strip.get()) {
             target->updateStory(k);
+        }
+        if (auto* target = strip.get()) {
+            target->storyGroupViewed(k);
         }
         story_copy = stories->story(k);
         nStoryIndex = k + 1;

@@ -7,6 +7,7 @@
 #include "Core/Network/Models/AllStoryModel.hpp"
 #include "GraphQL/Fragments/StoryData.hpp"
 #include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UISwipeGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -39,12 +40,15 @@ public:
     platform::WeakRef<HandlerDelegate> storyDelegate;
 
     std::shared_ptr<platform::UICollectionView> snapsCollectionView;
+    // A swipe down anywhere on the pages closes the viewer.
+    std::shared_ptr<platform::UISwipeGestureRecognizer> dismissGesture =
+        std::make_shared<platform::UISwipeGestureRecognizer>();
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     bool prefersStatusBarHidden() const override { return true; }
-    void didSwipeDown();
+    void didSwipeDown(platform::UIGestureRecognizer& recognizer);
 
     // The page on screen, if any.
     IGStoryPreviewCell* visiblePage() const;

@@ -47,6 +47,7 @@ const std::map<std::string, Maker>& lineupMakers() {
         {"landscape_mini_live", makeLineupEntity<LiveTVCellEntity>},
         {"square_list_news", makeLineupEntity<NewsSquareCellEntity>},
         {"landscape_zap_competition", makeLineupEntity<ZAPCompetitionCellEntity>},
+        {"portrait_short", makeLineupEntity<PortraitShortCellEntity>},
     };
     return makers;
 }

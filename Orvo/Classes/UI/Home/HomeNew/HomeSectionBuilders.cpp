@@ -8,6 +8,7 @@
 #include "Classes/UI/Home/Horizontal/HomeHorizontalCellSectionController.hpp"
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryLineUp.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
@@ -17,6 +18,7 @@
 #include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 #include "Classes/UI/Home/Lineup/NewsPopularInteractor.hpp"
+#include "Classes/UI/Home/Lineup/PortraitShortSectionController.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
@@ -84,6 +86,8 @@ const std::unordered_map<std::type_index, Builder>& builders() {
         {typeid(LiveTVCellEntity), liveBuilder<LiveTVFamily>()},
         {typeid(NewsSquareCellEntity), lineupBuilder<NewsSquareFamily>()},
         {typeid(ZAPCompetitionCellEntity), lineupBuilder<ZAPCompetitionFamily>()},
+        {typeid(PortraitShortCellEntity),
+         [](HomeNewSectionControllerDelegate* home) { return PortraitShortSectionController::build(home); }},
         {typeid(HomeHorizontalCellEntity),
          [](HomeNewSectionControllerDelegate* home) {
              return HomeHorizontalCellSectionController::build(home);
@@ -123,6 +127,8 @@ void registerHomeSectionNibs() {
     LiveTVColCellView::registerNib();
     NewsSquareColCellView::registerNib();
     ZAPCompetitionColCellView::registerNib();
+    PortraitShortColCellView::registerNib();
+    CellSliderStoryLineUp::registerNib();
     HomeHorizontalCell::registerNib();
     SliderHomeHorizontalCell::registerNib();
     HomeVerticalCollectionCell::registerNib();

@@ -6,6 +6,7 @@
 #include "Classes/UI/Home/Lineup/NewsSquareFamily.hpp"
 #include "Classes/UI/Home/Lineup/NewsTagFamily.hpp"
 #include "Classes/UI/Home/Lineup/PortraitFamily.hpp"
+#include "Classes/UI/Home/Lineup/PortraitShortFamily.hpp"
 #include "Classes/UI/Home/Lineup/SquareFamilies.hpp"
 #include "Classes/UI/Home/Lineup/ZAPCompetitionFamily.hpp"
 #include "Classes/UI/Home/Lineup/ZAPVideoFamily.hpp"
@@ -29,6 +30,7 @@ using LiveTVLargeCellEntity = LineupCellEntity<LiveTVLargeFamily>;
 using LiveTVCellEntity = LineupCellEntity<LiveTVFamily>;
 using NewsSquareCellEntity = LineupCellEntity<NewsSquareFamily>;
 using ZAPCompetitionCellEntity = LineupCellEntity<ZAPCompetitionFamily>;
+using PortraitShortCellEntity = LineupCellEntity<PortraitShortFamily>;
 
 // A fixed section of the home page (header, story slider, sticky banner): an id and its place.
 template <class Tag> class FixedSectionEntity : public BaseListDiffable {

@@ -39,7 +39,14 @@ public:
 
     bool isEqualToDiffableObject(const kits::listdiff::ListDiffable& other) const override {
         const auto* entity = dynamic_cast<const LineupItemEntity*>(&other);
-        return entity != nullptr && entity->item.has_value() && entity->identifier == identifier;
+        if (entity == nullptr || !entity->item.has_value() || entity->identifier != identifier) {
+            return false;
+        }
+        // A card that shows a watched state is redrawn when the state changes.
+        if constexpr (requires(const Item& card) { card.isOpened; }) {
+            return item.has_value() && entity->item->isOpened == item->isOpened;
+        }
+        return true;
     }
 };
 

@@ -1,28 +1,16 @@
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/GlobalController.hpp"
-#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
+#include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
 #include "Extension/ColorController.hpp"
-#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
-#include "platform/uikit/UIImage.hpp"
 
 #include <iostream>
 
 namespace orvo {
-
-namespace {
-
-void makeRound(platform::UIView& view) {
-    view.layer()->setCornerRadius(view.frame().size.width / 2);
-    view.layer()->setMasksToBounds(true);
-}
-
-} // namespace
 
 std::vector<platform::UIColor> storyRingColors(bool opened) {
     if (opened) {
@@ -75,21 +63,7 @@ std::shared_ptr<platform::UICollectionViewCell> SliderStory::cellForItem(platfor
     const auto base = meta ? meta->image_path() : std::nullopt;
     const auto picture = group ? group->program_img() : std::nullopt;
     const std::string address = base.value_or("-") + "300" + picture.value_or("-");
-    const bool opened = entry.isOpened;
-    platform::WeakRef<SliderStoryCell> weakCell(cell.get());
-    kits::imagecache::setImage(*cell->ivContent, address, platform::UIImage::named("placeholder_square"), {},
-                               [weakCell, opened](const kits::imagecache::ImageLoadResult& result) {
-                                   auto* target = weakCell.get();
-                                   if (target == nullptr || result.error) {
-                                       return;
-                                   }
-                                   GlobalController::setGradientBackground(
-                                       *target->viewMain, storyRingColors(opened),
-                                       target->viewMain->frame().size.width / 2);
-                               });
-    makeRound(*cell->ivContent);
-    makeRound(*cell->viewMain);
-    makeRound(*cell->viewBackground);
+    cell->showAvatar(address, entry.isOpened);
     return cell;
 }
 
@@ -117,21 +91,12 @@ std::shared_ptr<IGStoryPreviewController> SliderStory::openStory(int row) {
     }
     viewModel.storiesDataModel = groups;
     viewModel.meta = meta;
-    const auto built = viewModel.buildStories();
-    if (!built) {
+    auto viewer =
+        presentStoryViewer(viewModel, delegate.get(), row, this,
+                           [&groups](IGStoryPreviewController& shown) { shown.storiesDataModel = groups; });
+    if (!viewer) {
         return nullptr;
     }
-    auto copy = built->deepCopy();
-    auto* presenter = delegate.get();
-    if (!copy || presenter == nullptr) {
-        return nullptr;
-    }
-    auto viewer = ModuleBuilder::createStoryPreviewModule(*copy, row);
-    viewer->delegateNavigation = presenter;
-    viewer->storyDelegate = this;
-    viewer->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
-    viewer->storiesDataModel = groups;
-    presenter->present(viewer, true);
 
     const auto& group = storyData->at(static_cast<std::size_t>(row)).story;
     const auto programId = group ? group->program_id() : std::nullopt;
@@ -168,19 +133,6 @@ void SliderStory::reorderOpenedStories() {
 
 std::optional<platform::CGSize> SliderStory::sizeForItem(platform::UICollectionView&, platform::IndexPath) {
     return kItemSize;
-}
-
-std::optional<platform::UIEdgeInsets> SliderStory::insetForSection(platform::UICollectionView&, int) {
-    return platform::UIEdgeInsets{0, 16, 0, 8};
-}
-
-std::optional<platform::CGFloat> SliderStory::minimumLineSpacingForSection(platform::UICollectionView&, int) {
-    return 6;
-}
-
-std::optional<platform::CGFloat> SliderStory::minimumInteritemSpacingForSection(platform::UICollectionView&,
-                                                                                int) {
-    return 6;
 }
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "Classes/CustomView/HandlerDelegate.hpp"
 #include "Classes/UI/Home/Lineup/IGHomeViewModel.hpp"
 #include "Classes/UI/Home/Lineup/StoryListModel.hpp"
+#include "Classes/UI/Home/Lineup/StoryStripLayout.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -21,7 +22,7 @@ class IGStoryPreviewController;
 class SliderStory : public platform::UIView,
                     public HandlerDelegate,
                     public platform::UICollectionViewDataSource,
-                    public platform::UICollectionViewDelegateFlowLayout {
+                    public StoryStripLayout {
 public:
     static constexpr platform::CGSize kItemSize{110, 170};
 
@@ -55,12 +56,6 @@ public:
     void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
     std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& cv,
                                                 platform::IndexPath indexPath) override;
-    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& cv,
-                                                          int section) override;
-    std::optional<platform::CGFloat> minimumLineSpacingForSection(platform::UICollectionView& cv,
-                                                                  int section) override;
-    std::optional<platform::CGFloat> minimumInteritemSpacingForSection(platform::UICollectionView& cv,
-                                                                       int section) override;
 };
 
 // The ring colours of a story avatar: two bright colours before the group is watched, grey after.

@@ -5,6 +5,7 @@
 #include "platform/uikit/UILabel.hpp"
 
 #include <memory>
+#include <string>
 
 namespace orvo {
 
@@ -23,6 +24,12 @@ public:
 
     // Lays out an item of the given size: a ring above the caption.
     static std::shared_ptr<SliderStoryCell> make(platform::CGSize size);
+    // Fills `cell` with the views of an item of the given size.
+    static void layOut(SliderStoryCell& cell, platform::CGSize size);
+
+    // Loads the avatar at `address` (the square placeholder until it comes), makes the three round
+    // views round and, once the picture loaded, paints the ring (grey when `opened`).
+    void showAvatar(const std::string& address, bool opened);
 };
 
 } // namespace orvo

@@ -5,8 +5,10 @@
 
 namespace orvo {
 
+// Encoded to a JSON value and decoded from it: the same keys and checks as a trip through JSON
+// text, without writing and parsing the text.
 kits::json::Result<std::shared_ptr<IGStories>> IGStories::deepCopy() const {
-    auto copy = kits::json::decode<IGStories>(kits::json::encode(*this));
+    auto copy = kits::json::decodeValue<IGStories>(kits::json::encodeValue(*this));
     if (!copy) {
         return copy.error();
     }

@@ -20,7 +20,7 @@ public:
     static constexpr auto jsonKeys = std::make_tuple(kits::json::key("count", &IGStories::count),
                                                      kits::json::key("stories", &IGStories::stories));
 
-    // A new object graph made by encoding this list and decoding the text again: every story, snap
+    // A new object graph made by encoding this list and decoding it again: every story, snap
     // and user is new and every story's playback state starts over.
     kits::json::Result<std::shared_ptr<IGStories>> deepCopy() const;
 
