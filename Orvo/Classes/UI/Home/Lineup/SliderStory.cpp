@@ -5,7 +5,6 @@
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
 #include "Extension/ColorController.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 
 #include <iostream>
@@ -68,13 +67,7 @@ std::shared_ptr<platform::UICollectionViewCell> SliderStory::cellForItem(platfor
 }
 
 void SliderStory::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
-    platform::WeakRef<SliderStory> self(this);
-    const int row = indexPath.item;
-    platform::RunLoop::main().async([self, row] {
-        if (auto* strip = self.get()) {
-            strip->openStory(row);
-        }
-    });
+    openStoryLater(*this, indexPath.item);
 }
 
 std::shared_ptr<IGStoryPreviewController> SliderStory::openStory(int row) {

@@ -5,7 +5,6 @@
 #include "Classes/UI/Home/Lineup/SliderStoryLineUpCell.hpp"
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 
 #include <algorithm>
@@ -62,13 +61,7 @@ SliderStoryLineUp::cellForItem(platform::UICollectionView& view, platform::Index
 }
 
 void SliderStoryLineUp::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
-    platform::WeakRef<SliderStoryLineUp> self(this);
-    const int row = indexPath.item;
-    platform::RunLoop::main().async([self, row] {
-        if (auto* strip = self.get()) {
-            strip->openStory(row);
-        }
-    });
+    openStoryLater(*this, indexPath.item);
 }
 
 std::shared_ptr<IGStoryPreviewController> SliderStoryLineUp::openStory(int row) {

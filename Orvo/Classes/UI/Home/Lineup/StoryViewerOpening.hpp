@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/HandlerDelegate.hpp"
 #include "Classes/UI/Home/Lineup/IGHomeViewModel.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <functional>
@@ -17,5 +18,16 @@ class IGStoryPreviewController;
 std::shared_ptr<IGStoryPreviewController>
 presentStoryViewer(IGHomeViewModel& viewModel, platform::UIViewController* host, int index,
                    HandlerDelegate* opener, const std::function<void(IGStoryPreviewController&)>& prepare);
+
+// What a tap on a story row does: the row opens the viewer at `row` one main-queue turn later,
+// unless it is gone by then.
+template <class Row> void openStoryLater(Row& strip, int row) {
+    platform::WeakRef<Row> self(&strip);
+    platform::RunLoop::main().async([self, row] {
+        if (auto* target = self.get()) {
+            target->openStory(row);
+        }
+    });
+}
 
 } // namespace orvo
