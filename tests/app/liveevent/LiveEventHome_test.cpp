@@ -45,6 +45,8 @@ protected:
     }
 
     void TearDown() override {
+        // Downloads the screens started (pictures, streams) land before the next test's log.
+        EXPECT_TRUE(settleAnswers(0.05));
         if (window) {
             window->setRootViewController(nullptr);
         }
@@ -58,6 +60,8 @@ protected:
 
     // Builds the module, shows it in a navigation controller and waits for the three answers.
     void show() {
+        // The tiles' pictures: any answer will do.
+        demo().addRoute("GET", "/300/e.jpg", Response::text("", 404));
         home = ModuleBuilder::createLiveEventHomeModule();
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(std::make_shared<platform::UINavigationController>(home));

@@ -45,6 +45,8 @@ protected:
     }
 
     void TearDown() override {
+        // Downloads the screens started (pictures, streams) land before the next test's log.
+        EXPECT_TRUE(settleAnswers(0.05));
         if (window) {
             window->setRootViewController(nullptr);
         }

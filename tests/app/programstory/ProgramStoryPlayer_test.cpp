@@ -129,6 +129,8 @@ protected:
     }
     void TearDown() override {
         platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
+        // Downloads the screens started (pictures, streams) land before the next test's log.
+        EXPECT_TRUE(settleAnswers(0.05));
         if (window) {
             window->setRootViewController(nullptr);
         }

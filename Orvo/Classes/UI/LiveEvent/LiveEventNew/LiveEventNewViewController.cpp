@@ -314,6 +314,12 @@ void LiveEventNewViewController::setupTabBar() {
         }
     }
     eventTabBar->setItems(std::move(items));
+    // Three titles share the width of a phone: a size at which "Upcoming Events" fits a third.
+    for (std::size_t i = 0; i < eventTabBar->items().size(); ++i) {
+        if (auto* button = eventTabBar->itemButton(i)) {
+            button->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
+        }
+    }
     eventTabBar->setItemTitleColor(UIColor::white());
     eventTabBar->selectionIndicatorTemplate = std::make_shared<TabIndicator>();
     eventTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("EE252D"));
