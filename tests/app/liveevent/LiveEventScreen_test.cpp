@@ -269,6 +269,22 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     settle();
 }
 
+TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
+    const struct {
+        double keyboard, screen, height;
+    } cases[] = {
+        {336, 812, 176}, // as computed
+        {336, 667, 95},  // 31 is raised to the smallest panel
+        {336, 760, 145}, // 124 is in the band that takes 145
+        {200, 780, 255}, // 280 is in the band that takes 255
+        {200, 900, 400},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(LiveEventNewViewController::chatPanelHeight(c.keyboard, c.screen), c.height)
+            << c.keyboard << " " << c.screen;
+    }
+}
+
 TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);

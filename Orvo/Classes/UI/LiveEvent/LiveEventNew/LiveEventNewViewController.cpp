@@ -22,6 +22,7 @@
 #include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBar.hpp"
@@ -200,6 +201,20 @@ void LiveEventNewViewController::viewDidLoad() {
     FPlayerVC->delegate = this;
     layoutScreen();
     requestLink(selectedEventId);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    const platform::WeakRef<LiveEventNewViewController> weakSelf(this);
+    keyboardObservers_.push_back(
+        center.addObserver(platform::UIKeyboardWillShowNotification, [weakSelf](const auto& note) {
+            if (auto* screen = weakSelf.get()) {
+                screen->adjustChatForKeyboard(note);
+            }
+        }));
+    keyboardObservers_.push_back(
+        center.addObserver(platform::UIKeyboardWillHideNotification, [weakSelf](const auto&) {
+            if (auto* screen = weakSelf.get()) {
+                screen->restoreChatFrame();
+            }
+        }));
 }
 
 void LiveEventNewViewController::viewWillAppear(bool animated) {

@@ -14,6 +14,7 @@
 #include "platform/docstore/Firestore.hpp"
 #include "platform/docstore/FirestoreError.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -196,6 +197,12 @@ public:
     void sendChatMessage();
     void scrollToDownButtonTapped();
     void scrollChatToBottom();
+    // The panel above a keyboard of `frame`, and back to its normal frame when it goes.
+    void adjustChatForKeyboard(const platform::Notification& notification);
+    void restoreChatFrame();
+    // The panel's height above a keyboard: what is left under the player (260) and the chat
+    // input (40), at least 95; between 95 and 145 it takes 145, between 255 and 300 it takes 255.
+    static double chatPanelHeight(double keyboardHeight, double screenHeight);
 
     // Sticky message.
     void checkStickyVisibility();
@@ -218,6 +225,7 @@ public:
                                                           platform::IndexPath indexPath) override;
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
     bool textFieldShouldReturn(platform::UITextField& textField) override;
+    void textFieldDidBeginEditing(platform::UITextField& textField) override;
 
 private:
     void buildViews();
@@ -228,6 +236,7 @@ private:
 
     platform::ListenerRegistration chatListener_;
     std::shared_ptr<platform::UITapGestureRecognizer> chatBarTap_, stickyTap_;
+    std::vector<platform::ObserverToken> keyboardObservers_;
     // The tab bar's delegate must be held weakly: a small forwarder owned here.
     std::shared_ptr<platform::MDCTabBarDelegate> tabBarDelegate_;
 };

@@ -17,8 +17,11 @@
 #include "Extension/Extension+String.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvo {
@@ -387,6 +390,41 @@ void LiveEventNewViewController::sendChatMessage() {
     AnalyticManager::shared().logSendChatMsg(text, std::to_string(*selectedEventId),
                                              selectedEventTitle.value_or(""));
     // The field keeps the line until the service has taken it (chatSent).
+}
+
+double LiveEventNewViewController::chatPanelHeight(double keyboardHeight, double screenHeight) {
+    double height = screenHeight - (keyboardHeight + 260 + 40);
+    std::cout << "finalHeight == " << height << std::endl;
+    height = std::max(height, 95.0);
+    if (height > 95 && height < 145) {
+        height = 145;
+    } else if (height > 255 && height < 300) {
+        height = 255;
+    }
+    std::cout << "finalHeight == " << height << std::endl;
+    return height;
+}
+
+void LiveEventNewViewController::adjustChatForKeyboard(const platform::Notification& notification) {
+    const auto frame = platform::keyboardEndFrame(notification);
+    if (!frame || !openChatView) {
+        return;
+    }
+    const auto tabs = eventView->frame();
+    openChatView->setFrame(
+        {tabs.origin,
+         {tabs.size.width,
+          chatPanelHeight(frame->size.height, platform::UIScreen::main().bounds().size.height)}});
+    scrollChatToBottom();
+}
+
+void LiveEventNewViewController::restoreChatFrame() {
+    layoutChatPanel();
+}
+
+void LiveEventNewViewController::textFieldDidBeginEditing(platform::UITextField&) {
+    chatTextField->isEmoji = isFromEmojiButton;
+    isFromEmojiButton = false;
 }
 
 void LiveEventNewViewController::chatSent() {
