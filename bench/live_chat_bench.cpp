@@ -1,6 +1,6 @@
 // The live chat's snapshot handling: a snapshot of 10,000 lines against one of 1,000, the newest
 // first as the store delivers them, turned into the list's lines oldest first.
-#include "Classes/UI/LiveTV/LiveChatFeed.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,10 @@
 
 namespace orvo {
 
-// The image's shape filled with one colour, at the image's point size and scale 1; none when the
-// image has no pixels to draw.
-platform::UIImagePtr recoloured(const platform::UIImage& image, platform::UIColor color);
+// The image's outline in one colour, transparent elsewhere, at scale 1 with as many pixels as the
+// image has points (a scale-2 picture comes back with half its pixels a side). A picture with
+// pixels uses its alpha as the mask; a catalogue image without pixels comes back as its shape
+// filled with the colour. None when the size is not a positive finite number of points.
+platform::UIImagePtr filledWithColor(const platform::UIImage& image, platform::UIColor color);
 
 } // namespace orvo

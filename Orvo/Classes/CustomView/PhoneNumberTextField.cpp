@@ -37,7 +37,7 @@ void PhoneNumberTextField::layoutSubviews() {
     UIImagePtr highlightedImage = clear ? clear->image(highlighted) : nullptr;
     if (!highlightedImage)
         return;
-    if (UIImagePtr white = recoloured(*highlightedImage, UIColor::white())) {
+    if (UIImagePtr white = filledWithColor(*highlightedImage, UIColor::white())) {
         clear->setImage(white, normal);
         clear->setImage(white, highlighted);
     }

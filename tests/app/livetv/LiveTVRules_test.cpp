@@ -1,7 +1,7 @@
-#include "Classes/UI/LiveTV/LiveChatFeed.hpp"
-#include "Classes/UI/LiveTV/LiveChatSender.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
+#include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 #include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
-#include "Classes/UI/LiveTV/StickyCountdown.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"

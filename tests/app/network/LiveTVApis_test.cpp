@@ -1,5 +1,6 @@
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/LiveTVApi.hpp"
+#include "Core/Network/StoryApi.hpp"
 
 #include "TargetRequestCheck.hpp"
 
@@ -36,6 +37,8 @@ std::vector<ExpectedRequest> liveTvCases() {
                             "GET " + V1 + "/agreement/live-chat/status", noBody, T),
         expect<ApiConstant>("chat terms signed", ApiConstant::agreementLiveChat{true},
                             "GET " + V1 + "/agreement/live-chat/sign", noBody, T),
+        expect<StoryApi>("programme stories", StoryApi::storyProgram{41}, "GET " + V1 + "/story/41", noBody,
+                         T),
     };
 }
 

@@ -4,18 +4,17 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatLineText.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
-#include "Classes/UI/LiveTV/LiveChat/LiveChatCell.hpp"
-#include "Classes/UI/LiveTV/LiveChat/LiveChatOverlayView.hpp"
-#include "Classes/UI/LiveTV/LiveChat/LiveChatUnreadCell.hpp"
-#include "Classes/UI/LiveTV/LiveChatFeed.hpp"
-#include "Classes/UI/LiveTV/LiveChatSender.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+String.hpp"
-#include "Extension/TimeAgo.hpp"
-#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -45,40 +44,6 @@ std::shared_ptr<platform::UIButton> panelButton(const char* title, const char* i
     button->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
     button->setAccessibilityIdentifier(identifier);
     return button;
-}
-
-// The line as the list shows it: its time, the sender in bold white and the message.
-platform::NSAttributedString chatLineText(const LiveChatModel& line) {
-    const double seconds =
-        static_cast<double>(std::stoll(line.time.value_or("0").empty() ? "0" : *line.time)) / 1000;
-    const platform::UIColor grey = platform::UIColor::systemGray();
-    platform::NSAttributedString text(timeAgoDisplay(platform::Date{seconds}),
-                                      {platform::UIFont::systemFont(12), grey, std::nullopt, std::nullopt});
-    text.append(platform::NSAttributedString("  "));
-    text.append(platform::NSAttributedString(
-        line.name.value_or(std::string()),
-        {platform::UIFont::boldSystemFont(12), platform::UIColor::white(), std::nullopt, std::nullopt}));
-    text.append(platform::NSAttributedString("  "));
-    text.append(
-        platform::NSAttributedString(line.chat.value_or(std::string()),
-                                     {platform::UIFont::systemFont(12), grey, std::nullopt, std::nullopt}));
-    return text;
-}
-
-std::optional<std::string> avatarAddress(const LiveChatModel& line) {
-    if (line.image && (line.image->starts_with("https://") || line.image->starts_with("http://"))) {
-        return line.image;
-    }
-    return std::nullopt;
-}
-
-void showAvatar(platform::UIImageView& avatar, const LiveChatModel& line) {
-    kits::imagecache::setImage(avatar, avatarAddress(line), platform::UIImage::named("ic_avatar"));
-    // Round, with a white border.
-    avatar.layer()->setCornerRadius(avatar.frame().size.width / 2);
-    avatar.setClipsToBounds(true);
-    avatar.layer()->setBorderWidth(1);
-    avatar.layer()->setBorderColor(platform::UIColor::white());
 }
 
 } // namespace
@@ -345,7 +310,7 @@ std::shared_ptr<platform::UITableViewCell> LiveTVViewController::cellForRow(plat
         auto cell = std::static_pointer_cast<LiveChatUnreadCell>(
             table.dequeueReusableCell(LiveChatUnreadCell::reuseIdentifier));
         cell->lblChat->setAttributedText(chatLineText(line));
-        showAvatar(*cell->ivProfile, line);
+        showChatAvatar(*cell->ivProfile, line);
         cell->setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
         cell->unreadLabel->setText(std::to_string(unreadMessageCount) + " Unread Messages");
         return cell;
@@ -353,7 +318,7 @@ std::shared_ptr<platform::UITableViewCell> LiveTVViewController::cellForRow(plat
     auto cell =
         std::static_pointer_cast<LiveChatCell>(table.dequeueReusableCell(LiveChatCell::reuseIdentifier));
     cell->lblChat->setAttributedText(chatLineText(line));
-    showAvatar(*cell->ivAvatar, line);
+    showChatAvatar(*cell->ivAvatar, line);
     cell->setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
     return cell;
 }

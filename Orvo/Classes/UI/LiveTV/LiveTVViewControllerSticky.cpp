@@ -4,7 +4,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/OpenStickyMessage.hpp"
-#include "Classes/UI/LiveTV/StickyCountdown.hpp"
+#include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "platform/foundation/RunLoop.hpp"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace orvo {
@@ -12,8 +14,12 @@ class LiveEventHomeViewController;
 class LiveEventHomeRouter : public ModuleRouter<LiveEventHomeViewController> {
 public:
     // Builds the module: a new view controller (view not loaded), interactor, router and presenter,
-    // wired with weak references back; the inputs are in place before the view loads.
+    // wired with weak references back.
     static std::shared_ptr<LiveEventHomeViewController> createModule();
+
+    // Pushes the live-event screen on `id` in the list `type`, showing only the tabs whose home
+    // lists have events.
+    void openLiveEvent(std::int64_t id, LiveEventType type);
 };
 
 } // namespace orvo

@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/StickyCountdown.hpp"
+#include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 
 namespace orvo {
 

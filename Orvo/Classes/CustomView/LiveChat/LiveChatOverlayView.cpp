@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChat/LiveChatOverlayView.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
 
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+HTML.hpp"

@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChat/LiveChatCell.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChatFeed.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChat/LiveChatUnreadCell.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

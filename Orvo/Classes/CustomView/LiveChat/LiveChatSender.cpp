@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChatSender.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 
 #include <algorithm>
 #include <regex>

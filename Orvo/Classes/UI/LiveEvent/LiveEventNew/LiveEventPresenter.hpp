@@ -1,0 +1,45 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
+#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/LiveTVApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvo {
+
+// Every request of the live-event screen. Answers come on the main queue and are dropped once the
+// screen is gone; a stream-link answer is also dropped when a newer link request has been made
+// since, so the event picked last is the one that plays.
+class LiveEventPresenter : public BasePresenter<LiveEventView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<LiveTVApi> provider;
+    NetworkManager<ApiConstant> providerMissedEvent;
+
+    // GET v1 sticky-message/{id}: the model whatever its status; a failure reloads the grid.
+    void getStickyMessage(std::int64_t id);
+    // GET v1 /agreement/live-chat/sign or /status: the chat or its terms; a failure closes the chat.
+    void agreementLiveChat(bool isSign);
+    // GET v3 /live-event: the three tab lists.
+    void getAllTabContent();
+    // GET v2 /missed-event/{id}/url and GET v1 /live-event/{id}/url?appierid=….
+    void getMissedEventLink(std::int64_t id);
+    void getLiveEventLink(std::int64_t id);
+    // POST v1 /chat/{channelId}; the line itself comes back through the chat's document listener.
+    void sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
+                  const std::string& user);
+
+private:
+    template <class Target, class Provider> void requestLink(Provider& provider, Target target);
+
+    // How many link requests were made; an answer is applied only if it belongs to the last one.
+    std::shared_ptr<std::uint64_t> linkRequests_ = std::make_shared<std::uint64_t>(0);
+};
+
+} // namespace orvo

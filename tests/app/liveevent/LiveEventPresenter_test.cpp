@@ -1,0 +1,206 @@
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+// A live-event screen that writes down what the presenter tells it.
+struct RecordingLiveEventView : LiveEventView {
+    std::vector<std::string> calls;
+    void startLoading() override {}
+    void finishLoading() override {}
+    void showFailure(const std::string& message) override { calls.push_back("failure " + message); }
+    void showSignInRequired() override { calls.push_back("sign in"); }
+    void setListLoading(bool on) override { calls.push_back(on ? "loading on" : "loading off"); }
+    void applyTabLists(const LiveEventTabListV3& lists) override {
+        calls.push_back("tabs " + std::to_string(lists.nowPlayingEvent.data.size()));
+    }
+    void handleTabListFailure(std::int64_t code, const std::string& message) override {
+        calls.push_back("tab failure " + std::to_string(code) + " " + message);
+    }
+    void handleEventDetails(const LiveEventDetailsEntity& details) override {
+        calls.push_back("details " + (details.data ? details.data->url.value_or("-") : std::string("none")));
+    }
+    void handleLinkFailure(std::int64_t code, const std::string& message) override {
+        calls.push_back("link failure " + std::to_string(code) + " " + message);
+    }
+    void applyStickyMessage(const StickyModel& sticky) override {
+        calls.push_back("sticky " + (sticky.data ? sticky.data->sponsorName.value_or("") : std::string()));
+    }
+    void showLiveChat() override { calls.push_back("chat"); }
+    void showLiveChatTerms() override { calls.push_back("terms"); }
+    void hideLiveChat() override { calls.push_back("hide chat"); }
+    void reloadEventGrid() override { calls.push_back("reload"); }
+    void stopLiveChatLoading() override { calls.push_back("stop spinner"); }
+    void chatSent() override { calls.push_back("sent"); }
+};
+
+struct AnswerCase {
+    const char* name;
+    Response answer;
+    std::vector<std::string> calls;
+};
+
+const std::string kPresenterOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+const std::string kDetails = R"("chat":"1","live_at":10,"current_date":10)";
+
+class LiveEventPresenterTest : public support::AppServiceFixture {
+protected:
+    // One request per case against `path`, answered by the case; the calls compared once the
+    // answer has landed.
+    void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
+                  const std::function<void(LiveEventPresenter&)>& send) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            demo().clearRoutes();
+            demo().clearRequests();
+            demo().addRoute(method, path, c.answer);
+            RecordingLiveEventView view;
+            LiveEventPresenter presenter(&view);
+            send(presenter);
+            ASSERT_TRUE(runUntilRequests(1));
+            ASSERT_TRUE(settleAnswers(0.05));
+            EXPECT_EQ(view.calls, c.calls);
+        }
+    }
+};
+
+TEST_F(LiveEventPresenterTest, LiveLinkOutcomes) {
+    runCases("GET", "/api/v1/live-event/7/url",
+             {
+                 {"playable",
+                  Response::jsonText(R"({"data":{"url":"https://s/l.m3u8",)" + kDetails + "}," +
+                                     kPresenterOk + "}"),
+                  {"loading on", "loading off", "details https://s/l.m3u8"}},
+                 {"code 0 without data",
+                  Response::jsonText("{" + kPresenterOk + "}"),
+                  {"loading on", "loading off", "details none"}},
+                 {"code 1",
+                  Response::statusBlock(200, 1, "Habis", ""),
+                  {"loading on", "loading off", "link failure 1 Habis"}},
+                 {"code 12 in an HTTP 500",
+                  Response::statusBlock(500, 12, "Tidak tersedia di wilayah Anda", ""),
+                  {"loading on", "loading off", "link failure 12 Tidak tersedia di wilayah Anda"}},
+                 {"no status",
+                  Response::jsonText(R"({"data":{)" + kDetails + "}}"),
+                  {"loading on", "loading off", "link failure 0 "}},
+                 {"undecodable",
+                  Response::text("<html/>", 502, "text/html"),
+                  {"loading on", "loading off", "link failure 500 Internal Error"}},
+             },
+             [](LiveEventPresenter& p) { p.getLiveEventLink(7); });
+}
+
+TEST_F(LiveEventPresenterTest, MissedLinkUndecodableReachesTheScreen) {
+    runCases("GET", "/api/v2/missed-event/8/url",
+             {
+                 {"undecodable",
+                  Response::jsonText(R"({"data":{"url":"x"}})"),
+                  {"loading on", "loading off", "link failure 500 Internal Error"}},
+             },
+             [](LiveEventPresenter& p) { p.getMissedEventLink(8); });
+}
+
+TEST_F(LiveEventPresenterTest, TransportFailureReportsCode500) {
+    demo().addRoute("GET", "/api/v1/live-event/9/url", Response::jsonText("{}").withFault(Fault::reset));
+    RecordingLiveEventView view;
+    LiveEventPresenter presenter(&view);
+    presenter.getLiveEventLink(9);
+    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_TRUE(settleAnswers(0.05));
+    ASSERT_EQ(view.calls.size(), 3u);
+    EXPECT_TRUE(view.calls[2].starts_with("link failure 500 ")) << view.calls[2];
+}
+
+TEST_F(LiveEventPresenterTest, AnOlderLinkAnswerIsDropped) {
+    // A answers last: only B's answer is applied.
+    demo().addRoute(
+        "GET", "/api/v1/live-event/1/url",
+        Response::jsonText(R"({"data":{"url":"https://s/a.m3u8",)" + kDetails + "}," + kPresenterOk + "}")
+            .withFault(Fault::trickle, 0.6));
+    demo().addRoute(
+        "GET", "/api/v2/missed-event/2/url",
+        Response::jsonText(R"({"data":{"url":"https://s/b.m3u8",)" + kDetails + "}," + kPresenterOk + "}"));
+    RecordingLiveEventView view;
+    LiveEventPresenter presenter(&view);
+    presenter.getLiveEventLink(1);
+    presenter.getMissedEventLink(2);
+    ASSERT_TRUE(runUntilRequests(2));
+    ASSERT_TRUE(settleAnswers(0.8));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"loading on", "loading on", "loading off",
+                                                    "details https://s/b.m3u8"}));
+}
+
+TEST_F(LiveEventPresenterTest, TabListOutcomes) {
+    const std::string empty = R"({"data":[]})";
+    const std::string lists = R"({"past_event":)" + empty + R"(,"upcoming_event":)" + empty +
+                              R"(,"now_playing_event":{"data":[{"id":1},{"id":2}]}})";
+    runCases("GET", "/api/v3/live-event",
+             {
+                 {"lists",
+                  Response::jsonText(R"({"data":)" + lists + "," + kPresenterOk + "}"),
+                  {"loading on", "loading off", "tabs 2"}},
+                 {"code 0 without data",
+                  Response::jsonText("{" + kPresenterOk + "}"),
+                  {"loading on", "loading off", "reload"}},
+                 {"no status",
+                  Response::jsonText(R"({"data":)" + lists + "}"),
+                  {"loading on", "loading off", "tab failure 0 "}},
+                 {"code 1",
+                  Response::statusBlock(200, 1, "Kosong", ""),
+                  {"loading on", "loading off", "tab failure 1 Kosong"}},
+                 {"undecodable",
+                  Response::jsonText(R"({"data":{"past_event":{}}})"),
+                  {"loading on", "loading off", "reload"}},
+             },
+             [](LiveEventPresenter& p) { p.getAllTabContent(); });
+}
+
+TEST_F(LiveEventPresenterTest, AgreementAndStickyOutcomes) {
+    runCases("GET", "/api/v1/agreement/live-chat/status",
+             {
+                 {"signed",
+                  Response::jsonText(R"({"data":{"is_signed":true},)" + kPresenterOk + "}"),
+                  {"stop spinner", "chat"}},
+                 {"not signed",
+                  Response::jsonText(R"({"data":{"is_signed":false},)" + kPresenterOk + "}"),
+                  {"stop spinner", "terms"}},
+                 {"undecodable", Response::text("oops", 200), {"hide chat", "stop spinner"}},
+             },
+             [](LiveEventPresenter& p) { p.agreementLiveChat(false); });
+    runCases("GET", "/api/v1/sticky-message/3",
+             {
+                 {"message",
+                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kPresenterOk + "}"),
+                  {"sticky Kopi"}},
+                 {"status not examined", Response::statusBlock(200, 5, "x", ""), {"sticky "}},
+                 {"undecodable", Response::text("oops", 200), {"loading off", "reload"}},
+             },
+             [](LiveEventPresenter& p) { p.getStickyMessage(3); });
+}
+
+TEST_F(LiveEventPresenterTest, SendChatOutcomes) {
+    runCases("POST", "/api/v1/chat/4",
+             {
+                 {"taken", Response::statusBlock(200, 0, "", ""), {"sent"}},
+                 {"session ended", Response::statusBlock(200, 13, "Silakan masuk", ""), {"sign in"}},
+                 {"refused", Response::statusBlock(200, 3, "Terlalu cepat", ""), {"failure Terlalu cepat"}},
+                 {"undecodable", Response::text("oops", 200), {"failure Internal Error"}},
+             },
+             [](LiveEventPresenter& p) { p.sendChat(4, " halo ", "", "rina"); });
+}
+
+} // namespace
+} // namespace orvo::testing

@@ -1,0 +1,301 @@
+#include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+const std::string kScreenOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+
+Response detailsOf(std::int64_t id, const std::string& url, const std::string& category, std::int64_t liveAt,
+                   std::int64_t now) {
+    return Response::jsonText(R"({"data":{"id":)" + std::to_string(id) + R"(,"url":")" + url +
+                              R"(","title":"Event )" + std::to_string(id) + R"(","live_event_category":")" +
+                              category + R"(","chat":"1","live_at":)" + std::to_string(liveAt) +
+                              R"(,"current_date":)" + std::to_string(now) + "}," + kScreenOk + "}");
+}
+
+const std::string kLive = "https://stream.orvo.example/media/live/test/6/1000/index.m3u8";
+const std::string kVod = "https://stream.orvo.example/media/vod/5/6/1000/index.m3u8";
+
+class LiveEventScreenTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        support::resetUIKit();
+        loop().useVirtualClock();
+    }
+
+    void TearDown() override {
+        // Downloads the screens started (pictures, streams) land before the next test's log.
+        EXPECT_TRUE(settleAnswers(0.05));
+        if (window) {
+            window->setRootViewController(nullptr);
+        }
+        window.reset();
+        screen.reset();
+        support::resetUIKit();
+        AppServiceFixture::TearDown();
+    }
+
+    void show(std::optional<std::int64_t> id, LiveEventType type, bool fallback) {
+        screen = LiveEventNewViewController::instantiate(id, type, fallback);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(std::make_shared<platform::UINavigationController>(screen));
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        loop().advance(0);
+    }
+
+    // Waits for the screen's requests to land (the link, the tab lists, the stream check).
+    void settle() {
+        ASSERT_TRUE(settleAnswers(0.1));
+        loop().advance(0);
+        ASSERT_TRUE(settleAnswers(0.1));
+        loop().advance(0);
+        platform::CATransaction::flush();
+    }
+
+    bool requested(const std::string& path) {
+        for (const auto& request : demo().requests()) {
+            if (request.path == path) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string overlayTitle() const {
+        return screen->errorConnectionView->isHidden() ? std::string() : screen->errorTitleLbl->text();
+    }
+
+    std::shared_ptr<LiveEventNewViewController> screen;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    show(501, LiveEventType::liveEvent, false);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+    settle();
+    EXPECT_TRUE(requested("/api/v3/live-event"));
+    EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
+    EXPECT_EQ(screen->liveEventTitleLabel->text(), "Event 501");
+    EXPECT_EQ(screen->FPlayerVC->assetLink->data->url, std::optional<std::string>(kLive));
+    EXPECT_EQ(screen->FPlayerVC->assetLink->data->contentName, std::nullopt);
+    ASSERT_TRUE(screen->eventTabBar);
+    EXPECT_EQ(screen->eventTabBar->items().size(), 3u);
+    EXPECT_EQ(screen->eventTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->eventArray.size(), 2u);
+    // chat501 has lines: the chat bar shows.
+    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
+    EXPECT_EQ(screen->selectedChannelFirebase, "chat501");
+    // Upcoming hides the chat bar; back on "Now Playing" it returns.
+    screen->selectTabList(1);
+    EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
+    EXPECT_EQ(screen->type, LiveEventType::upcomingEvent);
+    screen->selectTabList(0);
+    settle();
+    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
+    EXPECT_EQ(screen->shareText(), "Now Playing - Event 501\nhttps://orvo.example/live-event/501");
+}
+
+TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
+    demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
+    demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));
+    show(701, LiveEventType::liveEvent, true);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+    EXPECT_EQ(screen->type, LiveEventType::missedEvent);
+    EXPECT_FALSE(screen->shouldTryOtherApiOnError);
+    EXPECT_TRUE(screen->timerLbl->isHidden());
+
+    // A second failure shows its own error and goes back to the live type.
+    demo().clearRoutes();
+    demo().addRoute("GET", "/api/v2/missed-event/702/url", Response::statusBlock(200, 1, "Habis", ""));
+    settle();
+    screen->type = LiveEventType::missedEvent;
+    screen->requestLink(702);
+    ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, 10));
+    EXPECT_EQ(overlayTitle(), "Not Available");
+    EXPECT_EQ(screen->type, LiveEventType::liveEvent);
+}
+
+TEST_F(LiveEventScreenTest, LinkFailureTable) {
+    const struct {
+        const char* name;
+        Response answer;
+        std::string title;
+    } cases[] = {
+        {"code 1", Response::statusBlock(200, 1, "Habis", ""), "Not Available"},
+        {"code 13", Response::statusBlock(200, 13, "Masuk dulu", ""), "Cannot connect to OrvoPlus"},
+        {"no status", Response::jsonText(R"({"data":{"chat":"1","live_at":1,"current_date":1}})"),
+         "Cannot connect to OrvoPlus"},
+        {"undecodable", Response::text("<html/>", 502, "text/html"), "Cannot connect to OrvoPlus"},
+        {"transport", Response::jsonText("{}").withFault(Fault::reset), "Cannot connect to OrvoPlus"},
+        {"no address", detailsOf(5, "", "now_playing_event", 1, 1), "Video Error"},
+        {"address that does not parse", detailsOf(5, "not a url", "now_playing_event", 1, 1), "Video Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().addRoute("GET", "/api/v1/live-event/5/url", c.answer);
+        show(5, LiveEventType::liveEvent, false);
+        ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, 10));
+        EXPECT_EQ(overlayTitle(), c.title);
+        if (c.title == "Cannot connect to OrvoPlus") {
+            EXPECT_EQ(screen->errorDescLbl->text(),
+                      "We cannot detect a network connection on this device. Please check Network Setting to "
+                      "connect to an available network and use OrvoPlus.");
+        }
+        settle();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
+    demo().addRoute("GET", "/api/v1/live-event/6/url",
+                    Response::statusBlock(500, 12, "Acara ini tidak tersedia di wilayah Anda", ""));
+    show(6, LiveEventType::liveEvent, false);
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return window->rootViewController()->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(
+        window->rootViewController()->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("Acara ini tidak tersedia di wilayah Anda"));
+    EXPECT_TRUE(screen->errorConnectionView->isHidden());
+    settle();
+    EXPECT_TRUE(requested("/api/v3/live-event"));
+}
+
+TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
+    demo().addRoute("GET", "/api/v1/live-event/601/url",
+                    detailsOf(601, kVod, "upcoming_event", 1000 + 300, 1000));
+    show(601, LiveEventType::liveEvent, false);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->type == LiveEventType::upcomingEvent; }, 10));
+    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon");
+    loop().advance(1);
+    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:05:00");
+    loop().advance(1);
+    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:04:59");
+    loop().advance(299);
+    EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+}
+
+TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    show(501, LiveEventType::liveEvent, false);
+    settle();
+    StickyModel sticky;
+    sticky.data =
+        DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
+    screen->applyStickyMessage(sticky);
+    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->stickyText(), "Sponsored by Kopi Senja Diskon 20%");
+    demo().clearRequests();
+    loop().advance(89);
+    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
+    loop().advance(1);
+    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->timerSticky, nullptr);
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/501"); }, 10));
+
+    // A message already over shows nothing and starts no timer.
+    sticky.data->endDate = 1000;
+    screen->applyStickyMessage(sticky);
+    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->timerSticky, nullptr);
+    settle();
+}
+
+TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
+    ProfileModel profile;
+    profile.data = DataProfileModel{};
+    profile.data->id = 5;
+    profile.data->displayName = "6281234567890";
+    ProfileStore::write(profile);
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    demo().addRoute("GET", "/api/v1/agreement/live-chat/status",
+                    Response::jsonText(R"({"data":{"is_signed":true},)" + kScreenOk + "}"));
+    show(501, LiveEventType::liveEvent, false);
+    settle();
+    screen->openLiveChat();
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == 3; }, 10));
+    EXPECT_FALSE(screen->openChatView->isHidden());
+    EXPECT_TRUE(screen->liveChatTncView->isHidden());
+    EXPECT_EQ(screen->dataList.front().name, std::optional<std::string>("rina"));
+    EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
+
+    // A refused line keeps the typed text; a taken one empties the field.
+    demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 3, "Terlalu cepat", ""));
+    screen->chatTextField->setText(" halo ");
+    screen->sendChatMessage();
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, 10));
+    settle();
+    EXPECT_EQ(screen->chatTextField->text(), " halo ");
+    bool sentAsNumber = false;
+    for (const auto& request : demo().requests()) {
+        if (request.path == "/api/v1/chat/501") {
+            sentAsNumber = request.body.find(R"("user":"628123456")") != std::string::npos &&
+                           request.body.find(R"("msg":" halo ")") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(sentAsNumber);
+    demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 0, "", ""));
+    screen->sendChatMessage();
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chatTextField->text().empty(); }, 10));
+
+    screen->hideLiveChat();
+    EXPECT_TRUE(screen->openChatView->isHidden());
+    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
+    settle();
+}
+
+TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
+    const struct {
+        double keyboard, screen, height;
+    } cases[] = {
+        {336, 812, 176}, // as computed
+        {336, 667, 95},  // 31 is raised to the smallest panel
+        {336, 760, 145}, // 124 is in the band that takes 145
+        {200, 780, 255}, // 280 is in the band that takes 255
+        {200, 900, 400},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(LiveEventNewViewController::chatPanelHeight(c.keyboard, c.screen), c.height)
+            << c.keyboard << " " << c.screen;
+    }
+}
+
+TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    show(501, LiveEventType::liveEvent, false);
+    settle();
+    screen->openLiveChat();
+    EXPECT_FALSE(screen->liveChatLoginView->isHidden());
+    EXPECT_TRUE(screen->liveChatTncView->isHidden());
+    // Sharing before anything is known.
+    auto fresh = LiveEventNewViewController::instantiate(std::nullopt, LiveEventType::liveEvent, false);
+    EXPECT_EQ(fresh->shareText(), "Now Playing - N/A\n");
+}
+
+} // namespace
+} // namespace orvo::testing

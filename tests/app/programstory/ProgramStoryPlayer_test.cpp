@@ -1,0 +1,259 @@
+#include "Classes/UI/ProgramStory/PreviewStoryViewController.hpp"
+#include "Classes/UI/ProgramStory/SegmentedProgressBar.hpp"
+#include "Classes/UI/ProgramStory/StoryViewController.hpp"
+
+#include "support/AppServiceFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Response;
+
+// Writes down what the bar tells it.
+struct RecordingBarDelegate : SegmentedProgressBarDelegate {
+    std::vector<std::string> calls;
+    void progressBarDidChangeIndex(int index) override { calls.push_back("index " + std::to_string(index)); }
+    void progressBarDidFinish() override { calls.push_back("finish"); }
+};
+
+class ProgressBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        support::resetUIKit();
+        platform::RunLoop::main().useVirtualClock();
+        platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
+    }
+    void TearDown() override {
+        platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
+        support::resetUIKit();
+    }
+
+    std::shared_ptr<SegmentedProgressBar> bar(int count, double duration, double width = 100) {
+        auto made = std::make_shared<SegmentedProgressBar>(count, duration);
+        made->setFrame({0, 0, width, 3});
+        made->layoutSubviews();
+        made->delegate = &delegate;
+        return made;
+    }
+    void advance(double seconds) { platform::RunLoop::main().advance(seconds); }
+
+    RecordingBarDelegate delegate;
+};
+
+TEST_F(ProgressBarTest, SegmentsArePlacedOnce) {
+    auto three = bar(3, 5);
+    const auto& segments = three->segments();
+    const double expectedX[] = {0, 34, 68};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(segments[i].bottomSegmentView->frame().origin.x, expectedX[i]);
+        EXPECT_DOUBLE_EQ(segments[i].bottomSegmentView->frame().size.width, 32);
+        EXPECT_DOUBLE_EQ(segments[i].topSegmentView->frame().size.width, 0);
+    }
+    three->setFrame({0, 0, 300, 3});
+    three->layoutSubviews();
+    EXPECT_DOUBLE_EQ(segments[2].bottomSegmentView->frame().origin.x, 68);
+    three->setTopColor(platform::UIColor::white());
+    EXPECT_EQ(segments[0].topSegmentView->backgroundColor(), platform::UIColor::white());
+}
+
+TEST_F(ProgressBarTest, FillsSkipsAndHolds) {
+    auto three = bar(3, 5);
+    three->playSegment(0);
+    advance(4.9);
+    EXPECT_TRUE(delegate.calls.empty());
+    advance(0.2);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"index 1"}));
+    // A skip moves on exactly once.
+    three->skipSegment();
+    advance(0.1);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"index 1", "index 2"}));
+    // Held 2 s into the last segment for 10 s: released, it still has its 3 s to run.
+    advance(2);
+    three->setPaused(true);
+    advance(10);
+    EXPECT_EQ(delegate.calls.size(), 2u);
+    three->setPaused(false);
+    advance(2.8);
+    EXPECT_EQ(delegate.calls.size(), 2u);
+    advance(0.2);
+    EXPECT_EQ(delegate.calls.back(), "finish");
+}
+
+TEST_F(ProgressBarTest, OneSegmentAndZeroDuration) {
+    auto one = bar(1, 0);
+    one->playSegment(0);
+    advance(0);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"finish"}));
+    delegate.calls.clear();
+    auto paused = bar(2, 5);
+    paused->playSegment(0);
+    paused->setPaused(true);
+    paused->skipSegment();
+    EXPECT_FALSE(paused->isPaused());
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"index 1"}));
+}
+
+const std::string kStoryOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+
+std::string storyAnswer(int images) {
+    std::string items;
+    for (int i = 0; i < images; ++i) {
+        items += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                 R"(,"program_id":9,"story_img":"/s)" + std::to_string(i) + R"(.jpg"})";
+    }
+    return "{\"data\":[" + items +
+           R"(],"meta":{"pagination":{"current_page":1,"per_page":10,"total":3,"total_page":1},"image_path":"https://img.orvo.example/story/","video_path":"https://vod.orvo.example/"},)" +
+           kStoryOk + "}";
+}
+
+class ProgramStoryPlayerTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        support::resetUIKit();
+        loop().useVirtualClock();
+        platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
+    }
+    void TearDown() override {
+        platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
+        // Downloads the screens started (pictures, streams) land before the next test's log.
+        EXPECT_TRUE(settleAnswers(0.05));
+        if (window) {
+            window->setRootViewController(nullptr);
+        }
+        window.reset();
+        support::resetUIKit();
+        AppServiceFixture::TearDown();
+    }
+
+    // Presents a player of `programmes` over a root screen and waits for the first page's answer.
+    void present(int programmes) {
+        // The avatar and the pictures: any answer will do.
+        demo().addRoute("GET", "/100/p.jpg", Response::text("", 404));
+        demo().addRoute("GET", "/story/*/*", Response::text("", 404));
+        root = std::make_shared<platform::UIViewController>();
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        player = std::make_shared<StoryViewController>();
+        for (int i = 0; i < programmes; ++i) {
+            player->pages.push_back({100 + i, "Programme " + std::to_string(i), "/p.jpg", 3});
+        }
+        StoryModel list;
+        list.meta = MetaStoryModel{{1, 10, 1, 1}, "https://img.orvo.example/", ""};
+        player->storyModel = list;
+        root->present(player, false);
+        platform::CATransaction::flush();
+        loop().advance(0);
+        platform::CATransaction::flush();
+    }
+
+    PreviewStoryViewController* page() {
+        const auto& shown = player->pageViewController->viewControllers();
+        return shown.empty() ? nullptr : dynamic_cast<PreviewStoryViewController*>(shown.front().get());
+    }
+
+    bool waitForBar() {
+        return loop().runUntil([&] { return page() && page()->SPB != nullptr; }, 10);
+    }
+
+    std::shared_ptr<platform::UIViewController> root;
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<StoryViewController> player;
+};
+
+TEST_F(ProgramStoryPlayerTest, ThreePicturesRun45SecondsThenTheNextProgramme) {
+    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(3)));
+    demo().addRoute("GET", "/api/v1/story/101", Response::jsonText(storyAnswer(1)));
+    present(2);
+    ASSERT_TRUE(waitForBar());
+    const auto firstOwner = player->pageViewController->viewControllers().front();
+    auto* first = page();
+    EXPECT_EQ(first->lblUserName->text(), "Programme 0");
+    const int width = static_cast<int>(platform::UIScreen::main().bounds().size.width);
+    EXPECT_EQ(first->imageAddress(0), "https://img.orvo.example/story/" + std::to_string(width) + "/s0.jpg");
+    loop().advance(44.9);
+    EXPECT_EQ(page(), first);
+    EXPECT_EQ(first->SPB->currentAnimationIndex, 2);
+    loop().advance(0.2);
+    platform::CATransaction::flush();
+    loop().advance(1);
+    platform::CATransaction::flush();
+    ASSERT_NE(page(), first);
+    EXPECT_EQ(page()->pageIndex, 1);
+    // The page that left runs no bar.
+    EXPECT_FALSE(first->isRunningBar());
+}
+
+TEST_F(ProgramStoryPlayerTest, TapOnTheLastProgrammesLastItemCloses) {
+    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(2)));
+    present(1);
+    ASSERT_TRUE(waitForBar());
+    page()->tapOn();
+    EXPECT_EQ(page()->SPB->currentAnimationIndex, 1);
+    page()->tapOn();
+    platform::CATransaction::flush();
+    loop().advance(1);
+    platform::CATransaction::flush();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ProgramStoryPlayerTest, HoldKeepsTheBarWhereItIs) {
+    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(2)));
+    present(1);
+    ASSERT_TRUE(waitForBar());
+    loop().advance(10);
+    page()->handleHold(platform::UIGestureRecognizer::State::began);
+    loop().advance(30);
+    EXPECT_EQ(page()->SPB->currentAnimationIndex, 0);
+    // A cancelled press leaves it held.
+    page()->handleHold(platform::UIGestureRecognizer::State::cancelled);
+    loop().advance(30);
+    EXPECT_EQ(page()->SPB->currentAnimationIndex, 0);
+    page()->handleHold(platform::UIGestureRecognizer::State::ended);
+    loop().advance(4.9);
+    EXPECT_EQ(page()->SPB->currentAnimationIndex, 0);
+    loop().advance(0.2);
+    EXPECT_EQ(page()->SPB->currentAnimationIndex, 1);
+}
+
+TEST_F(ProgramStoryPlayerTest, RefusedAnswersPlayNothing) {
+    const struct {
+        const char* name;
+        Response answer;
+    } cases[] = {
+        {"code 1", Response::statusBlock(200, 1, "Tidak ada", "")},
+        {"undecodable", Response::jsonText(R"({"data":[]})")},
+        {"no items", Response::jsonText("{\"data\":[]," + kStoryOk + "}")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute("GET", "/api/v1/story/100", c.answer);
+        present(1);
+        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(settleAnswers(0.05));
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->SPB, nullptr);
+        EXPECT_EQ(page()->lblUserName->text(), "Programme 0");
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
+} // namespace orvo::testing
