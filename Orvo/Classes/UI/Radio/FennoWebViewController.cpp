@@ -193,7 +193,8 @@ void FennoWebViewController::loadRadioPage(const std::string& url) {
     if (!platform::URL::parse(url) || !webView) {
         return;
     }
-    webView->load(appendingQueryItems(url, {{"platform", "ios"}, {"player", "native"}}), 60.0);
+    loadedURL_ = appendingQueryItems(url, {{"platform", "ios"}, {"player", "native"}});
+    webView->load(loadedURL_, 60.0);
 }
 
 void FennoWebViewController::handleRadioList(const std::string& body) {

@@ -68,8 +68,8 @@ public:
     // A play list posted by the site: the mini bar shows and starts its flagged item.
     virtual void handleRadioList(const std::string& body);
 
-    // The address last asked of the web view, empty before the first load.
-    std::string loadedURL() const { return webView ? webView->url() : std::string(); }
+    // The address last asked of the web view (with the app's items), empty before the first load.
+    const std::string& loadedURL() const { return loadedURL_; }
     bool isMiniPlayerShown() const { return miniPlayerHeight_ > 0; }
 
     void closeButtonAction();
@@ -101,6 +101,7 @@ private:
 
     WebPageSettings settings_ = WebPageSettings::current();
     double miniPlayerHeight_ = 0;
+    std::string loadedURL_;
     std::shared_ptr<platform::UIGestureRecognizer> tapRecognizer_;
     std::shared_ptr<BrowserDelegateRelay> browserRelay_ = std::make_shared<BrowserDelegateRelay>();
 };
