@@ -32,6 +32,10 @@ const char* playPauseImageName(bool isPlay) {
     return isPlay ? "ic_pause" : "ic_play_video";
 }
 
+const char* playPauseGlyph(bool isPlay) {
+    return isPlay ? "\u275A\u275A" : "\u25B6";
+}
+
 bool isOnDemand(const platform::AVPlayer& player, const RadioPlayerEntityModel& item) {
     return player.currentItem() && !item.isShownLive();
 }

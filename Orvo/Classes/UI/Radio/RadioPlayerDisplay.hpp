@@ -29,8 +29,9 @@ void applyRemoteStepStates(const StepStates& states);
 // A missing text shows as one space.
 std::string textOrSpace(const std::optional<std::string>& text);
 
-// The play/pause button's image name for the manager's playing flag.
+// The play/pause button's image name, and the glyph it draws, for the manager's playing flag.
 const char* playPauseImageName(bool isPlay);
+const char* playPauseGlyph(bool isPlay);
 
 // True when the player plays an on-demand item: it has an item and the item's type is neither
 // absent nor "radio".

@@ -4,6 +4,7 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerPresenter.hpp"
+#include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
@@ -24,9 +25,8 @@ constexpr double kBarHeight = 70;
 constexpr double kArtworkSide = 54;
 constexpr double kButtonSide = 40;
 
-std::shared_ptr<platform::UIButton> barButton(const char* image, const char* identifier) {
-    auto button = std::make_shared<platform::UIButton>();
-    button->setImage(platform::UIImage::named(image));
+std::shared_ptr<RadioControlButton> barButton(const char* image, const char* glyph, const char* identifier) {
+    auto button = std::make_shared<RadioControlButton>(image, glyph, 18);
     button->setAccessibilityIdentifier(identifier);
     return button;
 }
@@ -99,9 +99,10 @@ void MiniRadioPlayerViewController::buildViews() {
     btnPlayer = std::make_shared<platform::UIButton>();
     btnPlayer->setAccessibilityIdentifier("radio.mini.open");
     btnPlayer->setFrame({0, 0, buttonsLeft, kBarHeight});
-    btnPrevious = barButton("ic_previous_radio", "radio.mini.previous");
-    btnPlayPause = barButton(radio_display::playPauseImageName(true), "radio.mini.playPause");
-    btnNext = barButton("ic_next_radio", "radio.mini.next");
+    btnPrevious = barButton("ic_previous_radio", "\u25C0\u25C0", "radio.mini.previous");
+    btnPlayPause = barButton(radio_display::playPauseImageName(true), radio_display::playPauseGlyph(true),
+                             "radio.mini.playPause");
+    btnNext = barButton("ic_next_radio", "\u25B6\u25B6", "radio.mini.next");
     double left = buttonsLeft;
     for (const auto& button : {btnPrevious, btnPlayPause, btnNext}) {
         button->setFrame({left, (kBarHeight - kButtonSide) / 2, kButtonSide, kButtonSide});
@@ -150,6 +151,7 @@ void MiniRadioPlayerViewController::loadAudioList(std::vector<RadioPlayerEntityM
 
 void MiniRadioPlayerViewController::showItem(const RadioPlayerEntityModel& item) {
     btnPlayPause->setImage(platform::UIImage::named("ic_pause"));
+    btnPlayPause->setGlyph(radio_display::playPauseGlyph(true));
     playerTitleLabel->setText(radio_display::textOrSpace(item.title));
     playerAuthorLabel->setText(radio_display::textOrSpace(item.author));
     loadArtwork(item);
@@ -172,6 +174,7 @@ void MiniRadioPlayerViewController::updatePlayerInfo(const std::shared_ptr<platf
     }
     const bool isPlay = RadioAvPlayerManager::shared().isPlay;
     btnPlayPause->setImage(platform::UIImage::named(radio_display::playPauseImageName(isPlay)));
+    btnPlayPause->setGlyph(radio_display::playPauseGlyph(isPlay));
     playerTitleLabel->setText(radio_display::textOrSpace(item.title));
     playerAuthorLabel->setText(radio_display::textOrSpace(item.author));
     loadArtwork(item);

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerProtocols.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewControllerDelegate.hpp"
+#include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"
@@ -27,12 +28,12 @@ public:
 
     platform::WeakRef<MiniRadioPlayerViewControllerDelegate> delegate;
     std::shared_ptr<platform::UIImageView> playerImageView;
-    std::shared_ptr<platform::UIButton> btnPlayPause;
+    std::shared_ptr<RadioControlButton> btnPlayPause;
     std::shared_ptr<platform::UILabel> playerTitleLabel;
     std::shared_ptr<platform::UILabel> playerAuthorLabel;
     std::shared_ptr<platform::UIButton> btnPlayer;
-    std::shared_ptr<platform::UIButton> btnPrevious;
-    std::shared_ptr<platform::UIButton> btnNext;
+    std::shared_ptr<RadioControlButton> btnPrevious;
+    std::shared_ptr<RadioControlButton> btnNext;
     std::vector<RadioPlayerEntityModel> audioList;
     std::shared_ptr<MiniRadioPlayerPresenter> presenter;
 

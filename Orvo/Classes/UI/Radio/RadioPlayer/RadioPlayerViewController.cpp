@@ -3,6 +3,7 @@
 #include "App/AppDelegate.hpp"
 #include "App/Base/PlainScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr double kMargin = 24;
 
-std::shared_ptr<platform::UIButton> playerButton(const char* image, const char* identifier) {
-    auto button = std::make_shared<platform::UIButton>();
-    button->setImage(platform::UIImage::named(image));
+std::shared_ptr<RadioControlButton> playerButton(const char* image, const char* glyph, double size,
+                                                 const char* identifier) {
+    auto button = std::make_shared<RadioControlButton>(image, glyph, size);
     button->setAccessibilityIdentifier(identifier);
     return button;
 }
@@ -87,9 +88,9 @@ void RadioPlayerViewController::buildViews() {
     root->setBackgroundColor(platform::UIColor::rgb255(28, 28, 30));
     const double width = root->bounds().size.width;
     const double height = root->bounds().size.height;
-    dismissBtn = playerButton("ic_close_radio", "radio.full.close");
+    dismissBtn = playerButton("ic_close_radio", "\u2715", 22, "radio.full.close");
     dismissBtn->setFrame({12, 44, 44, 44});
-    shareBtn = playerButton("ic_share_radio", "radio.full.share");
+    shareBtn = playerButton("ic_share_radio", "Share", 15, "radio.full.share");
     shareBtn->setFrame({width - 56, 44, 44, 44});
     const double side = std::min(width - 2 * 48.0, height * 0.42);
     playerImageView = std::make_shared<platform::UIImageView>(platform::UIImage::named("placeholder_square"));
@@ -113,9 +114,9 @@ void RadioPlayerViewController::buildViews() {
                                     platform::NSTextAlignment::right);
     durationTimeLabel->setFrame({width - kMargin - 90, y + 32, 90, 16});
     y += 70;
-    backwardBtn = playerButton("ic_previous_radio", "radio.full.previous");
-    playBtn = playerButton("ic_pause", "radio.full.playPause");
-    forwardBtn = playerButton("ic_next_radio", "radio.full.next");
+    backwardBtn = playerButton("ic_previous_radio", "\u25C0\u25C0", 24, "radio.full.previous");
+    playBtn = playerButton("ic_pause", radio_display::playPauseGlyph(true), 34, "radio.full.playPause");
+    forwardBtn = playerButton("ic_next_radio", "\u25B6\u25B6", 24, "radio.full.next");
     backwardBtn->setFrame({width / 2 - 110, y, 56, 56});
     playBtn->setFrame({width / 2 - 32, y - 4, 64, 64});
     forwardBtn->setFrame({width / 2 + 54, y, 56, 56});
@@ -165,6 +166,7 @@ void RadioPlayerViewController::updatePlayerInfo(const std::shared_ptr<platform:
     }
     const bool isPlay = RadioAvPlayerManager::shared().isPlay;
     playBtn->setImage(platform::UIImage::named(radio_display::playPauseImageName(isPlay)));
+    playBtn->setGlyph(radio_display::playPauseGlyph(isPlay));
     playerTitleLabel->setText(radio_display::textOrSpace(item.title));
     playerAuthorLabel->setText(radio_display::textOrSpace(item.author));
     const std::string address = item.imageURL.value_or("");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Core/Network/Models/RadioPlayerEntityModel.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -25,17 +26,17 @@ public:
 
     // Runs when the screen closes (the mini player sets it).
     std::function<void()> didFinishRadioPlayer;
-    std::shared_ptr<platform::UIButton> dismissBtn;
-    std::shared_ptr<platform::UIButton> shareBtn;
+    std::shared_ptr<RadioControlButton> dismissBtn;
+    std::shared_ptr<RadioControlButton> shareBtn;
     std::shared_ptr<platform::UIImageView> playerImageView;
     std::shared_ptr<platform::UILabel> playerTitleLabel;
     std::shared_ptr<platform::UILabel> playerAuthorLabel;
     std::shared_ptr<platform::UILabel> currentTimeLabel;
     std::shared_ptr<platform::UILabel> durationTimeLabel;
     std::shared_ptr<platform::UISlider> progressSlider;
-    std::shared_ptr<platform::UIButton> backwardBtn;
-    std::shared_ptr<platform::UIButton> playBtn;
-    std::shared_ptr<platform::UIButton> forwardBtn;
+    std::shared_ptr<RadioControlButton> backwardBtn;
+    std::shared_ptr<RadioControlButton> playBtn;
+    std::shared_ptr<RadioControlButton> forwardBtn;
     // The mini player's list when the screen opened; decides previous and next.
     std::vector<RadioPlayerEntityModel> audioList;
     std::shared_ptr<RadioPlayerPresenter> presenter;
