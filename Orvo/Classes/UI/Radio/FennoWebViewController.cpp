@@ -5,6 +5,7 @@
 #include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Helpers/WebPageHelpers.hpp"
 #include "App/Helpers/WebPageProgressBar.hpp"
+#include "App/Helpers/WebPageSharedRows.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
@@ -247,24 +248,12 @@ void FennoWebViewController::decidePolicyForNavigationAction(platform::WKWebView
         return;
     }
     const WebAddress address = WebAddress::parse(action.url);
-    if (!settings_.adClickHost.empty() && address.host == settings_.adClickHost) {
-        const bool tapped = isTapped;
-        isTapped = false;
-        if (tapped) {
-            presentSmartWebView(*this, address.absoluteString, true, browserRelay_.get());
-            decisionHandler(WKNavigationActionPolicy::cancel);
-        } else {
-            decisionHandler(WKNavigationActionPolicy::allow);
-        }
+    if (auto decision = decideAdClick(*this, settings_, address, isTapped, browserRelay_.get())) {
+        decisionHandler(*decision);
         return;
     }
-    if (!settings_.appStoreWebHost.empty() && address.host == settings_.appStoreWebHost &&
-        address.scheme == "itms-appss") {
-        if (!settings_.sisterAudioAppStoreUrl.empty()) {
-            platform::UIApplication::shared().open(settings_.sisterAudioAppStoreUrl);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideStoreLink(settings_, address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     const std::string host = radioHost();

@@ -5,6 +5,7 @@
 #include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Helpers/WebPageHelpers.hpp"
 #include "App/Helpers/WebPageProgressBar.hpp"
+#include "App/Helpers/WebPageSharedRows.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushShortVideoFeed.hpp"
@@ -182,15 +183,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
     const WebAddress address =
         WebAddress::logged(action.url, "web page", static_cast<int>(action.navigationType));
 
-    if (!settings_.adClickHost.empty() && address.host == settings_.adClickHost) {
-        if (isTapped) {
-            presentSmartWebView(*this, address.absoluteString, true, this);
-            isTapped = false;
-            decisionHandler(WKNavigationActionPolicy::cancel);
-        } else {
-            isTapped = false;
-            decisionHandler(WKNavigationActionPolicy::allow);
-        }
+    if (auto decision = decideAdClick(*this, settings_, address, isTapped, this)) {
+        decisionHandler(*decision);
         return;
     }
     if (settings_.isShareLinkHost(address.host)) {
@@ -201,13 +195,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (!settings_.appStoreWebHost.empty() && address.host == settings_.appStoreWebHost &&
-        address.scheme == "itms-appss") {
-        if (!settings_.sisterAudioAppStoreUrl.empty()) {
-            platform::UIApplication::shared().open(settings_.sisterAudioAppStoreUrl);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideStoreLink(settings_, address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     const auto radio = platform::URL::parse(radioWebBase());
