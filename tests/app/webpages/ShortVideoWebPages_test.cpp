@@ -116,6 +116,22 @@ TEST_F(ShortVideoWebPagesTest, TheProfileLoadsOnEachAppearanceAndActsOnTheSitesM
     settleAnswers(0.05);
 }
 
+TEST_F(ShortVideoWebPagesTest, TheProfileDrawsTheUploadBarTheServiceReports) {
+    auto page = UsersTalentRouter::createModule();
+    page->loadViewIfNeeded();
+    UploadBar bar;
+    bar.expanded = true;
+    bar.state = UploadBarState::failed;
+    bar.text = "Upload Failed";
+    page->showUploadBar(bar);
+    EXPECT_EQ(page->progressUploadView->frame().size.height, kShortVideoStripHeight);
+    EXPECT_EQ(page->progressUploadLabel->text(), "Upload Failed");
+    EXPECT_EQ(page->progressUploadView->backgroundColor(), bar.barColor());
+    bar.expanded = false;
+    page->showUploadBar(bar);
+    EXPECT_EQ(page->progressUploadView->frame().size.height, 0);
+}
+
 TEST_F(ShortVideoWebPagesTest, TheSearchOpensFeedsByItsRulesAndShowsTheUploadStrip) {
     auto page = SearchTalentRouter::createModule(shortVideoWebBase() + "/search?platform=ios");
     navigation->pushViewController(page, false);
