@@ -2,6 +2,7 @@
 
 #include "AlertSampleViewController.hpp"
 #include "KitGallery.hpp"
+#include "WebPageGallery.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo::sim {
@@ -15,6 +16,8 @@ const std::vector<GalleryEntry>& galleryEntries() {
             {"Alert", [] { return std::make_shared<AlertSampleViewController>(); }},
         };
         for (GalleryEntry& row : kitGalleryEntries())
+            rows.push_back(std::move(row));
+        for (GalleryEntry& row : webPageGalleryEntries())
             rows.push_back(std::move(row));
         return rows;
     }();

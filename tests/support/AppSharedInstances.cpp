@@ -6,6 +6,7 @@
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Story/Loader/IGCache.hpp"
+#include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
@@ -13,6 +14,7 @@ namespace support {
 
 void resetSharedInstances() {
     orvo::URLSchemeManager::shared().reset();
+    orvo::RadioAvPlayerManager::shared().reset();
     orvo::ConvivaManager::shared().reset();
     orvo::ZenkaDigitalAnalytics::resetInstance();
     orvo::GraphQLNetwork::resetShared();

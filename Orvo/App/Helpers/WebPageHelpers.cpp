@@ -26,6 +26,17 @@ void presentSmartWebView(platform::UIViewController& screen, const std::string& 
     screen.present(browser, true);
 }
 
+void presentPlainSmartWebView(platform::UIViewController& screen, const std::string& urlString,
+                              bool isHideURL) {
+    if (!platform::URL::parse(urlString)) {
+        return;
+    }
+    auto browser = std::make_shared<SmartWKWebViewController>();
+    browser->isHideURL = isHideURL;
+    browser->url = urlString;
+    screen.present(browser, true);
+}
+
 void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::function<void()> close) {
     auto* navigation = screen.navigationController();
     if (!navigation) {

@@ -13,6 +13,10 @@ class SmartWKWebViewControllerDelegate;
 // does not form an address presents nothing.
 void presentSmartWebView(platform::UIViewController& screen, const std::string& urlString, bool isHideURL,
                          SmartWKWebViewControllerDelegate* delegate);
+// Presents the in-app browser on `urlString` as it stands, without a delegate; a text that does not
+// form an address presents nothing.
+void presentPlainSmartWebView(platform::UIViewController& screen, const std::string& urlString,
+                              bool isHideURL);
 
 // The web pages' plain bar: shown, white, opaque, with a black "ic_close" button on the right that
 // runs `close`; with `hidden` the bar goes and its look comes back from the global appearance.

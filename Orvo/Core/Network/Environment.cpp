@@ -40,10 +40,6 @@ std::string https(const std::string& hostName, std::string_view path = {}) {
     return address("https", hostName, path);
 }
 
-std::string http(const std::string& hostName, std::string_view path = {}) {
-    return address("http", hostName, path);
-}
-
 // A settings page of the short-video web site: its root with the path appended as text.
 std::string shortVideoPage(const platform::Bundle& bundle, std::string_view path) {
     std::string root = serviceAddress(ServiceAddress::shortVideoWebBase, bundle);
@@ -84,7 +80,9 @@ std::string webAddress(ServiceAddress address, const platform::Bundle& bundle, E
     case ServiceAddress::newsWebBase:
         return https(host(bundle, "mobile-web", environment), "/news");
     case ServiceAddress::radioWebBase:
-        return production ? http(sharedHost(bundle, "radio")) : https(sharedHost(bundle, "fenno-staging"));
+        // HTTPS in every flavour: the radio site hands the app its play lists through the script
+        // bridge, which takes messages only from an HTTPS origin.
+        return https(sharedHost(bundle, production ? "radio" : "fenno-staging"));
     case ServiceAddress::gamesWebUrl:
         return https(sharedHost(bundle, "altura-web"), "/games");
     case ServiceAddress::partnerPageUrl:

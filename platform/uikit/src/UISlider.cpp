@@ -35,6 +35,33 @@ void UISlider::simulateSlide(float value) {
     sendActions(UIControlEvents::valueChanged);
 }
 
+void UISlider::simulateTouch(TouchPhase phase, float value) {
+    phase_ = phase;
+    switch (phase) {
+    case TouchPhase::began:
+        tracking_ = true;
+        sendActions(UIControlEvents::touchDown);
+        break;
+    case TouchPhase::moved:
+        setValue(value);
+        sendActions(continuous_ ? (UIControlEvents::touchDragInside | UIControlEvents::valueChanged)
+                                : UIControlEvents::touchDragInside);
+        break;
+    case TouchPhase::stationary:
+        break;
+    case TouchPhase::ended:
+        tracking_ = false;
+        setValue(value);
+        sendActions(UIControlEvents::valueChanged | UIControlEvents::touchUpInside);
+        break;
+    case TouchPhase::cancelled:
+        tracking_ = false;
+        sendActions(UIControlEvents::touchCancel);
+        break;
+    }
+    phase_.reset();
+}
+
 void UISlider::layoutSubviews() {
     UIControl::layoutSubviews();
     const CGRect area = bounds();

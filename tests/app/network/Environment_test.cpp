@@ -69,7 +69,7 @@ TEST(EnvironmentTest, EveryAddressInEveryFlavour) {
         {ServiceAddress::newsWebBase, "https://mobile-web.dev.orvo.example/news",
          "https://mobile-web.staging.orvo.example/news", "https://mobile-web.orvo.example/news"},
         {ServiceAddress::radioWebBase, "https://fenno-staging.orvo.example",
-         "https://fenno-staging.orvo.example", "http://radio.orvo.example"},
+         "https://fenno-staging.orvo.example", "https://radio.orvo.example"},
         {ServiceAddress::gamesWebUrl, "https://altura-web.orvo.example/games",
          "https://altura-web.orvo.example/games", "https://altura-web.orvo.example/games"},
         {ServiceAddress::partnerPageUrl, "https://www.orvo.example/rozudu/content_test",

@@ -136,7 +136,7 @@ TEST_F(PillarViewControllerTest, PillsSwitchTheChildAndKeepEachScreen) {
     pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(3, 0));
     EXPECT_EQ(shownChild(), pillar->ugcVc().get());
     // Leaving the radio pillar reloads its page.
-    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase());
+    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase() + "?platform=ios&player=native");
     EXPECT_EQ(pillar->ugcVc()->viewControllers().size(), 5u);
 
     // An index past the pills selects the video pillar.
@@ -201,7 +201,7 @@ TEST_F(PillarViewControllerTest, SearchOpensThePillarsOwnSearch) {
 
     pillar->selectPillar(PillarType::radio);
     pillar->searchButtonTapped();
-    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase() + "/search");
+    EXPECT_EQ(pillar->radioVc()->loadedURL(), radioWebBase() + "/search?platform=ios&player=native");
 
     pillar->selectPillar(PillarType::ugc);
     pillar->searchButtonTapped();

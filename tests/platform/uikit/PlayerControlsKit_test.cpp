@@ -33,6 +33,38 @@ TEST_F(PlayerControlsKitTest, TheSliderKeepsItsValueInRangeAndReportsOnlyASlide)
     EXPECT_EQ(slider.value(), 10);
 }
 
+TEST_F(PlayerControlsKitTest, ADragOnTheSliderReportsItsPhasesAndTracking) {
+    UISlider slider;
+    slider.setMaximumValue(100);
+    slider.setContinuous(false);
+    struct Seen {
+        UISlider::TouchPhase phase;
+        bool tracking;
+        float value;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    int valueChanges = 0;
+    slider.addAction(UIControlEvents::allEvents, [&](UIControl&) {
+        seen.push_back({*slider.touchPhase(), slider.isTracking(), slider.value()});
+    });
+    slider.addAction(UIControlEvents::valueChanged, [&](UIControl&) { ++valueChanges; });
+    using Phase = UISlider::TouchPhase;
+    slider.simulateTouch(Phase::began, 0);
+    slider.simulateTouch(Phase::moved, 40);
+    slider.simulateTouch(Phase::ended, 42.5f);
+    EXPECT_EQ(seen, (std::vector<Seen>{
+                        {Phase::began, true, 0}, {Phase::moved, true, 40}, {Phase::ended, false, 42.5f}}));
+    EXPECT_EQ(valueChanges, 1) << "a slider that is not continuous reports the value only on release";
+    EXPECT_FALSE(slider.touchPhase().has_value());
+    slider.setContinuous(true);
+    slider.simulateTouch(Phase::began, 0);
+    slider.simulateTouch(Phase::moved, 10);
+    slider.simulateTouch(Phase::cancelled, 0);
+    EXPECT_EQ(valueChanges, 2);
+    EXPECT_FALSE(slider.isTracking());
+}
+
 TEST_F(PlayerControlsKitTest, CaptureChangesAreAnnouncedOnce) {
     int posts = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(UIScreen::capturedDidChangeNotification,

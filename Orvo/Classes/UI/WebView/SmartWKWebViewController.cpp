@@ -1,12 +1,11 @@
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 
+#include "App/Helpers/WebImageReply.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/device/AVCaptureDevice.hpp"
-#include "platform/device/Base64.hpp"
-#include "platform/device/ImageRepresentation.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -23,8 +22,6 @@
 namespace orvo {
 
 namespace {
-
-constexpr std::size_t kBase64LineLength = 64;
 
 void requestCameraAccess() {
     if (platform::AVCaptureDevice::authorizationStatusForVideo() !=
@@ -263,21 +260,13 @@ void SmartWKWebViewController::didCancel(platform::UIImagePickerController& pick
 }
 
 bool SmartWKWebViewController::sendImage(const platform::UIImage& image) {
-    const auto jpeg = platform::jpegData(image, 0.1);
-    if (!jpeg) {
+    const auto script = imageDataScript(image);
+    if (!script) {
         return false;
     }
-    const auto decoded = platform::imageWithData(*jpeg);
-    if (!decoded) {
-        return false;
-    }
-    const auto png = platform::pngData(*decoded);
-    const std::string base64 = png ? platform::base64Encode(*png, kBase64LineLength) : std::string();
-    // Base64 holds no backtick, backslash or "${": it is safe inside the template literal.
-    const std::string script = "imageData(`" + base64 + "`)";
-    std::printf("sendData == imageData(<%zu characters>)\n", base64.size());
+    std::printf("sendData == imageData(<%zu characters>)\n", script->size() - 13);
     if (webView) {
-        webView->evaluateJavaScript(script, [](const auto&, const std::optional<std::string>& error) {
+        webView->evaluateJavaScript(*script, [](const auto&, const std::optional<std::string>& error) {
             std::printf("imagedata == \n");
             if (error) {
                 std::printf("error send javascript\n");

@@ -4,9 +4,12 @@
 #include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Helpers/WebPageProgressBar.hpp"
+#include "App/Helpers/WebPageSharedRows.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushShortVideoFeed.hpp"
+#include "App/Routing/VideoFeedMessage.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
@@ -36,8 +39,6 @@ namespace {
 
 using platform::WKNavigationActionPolicy;
 
-constexpr double kProgressHeight = 2;
-
 // The screen names of the pages that report one.
 std::optional<std::string> screenName(TypeAnalytic type) {
     switch (type) {
@@ -50,32 +51,6 @@ std::optional<std::string> screenName(TypeAnalytic type) {
     default:
         return std::nullopt;
     }
-}
-
-std::optional<std::int64_t> integerMember(const boost::json::object& object, const char* key) {
-    const auto* value = object.if_contains(key);
-    if (value && value->is_int64()) {
-        return value->as_int64();
-    }
-    if (value && value->is_uint64() && value->as_uint64() <= static_cast<std::uint64_t>(INT64_MAX)) {
-        return static_cast<std::int64_t>(value->as_uint64());
-    }
-    return std::nullopt;
-}
-
-// A creator id written as text: its decimal value, 0 when it is empty or not a number.
-std::int64_t decimalOrZero(const std::string& text) {
-    if (text.empty()) {
-        return 0;
-    }
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) {
-            return 0;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 } // namespace
@@ -166,27 +141,12 @@ void WebViewController::viewWillDisappear(bool animated) {
 }
 
 void WebViewController::setupProgressBar() {
-    auto root = view();
-    const auto& progressView = progress.view();
-    if (progressView->superview() != root.get()) {
-        root->addSubview(progressView);
-    }
-    progressView->setFrame({0, 0, root->bounds().size.width, kProgressHeight});
-    progressView->setAutoresizingMask(platform::flexibleWidth);
-    root->bringSubviewToFront(progressView.get());
-    progressView->setHidden(false);
-    if (!tapRecognizer_ && webView) {
-        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-        platform::WeakRef<WebViewController> self = this;
-        tap->addAction([self](platform::UIGestureRecognizer&) {
-            if (auto* page = self.get()) {
-                page->gotTap();
-            }
-        });
-        tap->setCancelsTouchesInView(false);
-        webView->addGestureRecognizer(tap);
-        tapRecognizer_ = tap;
-    }
+    platform::WeakRef<WebViewController> self = this;
+    showWebPageProgressBar(progress, *view(), webView.get(), tapRecognizer_, [self] {
+        if (auto* page = self.get()) {
+            page->gotTap();
+        }
+    });
 }
 
 void WebViewController::gotTap() {
@@ -223,15 +183,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
     const WebAddress address =
         WebAddress::logged(action.url, "web page", static_cast<int>(action.navigationType));
 
-    if (!settings_.adClickHost.empty() && address.host == settings_.adClickHost) {
-        if (isTapped) {
-            presentSmartWebView(*this, address.absoluteString, true, this);
-            isTapped = false;
-            decisionHandler(WKNavigationActionPolicy::cancel);
-        } else {
-            isTapped = false;
-            decisionHandler(WKNavigationActionPolicy::allow);
-        }
+    if (auto decision = decideAdClick(*this, settings_, address, isTapped, this)) {
+        decisionHandler(*decision);
         return;
     }
     if (settings_.isShareLinkHost(address.host)) {
@@ -242,13 +195,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (!settings_.appStoreWebHost.empty() && address.host == settings_.appStoreWebHost &&
-        address.scheme == "itms-appss") {
-        if (!settings_.sisterAudioAppStoreUrl.empty()) {
-            platform::UIApplication::shared().open(settings_.sisterAudioAppStoreUrl);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideStoreLink(settings_, address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     const auto radio = platform::URL::parse(radioWebBase());
@@ -293,45 +241,15 @@ void WebViewController::didReceiveScriptMessage(platform::WKUserContentControlle
 }
 
 int WebViewController::openVideoFeed(const platform::WKScriptMessage& message) {
-    if (!message.body.is_string()) {
-        return 0;
-    }
-    boost::system::error_code error;
-    const boost::json::value parsed = boost::json::parse(message.body.as_string(), error);
-    if (error) {
-        std::printf("having trouble converting it to a dictionary\n");
-        return 0;
-    }
-    if (!parsed.is_object() || parsed.as_object().empty()) {
-        return 0;
-    }
-    const auto& body = parsed.as_object();
-    const auto index = integerMember(body, "index");
-    if (!index) {
-        return 0;
-    }
     int pushed = 0;
-    auto push = [&](std::int64_t videoId, std::string videoType) {
+    for (const auto& request : videoFeedRequests(message)) {
         VideoTalentInput input;
-        input.videoID = videoId;
-        input.videoIndex = *index;
-        input.videoType = std::move(videoType);
+        input.videoID = request.videoID;
+        input.videoIndex = request.index;
+        input.videoType = request.videoType;
         input.clusterName = "";
-        std::printf("open video feed %lld at %lld\n", static_cast<long long>(videoId),
-                    static_cast<long long>(*index));
         pushShortVideoFeed(this, std::move(input));
         ++pushed;
-    };
-    const auto* user = body.if_contains("user_id");
-    if (user && user->is_string()) {
-        push(decimalOrZero(std::string(user->as_string())), "user");
-    }
-    if (auto userId = integerMember(body, "user_id")) {
-        push(*userId, "user");
-    }
-    const auto* query = body.if_contains("query");
-    if (query && query->is_string()) {
-        push(0, std::string(query->as_string()));
     }
     return pushed;
 }

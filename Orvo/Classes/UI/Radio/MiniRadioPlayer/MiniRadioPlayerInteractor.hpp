@@ -1,12 +1,17 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerProtocols.hpp"
 
 namespace orvo {
 
-class MiniRadioPlayerPresenter;
+// Installs the bar's list in the shared stream manager and starts the chosen item.
+class MiniRadioPlayerInteractor : public MiniRadioPlayerInteractorInputProtocol {
+public:
+    void playFirstFlagged(const std::vector<RadioPlayerEntityModel>& list) override;
+    void playItem(const std::vector<RadioPlayerEntityModel>& list, std::int64_t audioId) override;
 
-// The work of the screen `MiniRadioPlayerViewController` that is not shown on it.
-class MiniRadioPlayerInteractor : public ModuleInteractor<MiniRadioPlayerPresenter> {};
+private:
+    template <class Match> void start(const std::vector<RadioPlayerEntityModel>& list, Match matches);
+};
 
 } // namespace orvo

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerProtocols.hpp"
 
 namespace orvo {
 
-class MiniRadioPlayerViewController;
-class MiniRadioPlayerInteractor;
 class MiniRadioPlayerRouter;
 
-// The state of the screen `MiniRadioPlayerViewController` and what it asks of its interactor and router.
-class MiniRadioPlayerPresenter : public ModulePresenter<MiniRadioPlayerViewController,
-                                                        MiniRadioPlayerInteractor, MiniRadioPlayerRouter> {};
+// Forwards the bar's request to the interactor and the interactor's needs back to the bar.
+class MiniRadioPlayerPresenter
+    : public ModulePresenter<MiniRadioPlayerViewProtocol, MiniRadioPlayerInteractorInputProtocol,
+                             MiniRadioPlayerRouter>,
+      public MiniRadioPlayerInteractorOutputProtocol {
+public:
+    void playFirstFlagged(const std::vector<RadioPlayerEntityModel>& list);
+    void playItem(const std::vector<RadioPlayerEntityModel>& list, std::int64_t audioId);
+
+    std::optional<std::vector<RadioPlayerEntityModel>> barAudioList() const override;
+    void nothingToPlay() override;
+};
 
 } // namespace orvo

@@ -10,7 +10,8 @@
 namespace orvo {
 
 std::shared_ptr<MiniRadioPlayerViewController> MiniRadioPlayerRouter::createModule() {
-    return beginModule<MiniRadioPlayerPresenter>().finish();
+    return beginModule<MiniRadioPlayerPresenter, MiniRadioPlayerViewController, MiniRadioPlayerInteractor>()
+        .finish();
 }
 
 } // namespace orvo

@@ -20,6 +20,9 @@ public:
 
     const std::vector<std::string>& activityItems() const { return items_; }
     void setCompletionWithItemsHandler(Completion completion) { completion_ = std::move(completion); }
+    // Share targets the sheet does not offer, by activity type.
+    const std::vector<std::string>& excludedActivityTypes() const { return excluded_; }
+    void setExcludedActivityTypes(std::vector<std::string> types) { excluded_ = std::move(types); }
 
     void simulateShare(const std::string& activityType);
     void simulateCancel();
@@ -30,6 +33,7 @@ private:
     void finish(std::optional<std::string> activityType, bool completed);
 
     std::vector<std::string> items_;
+    std::vector<std::string> excluded_;
     Completion completion_;
 };
 

@@ -1,0 +1,59 @@
+#include "App/Helpers/WebImageReply.hpp"
+
+#include "platform/device/Base64.hpp"
+#include "platform/device/ImageRepresentation.hpp"
+#include "platform/web/WKUserContentController.hpp"
+#include "platform/web/WKWebView.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orvo {
+
+namespace {
+
+constexpr std::size_t kBase64LineLength = 64;
+
+} // namespace
+
+std::optional<std::string> imageDataScript(const platform::UIImage& image) {
+    const auto jpeg = platform::jpegData(image, 0.1);
+    if (!jpeg) {
+        return std::nullopt;
+    }
+    const auto decoded = platform::imageWithData(*jpeg);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    const auto png = platform::pngData(*decoded);
+    const std::string base64 = png ? platform::base64Encode(*png, kBase64LineLength) : std::string();
+    return "imageData(`" + base64 + "`)";
+}
+
+bool sendImageData(platform::WKWebView* webView, const platform::UIImage& image,
+                   const std::vector<std::string>& allowedOrigins) {
+    if (!webView) {
+        return false;
+    }
+    const std::string origin = platform::webOrigin(webView->url());
+    if (origin.empty() ||
+        std::find(allowedOrigins.begin(), allowedOrigins.end(), origin) == allowedOrigins.end()) {
+        std::printf("imageData not sent: the page is not on an allowed origin\n");
+        return false;
+    }
+    const auto script = imageDataScript(image);
+    if (!script) {
+        return false;
+    }
+    // The photo is logged by its size only.
+    std::printf("sendData == imageData(<%zu characters>)\n", script->size() - 13);
+    webView->evaluateJavaScript(*script, [](const auto&, const std::optional<std::string>& error) {
+        std::printf("imagedata == \n");
+        if (error) {
+            std::printf("error send javascript\n");
+        }
+    });
+    return true;
+}
+
+} // namespace orvo

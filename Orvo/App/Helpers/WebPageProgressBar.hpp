@@ -1,0 +1,19 @@
+#pragma once
+
+#include "App/Helpers/WebLoadProgress.hpp"
+#include "platform/uikit/UIGestureRecognizer.hpp"
+#include "platform/uikit/UIView.hpp"
+#include "platform/web/WKWebView.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace orvo {
+
+// Shows `progress`'s bar at the top of `root` (2 points high, full width, over the page) and, the
+// first time, puts a tap recogniser on `webView` that runs `onTap` without holding the touches;
+// `tap` keeps it.
+void showWebPageProgressBar(WebLoadProgress& progress, platform::UIView& root, platform::WKWebView* webView,
+                            std::shared_ptr<platform::UIGestureRecognizer>& tap, std::function<void()> onTap);
+
+} // namespace orvo

@@ -1,0 +1,322 @@
+#include "Classes/UI/Games/GamesViewController.hpp"
+
+#include "App/AppDelegate.hpp"
+#include "App/Base/PlainScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Helpers/WebPhotoPicker.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
+#include "Core/Network/QueryItem.hpp"
+#include "Core/Network/WebAddress.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "platform/device/AVCaptureDevice.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+#include <boost/json.hpp>
+
+#include <cstdio>
+
+namespace orvo {
+
+namespace {
+
+using platform::WKNavigationActionPolicy;
+
+std::string storedToken() {
+    return Defaults::get(DefaultsKeys::token).value_or("");
+}
+
+// The games site's pages may post only over HTTPS, and the site's own hosts carry the token.
+bool isSignedIn() {
+    return Defaults::contains(DefaultsKeys::login);
+}
+
+// "gameagglink://https//host/…" and "gameagglink://host/…" as "https://host/…".
+std::string rewrittenGameLink(std::string text) {
+    const auto replaceAll = [&text](std::string_view from, std::string_view to) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    replaceAll("gameagglink://https//", "https://");
+    replaceAll("gameagglink://", "https://");
+    return text;
+}
+
+} // namespace
+
+GamesViewController::GamesViewController()
+    : PannableViewController("GamesViewController"),
+      imagePicker(std::make_shared<platform::UIImagePickerController>()),
+      backgroundBlackOverlay(std::make_shared<platform::UIView>()) {
+    registerPlainScreenNib(nibName());
+    backgroundBlackOverlay->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
+    setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+}
+
+GamesViewController::~GamesViewController() = default;
+
+void GamesViewController::loadView() {
+    UIViewController::loadView();
+}
+
+void GamesViewController::viewDidLoad() {
+    PannableViewController::viewDidLoad();
+    checkCameraPermission();
+    view()->setBackgroundColor(platform::UIColor::clear());
+    view()->addSubview(backgroundBlackOverlay);
+    platform::WKWebViewConfiguration configuration;
+    configuration.javaScriptEnabled = true;
+    configuration.allowsInlineMediaPlayback = true;
+    auto& controller = *configuration.userContentController;
+    for (const char* name : {"OpenCameraHandler", "OpenGalleryHandler", "openGallery", "RequestPermission",
+                             "doLogin", "doShowHeader"}) {
+        controller.addScriptMessageHandler(this, name);
+    }
+    controller.setAllowedOrigins(games_.siteOrigins());
+    webView = std::make_shared<platform::WKWebView>(view()->bounds(), configuration);
+    webView->setAccessibilityIdentifier("games.web");
+    webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setNavigationDelegate(this);
+    view()->addSubview(webView);
+
+    platform::WeakRef<GamesViewController> self = this;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    refreshToken_ =
+        center.addObserver(refreshNotification, [self](const platform::Notification& notification) {
+            if (auto* page = self.get()) {
+                page->refreshGamesWebView(notification);
+            }
+        });
+    searchToken_ = center.addObserver(kOpenSearchGames, [self](const platform::Notification&) {
+        if (auto* page = self.get()) {
+            page->openSearchGames();
+        }
+    });
+}
+
+void GamesViewController::checkCameraPermission() {
+    if (platform::AVCaptureDevice::authorizationStatusForVideo() !=
+        platform::AVAuthorizationStatus::notDetermined) {
+        return;
+    }
+    platform::AVCaptureDevice::requestAccessForVideo(
+        [](bool granted) { std::printf("%s video\n", granted ? "Granted access to" : "Denied access to"); });
+}
+
+void GamesViewController::viewWillAppear(bool animated) {
+    PannableViewController::viewWillAppear(animated);
+    if (auto address = pageAddress()) {
+        load(*address);
+    }
+}
+
+std::optional<std::string> GamesViewController::pageAddress() const {
+    if (!url) {
+        return std::nullopt;
+    }
+    std::string address = *url;
+    const auto parsed = platform::URL::parse(address);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    if (games_.isSiteHost(parsed->host()) && isSignedIn()) {
+        // The token goes only to the service's own hosts over HTTPS, as one encoded value.
+        address = appendingQueryItems(address, {QueryItem::credential("token", storedToken())});
+    }
+    return address;
+}
+
+std::optional<std::string> GamesViewController::searchAddress() const {
+    if (!platform::URL::parse(games_.searchBase)) {
+        return std::nullopt;
+    }
+    return appendingQueryItems(games_.searchBase + "/Search/ComingSoon",
+                               {QueryItem::credential("token", storedToken()), {"platform", "ios"}});
+}
+
+void GamesViewController::load(const std::string& address) {
+    if (webView && platform::URL::parse(address)) {
+        webView->load(address, 60.0);
+    }
+}
+
+void GamesViewController::openSearchGames() {
+    if (auto address = searchAddress()) {
+        load(*address);
+    }
+}
+
+void GamesViewController::refreshGamesWebView(const platform::Notification& notification) {
+    if (!notification.userInfo) {
+        return;
+    }
+    if (auto address = notification.userInfo->string("url")) {
+        load(*address);
+    }
+}
+
+void GamesViewController::didReceiveScriptMessage(platform::WKUserContentController&,
+                                                  const platform::WKScriptMessage& message) {
+    if (message.name == "OpenCameraHandler") {
+        openPicker(platform::UIImagePickerSourceType::camera);
+    } else if (message.name == "OpenGalleryHandler" || message.name == "openGallery") {
+        openPicker(platform::UIImagePickerSourceType::savedPhotosAlbum);
+    } else if (message.name == "doLogin") {
+        CustomDialogViewController::present(*this, "\nto access this feature.");
+    } else if (message.name == "doShowHeader") {
+        showHeader(message);
+    }
+}
+
+void GamesViewController::showHeader(const platform::WKScriptMessage& message) {
+    std::printf("message.body %s\n", boost::json::serialize(message.body).c_str());
+    if (!message.body.is_object()) {
+        return;
+    }
+    const auto* value = message.body.as_object().if_contains("value");
+    if (!value || !value->is_string()) {
+        return;
+    }
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(value->as_string() != "true");
+    }
+}
+
+void GamesViewController::openPicker(platform::UIImagePickerSourceType source) {
+    openWebPhotoPicker(*this, imagePicker, source, this);
+}
+
+void GamesViewController::didFinishPicking(platform::UIImagePickerController& picker,
+                                           const platform::UIImagePickerResult& result) {
+    platform::WeakRef<GamesViewController> self = this;
+    sendPickedPhoto(
+        picker, result,
+        [self]() -> platform::WKWebView* {
+            auto* page = self.get();
+            return page ? page->webView.get() : nullptr;
+        },
+        games_.siteOrigins());
+}
+
+void GamesViewController::didCancel(platform::UIImagePickerController& picker) {
+    picker.dismiss(true);
+}
+
+void GamesViewController::decidePolicyForNavigationAction(platform::WKWebView&,
+                                                          const platform::WKNavigationAction& action,
+                                                          DecisionHandler decisionHandler) {
+    const WebAddress address =
+        WebAddress::logged(action.url, "games page", static_cast<int>(action.navigationType));
+    if (!web_.partnerSignInHost.empty() && address.host == web_.partnerSignInHost) {
+        pushLegacySignIn();
+        decisionHandler(WKNavigationActionPolicy::cancel);
+        return;
+    }
+    if (web_.isShareLinkHost(address.host)) {
+        if (auto text = address.shareLinkText()) {
+            auto sheet =
+                std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{*text});
+            present(sheet, true);
+        }
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    if (address.scheme == "mailto") {
+        platform::UIApplication::shared().open(address.absoluteString);
+        decisionHandler(WKNavigationActionPolicy::cancel);
+        return;
+    }
+    if (address.scheme == "gameagglink") {
+        const std::string rewritten = rewrittenGameLink(address.absoluteString);
+        if (platform::URL::parse(rewritten)) {
+            if (games_.isHtml5Host(address.host)) {
+                presentPlainSmartWebView(*this, rewritten, isHideURL);
+            } else {
+                platform::UIApplication::shared().open(rewritten);
+            }
+        }
+        decisionHandler(WKNavigationActionPolicy::cancel);
+        return;
+    }
+    decisionHandler(WKNavigationActionPolicy::allow);
+}
+
+// The legacy sign-in screen, told to report back to this page. Until that screen's module is in the
+// builder, the current sign-in screen stands in for it.
+void GamesViewController::pushLegacySignIn() {
+    auto* navigation = navigationController();
+    if (!navigation) {
+        return;
+    }
+    navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
+}
+
+void GamesViewController::didClickShareButton() {
+    if (!url) {
+        return;
+    }
+    auto sheet = std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{"", *url});
+    sheet->setExcludedActivityTypes(
+        {"com.apple.UIKit.activity.Print", "com.apple.UIKit.activity.SaveToCameraRoll",
+         "com.apple.UIKit.activity.AddToReadingList", "com.apple.UIKit.activity.PostToFlickr",
+         "com.apple.UIKit.activity.PostToTencentWeibo", "com.apple.UIKit.activity.OpenInIBooks"});
+    present(sheet, true);
+}
+
+void GamesViewController::didClickBackButton() {
+    if (webView && webView->canGoBack()) {
+        webView->goBack();
+    }
+}
+
+void GamesViewController::didClickForwardButton() {
+    if (webView && webView->canGoForward()) {
+        webView->goForward();
+    }
+}
+
+void GamesViewController::didClickSignIn() {
+    dismiss(false);
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
+    }
+}
+
+void GamesViewController::didClickSignUp() {
+    dismiss(false);
+    if (auto* target = delegate.get()) {
+        target->doRegister();
+    }
+}
+
+void GamesViewController::closeTapped() {
+    dismissView();
+}
+
+void GamesViewController::dismissView() {
+    platform::WeakRef<GamesViewController> self = this;
+    platform::RunLoop::main().async([self] {
+        auto* page = self.get();
+        if (!page) {
+            return;
+        }
+        page->dismiss(true, [self] {
+            auto* closed = self.get();
+            if (closed && closed->delegate.get()) {
+                closed->delegate.get()->didDismissWithViewController(*closed);
+            }
+        });
+    });
+}
+
+} // namespace orvo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Classes/CustomView/PannableViewController.hpp"
+#include "Classes/UI/Games/GamesSettings.hpp"
+#include "Classes/UI/Games/GamesViewControllerDelegate.hpp"
+#include "Core/Network/WebPageSettings.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/UIImagePickerController.hpp"
+#include "platform/web/WKNavigationDelegate.hpp"
+#include "platform/web/WKUserContentController.hpp"
+#include "platform/web/WKWebView.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+// The games site in a full-screen page. The site asks, by named script messages, for a photo from
+// the camera or the saved photos (sent back into the page), for the sign-in prompt and for the
+// pillar bar; messages are taken only from the main frame of the games site's HTTPS hosts. Each
+// appearance reloads the page, with the signed-in user's token on the site's own hosts. Links
+// open in the page, the in-app browser, outside the app, the share sheet or the sign-in screen.
+class GamesViewController : public PannableViewController,
+                            public platform::WKNavigationDelegate,
+                            public platform::WKScriptMessageHandler,
+                            public platform::UIImagePickerControllerDelegate,
+                            public CustomDialogViewControllerDelegate {
+public:
+    static constexpr const char* refreshNotification = "refreshGamesWebView";
+
+    GamesViewController();
+    ~GamesViewController() override;
+
+    std::shared_ptr<platform::UIImagePickerController> imagePicker;
+    std::optional<std::string> url;
+    std::shared_ptr<platform::WKWebView> webView;
+    platform::WeakRef<GamesViewControllerDelegate> delegate;
+    bool isHideURL = false;
+    std::shared_ptr<platform::UIView> backgroundBlackOverlay;
+    bool isDraggingEnabled = true;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // The page's address as it is loaded on appearance: with the token on the site's own hosts
+    // when someone is signed in. Nothing when `url` is absent or the result forms no address.
+    std::optional<std::string> pageAddress() const;
+    // "<search base>/Search/ComingSoon?token=…&platform=ios".
+    std::optional<std::string> searchAddress() const;
+    void openSearchGames();
+    void refreshGamesWebView(const platform::Notification& notification);
+
+    // WKScriptMessageHandler
+    void didReceiveScriptMessage(platform::WKUserContentController& controller,
+                                 const platform::WKScriptMessage& message) override;
+    // WKNavigationDelegate
+    void decidePolicyForNavigationAction(platform::WKWebView& webView,
+                                         const platform::WKNavigationAction& action,
+                                         DecisionHandler decisionHandler) override;
+    // UIImagePickerControllerDelegate
+    void didFinishPicking(platform::UIImagePickerController& picker,
+                          const platform::UIImagePickerResult& result) override;
+    void didCancel(platform::UIImagePickerController& picker) override;
+    // The in-app browser's bottom-toolbar requests, should a toolbar be given this page.
+    void didClickShareButton();
+    void didClickBackButton();
+    void didClickForwardButton();
+    // CustomDialogViewControllerDelegate (used only by a prompt shown from a modal)
+    void didClickSignIn() override;
+    void didClickSignUp() override;
+
+    void closeTapped();
+    void dismissView() override;
+
+private:
+    void load(const std::string& address);
+    void openPicker(platform::UIImagePickerSourceType source);
+    void showHeader(const platform::WKScriptMessage& message);
+    void pushLegacySignIn();
+    void checkCameraPermission();
+
+    GamesSettings games_ = GamesSettings::current();
+    WebPageSettings web_ = WebPageSettings::current();
+    platform::ObserverToken refreshToken_;
+    platform::ObserverToken searchToken_;
+};
+
+} // namespace orvo

@@ -1,0 +1,44 @@
+// A picked photo handed to a web page's "imageData" script against the Base64 text of the same PNG
+// alone, measured in the same run so that the figures read as ratios on any machine. The photo is
+// the 12-megapixel synthetic picture:
+// - script: JPEG at quality 0.1, decoded again, PNG, Base64 in 64-column lines, the call text;
+// - base64 alone: the Base64 text (64-column lines) of that PNG, made once before the loop.
+
+#include "App/Helpers/WebImageReply.hpp"
+#include "SyntheticPhoto.hpp"
+#include "platform/device/Base64.hpp"
+#include "platform/device/ImageRepresentation.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::string& replyPNG() {
+    static const std::string png = [] {
+        const auto jpeg = platform::jpegData(*bench::syntheticPhoto(), 0.1);
+        return platform::pngData(*platform::imageWithData(*jpeg)).value_or("");
+    }();
+    return png;
+}
+
+void BM_ImageDataScript(benchmark::State& state) {
+    const auto picture = bench::syntheticPhoto();
+    for (auto _ : state) {
+        auto script = orvo::imageDataScript(*picture);
+        benchmark::DoNotOptimize(script);
+    }
+}
+BENCHMARK(BM_ImageDataScript)->Unit(benchmark::kMillisecond);
+
+void BM_Base64OfPNGAlone(benchmark::State& state) {
+    const std::string& png = replyPNG();
+    for (auto _ : state) {
+        auto text = platform::base64Encode(png, 64);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Base64OfPNGAlone)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
