@@ -41,6 +41,7 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvo {
@@ -157,6 +158,17 @@ void MoreViewController::viewWillAppear(bool animated) {
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
     }
+}
+
+void MoreViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    auto* root = view().get();
+    if (root == nullptr || !tableView) {
+        return;
+    }
+    const auto insets = root->safeAreaInsets();
+    const auto size = root->bounds().size;
+    tableView->setFrame({0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
 }
 
 void MoreViewController::clearWatch() {

@@ -49,6 +49,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The list inside the safe area (under the navigation bar, above the tab bar).
+    void viewDidLayoutSubviews() override;
 
     // Opens the "Edit Profile" / "Log out" menu under `sender`.
     void doClickDropDown(platform::UIView* sender);

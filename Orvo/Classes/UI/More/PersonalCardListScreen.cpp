@@ -1,12 +1,14 @@
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
 
 #include "platform/uikit/UIColor.hpp"
+
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include <algorithm>
 
 namespace orvo {
 
@@ -28,7 +30,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* o
     if (screen != nullptr && screen->hasSortField()) {
         auto sort = std::make_shared<platform::UITextField>();
         sort->setFrame({bounds.size.width - 160 - 16, kSortMargin, 160, kSortHeight});
-        sort->setPlaceholder("Sort by");
+        sort->setText("Sort by");
         sort->setTextColor(UIColor::white());
         sort->setBackgroundColor(UIColor::white(58.0 / 255));
         sort->setAccessibilityIdentifier("list.sort");
@@ -89,6 +91,28 @@ void PersonalCardListScreen::viewDidLoad() {
         tableView->setTableFooterView(spinner);
         tableView->registerNib(platform::UINib(kCellId), kCellId);
         tableView->reloadData();
+    }
+}
+
+void PersonalCardListScreen::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    auto* root = view().get();
+    if (root == nullptr || !tableView) {
+        return;
+    }
+    const auto insets = root->safeAreaInsets();
+    const auto size = root->bounds().size;
+    CGFloat top = insets.top;
+    if (auto* sort = sortBy.get()) {
+        sort->setFrame({size.width - 160 - 16, top + kSortMargin, 160, kSortHeight});
+        if (auto* header = titleHeader.get()) {
+            header->setFrame({16, top + kSortMargin, size.width - 160 - 48, kSortHeight});
+        }
+        top += kSortHeight + 2 * kSortMargin;
+    }
+    tableView->setFrame({0, top, size.width, std::max(CGFloat{0}, size.height - top - insets.bottom)});
+    if (emptyDataSet->superview() != nullptr) {
+        emptyDataSet->setFrame(tableView->frame());
     }
 }
 

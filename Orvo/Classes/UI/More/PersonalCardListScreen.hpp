@@ -42,6 +42,8 @@ public:
 
     // The table and its cells, the spinner and the sort field's look.
     void viewDidLoad() override;
+    // The sort row and the table inside the safe area (under the navigation bar, above the tab bar).
+    void viewDidLayoutSubviews() override;
 
     // The paging check: a subclass asks for the next page when it should.
     virtual void loadMoreIfNeeded() = 0;

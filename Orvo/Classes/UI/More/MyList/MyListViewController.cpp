@@ -21,6 +21,8 @@
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
+#include <algorithm>
+
 namespace orvo {
 
 using platform::CGFloat;
@@ -41,7 +43,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
     scroll->setAccessibilityIdentifier("mylist.scroll");
     auto sort = std::make_shared<platform::UITextField>();
     sort->setFrame({width - 160 - 16, kSortTop, 160, kSortHeight});
-    sort->setPlaceholder("Sort by");
+    sort->setText("Sort by");
     sort->setTextColor(UIColor::white());
     sort->setBackgroundColor(UIColor::white(58.0 / 255));
     sort->setAccessibilityIdentifier("list.sort");
@@ -60,7 +62,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
         screen->tableView = table;
         screen->relatedView = related;
     }
-    return {scroll};
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->addSubview(scroll);
+    return {root};
 }
 
 } // namespace
@@ -111,6 +116,18 @@ void MyListViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     showPersonalScreenChrome();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::mytList);
+}
+
+void MyListViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    auto* root = view().get();
+    if (root == nullptr || !scrollView || root == scrollView.get()) {
+        return;
+    }
+    const auto insets = root->safeAreaInsets();
+    const auto size = root->bounds().size;
+    scrollView->setFrame(
+        {0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
 }
 
 void MyListViewController::doClickBack() {

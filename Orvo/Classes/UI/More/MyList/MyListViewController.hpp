@@ -53,6 +53,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The scrolling content inside the safe area.
+    void viewDidLayoutSubviews() override;
     void doClickBack();
 
     // BaseView: a loading strip while a request runs, failures as a toast.
