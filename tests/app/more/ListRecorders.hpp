@@ -5,6 +5,8 @@
 #include "Classes/UI/More/MoreView.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailView.hpp"
 
+#include "app/bookmark/BookmarkRecorder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,8 @@
 
 namespace orvo::testing {
 
-// A view of every personal-list presenter that writes down each report it gets, in order.
+// A view of every personal-list presenter that writes down each report it gets, in order; compare
+// with expectCalls.
 class ListRecorder : public HistoryView, public MyListDetailView, public ContinueWatchView, public MoreView {
 public:
     std::vector<std::string> calls;
@@ -44,19 +47,5 @@ public:
     void failedGetListWatch() override { calls.push_back("watchEnded"); }
     void successPostTokenNews(const std::string& token) override { calls.push_back("news:" + token); }
 };
-
-// Compares call lists; an expected "message:*" stands for any message (a transport failure's text
-// is the client's own).
-inline void expectListCalls(const std::vector<std::string>& actual,
-                            const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] == "message:*") {
-            EXPECT_EQ(actual[i].rfind("message:", 0), 0u) << actual[i];
-        } else {
-            EXPECT_EQ(actual[i], expected[i]) << "at " << i << ": " << ::testing::PrintToString(actual);
-        }
-    }
-}
 
 } // namespace orvo::testing

@@ -187,7 +187,7 @@ TEST_F(PersonalListPresentersTest, EveryOperationReportsEachOutcomeInItsOrder) {
     for (const auto& op : operations()) {
         for (std::size_t i = 0; i < std::size(kOutcomes); ++i) {
             SCOPED_TRACE(op.name + ", outcome " + std::to_string(i));
-            expectListCalls(run(op, kOutcomes[i]), op.expected[i]);
+            expectCalls(run(op, kOutcomes[i]), op.expected[i]);
         }
     }
 }
@@ -260,7 +260,7 @@ TEST_F(PersonalListPresentersTest, TheNewsTokenIsStoredAndReported) {
         presenter.postTokenNews("host-1");
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, 10));
-        expectListCalls(view->calls, c.calls);
+        expectCalls(view->calls, c.calls);
         EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), c.stored);
     }
 }

@@ -17,6 +17,7 @@
 #include "Classes/UI/More/Cells/CellWatch.hpp"
 #include "Classes/UI/More/Cells/CellWatchImage.hpp"
 #include "Classes/UI/More/Cells/VersionInfoCell.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
 #include "Classes/UI/More/History/HistoryViewController.hpp"
@@ -374,15 +375,7 @@ void MoreViewController::didSelectItem(platform::UICollectionView&, platform::In
     const ItemContinueWatchPageModel item = (*itemWatchModel)[index];
     pushPlayerDetail(*this, {item.contentId, item.contentTitle, item.contentType, item.programId,
                              TypeAnalytic::continueWatching, item});
-    auto& analytics = AnalyticManager::shared();
-    const std::string programId = std::to_string(item.programId);
-    const std::string contentId = std::to_string(item.contentId);
-    analytics.logAccountContinueWatchingContentClicked(programId, item.programTitle, item.contentTitle,
-                                                       item.contentType, contentId);
-    analytics.logAccountContinueWatchingContentPlay(
-        item.contentType, contentId, item.contentTitle, item.programTitle, item.genre.value_or(""),
-        item.portraitImage.value_or(""), item.landscapeImage.value_or(""),
-        personallist::decimalOrZero(item.lastDuration), personallist::decimalOrZero(item.duration));
+    logAccountContinueWatchingOpened(item);
 }
 
 void MoreViewController::doClickDropDown(platform::UIView* sender) {

@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 #include "Classes/UI/More/MorePresenter.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
@@ -148,15 +149,7 @@ void ContinueWatchViewController::didSelectRow(platform::UITableView&, platform:
     pushPlayerDetail(*this, {item.contentId, item.contentTitle, item.contentType, item.programId,
                              TypeAnalytic::continueWatching, item});
     logContinueWatching(item, "continue_watching_content_clicked");
-    auto& analytics = AnalyticManager::shared();
-    const std::string programId = std::to_string(item.programId);
-    const std::string contentId = std::to_string(item.contentId);
-    analytics.logAccountContinueWatchingContentClicked(programId, item.programTitle, item.contentTitle,
-                                                       item.contentType, contentId);
-    analytics.logAccountContinueWatchingContentPlay(
-        item.contentType, contentId, item.contentTitle, item.programTitle, item.genre.value_or(""),
-        item.portraitImage.value_or(""), item.landscapeImage.value_or(""),
-        personallist::decimalOrZero(item.lastDuration), personallist::decimalOrZero(item.duration));
+    logAccountContinueWatchingOpened(item);
 }
 
 void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* sender) {
