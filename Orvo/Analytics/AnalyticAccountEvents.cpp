@@ -261,6 +261,14 @@ void AnalyticAccountEvents::logAccountMylistRemoveMylistClicked(Text contentType
                           "account_mylist_remove_mylist_clicked");
 }
 
+void AnalyticAccountEvents::logSignoutClicked() {
+    send("signout_clicked", {});
+}
+
+void AnalyticAccountEvents::logScanQrcodeClicked() {
+    send("scan_qrcode_clicked", {});
+}
+
 void AnalyticAccountEvents::logScanQrcode(Text scannedText) {
     logSingleValueEvent(scannedText, "qr_code", "scan_qrcode");
 }

@@ -89,6 +89,11 @@ public:
                         Text userName);
     void logAccountContactUsForm(Text message);
 
+    // The account menu's own events, sent without parameters: "signout_clicked" and
+    // "scan_qrcode_clicked".
+    void logSignoutClicked();
+    void logScanQrcodeClicked();
+
 protected:
     AnalyticAccountEvents() = default;
     ~AnalyticAccountEvents() = default;

@@ -226,7 +226,7 @@ TEST_F(DemoRun, APhotoPickedForTheProfileIsUploaded) {
                                               "wait 3\n"
                                               "tap Account\n"
                                               "wait 1\n"
-                                              "tap #more.editProfile\n"
+                                              "tap \"Demo Viewer\"\n"
                                               "wait 2\n"
                                               "tap #editProfile.changePhoto\n"
                                               "tap Gallery\n"

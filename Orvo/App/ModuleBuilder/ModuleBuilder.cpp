@@ -29,6 +29,7 @@
 #include "Classes/UI/Account/ProfileField/Gender/GenderRouter.hpp"
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameRouter.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberRouter.hpp"
+#include "Classes/UI/Account/QRCode/QRCodeViewController.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
@@ -43,6 +44,8 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 #include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
@@ -275,6 +278,19 @@ std::shared_ptr<ContactUsViewController> ModuleBuilder::createContactUsModule() 
 std::shared_ptr<IGStoryPreviewController>
 ModuleBuilder::createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex) {
     return std::make_shared<IGStoryPreviewController>(std::move(stories), handPickedStoryIndex);
+}
+
+std::shared_ptr<QRCodeViewController> ModuleBuilder::createQRCodeModule() {
+    return std::make_shared<QRCodeViewController>();
+}
+
+std::unique_ptr<RelatedPresenter> ModuleBuilder::createRelatedPresenter(RelatedView* view) {
+    return std::make_unique<RelatedPresenter>(view);
+}
+
+std::shared_ptr<ProgramDetailController> ModuleBuilder::createProgramDetailModule(std::int64_t programId,
+                                                                                  TypeAnalytic typeAnalytic) {
+    return ProgramDetailController::instantiate(programId, typeAnalytic);
 }
 
 } // namespace orvo

@@ -53,6 +53,11 @@ class PasswordVerifyViewController;
 class PhoneNumberViewController;
 class PillarViewController;
 class PlayerDetailViewController;
+class QRCodeViewController;
+class CallBackLoginNewDelegate;
+class ProgramDetailController;
+class RelatedPresenter;
+class RelatedView;
 class RadioPlayerViewController;
 class RectangleMediumViewController;
 class EpisodePresenter;
@@ -210,6 +215,14 @@ public:
     // The full-screen story viewer on its own copy of the stories, opening at the tapped story.
     static std::shared_ptr<IGStoryPreviewController>
     createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex);
+
+    // The QR-code scanner (its presenter is made when its view loads).
+    static std::shared_ptr<QRCodeViewController> createQRCodeModule();
+    // The related-programmes presenter reporting to `view`, held weakly.
+    static std::unique_ptr<RelatedPresenter> createRelatedPresenter(RelatedView* view);
+    // The page of one programme (nothing is asked until its view loads).
+    static std::shared_ptr<ProgramDetailController> createProgramDetailModule(std::int64_t programId,
+                                                                              TypeAnalytic typeAnalytic);
 };
 
 } // namespace orvo

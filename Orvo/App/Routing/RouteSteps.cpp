@@ -88,8 +88,8 @@ std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, 
 }
 
 void pushAccountWebPage(platform::UIViewController* root, const std::string& title,
-                        const std::string& address) {
-    pushScreen(root, makeAccountWebPage(title, address, std::nullopt), false);
+                        const std::string& address, std::optional<TypeAnalytic> type) {
+    pushScreen(root, makeAccountWebPage(title, address, type), false);
 }
 
 std::string newsPageAddress(const std::string& address) {

@@ -50,9 +50,9 @@ std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, 
                                                       std::optional<TypeAnalytic> type);
 
 // Pushes the account web page `title` on `address` over `root`, animated (nothing without a
-// navigation controller).
+// navigation controller); the page sends the events of `type` when given.
 void pushAccountWebPage(platform::UIViewController* root, const std::string& title,
-                        const std::string& address);
+                        const std::string& address, std::optional<TypeAnalytic> type = std::nullopt);
 
 // A news page address for the app: "platform=ios", then "token=" and the stored news token only
 // when the address is one of the service's own over HTTPS (see appendingQueryItems).

@@ -66,8 +66,13 @@ nibparts::Views cardRow(Object*) {
     download->setHidden(true);
     auto share = iconButton("ic_share_white", "card.share");
     auto bookmark = iconButton("ic_add_playlist", "card.bookmark");
+    // How far the viewer got, along the picture's bottom edge; hidden until a list shows it.
+    auto progress = std::make_shared<UIProgressView>();
+    progress->setAccessibilityIdentifier("card.progress");
+    progress->setHidden(true);
+    progress->setTranslatesAutoresizingMaskIntoConstraints(false);
     for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
-             image, season, title, kind, desc, download, share, bookmark}) {
+             image, season, title, kind, desc, download, share, bookmark, progress}) {
         content.addSubview(view);
     }
     auto titleTop = title->topAnchor().constraint(season->bottomAnchor(), 2);
@@ -99,6 +104,10 @@ nibparts::Views cardRow(Object*) {
         download->topAnchor().constraint(bookmark->topAnchor()),
         download->widthAnchor().constraint(24),
         download->heightAnchor().constraint(24),
+        progress->leadingAnchor().constraint(image->leadingAnchor()),
+        progress->trailingAnchor().constraint(image->trailingAnchor()),
+        progress->bottomAnchor().constraint(image->bottomAnchor()),
+        progress->heightAnchor().constraint(3),
     });
     row->cardImage = image.get();
     row->seasonLabel = season.get();
@@ -109,6 +118,7 @@ nibparts::Views cardRow(Object*) {
     row->shareButton = share.get();
     row->addPlaylistButton = bookmark.get();
     row->titleTopConstant = titleTop.get();
+    row->progressView = progress.get();
     return {row};
 }
 

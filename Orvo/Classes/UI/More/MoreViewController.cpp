@@ -1,47 +1,110 @@
 #include "Classes/UI/More/MoreViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/CustomView/NibParts.hpp"
+#include "App/Routing/RouteSteps.hpp"
+#include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
+#include "Classes/UI/Account/QRCode/QRCodeViewController.hpp"
+#include "Classes/UI/More/AccountGreeting.hpp"
+#include "Classes/UI/More/AccountMenuLinks.hpp"
+#include "Classes/UI/More/Cells/CellIsLogin.hpp"
+#include "Classes/UI/More/Cells/CellNormal.hpp"
+#include "Classes/UI/More/Cells/CellNormalAction.hpp"
+#include "Classes/UI/More/Cells/CellWatch.hpp"
+#include "Classes/UI/More/Cells/CellWatchImage.hpp"
+#include "Classes/UI/More/Cells/VersionInfoCell.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
+#include "Classes/UI/More/History/HistoryViewController.hpp"
+#include "Classes/UI/More/MorePresenter.hpp"
+#include "Classes/UI/More/MyList/MyListViewController.hpp"
+#include "Classes/UI/More/PersonalListActions.hpp"
+#include "Classes/UI/More/PersonalListFormat.hpp"
+#include "Classes/UI/More/PersonalScreenAppearance.hpp"
+#include "Core/Network/Reachabilitys.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "platform/uikit/UIButton.hpp"
-#include "platform/uikit/UIColor.hpp"
-#include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UILabel.hpp"
+#include "Extension/ColorController.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/NSAttributedString.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace orvo {
 
+using platform::CGFloat;
+using platform::UIColor;
+
 namespace {
+
+// The rows' titles and icons; row 0 is the greeting, row 4 continue watching.
+struct MenuRow {
+    const char* title;
+    const char* icon;
+};
+constexpr MenuRow kRows[MoreViewController::kRowCount] = {
+    {"", "ic_avatar"},
+    {"Scan QR Code", "ic_qr"},
+    {"History", "ic_history"},
+    {"My lists", "ic_mylist_more"},
+    {"Continue Watching", "ic_continue_watch"},
+    {"Term & Condition", "ic_tnc"},
+    {"Privacy Policy", "ic_privacy"},
+    {"Contact Us", "ic_contact_us"},
+    {"Customer Service", "ic_customer_service"},
+    {"FAQ", "ic_tnc"},
+};
+
+void registerMenuImages() {
+    for (const auto& row : kRows) {
+        if (!platform::UIImage::named(row.icon)) {
+            platform::UIImage::registerNamed(row.icon, {24, 24});
+        }
+    }
+    if (!platform::UIImage::named("ic_dot")) {
+        platform::UIImage::registerNamed("ic_dot", {20, 20});
+    }
+}
 
 std::vector<std::shared_ptr<platform::UIView>> makeMenuViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(platform::UIColor::white(40.0 / 255));
-    auto title = nibparts::add(
-        *root, nibparts::label(platform::UIFont::boldSystemFont(17), platform::UIColor::white(), 1),
-        platform::CGRect{16, 60, bounds.size.width - 32, 30}, "screen.title");
-    title->setText("Account");
-    auto edit = nibparts::add(
-        *root,
-        nibparts::button("Edit Profile", platform::UIColor::white(), platform::UIColor::white(60.0 / 255)),
-        platform::CGRect{16, 110, bounds.size.width - 32, 44}, "more.editProfile");
-    edit->setHidden(true);
-    auto contact = nibparts::add(
-        *root,
-        nibparts::button("Contact Us", platform::UIColor::white(), platform::UIColor::white(60.0 / 255)),
-        platform::CGRect{16, 162, bounds.size.width - 32, 44}, "more.contactUs");
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    auto table = std::make_shared<platform::UITableView>(bounds);
+    table->setBackgroundColor(UIColor::white(40.0 / 255));
+    table->setAccessibilityIdentifier("menu.list");
+    root->addSubview(table);
     if (auto* screen = dynamic_cast<MoreViewController*>(owner)) {
-        screen->btnEditProfile = edit.get();
-        edit->addTarget(screen, &MoreViewController::editProfileTapped, platform::touchUpInside);
-        screen->btnContactUs = contact.get();
-        contact->addTarget(screen, &MoreViewController::contactUsTapped, platform::touchUpInside);
+        screen->tableView = table;
     }
     return {root};
+}
+
+// "Hi," and a line feed in white, then the invitation in #8f8f8f.
+platform::NSAttributedString visitorGreeting() {
+    platform::TextAttributes white;
+    white.foregroundColor = UIColor::white();
+    platform::TextAttributes grey;
+    grey.foregroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    platform::NSAttributedString text("Hi,\n", white);
+    text.append(
+        platform::NSAttributedString("To enjoy all the features please register or sign in now.", grey));
+    return text;
 }
 
 } // namespace
@@ -52,30 +115,330 @@ MoreViewController::MoreViewController() : BaseViewController("MoreViewControlle
     }
 }
 
+MoreViewController::~MoreViewController() = default;
+
+void MoreViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    registerMenuImages();
+    presenter = std::make_unique<MorePresenter>(this);
+    dropDown.backgroundColor = UIColor::clear();
+    dropDown.textColor = UIColor::white();
+    dropDown.shadowColor = UIColor::clear();
+    widhtScreen = platform::UIScreen::main().bounds().size.width;
+    if (tableView) {
+        tableView->setDataSource(this);
+        tableView->setDelegate(this);
+        tableView->registerClass<CellNormal>(CellNormal::reuseIdentifier);
+        tableView->registerClass<CellNormalAction>(CellNormalAction::reuseIdentifier);
+        tableView->registerClass<CellIsLogin>(CellIsLogin::reuseIdentifier);
+        tableView->registerClass<CellWatch>(CellWatch::reuseIdentifier);
+        tableView->registerClass<VersionInfoCell>(VersionInfoCell::reuseIdentifier);
+        tableView->reloadData();
+    }
+}
+
 void MoreViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    const bool signedIn = ProfileStore::isSignedIn();
-    if (auto* edit = btnEditProfile.get()) {
-        edit->setHidden(!signedIn);
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
     }
-    // The rows close up over the hidden "Edit Profile" entry.
-    if (auto* contact = btnContactUs.get()) {
-        auto frame = contact->frame();
-        frame.origin.y = signedIn ? 162 : 110;
-        contact->setFrame(frame);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false, false);
+    }
+    setupLogoNavigationBar(*this);
+    showPersonalScreenChrome();
+    isLogin = ProfileStore::read();
+    if (isLogin) {
+        presenter->getListWatch(1, 10);
+    } else {
+        clearWatch();
+    }
+    if (tableView) {
+        tableView->reloadData();
+    }
+    if (!Reachabilitys::isConnectedToNetwork()) {
+        showAlertBanner("No internet connection!");
     }
 }
 
-void MoreViewController::contactUsTapped() {
-    AnalyticManager::shared().logAccountContactUsClicked();
-    if (auto* navigation = navigationController()) {
-        navigation->pushViewController(ModuleBuilder::createContactUsModule(), true);
+void MoreViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    auto* root = view().get();
+    if (root == nullptr || !tableView) {
+        return;
+    }
+    const auto insets = root->safeAreaInsets();
+    const auto size = root->bounds().size;
+    tableView->setFrame({0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
+}
+
+void MoreViewController::clearWatch() {
+    itemWatchModel.reset();
+    watchModel.reset();
+}
+
+int MoreViewController::numberOfRows(platform::UITableView&, int) {
+    return kRowCount;
+}
+
+std::shared_ptr<platform::UITableViewCell> MoreViewController::cellForRow(platform::UITableView& table,
+                                                                          platform::IndexPath indexPath) {
+    const int row = indexPath.row();
+    if (row == 0) {
+        return greetingCell(table);
+    }
+    if (row == 4 && isLogin && itemWatchModel) {
+        return watchCell(table);
+    }
+    auto cell = table.dequeueReusableCell(CellNormal::reuseIdentifier, indexPath);
+    if (auto* normal = dynamic_cast<CellNormal*>(cell.get());
+        normal != nullptr && row > 0 && row < kRowCount) {
+        normal->ivMenu->setImage(platform::UIImage::named(kRows[row].icon));
+        normal->titleMenu->setText(kRows[row].title);
+    }
+    return cell;
+}
+
+std::shared_ptr<platform::UITableViewCell> MoreViewController::greetingCell(platform::UITableView& table) {
+    if (!isLogin) {
+        auto cell = table.dequeueReusableCell(CellIsLogin::reuseIdentifier, {0, 0});
+        if (auto* prompt = dynamic_cast<CellIsLogin*>(cell.get())) {
+            prompt->ivMenu->setImage(platform::UIImage::named("ic_avatar"));
+            prompt->titleMenu->setAttributedText(visitorGreeting());
+            prompt->actionSignIn->setUserInteractionEnabled(true);
+            prompt->actionSignIn->addTarget(this, &MoreViewController::doClickSignIn,
+                                            platform::touchUpInside);
+        }
+        return cell;
+    }
+    auto cell = table.dequeueReusableCell(CellNormalAction::reuseIdentifier, {0, 0});
+    if (auto* greeting = dynamic_cast<CellNormalAction*>(cell.get())) {
+        const auto& data = isLogin->data;
+        const std::string photo = data && data->photoUrl ? *data->photoUrl : "-";
+        kits::imagecache::setImage(*greeting->ivMenu.get(), photo, platform::UIImage::named("ic_avatar"));
+        makeCircleWithWhiteBorder(*greeting->ivMenu.get());
+        greeting->titleMenu->setText(accountGreeting(*isLogin));
+        greeting->actionMenu->setHidden(true);
+        greeting->dropDownButton->addTarget(this, &MoreViewController::doClickDropDown,
+                                            platform::touchUpInside);
+    }
+    return cell;
+}
+
+std::shared_ptr<platform::UITableViewCell> MoreViewController::watchCell(platform::UITableView& table) {
+    auto cell = table.dequeueReusableCell(CellWatch::reuseIdentifier, platform::IndexPath::forRow(4, 0));
+    if (auto* row = dynamic_cast<CellWatch*>(cell.get())) {
+        auto* strip = row->collectionView.get();
+        strip->registerClass<CellWatchImage>(CellWatchImage::reuseIdentifier);
+        strip->setDelegate(this);
+        strip->setDataSource(this);
+        strip->setShowsHorizontalScrollIndicator(false);
+        row->titleMenu->setText("Continue Watching >");
+        row->ivMenu->setImage(platform::UIImage::named("ic_continue_watch"));
+        strip->reloadData();
+    }
+    return cell;
+}
+
+std::optional<CGFloat> MoreViewController::heightForRow(platform::UITableView&,
+                                                        platform::IndexPath indexPath) {
+    if (indexPath.row() == 0) {
+        return isLogin ? CellNormalAction::kHeight : CellIsLogin::kHeight;
+    }
+    if (indexPath.row() == 4 && isLogin && itemWatchModel) {
+        return CellWatch::kHeight;
+    }
+    return CellNormal::kHeight;
+}
+
+std::optional<CGFloat> MoreViewController::heightForHeader(platform::UITableView&, int) {
+    return 0.01;
+}
+
+std::optional<CGFloat> MoreViewController::heightForFooter(platform::UITableView&, int) {
+    return VersionInfoCell::kHeight;
+}
+
+std::shared_ptr<platform::UIView> MoreViewController::viewForFooter(platform::UITableView& table, int) {
+    return table.dequeueReusableCell(VersionInfoCell::reuseIdentifier);
+}
+
+void MoreViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
+    openRow(indexPath.row());
+}
+
+void MoreViewController::push(std::shared_ptr<platform::UIViewController> screen) {
+    if (auto* navigation = navigationController(); navigation != nullptr && screen) {
+        navigation->pushViewController(std::move(screen), true);
     }
 }
 
-void MoreViewController::editProfileTapped() {
-    if (auto* navigation = navigationController()) {
-        navigation->pushViewController(ModuleBuilder::createEditProfileNewModule(), true);
+void MoreViewController::openRow(int row) {
+    auto& analytics = AnalyticManager::shared();
+    std::shared_ptr<platform::UIViewController> screen;
+    switch (row) {
+    case 0:
+        if (isLogin) {
+            push(ModuleBuilder::createEditProfileNewModule());
+            analytics.logAccountEditProfileClicked();
+        }
+        return;
+    case 1:
+        screen = ModuleBuilder::createQRCodeModule();
+        screen->setHidesBottomBarWhenPushed(true);
+        analytics.logScanQrcodeClicked();
+        analytics.logAccountScanQrcodeClicked();
+        break;
+    case 2:
+        screen = std::make_shared<HistoryViewController>();
+        analytics.logAccountHistoryClicked();
+        break;
+    case 3:
+        screen = std::make_shared<MyListViewController>();
+        analytics.logAccountMylistClicked();
+        break;
+    case 4:
+        screen = std::make_shared<ContinueWatchViewController>();
+        analytics.logAccountContinueWatchingClicked();
+        break;
+    case 5:
+        pushAccountWebPage(this, "Terms & Conditions", accountSiteAddress("/terms-&-conditions"),
+                           TypeAnalytic::tnc);
+        analytics.logAccountTncClicked();
+        return;
+    case 6:
+        pushAccountWebPage(this, "Privacy Policy", accountSiteAddress("/privacy-policy"),
+                           TypeAnalytic::privacyPolicy);
+        analytics.logAccountPrivacyPolicyClicked();
+        return;
+    case 7:
+        push(ModuleBuilder::createContactUsModule());
+        analytics.logAccountContactUsClicked();
+        return;
+    case 8:
+        openSupportChat();
+        return;
+    case 9:
+        pushAccountWebPage(this, "FAQ", accountSiteAddress("/faq"));
+        return;
+    default:
+        return;
+    }
+    if (isLogin) {
+        push(std::move(screen));
+    } else {
+        showCustomDialog(*this, kSignInNeeded);
+    }
+}
+
+void MoreViewController::openSupportChat() {
+    if (auto address = supportChatAddress()) {
+        platform::UIApplication::shared().open(*address);
+    }
+}
+
+int MoreViewController::numberOfItems(platform::UICollectionView&, int) {
+    return itemWatchModel ? static_cast<int>(itemWatchModel->size()) : 0;
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+MoreViewController::cellForItem(platform::UICollectionView& strip, platform::IndexPath indexPath) {
+    auto cell = strip.dequeueReusableCell(CellWatchImage::reuseIdentifier, indexPath);
+    auto* picture = dynamic_cast<CellWatchImage*>(cell.get());
+    const auto index = static_cast<std::size_t>(indexPath.item);
+    if (picture == nullptr || !itemWatchModel || index >= itemWatchModel->size()) {
+        return cell;
+    }
+    const auto& item = (*itemWatchModel)[index];
+    const std::optional<std::string> imagePath = watchModel && watchModel->meta
+                                                     ? std::optional<std::string>(watchModel->meta->imagePath)
+                                                     : std::nullopt;
+    kits::imagecache::setImage(*picture->ivWatch.get(),
+                               personallist::pictureAddress(imagePath, widhtScreen, item.landscapeImage),
+                               platform::UIImage::named("placeholder_landscape"));
+    picture->progressView->setProgress(personallist::watchedFraction(item.lastDuration, item.duration),
+                                       false);
+    return cell;
+}
+
+std::optional<platform::CGSize> MoreViewController::sizeForItem(platform::UICollectionView& strip,
+                                                                platform::IndexPath) {
+    const auto frame = strip.frame();
+    return platform::CGSize{(frame.size.width - 32) * 0.5, frame.size.height};
+}
+
+void MoreViewController::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.item);
+    if (!itemWatchModel || index >= itemWatchModel->size()) {
+        return;
+    }
+    const ItemContinueWatchPageModel item = (*itemWatchModel)[index];
+    pushPlayerDetail(*this, {item.contentId, item.contentTitle, item.contentType, item.programId,
+                             TypeAnalytic::continueWatching, item});
+    logAccountContinueWatchingOpened(item);
+}
+
+void MoreViewController::doClickDropDown(platform::UIView* sender) {
+    if (sender == nullptr) {
+        return;
+    }
+    dropDown.backgroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    dropDown.anchorView = sender;
+    dropDown.bottomOffset = {0, sender->frame().size.height};
+    dropDown.dataSource = {"Edit Profile", "Log out"};
+    dropDown.selectionAction = [self = platform::WeakRef<MoreViewController>(this)](std::size_t,
+                                                                                    const std::string& item) {
+        auto* menu = self.get();
+        if (menu == nullptr) {
+            return;
+        }
+        if (item == "Edit Profile") {
+            menu->push(ModuleBuilder::createEditProfileNewModule());
+        } else {
+            std::puts("Logout");
+            menu->presenter->logout();
+        }
+    };
+    dropDown.show();
+}
+
+void MoreViewController::doClickSignIn() {
+    auto signIn = ModuleBuilder::createLoginNewModule();
+    signIn->delegate = this;
+    push(signIn);
+    if (tableView) {
+        tableView->reloadData();
+    }
+    AnalyticManager::shared().logAccountSigninClicked();
+}
+
+void MoreViewController::didFinishLoginNew() {
+    platform::NotificationCenter::defaultCenter().post(kSelectedIndexTabbar,
+                                                       platform::UserInfo{{"index", 0}});
+}
+
+void MoreViewController::successLogout() {
+    clearWatch();
+    isLogin.reset();
+    if (tableView) {
+        tableView->reloadData();
+    }
+    presenter->postTokenNews(Defaults::get(DefaultsKeys::token).value_or(""));
+    AnalyticManager::shared().logSignoutClicked();
+}
+
+void MoreViewController::successGetListWatch(const ContinueWatchModel& model) {
+    itemWatchModel = model.data.value_or(std::vector<ItemContinueWatchPageModel>{});
+    watchModel = model;
+    if (tableView) {
+        tableView->reloadData();
+    }
+}
+
+void MoreViewController::failedGetListWatch() {
+    clearWatch();
+    if (tableView) {
+        tableView->reloadData();
     }
 }
 

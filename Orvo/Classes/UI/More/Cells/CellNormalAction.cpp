@@ -1,0 +1,34 @@
+#include "Classes/UI/More/Cells/CellNormalAction.hpp"
+
+#include "Classes/UI/More/Cells/MenuCellParts.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIScreen.hpp"
+
+namespace orvo {
+
+CellNormalAction::CellNormalAction()
+    : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
+    setFrame({0, 0, 375, kHeight});
+    menucell::styleRow(*this, platform::UIColor::white(58.0 / 255));
+    ivMenu = menucell::addIcon(*this, 64, (kHeight - 64) / 2).get();
+    auto title = menucell::addTitle(*this, 96, 0, kHeight, 2);
+    title->setFrame({96, 0, title->frame().size.width - 40, kHeight});
+    title->setFont(platform::UIFont::boldSystemFont(16));
+    titleMenu = title.get();
+    auto action = std::make_shared<platform::UIButton>();
+    action->setFrame({0, 0, 1, 1});
+    action->setHidden(true);
+    contentView()->addSubview(action);
+    actionMenu = action.get();
+    const platform::CGFloat width = platform::UIScreen::main().bounds().size.width;
+    auto dots = std::make_shared<platform::UIButton>();
+    dots->setFrame({width - 16 - 32, (kHeight - 32) / 2, 32, 32});
+    dots->setImage(platform::UIImage::named("ic_dot"));
+    dots->setTintColor(platform::UIColor::white());
+    dots->setAccessibilityIdentifier("menu.dropDown");
+    contentView()->addSubview(dots);
+    dropDownButton = dots.get();
+}
+
+} // namespace orvo

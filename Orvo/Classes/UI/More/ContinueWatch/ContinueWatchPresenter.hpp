@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchView.hpp"
+#include "Core/Network/ContinueWatchApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// Removes items from the user's continue-watching list; the row goes only when the service
+// confirms. Two removals may be in flight at once.
+class ContinueWatchPresenter : public BasePresenter<ContinueWatchView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<ContinueWatchApi> provider;
+
+    virtual void deleteListWatch(std::int64_t id, const std::string& type, std::size_t index);
+};
+
+} // namespace orvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/More/History/HistoryView.hpp"
+#include "Core/Network/HistoryApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// Loads the watch history (whole, by page, sorted), puts an item on or off the user's list and
+// clears the history; every outcome reaches the view. Keeps no paging state: the caller decides.
+// A successful whole or unsorted page load replaces the stored copy under "history".
+class HistoryPresenter : public BasePresenter<HistoryView> {
+public:
+    using BasePresenter::BasePresenter;
+    using Integer = std::int64_t;
+
+    NetworkManager<HistoryApi> provider;
+
+    virtual void getHistory();
+    virtual void getHistoryPage(Integer page, Integer length);
+    virtual void getHistoryByOrder(Integer page, Integer length, const std::string& dir);
+    virtual void getHistoryByLatest(Integer page, Integer length, const std::string& order);
+    // Touches no loading step; status code 13 asks the user to sign in.
+    virtual void addBookmarkPage(Integer id, const std::string& type);
+    virtual void removeBookmarkPage(Integer id, const std::string& type);
+    // Failures are only shown; historyFailed is not called.
+    virtual void removeHistory();
+};
+
+} // namespace orvo

@@ -1,0 +1,252 @@
+#include "Classes/UI/More/History/HistoryViewController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/UI/More/History/HistoryPresenter.hpp"
+#include "Classes/UI/More/PersonalListActions.hpp"
+#include "Classes/UI/More/PersonalListCard.hpp"
+#include "Classes/UI/More/PersonalListFormat.hpp"
+#include "Extension/ColorController.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIBarButtonItem.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+namespace orvo {
+
+namespace {
+
+constexpr std::int64_t kPageLength = 10;
+
+} // namespace
+
+HistoryViewController::HistoryViewController()
+    : PersonalCardListScreen("HistoryViewController", true, 20, 14) {}
+
+HistoryViewController::~HistoryViewController() = default;
+
+void HistoryViewController::viewDidLoad() {
+    PersonalCardListScreen::viewDidLoad();
+    platform::AnalyticsService::shared().setScreenName("account/history",
+                                                       std::string("historyviewcontroller"));
+    presenter = std::make_unique<HistoryPresenter>(this);
+    presenter->getHistoryPage(paging.currentPage, kPageLength);
+    setupMenuButton();
+}
+
+void HistoryViewController::setupMenuButton() {
+    if (!platform::UIImage::named("ic_dot")) {
+        platform::UIImage::registerNamed("ic_dot", {20, 20});
+    }
+    menuButton = std::make_shared<platform::UIButton>();
+    menuButton->setFrame({0, 0, 20, 20});
+    menuButton->setImage(platform::UIImage::named("ic_dot"));
+    menuButton->setAccessibilityIdentifier("history.menu");
+    menuButton->addAction(platform::touchUpInside, [self = platform::WeakRef<HistoryViewController>(this)](
+                                                       platform::UIControl& sender) {
+        if (auto* screen = self.get()) {
+            screen->showMenu(&sender);
+        }
+    });
+    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton)});
+}
+
+void HistoryViewController::viewWillAppear(bool animated) {
+    PersonalCardListScreen::viewWillAppear(animated);
+    setupNavigationBar(*this, "History", false, TypeAnalytic::history);
+    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton)});
+}
+
+void HistoryViewController::doClickBack() {
+    if (auto* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
+}
+
+void HistoryViewController::startLoading() {
+    paging.isRequesting = true;
+    showSpinner(true);
+}
+
+void HistoryViewController::finishLoading() {
+    paging.isRequesting = false;
+    showSpinner(false);
+}
+
+void HistoryViewController::loadMoreIfNeeded() {
+    if (!paging.shouldLoadMore(remainingScroll())) {
+        return;
+    }
+    if (isOrder == "ASC") {
+        presenter->getHistoryByOrder(paging.currentPage, kPageLength, "ASC");
+    } else if (isOrder == "date") {
+        presenter->getHistoryByLatest(paging.currentPage, kPageLength, "date");
+    } else {
+        presenter->getHistoryPage(paging.currentPage, kPageLength);
+    }
+}
+
+void HistoryViewController::sortMenuOpened() {
+    AnalyticManager::shared().logAccountHistoryFilterClicked();
+}
+
+void HistoryViewController::sortChosen(const std::string& item) {
+    paging.restart();
+    if (item == "A-Z") {
+        isOrder = "ASC";
+        presenter->getHistoryByOrder(1, kPageLength, "ASC");
+        AnalyticManager::shared().logAccountHistoryFilterAscClicked();
+    } else {
+        isOrder = "date";
+        presenter->getHistoryByLatest(1, kPageLength, "date");
+        AnalyticManager::shared().logAccountHistoryFilterLatestPostClicked();
+    }
+}
+
+void HistoryViewController::showMenu(platform::UIView* anchor) {
+    if (anchor == nullptr) {
+        return;
+    }
+    dropDown.dataSource = {"Clear History"};
+    dropDown.backgroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    dropDown.anchorView = anchor;
+    dropDown.bottomOffset = {-100, anchor->frame().size.height};
+    dropDown.selectionAction =
+        [self = platform::WeakRef<HistoryViewController>(this)](std::size_t, const std::string& item) {
+            auto* screen = self.get();
+            if (screen == nullptr) {
+                return;
+            }
+            if (item == "Clear History") {
+                AnalyticManager::shared().logAccountHistoryClearHistoryClicked("N/A", "N/A", "N/A", "N/A");
+                screen->presenter->removeHistory();
+            }
+        };
+    dropDown.show();
+}
+
+void HistoryViewController::showHistory(const HistoryModel& model) {
+    historyModel = model;
+    paging.takeWhole(model.data);
+    reloadList();
+}
+
+void HistoryViewController::showHistoryPage(const HistoryModel& model) {
+    historyModel = model;
+    paging.takePage(model.data);
+    reloadList();
+}
+
+void HistoryViewController::historyFailed() {
+    showEmptyDataSet();
+}
+
+void HistoryViewController::bookmarkAdded(const HistoryModel&) {
+    presenter->getHistory();
+}
+
+void HistoryViewController::bookmarkRemoved(const HistoryModel&) {
+    presenter->getHistory();
+}
+
+void HistoryViewController::historyCleared(const HistoryModel&) {
+    paging.clear();
+    reloadList();
+    showEmptyDataSet();
+}
+
+void HistoryViewController::historyEmpty() {
+    if (paging.count() > 0) {
+        paging.isDone = true;
+    } else {
+        showEmptyDataSet();
+    }
+}
+
+int HistoryViewController::numberOfRows(platform::UITableView&, int) {
+    return static_cast<int>(paging.count());
+}
+
+std::shared_ptr<platform::UITableViewCell> HistoryViewController::cellForRow(platform::UITableView& table,
+                                                                             platform::IndexPath indexPath) {
+    auto cell = dequeueCard(table, indexPath);
+    const auto* item = paging.at(static_cast<std::size_t>(indexPath.row()));
+    if (!cell || item == nullptr) {
+        return cell;
+    }
+    const std::optional<std::string> imagePath =
+        historyModel && historyModel->meta ? historyModel->meta->imagePath : std::nullopt;
+    fillPersonalListCard(*cell, {personallist::pictureAddress(imagePath, widthScreen, item->landscapeImage),
+                                 item->contentType, item->season, item->episode, item->contentTitle,
+                                 personallist::watchedFraction(item->lastDuration, item->duration)});
+    if (item->isBookmark == 0) {
+        cell->showNotBookmarked();
+    } else {
+        cell->showBookmarked();
+    }
+    if (auto* add = cell->addPlaylistButton.get()) {
+        add->setTag(indexPath.row());
+        add->addTarget(this, &HistoryViewController::didClickAddPlaylist, platform::touchUpInside);
+    }
+    if (auto* share = cell->shareButton.get()) {
+        share->setTag(indexPath.row());
+        share->addTarget(this, &HistoryViewController::shareAction, platform::touchUpInside);
+    }
+    return cell;
+}
+
+void HistoryViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
+    const auto* found = paging.at(static_cast<std::size_t>(indexPath.row()));
+    if (found == nullptr) {
+        return;
+    }
+    const HistoryListModel item = *found;
+    pushPlayerDetail(*this, {item.contentId, item.contentTitle, item.contentType, item.programId,
+                             TypeAnalytic::history, item});
+    auto& analytics = AnalyticManager::shared();
+    const std::string programId = std::to_string(item.programId);
+    const std::string contentId = std::to_string(item.contentId);
+    analytics.logAccountHistoryContentClicked(programId, item.programTitle, item.contentTitle,
+                                              item.contentType, contentId);
+    analytics.logAccountHistoryContentPlay(item.contentType, contentId, item.contentTitle, item.programTitle,
+                                           "N/A", item.portraitImage, item.landscapeImage,
+                                           personallist::decimalOrZero(item.lastDuration),
+                                           personallist::decimalOrZero(item.duration));
+}
+
+const HistoryListModel* HistoryViewController::itemForSender(const platform::UIButton* sender) const {
+    return sender != nullptr && sender->tag() >= 0 ? paging.at(static_cast<std::size_t>(sender->tag()))
+                                                   : nullptr;
+}
+
+void HistoryViewController::didClickAddPlaylist(platform::UIButton* sender) {
+    const auto* found = itemForSender(sender);
+    if (found == nullptr) {
+        return;
+    }
+    const HistoryListModel item = *found;
+    if (item.isBookmark != 0) {
+        presenter->removeBookmarkPage(item.contentId, item.contentType);
+    } else {
+        presenter->addBookmarkPage(item.contentId, item.contentType);
+    }
+    AnalyticManager::shared().logAccountHistoryAddMylistClicked(
+        std::to_string(item.programId), item.programTitle, item.contentTitle, std::to_string(item.contentId),
+        item.contentType);
+}
+
+void HistoryViewController::shareAction(platform::UIButton* sender) {
+    const auto* found = itemForSender(sender);
+    if (found == nullptr) {
+        return;
+    }
+    const HistoryListModel item = *found;
+    if (!presentShareSheet(*this, item.shareLink)) {
+        return;
+    }
+    AnalyticManager::shared().logAccountHistoryShareClicked(std::to_string(item.programId), item.programTitle,
+                                                            item.contentTitle, item.contentType,
+                                                            std::to_string(item.contentId));
+}
+
+} // namespace orvo

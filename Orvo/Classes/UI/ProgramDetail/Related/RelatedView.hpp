@@ -1,0 +1,15 @@
+#pragma once
+
+#include "App/Base/BaseView.hpp"
+#include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
+
+namespace orvo {
+
+// What the related-programmes presenter reports besides the loading steps and failures.
+class RelatedView : public virtual BaseView {
+public:
+    // The related programmes answered status code 0.
+    virtual void showRelated(const RecommendationModel& model) = 0;
+};
+
+} // namespace orvo

@@ -1,0 +1,281 @@
+#include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
+#include "Classes/UI/More/History/HistoryPresenter.hpp"
+#include "Classes/UI/More/MorePresenter.hpp"
+#include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+
+#include "ListBodies.hpp"
+#include "ListRecorders.hpp"
+#include "demo_service/Response.hpp"
+#include "support/AppServiceFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+
+enum class Outcome { transport, undecodable, ok, code1, code13, code5 };
+constexpr Outcome kOutcomes[] = {Outcome::transport, Outcome::undecodable, Outcome::ok,
+                                 Outcome::code1,     Outcome::code13,      Outcome::code5};
+
+Response answerFor(Outcome outcome, const std::string& okBody) {
+    switch (outcome) {
+    case Outcome::transport:
+        return Response::jsonText(okBody).withFault(Fault::reset);
+    case Outcome::undecodable:
+        return Response::jsonText(R"({"data":[{"program_id":1}],"status":)" + statusJson(0) + "}");
+    case Outcome::ok:
+        return Response::jsonText(okBody);
+    case Outcome::code1:
+        return Response::statusBlock(200, 1, "Nothing more", "");
+    case Outcome::code13:
+        return Response::statusBlock(200, 13, "Please sign in", "");
+    case Outcome::code5:
+        return Response::statusBlock(200, 5, "Try later", "");
+    }
+    return {};
+}
+
+// The presenters under test, all reporting to one recorder.
+struct Presenters {
+    explicit Presenters(ListRecorder* view) : history(view), detail(view), watch(view), more(view) {}
+    HistoryPresenter history;
+    MyListDetailPresenter detail;
+    ContinueWatchPresenter watch;
+    MorePresenter more;
+};
+
+struct Operation {
+    std::string name, method, path, okBody;
+    std::function<void(Presenters&)> call;
+    // Reports for transport, undecodable, ok, code 1, code 13 and code 5, in that order.
+    std::vector<std::vector<std::string>> expected;
+};
+
+std::vector<Operation> operations() {
+    const auto historyBody = pageJson(2, historyItemJson);
+    const auto refused = [](std::vector<std::string> steps) { return steps; };
+    const std::vector<std::string> transport = {"start", "message:*", "stop"};
+    const auto historyLoad = [&](std::string name, std::string success,
+                                 std::function<void(Presenters&)> call) {
+        return Operation{name,
+                         "GET",
+                         "/api/v1/history",
+                         historyBody,
+                         std::move(call),
+                         {transport,
+                          {"start", "message:Internal Error", "failed", "stop"},
+                          {"start", success, "stop"},
+                          {"start", "empty", "stop"},
+                          {"start", "failed", "message:Please sign in", "stop"},
+                          {"start", "failed", "message:Try later", "stop"}}};
+    };
+    const auto detailBody = pageJson(2, detailItemJson);
+    const auto detailLoad = [&](std::string name, bool byId, std::function<void(Presenters&)> call) {
+        return Operation{name,
+                         "GET",
+                         "/api/v1/listbookmark/3",
+                         detailBody,
+                         std::move(call),
+                         {transport,
+                          {"start", "message:Internal Error", "failed", "stop"},
+                          {"start", "showDetail", "stop"},
+                          byId ? refused({"start", "detailEmpty", "stop"})
+                               : refused({"start", "message:Nothing more", "stop"}),
+                          {"start", "message:Please sign in", "stop"},
+                          {"start", "message:Try later", "stop"}}};
+    };
+    return {
+        historyLoad("getHistory", "showHistory", [](auto& p) { p.history.getHistory(); }),
+        historyLoad("getHistoryPage", "showHistoryPage", [](auto& p) { p.history.getHistoryPage(1, 10); }),
+        historyLoad("getHistoryByOrder", "showHistoryPage",
+                    [](auto& p) { p.history.getHistoryByOrder(1, 10, "ASC"); }),
+        historyLoad("getHistoryByLatest", "showHistoryPage",
+                    [](auto& p) { p.history.getHistoryByLatest(1, 10, "date"); }),
+        {"addBookmarkPage: no loading steps, code 13 asks for sign-in",
+         "POST",
+         "/api/v1/bookmark",
+         R"({"status":)" + statusJson(0) + "}",
+         [](auto& p) { p.history.addBookmarkPage(7, "episode"); },
+         {{"message:*"},
+          {"message:Internal Error", "failed"},
+          {"added"},
+          {"failed", "message:Nothing more"},
+          {"login"},
+          {"failed", "message:Try later"}}},
+        {"removeBookmarkPage: code 13 is an ordinary refusal",
+         "DELETE",
+         "/api/v1/bookmark",
+         R"({"status":)" + statusJson(0) + "}",
+         [](auto& p) { p.history.removeBookmarkPage(7, "episode"); },
+         {transport,
+          {"start", "message:Internal Error", "failed", "stop"},
+          {"start", "removed", "stop"},
+          {"start", "failed", "message:Nothing more", "stop"},
+          {"start", "failed", "message:Please sign in", "stop"},
+          {"start", "failed", "message:Try later", "stop"}}},
+        {"removeHistory: failures are only shown",
+         "DELETE",
+         "/api/v1/history",
+         R"({"status":)" + statusJson(0) + "}",
+         [](auto& p) { p.history.removeHistory(); },
+         {transport,
+          {"start", "message:Internal Error", "stop"},
+          {"start", "cleared", "stop"},
+          {"start", "message:Nothing more", "stop"},
+          {"start", "message:Please sign in", "stop"},
+          {"start", "message:Try later", "stop"}}},
+        detailLoad("getListBookmarkById", true, [](auto& p) { p.detail.getListBookmarkById(3); }),
+        detailLoad("getListBookmarkIdByPage", true,
+                   [](auto& p) { p.detail.getListBookmarkIdByPage(3, 1, 10); }),
+        detailLoad("getListBookmarkByOrder: code 1 is a refusal", false,
+                   [](auto& p) { p.detail.getListBookmarkByOrder(3, 1, 10, "ASC", "title"); }),
+        detailLoad("getListBookmarkByLatest", false,
+                   [](auto& p) { p.detail.getListBookmarkByLatest(3, 1, 10, "date"); }),
+        {"deleteListWatch: the row goes only on code 0",
+         "DELETE",
+         "/api/v1/continue-watching/77/clip",
+         R"({"status":)" + statusJson(0) + "}",
+         [](auto& p) { p.watch.deleteListWatch(77, "clip", 1); },
+         {transport,
+          {"start", "message:Internal Error", "placeholder", "stop"},
+          {"start", "removed:77/clip@1", "stop"},
+          {"start", "placeholder", "message:Nothing more", "stop"},
+          {"start", "placeholder", "message:Please sign in", "stop"},
+          {"start", "placeholder", "message:Try later", "stop"}}},
+        {"getListWatch: code 1 ends the list",
+         "GET",
+         "/api/v1/continue-watching",
+         pageJson(2, watchItemJson),
+         [](auto& p) { p.more.getListWatch(1, 10); },
+         {transport,
+          {"start", "message:Internal Error", "stop"},
+          {"start", "showWatch", "stop"},
+          {"start", "watchEnded", "stop"},
+          {"start", "message:Please sign in", "stop"},
+          {"start", "message:Try later", "stop"}}},
+    };
+}
+
+class PersonalListPresentersTest : public support::AppServiceFixture {
+protected:
+    std::vector<std::string> run(const Operation& op, Outcome outcome) {
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute(op.method, op.path, answerFor(outcome, op.okBody));
+        auto view = std::make_shared<ListRecorder>();
+        Presenters presenters(view.get());
+        op.call(presenters);
+        EXPECT_TRUE(runUntilRequests(1));
+        EXPECT_TRUE(loop().runUntil(
+            [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
+            10));
+        return view->calls;
+    }
+};
+
+TEST_F(PersonalListPresentersTest, EveryOperationReportsEachOutcomeInItsOrder) {
+    for (const auto& op : operations()) {
+        for (std::size_t i = 0; i < std::size(kOutcomes); ++i) {
+            SCOPED_TRACE(op.name + ", outcome " + std::to_string(i));
+            expectCalls(run(op, kOutcomes[i]), op.expected[i]);
+        }
+    }
+}
+
+// The stored copies change only with an answer of code 0: "history" for the whole and the unsorted
+// history, "watch" for any continue-watching page.
+TEST_F(PersonalListPresentersTest, StoredCopiesFollowOnlyAcceptedAnswers) {
+    struct Case {
+        std::string name, path, body;
+        std::function<void(Presenters&)> call;
+        Outcome outcome;
+        bool historyReplaced, watchReplaced;
+    };
+    const auto emptyHistory = R"({"data":[],"status":)" + statusJson(0) + "}";
+    const std::vector<Case> cases = {
+        {"unsorted page", "/api/v1/history", emptyHistory, [](auto& p) { p.history.getHistoryPage(1, 10); },
+         Outcome::ok, true, false},
+        {"whole history", "/api/v1/history", emptyHistory, [](auto& p) { p.history.getHistory(); },
+         Outcome::ok, true, false},
+        {"sorted page", "/api/v1/history", emptyHistory,
+         [](auto& p) { p.history.getHistoryByLatest(1, 10, "date"); }, Outcome::ok, false, false},
+        {"refused page", "/api/v1/history", emptyHistory, [](auto& p) { p.history.getHistoryPage(1, 10); },
+         Outcome::code5, false, false},
+        {"watch page", "/api/v1/continue-watching", pageJson(0, watchItemJson),
+         [](auto& p) { p.more.getListWatch(1, 10); }, Outcome::ok, false, true},
+        {"watch end", "/api/v1/continue-watching", "", [](auto& p) { p.more.getListWatch(2, 10); },
+         Outcome::code1, false, false},
+        {"watch undecodable", "/api/v1/continue-watching", "", [](auto& p) { p.more.getListWatch(2, 10); },
+         Outcome::undecodable, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryModel earlierHistory;
+        earlierHistory.status.messageClient = "earlier";
+        ContinueWatchModel earlierWatch;
+        earlierWatch.status.messageClient = "earlier";
+        Defaults::set(DefaultsKeys::history, earlierHistory);
+        Defaults::set(DefaultsKeys::watch, earlierWatch);
+        Operation op{c.name, "GET", c.path, c.body, c.call, {}};
+        run(op, c.outcome);
+        EXPECT_EQ(Defaults::get(DefaultsKeys::history) != earlierHistory, c.historyReplaced);
+        EXPECT_EQ(Defaults::get(DefaultsKeys::watch) != earlierWatch, c.watchReplaced);
+    }
+}
+
+TEST_F(PersonalListPresentersTest, TheNewsTokenIsStoredAndReported) {
+    struct Case {
+        std::string name;
+        Response answer;
+        std::vector<std::string> calls;
+        std::optional<std::string> stored;
+    };
+    const std::vector<Case> cases = {
+        {"a token",
+         Response::jsonText(R"({"data":{"news_token":"news-1"}})"),
+         {"start", "news:news-1", "stop"},
+         "news-1"},
+        {"no token in data", Response::jsonText(R"({"data":{}})"), {"start", "news:", "stop"}, ""},
+        {"undecodable", Response::jsonText(R"({"status":{}})"), {"start", "stop"}, "earlier"},
+        {"transport", Response::jsonText("{}").withFault(Fault::reset), {"start", "stop"}, "earlier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::set(DefaultsKeys::tokenNews, "earlier");
+        demo().clearRoutes();
+        demo().clearRequests();
+        demo().addRoute("POST", "/news/api/v1/token", c.answer);
+        auto view = std::make_shared<ListRecorder>();
+        MorePresenter presenter(view.get());
+        presenter.postTokenNews("host-1");
+        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, 10));
+        expectCalls(view->calls, c.calls);
+        EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), c.stored);
+    }
+}
+
+TEST_F(PersonalListPresentersTest, AnAnswerAfterTheViewHasGoneIsDropped) {
+    demo().addRoute("GET", "/api/v1/history", Response::jsonText(pageJson(1, historyItemJson)));
+    auto view = std::make_shared<ListRecorder>();
+    HistoryPresenter presenter(view.get());
+    presenter.getHistoryPage(1, 10);
+    view.reset();
+    ASSERT_TRUE(runUntilRequests(1));
+    settleAnswers(0.3);
+    EXPECT_TRUE(Defaults::get(DefaultsKeys::history).has_value())
+        << "the copy is the session's, not the view's";
+}
+
+} // namespace
+} // namespace orvo::testing
