@@ -23,6 +23,7 @@ constexpr std::array kSecretNames{std::string_view("authorization"),
                                   std::string_view("setcookie"),
                                   std::string_view("otp"),
                                   std::string_view("otpcode"),
+                                  std::string_view("newpass"),
                                   std::string_view("key")};
 
 // "a=1&token=x" with every secret item's value masked.
