@@ -6,12 +6,14 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/UI/Account/Interest/InterestViewController.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
 #include "Classes/UI/Account/Register/RegisterViewController.hpp"
 #include "Classes/UI/Account/SuccessSignUp/SuccessSignUpViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "demo_service/Response.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewQuery.hpp"
 
@@ -272,6 +274,34 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
     EXPECT_TRUE(success->signInButton->isHidden());
     settle(SuccessSignUpViewController::kHomeDelay);
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "home, at the root";
+}
+
+TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
+    auto editProfile = std::make_shared<OtpEditProfileViewController>();
+    editProfile->phone = "628123456";
+    const std::vector<std::shared_ptr<platform::UIViewController>> screens = {
+        OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}), editProfile};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen->nibName());
+        demo().clearRequests();
+        showPushed(screen);
+        ASSERT_TRUE(runUntilRequests(1));
+        EXPECT_TRUE(settleAnswers(0));
+        const auto bottom = [&] {
+            return screen->view()->frame().origin.y + screen->view()->frame().size.height;
+        };
+        const double screenBottom = bottom();
+        settle(1);
+        EXPECT_EQ(screen->view()->frame().origin.y, -150) << "raised as the field takes the keyboard";
+        platform::postKeyboardWillHide();
+        EXPECT_EQ(screen->view()->frame().origin.y, 0);
+        platform::postKeyboardWillShow(300);
+        EXPECT_EQ(screen->view()->frame().origin.y, -150);
+        platform::postKeyboardWillShow(300);
+        EXPECT_EQ(screen->view()->frame().origin.y, -150) << "raised once";
+        EXPECT_EQ(bottom(), screenBottom) << "the bottom stays at the bottom of the screen";
+        platform::postKeyboardWillHide();
+    }
 }
 
 TEST_F(LegacySignUpTest, LeavingThePhoneSuccessScreenCancelsItsHomeStep) {

@@ -18,12 +18,18 @@ void KeyboardLift::attach(platform::UIViewController& screen) {
                                        [this](const platform::Notification&) { lower(); });
     platform::RunLoop::main().asyncAfter(1.0, [weak = screen_] {
         if (auto* shown = weak.get()) {
-            auto frame = shown->view()->frame();
-            frame.origin.y -= kLift;
-            shown->view()->setFrame(frame);
+            moveBy(*shown->view(), -kLift);
             shown->view()->layoutIfNeeded();
         }
     });
+}
+
+void KeyboardLift::moveBy(platform::UIView& view, double dy) {
+    // The view grows by what it rises, so that its bottom stays at the bottom of the screen.
+    auto frame = view.frame();
+    frame.origin.y += dy;
+    frame.size.height -= dy;
+    view.setFrame(frame);
 }
 
 void KeyboardLift::raise() {
@@ -31,9 +37,7 @@ void KeyboardLift::raise() {
     if (shown == nullptr || shown->view()->frame().origin.y != 0) {
         return;
     }
-    auto frame = shown->view()->frame();
-    frame.origin.y -= kLift;
-    shown->view()->setFrame(frame);
+    moveBy(*shown->view(), -kLift);
 }
 
 void KeyboardLift::lower() {
@@ -41,9 +45,7 @@ void KeyboardLift::lower() {
     if (shown == nullptr || shown->view()->frame().origin.y == 0) {
         return;
     }
-    auto frame = shown->view()->frame();
-    frame.origin.y = 0;
-    shown->view()->setFrame(frame);
+    moveBy(*shown->view(), -shown->view()->frame().origin.y);
 }
 
 } // namespace orvo

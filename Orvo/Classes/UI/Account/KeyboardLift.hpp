@@ -16,6 +16,7 @@ public:
     void attach(platform::UIViewController& screen);
 
 private:
+    static void moveBy(platform::UIView& view, double dy);
     void raise();
     void lower();
 

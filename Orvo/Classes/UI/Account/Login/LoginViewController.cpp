@@ -19,6 +19,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/Characters.hpp"
+#include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
@@ -40,6 +41,14 @@ void LoginViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     LegacyScreenLook::showStatusBarBackdrop();
     setupNavigationBar(*this, "Log In", false, TypeAnalytic::other);
+    if (auto back = navigationItem().leftBarButtonItem(); back && isRootOfPresentedStack()) {
+        // Nothing to pop back to: the back button closes the stack opened for the sign-in.
+        back->setAction([self = platform::WeakRef<LoginViewController>(this)](platform::UIBarButtonItem&) {
+            if (auto* screen = self.get(); screen && screen->navigationController()) {
+                screen->navigationController()->dismiss(true);
+            }
+        });
+    }
     presenter->getVisitorToken();
 }
 
@@ -128,14 +137,21 @@ void LoginViewController::profileSuccess() {
     shareStoredProfileIdentity();
 }
 
+bool LoginViewController::isRootOfPresentedStack() const {
+    auto* navigation = navigationController();
+    if (navigation == nullptr || navigation->presentingViewController() == nullptr) {
+        return false;
+    }
+    const auto& stack = navigation->viewControllers();
+    return !stack.empty() && stack.front().get() == this;
+}
+
 void LoginViewController::leaveAfterSignIn() {
     auto* navigation = navigationController();
     if (navigation == nullptr) {
         return;
     }
-    const auto& stack = navigation->viewControllers();
-    const bool isOwnStack = !stack.empty() && stack.front().get() == this;
-    if (isOwnStack && navigation->presentingViewController() != nullptr) {
+    if (isRootOfPresentedStack()) {
         navigation->dismiss(true);
     } else {
         navigation->popToRootViewController(true);
