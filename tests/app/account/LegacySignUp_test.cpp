@@ -4,6 +4,7 @@
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
 #include "Classes/UI/Account/Interest/InterestViewController.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
@@ -301,6 +302,27 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
         EXPECT_EQ(screen->view()->frame().origin.y, -150) << "raised once";
         EXPECT_EQ(bottom(), screenBottom) << "the bottom stays at the bottom of the screen";
         platform::postKeyboardWillHide();
+    }
+}
+
+TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
+    auto recovery = std::make_shared<ForgotPasswordVerifyOtp>();
+    recovery->emailPhone = "628123456";
+    std::vector<std::shared_ptr<platform::UIViewController>> screens = {
+        OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}),
+        std::move(recovery)};
+    for (auto& screen : screens) {
+        SCOPED_TRACE(screen->nibName());
+        platform::WeakRef<platform::UIViewController> left(screen.get());
+        demo().clearRequests();
+        showPushed(std::move(screen));
+        ASSERT_TRUE(runUntilRequests(1));
+        EXPECT_TRUE(settleAnswers(0));
+        settle(2);
+        navigation->popViewController(false);
+        settle(1);
+        EXPECT_EQ(left.get(), nullptr) << "nothing keeps a left screen counting";
+        settle(ResendCountdown::kSeconds);
     }
 }
 
