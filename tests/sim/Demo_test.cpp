@@ -444,4 +444,19 @@ TEST_F(DemoRun, TheChannelScheduleCommandShowsThePageAndTheLiveProgrammeCard) {
     EXPECT_NE(out.find("#liveModal.hour \"02h:04m:", card), std::string::npos) << out.substr(card, 2000);
 }
 
+// The older sign-in walk: the browser's partner sign-in opens the older sign-in screen in a stack of
+// its own; from it the recovery by phone reaches the new password and its confirmation, and the
+// sign-up by phone reaches the interests, the code screen (raised for the keyboard) and success.
+TEST_F(DemoRun, TheBrowsersPartnerSignInLeadsThroughTheOlderSignInScreens) {
+    ASSERT_EQ(run("--script " ORVO_SOURCE_DIR "/tests/sim/legacy-login.script"), 0) << err;
+    std::size_t at = 0;
+    for (const char* screen :
+         {"[LoginViewController]", "[ForgotPasswordVerifyOtp]", "[ForgotPasswordInputPasswordController]",
+          "UILabel \"Alert\"", "[InterestViewController]", "[OtpViewController] (0,-150 390x994)",
+          "[SuccessSignUpViewController]"}) {
+        at = out.find(screen, at);
+        ASSERT_NE(at, std::string::npos) << screen << "\n" << out;
+    }
+}
+
 } // namespace

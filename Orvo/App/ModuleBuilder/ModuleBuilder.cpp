@@ -20,6 +20,8 @@
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
+#include "Classes/UI/Account/Login/LoginRouter.hpp"
+#include "Classes/UI/Account/Login/LoginViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
@@ -33,6 +35,7 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
+#include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
@@ -291,6 +294,18 @@ std::unique_ptr<RelatedPresenter> ModuleBuilder::createRelatedPresenter(RelatedV
 std::shared_ptr<ProgramDetailController> ModuleBuilder::createProgramDetailModule(std::int64_t programId,
                                                                                   TypeAnalytic typeAnalytic) {
     return ProgramDetailController::instantiate(programId, typeAnalytic);
+}
+
+std::shared_ptr<LoginViewController> ModuleBuilder::createLoginModule(LoginSuccessDelegate* delegate) {
+    return LoginRouter::createModule(delegate);
+}
+
+void ModuleBuilder::openLoginModule(platform::UIViewController& opener, LoginSuccessDelegate* delegate) {
+    LoginRouter::open(opener, delegate);
+}
+
+std::shared_ptr<InterestPresenter> ModuleBuilder::createInterestPresenter(InterestView* view) {
+    return std::make_shared<InterestPresenter>(view);
 }
 
 } // namespace orvo

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class UIViewController;
+} // namespace platform
+
 namespace orvo {
 
 // What the operations take of the features' own records; callers include the record.
@@ -39,11 +43,15 @@ class HomeTalentViewController;
 class IGStories;
 class IGStoryPreviewController;
 class InterestNewViewController;
+class InterestPresenter;
+class InterestView;
 class ItemsViewController;
 class ItemCatchUpTVPresenter;
 class ItemCatchUpTVView;
 class LiveEventHomeViewController;
 class LoginNewViewController;
+class LoginSuccessDelegate;
+class LoginViewController;
 class MiniRadioPlayerViewController;
 class NPlayerViewController;
 class NewRegisterViewController;
@@ -223,6 +231,17 @@ public:
     // The page of one programme (nothing is asked until its view loads).
     static std::shared_ptr<ProgramDetailController> createProgramDetailModule(std::int64_t programId,
                                                                               TypeAnalytic typeAnalytic);
+    // The older sign-in screen; with a delegate (the in-app browser, the games page) it sets
+    // isNeedDelegate and tells the delegate once a sign-in has finished. LoginRouter::open pushes
+    // or presents it from a screen.
+    static std::shared_ptr<LoginViewController> createLoginModule(LoginSuccessDelegate* delegate = nullptr);
+    // Opens the older sign-in screen from `opener` (the games page, the in-app browser): pushed on
+    // the opener's navigation stack, or presented in a stack of its own that the finished sign-in
+    // closes; `delegate` is told once the sign-in has finished.
+    static void openLoginModule(platform::UIViewController& opener, LoginSuccessDelegate* delegate);
+
+    // The genre-list presenter (the genres, and the older e-mail registration) reporting to `view`.
+    static std::shared_ptr<InterestPresenter> createInterestPresenter(InterestView* view);
 };
 
 } // namespace orvo

@@ -17,13 +17,10 @@ constexpr std::size_t kLongestShownBody = 4096;
 
 constexpr std::array kSecretParts{std::string_view("token"), std::string_view("password"),
                                   std::string_view("apikey"), std::string_view("secret")};
-constexpr std::array kSecretNames{std::string_view("authorization"),
-                                  std::string_view("proxyauthorization"),
-                                  std::string_view("cookie"),
-                                  std::string_view("setcookie"),
-                                  std::string_view("otp"),
-                                  std::string_view("otpcode"),
-                                  std::string_view("key")};
+constexpr std::array kSecretNames{std::string_view("authorization"), std::string_view("proxyauthorization"),
+                                  std::string_view("cookie"),        std::string_view("setcookie"),
+                                  std::string_view("otp"),           std::string_view("otpcode"),
+                                  std::string_view("newpass"),       std::string_view("key")};
 
 // "a=1&token=x" with every secret item's value masked.
 std::string maskPairs(std::string_view pairs) {

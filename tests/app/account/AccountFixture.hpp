@@ -62,6 +62,23 @@ protected:
         platform::TapSimulator::tap(*view);
     }
 
+    // The alert the stack shows (presented by the navigation controller or a screen in it), or
+    // nullptr.
+    platform::UIViewController* shownModal() const {
+        if (!navigation) {
+            return nullptr;
+        }
+        if (navigation->presentedViewController()) {
+            return navigation->presentedViewController().get();
+        }
+        for (const auto& screen : navigation->viewControllers()) {
+            if (screen->presentedViewController()) {
+                return screen->presentedViewController().get();
+            }
+        }
+        return nullptr;
+    }
+
     // Runs queued work and timers due in `seconds` of virtual time.
     void settle(double seconds = 0) { loop().advance(seconds); }
 

@@ -1,8 +1,8 @@
 #include "app/account/AccountFixture.hpp"
 
 #include "Classes/UI/Account/ChangePhoneNumber/ChangePhoneNumberViewController.hpp"
+#include "Classes/UI/Account/Otp/OtpViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
-#include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -206,12 +206,14 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
     change->repeatPhoneNumber.get()->setText("62812");
     change->doClickChangePhoneNumber();
     settle(1);
-    auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
+    auto* next = dynamic_cast<OtpViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->username, "62812");
     EXPECT_EQ(next->password, "secret");
-    EXPECT_EQ(next->fullname, "Ana");
-    EXPECT_EQ(next->type, "phone");
+    EXPECT_EQ(next->fullName, "Ana");
+    EXPECT_EQ(next->registerType, "phone");
+    EXPECT_EQ(next->interest, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(next->interestStringArray, (std::vector<std::string>{"A", "B"}));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ContactUs/Model/ContactUsModel.hpp"
 #include "Classes/UI/More/EditProfileNew/Model/EditProfileNewEntity.hpp"
-#include "Core/Network/Models/GetOtpModel.hpp"
 #include "Core/Network/Models/LocationModel.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
 #include "Core/Network/Models/VerifyOtpModel.hpp"
@@ -85,7 +84,6 @@ TEST(ProfileRecordsTest, StatusOnlyAnswers) {
         {R"({"status":{"code":1}})", false},
         {"[]", false},
     };
-    expectProfileRecordRows<GetOtpModel>(rows);
     expectProfileRecordRows<VerifyOtpModel>(rows);
     expectProfileRecordRows<ContactUsModel>(rows);
 }

@@ -3,6 +3,7 @@
 // "js-bridge:" commands with the signed identity record.
 #include "WebPageFixture.hpp"
 
+#include "Classes/UI/Account/Login/LoginViewController.hpp"
 #include "Classes/UI/WebView/IdentityReply.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
@@ -205,6 +206,16 @@ TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
         EXPECT_EQ(sheet != nullptr, row.shared.has_value());
         if (sheet && row.shared) {
             EXPECT_EQ(sheet->activityItems(), std::vector<std::string>{*row.shared});
+            browser->dismiss(false);
+        }
+        if (row.signInRequests > 0) {
+            auto* stack =
+                dynamic_cast<platform::UINavigationController*>(browser->presentedViewController().get());
+            ASSERT_NE(stack, nullptr) << "the older sign-in screen in a stack of its own";
+            auto* login = dynamic_cast<LoginViewController*>(stack->viewControllers().front().get());
+            ASSERT_NE(login, nullptr);
+            EXPECT_TRUE(login->isNeedDelegate);
+            EXPECT_EQ(login->delegate.get(), static_cast<LoginSuccessDelegate*>(browser.get()));
             browser->dismiss(false);
         }
         if (row.openedOutside) {

@@ -14,9 +14,10 @@ using httptest::DemoServiceTest;
 namespace {
 
 TEST(SecretMaskingTest, NamesThatHoldSecrets) {
-    for (const char* name : {"Authorization", "authorization", "x_api_token", "X-Api-Key", "access_token",
-                             "token", "tokenNews", "hostToken", "password", "new_password", "repassword",
-                             "apikey", "api_key", "otp", "otp_code", "client_secret", "Cookie", "key"})
+    for (const char* name :
+         {"Authorization", "authorization", "x_api_token", "X-Api-Key", "access_token", "token", "tokenNews",
+          "hostToken", "password", "new_password", "repassword", "apikey", "api_key", "otp", "otp_code",
+          "client_secret", "Cookie", "key", "newpass"})
         EXPECT_TRUE(isSecretName(name)) << name;
     for (const char* name :
          {"username", "code", "platform", "device_id", "Content-Type", "page", "keyword", "otpType"})

@@ -57,4 +57,24 @@ std::size_t utf16Length(std::string_view text) {
     return units;
 }
 
+bool isEmptyTrimmed(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+}
+
+std::string legacyInternationalForm(std::string_view text) {
+    if (text.starts_with("0")) {
+        return "62" + std::string(text.substr(1));
+    }
+    if (text.starts_with("+62")) {
+        return std::string(text.substr(1));
+    }
+    return std::string(text);
+}
+
+std::string legacyCodeRequestForm(std::string_view text) {
+    return platform::characterCount(text) > 4 ? legacyInternationalForm(text) : std::string(text);
+}
+
 } // namespace orvo::AccountInput

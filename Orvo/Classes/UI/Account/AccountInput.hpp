@@ -24,6 +24,14 @@ std::string droppingLeadingZero(std::string_view text);
 
 // The text with every "+" removed.
 std::string withoutPlus(std::string_view text);
+// Empty once white space and line breaks are trimmed from both ends.
+bool isEmptyTrimmed(std::string_view text);
+// The older screens' international form: a leading "0" becomes "62", a leading "+62" loses its
+// "+"; any other text (one that begins with "62" included) stays as it is.
+std::string legacyInternationalForm(std::string_view text);
+// The form the older code screens ask for a code with: legacyInternationalForm() for a text of
+// more than 4 characters, the text itself otherwise.
+std::string legacyCodeRequestForm(std::string_view text);
 // The length the phone's text fields count: UTF-16 code units (a character beyond the basic plane,
 // such as most emoji, counts 2).
 std::size_t utf16Length(std::string_view text);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/PannableViewController.hpp"
+#include "Classes/UI/Account/Login/LoginSuccessDelegate.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewBottomToolbar.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewToolbar.hpp"
@@ -31,7 +33,8 @@ class SmartWKWebViewController : public PannableViewController,
                                  public platform::WKScriptMessageHandler,
                                  public platform::UIImagePickerControllerDelegate,
                                  public SmartWKWebViewBottomToolbarDelegate,
-                                 public CustomDialogViewControllerDelegate {
+                                 public CustomDialogViewControllerDelegate,
+                                 public LoginSuccessDelegate {
 public:
     static constexpr const char* kTestConnectionCommand =
         "js-bridge:makoResolveVariable:NativeBridge:resultForCallback:NativeBridge.testConnectionCallback:"
@@ -59,7 +62,7 @@ public:
     std::string firstURL;
     bool isScreenRecordEnable = true;
     std::shared_ptr<platform::UIView> blockerScreenRecordView;
-    // How many times the policy asked for the older sign-in screen (see decideNavigationPolicy).
+    // How many times the partner's sign-in host opened the older sign-in screen.
     int legacySignInRequests = 0;
 
     void loadView() override;
@@ -101,6 +104,8 @@ public:
     // CustomDialogViewControllerDelegate
     void didClickSignIn() override;
     void didClickSignUp() override;
+    // LoginSuccessDelegate: the page carries on by itself once the sign-in is done.
+    void didLoginSuccess() override {}
 
 private:
     void setupToolbar();

@@ -1,4 +1,5 @@
 // The in-app browser's navigation policy and its "js-bridge:" commands.
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/WebView/IdentityReply.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Core/Network/WebAddress.hpp"
@@ -41,11 +42,9 @@ void SmartWKWebViewController::decidePolicyForNavigationAction(platform::WKWebVi
     const std::string& host = address.host;
 
     if (!settings_.partnerSignInHost.empty() && host == settings_.partnerSignInHost) {
-        // The older sign-in screen (LoginViewController, pushed with isNeedDelegate and this
-        // browser as its delegate) comes with the sign-in work; until it exists the request is
-        // only recorded.
+        // The partner's sign-in: the older sign-in screen, with this browser told when it is done.
         ++legacySignInRequests;
-        std::printf("SmartWKWebViewController: the partner site asks for the older sign-in screen\n");
+        ModuleBuilder::openLoginModule(*this, this);
         decisionHandler(WKNavigationActionPolicy::cancel);
         return;
     }

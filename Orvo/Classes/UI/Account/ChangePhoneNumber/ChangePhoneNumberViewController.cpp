@@ -2,9 +2,8 @@
 
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
-#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/NibParts.hpp"
-#include "Classes/UI/Account/Verify/VerifyViewController.hpp"
+#include "Classes/UI/Account/Otp/OtpViewController.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -144,13 +143,9 @@ void ChangePhoneNumberViewController::doClickChangePhoneNumber() {
     if (!interest) {
         return;
     }
-    VerifyInput input;
-    input.username = second;
-    input.password = password.value_or("");
-    input.fullname = fullName.value_or("");
-    input.type = registerType.value_or("");
-    input.phoneCode = "62";
-    auto next = ModuleBuilder::createVerifyModule(std::move(input));
+    auto next = OtpViewController::create(second, password.value_or(""), fullName.value_or(""),
+                                          registerType.value_or(""), *interest,
+                                          interestStringArray.value_or(std::vector<std::string>{}));
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }

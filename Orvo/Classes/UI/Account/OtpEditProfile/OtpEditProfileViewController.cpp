@@ -23,8 +23,9 @@ using platform::UIFont;
 
 namespace {
 
-// Below the status and navigation bars.
-constexpr double kOtpTop = 100;
+// Low enough that the content stays below the navigation bar while the screen is raised for the
+// keyboard.
+constexpr double kOtpTop = 100 + KeyboardLift::kLift;
 
 std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform::Object* owner) {
     auto* screen = dynamic_cast<OtpEditProfileViewController*>(owner);
@@ -83,6 +84,7 @@ OtpEditProfileViewController::~OtpEditProfileViewController() {
 
 void OtpEditProfileViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
+    keyboardLift_.attach(*this);
     if (auto* code = tvOtp.get()) {
         code->codeDelegate = this;
         code->digitColor = UIColor::white();

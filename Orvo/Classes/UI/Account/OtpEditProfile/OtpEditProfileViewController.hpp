@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/CodeEntryView.hpp"
+#include "Classes/UI/Account/KeyboardLift.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -61,6 +62,8 @@ public:
 
 private:
     void stopCountdown();
+
+    KeyboardLift keyboardLift_;
 };
 
 } // namespace orvo

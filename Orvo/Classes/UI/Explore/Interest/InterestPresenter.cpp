@@ -1,6 +1,11 @@
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
+#include "Core/Network/Models/RegisterModel.hpp"
 #include "Core/Network/ResponseHandling.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "platform/uikit/Object.hpp"
 
 namespace orvo {
@@ -9,7 +14,7 @@ void InterestPresenter::getGenre() {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ApiConstant::genre{},
+    provider.request(InterestApi::genre{},
                      [weak = platform::WeakRef<InterestView>(view())](const kits::http::Result& result) {
                          auto* page = weak.get();
                          if (!page) {
@@ -25,6 +30,40 @@ void InterestPresenter::getGenre() {
                              still->finishLoading();
                          }
                      });
+}
+
+void InterestPresenter::registerEmail(const std::string& emailPhone, const std::string& password,
+                                      const std::string& username, const std::vector<std::int64_t>& interest,
+                                      const std::vector<std::string>& interestNames) {
+    provider.request(
+        InterestApi::registerEmail{emailPhone, password, username, interest, currentDeviceId(), "ios"},
+        [weak = platform::WeakRef<InterestView>(view()), emailPhone,
+         interestNames](const kits::http::Result& result) {
+            ApiOutcome<RegisterModel> outcome = readAnswer<RegisterModel>(result);
+            const RegisterModel* answer = outcome.model();
+            if (answer != nullptr) {
+                if (answer->data) {
+                    Defaults::set(DefaultsKeys::token, answer->data->accessToken);
+                } else {
+                    Defaults::remove(DefaultsKeys::token);
+                }
+            }
+            auto* page = weak.get();
+            if (!page) {
+                return;
+            }
+            if (const ApiFailure* failure = outcome.failure()) {
+                page->showFailure(failure->message);
+            } else {
+                page->registerSuccess();
+                const std::int64_t userId = answer->data ? answer->data->userId : 0;
+                AnalyticManager::shared().logRegistrationInitiation(emailPhone, interestNames,
+                                                                    std::to_string(userId));
+            }
+            if (auto* still = weak.get()) {
+                still->finishLoading();
+            }
+        });
 }
 
 } // namespace orvo

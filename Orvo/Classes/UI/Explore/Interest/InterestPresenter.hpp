@@ -2,20 +2,31 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Explore/Interest/InterestView.hpp"
-#include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/InterestApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
-// The service's active genres, for the explore screens' genre menus.
+// The service's active genres, for the explore screens' genre menus and the older sign-up's
+// interest step, and the older e-mail registration with the interests chosen.
 class InterestPresenter : public BasePresenter<InterestView> {
 public:
     using BasePresenter::BasePresenter;
 
-    NetworkManager<ApiConstant> provider;
+    NetworkManager<InterestApi> provider;
 
     // The list, or the failure's text; the loading step ends last.
     void getGenre();
+    // No loading step first, but finishLoading after every answer. Code 0: the answer's access
+    // token becomes "token" (none removes it) and the view hears registerSuccess; any failure
+    // goes to showFailure. `interestNames` only feed the analytics.
+    void registerEmail(const std::string& emailPhone, const std::string& password,
+                       const std::string& username, const std::vector<std::int64_t>& interest,
+                       const std::vector<std::string>& interestNames);
 };
 
 } // namespace orvo

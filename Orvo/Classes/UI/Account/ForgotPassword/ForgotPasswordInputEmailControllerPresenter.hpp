@@ -1,0 +1,24 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordStep1View.hpp"
+#include "Core/Network/ForgotPasswordStep1Api.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Asks the service to send a recovery e-mail.
+class ForgotPasswordInputEmailControllerPresenter : public BasePresenter<ForgotPasswordStep1View> {
+public:
+    explicit ForgotPasswordInputEmailControllerPresenter(ForgotPasswordStep1View* view)
+        : BasePresenter(view) {}
+
+    NetworkManager<ForgotPasswordStep1Api> provider;
+
+    // Code 0: showSuccess; any failure: showFailure with its text.
+    void forgotPasswordEmail(const std::string& emailPhone);
+};
+
+} // namespace orvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordView.hpp"
+#include "Core/Network/ForgotPasswordInputPasswordApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <string>
+
+namespace orvo {
+
+// Sends the new password with the accepted code. Only an accepted password changes "token".
+class ForgotPasswordInputPasswordPresenter : public BasePresenter<ForgotPasswordInputPasswordView> {
+public:
+    explicit ForgotPasswordInputPasswordPresenter(ForgotPasswordInputPasswordView* view)
+        : BasePresenter(view) {}
+
+    NetworkManager<ForgotPasswordInputPasswordApi> provider;
+
+    // Code 0: the answer's access token becomes "token" (none removes it), then showSuccess with
+    // messageClient; any failure: showFailure with its text.
+    void newPassword(const std::string& otp, const std::string& password);
+};
+
+} // namespace orvo

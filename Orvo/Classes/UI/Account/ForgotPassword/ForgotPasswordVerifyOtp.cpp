@@ -1,0 +1,179 @@
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
+
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/CustomButton.hpp"
+#include "Classes/CustomView/NibParts.hpp"
+#include "Classes/UI/Account/AccountInput.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordController.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
+#include "Classes/UI/Account/LegacyNibParts.hpp"
+#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+namespace orvo {
+
+using platform::CGRect;
+using platform::UIColor;
+using platform::UIFont;
+
+namespace {
+
+std::vector<std::shared_ptr<platform::UIView>> makeRecoveryCodeViews(platform::Object* owner) {
+    auto* screen = dynamic_cast<ForgotPasswordVerifyOtp*>(owner);
+    const auto bounds = platform::UIScreen::main().bounds();
+    const double width = bounds.size.width;
+    const double inner = width - 48;
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    auto sentTo = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
+                                CGRect{24, 110, inner, 40}, "recoveryCode.sentTo");
+    auto code = nibparts::add(*root, std::make_shared<CodeEntryView>(),
+                              CGRect{(width - 200) / 2, 170, 200, 48}, "recoveryCode.code");
+    code->setBackgroundColor(UIColor::white(58.0 / 255));
+    auto countdown = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
+                                   CGRect{24, 234, inner, 24}, "recoveryCode.countdown");
+    auto resend = nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), legacynib::red(), 1),
+                                CGRect{24, 234, inner, 24}, "recoveryCode.resend");
+    resend->setText("Resend code");
+    resend->setHidden(true);
+    auto next =
+        nibparts::add(*root, legacynib::redButton("Next"), CGRect{24, 282, inner, 44}, "recoveryCode.next");
+    if (screen != nullptr) {
+        screen->otpCodeLbl = sentTo.get();
+        screen->tvOtp = code.get();
+        screen->resendCodeLbl = countdown.get();
+        screen->resendCode = resend.get();
+        screen->nextBtn = next.get();
+        next->addTarget(screen, &ForgotPasswordVerifyOtp::doClickNext, platform::touchUpInside);
+    }
+    return {root};
+}
+
+} // namespace
+
+ForgotPasswordVerifyOtp::ForgotPasswordVerifyOtp() : platform::UIViewController("ForgotPasswordVerifyOtp") {
+    if (!platform::UINib::exists(nibName())) {
+        platform::UINib::registerNib(nibName(), makeRecoveryCodeViews);
+    }
+}
+
+void ForgotPasswordVerifyOtp::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    if (auto* button = nextBtn.get()) {
+        button->setEnabled(false);
+    }
+    if (auto* code = tvOtp.get()) {
+        code->codeDelegate = this;
+        code->digitColor = UIColor::white();
+        code->lineColor = UIColor::white();
+        code->cursorColor = UIColor::white();
+        code->emptyColor = UIColor::darkGray();
+    }
+    platform::WeakRef<ForgotPasswordVerifyOtp> self(this);
+    if (auto* label = resendCode.get()) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        tap->addAction([self](platform::UIGestureRecognizer&) {
+            if (auto* screen = self.get()) {
+                screen->startResendOtp();
+            }
+        });
+        label->setUserInteractionEnabled(true);
+        label->addGestureRecognizer(tap);
+    }
+    countdown.onTick = [self](const std::string& text) {
+        if (auto* screen = self.get(); screen && screen->resendCodeLbl) {
+            screen->resendCodeLbl->setText(text);
+        }
+    };
+    countdown.onFinish = [self] {
+        auto* screen = self.get();
+        if (screen == nullptr) {
+            return;
+        }
+        if (auto* label = screen->resendCodeLbl.get()) {
+            label->setHidden(true);
+        }
+        if (auto* label = screen->resendCode.get()) {
+            label->setHidden(false);
+        }
+    };
+    presenter = std::make_shared<ForgotPasswordVerifyOtpPresenter>(this);
+    if (auto* label = otpCodeLbl.get()) {
+        label->setText(kSentTo + emailPhone.value_or(""));
+    }
+}
+
+void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    startResendOtp();
+    LegacyScreenLook::showStatusBarBackdrop();
+    LegacyScreenLook::hidePillarRow();
+    setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
+}
+
+void ForgotPasswordVerifyOtp::startResendOtp() {
+    if (!countdown.start()) {
+        return;
+    }
+    if (auto* label = resendCodeLbl.get()) {
+        label->setHidden(false);
+    }
+    if (auto* label = resendCode.get()) {
+        label->setHidden(true);
+    }
+    presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone.value_or("")));
+}
+
+void ForgotPasswordVerifyOtp::doClickNext() {
+    auto* code = tvOtp.get();
+    if (code == nullptr || !code->hasValidCode()) {
+        return;
+    }
+    enteredOtp = code->code();
+    presenter->verifyOtp(emailPhone.value_or(""), enteredOtp);
+}
+
+void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
+    if (auto* button = nextBtn.get()) {
+        button->setEnabled(view.hasValidCode());
+    }
+}
+
+void ForgotPasswordVerifyOtp::goToInputPassword() {
+    auto next = std::make_shared<ForgotPasswordInputPasswordController>();
+    next->emailPhone = emailPhone;
+    next->otp = enteredOtp;
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(next, true);
+    }
+}
+
+void ForgotPasswordVerifyOtp::showAlertAndBack(const std::string& message) {
+    platform::WeakRef<ForgotPasswordVerifyOtp> self(this);
+    showAlert(*this, std::nullopt, message, "Ok", [self](platform::UIAlertAction&) {
+        if (auto* screen = self.get(); screen && screen->navigationController()) {
+            screen->navigationController()->popViewController(true);
+        }
+    });
+}
+
+void ForgotPasswordVerifyOtp::startLoading() {
+    showLoading(*this, true);
+}
+
+void ForgotPasswordVerifyOtp::finishLoading() {
+    showLoading(*this, false);
+}
+
+void ForgotPasswordVerifyOtp::showFailure(const std::string& message) {
+    showAlert(*this, std::string("Alert"), message, "OK");
+}
+
+} // namespace orvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes/CustomView/CodeEntryView.hpp"
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpView.hpp"
+#include "Classes/UI/Account/ResendCountdown.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+class CustomButton;
+class ForgotPasswordVerifyOtpPresenter;
+
+// The code step of the older recovery by phone: asks for a code for `emailPhone` as it appears (and
+// again after a finished three-minute wait), checks the typed code and goes on to the new
+// password. The wait ends with the screen.
+class ForgotPasswordVerifyOtp : public platform::UIViewController,
+                                public ForgotPasswordVerifyOtpView,
+                                public CodeEntryViewDelegate {
+public:
+    static constexpr const char* kSentTo = "OTP code was sent via SMS to your phone number ";
+
+    ForgotPasswordVerifyOtp();
+
+    platform::WeakRef<platform::UILabel> otpCodeLbl;
+    platform::WeakRef<CodeEntryView> tvOtp;
+    platform::WeakRef<platform::UILabel> resendCodeLbl;
+    platform::WeakRef<platform::UILabel> resendCode;
+    platform::WeakRef<CustomButton> nextBtn;
+    std::string enteredOtp;
+    ResendCountdown countdown;
+    std::optional<std::string> emailPhone;
+    std::shared_ptr<ForgotPasswordVerifyOtpPresenter> presenter;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void startResendOtp();
+    void doClickNext();
+    bool isTimerEnabled() const { return countdown.isRunning(); }
+
+    void codeDidChange(CodeEntryView& view) override;
+    // ForgotPasswordVerifyOtpView
+    void goToInputPassword() override;
+    void showAlertAndBack(const std::string& message) override;
+    // BaseView
+    void startLoading() override;
+    void finishLoading() override;
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
+};
+
+} // namespace orvo

@@ -1,0 +1,24 @@
+#include "Classes/UI/Account/LegacyScreenLook.hpp"
+
+#include "App/AppDelegate.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIColor.hpp"
+
+namespace orvo::LegacyScreenLook {
+
+void showStatusBarBackdrop() {
+    if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
+        backdrop->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        backdrop->setHidden(false);
+    }
+}
+
+void hidePillarRow() {
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
+}
+
+} // namespace orvo::LegacyScreenLook

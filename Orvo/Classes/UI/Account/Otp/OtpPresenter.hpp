@@ -1,0 +1,33 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Account/Otp/OtpView.hpp"
+#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/OtpApi.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+// Asks for a one-time code for a phone number and registers the account with the code typed.
+// Failures (the transport's text, "Internal Error", messageClient) go to showFailure; loading ends
+// after every answer. Only an accepted registration writes to the stores ("token", "login").
+class OtpPresenter : public BasePresenter<OtpView> {
+public:
+    static constexpr std::int64_t kTooManyCodes = 23;
+
+    explicit OtpPresenter(OtpView* view) : BasePresenter(view) {}
+
+    NetworkManager<OtpApi> provider;
+
+    void getOtp(const std::string& phoneNumber);
+    // `fullName` goes out as the account's user name; `interestNames` only feed the analytics.
+    void registerAccount(const std::string& emailPhone, const std::string& password,
+                         const std::string& fullName, const std::string& otp,
+                         const std::vector<std::int64_t>& interest,
+                         const std::vector<std::string>& interestNames);
+};
+
+} // namespace orvo

@@ -1,0 +1,180 @@
+#include "Classes/UI/Account/Otp/OtpViewController.hpp"
+
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/CustomButton.hpp"
+#include "Classes/UI/Account/AccountInput.hpp"
+#include "Classes/UI/Account/ChangePhoneNumber/ChangePhoneNumberViewController.hpp"
+#include "Classes/UI/Account/Login/LoginPresenter.hpp"
+#include "Classes/UI/Account/Otp/OtpNib.hpp"
+#include "Classes/UI/Account/Otp/OtpPresenter.hpp"
+#include "Classes/UI/Account/ProfileIdentity.hpp"
+#include "Classes/UI/Account/SuccessSignUp/SuccessSignUpViewController.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+namespace orvo {
+
+OtpViewController::OtpViewController() : platform::UIViewController("OtpViewController") {
+    registerOtpNib();
+}
+
+std::shared_ptr<OtpViewController>
+OtpViewController::create(const std::string& username, const std::string& password,
+                          const std::string& fullName, const std::string& registerType,
+                          const std::vector<std::int64_t>& interest,
+                          const std::vector<std::string>& interestStringArray) {
+    auto screen = std::make_shared<OtpViewController>();
+    screen->username = username;
+    screen->password = password;
+    screen->fullName = fullName;
+    screen->registerType = registerType;
+    screen->interest = interest;
+    screen->interestStringArray = interestStringArray;
+    return screen;
+}
+
+void OtpViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    keyboardLift_.attach(*this);
+    if (auto* code = otpView.get()) {
+        code->codeDelegate = this;
+        code->digitColor = platform::UIColor::white();
+        code->lineColor = platform::UIColor::white();
+        code->cursorColor = platform::UIColor::white();
+        code->emptyColor = platform::UIColor::darkGray();
+    }
+    if (auto* button = registerBtn.get()) {
+        // Touches come one at a time here, so the button needs no exclusive-touch flag.
+        button->setEnabled(false);
+    }
+    platform::WeakRef<OtpViewController> self(this);
+    auto onTap = [self](void (OtpViewController::*action)()) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        tap->addAction([self, action](platform::UIGestureRecognizer&) {
+            if (auto* screen = self.get()) {
+                (screen->*action)();
+            }
+        });
+        return tap;
+    };
+    if (auto* label = changePhoneNumber.get()) {
+        label->setUserInteractionEnabled(true);
+        label->addGestureRecognizer(onTap(&OtpViewController::doClickChangePhoneNumber));
+    }
+    if (auto* label = resendCode.get()) {
+        label->setUserInteractionEnabled(true);
+        label->addGestureRecognizer(onTap(&OtpViewController::startResendOtp));
+    }
+    presenter = std::make_shared<OtpPresenter>(this);
+    loginPresenter = std::make_shared<LoginPresenter>(this);
+    countdown.onTick = [self](const std::string& text) {
+        if (auto* screen = self.get(); screen && screen->resendCodeLbl) {
+            screen->resendCodeLbl->setText(text);
+        }
+    };
+    countdown.onFinish = [self] {
+        auto* screen = self.get();
+        if (screen == nullptr) {
+            return;
+        }
+        if (auto* label = screen->resendCodeLbl.get()) {
+            label->setHidden(true);
+        }
+        if (auto* choices = screen->viewChangeOrResend.get()) {
+            choices->setHidden(false);
+        }
+    };
+    if (auto* label = otpNumberLbl.get()) {
+        label->setText(registerType == std::optional<std::string>("PHONE")
+                           ? "Verification code was sent via SMS to your phone number +" +
+                                 username.value_or("")
+                           : std::string("Please check the verification code that sent to your Email."));
+    }
+    view()->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+}
+
+void OtpViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    setupNavigationBar(*this, "OTP", false, TypeAnalytic::other);
+    startResendOtp();
+}
+
+void OtpViewController::startResendOtp() {
+    if (!countdown.start()) {
+        return;
+    }
+    if (auto* label = resendCodeLbl.get()) {
+        label->setHidden(false);
+    }
+    if (auto* choices = viewChangeOrResend.get()) {
+        choices->setHidden(true);
+    }
+    presenter->getOtp(AccountInput::legacyCodeRequestForm(username.value_or("")));
+}
+
+void OtpViewController::doClickVerify() {
+    auto* code = otpView.get();
+    if (code == nullptr || !code->hasValidCode()) {
+        return;
+    }
+    enteredOtp = code->code();
+    presenter->registerAccount(username.value_or(""), password.value_or(""), fullName.value_or(""),
+                               enteredOtp, interest.value_or(std::vector<std::int64_t>{}),
+                               interestStringArray.value_or(std::vector<std::string>{}));
+}
+
+void OtpViewController::doClickChangePhoneNumber() {
+    auto* navigation = navigationController();
+    if (navigation == nullptr) {
+        return;
+    }
+    navigation->pushViewController(
+        ChangePhoneNumberViewController::create(username.value_or(""), password.value_or(""),
+                                                fullName.value_or(""), registerType.value_or(""),
+                                                interest.value_or(std::vector<std::int64_t>{}),
+                                                interestStringArray.value_or(std::vector<std::string>{})),
+        true);
+}
+
+void OtpViewController::codeDidChange(CodeEntryView& view) {
+    if (auto* button = registerBtn.get()) {
+        button->setEnabled(view.hasValidCode());
+    }
+}
+
+void OtpViewController::showOtpDialog(const std::string& message) {
+    showNoDataDialog(*this, "", message, false);
+}
+
+void OtpViewController::registerSuccess() {
+    loginPresenter->postTokenNews(Defaults::get(DefaultsKeys::token).value_or(""));
+    loginPresenter->getUserProfile();
+    auto success = std::make_shared<SuccessSignUpViewController>();
+    success->isPhoneNumber = true;
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(success, true);
+    }
+}
+
+void OtpViewController::profileSuccess() {
+    shareStoredProfileIdentity();
+}
+
+void OtpViewController::startLoading() {
+    showLoading(*this, true);
+}
+
+void OtpViewController::finishLoading() {
+    showLoading(*this, false);
+}
+
+void OtpViewController::showFailure(const std::string& message) {
+    showNoDataDialog(*this, "", message, false);
+}
+
+} // namespace orvo
