@@ -4,6 +4,7 @@
 
 #include "App/AppDelegate.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "Classes/UI/Account/Login/LoginViewController.hpp"
 #include "Classes/UI/Games/GamesViewController.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
@@ -272,6 +273,12 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
                       : std::nullopt,
                   row.openedOutside);
         EXPECT_EQ(navigation->viewControllers().size() > stackBefore, row.signIn);
+        if (row.signIn) {
+            auto login = std::dynamic_pointer_cast<LoginViewController>(navigation->topViewController());
+            ASSERT_TRUE(login);
+            EXPECT_TRUE(login->isNeedDelegate);
+            EXPECT_EQ(login->delegate.get(), page.get());
+        }
         if (navigation->presentedViewController()) {
             navigation->dismiss(false);
         }

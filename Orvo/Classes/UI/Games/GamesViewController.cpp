@@ -251,15 +251,17 @@ void GamesViewController::decidePolicyForNavigationAction(platform::WKWebView&,
     decisionHandler(WKNavigationActionPolicy::allow);
 }
 
-// The legacy sign-in screen, told to report back to this page. Until that screen's module is in the
-// builder, the current sign-in screen stands in for it.
+// The older sign-in screen, reporting back to this page; nothing is pushed without a stack.
 void GamesViewController::pushLegacySignIn() {
     auto* navigation = navigationController();
     if (!navigation) {
         return;
     }
-    navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
+    navigation->pushViewController(ModuleBuilder::createLoginModule(this), true);
 }
+
+// The site learns of the new sign-in on the page's next appearance.
+void GamesViewController::didLoginSuccess() {}
 
 void GamesViewController::didClickShareButton() {
     if (!url) {

@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/PannableViewController.hpp"
+#include "Classes/UI/Account/Login/LoginSuccessDelegate.hpp"
 #include "Classes/UI/Games/GamesSettings.hpp"
 #include "Classes/UI/Games/GamesViewControllerDelegate.hpp"
 #include "Core/Network/WebPageSettings.hpp"
@@ -26,7 +27,8 @@ class GamesViewController : public PannableViewController,
                             public platform::WKNavigationDelegate,
                             public platform::WKScriptMessageHandler,
                             public platform::UIImagePickerControllerDelegate,
-                            public CustomDialogViewControllerDelegate {
+                            public CustomDialogViewControllerDelegate,
+                            public LoginSuccessDelegate {
 public:
     static constexpr const char* refreshNotification = "refreshGamesWebView";
 
@@ -71,6 +73,8 @@ public:
     // CustomDialogViewControllerDelegate (used only by a prompt shown from a modal)
     void didClickSignIn() override;
     void didClickSignUp() override;
+    // LoginSuccessDelegate
+    void didLoginSuccess() override;
 
     void closeTapped();
     void dismissView() override;
