@@ -376,16 +376,12 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
         const char* title;
         const char* description;
         const char* firstOfItsList;
-        // Whether scrolling down reaches the related programmes. The episode page's column does
-        // not grow yet with its taller card list (an open fault of the page's layout).
-        bool relatedReachable;
     };
     const Page pages[] = {
-        {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1", false},
-        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Behind the scenes",
-         true},
+        {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1"},
+        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Behind the scenes"},
         {"Harbour Lights: The Rescue", "Two minutes from the rescue at sea.",
-         "Harbour Lights: The storm scene", true},
+         "Harbour Lights: The storm scene"},
     };
     std::size_t from = 0;
     const auto nextOutline = [&]() -> std::string {
@@ -411,10 +407,9 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
             EXPECT_NE(screen.find(tab), std::string::npos) << tab << "\n" << screen;
         }
         EXPECT_NE(screen.find(page.firstOfItsList), std::string::npos) << screen;
-        if (page.relatedReachable) {
-            EXPECT_NE(scrolled.find("Salt and Stone, The Ferryman, North Wind"), std::string::npos)
-                << scrolled;
-        }
+        // Scrolling down reaches the related programmes below the list, whatever its height.
+        EXPECT_NE(scrolled.find("\"Related Program\""), std::string::npos) << scrolled;
+        EXPECT_NE(scrolled.find("SliderCollectionCell"), std::string::npos) << scrolled;
     }
 }
 
@@ -442,6 +437,28 @@ TEST_F(DemoRun, TheChannelScheduleCommandShowsThePageAndTheLiveProgrammeCard) {
     ASSERT_NE(card, std::string::npos) << out;
     EXPECT_NE(out.find("\"Kabar Petang\"", card), std::string::npos);
     EXPECT_NE(out.find("#liveModal.hour \"02h:04m:", card), std::string::npos) << out.substr(card, 2000);
+}
+
+// The explore tab, which no screen of the app opens, comes up from its command with the genre strip
+// ("For You" first) over the recommendations; a genre card shows that genre's grid instead.
+TEST_F(DemoRun, TheExploreTabCommandShowsTheGenreStripAndTheChosenGrid) {
+    std::ofstream(folder / "explore.script") << "tap Skip\n"
+                                                "explore-tab\n"
+                                                "screen\n"
+                                                "tap News\n"
+                                                "wait 2\n"
+                                                "screen\n"
+                                                "quit\n";
+    ASSERT_EQ(run("--script explore.script"), 0) << err;
+    const auto tab = out.find("ExploreViewController");
+    ASSERT_NE(tab, std::string::npos) << out;
+    for (const char* text :
+         {"#exploreTab.strip", "\"For You\"", "\"Drama\"", "\"News\"", "Recommendation For You"}) {
+        EXPECT_NE(out.find(text, tab), std::string::npos) << text;
+    }
+    const auto chosen = out.find("UIWindow", out.find("tap News", tab));
+    ASSERT_NE(chosen, std::string::npos) << out;
+    EXPECT_EQ(out.find("Recommendation For You", chosen), std::string::npos) << out.substr(chosen, 3000);
 }
 
 } // namespace
