@@ -349,8 +349,13 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     EXPECT_LT(menu, 100);
 
     page->pager->tabs()[1]->sendActions(platform::touchUpInside);
+    settleAnswers(1);
     loop().advance(1);
-    EXPECT_EQ(page->pagerTabHeight->constant(), 200 + menu);
+    ASSERT_GT(extras->extrasContentHeight, 0);
+    EXPECT_EQ(page->pagerTabHeight->constant(), extras->extrasContentHeight + menu);
+    page->updateContentHeight(999); // the episode list reported again
+    loop().advance(1);
+    EXPECT_EQ(page->pagerTabHeight->constant(), extras->extrasContentHeight + menu);
 }
 
 // More than 21 related programmes show the "more" button; 21 leave it as it was.
