@@ -159,6 +159,9 @@ void ExplorePagerViewController::showGenre(const InterestModel& model) {
         menu_->setAccessibilityIdentifier("explore.menu");
         pages->addSubview(menu_);
         menu_->build(*this, titles, controllers, selectedIndex());
+        for (const auto& tab : menu_->tabs()) {
+            tab->setHidden(true);
+        }
         menuCards_->reloadData();
         // The chosen genre's card, without animation.
         menuCards_->scrollToItem({0, static_cast<int>(selectedIndex())}, 0, false);
