@@ -40,6 +40,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeSliderViews(platform::Object*
     header->setAccessibilityIdentifier("slider.header");
     auto title = std::make_shared<platform::UILabel>();
     title->setFont(platform::UIFont::boldSystemFont(15));
+    // The row stands on the app's dark pages.
+    title->setTextColor(UIColor::white());
     title->setAccessibilityIdentifier("slider.title");
     auto more = std::make_shared<platform::UIButton>();
     more->setTitle(std::string("Show more"));
