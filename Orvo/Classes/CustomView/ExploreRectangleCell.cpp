@@ -63,8 +63,12 @@ bool ExploreRectangleCell::isTitleUnderlined() const {
 }
 
 void ExploreRectangleCell::setSelected(bool selected) {
+    // Only a change of the selection writes the line again.
+    const bool changed = selected != isSelected();
     platform::UICollectionViewCell::setSelected(selected);
-    underlineTitle(selected);
+    if (changed) {
+        underlineTitle(selected);
+    }
 }
 
 void ExploreRectangleCell::layoutSubviews() {

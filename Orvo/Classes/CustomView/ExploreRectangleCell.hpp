@@ -21,7 +21,7 @@ public:
     // The single line under the title's text.
     platform::WeakRef<platform::UIView> titleUnderline;
 
-    // The title written again, underlined when the card is selected.
+    // A change of selection writes the title's line again: shown when selected.
     void setSelected(bool selected) override;
     void layoutSubviews() override;
 

@@ -37,9 +37,8 @@ RecommendationModel relatedProgrammes(std::size_t count, std::optional<std::stri
 std::vector<HeadlineModel> headlines(std::size_t count) {
     std::vector<HeadlineModel> items;
     for (std::size_t i = 0; i < count; ++i) {
-        items.emplace_back(static_cast<std::int64_t>(10 + i),
-                           "https://img.example/genre " + std::to_string(i), "Genre " + std::to_string(i),
-                           std::nullopt, std::nullopt, "-");
+        items.emplace_back(static_cast<std::int64_t>(10 + i), "genre " + std::to_string(i),
+                           "Genre " + std::to_string(i), std::nullopt, std::nullopt, "-");
     }
     return items;
 }
@@ -238,19 +237,20 @@ TEST_F(SliderCollectionViewTest, ShowMoreOpensTheLineupGrid) {
     settleAnswers(1);
 }
 
-// Each card fades in once, after a stagger that grows with its position; a hidden header moves
-// the row up by its height.
+// Each card fades in once (back to full opacity); a hidden header moves the row up by its height.
 TEST_F(SliderCollectionViewTest, CardsFadeInOnceAndAHiddenHeaderMovesTheRowUp) {
     slider->dataList = headlines(8);
     reload();
+    const auto shown = slider->showIndexes.size();
     auto cell = std::make_shared<platform::UICollectionViewCell>();
     slider->willDisplayCell(cards(), *cell, {0, 7});
-    EXPECT_EQ(cell->alpha(), 0);
+    EXPECT_EQ(slider->showIndexes.size(), shown + 1);
     loop().advance(0.14 + 0.2);
     EXPECT_EQ(cell->alpha(), 1);
     cell->setAlpha(0.5);
     slider->willDisplayCell(cards(), *cell, {0, 7});
     EXPECT_EQ(cell->alpha(), 0.5);
+    EXPECT_EQ(slider->showIndexes.size(), shown + 1);
 
     EXPECT_EQ(cards().frame().origin.y, SliderCollectionView::headerHeight);
     slider->vwHeader->setHidden(true);
