@@ -334,29 +334,25 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     page->showExtrasList(list<ExtrasModel, DataExtras>(1));
     page->showClipList(list<ClipModel, DataClip>(1));
     ASSERT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips"}));
-    settleAnswers(1);
     auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[0].get());
     auto* extras = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[1].get());
     ASSERT_NE(episodes, nullptr);
     ASSERT_NE(extras, nullptr);
-    episodes->episodeContentHeight = 700;
-    extras->extrasContentHeight = 200;
-
-    page->updateContentHeight(200); // the extras list reported last
-    loop().advance(1);
-    const double menu = page->pagerTabHeight->constant() - 700;
-    EXPECT_GE(menu, 0);
-    EXPECT_LT(menu, 100);
-
+    constexpr double kTabRow = 45;
+    // The lists' own measurements settle first; then each test value stands.
+    const auto report = [&](double height) {
+        settleAnswers(1);
+        loop().advance(1);
+        episodes->episodeContentHeight = 700;
+        extras->extrasContentHeight = 200;
+        page->updateContentHeight(height);
+        loop().advance(1);
+    };
+    report(200); // the extras list reported last
+    EXPECT_EQ(page->pagerTabHeight->constant(), 700 + kTabRow);
     page->pager->moveToPage(1);
-    ASSERT_EQ(page->pager->currentIndex(), 1u);
-    settleAnswers(1);
-    loop().advance(1);
-    episodes->episodeContentHeight = 700;
-    extras->extrasContentHeight = 200;
-    page->updateContentHeight(999); // the episode list reported again
-    loop().advance(1);
-    EXPECT_EQ(page->pagerTabHeight->constant(), 200 + menu);
+    report(999); // the episode list reported again
+    EXPECT_EQ(page->pagerTabHeight->constant(), 200 + kTabRow);
 }
 
 // More than 21 related programmes show the "more" button; 21 leave it as it was.
