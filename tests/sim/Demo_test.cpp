@@ -357,17 +357,17 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
     std::ofstream(folder / "detail.script") << "tap Skip\n"
                                                "open orvoplus://orvo/episode?content_id=5\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/extra?content_id=14\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/clip?content_id=23\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "quit\n";
     ASSERT_EQ(run("--script detail.script"), 0) << err;
@@ -456,8 +456,10 @@ TEST_F(DemoRun, TheExploreTabCommandShowsTheGenreStripAndTheChosenGrid) {
          {"#exploreTab.strip", "\"For You\"", "\"Drama\"", "\"News\"", "Recommendation For You"}) {
         EXPECT_NE(out.find(text, tab), std::string::npos) << text;
     }
-    const auto chosen = out.find("UIWindow", out.find("tap News", tab));
+    const auto first = out.find("UIWindow", tab);
+    const auto chosen = out.find("UIWindow", first + 1);
     ASSERT_NE(chosen, std::string::npos) << out;
+    EXPECT_NE(out.substr(first, chosen - first).find("Recommendation For You"), std::string::npos);
     EXPECT_EQ(out.find("Recommendation For You", chosen), std::string::npos) << out.substr(chosen, 3000);
 }
 

@@ -199,6 +199,7 @@ void PlayerDetailViewController::embedPlayer() {
 void PlayerDetailViewController::buildPage() {
     auto& root = *view();
     scrollView = std::make_shared<platform::UIScrollView>();
+    scrollView->setAccessibilityIdentifier("playerDetail.scroll");
     scrollView->setBackgroundColor(kDarkGrey);
     scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(scrollView);
@@ -590,9 +591,13 @@ void PlayerDetailViewController::updateContentHeight(double height) {
             }
             // The list's height below the tab row.
             screen->pagerTabHeight->setConstant(screen->tabPagerContentHeight + kMenuHeight);
-            // The page column grows with its list, so that what follows stays within reach.
+            screen->view()->setNeedsLayout();
+            screen->view()->layoutIfNeeded();
+            // The page column grows with its list, so that what follows stays within reach: the
+            // column measures its rows by their frames, which the pass above has just set.
             if (auto* column = screen->pagerTab ? screen->pagerTab->superview() : nullptr) {
                 column->invalidateIntrinsicContentSize();
+                column->setNeedsLayout();
             }
             screen->view()->setNeedsLayout();
             screen->view()->layoutIfNeeded();
