@@ -357,17 +357,17 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
     std::ofstream(folder / "detail.script") << "tap Skip\n"
                                                "open orvoplus://orvo/episode?content_id=5\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/extra?content_id=14\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "back\n"
                                                "open orvoplus://orvo/clip?content_id=23\n"
                                                "screen\n"
-                                               "scroll 0 -1200\n"
+                                               "scroll #playerDetail.scroll 0 -1200\n"
                                                "screen\n"
                                                "quit\n";
     ASSERT_EQ(run("--script detail.script"), 0) << err;
@@ -376,8 +376,9 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
         const char* title;
         const char* description;
         const char* firstOfItsList;
-        // Whether scrolling down reaches the related programmes. The episode page's column does
-        // not grow yet with its taller card list (an open fault of the page's layout).
+        // Whether the scrolled outline shows the related row. On the episode page the page column
+        // now grows with the taller list (1,143 points here), but the scroll does not reach the
+        // row yet in the simulator (an open fault).
         bool relatedReachable;
     };
     const Page pages[] = {
@@ -412,8 +413,8 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
         }
         EXPECT_NE(screen.find(page.firstOfItsList), std::string::npos) << screen;
         if (page.relatedReachable) {
-            EXPECT_NE(scrolled.find("Salt and Stone, The Ferryman, North Wind"), std::string::npos)
-                << scrolled;
+            EXPECT_NE(scrolled.find("\"Related Program\""), std::string::npos) << scrolled;
+            EXPECT_NE(scrolled.find("SliderCollectionCell"), std::string::npos) << scrolled;
         }
     }
 }
@@ -457,6 +458,30 @@ TEST_F(DemoRun, TheBrowsersPartnerSignInLeadsThroughTheOlderSignInScreens) {
         at = out.find(screen, at);
         ASSERT_NE(at, std::string::npos) << screen << "\n" << out;
     }
+}
+
+// The explore tab, which no screen of the app opens, comes up from its command with the genre strip
+// ("For You" first) over the recommendations; a genre card shows that genre's grid instead.
+TEST_F(DemoRun, TheExploreTabCommandShowsTheGenreStripAndTheChosenGrid) {
+    std::ofstream(folder / "explore.script") << "tap Skip\n"
+                                                "explore-tab\n"
+                                                "screen\n"
+                                                "tap News\n"
+                                                "wait 2\n"
+                                                "screen\n"
+                                                "quit\n";
+    ASSERT_EQ(run("--script explore.script"), 0) << err;
+    const auto tab = out.find("ExploreViewController");
+    ASSERT_NE(tab, std::string::npos) << out;
+    for (const char* text :
+         {"#exploreTab.strip", "\"For You\"", "\"Drama\"", "\"News\"", "Recommendation For You"}) {
+        EXPECT_NE(out.find(text, tab), std::string::npos) << text;
+    }
+    const auto first = out.find("UIWindow", tab);
+    const auto chosen = out.find("UIWindow", first + 1);
+    ASSERT_NE(chosen, std::string::npos) << out;
+    EXPECT_NE(out.substr(first, chosen - first).find("Recommendation For You"), std::string::npos);
+    EXPECT_EQ(out.find("Recommendation For You", chosen), std::string::npos) << out.substr(chosen, 3000);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "Classes/CustomView/LibraryAlturaCell.hpp"
 #include "Classes/CustomView/ShowMoreCell.hpp"
+#include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIColor.hpp"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,38 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     EXPECT_EQ(header->titleButton->currentTitle(), "Season 3");
     const auto names = events();
     EXPECT_EQ(std::count(names.begin(), names.end(), "season_clicked"), 2);
+}
+
+// The season button presents the programme's season picker over the list; a picked season is
+// stored, the picker closes and the list asks for that season's first page.
+TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads) {
+    demo().addRoute("GET", "/api/v1/program/7/episode", Response::jsonText(itemsBody(1, 2)));
+    demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
+    demo().addRoute("GET", "/api/v1/program/7/season",
+                    Response::jsonText(R"({"data":[{"program_id":7,"season":1,"total_episode":8},)"
+                                       R"({"program_id":7,"season":2,"total_episode":2}],)"
+                                       R"("status":{"code":0,"message_client":"","message_server":""}})"));
+    open(TypeCell::episode);
+    settle(2, [&] { return !owner.loaded.empty(); });
+    demo().clearRequests();
+
+    list->seasonButtonPressed();
+    platform::CATransaction::flush();
+    auto* picker = dynamic_cast<ItemCalendarViewController*>(list->presentedViewController().get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->programId, 7);
+    EXPECT_EQ(picker->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
+    ASSERT_TRUE(loop().runUntil([&] { return picker->programSeasons.has_value(); }, 10));
+    picker->chooseRow(1);
+    platform::CATransaction::flush();
+    EXPECT_EQ(list->presentedViewController(), nullptr);
+    EXPECT_EQ(Defaults::get(DefaultsKeys::selectedSeason), std::optional<std::string>("2"));
+    EXPECT_EQ(list->selectedSeason, 2);
+    settle(2, [&] { return owner.seasons == std::vector<std::int64_t>{2}; });
+    settleAnswers(0.3);
+    const auto sent = requests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "GET /api/v1/program/7/episode?season=2&page=1&length=5"),
+              sent.end());
 }
 
 } // namespace

@@ -325,17 +325,50 @@ TEST_F(PlayerDetailPageActionsTest, APermalinkLearnsTheProgrammeFromTheDetail) {
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"programme 7", "related 7 1 10"}));
 }
 
+// Every list reports its height to the page; the tab area takes the height of the list shown, also
+// when another list reported last, and a tab change brings its own list's height.
+TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
+    auto page = open("episode");
+    page->showProgramInfo(programme(std::nullopt));
+    page->showEpisodeList(list<EpisodeModel, DataEpisode>(5));
+    page->showExtrasList(list<ExtrasModel, DataExtras>(1));
+    page->showClipList(list<ClipModel, DataClip>(1));
+    ASSERT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips"}));
+    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[0].get());
+    auto* extras = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[1].get());
+    ASSERT_NE(episodes, nullptr);
+    ASSERT_NE(extras, nullptr);
+    constexpr double kTabRow = 45;
+    // The lists' own measurements settle first; then each test value stands.
+    const auto report = [&](double height) {
+        settleAnswers(1);
+        loop().advance(1);
+        episodes->episodeContentHeight = 700;
+        extras->extrasContentHeight = 200;
+        page->updateContentHeight(height);
+        loop().advance(1);
+    };
+    report(200); // the extras list reported last
+    EXPECT_EQ(page->pagerTabHeight->constant(), 700 + kTabRow);
+    page->pager->moveToPage(1);
+    report(999); // the episode list reported again
+    EXPECT_EQ(page->pagerTabHeight->constant(), 200 + kTabRow);
+}
+
 // More than 21 related programmes show the "more" button; 21 leave it as it was.
 TEST_F(PlayerDetailPageActionsTest, TheMoreButtonShowsFromTwentyTwoRelatedProgrammes) {
     auto page = open("episode");
     RecommendationModel related;
     related.data = std::vector<ItemRecommendationModel>(21);
     page->showRelatedPrograms(related);
-    EXPECT_TRUE(page->showMoreButton->isHidden());
+    EXPECT_TRUE(page->relatedProgramView->showMoreButton->isHidden());
     EXPECT_EQ(page->relatedContentModel, related);
+    EXPECT_EQ(page->relatedProgramView->relatedContentModel, related);
     related.data->emplace_back();
     page->showRelatedPrograms(related);
-    EXPECT_FALSE(page->showMoreButton->isHidden());
+    EXPECT_FALSE(page->relatedProgramView->showMoreButton->isHidden());
+    loop().advance(0);
+    EXPECT_EQ(page->relatedProgramView->collectionView->numberOfItems(0), 22);
 }
 
 } // namespace

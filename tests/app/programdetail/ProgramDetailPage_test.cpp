@@ -156,8 +156,9 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
     EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages.back().get()), nullptr);
     EXPECT_EQ(page->contentID, 1);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->showMoreButton->isHidden(); }, 10));
-    EXPECT_EQ(page->relatedCards->arrangedSubviews().size(), 22u);
+    ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); }, 10));
+    loop().advance(0);
+    EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), 22);
     EXPECT_FALSE(page->trailerButton->isHidden());
     ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); }, 10));
     EXPECT_TRUE(page->trailerPlayerVC->btnBackPlayer->isHidden());
@@ -204,8 +205,9 @@ TEST_F(ProgramDetailPageTest, ShowMoreFollowsTheRelatedCount) {
         RecommendationModel model;
         model.data = std::vector<ItemRecommendationModel>(count);
         page->showRelated(model);
-        EXPECT_EQ(page->relatedCards->arrangedSubviews().size(), count);
-        EXPECT_EQ(page->showMoreButton->isHidden(), count < 22);
+        loop().advance(0);
+        EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), static_cast<int>(count));
+        EXPECT_EQ(page->relatedView->showMoreButton->isHidden(), count < 22);
     }
 }
 

@@ -9,10 +9,12 @@
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UI/Explore/ExploreColors.hpp"
 #include "Classes/UI/Explore/ExploreDetail/ExploreDetailViewController.hpp"
+#include "Classes/UI/Explore/ExploreHeaderPagingCell.hpp"
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -141,22 +143,89 @@ void ExplorePagerViewController::showGenre(const InterestModel& model) {
         if (menu_) {
             menu_->removeFromSuperview();
         }
+        if (!menuCards_) {
+            buildMenuCards(*pages);
+        }
+        // The genre cards stand for the menu's tabs, which take no room.
         PagingMenuOptions options;
         options.backgroundColor = exploreScreenGrey();
-        options.menuHeight = 60;
+        options.indicatorColor = UIColor::clear();
+        options.menuHeight = 0;
+        const double cardsHeight = menuItemSize.height + menuInsets.top + menuInsets.bottom;
         menu_ = std::make_shared<PagingMenuView>(options);
-        menu_->setFrame(pages->bounds());
+        menu_->setFrame(
+            CGRect{0, cardsHeight, pages->bounds().size.width, pages->bounds().size.height - cardsHeight});
         menu_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
         menu_->setAccessibilityIdentifier("explore.menu");
         pages->addSubview(menu_);
         menu_->build(*this, titles, controllers, selectedIndex());
-        menu_->didMoveToPage = [self = platform::WeakRef<ExplorePagerViewController>(this)](std::size_t i) {
-            if (auto* pager = self.get()) {
-                pager->didScrollToItem(i);
-            }
-        };
+        for (const auto& tab : menu_->tabs()) {
+            tab->setHidden(true);
+        }
+        menuCards_->reloadData();
+        // The chosen genre's card, without animation.
+        menuCards_->scrollToItem({0, static_cast<int>(selectedIndex())}, 0, false);
     }
     emptyLoadingView->setAlpha(0);
+}
+
+void ExplorePagerViewController::buildMenuCards(platform::UIView& area) {
+    ExploreHeaderPagingCell::registerNib();
+    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
+    layout->scrollDirection = platform::UICollectionViewScrollDirection::horizontal;
+    const double height = menuItemSize.height + menuInsets.top + menuInsets.bottom;
+    menuCards_ =
+        std::make_shared<platform::UICollectionView>(CGRect{0, 0, area.bounds().size.width, height}, layout);
+    menuCards_->setAutoresizingMask(platform::flexibleWidth);
+    menuCards_->setBackgroundColor(exploreScreenGrey());
+    menuCards_->setShowsHorizontalScrollIndicator(false);
+    menuCards_->setAccessibilityIdentifier("explore.genreCards");
+    menuCards_->registerNib(platform::UINib(ExploreHeaderPagingCell::nibName),
+                            ExploreHeaderPagingCell::nibName);
+    menuCards_->setDataSource(this);
+    menuCards_->setDelegate(this);
+    area.addSubview(menuCards_);
+}
+
+int ExplorePagerViewController::numberOfItems(platform::UICollectionView&, int) {
+    return static_cast<int>(exploreItems.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+ExplorePagerViewController::cellForItem(platform::UICollectionView& cards, platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<ExploreHeaderPagingCell>(
+        cards.dequeueReusableCell(ExploreHeaderPagingCell::nibName, indexPath));
+    const auto index = static_cast<std::size_t>(indexPath.item);
+    if (index < exploreItems.size()) {
+        cell->setPagingItem(exploreItems[index], menu_ && menu_->currentIndex() == index);
+    }
+    return cell;
+}
+
+std::optional<platform::CGSize> ExplorePagerViewController::sizeForItem(platform::UICollectionView&,
+                                                                        platform::IndexPath) {
+    return menuItemSize;
+}
+
+std::optional<platform::UIEdgeInsets> ExplorePagerViewController::insetForSection(platform::UICollectionView&,
+                                                                                  int) {
+    return menuInsets;
+}
+
+std::optional<platform::CGFloat>
+ExplorePagerViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
+    return 8.0;
+}
+
+void ExplorePagerViewController::didSelectItem(platform::UICollectionView& cards,
+                                               platform::IndexPath indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.item);
+    if (!menu_ || index >= exploreItems.size()) {
+        return;
+    }
+    menu_->moveToPage(index);
+    cards.reloadData();
+    didScrollToItem(index);
 }
 
 std::size_t ExplorePagerViewController::selectedIndex() const {

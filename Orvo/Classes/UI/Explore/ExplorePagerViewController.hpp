@@ -6,6 +6,7 @@
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/UI/Explore/ExploreContent/ExploreContentViewController.hpp"
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
+#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UITextField.hpp"
 
 #include <cstdint>
@@ -24,7 +25,9 @@ class ExplorePagerViewController : public BaseViewController,
                                    public InterestView,
                                    public EmptyLoadingViewDelegate,
                                    public ExploreContentViewControllerDelegate,
-                                   public platform::UITextFieldDelegate {
+                                   public platform::UITextFieldDelegate,
+                                   public platform::UICollectionViewDataSource,
+                                   public platform::UICollectionViewDelegateFlowLayout {
 public:
     static constexpr std::int64_t forYouGenreId = 999;
 
@@ -41,6 +44,8 @@ public:
     std::shared_ptr<EmptyLoadingView> emptyLoadingView;
     std::optional<std::int64_t> selectedGenreId;
     TypeAnalytic typeAnalytic = TypeAnalytic::other;
+    platform::UIEdgeInsets menuInsets{15, 18, 15, 18};
+    platform::CGSize menuItemSize{120, 60};
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -52,6 +57,8 @@ public:
     std::size_t selectedIndex() const;
     // The menu of pages, once the genres have come.
     PagingMenuView* pagingMenu() const { return menu_.get(); }
+    // The row of genre cards over the pages.
+    platform::UICollectionView* menuCards() const { return menuCards_.get(); }
 
     void onTappedBack();
     void onTappedSearch();
@@ -69,10 +76,24 @@ public:
     void didClickTryAgain() override;
     void didSelectProgram(std::int64_t programId) override;
 
+    int numberOfItems(platform::UICollectionView& collectionView, int section) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
+                                                                platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
+                                                platform::IndexPath indexPath) override;
+    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& collectionView,
+                                                          int section) override;
+    std::optional<platform::CGFloat> minimumLineSpacingForSection(platform::UICollectionView& collectionView,
+                                                                  int section) override;
+    void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+
 private:
+    void buildMenuCards(platform::UIView& area);
+
     std::shared_ptr<platform::UIViewController> pageFor(const ImageItem& item);
 
     std::shared_ptr<PagingMenuView> menu_;
+    std::shared_ptr<platform::UICollectionView> menuCards_;
 };
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Base/PlainScreenNib.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PresentSeasonPicker.hpp"
 #include "Classes/CustomView/LibraryAlturaCell.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/ShowMoreCell.hpp"
@@ -615,9 +616,12 @@ void RectangleMediumViewController::seasonButtonPressed() {
     if (isRequesting) {
         return;
     }
-    // The season picker (ItemCalendarViewController) comes with the live-TV screens; once it is
-    // there it is presented here over the full screen, cross-dissolving, with this list as its
-    // delegate, and reports through didSelectCalendarItem().
+    seasonListener_ = presentSeasonPicker(*this, programId, typeAnalytic, programTitle,
+                                          [self = platform::WeakRef<RectangleMediumViewController>(this)] {
+                                              if (auto* list = self.get()) {
+                                                  list->didSelectCalendarItem();
+                                              }
+                                          });
 }
 
 void RectangleMediumViewController::didSelectCalendarItem() {

@@ -192,6 +192,8 @@ private:
     platform::ObserverToken bookmarkObserver_;
     std::shared_ptr<platform::Timer> searchStart_;
     std::shared_ptr<platform::Timer> heightReport_;
+    // Hears the season picker's choice for this list.
+    std::shared_ptr<void> seasonListener_;
     // The page the running programme request asks for.
     std::int64_t requestedPage_ = 0;
 };

@@ -50,6 +50,8 @@ constexpr double kPagerHeightDelay = 0.3;
 constexpr double kMenuHeight = 45;
 // More related programmes than this show the "more" button.
 constexpr std::size_t kRelatedShownWithoutMore = 21;
+// The related row: its title bar over one row of poster cards.
+constexpr double kRelatedRowHeight = 200;
 constexpr double kIconSize = 24;
 constexpr const char* kSignInMessage = "\nto access this feature.";
 
@@ -197,6 +199,7 @@ void PlayerDetailViewController::embedPlayer() {
 void PlayerDetailViewController::buildPage() {
     auto& root = *view();
     scrollView = std::make_shared<platform::UIScrollView>();
+    scrollView->setAccessibilityIdentifier("playerDetail.scroll");
     scrollView->setBackgroundColor(kDarkGrey);
     scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root.addSubview(scrollView);
@@ -326,22 +329,15 @@ void PlayerDetailViewController::buildTabs(platform::UIStackView& page) {
 }
 
 void PlayerDetailViewController::buildRelated(platform::UIStackView& page) {
-    relatedProgramView = std::make_shared<platform::UIStackView>();
-    relatedProgramView->setAxis(platform::UILayoutConstraintAxis::vertical);
-    relatedProgramView->setSpacing(6);
+    relatedProgramView = std::make_shared<SliderCollectionView>(
+        platform::CGRect{0, 0, view()->bounds().size.width, kRelatedRowHeight});
+    relatedProgramView->setAccessibilityIdentifier("playerDetail.related");
+    relatedProgramViewHeight = relatedProgramView->heightAnchor().constraint(kRelatedRowHeight);
+    relatedProgramViewHeight->setActive(true);
+    relatedProgramView->lblTitle->setText("Related Program");
+    relatedProgramView->typeAnalytic = typeAnalytic.value_or(TypeAnalytic::other);
+    relatedProgramView->delegate = this;
     relatedProgramView->setTintColor(platform::UIColor::black());
-    auto title = label("Related Program", 14);
-    title->setFont(platform::UIFont::boldSystemFont(14));
-    relatedProgramView->addArrangedSubview(title);
-    relatedProgramsLabel = label("", 12);
-    relatedProgramsLabel->setNumberOfLines(0);
-    relatedProgramsLabel->setPreferredMaxLayoutWidth(view()->bounds().size.width - 32);
-    relatedProgramsLabel->setAccessibilityIdentifier("playerDetail.related");
-    relatedProgramView->addArrangedSubview(relatedProgramsLabel);
-    showMoreButton = std::make_shared<platform::UIButton>();
-    showMoreButton->setTitle(std::string("More"));
-    showMoreButton->setHidden(true);
-    relatedProgramView->addArrangedSubview(showMoreButton);
     page.addArrangedSubview(relatedProgramView);
 }
 
@@ -549,11 +545,44 @@ void PlayerDetailViewController::buildPagingMenu() {
     pager->build(*this, pagerTabs, pagerPages, static_cast<std::size_t>(tabSelected.value_or(0)));
     pager->moveToPage(static_cast<std::size_t>(tabSelected.value_or(0)));
     pager->reloadMenu();
+    // A tab shown takes its own list's height.
+    pager->didMoveToPage = [self = platform::WeakRef<PlayerDetailViewController>(this)](std::size_t) {
+        if (auto* screen = self.get()) {
+            screen->updateContentHeight(screen->tabPagerContentHeight);
+        }
+    };
     view()->setNeedsLayout();
 }
 
+double PlayerDetailViewController::shownListHeight(double reported) const {
+    if (!pager || pager->currentIndex() >= pagerPages.size()) {
+        return reported;
+    }
+    const auto* list =
+        dynamic_cast<const RectangleMediumViewController*>(pagerPages[pager->currentIndex()].get());
+    if (list == nullptr || !list->typeCell) {
+        return reported;
+    }
+    double measured = 0;
+    switch (*list->typeCell) {
+    case TypeCell::episode:
+        measured = list->episodeContentHeight;
+        break;
+    case TypeCell::extras:
+        measured = list->extrasContentHeight;
+        break;
+    case TypeCell::clip:
+        measured = list->clipContentHeight;
+        break;
+    case TypeCell::foto:
+        break;
+    }
+    return measured > 0 ? measured : reported;
+}
+
 void PlayerDetailViewController::updateContentHeight(double height) {
-    tabPagerContentHeight = height;
+    // All three lists report their heights here; the tab area follows the list shown.
+    tabPagerContentHeight = shownListHeight(height);
     platform::RunLoop::main().asyncAfter(
         kPagerHeightDelay, [self = platform::WeakRef<PlayerDetailViewController>(this)] {
             auto* screen = self.get();
@@ -562,9 +591,13 @@ void PlayerDetailViewController::updateContentHeight(double height) {
             }
             // The list's height below the tab row.
             screen->pagerTabHeight->setConstant(screen->tabPagerContentHeight + kMenuHeight);
-            // The page column grows with its list, so that what follows stays within reach.
+            screen->view()->setNeedsLayout();
+            screen->view()->layoutIfNeeded();
+            // The page column grows with its list, so that what follows stays within reach: the
+            // column measures its rows by their frames, which the pass above has just set.
             if (auto* column = screen->pagerTab ? screen->pagerTab->superview() : nullptr) {
                 column->invalidateIntrinsicContentSize();
+                column->setNeedsLayout();
             }
             screen->view()->setNeedsLayout();
             screen->view()->layoutIfNeeded();
@@ -574,15 +607,16 @@ void PlayerDetailViewController::updateContentHeight(double height) {
 
 void PlayerDetailViewController::showRelatedPrograms(const RecommendationModel& model) {
     relatedContentModel = model;
-    std::string titles;
-    for (const auto& item : model.data.value_or(std::vector<ItemRecommendationModel>{})) {
-        titles += (titles.empty() ? "" : ", ") + item.title.value_or("");
-    }
-    relatedProgramsLabel->setText(titles);
+    relatedProgramView->relatedContentModel = model;
     if (model.data && model.data->size() > kRelatedShownWithoutMore) {
-        showMoreButton->setHidden(false);
+        relatedProgramView->showMoreButton->setHidden(false);
     }
-    view()->setNeedsLayout();
+    platform::RunLoop::main().async([self = platform::WeakRef<PlayerDetailViewController>(this)] {
+        if (auto* page = self.get()) {
+            page->relatedProgramView->collectionView->reloadData();
+            page->view()->setNeedsLayout();
+        }
+    });
 }
 
 void PlayerDetailViewController::showLoginRequired() {

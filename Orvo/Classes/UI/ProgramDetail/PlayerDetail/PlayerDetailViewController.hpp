@@ -3,6 +3,7 @@
 #include "Analytics/TypeAnalytic.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
+#include "Classes/CustomView/SliderCollectionView.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RateProtocols.hpp"
@@ -81,9 +82,8 @@ public:
     std::shared_ptr<platform::UIView> pagerTab;
     std::shared_ptr<platform::NSLayoutConstraint> pagerTabHeight;
     std::shared_ptr<PagingMenuView> pager;
-    std::shared_ptr<platform::UIStackView> relatedProgramView;
-    std::shared_ptr<platform::UILabel> relatedProgramsLabel;
-    std::shared_ptr<platform::UIButton> showMoreButton;
+    std::shared_ptr<SliderCollectionView> relatedProgramView;
+    std::shared_ptr<platform::NSLayoutConstraint> relatedProgramViewHeight;
 
     // The tabs: how many of the three list answers have arrived, which are hidden, and the pages
     // built at the third (their kind words, titles and pages in parallel).
@@ -135,6 +135,8 @@ public:
 
     // The list pages' callbacks.
     void updateContentHeight(double height) override;
+    // The measured height of the list in the tab shown (`reported` while it has none).
+    double shownListHeight(double reported) const;
     void didSelectContent(std::optional<std::int64_t> id, int kind, const std::string& title,
                           const std::string& contentName, const std::string& imageUrl,
                           const std::string& pageUrl, TypeAnalytic typeAnalytic) override;

@@ -328,20 +328,14 @@ void ProgramDetailController::buildTabArea(platform::UIStackView& page) {
 }
 
 void ProgramDetailController::buildRelated(platform::UIStackView& page) {
-    relatedView = std::make_shared<platform::UIStackView>();
-    relatedView->setAxis(platform::UILayoutConstraintAxis::vertical);
-    relatedView->setSpacing(6);
-    relatedView->setTintColor(platform::UIColor::black());
+    relatedView = std::make_shared<SliderCollectionView>(
+        platform::CGRect{0, 0, view()->bounds().size.width, kRelatedRowHeight});
     relatedView->setAccessibilityIdentifier("programDetail.related");
-    relatedView->addArrangedSubview(pageLabel(15, true, "programDetail.relatedTitle"));
-    static_cast<platform::UILabel&>(*relatedView->arrangedSubviews().front()).setText("Related Program");
-    relatedCards = std::make_shared<platform::UIStackView>();
-    relatedCards->setAxis(platform::UILayoutConstraintAxis::vertical);
-    relatedCards->setSpacing(4);
-    relatedView->addArrangedSubview(relatedCards);
-    showMoreButton = pageButton("Show more", "programDetail.showMore");
-    showMoreButton->setHidden(true);
-    relatedView->addArrangedSubview(showMoreButton);
+    relatedView->heightAnchor().constraint(kRelatedRowHeight)->setActive(true);
+    relatedView->lblTitle->setText("Related Program");
+    relatedView->typeAnalytic = typeAnalytic;
+    relatedView->delegate = this;
+    relatedView->setTintColor(platform::UIColor::black());
     page.addArrangedSubview(relatedView);
 }
 
@@ -516,27 +510,13 @@ void ProgramDetailController::setUpPager() {
 
 void ProgramDetailController::showRelated(const RecommendationModel& model) {
     relatedContentModel = model;
-    const auto shownCards = relatedCards->arrangedSubviews();
-    for (const auto& card : shownCards) {
-        card->removeFromSuperview();
-    }
-    const auto items = model.data.value_or(std::vector<ItemRecommendationModel>{});
-    for (const auto& item : items) {
-        auto card = pageButton(item.title.value_or(""), "programDetail.relatedItem");
-        card->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
-        card->addAction(platform::touchUpInside, [self = platform::WeakRef<ProgramDetailController>(this),
-                                                  id = item.id](platform::UIControl&) {
-            if (auto* page = self.get(); page && page->presenter && page->presenter->router) {
-                page->presenter->router->openProgram(id, page->typeAnalytic);
-            }
-        });
-        relatedCards->addArrangedSubview(card);
-    }
-    if (items.size() >= kRelatedShowMoreCount) {
-        showMoreButton->setHidden(false);
+    relatedView->relatedContentModel = model;
+    if (model.data && model.data->size() >= kRelatedShowMoreCount) {
+        relatedView->showMoreButton->setHidden(false);
     }
     platform::RunLoop::main().async([self = platform::WeakRef<ProgramDetailController>(this)] {
         if (auto* page = self.get()) {
+            page->relatedView->collectionView->reloadData();
             page->view()->setNeedsLayout();
         }
     });

@@ -3,6 +3,7 @@
 #include "Analytics/TypeAnalytic.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
+#include "Classes/CustomView/SliderCollectionView.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
@@ -91,8 +92,7 @@ public:
     std::shared_ptr<platform::UIView> tabPagerView;
     std::shared_ptr<platform::NSLayoutConstraint> tabPagerViewHeight;
     std::shared_ptr<PagingMenuView> pager;
-    std::shared_ptr<platform::UIStackView> relatedView, relatedCards;
-    std::shared_ptr<platform::UIButton> showMoreButton;
+    std::shared_ptr<SliderCollectionView> relatedView;
 
     // Empties the stored rating, my-list and season state, builds the page and sends the detail,
     // related, rating and my-list requests in that order.

@@ -19,6 +19,8 @@ inline constexpr double kCoverRemovalDelay = 0.3;
 inline constexpr double kHeaderHeightDelay = 0.2;
 // A related list this long shows the "show more" button.
 inline constexpr std::size_t kRelatedShowMoreCount = 22;
+// The related row: its title bar over one row of poster cards.
+inline constexpr double kRelatedRowHeight = 200;
 inline constexpr const char* kSignInPrompt = "\nto access this feature.";
 
 } // namespace orvo::program_detail

@@ -1,4 +1,4 @@
-#include "Classes/UI/Explore/Items/SliderCollectionCell.hpp"
+#include "Classes/CustomView/SliderCollectionCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -50,12 +50,31 @@ void SliderCollectionCell::registerNib() {
         gallery->setAccessibilityIdentifier("poster.gallery");
         gallery->setHidden(true);
         content->addSubview(gallery);
+        auto comingSoon = std::make_shared<platform::UIView>(CGRect{0, 126, 104, 24});
+        comingSoon->setAccessibilityIdentifier("poster.comingSoonArea");
+        content->addSubview(comingSoon);
+        auto countdown = std::make_shared<platform::UILabel>(CGRect{4, 4, 96, 16});
+        countdown->setFont(platform::UIFont::boldSystemFont(9));
+        countdown->setTextColor(UIColor::white());
+        countdown->setBackgroundColor(UIColor::rgb255(250, 200, 40));
+        countdown->setAccessibilityIdentifier("poster.comingSoon");
+        // Hidden until the first tick.
+        countdown->setHidden(true);
+        comingSoon->addSubview(countdown);
+        card->viewEventComingSoon = comingSoon;
+        card->lblEventComingSoon = countdown;
         card->ivContent = picture;
         card->lblLive = live;
         card->lblNew = fresh;
         card->ivGallery = gallery;
         return std::vector<std::shared_ptr<platform::UIView>>{card};
     });
+}
+
+void SliderCollectionCell::updateTime() {
+    if (auto* label = lblEventComingSoon.get()) {
+        countdown.updateTime(*label);
+    }
 }
 
 void SliderCollectionCell::layoutSubviews() {
@@ -66,6 +85,9 @@ void SliderCollectionCell::layoutSubviews() {
     }
     if (auto* gallery = ivGallery.get()) {
         gallery->setFrame(CGRect{size.width - 24, 6, 18, 18});
+    }
+    if (auto* comingSoon = viewEventComingSoon.get()) {
+        comingSoon->setFrame(CGRect{0, size.height - 24, size.width, 24});
     }
 }
 
