@@ -32,6 +32,8 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
+#include "Classes/UI/Exclusive/Exclusive/ExclusiveViewController.hpp"
+#include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
@@ -43,6 +45,7 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 #include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailRouter.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
@@ -275,6 +278,22 @@ std::shared_ptr<ContactUsViewController> ModuleBuilder::createContactUsModule() 
 std::shared_ptr<IGStoryPreviewController>
 ModuleBuilder::createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex) {
     return std::make_shared<IGStoryPreviewController>(std::move(stories), handPickedStoryIndex);
+}
+
+std::shared_ptr<ExclusiveViewController> ModuleBuilder::createExclusiveModule() {
+    return std::make_shared<ExclusiveViewController>();
+}
+
+std::shared_ptr<ProgramDetailController> ModuleBuilder::createProgramDetailModule(std::int64_t programId,
+                                                                                  TypeAnalytic typeAnalytic) {
+    return ProgramDetailController::instantiate(programId, typeAnalytic);
+}
+
+std::shared_ptr<PhotoDetailViewController>
+ModuleBuilder::createPhotoDetailModule(const std::vector<DataPhoto>& detailPhoto, const PhotoModel* dataPhoto,
+                                       const std::vector<HeadlineModel>& dataList) {
+    return PhotoDetailViewController::instantiate(
+        detailPhoto, dataPhoto ? std::optional<PhotoModel>(*dataPhoto) : std::nullopt, dataList);
 }
 
 } // namespace orvo

@@ -75,6 +75,13 @@ class UploadTalentViewController;
 class UsersTalentNewViewController;
 class VerifyViewController;
 class VideoTalentViewController;
+// Exclusive content and photo galleries.
+class ExclusiveViewController;
+class PhotoDetailViewController;
+class ProgramDetailController;
+struct DataPhoto;
+struct HeadlineModel;
+struct PhotoModel;
 
 // Inputs of the player-detail screen.
 struct PlayerDetailInput {
@@ -210,6 +217,16 @@ public:
     // The full-screen story viewer on its own copy of the stories, opening at the tapped story.
     static std::shared_ptr<IGStoryPreviewController>
     createStoryPreviewModule(std::shared_ptr<IGStories> stories, int handPickedStoryIndex);
+
+    // Exclusive content and photo galleries: the exclusive screen, the programme page it opens,
+    // and the photo gallery of a programme's cards (`dataPhoto` the answer they came in) or of
+    // photo search results.
+    static std::shared_ptr<ExclusiveViewController> createExclusiveModule();
+    static std::shared_ptr<ProgramDetailController> createProgramDetailModule(std::int64_t programId,
+                                                                              TypeAnalytic typeAnalytic);
+    static std::shared_ptr<PhotoDetailViewController>
+    createPhotoDetailModule(const std::vector<DataPhoto>& detailPhoto, const PhotoModel* dataPhoto,
+                            const std::vector<HeadlineModel>& dataList);
 };
 
 } // namespace orvo
