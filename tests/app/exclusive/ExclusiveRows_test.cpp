@@ -120,8 +120,8 @@ TEST_F(ExclusiveRowBuildingTest, PhotoRowsAreAsHighAsTheirTallestPhotoAtTheScree
         std::size_t slides;
         double maxHeight;
     } cases[] = {
-        {"three photos", R"(["/photo-wide.jpg","/photo-tall.png","/photo-square.png"])", 3, 520},
-        {"one wide photo", R"(["/photo-wide.jpg"])", 1, 219.375},
+        {"three photos", R"(["/photo-wide.png","/photo-tall.png","/photo-square.png"])", 3, 520},
+        {"one wide photo", R"(["/photo-wide.png"])", 1, 219.375},
         {"nothing measured", R"(["/broken.jpg"])", 1, 200},
         {"no photos", "[]", 1, 0},
     };

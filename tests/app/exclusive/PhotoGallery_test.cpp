@@ -36,7 +36,7 @@ PhotoModel photoAnswer(bool withImagePath) {
     const std::string meta =
         withImagePath ? R"("meta":{"image_path":"https://images.orvo.example/exclusive/"})" : R"("meta":{})";
     auto decoded = kits::json::decode<PhotoModel>(
-        R"({"data":[{"id":1,"program_title":"Harbour","program_icon_image":"/icon.png","summary":"On set","photos":[{"image":"/photo-wide.jpg"},{"image":"/photo-tall.png"},{"image":"/photo-square.png"}]},)"
+        R"({"data":[{"id":1,"program_title":"Harbour","program_icon_image":"/icon.png","summary":"On set","photos":[{"image":"/photo-wide.png"},{"image":"/photo-tall.png"},{"image":"/photo-square.png"}]},)"
         R"({"id":2,"program_title":"Harbour","program_icon_image":"/icon.png","photos":[{"image":"/photo-square.png"}]}],)" +
         meta + R"(,"status":{"code":0,"message_client":"","message_server":""}})");
     EXPECT_TRUE(decoded.ok());
@@ -99,7 +99,7 @@ TEST_F(PhotoGalleryTest, CardsCountTheirPhotosAndReportEverySwipe) {
     EXPECT_EQ(one->collectionView.get()->numberOfItems(0), 1);
     EXPECT_FALSE(gallery->emptyDataSet->isShowing());
     // The photos and the icon come from the answer's image path and the screen width.
-    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/390/photo-wide.jpg") > 0; }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/390/photo-wide.png") > 0; }, 10));
     EXPECT_TRUE(settleAnswers(0.2));
     EXPECT_GT(requestsTo("/exclusive/390/icon.png"), 0u);
 }
@@ -108,7 +108,7 @@ TEST_F(PhotoGalleryTest, SearchResultsShowWhenThereAreNoCards) {
     HeadlineModel first;
     first.programTitle = "Harbour";
     first.iconImage = "https://images.orvo.example/exclusive/300/search-icon.png";
-    first.listImage = std::vector<std::string>{"https://images.orvo.example/exclusive/390/photo-wide.jpg",
+    first.listImage = std::vector<std::string>{"https://images.orvo.example/exclusive/390/photo-wide.png",
                                                "https://images.orvo.example/exclusive/390/photo-tall.png"};
     first.maxHeight = 520;
     HeadlineModel second = first;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kScreenClass = "exclusiveviewcontroller";
 constexpr const char* kNoInternet = "No internet connection!";
-constexpr double kTopBarBottom = 91;
+constexpr double kTopBarBottom = 44;
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -41,10 +41,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Obje
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::rgb255(40, 40, 40));
     auto back = nibparts::add(*root, nibparts::button("‹", UIColor::white(), std::nullopt),
-                              CGRect{8, 50, 36, 36}, "exclusive.back");
+                              CGRect{8, 4, 36, 36}, "exclusive.back");
     auto title =
         nibparts::add(*root, nibparts::label(platform::UIFont::boldSystemFont(17), UIColor::white(), 1),
-                      CGRect{52, 50, bounds.size.width - 104, 36}, "exclusive.title");
+                      CGRect{52, 4, bounds.size.width - 104, 36}, "exclusive.title");
     title->setText("Exclusive");
     const CGRect below{0, kTopBarBottom, bounds.size.width, bounds.size.height - kTopBarBottom};
     auto pager = nibparts::add(*root, std::make_shared<platform::UIView>(), below, "exclusive.pager");

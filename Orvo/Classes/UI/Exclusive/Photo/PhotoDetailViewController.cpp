@@ -54,7 +54,12 @@ void PhotoDetailViewController::viewDidLoad() {
 
 void PhotoDetailViewController::viewDidLayoutSubviews() {
     if (auto* table = tableView.get()) {
-        table->setFrame(view()->bounds());
+        // The cards start below the navigation bar.
+        auto frame = view()->bounds();
+        const double top = view()->safeAreaInsets().top;
+        frame.origin.y += top;
+        frame.size.height -= top;
+        table->setFrame(frame);
         reloadTable();
     }
 }

@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kMargin = 12;
 constexpr double kIconSide = 36;
-constexpr double kShareSide = 36;
+constexpr double kShareWidth = 64;
+constexpr double kShareHeight = 36;
 constexpr double kBadgeWidth = 48;
 constexpr double kBadgeHeight = 22;
 
@@ -41,7 +42,6 @@ SlideCardCell::SlideCardCell(const std::string& prefix) {
         CGRect{}, prefix + ".programTitle");
     auto share = nibparts::add(content, nibparts::button("Share", UIColor::white(), std::nullopt), CGRect{},
                                prefix + ".share");
-    share->setImage(platform::UIImage::named("ic_share_white"));
     auto desc = nibparts::add(
         content,
         nibparts::label(UIFont::systemFont(13), UIColor::white(0.85), 2, platform::NSTextAlignment::left),
@@ -132,10 +132,10 @@ void SlideCardCell::layoutSubviews() {
     }
     if (auto* title = titleProgram.get()) {
         title->setFrame(
-            CGRect{kMargin * 2 + kIconSide, kMargin + 8, width - kIconSide - kShareSide - kMargin * 4, 20});
+            CGRect{kMargin * 2 + kIconSide, kMargin + 8, width - kIconSide - kShareWidth - kMargin * 4, 20});
     }
     if (auto* share = shareButton.get()) {
-        share->setFrame(CGRect{width - kShareSide - kMargin / 2, kMargin, kShareSide, kShareSide});
+        share->setFrame(CGRect{width - kShareWidth - kMargin / 2, kMargin, kShareWidth, kShareHeight});
     }
     if (auto* desc = descProgram.get()) {
         desc->setFrame(CGRect{kMargin, kMargin * 2 + kIconSide, width - kMargin * 2, 32});
