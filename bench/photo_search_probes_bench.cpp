@@ -3,7 +3,7 @@
 // way the item grid does (six probes at a time, the page applied when the last ends);
 // BM_ProbesOneAfterAnother runs the same probes one after the other in the same run, as the
 // baseline. Read the figures as a ratio (the goal is at most 0.3).
-#include "Classes/UI/Explore/Items/PhotoSizeProbes.hpp"
+#include "Extension/PhotoSizeProbes.hpp"
 #include "demo_service/DemoService.hpp"
 #include "demo_service/Response.hpp"
 #include "kits/imagecache/ImageDownloader.hpp"
@@ -84,7 +84,7 @@ void BM_ProbesTogether(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         bool done = false;
-        orvo::probeTallestPictures(page(++round), [&](std::vector<double> heights) {
+        orvo::probeTallestSlides(page(++round), 375, [&](std::vector<double> heights) {
             benchmark::DoNotOptimize(heights.data());
             done = heights.size() == kGalleries && heights[0] > 0;
         });

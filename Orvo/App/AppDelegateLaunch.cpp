@@ -1,6 +1,7 @@
 // The launch sequence, in the order the app has always brought its services up.
 
 #include "App/AppDelegate.hpp"
+#include "App/Push/NotificationExtensionBundles.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
 #include "Analytics/Measurement/MeasurementConfiguration.hpp"
@@ -126,11 +127,9 @@ void AppDelegate::startMeasurementAndPush() {
     ZenkaDigitalAnalytics::setEnvironmentProduction(!isTestBuild(identifier));
 
     auto& push = platform::MarketingService::sharedInstance();
-    if (isTestBuild(identifier)) {
-        push.start(setting("pushAppIdDevelopment"), setting("pushAppGroupStaging"));
-    } else {
-        push.start(setting("pushAppIdProduction"), setting("pushAppGroupProduction"));
-    }
+    const std::string appId =
+        setting(isTestBuild(identifier) ? "pushAppIdDevelopment" : "pushAppIdProduction");
+    push.start(appId, pushAppGroup(platform::Bundle::main()));
 }
 
 void AppDelegate::requestNotificationPermission() {

@@ -35,6 +35,8 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
+#include "Classes/UI/Exclusive/Exclusive/ExclusiveViewController.hpp"
+#include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
@@ -291,6 +293,10 @@ std::unique_ptr<RelatedPresenter> ModuleBuilder::createRelatedPresenter(RelatedV
     return std::make_unique<RelatedPresenter>(view);
 }
 
+std::shared_ptr<ExclusiveViewController> ModuleBuilder::createExclusiveModule() {
+    return std::make_shared<ExclusiveViewController>();
+}
+
 std::shared_ptr<ProgramDetailController> ModuleBuilder::createProgramDetailModule(std::int64_t programId,
                                                                                   TypeAnalytic typeAnalytic) {
     return ProgramDetailController::instantiate(programId, typeAnalytic);
@@ -306,6 +312,13 @@ void ModuleBuilder::openLoginModule(platform::UIViewController& opener, LoginSuc
 
 std::shared_ptr<InterestPresenter> ModuleBuilder::createInterestPresenter(InterestView* view) {
     return std::make_shared<InterestPresenter>(view);
+}
+
+std::shared_ptr<PhotoDetailViewController>
+ModuleBuilder::createPhotoDetailModule(const std::vector<DataPhoto>& detailPhoto, const PhotoModel* dataPhoto,
+                                       const std::vector<HeadlineModel>& dataList) {
+    return PhotoDetailViewController::instantiate(
+        detailPhoto, dataPhoto ? std::optional<PhotoModel>(*dataPhoto) : std::nullopt, dataList);
 }
 
 } // namespace orvo

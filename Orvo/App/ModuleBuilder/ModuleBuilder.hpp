@@ -88,6 +88,13 @@ class UploadTalentViewController;
 class UsersTalentNewViewController;
 class VerifyViewController;
 class VideoTalentViewController;
+// Exclusive content and photo galleries.
+class ExclusiveViewController;
+class PhotoDetailViewController;
+class ProgramDetailController;
+struct DataPhoto;
+struct HeadlineModel;
+struct PhotoModel;
 
 // Inputs of the player-detail screen.
 struct PlayerDetailInput {
@@ -242,6 +249,13 @@ public:
 
     // The genre-list presenter (the genres, and the older e-mail registration) reporting to `view`.
     static std::shared_ptr<InterestPresenter> createInterestPresenter(InterestView* view);
+    // Exclusive content and photo galleries: the exclusive screen (it opens programme pages through
+    // createProgramDetailModule above), and the photo gallery of a programme's cards (`dataPhoto` the answer
+    // they came in) or of photo search results.
+    static std::shared_ptr<ExclusiveViewController> createExclusiveModule();
+    static std::shared_ptr<PhotoDetailViewController>
+    createPhotoDetailModule(const std::vector<DataPhoto>& detailPhoto, const PhotoModel* dataPhoto,
+                            const std::vector<HeadlineModel>& dataList);
 };
 
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include "platform/uikit/UIViewController.hpp"
 
 #include <compare>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ struct ImageItem {
     std::optional<std::string> imageUrl;
     int genreId = 0;
 
-    bool operator==(const ImageItem&) const = default;
-    auto operator<=>(const ImageItem&) const = default;
+    // Two items are the same menu entry when their position and title match; the menu orders them
+    // by position alone.
+    bool operator==(const ImageItem& other) const { return index == other.index && title == other.title; }
+    std::weak_ordering operator<=>(const ImageItem& other) const { return index <=> other.index; }
 };
 
 struct PagingOptions {
@@ -62,3 +65,9 @@ public:
 };
 
 } // namespace orvo
+
+template <> struct std::hash<orvo::ImageItem> {
+    std::size_t operator()(const orvo::ImageItem& item) const {
+        return std::hash<int>{}(item.index) + std::hash<std::optional<std::string>>{}(item.title);
+    }
+};

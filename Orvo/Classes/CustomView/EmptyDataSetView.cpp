@@ -1,72 +1,125 @@
 #include "Classes/CustomView/EmptyDataSetView.hpp"
 
-#include "Extension/ColorController.hpp"
-#include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UIImageView.hpp"
-#include "platform/uikit/UILabel.hpp"
-#include "platform/uikit/UITableView.hpp"
+#include "Classes/CustomView/NibParts.hpp"
+
+#include <cstdio>
 
 namespace orvo {
 
-using platform::CGFloat;
-using platform::UIColor;
+using platform::CGRect;
 
 namespace {
 
-constexpr CGFloat kImageSide = 72;
-constexpr CGFloat kGap = 12;
-
-std::shared_ptr<platform::UILabel> placeholderLabel(const char* text, platform::UIFont font,
-                                                    const char* identifier) {
-    auto label = std::make_shared<platform::UILabel>();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(UIColor::white());
-    label->setTextAlignment(platform::NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    label->setAccessibilityIdentifier(identifier);
-    return label;
-}
+constexpr double kImageSide = 72;
+constexpr double kGap = 12;
+constexpr double kSideMargin = 24;
 
 } // namespace
 
-EmptyDataSetView::EmptyDataSetView(CGFloat titleSize, CGFloat descriptionSize) {
-    setBackgroundColor(ColorController::hexStringToUIColor("3B3B3B"));
+EmptyDataSetContent notFoundContent(platform::UIColor background) {
+    EmptyDataSetContent content;
+    content.title = "Ups! We can't find that.";
+    content.description = "no data found";
+    content.image = platform::UIImage::named("ic_sad_face");
+    content.backgroundColor = background;
+    return content;
+}
+
+EmptyDataSetContent notFoundContent(platform::UIColor background, double titleSize, double descriptionSize) {
+    auto content = notFoundContent(background);
+    content.titleFont = platform::UIFont::boldSystemFont(titleSize);
+    content.descriptionFont = platform::UIFont::systemFont(descriptionSize);
+    return content;
+}
+
+void EmptyDataSetSource::emptyDataSetWillAppear() {
+    std::printf("emptyDataSetWillAppear\n");
+}
+void EmptyDataSetSource::emptyDataSetDidAppear() {
+    std::printf("emptyDataSetDidAppear\n");
+}
+void EmptyDataSetSource::emptyDataSetWillDisappear() {
+    std::printf("emptyDataSetWillDisappear\n");
+}
+void EmptyDataSetSource::emptyDataSetDidDisappear() {
+    std::printf("empyDataSetDidDisappear\n");
+}
+
+EmptyDataSetView::EmptyDataSetView() {
+    setUserInteractionEnabled(false);
     setAccessibilityIdentifier("emptyDataSet");
-    auto image = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_sad_face"));
-    image->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    image_ = image;
-    title_ = placeholderLabel(kTitle, platform::UIFont::boldSystemFont(titleSize), "emptyDataSet.title");
-    description_ = placeholderLabel(kDescription, platform::UIFont::systemFont(descriptionSize),
-                                    "emptyDataSet.description");
-    addSubview(image_);
-    addSubview(title_);
-    addSubview(description_);
+    auto image =
+        nibparts::add(*this, std::make_shared<platform::UIImageView>(), CGRect{}, "emptyDataSet.image");
+    auto title = nibparts::add(
+        *this, nibparts::label(platform::UIFont::boldSystemFont(20), platform::UIColor::white(), 0), CGRect{},
+        "emptyDataSet.title");
+    auto text =
+        nibparts::add(*this, nibparts::label(platform::UIFont::systemFont(14), platform::UIColor::white(), 0),
+                      CGRect{}, "emptyDataSet.description");
+    imageView = image.get();
+    titleLabel = title.get();
+    descriptionLabel = text.get();
     setHidden(true);
 }
 
-void EmptyDataSetView::reload(platform::UITableView& table) {
-    if (superview() == nullptr && table.superview() != nullptr) {
-        setFrame(table.frame());
-        table.superview()->addSubview(shared_from_this());
+void EmptyDataSetView::reload(platform::UIScrollView& list, int rowCount) {
+    auto* source = source_.get();
+    const bool wanted = source != nullptr && rowCount == 0 && source->emptyDataSetShouldDisplay();
+    if (wanted) {
+        show(list, source->emptyDataSetContent());
+    } else if (showing_) {
+        hide();
     }
-    setHidden(table.numberOfRows(0) > 0);
-    setNeedsLayout();
 }
 
-void EmptyDataSetView::layoutSubviews() {
-    platform::UIView::layoutSubviews();
-    const auto size = bounds().size;
-    const CGFloat titleHeight = title_->sizeThatFits({size.width - 32, size.height}).height;
-    const CGFloat descriptionHeight = description_->sizeThatFits({size.width - 32, size.height}).height;
-    const CGFloat total = kImageSide + kGap + titleHeight + kGap + descriptionHeight;
-    CGFloat top = (size.height - total) / 2;
-    image_->setFrame({(size.width - kImageSide) / 2, top, kImageSide, kImageSide});
-    top += kImageSide + kGap;
-    title_->setFrame({16, top, size.width - 32, titleHeight});
-    top += titleHeight + kGap;
-    description_->setFrame({16, top, size.width - 32, descriptionHeight});
+void EmptyDataSetView::show(platform::UIScrollView& list, EmptyDataSetContent content) {
+    auto* source = source_.get();
+    const bool appearing = !showing_;
+    if (appearing && source) {
+        source->emptyDataSetWillAppear();
+    }
+    const auto size = list.bounds().size;
+    setFrame(CGRect{0, 0, size.width, size.height});
+    setBackgroundColor(content.backgroundColor);
+    const double width = size.width - 2 * kSideMargin;
+    const double blockHeight = kImageSide + kGap + 26 + kGap + 40;
+    const double top = (size.height - blockHeight) / 2 + content.verticalOffset;
+    if (auto* image = imageView.get()) {
+        image->setImage(content.image);
+        image->setFrame(CGRect{(size.width - kImageSide) / 2, top, kImageSide, kImageSide});
+    }
+    if (auto* title = titleLabel.get()) {
+        title->setFont(content.titleFont);
+        title->setTextColor(content.textColor);
+        title->setText(content.title);
+        title->setFrame(CGRect{kSideMargin, top + kImageSide + kGap, width, 26});
+    }
+    if (auto* text = descriptionLabel.get()) {
+        text->setFont(content.descriptionFont);
+        text->setTextColor(content.textColor);
+        text->setText(content.description);
+        text->setFrame(CGRect{kSideMargin, top + kImageSide + 2 * kGap + 26, width, 40});
+    }
+    if (superview() != &list) {
+        list.addSubview(shared_from_this());
+    }
+    setHidden(false);
+    showing_ = true;
+    if (appearing && source) {
+        source->emptyDataSetDidAppear();
+    }
+}
+
+void EmptyDataSetView::hide() {
+    auto* source = source_.get();
+    if (source) {
+        source->emptyDataSetWillDisappear();
+    }
+    setHidden(true);
+    showing_ = false;
+    if (source) {
+        source->emptyDataSetDidDisappear();
+    }
 }
 
 } // namespace orvo

@@ -236,8 +236,10 @@ TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
     load();
     ASSERT_TRUE(loop().runUntil([&] { return !host->heights.empty(); }, 10));
     EXPECT_EQ(grid->numberOfItems(*grid->collectionView.get(), 0), 2);
-    EXPECT_GT(grid->photoData[0].maxHeight, 0);
-    EXPECT_EQ(grid->photoData[1].maxHeight, 0);
+    // 320 × 180 pictures shown across the 390-point screen; a card with nothing to measure keeps
+    // a pager of the standard height.
+    EXPECT_EQ(grid->photoData[0].maxHeight, 219.375);
+    EXPECT_EQ(grid->photoData[1].maxHeight, 200);
     EXPECT_EQ(host->heights.back(), grid->contentHeight);
     EXPECT_EQ(grid->contentHeight, grid->measureContentHeight() + 50);
 }

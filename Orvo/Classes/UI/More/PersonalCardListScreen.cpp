@@ -1,4 +1,5 @@
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
+#include "Extension/ColorController.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 
@@ -63,7 +64,10 @@ PersonalCardListScreen::PersonalCardListScreen(std::string nibName, bool hasSort
                                                CGFloat placeholderTitleSize,
                                                CGFloat placeholderDescriptionSize)
     : platform::UIViewController(std::move(nibName)), hasSortField_(hasSortField) {
-    emptyDataSet = std::make_shared<EmptyDataSetView>(placeholderTitleSize, placeholderDescriptionSize);
+    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(notFoundContent(
+        ColorController::hexStringToUIColor("3B3B3B"), placeholderTitleSize, placeholderDescriptionSize));
+    emptyDataSet = std::make_shared<EmptyDataSetView>();
+    emptyDataSet->setSource(emptyDataSetSource_.get());
     widthScreen = platform::UIScreen::main().bounds().size.width;
     if (!platform::UINib::exists(this->nibName())) {
         platform::UINib::registerNib(this->nibName(), makeListViews);
@@ -112,7 +116,7 @@ void PersonalCardListScreen::viewDidLayoutSubviews() {
     }
     tableView->setFrame({0, top, size.width, std::max(CGFloat{0}, size.height - top - insets.bottom)});
     if (emptyDataSet->superview() != nullptr) {
-        emptyDataSet->setFrame(tableView->frame());
+        emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
     }
 }
 
@@ -126,7 +130,7 @@ double PersonalCardListScreen::remainingScroll() const {
 void PersonalCardListScreen::showEmptyDataSet() {
     placeholderWired_ = true;
     if (tableView) {
-        emptyDataSet->reload(*tableView);
+        emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
     }
 }
 
@@ -136,7 +140,7 @@ void PersonalCardListScreen::reloadList() {
     }
     tableView->reloadData();
     if (placeholderWired_) {
-        emptyDataSet->reload(*tableView);
+        emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
     }
 }
 

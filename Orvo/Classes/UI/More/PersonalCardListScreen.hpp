@@ -37,6 +37,7 @@ public:
     platform::WeakRef<platform::UILabel> titleHeader;
     std::shared_ptr<platform::UIActivityIndicatorView> spinner;
     std::shared_ptr<EmptyDataSetView> emptyDataSet;
+    std::shared_ptr<FixedEmptyDataSetSource> emptyDataSetSource_;
     DropDown dropDown;
     double widthScreen = 0;
 

@@ -8,10 +8,10 @@
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Classes/UI/Explore/Items/ItemsSearchRelay.hpp"
-#include "Classes/UI/Explore/Items/PhotoSizeProbes.hpp"
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "Extension/PhotoSizeProbes.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -369,17 +369,17 @@ void ItemsViewController::didSearchPhoto(const ExploreSearchResultModel& model) 
     // Every picture of the page is measured at once; the page is shown when the last answers.
     isProbing_ = true;
     const auto generation = searchGeneration_;
-    probeTallestPictures(itemsmapping::photoSearchPictures(model, widthScreen),
-                         [self = platform::WeakRef<ItemsViewController>(this), model,
-                          generation](std::vector<double> heights) {
-                             auto* grid = self.get();
-                             if (!grid || grid->searchGeneration_ != generation) {
-                                 return;
-                             }
-                             grid->isProbing_ = false;
-                             grid->appendPage(
-                                 itemsmapping::photoSearchResults(model, grid->widthScreen, heights));
-                         });
+    probeTallestSlides(itemsmapping::photoSearchPictures(model, widthScreen), double(widthScreen),
+                       [self = platform::WeakRef<ItemsViewController>(this), model,
+                        generation](std::vector<double> heights) {
+                           auto* grid = self.get();
+                           if (!grid || grid->searchGeneration_ != generation) {
+                               return;
+                           }
+                           grid->isProbing_ = false;
+                           grid->appendPage(
+                               itemsmapping::photoSearchResults(model, grid->widthScreen, heights));
+                       });
 }
 
 void ItemsViewController::didGetPhoto(const PhotoModel& model) {
@@ -399,8 +399,9 @@ void ItemsViewController::measureGalleries() {
         groups.push_back(std::move(addresses));
     }
     const auto shown = photoData.size();
-    probeTallestPictures(
-        groups, [self = platform::WeakRef<ItemsViewController>(this), shown](std::vector<double> heights) {
+    probeTallestSlides(
+        groups, double(widthScreen),
+        [self = platform::WeakRef<ItemsViewController>(this), shown](std::vector<double> heights) {
             auto* grid = self.get();
             if (!grid || grid->photoData.size() != shown) {
                 return;

@@ -176,6 +176,8 @@ private:
     void redrawHeader();
     void measureGalleries();
     void openItem(std::size_t row);
+    // Pushes the photo gallery page with the grid's cards, or its photo search results.
+    void openGallery();
 
     // The relay of the keyword searched now; replacing it drops the answers of the one before.
     std::shared_ptr<ItemsSearchRelay> searchRelay_;

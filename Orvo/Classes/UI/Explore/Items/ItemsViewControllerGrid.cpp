@@ -2,9 +2,11 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
+#include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -206,8 +208,7 @@ void ItemsViewController::didSelectItem(platform::UICollectionView&, IndexPath i
 void ItemsViewController::openItem(std::size_t row) {
     auto* host = delegate.get();
     if (typeCell == TypeCell::photo || category() == "exploreSearchPhoto") {
-        // The photo gallery page belongs to the exclusive section, which this build does not have
-        // yet; the tap is reported as the search page reports it.
+        // A gallery opens the photo gallery page with every card (or search result) of the grid.
         if (itemViewMoreType == ItemViewMoreType::EXPLORE_SEARCH_PHOTO && typeCell == TypeCell::photo &&
             row < dataList.size()) {
             const HeadlineModel& item = dataList[row];
@@ -215,6 +216,7 @@ void ItemsViewController::openItem(std::size_t row) {
                 std::to_string(item.programId.value_or(0)), item.programTitle.value_or(""), "photo",
                 std::to_string(item.id), item.title.value_or(""), item.image.value_or(""), "");
         }
+        openGallery();
         return;
     }
     if (row >= dataList.size()) {
@@ -232,6 +234,19 @@ void ItemsViewController::openItem(std::size_t row) {
     }
     AnalyticManager::shared().logSearchProgramClicked(std::to_string(item.programId.value_or(0)),
                                                       item.programTitle.value_or("N/A"), "program");
+}
+
+void ItemsViewController::openGallery() {
+    auto* host = delegate.get();
+    auto* navigation = host != nullptr ? host->navigationController() : nullptr;
+    if (navigation == nullptr) {
+        return;
+    }
+    const bool cards = isGalleryGrid();
+    auto gallery = ModuleBuilder::createPhotoDetailModule(cards ? photoData : std::vector<DataPhoto>{},
+                                                          cards ? &photoModel : nullptr,
+                                                          cards ? std::vector<HeadlineModel>{} : dataList);
+    navigation->pushViewController(std::move(gallery), true);
 }
 
 void ItemsViewController::scrollViewWillBeginDragging(platform::UIScrollView&) {

@@ -1,5 +1,7 @@
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
 
+#include "Classes/UI/Home/Header/HeaderViewCell.hpp"
+#include "Classes/UI/Home/Header/HeaderViewCellSectionController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
@@ -66,13 +68,17 @@ Builder storyBuilder() {
     };
 }
 
-Builder spacerBuilder() {
-    return [](HomeNewSectionControllerDelegate*) { return std::make_shared<HomeSpacerSectionController>(); };
+Builder headerBuilder() {
+    return [](HomeNewSectionControllerDelegate* home) {
+        auto controller = std::make_shared<HeaderViewCellSectionController>();
+        controller->delegate = home;
+        return controller;
+    };
 }
 
 const std::unordered_map<std::type_index, Builder>& builders() {
     static const std::unordered_map<std::type_index, Builder> table = {
-        {typeid(HomeHeaderCellEntity), spacerBuilder()},
+        {typeid(HomeHeaderCellEntity), headerBuilder()},
         {typeid(CellSliderStoryEntity), storyBuilder()},
         {typeid(CellStickyEntity), stickyBuilder()},
         {typeid(VideoPortraitCellEntity), lineupBuilder<PortraitFamily>()},
@@ -113,6 +119,7 @@ kits::listdiff::ListSectionControllerPtr makeHomeSectionController(const kits::l
 
 void registerHomeSectionNibs() {
     HomeHeaderView::registerNib();
+    HeaderViewCell::registerNib();
     HomeSpacerSectionController::registerNib();
     LineupColCell::registerNib();
     PortraitCardView::registerNib<VideoPortraitColCellView>("VideoPortraitColCellView", {130, 170});

@@ -1,4 +1,5 @@
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
+#include "Extension/ColorController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
@@ -71,7 +72,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
 } // namespace
 
 MyListViewController::MyListViewController() : platform::UIViewController("MyListViewController") {
-    emptyDataSet = std::make_shared<EmptyDataSetView>(27, 20);
+    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(
+        notFoundContent(ColorController::hexStringToUIColor("3B3B3B"), 27, 20));
+    emptyDataSet = std::make_shared<EmptyDataSetView>();
+    emptyDataSet->setSource(emptyDataSetSource_.get());
     if (!platform::UINib::exists(nibName())) {
         platform::UINib::registerNib(nibName(), makeMyListViews);
     }
@@ -155,8 +159,7 @@ void MyListViewController::layoutContent() {
     relatedView->setFrame(relatedFrame);
     scrollView->setContentSize({frame.size.width, relatedFrame.origin.y + relatedFrame.size.height});
     if (emptyDataSet->superview() != nullptr) {
-        emptyDataSet->setFrame(frame);
-        emptyDataSet->reload(*tableView);
+        emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
     }
 }
 
@@ -194,8 +197,7 @@ void MyListViewController::bookmarkFailed() {
     tableViewHeight = kFailedTableHeight;
     layoutContent();
     if (tableView) {
-        emptyDataSet->reload(*tableView);
-        emptyDataSet->setFrame(tableView->frame());
+        emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
     }
 }
 

@@ -50,6 +50,7 @@ public:
     std::optional<RecommendationModel> relatedContentModel;
     DropDown dropDown;
     std::shared_ptr<EmptyDataSetView> emptyDataSet;
+    std::shared_ptr<FixedEmptyDataSetSource> emptyDataSetSource_;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -1,4 +1,4 @@
-#include "Classes/UI/Explore/Items/PhotoSizeProbes.hpp"
+#include "Extension/PhotoSizeProbes.hpp"
 
 #include "kits/imagecache/ImageDownloader.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -12,12 +12,13 @@ namespace orvo {
 
 namespace {
 
-// One page's measurements: the probes still to start, the heights so far and how many answers
-// are still to come.
+// One page's measurements: the probes still to start, the heights so far (0: nothing measured
+// yet) and how many answers are still to come.
 struct ProbeRound : std::enable_shared_from_this<ProbeRound> {
     std::vector<std::pair<std::size_t, std::string>> queue; // (group, address)
     std::size_t next = 0;
     std::size_t waiting = 0;
+    double slideWidth = 0;
     std::vector<double> tallest;
     std::function<void(std::vector<double>)> done;
 
@@ -25,32 +26,51 @@ struct ProbeRound : std::enable_shared_from_this<ProbeRound> {
         if (next == queue.size()) {
             return;
         }
-        const auto [group, address] = queue[next++];
-        const std::size_t g = group;
+        const std::size_t group = queue[next].first;
+        const std::string address = queue[next].second;
+        ++next;
         kits::imagecache::ImageDownloader::shared().probeSize(
-            address, [self = shared_from_this(), g](const kits::imagecache::ImageSizeResult& result) {
-                self->answered(g, result);
+            address, [self = shared_from_this(), group](const kits::imagecache::ImageSizeResult& result) {
+                self->answered(group, result);
             });
     }
 
     void answered(std::size_t group, const kits::imagecache::ImageSizeResult& result) {
         if (result.header) {
-            tallest[group] = std::max(tallest[group], double(result.header->height));
+            const double height = slideHeight(result.header->width, result.header->height, slideWidth);
+            tallest[group] = std::max(tallest[group], height);
         }
         if (--waiting == 0) {
-            done(std::move(tallest));
+            finish();
             return;
         }
         startNext();
+    }
+
+    void finish() {
+        for (double& height : tallest) {
+            if (height <= 0) {
+                height = kUnmeasuredSlideHeight;
+            }
+        }
+        done(std::move(tallest));
     }
 };
 
 } // namespace
 
-void probeTallestPictures(const std::vector<std::vector<std::string>>& groups,
-                          std::function<void(std::vector<double>)> done) {
+double slideHeight(int pixelWidth, int pixelHeight, double slideWidth) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        return 0;
+    }
+    return slideWidth * pixelHeight / pixelWidth;
+}
+
+void probeTallestSlides(const std::vector<std::vector<std::string>>& groups, double slideWidth,
+                        std::function<void(std::vector<double>)> done) {
     auto round = std::make_shared<ProbeRound>();
     round->tallest.assign(groups.size(), 0);
+    round->slideWidth = slideWidth;
     round->done = std::move(done);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (const auto& address : groups[g]) {
@@ -59,7 +79,7 @@ void probeTallestPictures(const std::vector<std::vector<std::string>>& groups,
     }
     round->waiting = round->queue.size();
     if (round->waiting == 0) {
-        platform::RunLoop::main().async([round] { round->done(std::move(round->tallest)); });
+        platform::RunLoop::main().async([round] { round->finish(); });
         return;
     }
     const std::size_t first = std::min(kPictureProbesInFlight, round->queue.size());

@@ -1,0 +1,215 @@
+#include "Classes/UI/Exclusive/Exclusive/ExclusiveViewController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "Classes/CustomView/NibParts.hpp"
+#include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
+#include "Core/Network/Reachabilitys.hpp"
+#include "Extension/Extension+UIView.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace orvo {
+
+using platform::CGRect;
+using platform::UIColor;
+
+namespace {
+
+constexpr const char* kScreenClass = "exclusiveviewcontroller";
+constexpr const char* kNoInternet = "No internet connection!";
+constexpr double kTopBarBottom = 44;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Object* owner) {
+    const auto bounds = platform::UIScreen::main().bounds();
+    auto root = std::make_shared<platform::UIView>(bounds);
+    root->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    auto back = nibparts::add(*root, nibparts::button("‹", UIColor::white(), std::nullopt),
+                              CGRect{8, 4, 36, 36}, "exclusive.back");
+    auto title =
+        nibparts::add(*root, nibparts::label(platform::UIFont::boldSystemFont(17), UIColor::white(), 1),
+                      CGRect{52, 4, bounds.size.width - 104, 36}, "exclusive.title");
+    title->setText("Exclusive");
+    const CGRect below{0, kTopBarBottom, bounds.size.width, bounds.size.height - kTopBarBottom};
+    auto pager = nibparts::add(*root, std::make_shared<platform::UIView>(), below, "exclusive.pager");
+    pager->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    auto offline =
+        nibparts::add(*root, std::make_shared<platform::UITableView>(), below, "exclusive.offline");
+    offline->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    offline->setHidden(true);
+    if (auto* screen = dynamic_cast<ExclusiveViewController*>(owner)) {
+        screen->viewPager = pager.get();
+        screen->tableView = offline.get();
+        back->addTarget(screen, &ExclusiveViewController::doClickBack, platform::touchUpInside);
+    }
+    return {root};
+}
+
+} // namespace
+
+ExclusiveViewController::ExclusiveViewController() : BaseViewController("ExclusiveViewController") {
+    if (!platform::UINib::exists(nibName())) {
+        platform::UINib::registerNib(nibName(), makeExclusiveViews);
+    }
+}
+
+void ExclusiveViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    reportScreen("exclusive/all");
+    pullDownRefresh = std::make_shared<platform::UIRefreshControl>();
+    pullDownRefresh->setTintColor(UIColor::red());
+    pullDownRefresh->addTarget(this, &ExclusiveViewController::refreshRequest, platform::valueChanged);
+    if (auto* offline = tableView.get()) {
+        offline->setDataSource(this);
+        offline->setRefreshControl(pullDownRefresh);
+    }
+    presenter = std::make_unique<ExclusivePresenter>(this);
+    presenter->getCategory();
+}
+
+void ExclusiveViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto* tabBar = tabBarController()) {
+        tabBar->tabBar().setHidden(false);
+    }
+    const bool connected = Reachabilitys::isConnectedToNetwork();
+    if (!connected) {
+        showAlertBanner(kNoInternet);
+    }
+    if (auto* offline = tableView.get()) {
+        offline->setHidden(connected);
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, false);
+    }
+    if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
+        backdrop->setBackgroundColor(UIColor::white(40.0 / 255));
+        backdrop->setHidden(false);
+    }
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(false);
+    }
+}
+
+platform::UIStatusBarStyle ExclusiveViewController::preferredStatusBarStyle() const {
+    return platform::UIStatusBarStyle::lightContent;
+}
+
+void ExclusiveViewController::refreshRequest() {
+    if (presenter) {
+        presenter->getCategory();
+    }
+}
+
+void ExclusiveViewController::doClickBack() {
+    if (auto* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
+}
+
+void ExclusiveViewController::startLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(true);
+}
+
+void ExclusiveViewController::finishLoading() {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
+}
+
+void ExclusiveViewController::didGetCategory(const std::vector<CategoryListModel>& categories) {
+    catergoryListModel = categories;
+    if (auto* offline = tableView.get()) {
+        offline->setHidden(true);
+    }
+    pullDownRefresh->endRefreshing();
+    pullDownRefresh->setHidden(true);
+    tabs = {"All"};
+    for (const auto& category : categories) {
+        tabs.push_back(category.name);
+    }
+    viewControllers_.clear();
+    setupPager();
+}
+
+void ExclusiveViewController::didFailGetCategory() {
+    pullDownRefresh->endRefreshing();
+    showAlertBanner(kNoInternet);
+}
+
+void ExclusiveViewController::setupPager() {
+    auto* container = viewPager.get();
+    if (container == nullptr) {
+        return;
+    }
+    container->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    PagingMenuOptions settings;
+    settings.backgroundColor = UIColor::rgb255(40, 40, 40);
+    settings.selectedBackgroundColor = UIColor::clear();
+    settings.textColor = UIColor::gray();
+    settings.selectedTextColor = UIColor::white();
+    settings.font = platform::UIFont::systemFont(12);
+    settings.indicatorColor = UIColor::red();
+    settings.menuHeight = 50;
+    options = settings;
+    if (viewPageController) {
+        viewPageController->removeFromSuperview();
+    }
+    viewPageController = std::make_shared<PagingMenuView>(settings);
+    viewPageController->setFrame(container->bounds());
+    viewPageController->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    viewPageController->setAccessibilityIdentifier("exclusive.tabs");
+    container->addSubview(viewPageController);
+    viewPageController->didMoveToPage =
+        [self = platform::WeakRef<ExclusiveViewController>(this)](std::size_t index) {
+            if (auto* screen = self.get()) {
+                screen->didMoveToPage(index);
+            }
+        };
+    viewPageController->build(*this, tabs, viewControllers(), 0);
+}
+
+const std::vector<std::shared_ptr<platform::UIViewController>>& ExclusiveViewController::viewControllers() {
+    if (!viewControllers_.empty()) {
+        return viewControllers_;
+    }
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        std::printf("tabs[i].title == %s\n", tabs[i].c_str());
+        auto page = std::make_shared<ExclusiveTabViewController>();
+        page->catergoryListModel = i == 0 ? "All" : catergoryListModel[i - 1].name;
+        page->tabName = tabs[i];
+        page->delegate = this;
+        viewControllers_.push_back(page);
+    }
+    return viewControllers_;
+}
+
+void ExclusiveViewController::didMoveToPage(std::size_t index) {
+    if (index >= tabs.size()) {
+        return;
+    }
+    const std::string& title = tabs[index];
+    AnalyticManager::shared().logExclusiveTabClicked(title);
+    AnalyticManager::shared().logExclusiveScrollVertical();
+    reportScreen(lowered("exclusive/" + title));
+}
+
+void ExclusiveViewController::reportScreen(const std::string& name) {
+    platform::AnalyticsService::shared().setScreenName(name, kScreenClass);
+}
+
+} // namespace orvo

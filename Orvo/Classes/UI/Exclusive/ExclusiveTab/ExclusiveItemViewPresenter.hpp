@@ -1,0 +1,24 @@
+#pragma once
+
+#include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveItemView.hpp"
+#include "Core/Network/ExclusiveItemViewApi.hpp"
+#include "Core/Network/NetworkManager.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace orvo {
+
+// Asks for the pages of one category's exclusive items and reports each answer to its tab page.
+// It keeps no paging state: the page decides what to ask next.
+class ExclusiveItemViewPresenter : public BasePresenter<ExclusiveItemView> {
+public:
+    using BasePresenter::BasePresenter;
+
+    NetworkManager<ExclusiveItemViewApi> provider;
+
+    virtual void getExclusiveItem(const std::string& type, std::int64_t page, std::int64_t length);
+};
+
+} // namespace orvo

@@ -1,0 +1,305 @@
+#include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
+
+#include "Analytics/AnalyticManager.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveCell.hpp"
+#include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveRowBuilder.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "Extension/ColorController.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace orvo {
+
+using platform::UIColor;
+
+namespace {
+
+constexpr const char* kBackgroundHex = "3B3B3B";
+constexpr double kEstimatedRowHeight = 200;
+
+bool isVideoType(const std::string& type) {
+    return type == "episode" || type == "extra" || type == "clip" || type == "catchup";
+}
+
+std::string orNotAvailable(const std::optional<std::string>& text) {
+    return text.value_or("N/A");
+}
+
+std::string idText(const std::optional<std::int64_t>& id) {
+    return std::to_string(id.value_or(0));
+}
+
+} // namespace
+
+ExclusiveTabViewController::ExclusiveTabViewController() = default;
+
+void ExclusiveTabViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    auto table = std::make_shared<platform::UITableView>(view()->bounds());
+    table->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    table->setBackgroundColor(ColorController::hexStringToUIColor(kBackgroundHex));
+    table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    table->setAccessibilityIdentifier("exclusive.list");
+    table->registerClass<ExclusiveCell>(tableCellName);
+    table->setRowHeight(platform::UITableView::automaticDimension);
+    table->setEstimatedRowHeight(kEstimatedRowHeight);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    view()->addSubview(table);
+    tableView = table.get();
+
+    spinner =
+        std::make_shared<platform::UIActivityIndicatorView>(platform::UIActivityIndicatorViewStyle::white);
+    spinner->setFrame(platform::CGRect{0, 0, view()->bounds().size.width, 44});
+    spinner->setColor(UIColor::red());
+    table->setTableFooterView(spinner);
+    emptyDataSet = std::make_shared<EmptyDataSetView>();
+
+    presenter = std::make_unique<ExclusiveItemViewPresenter>(this);
+    requestPage();
+}
+
+void ExclusiveTabViewController::viewDidLayoutSubviews() {
+    if (auto* table = tableView.get()) {
+        table->setFrame(view()->bounds());
+    }
+}
+
+platform::UIStatusBarStyle ExclusiveTabViewController::preferredStatusBarStyle() const {
+    return platform::UIStatusBarStyle::lightContent;
+}
+
+void ExclusiveTabViewController::requestPage() {
+    if (presenter) {
+        presenter->getExclusiveItem(catergoryListModel, currentPageList, kPageLength);
+    }
+}
+
+void ExclusiveTabViewController::reloadTable() {
+    auto* table = tableView.get();
+    if (table == nullptr) {
+        return;
+    }
+    table->reloadData();
+    emptyDataSet->reload(*table, static_cast<int>(exclusiveDataModel.size()));
+}
+
+// Paging.
+
+void ExclusiveTabViewController::startLoading() {
+    isRequesting = true;
+    spinner->startAnimating();
+}
+
+void ExclusiveTabViewController::showFailure(const std::string&) {
+    // A later scroll asks for the page again (the end mark alone ends the list).
+    isRequesting = false;
+    isMoreDataAvailable = !isDone;
+    spinner->stopAnimating();
+    emptyDataSet->setSource(this);
+    reloadTable();
+}
+
+void ExclusiveTabViewController::didReachLastPage() {
+    isDone = true;
+    isRequesting = false;
+    spinner->stopAnimating();
+}
+
+void ExclusiveTabViewController::didGetExclusiveItem(const ExclusiveModel& model) {
+    const auto width = static_cast<std::int64_t>(platform::UIScreen::main().bounds().size.width);
+    exclusiverows::buildRows(
+        model, width,
+        [self = platform::WeakRef<ExclusiveTabViewController>(this)](std::vector<ExclusiveDataModel> rows) {
+            auto* page = self.get();
+            if (page == nullptr) {
+                return;
+            }
+            if (page->currentPageList == 1) {
+                page->exclusiveDataModel.clear();
+            }
+            page->exclusiveDataModel.insert(page->exclusiveDataModel.end(),
+                                            std::make_move_iterator(rows.begin()),
+                                            std::make_move_iterator(rows.end()));
+            page->isMoreDataAvailable = page->exclusiveDataModel.size() > 9;
+            if (page->isMoreDataAvailable) {
+                ++page->currentPageList;
+            }
+            page->isRequesting = false;
+            page->spinner->stopAnimating();
+            page->reloadTable();
+        });
+}
+
+void ExclusiveTabViewController::loadMoreIfNeeded() {
+    auto* table = tableView.get();
+    if (isRequesting || !isMoreDataAvailable || table == nullptr) {
+        return;
+    }
+    const double remaining =
+        table->contentSize().height - table->frame().size.height - table->contentOffset().y;
+    if (remaining >= kLoadMoreDistance) {
+        return;
+    }
+    if (isDone) {
+        isMoreDataAvailable = false;
+        return;
+    }
+    requestPage();
+}
+
+void ExclusiveTabViewController::scrollViewWillBeginDragging(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+void ExclusiveTabViewController::scrollViewDidEndDragging(platform::UIScrollView&, bool) {
+    loadMoreIfNeeded();
+}
+void ExclusiveTabViewController::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+void ExclusiveTabViewController::scrollViewDidEndScrollingAnimation(platform::UIScrollView&) {
+    loadMoreIfNeeded();
+}
+
+// The table.
+
+int ExclusiveTabViewController::numberOfRows(platform::UITableView&, int) {
+    return static_cast<int>(exclusiveDataModel.size());
+}
+
+std::shared_ptr<platform::UITableViewCell>
+ExclusiveTabViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell(tableCellName, indexPath);
+    auto* row = dynamic_cast<ExclusiveCell*>(cell.get());
+    const auto index = static_cast<std::size_t>(indexPath.row());
+    if (row == nullptr || index >= exclusiveDataModel.size()) {
+        return cell;
+    }
+    const ExclusiveDataModel& data = exclusiveDataModel[index];
+    row->delegate = this;
+    row->tabName = tabName;
+    if (auto* icon = row->ivProgram.get()) {
+        kits::imagecache::setImage(*icon, data.icon, platform::UIImage::named("placeholder.png"));
+    }
+    if (auto* title = row->titleProgram.get()) {
+        title->setText(data.programTitle.value_or(""));
+    }
+    if (auto* desc = row->descProgram.get()) {
+        desc->setText(data.desc.value_or(""));
+    }
+    row->setData(indexPath.row(), data);
+    if (auto* play = row->playBgView.get()) {
+        play->setHidden(data.type == "photo");
+    }
+    row->contentView()->setBackgroundColor(ColorController::hexStringToUIColor(kBackgroundHex));
+    if (auto* share = row->shareButton.get()) {
+        share->setTag(indexPath.row());
+        share->removeTarget(this);
+        share->addTarget(this, &ExclusiveTabViewController::shareActionWithSender, platform::touchUpInside);
+    }
+    return cell;
+}
+
+std::optional<platform::CGFloat> ExclusiveTabViewController::heightForRow(platform::UITableView&,
+                                                                          platform::IndexPath indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.row());
+    if (index >= exclusiveDataModel.size()) {
+        return std::nullopt;
+    }
+    return ExclusiveCell::rowHeight(exclusiveDataModel[index]);
+}
+
+void ExclusiveTabViewController::willDisplayCell(platform::UITableView&, platform::UITableViewCell& cell,
+                                                 platform::IndexPath) {
+    if (auto* row = dynamic_cast<ExclusiveCell*>(&cell)) {
+        if (auto* slides = row->collectionView.get()) {
+            slides->reloadData();
+            slides->setContentOffset({0, 0});
+        }
+    }
+}
+
+void ExclusiveTabViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
+    openItem(static_cast<std::size_t>(indexPath.row()));
+}
+
+platform::UINavigationController* ExclusiveTabViewController::delegateNavigation() const {
+    auto* screen = delegate.get();
+    return screen != nullptr ? screen->navigationController() : nullptr;
+}
+
+void ExclusiveTabViewController::openItem(std::size_t index) {
+    if (index >= exclusiveDataModel.size()) {
+        return;
+    }
+    const ExclusiveDataModel& row = exclusiveDataModel[index];
+    const std::string type = row.type.value_or("");
+    auto& analytics = AnalyticManager::shared();
+    if (isVideoType(type)) {
+        if (auto* navigation = delegateNavigation()) {
+            PlayerDetailInput input;
+            input.id = row.id.value_or(0);
+            input.titleString = row.title.value_or("");
+            input.contentType = type;
+            input.programID = row.programId.value_or(0);
+            input.typeAnalytic = TypeAnalytic::exclusive;
+            input.assetData = row;
+            auto detail = ModuleBuilder::createPlayerDetailModule(std::move(input));
+            detail->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
+            navigation->pushViewController(std::move(detail), true);
+        }
+        analytics.logExclusiveContentPlay(type, idText(row.id), orNotAvailable(row.title),
+                                          orNotAvailable(row.programTitle), "N/A", "", "", "1", "1");
+    }
+    analytics.logExclusiveContentClicked(orNotAvailable(row.type), idText(row.id), row.title.value_or(""),
+                                         orNotAvailable(row.programTitle), "N/A", "N/A", "N/A");
+}
+
+void ExclusiveTabViewController::didTapProgramImage(ExclusiveCell& cell) {
+    auto* table = tableView.get();
+    const auto indexPath = table != nullptr ? table->indexPathForCell(&cell) : std::nullopt;
+    if (!indexPath || static_cast<std::size_t>(indexPath->row()) >= exclusiveDataModel.size()) {
+        return;
+    }
+    const ExclusiveDataModel& row = exclusiveDataModel[static_cast<std::size_t>(indexPath->row())];
+    if (!row.programId) {
+        return;
+    }
+    if (auto* navigation = delegateNavigation()) {
+        navigation->pushViewController(
+            ModuleBuilder::createProgramDetailModule(*row.programId, TypeAnalytic::exclusive), true);
+    }
+    AnalyticManager::shared().logExclusiveProfileProgramClicked(idText(row.programId),
+                                                                orNotAvailable(row.programTitle), tabName);
+}
+
+void ExclusiveTabViewController::shareActionWithSender(platform::UIButton* sender) {
+    if (sender == nullptr || sender->tag() < 0 ||
+        static_cast<std::size_t>(sender->tag()) >= exclusiveDataModel.size()) {
+        return;
+    }
+    const ExclusiveDataModel& row = exclusiveDataModel[static_cast<std::size_t>(sender->tag())];
+    if (row.shareLink && !row.shareLink->empty()) {
+        present(
+            std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{*row.shareLink}),
+            true);
+    }
+    AnalyticManager::shared().logExclusiveShareClicked(
+        idText(row.programId), orNotAvailable(row.programTitle), row.title.value_or(""),
+        orNotAvailable(row.type), idText(row.id), tabName, "N/A", "N/A", "N/A");
+}
+
+// The placeholder.
+
+EmptyDataSetContent ExclusiveTabViewController::emptyDataSetContent() {
+    return notFoundContent(ColorController::hexStringToUIColor(kBackgroundHex));
+}
+
+} // namespace orvo

@@ -1,0 +1,77 @@
+#include "Classes/UGC/VideoPlayer/VideoPlayer.hpp"
+
+#include "support/AppFixture.hpp"
+
+#include "platform/media/AVPlayerViewController.hpp"
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvo {
+namespace {
+
+class VideoPlayerViewTest : public support::AppFixture {};
+
+TEST_F(VideoPlayerViewTest, TapsToggleThePlayButtonAndFullScreenNeedsAPresenter) {
+    auto video = std::make_shared<VideoPlayer>(platform::CGRect{0, 0, 390, 220});
+    ASSERT_NE(video->btnPlay.get(), nullptr);
+    ASSERT_NE(video->contentView.get(), nullptr);
+    EXPECT_EQ(video->contentView.get()->frame(), (platform::CGRect{0, 0, 390, 220}));
+    const bool shown = !video->btnPlay.get()->isHidden();
+    platform::UIGestureRecognizer tap;
+    video->handleTapWithSender(tap);
+    EXPECT_EQ(!video->btnPlay.get()->isHidden(), !shown);
+    video->handleTapWithSender(tap);
+    EXPECT_EQ(!video->btnPlay.get()->isHidden(), shown);
+
+    // Without a presenting screen the full-screen button does nothing.
+    video->btnFullScreen.get()->sendActions(platform::touchUpInside);
+
+    auto host = std::make_shared<platform::UIViewController>();
+    auto window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    video->delegate = host.get();
+    video->btnFullScreen.get()->sendActions(platform::touchUpInside);
+    auto* system = dynamic_cast<platform::AVPlayerViewController*>(host->presentedViewController().get());
+    ASSERT_NE(system, nullptr) << "presented even without a player";
+    EXPECT_EQ(system->player, nullptr);
+    EXPECT_TRUE(system->allowsPictureInPicturePlayback);
+    window->setRootViewController(nullptr);
+}
+
+TEST_F(VideoPlayerViewTest, AReadyItemSizesTheVideoAreaOnlyWithConstraintAndLayer) {
+    VideoPlayer video(platform::CGRect{0, 0, 390, 220});
+    const void* context = &video.playerItemContext;
+    int other = 0;
+    // Another context belongs to the superclass's observers.
+    EXPECT_FALSE(video.observeValueForKeyPath("status", &other, 1));
+    EXPECT_TRUE(video.observeValueForKeyPath("status", context, 1)); // neither constraint nor layer
+
+    video.heightViewPlayer = video.viewVideo.get()->heightAnchor().constraint(100);
+    video.observeValueForKeyPath("status", context, 1); // still no layer
+    EXPECT_EQ(video.heightViewPlayer->constant(), 100);
+
+    video.playerLayer = std::make_shared<platform::AVPlayerLayer>();
+    video.playerLayer->setBounds(platform::CGRect{0, 0, 390, 219.375});
+    const struct {
+        const char* name;
+        std::string keyPath;
+        std::optional<int> status;
+        double height;
+    } cases[] = {
+        {"unknown", "status", 0, 100},   {"failed", "status", 2, 100},    {"out of range", "status", 7, 100},
+        {"another key", "rate", 1, 100}, {"ready", "status", 1, 219.375},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(video.observeValueForKeyPath(c.keyPath, context, c.status));
+        EXPECT_EQ(video.heightViewPlayer->constant(), c.height);
+    }
+}
+
+} // namespace
+} // namespace orvo
