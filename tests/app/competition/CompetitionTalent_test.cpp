@@ -12,6 +12,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryViewController.hpp"
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewViewController.hpp"
+#include "CompetitionPaths.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -46,8 +47,6 @@ using testing::shortVideoBody;
 constexpr const char* kNow = "/ugc-vote/api/v1/competition/now-competition";
 constexpr const char* kSoon = "/ugc-vote/api/v1/competition/soon-competition";
 constexpr const char* kExpired = "/ugc-vote/api/v1/competition/expired-competition";
-constexpr const char* kJoin = "/ugc-vote/api/v1/competition/join-competition";
-constexpr const char* kUploadData = "/ugc-vote/api/v1/competition/upload_data";
 
 // The section's tab bar as the lists see it: records the uploads handed over.
 class RecordingTabs : public CompetitionTalentProtocol {
@@ -152,10 +151,11 @@ protected:
 
     // Joins `competitionId` and waits for the answer to land.
     void join(std::int64_t competitionId) {
-        const auto before = requestsTo(kJoin).size();
+        const auto before = requestsTo(testing::kJoinPath).size();
         screen->joinTapped(competitionId);
-        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(kJoin).size() > before; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(testing::kJoinPath).size() > before; }, 10));
         settleAnswers(0.1);
+        loop().advance(0.1); // the pop-up lays itself over the window on the next turn
     }
 
     RecordingTabs tabs;
@@ -301,7 +301,7 @@ TEST_F(CompetitionTalentTest, JoiningWithoutAProfileAsksToSignIn) {
     cards(0)[0]->joinView->sendActions(platform::touchUpInside);
     settleAnswers(0.1);
     EXPECT_TRUE(promptShown());
-    EXPECT_TRUE(requestsTo(kJoin).empty());
+    EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
     const auto events = platform::AnalyticsService::shared().calls("logEvent");
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "zap_upload_video_competition_clicked");
@@ -329,10 +329,10 @@ TEST_F(CompetitionTalentTest, WhatEachJoinAnswerShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         demo().clearRequests();
-        demo().addRoute("POST", kJoin, c.answer);
+        demo().addRoute("POST", testing::kJoinPath, c.answer);
         openLists();
         join(7);
-        const auto sent = requestsTo(kJoin);
+        const auto sent = requestsTo(testing::kJoinPath);
         ASSERT_FALSE(sent.empty()); // a reset connection is tried again by the client
         EXPECT_EQ(sent[0].method, "POST");
         EXPECT_EQ(boost::json::parse(sent[0].body), boost::json::parse(R"({"competition_id":7})"));
@@ -368,7 +368,7 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
          "Something wrong, please try again later"},
     };
     signIn();
-    demo().addRoute("POST", kJoin, [](const RecordedRequest& request) {
+    demo().addRoute("POST", testing::kJoinPath, [](const RecordedRequest& request) {
         const bool seven = request.body.find("7") != std::string::npos;
         return Response::jsonText(
             shortVideoBody(seven ? "competition-join-accepted.json" : "competition-join-refused.json"));
@@ -376,7 +376,7 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         demo().clearRequests();
-        demo().addRoute("POST", kUploadData, c.answer);
+        demo().addRoute("POST", testing::kUploadDataPath, c.answer);
         tabs.uploads.clear();
         openLists();
         join(7); // accepted
@@ -402,9 +402,10 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
             alert->actionTapped();
         settleAnswers(0.1);
         screen->didConfirmUpload(file, "My dance");
-        ASSERT_TRUE(loop().runUntil([&] { return !requestsTo(kUploadData).empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !requestsTo(testing::kUploadDataPath).empty(); }, 10));
         settleAnswers(0.2);
-        const auto sent = requestsTo(kUploadData);
+        loop().advance(0.1); // the hand-over runs on the next turn
+        const auto sent = requestsTo(testing::kUploadDataPath);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(boost::json::parse(sent[0].body),
                   boost::json::parse(R"({"competition_id":7,"video_title":"My dance"})"));
