@@ -9,6 +9,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -25,7 +26,9 @@ namespace orvo {
 
 namespace {
 
-constexpr double kHeaderHeight = 150;
+constexpr double kBannerHeight = 180;
+constexpr double kHeaderHeight = kBannerHeight + 130;
+constexpr double kNavigationBarHeight = 44;
 constexpr double kTabHeight = 36;
 constexpr double kCellHeight = 24;
 const char* const kHtmlHead =
@@ -93,7 +96,9 @@ void TalentComDetailViewController::buildPage() {
         child->setHidden(true);
     const auto bounds = root.bounds();
     const double width = bounds.size.width;
-    scrollView = std::make_shared<platform::UIScrollView>(bounds);
+    // The page starts under the navigation bar, which this screen shows.
+    scrollView = std::make_shared<platform::UIScrollView>(
+        platform::CGRect{0, kNavigationBarHeight, width, bounds.size.height - kNavigationBarHeight});
     scrollView->setAccessibilityIdentifier("competitionDetail.page");
     root.addSubview(scrollView);
     activityView = std::make_shared<platform::UIActivityIndicatorView>();
@@ -105,16 +110,21 @@ void TalentComDetailViewController::buildPage() {
     titleLabel = pageLabel(16, platform::UIColor::white());
     titleLabel->setFont(
         platform::UIFont::named("OpenSans-SemiBold", 16).value_or(platform::UIFont::systemFont(16)));
-    titleLabel->setFrame({12, 12, width - 120, 40});
+    titleLabel->setFrame({12, kBannerHeight + 12, width - 120, 40});
     timeLabel = pageLabel(10, greyText());
-    timeLabel->setFrame({12, 56, width - 120, 16});
+    timeLabel->setFrame({12, kBannerHeight + 56, width - 120, 16});
+    imageView = std::make_shared<platform::UIImageView>();
+    imageView->setAccessibilityIdentifier("competitionDetail.banner");
+    imageView->setFrame({0, 0, width, kBannerHeight});
+    imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    imageView->setClipsToBounds(true);
     joinButton = std::make_shared<platform::UIButton>();
     joinButton->setAccessibilityIdentifier("competitionDetail.join");
     joinButton->setTitle("Join");
     joinButton->setTitleColor(platform::UIColor::white());
     joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
     joinButton->layer()->setCornerRadius(8);
-    joinButton->setFrame({width - 96, 24, 84, 36});
+    joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
     platform::WeakRef<TalentComDetailViewController> self = this;
     joinButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
         if (auto* page = self.get())
@@ -150,8 +160,8 @@ void TalentComDetailViewController::buildPage() {
     leaderColView = std::make_shared<platform::UIView>();
     leaderColView->setAccessibilityIdentifier("competitionDetail.leaderboard");
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             titleLabel, timeLabel, joinButton, descriptionTextView, tcButton, tcTextView, videoColView,
-             leaderColView})
+             imageView, titleLabel, timeLabel, joinButton, descriptionTextView, tcButton, tcTextView,
+             videoColView, leaderColView})
         scrollView->addSubview(part);
     for (const auto& button : tabButtons)
         scrollView->addSubview(button);
@@ -308,6 +318,8 @@ void TalentComDetailViewController::showDetail(const TalentComDetailEntityModel&
     comID = detail.id;
     tabButtons[2]->setHidden(!detail.isLeaderboard);
     titleLabel->setText(detail.title);
+    kits::imagecache::setImage(*imageView, detail.thumbnail,
+                               platform::UIImage::named("placeholder_landscape"));
     timeLabel->setText(detailDateText(detail.startDate) + " - " + detailDateText(detail.endDate));
     descriptionTextView->setText(
         htmlToString(htmlPage(descriptionTextView->frame().size.width, detail.description)));

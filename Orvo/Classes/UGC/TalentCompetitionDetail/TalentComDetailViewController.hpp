@@ -10,6 +10,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 
@@ -59,6 +60,7 @@ public:
 
     std::shared_ptr<platform::UIScrollView> scrollView;
     std::shared_ptr<platform::UIActivityIndicatorView> activityView;
+    std::shared_ptr<platform::UIImageView> imageView;
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> timeLabel;
     std::shared_ptr<platform::UIButton> joinButton;
