@@ -6,6 +6,7 @@
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentViewController.hpp"
+#include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 #include "CompetitionPaths.hpp"
 
 #include "support/AppServiceFixture.hpp"
@@ -168,6 +169,29 @@ TEST_F(CategoryTalentTest, DraggingDownFromRestLeavesTheTabAndDragsStayInTheirRa
     EXPECT_EQ(sheet->view()->frame().origin.y, 47);
     EXPECT_FALSE(sheet->isGestureStopped);
     EXPECT_EQ(leaving, 1);
+}
+
+TEST_F(CategoryTalentTest, TheUploadTabHoldsOneSheetBelowItsViewAndPassesItsUploadsOn) {
+    auto tab = ModuleBuilder::createUploadTalentModule();
+    tab->delegate = &tabs;
+    window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(tab);
+    window->makeKeyAndVisible();
+    platform::CATransaction::flush();
+    waitFor(kCategories, 1);
+    ASSERT_EQ(tab->children().size(), 1u);
+    auto embedded = std::dynamic_pointer_cast<CategoryTalentViewController>(tab->children()[0]);
+    ASSERT_TRUE(embedded);
+    EXPECT_EQ(embedded->delegate.get(), static_cast<UploadTalentProtocol*>(tab.get()));
+    tab->beginAppearanceTransition(false, false);
+    tab->endAppearanceTransition();
+    tab->beginAppearanceTransition(true, false);
+    tab->endAppearanceTransition();
+    EXPECT_EQ(tab->children().size(), 1u) << "embedded once";
+    embedded->delegate->uploadVideo(0, *platform::URL::parse("file:///tmp/clip.mov"), 9);
+    embedded->delegate->showHomeAlert("Down");
+    EXPECT_EQ(tabs.uploads, (std::vector<std::string>{"0 file:///tmp/clip.mov 9"}));
+    EXPECT_EQ(tabs.alerts, (std::vector<std::string>{"Down"}));
 }
 
 } // namespace
