@@ -92,15 +92,35 @@ void UploadService::handleNotificationCenter(const platform::Notification& notif
     const std::filesystem::path file = content->path();
     // Only the file's name leaves the device, never the folders it sits in.
     const kits::tus::Metadata metadata{{"filename", file.filename().string()}, {"id", videoIdText(*info)}};
+    resetRun();
     videoID_ = info->integer("video_id").value_or(0);
-    if (!platform::URL::parse(uploadFilesEndpoint()))
+    if (!platform::URL::parse(uploadFilesEndpoint()) || !std::filesystem::is_regular_file(file)) {
+        // Nothing can be sent: the bar says so rather than waiting for progress that never comes.
+        platform::NotificationCenter::defaultCenter().post(
+            kUploadFailure,
+            platform::UserInfo{{"message", std::string("Something wrong, please try again later")}});
         return;
+    }
     startUpload(file, metadata);
     if (!isProgressUpload_ && !bar_.animating) {
         toggleUploadBar(bar_.expanded);
         if (bar_.action == UploadBarAction::watch)
             bar_.action = UploadBarAction::none;
         showBar();
+    }
+}
+
+void UploadService::resetRun() {
+    ++checkGeneration_;
+    statusVideo_.reset();
+    pollWanted_ = false;
+    isPlaying_ = false;
+    stopPolling();
+    // The bar no longer speaks of the last video.
+    setUploadBarState(UploadBarState::uploading);
+    if (bar_.action == UploadBarAction::watch) {
+        bar_.action = UploadBarAction::none;
+        setText("");
     }
 }
 

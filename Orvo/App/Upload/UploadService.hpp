@@ -82,6 +82,10 @@ private:
                         std::optional<platform::UIColor> secondColor = std::nullopt);
     void showBar();
     void afterDelay(double seconds, void (UploadService::*step)());
+    // A connection check that lapses once the run it belongs to has ended or was replaced.
+    void checkAfter(double seconds);
+    // A new announcement starts from nothing: no status of an earlier video, no poll, no check.
+    void resetRun();
 
     // The status poll.
     void startPolling();
@@ -106,6 +110,8 @@ private:
     bool isPlaying_ = false;
     bool pollWanted_ = false; // the video is being processed: poll while a host is on screen
     std::shared_ptr<platform::Timer> timer_;
+    // Counts runs and their endings; a pending connection check runs only in its own generation.
+    std::uint64_t checkGeneration_ = 0;
 };
 
 } // namespace orvo

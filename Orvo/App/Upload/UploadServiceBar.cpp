@@ -40,7 +40,17 @@ void UploadService::tusProgress(const platform::Notification& notification) {
 }
 
 void UploadService::tusCheck(const platform::Notification&) {
-    afterDelay(kConnectionCheckSeconds, &UploadService::checkUploadConnection);
+    checkAfter(kConnectionCheckSeconds);
+}
+
+void UploadService::checkAfter(double seconds) {
+    std::weak_ptr<UploadService> weak = weak_from_this();
+    const auto generation = checkGeneration_;
+    platform::RunLoop::main().asyncAfter(seconds, [weak, generation] {
+        auto self = weak.lock();
+        if (self && self->checkGeneration_ == generation)
+            self->checkUploadConnection();
+    });
 }
 
 void UploadService::checkUploadConnection() {
@@ -61,7 +71,7 @@ void UploadService::checkUploadConnection() {
 void UploadService::tryAgain() {
     setText("Retrying upload...");
     setUploadBarState(UploadBarState::uploading);
-    afterDelay(kRetryCheckSeconds, &UploadService::checkUploadConnection);
+    checkAfter(kRetryCheckSeconds);
     bar_.action = UploadBarAction::none;
     showBar();
     if (upload_)
@@ -80,6 +90,7 @@ void UploadService::tusError(const platform::Notification& notification) {
 }
 
 void UploadService::tusResult() {
+    ++checkGeneration_;
     isProgressUpload_ = false;
     if (statusVideo_ && statusVideo_->isPublished()) {
         setUploadBarState(UploadBarState::published);

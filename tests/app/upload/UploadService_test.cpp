@@ -263,4 +263,41 @@ TEST_F(UploadServiceTest, AnEmptyFileReportsNoProgressAndStillFinishes) {
     EXPECT_TRUE(requestsTo("PATCH", "/files/v1").empty());
 }
 
+TEST_F(UploadServiceTest, EachAnnouncementStartsAFreshRun) {
+    processingAnswers_ = 0;
+    announce();
+    ASSERT_TRUE(runUntilTransferred());
+    tick(); // sees "ready"
+    tick(); // publishes
+    ASSERT_EQ(host_->last().state, UploadBarState::published);
+
+    // The next video is not "published" on the strength of the last one's status.
+    processingAnswers_ = statusRequests_ + 1;
+    announce(std::int64_t{43});
+    EXPECT_FALSE(service().statusVideo());
+    EXPECT_NE(host_->last().state, UploadBarState::published);
+    ASSERT_TRUE(runUntilTransferred());
+    EXPECT_EQ(host_->last().state, UploadBarState::processing);
+    tick(); // still processing
+    EXPECT_EQ(host_->last().state, UploadBarState::processing);
+    tick(); // sees "ready"
+    EXPECT_NE(host_->last().state, UploadBarState::published);
+    tick();
+    EXPECT_EQ(host_->last().state, UploadBarState::published);
+    EXPECT_EQ(service().videoID(), 43);
+    EXPECT_EQ(requestsTo("POST", "/files/").size(), 2u);
+    EXPECT_EQ(requestsTo("GET", "/v1/upload_status").back().queryValue("id"), "43");
+}
+
+TEST_F(UploadServiceTest, AFileThatCannotBeSentFailsTheBarAtOnce) {
+    std::filesystem::remove(file_);
+    announce();
+    ASSERT_TRUE(runUntilText("Something wrong, please try again later"));
+    EXPECT_EQ(host_->last().state, UploadBarState::failed);
+    settleAnswers(0.1);
+    EXPECT_TRUE(requestsTo("POST", "/files/").empty());
+    loop().advance(5.0);
+    EXPECT_FALSE(service().isPolling());
+}
+
 } // namespace

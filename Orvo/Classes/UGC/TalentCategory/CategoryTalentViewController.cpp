@@ -1,13 +1,207 @@
 #include "Classes/UGC/TalentCategory/CategoryTalentViewController.hpp"
 
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentPresenter.hpp"
+#include "Classes/UGC/TalentCategory/CategoryTalentRouter.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <cstdio>
+#include <utility>
 
 namespace orvo {
 
+namespace {
+constexpr double kRowHeight = 48;
+constexpr double kRowsTop = 90;
+} // namespace
+
 CategoryTalentViewController::CategoryTalentViewController()
     : platform::UIViewController("CategoryTalentViewController") {
-    registerTitledScreenNib(nibName(), "Category");
+    registerTitledScreenNib(nibName(), "Upload your video");
+}
+
+void CategoryTalentViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    auto& root = *view();
+    root.setBackgroundColor(platform::UIColor(0.12, 0.12, 0.12, 1));
+    root.layer()->setCornerRadius(25);
+    root.setClipsToBounds(true);
+    auto description = std::make_shared<platform::UILabel>();
+    description->setText("Choose the competition your video is for");
+    description->setTextColor(platform::UIColor::rgb255(143, 143, 143));
+    description->setFont(platform::UIFont::systemFont(13));
+    description->setFrame({16, 56, root.bounds().size.width - 32, 24});
+    root.addSubview(description);
+    categoryTableView = std::make_shared<platform::UIView>(
+        platform::CGRect{0, kRowsTop, root.bounds().size.width, root.bounds().size.height - kRowsTop});
+    categoryTableView->setAccessibilityIdentifier("categorySheet.table");
+    root.addSubview(categoryTableView);
+    if (presenter) {
+        updateLoadingState();
+        if (presenter->interactor)
+            presenter->interactor->getCategoryList();
+    }
+}
+
+void CategoryTalentViewController::viewDidAppear(bool animated) {
+    platform::UIViewController::viewDidAppear(animated);
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::UIView::animate(0.1, [self] {
+        if (auto* sheet = self.get())
+            sheet->moveView(State::full);
+    });
+}
+
+double CategoryTalentViewController::topFor(State state) {
+    return state == State::full ? kFullTop
+                                : platform::UIScreen::main().bounds().size.height - kPartialVisible;
+}
+
+void CategoryTalentViewController::moveView(State state) {
+    auto frame = view()->frame();
+    view()->setFrame({0, topFor(state), frame.size.width, frame.size.height});
+}
+
+bool CategoryTalentViewController::panChanged(double translation) {
+    if (translation > 0 && isGestureStopped) {
+        platform::NotificationCenter::defaultCenter().post("lastIndexZAPSelected");
+        isGestureStopped = false;
+        return false;
+    }
+    isGestureStopped = false;
+    const auto frame = view()->frame();
+    const double y = frame.origin.y + translation;
+    if (y < topFor(State::full) || y > topFor(State::partial))
+        return false;
+    view()->setFrame({0, y, frame.size.width, frame.size.height});
+    return true;
+}
+
+void CategoryTalentViewController::panEnded(double velocity) {
+    const State target = velocity < 0 ? State::full : State::partial;
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::UIView::animate(
+        1.0, 0, platform::allowUserInteraction,
+        [self, target] {
+            if (auto* sheet = self.get())
+                sheet->moveView(target);
+        },
+        [self, target](bool) {
+            if (auto* sheet = self.get())
+                sheet->isGestureStopped = target == State::partial;
+        });
+}
+
+void CategoryTalentViewController::reloadRows() {
+    for (const auto& row : std::vector(categoryTableView->subviews()))
+        row->removeFromSuperview();
+    const auto rows = category.value_or(std::vector<CategoryTalentEntityModel>{});
+    const double width = categoryTableView->bounds().size.width;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        auto label = std::make_shared<platform::UILabel>();
+        label->setAccessibilityIdentifier("categorySheet.row." + std::to_string(index));
+        label->setText(rows[index].name.value_or(""));
+        label->setTextColor(platform::UIColor::white());
+        label->setFrame({16, kRowHeight * static_cast<double>(index), width - 32, kRowHeight});
+        label->setUserInteractionEnabled(true);
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        platform::WeakRef<CategoryTalentViewController> self = this;
+        tap->addAction([self, index](platform::UIGestureRecognizer&) {
+            if (auto* sheet = self.get())
+                sheet->didSelectRow(index);
+        });
+        label->addGestureRecognizer(tap);
+        categoryTableView->addSubview(label);
+    }
+}
+
+void CategoryTalentViewController::didSelectRow(std::size_t row) {
+    if (!category || row >= category->size())
+        return;
+    categorySelected = (*category)[row];
+    if (presenter && presenter->interactor)
+        presenter->interactor->joinCompetition(categorySelected->competitionID.value_or(0));
+}
+
+void CategoryTalentViewController::updateLoadingState() {
+    platform::RunLoop::main().async([] {});
+}
+
+void CategoryTalentViewController::showCategories(CategoryTalentEntity entity) {
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::RunLoop::main().async([self, data = std::move(entity.data)] {
+        if (auto* sheet = self.get()) {
+            sheet->category = data;
+            sheet->reloadRows();
+        }
+    });
+}
+
+void CategoryTalentViewController::showJoinResult(std::int64_t code, std::int64_t competitionId) {
+    if (code == 200) {
+        acceptedCompetitionID = competitionId;
+        popupUpload = std::make_shared<PopupUpload>();
+        popupUpload->delegate = this;
+        popupUpload->show();
+        return;
+    }
+    showJoinRefusedAlert(*this, this);
+}
+
+void CategoryTalentViewController::didTapAction() {
+    dismiss(true);
+}
+
+void CategoryTalentViewController::didTapUploading() {
+    if (presenter && presenter->router)
+        presenter->router->openUploadGallery();
+}
+
+void CategoryTalentViewController::didPickNoVideo() {
+    std::printf("image\n");
+}
+
+void CategoryTalentViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+    if (presenter && presenter->router)
+        presenter->router->openUploadPreview(fileURL.absoluteString(), duration);
+}
+
+void CategoryTalentViewController::didConfirmUpload(const platform::URL& fileURL, const std::string& title) {
+    if (!categorySelected || !acceptedCompetitionID)
+        return;
+    dataPaths = fileURL;
+    if (presenter && presenter->interactor)
+        presenter->interactor->postUploadData(*acceptedCompetitionID, title);
+}
+
+// Only an accepted registration that names the new video uploads; otherwise the service's message
+// shows over the section.
+void CategoryTalentViewController::startUpload(CategoryTalentPostEntity entity) {
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::RunLoop::main().async([self, entity = std::move(entity)] {
+        auto* sheet = self.get();
+        if (!sheet || !sheet->dataPaths || !sheet->delegate)
+            return;
+        if (const auto videoId = entity.acceptedVideoId())
+            sheet->delegate->uploadVideo(0, *sheet->dataPaths, *videoId);
+        else
+            sheet->delegate->showHomeAlert(entity.refusalMessage());
+    });
+}
+
+void CategoryTalentViewController::showRequestError(const std::string& message) {
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::RunLoop::main().async([self, message] {
+        if (auto* sheet = self.get(); sheet && sheet->delegate)
+            sheet->delegate->showHomeAlert(message);
+    });
 }
 
 } // namespace orvo

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 namespace orvo {
 
-class CompetitionTalentPresenter;
-
-// The requests of the screen `CompetitionTalentViewController`; each provider is this module's own.
-class CompetitionTalentInteractor : public ModuleInteractor<CompetitionTalentPresenter> {
+// The requests of the competition lists: the three groups, the join and the upload data.
+class CompetitionTalentInteractor : public CompetitionTalentInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
+
+    void getCompetitionList(ComListType type) override;
+    void joinCompetition(std::int64_t competitionId) override;
+    void postUploadData(std::int64_t competitionId, const std::string& title) override;
 };
 
 } // namespace orvo

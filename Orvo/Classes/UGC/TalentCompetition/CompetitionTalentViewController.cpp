@@ -1,13 +1,274 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentPresenter.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentRouter.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
+
+#include <string>
+#include <utility>
 
 namespace orvo {
+
+namespace {
+
+constexpr double kListTop = 44;
+constexpr double kHeaderHeight = 30;
+constexpr double kCardHeight = 154;
+constexpr double kCardSpacing = 8;
+
+platform::UIColor listBackground() {
+    return platform::UIColor(0.1, 0.1, 0.1, 1);
+}
+
+} // namespace
 
 CompetitionTalentViewController::CompetitionTalentViewController()
     : platform::UIViewController("CompetitionTalentViewController") {
     registerTitledScreenNib(nibName(), "Competitions");
+}
+
+void CompetitionTalentViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    setupView();
+    if (presenter)
+        presenter->loadCompetitionLists();
+}
+
+void CompetitionTalentViewController::setupView() {
+    auto& root = *view();
+    root.setBackgroundColor(listBackground());
+    for (const auto& child : root.subviews())
+        child->setHidden(true); // the nib's title: the groups take its place
+    const auto bounds = root.bounds();
+    mainView = std::make_shared<platform::UIView>(
+        platform::CGRect{0, kListTop, bounds.size.width, bounds.size.height - kListTop});
+    mainView->setBackgroundColor(root.backgroundColor());
+    colView = std::make_shared<platform::UIScrollView>(mainView->bounds());
+    colView->setAccessibilityIdentifier("competition.list");
+    colView->setBackgroundColor(root.backgroundColor());
+    mainView->addSubview(colView);
+    root.addSubview(mainView);
+    activityView = std::make_shared<platform::UIActivityIndicatorView>();
+    activityView->setAccessibilityIdentifier("competition.loading");
+    activityView->setHidesWhenStopped(true);
+    activityView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityView->setFrame({bounds.size.width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
+    root.addSubview(activityView);
+    activityView->startAnimating();
+}
+
+void CompetitionTalentViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc)
+        app->pillarVc->setPillarHidden(false);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+void CompetitionTalentViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+bool CompetitionTalentViewController::isExpanded(ComListType type) const {
+    switch (type) {
+    case ComListType::now:
+        return isExpandTypeNow;
+    case ComListType::soon:
+        return isExpandTypeSoon;
+    case ComListType::expired:
+        break;
+    }
+    return isExpandTypePast;
+}
+
+std::size_t CompetitionTalentViewController::numberOfItems(ComListType type) const {
+    auto found = competition.find(type);
+    if (found == competition.end() || !found->second.data || !isExpanded(type))
+        return 0;
+    return found->second.data->size();
+}
+
+void CompetitionTalentViewController::updateLoadingState() {
+    platform::RunLoop::main().async([] {});
+}
+
+void CompetitionTalentViewController::showListLoading(int pending) {
+    if (!colView)
+        return;
+    colView->setHidden(pending > 0);
+    if (pending > 0)
+        activityView->startAnimating();
+    else
+        activityView->stopAnimating();
+}
+
+void CompetitionTalentViewController::showCompetitionList(ComListType type, CompetitionTalentEntity answer) {
+    competition[type] = std::move(answer);
+}
+
+void CompetitionTalentViewController::reloadCompetitions() {
+    if (!colView)
+        return;
+    for (const auto& part : std::vector(colView->subviews()))
+        part->removeFromSuperview();
+    const double width = colView->bounds().size.width;
+    const double cardWidth = (width - 24) * 0.5;
+    double y = 0;
+    for (ComListType type : kAllComListTypes) {
+        const int section = static_cast<int>(type);
+        auto header =
+            std::make_shared<ComItemCollectionReusableView>(platform::CGRect{0, y, width, kHeaderHeight});
+        header->setAccessibilityIdentifier("competition.header." + std::to_string(section));
+        header->configure(type, isExpanded(type));
+        header->delegate = this;
+        colView->addSubview(header);
+        y += kHeaderHeight + kCardSpacing;
+        const std::size_t count = numberOfItems(type);
+        for (std::size_t item = 0; item < count; ++item) {
+            const double x = item % 2 == 0 ? kCardSpacing : kCardSpacing * 2 + cardWidth;
+            auto card =
+                std::make_shared<ComItemCollectionViewCell>(platform::CGRect{x, y, cardWidth, kCardHeight});
+            card->setAccessibilityIdentifier("competition.card." + std::to_string(section) + "." +
+                                             std::to_string(item));
+            card->setComType(type);
+            card->setCom((*competition[type].data)[item]);
+            card->delegate = this;
+            auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+            platform::WeakRef<CompetitionTalentViewController> self = this;
+            tap->addAction([self, section, item](platform::UIGestureRecognizer&) {
+                if (auto* screen = self.get())
+                    screen->didSelectItem(static_cast<std::size_t>(section), item);
+            });
+            card->addGestureRecognizer(tap);
+            colView->addSubview(card);
+            if (item % 2 == 1 || item + 1 == count)
+                y += kCardHeight + kCardSpacing;
+        }
+    }
+    colView->setContentSize({width, y});
+}
+
+void CompetitionTalentViewController::headerTapped(ComListType type, bool isOpen) {
+    switch (type) {
+    case ComListType::now:
+        isExpandTypeNow = isOpen;
+        break;
+    case ComListType::soon:
+        isExpandTypeSoon = isOpen;
+        break;
+    case ComListType::expired:
+        isExpandTypePast = isOpen;
+        break;
+    }
+    reloadCompetitions();
+}
+
+void CompetitionTalentViewController::didSelectItem(std::size_t section, std::size_t item) {
+    const auto type = comListType(static_cast<int>(section));
+    if (!type)
+        return;
+    auto found = competition.find(*type);
+    if (found == competition.end() || !found->second.data || item >= found->second.data->size())
+        return;
+    AnalyticManager::shared().logZapCompetitionBannerClicked();
+    if (presenter && presenter->router)
+        presenter->router->pushDetail((*found->second.data)[item]);
+}
+
+void CompetitionTalentViewController::leaderboardTapped(std::int64_t competitionId) {
+    if (presenter && presenter->router)
+        presenter->router->pushDetailById(competitionId);
+}
+
+void CompetitionTalentViewController::joinTapped(std::int64_t competitionId) {
+    if (ProfileStore::isSignedIn()) {
+        competitionID = competitionId;
+        if (presenter)
+            presenter->join(competitionId);
+    } else {
+        showCustomDialog(*this, "\nto access this feature.");
+    }
+    AnalyticManager::shared().logZapUploadVideoCompetitionClicked(std::to_string(competitionId), "N/A",
+                                                                  "upload-competition-list");
+}
+
+void CompetitionTalentViewController::showJoinResult(std::int64_t code, std::int64_t competitionId) {
+    if (code == 200) {
+        acceptedCompetitionID = competitionId;
+        popupUpload = std::make_shared<PopupUpload>();
+        popupUpload->delegate = this;
+        popupUpload->show();
+        return;
+    }
+    showJoinRefusedAlert(*this, this);
+}
+
+void CompetitionTalentViewController::didTapAction() {
+    dismiss(true);
+}
+
+void CompetitionTalentViewController::didTapUploading() {
+    if (presenter && presenter->router)
+        presenter->router->openUploadGallery();
+}
+
+void CompetitionTalentViewController::didPickNoVideo() {
+    showChooseVideoAlert();
+}
+
+void CompetitionTalentViewController::showChooseVideoAlert() {
+    orvo::showChooseVideoAlert(*this);
+}
+
+void CompetitionTalentViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+    if (presenter && presenter->router)
+        presenter->router->openUploadPreview(fileURL.absoluteString(), duration);
+}
+
+void CompetitionTalentViewController::didConfirmUpload(const platform::URL& fileURL,
+                                                       const std::string& title) {
+    dataPaths = fileURL;
+    if (presenter && acceptedCompetitionID)
+        presenter->uploadData(*acceptedCompetitionID, title);
+}
+
+void CompetitionTalentViewController::showRequestError(const std::string&) {
+    platform::RunLoop::main().async([] {});
+}
+
+void CompetitionTalentViewController::startUpload(CategoryTalentPostEntity answer) {
+    platform::WeakRef<CompetitionTalentViewController> self = this;
+    platform::RunLoop::main().async([self, answer = std::move(answer)] {
+        if (auto* screen = self.get())
+            screen->handOverUpload(answer);
+    });
+}
+
+// Only an accepted registration that names the new video uploads; otherwise the service's message
+// shows and nothing leaves the device.
+void CompetitionTalentViewController::handOverUpload(const CategoryTalentPostEntity& answer) {
+    if (!dataPaths)
+        return;
+    const auto videoId = answer.acceptedVideoId();
+    if (!videoId) {
+        showToast(*this, answer.refusalMessage());
+        return;
+    }
+    if (auto* tabs = delegate.get())
+        tabs->uploadVideo(0, *dataPaths, *videoId);
 }
 
 } // namespace orvo

@@ -1,22 +1,90 @@
 #pragma once
 
+#include "App/Upload/PopupUpload.hpp"
+#include "Classes/CustomView/DarkAlertViewController.hpp"
+#include "Classes/UGC/TalentCompetition/ComItemCollectionReusableView.hpp"
+#include "Classes/UGC/TalentCompetition/ComItemCollectionViewCell.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentProtocols.hpp"
 #include "Core/ShortVideo/CompetitionTalentProtocol.hpp"
+#include "Core/ShortVideo/UploadPathProtocols.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace orvo {
 
 class CompetitionTalentPresenter;
 
-// The short-video competitions now, soon and expired.
-class CompetitionTalentViewController : public platform::UIViewController {
+// The Competition tab: the competitions running now, coming soon and past, each group under a
+// folding header, two cards a row. A running card may lead to the leaderboard and to joining; an
+// accepted join opens the upload path (pop-up, gallery, preview, upload data, upload).
+class CompetitionTalentViewController : public platform::UIViewController,
+                                        public CompetitionTalentViewProtocol,
+                                        public ComItemCollectionViewCellDelegate,
+                                        public ComItemCollectionReusableViewDelegate,
+                                        public PopupUploadProtocol,
+                                        public UploadGaleryProtocol,
+                                        public UploadPreviewProtocol,
+                                        public DarkAlertDelegate {
 public:
     CompetitionTalentViewController();
 
     std::shared_ptr<CompetitionTalentPresenter> presenter;
     // The section's tab bar, which starts the uploads.
     platform::WeakRef<CompetitionTalentProtocol> delegate;
+
+    std::map<ComListType, CompetitionTalentEntity> competition;
+    bool isExpandTypeNow = true;
+    bool isExpandTypeSoon = true;
+    bool isExpandTypePast = true;
+    // The competition of the last join sent, and the one whose join the service accepted: the
+    // upload goes to the accepted one.
+    std::int64_t competitionID = 0;
+    std::optional<std::int64_t> acceptedCompetitionID;
+    std::optional<platform::URL> dataPaths;
+
+    std::shared_ptr<platform::UIView> mainView;
+    std::shared_ptr<platform::UIScrollView> colView;
+    std::shared_ptr<platform::UIActivityIndicatorView> activityView;
+    std::shared_ptr<PopupUpload> popupUpload;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // A tap on the card at `item` of `section`.
+    void didSelectItem(std::size_t section, std::size_t item);
+    // The cards a group shows now (none while folded).
+    std::size_t numberOfItems(ComListType type) const;
+    bool isExpanded(ComListType type) const;
+
+    void updateLoadingState() override;
+    void showListLoading(int pending) override;
+    void showCompetitionList(ComListType type, CompetitionTalentEntity answer) override;
+    void reloadCompetitions() override;
+    void showRequestError(const std::string& message) override;
+    void showJoinResult(std::int64_t code, std::int64_t competitionId) override;
+    void startUpload(CategoryTalentPostEntity answer) override;
+    void showChooseVideoAlert();
+
+    void joinTapped(std::int64_t competitionId) override;
+    void leaderboardTapped(std::int64_t competitionId) override;
+    void headerTapped(ComListType type, bool isOpen) override;
+    void didTapUploading() override;
+    void didPickNoVideo() override;
+    void didPickVideo(const platform::URL& fileURL, platform::CMTime duration) override;
+    void didConfirmUpload(const platform::URL& fileURL, const std::string& title) override;
+    void didTapAction() override;
+
+private:
+    void setupView();
+    void handOverUpload(const CategoryTalentPostEntity& answer);
 };
 
 } // namespace orvo

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 namespace orvo {
 
-class TalentComDetailPresenter;
-
-// The requests of the screen `TalentComDetailViewController`; each provider is this module's own.
-class TalentComDetailInteractor : public ModuleInteractor<TalentComDetailPresenter> {
+// The requests of a competition's detail page; it keeps no state of its own.
+class TalentComDetailInteractor : public TalentComDetailInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
+
+    void getCompetitionDetail(std::int64_t competitionId) override;
+    void getVideos(std::int64_t competitionId, std::int64_t page, std::int64_t length,
+                   bool isLoadMore) override;
+    void getLeaderboard(std::int64_t competitionId) override;
+    void joinCompetition(std::int64_t competitionId) override;
+    void postUploadData(std::int64_t competitionId, const std::string& videoTitle) override;
+    void getPinnedVideos(std::int64_t competitionId) override;
 };
 
 } // namespace orvo

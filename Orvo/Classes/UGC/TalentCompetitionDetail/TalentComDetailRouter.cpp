@@ -1,9 +1,12 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailInteractor.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
+#include "Classes/UGC/Upload/UploadGalery/UploadGaleryViewController.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewViewController.hpp"
 
 #include <utility>
 
@@ -11,17 +14,41 @@ namespace orvo {
 
 std::shared_ptr<TalentComDetailViewController>
 TalentComDetailRouter::createModuleWithCompetitionId(std::int64_t competitionId) {
-    auto module = beginModule<TalentComDetailPresenter>();
+    auto module =
+        beginModule<TalentComDetailPresenter, TalentComDetailViewController, TalentComDetailInteractor>();
     module.presenter->competitionId = competitionId;
     return module.finish();
 }
 
 std::shared_ptr<TalentComDetailViewController>
 TalentComDetailRouter::createModuleWithCompetition(CompetitionTalentEntityModel competition) {
-    auto module = beginModule<TalentComDetailPresenter>();
+    auto module =
+        beginModule<TalentComDetailPresenter, TalentComDetailViewController, TalentComDetailInteractor>();
     module.presenter->competition = competition;
     module.view->competition = std::move(competition);
     return module.finish();
+}
+
+void TalentComDetailRouter::presentGallery() {
+    auto* page = viewController.get();
+    if (!page)
+        return;
+    auto gallery = ModuleBuilder::createUploadGaleryModule();
+    gallery->delegate = page;
+    gallery->setModalPresentationStyle(platform::UIModalPresentationStyle::pageSheet);
+    gallery->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
+    page->present(std::move(gallery), true);
+}
+
+void TalentComDetailRouter::presentPreview(const std::string& fileURL, platform::CMTime duration) {
+    auto* page = viewController.get();
+    if (!page)
+        return;
+    auto preview = ModuleBuilder::createUploadPreviewModule(fileURL, duration);
+    preview->delegate = page;
+    preview->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    preview->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
+    page->present(std::move(preview), true);
 }
 
 } // namespace orvo

@@ -2,9 +2,11 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
+#include "platform/media/CMTime.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvo {
 
@@ -19,6 +21,10 @@ public:
     createModuleWithCompetitionId(std::int64_t competitionId);
     static std::shared_ptr<TalentComDetailViewController>
     createModuleWithCompetition(CompetitionTalentEntityModel competition);
+
+    // The gallery as a page sheet and the preview over the full screen, the page as their delegate.
+    void presentGallery();
+    void presentPreview(const std::string& fileURL, platform::CMTime duration);
 };
 
 } // namespace orvo

@@ -1,13 +1,479 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "Extension/Extension+HTML.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/Date.hpp"
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+#include <cstdio>
+#include <utility>
 
 namespace orvo {
+
+namespace {
+
+constexpr double kBannerHeight = 180;
+constexpr double kHeaderHeight = kBannerHeight + 130;
+constexpr double kNavigationBarHeight = 44;
+constexpr double kTabHeight = 36;
+constexpr double kCellHeight = 24;
+const char* const kHtmlHead =
+    "<head><style type=\"text/css\"> text, p, span, html * {\ncolor: #FFFFFF !important;\n"
+    "font-size: 12px !important;\nfont-family: OpenSans-Regular !important;\n"
+    "line-height:1.5;\n}\nimg{ max-height: 100%; max-width: ";
+const char* const kHtmlMiddle = " !important; width: auto; height: auto;} </style></head>\n<body> ";
+
+platform::UIColor greyText() {
+    return platform::UIColor::rgb255(143, 143, 143);
+}
+
+// "dd MMM yyyy" of a service date, "No date" when it does not read.
+std::string detailDateText(const std::string& text) {
+    platform::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    formatter.setLocale(platform::Locale("EN"));
+    const auto date = formatter.date(text);
+    if (!date)
+        return "No date";
+    formatter.setDateFormat("dd MMM yyyy");
+    return formatter.string(*date);
+}
+
+bool hasEnded(const std::string& endDate) {
+    platform::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    formatter.setLocale(platform::Locale("EN"));
+    const auto end = formatter.date(endDate);
+    return !end || *end < platform::Date::now();
+}
+
+std::string htmlPage(double width, const std::string& body) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.1f", width);
+    return std::string(kHtmlHead) + number + kHtmlMiddle + body + " </body>";
+}
+
+std::shared_ptr<platform::UILabel> pageLabel(double size, platform::UIColor color) {
+    auto label = std::make_shared<platform::UILabel>();
+    label->setFont(platform::UIFont::systemFont(size));
+    label->setTextColor(color);
+    label->setNumberOfLines(0);
+    return label;
+}
+
+} // namespace
 
 TalentComDetailViewController::TalentComDetailViewController()
     : BaseViewController("TalentComDetailViewController") {
     registerTitledScreenNib(nibName(), "Competition");
+}
+
+void TalentComDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle("Competition");
+    buildPage();
+    if (presenter)
+        presenter->loadData();
+    scrollView->addSubview(refreshControl());
+}
+
+void TalentComDetailViewController::buildPage() {
+    auto& root = *view();
+    root.setBackgroundColor(platform::UIColor(40.0 / 255, 40.0 / 255, 40.0 / 255, 1));
+    for (const auto& child : root.subviews())
+        child->setHidden(true);
+    const auto bounds = root.bounds();
+    const double width = bounds.size.width;
+    // The page starts under the navigation bar, which this screen shows.
+    scrollView = std::make_shared<platform::UIScrollView>(
+        platform::CGRect{0, kNavigationBarHeight, width, bounds.size.height - kNavigationBarHeight});
+    scrollView->setAccessibilityIdentifier("competitionDetail.page");
+    root.addSubview(scrollView);
+    activityView = std::make_shared<platform::UIActivityIndicatorView>();
+    activityView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityView->setHidesWhenStopped(true);
+    activityView->setFrame({width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
+    root.addSubview(activityView);
+
+    titleLabel = pageLabel(16, platform::UIColor::white());
+    titleLabel->setFont(
+        platform::UIFont::named("OpenSans-SemiBold", 16).value_or(platform::UIFont::systemFont(16)));
+    titleLabel->setFrame({12, kBannerHeight + 12, width - 120, 40});
+    timeLabel = pageLabel(10, greyText());
+    timeLabel->setFrame({12, kBannerHeight + 56, width - 120, 16});
+    imageView = std::make_shared<platform::UIImageView>();
+    imageView->setAccessibilityIdentifier("competitionDetail.banner");
+    imageView->setFrame({0, 0, width, kBannerHeight});
+    imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    imageView->setClipsToBounds(true);
+    joinButton = std::make_shared<platform::UIButton>();
+    joinButton->setAccessibilityIdentifier("competitionDetail.join");
+    joinButton->setTitle("Join");
+    joinButton->setTitleColor(platform::UIColor::white());
+    joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    joinButton->layer()->setCornerRadius(8);
+    joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    joinButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* page = self.get())
+            page->joinTapped();
+    });
+    const char* names[] = {"Detail", "All Videos", "Leaderboard"};
+    for (int tag = 0; tag < 3; ++tag) {
+        auto button = std::make_shared<platform::UIButton>();
+        button->setAccessibilityIdentifier("competitionDetail.tab." + std::to_string(tag));
+        button->setTitle(names[tag]);
+        button->setTitleColor(greyText());
+        button->setTitleColor(platform::UIColor::white(), platform::UIControlState::selected);
+        button->setFrame({tag * width / 3, kHeaderHeight - kTabHeight, width / 3, kTabHeight});
+        button->addAction(platform::touchUpInside, [self, tag](platform::UIControl&) {
+            if (auto* page = self.get())
+                page->tabTapped(tag);
+        });
+        tabButtons.push_back(button);
+    }
+    descriptionTextView = pageLabel(12, platform::UIColor::white());
+    tcButton = std::make_shared<platform::UIButton>();
+    tcButton->setAccessibilityIdentifier("competitionDetail.terms");
+    tcButton->setTitle("Terms & Conditions");
+    tcButton->setTitleColor(platform::UIColor::white());
+    tcButton->setBackgroundColor(platform::UIColor(26.0 / 255, 26.0 / 255, 26.0 / 255, 1));
+    tcButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* page = self.get())
+            page->toggleTerms();
+    });
+    tcTextView = pageLabel(12, platform::UIColor::white());
+    videoColView = std::make_shared<platform::UIView>();
+    videoColView->setAccessibilityIdentifier("competitionDetail.videos");
+    leaderColView = std::make_shared<platform::UIView>();
+    leaderColView->setAccessibilityIdentifier("competitionDetail.leaderboard");
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
+             imageView, titleLabel, timeLabel, joinButton, descriptionTextView, tcButton, tcTextView,
+             videoColView, leaderColView})
+        scrollView->addSubview(part);
+    for (const auto& button : tabButtons)
+        scrollView->addSubview(button);
+    tabTapped(0);
+}
+
+void TalentComDetailViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc)
+        app->pillarVc->setPillarHidden(true);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(false, animated);
+    reloadGrid();
+    if (isFirst) {
+        const auto source = sourcePage.value_or(TalentComDetailPageSource::detailCompetition);
+        tabTapped(source == TalentComDetailPageSource::listCompetition ? 2
+                  : source == TalentComDetailPageSource::pushNotif     ? 1
+                                                                       : 0);
+        isFirst = false;
+    }
+}
+
+void TalentComDetailViewController::refreshData() {
+    if (presenter)
+        presenter->loadData();
+}
+
+void TalentComDetailViewController::tabTapped(int tag) {
+    for (std::size_t index = 0; index < tabButtons.size(); ++index)
+        tabButtons[index]->setSelected(static_cast<int>(index) == tag);
+    if (tag < 0 || tag > 2)
+        return;
+    selectedTab = tag;
+    layoutPage();
+}
+
+bool TalentComDetailViewController::termsOpen() const {
+    return termsOpen_;
+}
+
+void TalentComDetailViewController::toggleTerms() {
+    termsOpen_ = !termsOpen_;
+    layoutPage();
+}
+
+// Stacks the selected tab's content under the header.
+void TalentComDetailViewController::layoutPage() {
+    const double width = view()->bounds().size.width;
+    double y = kHeaderHeight + 8;
+    const bool detailTab = selectedTab == 0;
+    for (const auto& part : {descriptionTextView, tcTextView})
+        part->setHidden(!detailTab);
+    tcButton->setHidden(!detailTab);
+    videoColView->setHidden(selectedTab != 1);
+    leaderColView->setHidden(selectedTab != 2);
+    if (detailTab) {
+        descriptionTextView->setFrame(
+            {12, y, width - 24, descriptionTextView->sizeThatFits({width - 24, 10000}).height});
+        y += descriptionTextView->frame().size.height + 8;
+        tcButton->setFrame({0, y, width, 32});
+        y += 40;
+        const double tcHeight = termsOpen_ ? tcTextView->sizeThatFits({width - 24, 10000}).height : 0;
+        tcTextView->setFrame({12, y, width - 24, tcHeight});
+        y += tcHeight;
+    } else if (selectedTab == 1) {
+        videoColView->setFrame({0, y, width, videoColView->frame().size.height});
+        y += videoColView->frame().size.height;
+    } else {
+        leaderColView->setFrame({0, y, width, kLeaderRowHeight * static_cast<double>(contestants.size())});
+        y += leaderColView->frame().size.height;
+    }
+    scrollView->setContentSize({width, y + 20});
+}
+
+std::vector<std::string> TalentComDetailViewController::gridTexts() const {
+    if (errorMessage)
+        return {"Ooops, something went wrong", *errorMessage};
+    if (listVideo.empty())
+        return {"No Videos", ""};
+    std::vector<std::string> titles;
+    for (const auto& video : listVideo)
+        titles.push_back(video.pin && video.pin->isPinned ? "[pinned] " + video.title : video.title);
+    return titles;
+}
+
+void TalentComDetailViewController::reloadGrid() {
+    if (!videoColView)
+        return;
+    for (const auto& part : std::vector(videoColView->subviews()))
+        part->removeFromSuperview();
+    const double width = view()->bounds().size.width;
+    double y = 0;
+    const auto texts = gridTexts();
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        auto cell = pageLabel(13, row == 0 || errorMessage || !listVideo.empty() ? platform::UIColor::white()
+                                                                                 : greyText());
+        cell->setAccessibilityIdentifier("competitionDetail.video." + std::to_string(row));
+        cell->setText(texts[row]);
+        cell->setFrame({15, y, width - 30, kCellHeight});
+        videoColView->addSubview(cell);
+        y += kCellHeight;
+    }
+    videoColView->setFrame({0, videoColView->frame().origin.y, width, y + 15});
+    layoutPage();
+}
+
+void TalentComDetailViewController::didPullPastEnd(double pull) {
+    if (pull < kLoadMorePull || isRequestLoadMore || listVideo.empty() || currentPage >= totalPage)
+        return;
+    isRequestLoadMore = true;
+    if (presenter && competition)
+        presenter->loadMoreVideos(currentPage + 1);
+}
+
+void TalentComDetailViewController::showLoading(bool isLoading) {
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    platform::RunLoop::main().async([self, isLoading] {
+        auto* page = self.get();
+        if (!page || !page->scrollView)
+            return;
+        page->scrollView->setHidden(isLoading);
+        if (isLoading)
+            page->activityView->startAnimating();
+        else
+            page->activityView->stopAnimating();
+    });
+}
+
+void TalentComDetailViewController::showError(const std::string& message) {
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    platform::RunLoop::main().async([self, message] {
+        auto* page = self.get();
+        if (!page || message.empty())
+            return;
+        page->errorMessage = message;
+        page->reloadGrid();
+    });
+}
+
+void TalentComDetailViewController::showLoadMoreLoading(bool isLoading) {
+    isRequestLoadMore = isLoading;
+    if (isLoading)
+        activityView->startAnimating();
+    else
+        activityView->stopAnimating();
+}
+
+void TalentComDetailViewController::showLoadMoreError(const std::string& message) {
+    std::printf("message load more %s\n", message.c_str());
+}
+
+void TalentComDetailViewController::showDetail(const TalentComDetailEntityModel& detail) {
+    const double width = view()->bounds().size.width;
+    comID = detail.id;
+    tabButtons[2]->setHidden(!detail.isLeaderboard);
+    titleLabel->setText(detail.title);
+    kits::imagecache::setImage(*imageView, detail.thumbnail,
+                               platform::UIImage::named("placeholder_landscape"));
+    timeLabel->setText(detailDateText(detail.startDate) + " - " + detailDateText(detail.endDate));
+    descriptionTextView->setText(
+        htmlToString(htmlPage(descriptionTextView->frame().size.width, detail.description)));
+    tcTextView->setText(htmlToString(htmlPage(tcTextView->frame().size.width, detail.tc)));
+    joinButton->setHidden(hasEnded(detail.endDate) || comType == "COMING SOON");
+    (void)width;
+    layoutPage();
+}
+
+// A list answer that is not a 200 empties the list: 404 says "No Videos", another code shows its
+// message in the error cell, no status an empty one.
+void TalentComDetailViewController::resetVideos(const std::optional<StatusModel>& status) {
+    if (!status)
+        errorMessage = "";
+    else if (status->code == 404)
+        errorMessage.reset();
+    else
+        errorMessage = status->messageClient;
+    listVideo.clear();
+}
+
+void TalentComDetailViewController::showPinnedVideos(PinnedVideoTalentEntity answer) {
+    if (answer.status && answer.status->code == 200) {
+        errorMessage.reset();
+        listVideo = answer.data.value_or(std::vector<VideoTalentEntityModel>{});
+    } else {
+        resetVideos(answer.status);
+    }
+    reloadGrid();
+    if (presenter && competition)
+        presenter->loadFirstVideos();
+}
+
+void TalentComDetailViewController::showVideos(VideoTalentEntity answer) {
+    if (!answer.status || answer.status->code != 200) {
+        resetVideos(answer.status);
+        currentPage = 1;
+        perPage = 0;
+        totalPage = 0;
+        reloadGrid();
+        return;
+    }
+    errorMessage.reset();
+    if (!competition)
+        listVideo.clear(); // a page built from an id has no pinned videos: a refresh replaces the list
+    for (auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{}))
+        listVideo.push_back(std::move(video));
+    const auto* paging = answer.meta ? &answer.meta->pagination : nullptr;
+    currentPage = paging ? paging->currentPage : 1;
+    perPage = paging ? paging->perPage : 0;
+    totalPage = paging ? paging->totalPage : 0;
+    isRequestLoadMore = true;
+    reloadGrid();
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    platform::RunLoop::main().asyncAfter(0.5, [self] {
+        if (auto* page = self.get())
+            page->isRequestLoadMore = false;
+    });
+}
+
+void TalentComDetailViewController::appendVideos(VideoTalentEntity answer) {
+    if (!answer.status || answer.status->code != 200) {
+        reloadGrid();
+        return;
+    }
+    errorMessage.reset();
+    for (auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{}))
+        listVideo.push_back(std::move(video));
+    const auto* paging = answer.meta ? &answer.meta->pagination : nullptr;
+    currentPage = paging ? paging->currentPage : 1;
+    perPage = paging ? paging->perPage : 0;
+    totalPage = paging ? paging->totalPage : 0;
+    reloadGrid();
+}
+
+void TalentComDetailViewController::showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) {
+    contestants = rows;
+    for (const auto& part : std::vector(leaderColView->subviews()))
+        part->removeFromSuperview();
+    const double width = view()->bounds().size.width;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        auto line = pageLabel(14, platform::UIColor::white());
+        line->setAccessibilityIdentifier("competitionDetail.leader." + std::to_string(row));
+        line->setBackgroundColor(greyText());
+        line->setText(rows[row].rankText() + "  " + rows[row].contestant.name.value_or("") + "  " +
+                      rows[row].voteText());
+        line->setFrame({0, kLeaderRowHeight * static_cast<double>(row), width, kLeaderRowHeight - 2});
+        leaderColView->addSubview(line);
+    }
+    layoutPage();
+}
+
+void TalentComDetailViewController::joinTapped() {
+    if (!ProfileStore::isSignedIn()) {
+        showCustomDialog(*this, "\nto access this feature.");
+        return;
+    }
+    if (comID && presenter)
+        presenter->joinCompetition(*comID);
+}
+
+void TalentComDetailViewController::showJoinResult(std::int64_t code) {
+    if (code == 200) {
+        popupUpload = std::make_shared<PopupUpload>();
+        popupUpload->delegate = this;
+        popupUpload->show();
+        return;
+    }
+    showJoinRefusedAlert(*this, this);
+}
+
+void TalentComDetailViewController::didTapAction() {
+    dismiss(true);
+}
+
+void TalentComDetailViewController::didTapUploading() {
+    if (presenter && presenter->router)
+        presenter->router->presentGallery();
+}
+
+void TalentComDetailViewController::didPickNoVideo() {
+    orvo::showChooseVideoAlert(*this);
+}
+
+void TalentComDetailViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+    if (presenter && presenter->router)
+        presenter->router->presentPreview(fileURL.absoluteString(), duration);
+}
+
+void TalentComDetailViewController::didConfirmUpload(const platform::URL& fileURL, const std::string& title) {
+    dataPaths = fileURL;
+    if (comID && presenter)
+        presenter->postUploadData(*comID, title);
+}
+
+void TalentComDetailViewController::startUpload(CategoryTalentPostEntity answer) {
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    platform::RunLoop::main().async([self, answer = std::move(answer)] {
+        if (auto* page = self.get())
+            page->handOverUpload(answer);
+    });
+}
+
+// Only an accepted registration that names the new video uploads; otherwise the service's message
+// shows in the grid's error cell.
+void TalentComDetailViewController::handOverUpload(const CategoryTalentPostEntity& answer) {
+    const auto videoId = answer.acceptedVideoId();
+    if (!videoId || !dataPaths) {
+        errorMessage = answer.refusalMessage();
+        reloadGrid();
+        return;
+    }
+    platform::NotificationCenter::defaultCenter().post(
+        "uploadServer", platform::UserInfo{{"content", *dataPaths}, {"video_id", *videoId}});
 }
 
 } // namespace orvo

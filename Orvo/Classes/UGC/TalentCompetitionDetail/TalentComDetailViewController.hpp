@@ -1,24 +1,115 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
+#include "App/Upload/PopupUpload.hpp"
+#include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPageSource.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailProtocols.hpp"
+#include "Core/ShortVideo/UploadPathProtocols.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIScrollView.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
 class TalentComDetailPresenter;
 
-// A competition's detail page.
-class TalentComDetailViewController : public BaseViewController {
+// A competition's detail page: header (banner, title, dates, join), three tabs (detail with the
+// description and folding terms, the video grid with pinned videos first, the leaderboard), paging
+// on over-scroll and the join and upload road.
+class TalentComDetailViewController : public BaseViewController,
+                                      public TalentComDetailViewProtocol,
+                                      public PopupUploadProtocol,
+                                      public UploadGaleryProtocol,
+                                      public UploadPreviewProtocol,
+                                      public DarkAlertDelegate {
 public:
+    static constexpr double kLoadMorePull = 32;
+    static constexpr double kLeaderRowHeight = 62;
+
     TalentComDetailViewController();
 
     std::shared_ptr<TalentComDetailPresenter> presenter;
     std::optional<CompetitionTalentEntityModel> competition;
     std::optional<TalentComDetailPageSource> sourcePage;
+    // The competition's kind, as the list hands it over; "COMING SOON" hides the join button.
+    std::optional<std::string> comType;
+
+    bool isFirst = true;
+    std::optional<platform::URL> dataPaths;
+    std::optional<std::int64_t> comID;
+    std::int64_t currentPage = 1;
+    std::int64_t perPage = 0;
+    std::int64_t totalPage = 0;
+    bool isRequestLoadMore = false;
+    std::optional<std::string> errorMessage;
+    std::vector<VideoTalentEntityModel> listVideo;
+    std::vector<TalentLeaderEntityModel> contestants;
+    // Which tab shows: 0 detail, 1 videos, 2 leaderboard.
+    int selectedTab = 0;
+
+    std::shared_ptr<platform::UIScrollView> scrollView;
+    std::shared_ptr<platform::UIActivityIndicatorView> activityView;
+    std::shared_ptr<platform::UIImageView> imageView;
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UILabel> timeLabel;
+    std::shared_ptr<platform::UIButton> joinButton;
+    std::vector<std::shared_ptr<platform::UIButton>> tabButtons;
+    std::shared_ptr<platform::UILabel> descriptionTextView;
+    std::shared_ptr<platform::UIButton> tcButton;
+    std::shared_ptr<platform::UILabel> tcTextView;
+    std::shared_ptr<platform::UIView> videoColView;
+    std::shared_ptr<platform::UIView> leaderColView;
+    std::shared_ptr<PopupUpload> popupUpload;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void refreshData() override;
+
+    void tabTapped(int tag);
+    void toggleTerms();
+    bool termsOpen() const;
+    // The user let go `pull` points past the end of the page.
+    void didPullPastEnd(double pull);
+    void joinTapped();
+    // The grid's texts: the error cell's two lines, "No Videos", or the videos' titles.
+    std::vector<std::string> gridTexts() const;
+
+    void showLoading(bool isLoading) override;
+    void showError(const std::string& message) override;
+    void showLoadMoreLoading(bool isLoading) override;
+    void showLoadMoreError(const std::string& message) override;
+    void showDetail(const TalentComDetailEntityModel& detail) override;
+    void showPinnedVideos(PinnedVideoTalentEntity answer) override;
+    void showVideos(VideoTalentEntity answer) override;
+    void appendVideos(VideoTalentEntity answer) override;
+    void showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) override;
+    void showJoinResult(std::int64_t code) override;
+    void startUpload(CategoryTalentPostEntity answer) override;
+
+    void didTapUploading() override;
+    void didPickNoVideo() override;
+    void didPickVideo(const platform::URL& fileURL, platform::CMTime duration) override;
+    void didConfirmUpload(const platform::URL& fileURL, const std::string& title) override;
+    void didTapAction() override;
+
+private:
+    void buildPage();
+    void reloadGrid();
+    void layoutPage();
+    void resetVideos(const std::optional<StatusModel>& status);
+    void handOverUpload(const CategoryTalentPostEntity& answer);
+    bool termsOpen_ = true;
 };
 
 } // namespace orvo

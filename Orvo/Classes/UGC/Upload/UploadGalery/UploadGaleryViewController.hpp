@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ShortVideo/UploadPathProtocols.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -14,6 +15,8 @@ public:
     UploadGaleryViewController();
 
     std::shared_ptr<UploadGaleryPresenter> presenter;
+    // The screen that asked for a video.
+    platform::WeakRef<UploadGaleryProtocol> delegate;
 };
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ShortVideo/UploadPathProtocols.hpp"
 #include "platform/media/CMTime.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -19,6 +20,8 @@ public:
     std::shared_ptr<UploadPreviewPresenter> presenter;
     std::optional<std::string> urlVideo;
     std::optional<platform::CMTime> duration;
+    // The screen that asked for the preview.
+    platform::WeakRef<UploadPreviewProtocol> delegate;
 };
 
 } // namespace orvo

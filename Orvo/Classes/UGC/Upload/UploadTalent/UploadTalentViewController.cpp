@@ -1,13 +1,50 @@
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentPresenter.hpp"
+#include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
+#include "platform/device/PHPhotoLibrary.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo {
 
 UploadTalentViewController::UploadTalentViewController()
     : platform::UIViewController("UploadTalentViewController") {
     registerTitledScreenNib(nibName(), "Upload");
+}
+
+void UploadTalentViewController::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    platform::PHPhotoLibrary::requestAuthorization([](platform::PHAuthorizationStatus) {});
+    if (presenter && presenter->router)
+        presenter->router->embedCategoryTalent();
+}
+
+void UploadTalentViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc)
+        app->pillarVc->setPillarHidden(true);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+void UploadTalentViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true, animated);
+}
+
+void UploadTalentViewController::uploadVideo(int tabIndex, const platform::URL& fileURL,
+                                             std::int64_t videoId) {
+    if (auto* tabs = delegate.get())
+        tabs->uploadVideo(tabIndex, fileURL, videoId);
+}
+
+void UploadTalentViewController::showHomeAlert(const std::string& message) {
+    if (auto* tabs = delegate.get())
+        tabs->showHomeAlert(message);
 }
 
 } // namespace orvo

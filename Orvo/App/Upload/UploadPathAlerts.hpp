@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/CustomView/DarkAlertViewController.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+namespace orvo {
+
+// The dark alert of a join the service refused, over the full screen of `screen`; its button
+// reaches `delegate`.
+void showJoinRefusedAlert(platform::UIViewController& screen, DarkAlertDelegate* delegate);
+
+// "Upload Video" / "Choose your video" with one "OK": the gallery gave no usable video.
+void showChooseVideoAlert(platform::UIViewController& screen);
+
+} // namespace orvo

@@ -1,0 +1,309 @@
+// A competition's detail page: what it asks for when built from a list's record or from an id, what
+// each answer shows, paging, and the join and upload road from the page.
+#include "../shortvideo/ShortVideoFixtures.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/DarkAlertViewController.hpp"
+#include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
+#include "CompetitionPaths.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::RecordedRequest;
+using demo_service::Response;
+using testing::shortVideoBody;
+
+constexpr const char* kDetail = "/ugc-vote/api/v1/competition/detail/7";
+constexpr const char* kPinned = "/ugc-vote/api/v1/competition/7/videos-pin";
+constexpr const char* kVideos = "/ugc-vote/api/v1/competition/7/videos";
+constexpr const char* kLeaderboard = "/ugc-vote/api/v1/competition/leaderboard";
+
+// The shipped page of videos with its paging set.
+std::string videosPage(int page, int totalPage) {
+    auto body = boost::json::parse(shortVideoBody("videos-page.json")).as_object();
+    auto& pagination = body["meta"].as_object()["pagination"].as_object();
+    pagination["current_page"] = page;
+    pagination["total_page"] = totalPage;
+    return boost::json::serialize(body);
+}
+
+CompetitionTalentEntityModel danceOff() {
+    CompetitionTalentEntityModel competition;
+    competition.id = 7;
+    competition.title = "Dance Off";
+    competition.type = "video";
+    competition.leaderboard = true;
+    competition.join = true;
+    return competition;
+}
+
+class TalentComDetailTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        support::AppServiceFixture::SetUp();
+        registerDialogNibs();
+        demo().addRoute("GET", kDetail, Response::jsonText(shortVideoBody("competition-detail.json")));
+        demo().addRoute("GET", kPinned, Response::statusBlock(200, 404, "Not found", ""));
+        demo().addRoute("GET", kVideos, [](const RecordedRequest& request) {
+            return Response::jsonText(videosPage(std::stoi(request.queryValue("page").value_or("1")), 3));
+        });
+        demo().addRoute("GET", kLeaderboard,
+                        Response::jsonText(shortVideoBody("competition-leaderboard.json")));
+    }
+
+    void signIn() {
+        Defaults::set(DefaultsKeys::token, std::string("session-token"));
+        Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
+        ProfileModel profile;
+        profile.data = DataProfileModel{};
+        profile.data->id = 77;
+        ProfileStore::write(profile);
+    }
+
+    std::vector<RecordedRequest> requestsTo(const std::string& path) {
+        std::vector<RecordedRequest> found;
+        for (auto& request : demo().requests()) {
+            if (request.path == path)
+                found.push_back(request);
+        }
+        return found;
+    }
+    std::vector<std::string> pageRequests() {
+        std::vector<std::string> sent;
+        for (auto& request : demo().requests()) {
+            if (request.path.rfind("/ugc-vote/", 0) == 0)
+                sent.push_back(request.path + (request.query.empty() ? "" : "?" + request.query));
+        }
+        return sent;
+    }
+
+    void show(std::shared_ptr<TalentComDetailViewController> detail) {
+        page = std::move(detail);
+        navigation = std::make_shared<platform::UINavigationController>(page);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+    }
+    // Runs until `count` requests of the page went out and their answers (and what they ask next) landed.
+    void settle(std::size_t count) {
+        ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() >= count; }, 10))
+            << pageRequests().size();
+        settleAnswers(0.2);
+        loop().advance(0.6);
+        settleAnswers(0.1);
+    }
+
+    std::shared_ptr<TalentComDetailViewController> page;
+    std::shared_ptr<platform::UINavigationController> navigation;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+TEST_F(TalentComDetailTest, ARecordAsksForDetailPinnedAndLeaderboardThenThePageBehindThePins) {
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
+    settle(4);
+    const auto sent = pageRequests();
+    ASSERT_EQ(sent.size(), 4u);
+    // The first three go out together and the page follows the pins: they may reach the service
+    // in any order.
+    std::vector<std::string> all = sent;
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{kPinned, std::string(kVideos) + "?length=100&page=1", kDetail,
+                                             std::string(kLeaderboard) + "?competition_id=7"}));
+    EXPECT_EQ(requestsTo(kVideos).at(0).queryValue("page"), "1");
+    EXPECT_EQ(requestsTo(kVideos).at(0).queryValue("length"), "100");
+    EXPECT_EQ(page->titleLabel->text(), "Dance Off");
+    EXPECT_EQ(page->timeLabel->text(), "01 Nov 2026 - 31 Jan 2027");
+    EXPECT_EQ(page->comID, 7);
+    EXPECT_EQ(page->contestants.size(), 3u);
+    EXPECT_FALSE(page->errorMessage);
+    EXPECT_EQ(page->listVideo.size(), 4u);
+    EXPECT_FALSE(page->scrollView->isHidden());
+    EXPECT_FALSE(page->activityView->isAnimating());
+    EXPECT_EQ(page->selectedTab, 0);
+}
+
+TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDetailHasOne) {
+    auto detail = ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7);
+    detail->sourcePage = TalentComDetailPageSource::listCompetition;
+    show(detail);
+    settle(4);
+    const auto sent = pageRequests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(requestsTo(kDetail).size(), 1u);
+    EXPECT_EQ(requestsTo(kVideos).at(0).queryValue("page"), "0");
+    EXPECT_EQ(requestsTo(kLeaderboard).size(), 2u);
+    EXPECT_TRUE(requestsTo(kPinned).empty());
+    EXPECT_EQ(page->selectedTab, 2);
+
+    // A refresh of a page built from an id replaces its list rather than doubling it.
+    page->refreshData();
+    settle(8);
+    EXPECT_EQ(page->listVideo.size(), 4u);
+}
+
+TEST_F(TalentComDetailTest, WhatTheListAnswersShow) {
+    struct Case {
+        std::string name;
+        Response pinned;
+        Response videos;
+        std::vector<std::string> grid;
+    };
+    const auto page404 = Response::jsonText(shortVideoBody("videos-not-found.json"), 404);
+    const std::vector<Case> cases = {
+        {"pinned 404, page 404",
+         Response::statusBlock(404, 404, "Not found", ""),
+         page404,
+         {"No Videos", ""}},
+        {"a 500 page",
+         Response::statusBlock(200, 404, "", ""),
+         Response::statusBlock(500, 500, "Server busy", ""),
+         {"Ooops, something went wrong", "Server busy"}},
+        {"an undecodable page",
+         Response::statusBlock(200, 404, "", ""),
+         Response::text("<html/>", 502, "text/html"),
+         {"Ooops, something went wrong", "Internal Error"}},
+        {"an undecodable pinned answer",
+         Response::text("<html/>", 502, "text/html"),
+         page404,
+         {"Ooops, something went wrong", "Internal Error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRequests();
+        demo().addRoute("GET", kPinned, c.pinned);
+        demo().addRoute("GET", kVideos, c.videos);
+        show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
+        settle(3);
+        EXPECT_EQ(page->gridTexts(), c.grid);
+        EXPECT_FALSE(page->activityView->isAnimating());
+        EXPECT_FALSE(page->scrollView->isHidden());
+    }
+}
+
+TEST_F(TalentComDetailTest, ADetailWithoutTermsStillEndsTheLoading) {
+    auto body = boost::json::parse(shortVideoBody("competition-detail.json")).as_object();
+    body["data"].as_object().erase("terms_condition");
+    demo().addRoute("GET", kDetail, Response::jsonText(boost::json::serialize(body)));
+    demo().addRoute("GET", kLeaderboard, Response::jsonText(R"({"data":[{"rank":1}]})"));
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
+    settle(3);
+    EXPECT_FALSE(page->scrollView->isHidden());
+    EXPECT_EQ(page->titleLabel->text(), "");
+    EXPECT_FALSE(page->comID);
+    EXPECT_TRUE(page->contestants.empty()) << "an undecodable leaderboard is dropped";
+}
+
+TEST_F(TalentComDetailTest, FurtherPagesFollowAPullOfThirtyTwoPoints) {
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
+    settle(4);
+    ASSERT_EQ(page->currentPage, 1);
+    ASSERT_EQ(page->totalPage, 3);
+    page->didPullPastEnd(31);
+    page->didPullPastEnd(32);
+    page->didPullPastEnd(40); // one page at a time
+    settle(5);
+    const auto pages = requestsTo(kVideos);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].queryValue("page"), "2");
+    EXPECT_EQ(pages[1].queryValue("length"), "100");
+    EXPECT_EQ(page->listVideo.size(), 8u);
+    EXPECT_EQ(page->currentPage, 2);
+    EXPECT_FALSE(page->isRequestLoadMore);
+}
+
+TEST_F(TalentComDetailTest, JoiningAndUploadingFromThePage) {
+    struct Case {
+        std::string name;
+        Response join;
+        Response uploadData;
+        std::optional<std::int64_t> videoId;
+    };
+    const std::vector<Case> cases = {
+        {"accepted and registered", Response::jsonText(shortVideoBody("competition-join-accepted.json")),
+         Response::jsonText(shortVideoBody("upload-data.json")), 4321},
+        {"registration refused with null data",
+         Response::jsonText(shortVideoBody("competition-join-accepted.json")),
+         Response::jsonText(shortVideoBody("upload-data-failed.json"), 500), std::nullopt},
+    };
+    signIn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRequests();
+        demo().addRoute("POST", testing::kJoinPath, c.join);
+        demo().addRoute("POST", testing::kUploadDataPath, c.uploadData);
+        show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
+        settle(4);
+        std::vector<platform::UserInfo> announced;
+        auto observer = platform::NotificationCenter::defaultCenter().addObserver(
+            "uploadServer", [&](const platform::Notification& note) { announced.push_back(*note.userInfo); });
+        page->joinButton->sendActions(platform::touchUpInside);
+        settle(5);
+        ASSERT_EQ(requestsTo(testing::kJoinPath).size(), 1u);
+        EXPECT_EQ(boost::json::parse(requestsTo(testing::kJoinPath)[0].body),
+                  boost::json::parse(R"({"competition_id":7})"));
+        ASSERT_TRUE(page->popupUpload);
+        const auto file = *platform::URL::parse("file:///tmp/clip.mov");
+        page->didConfirmUpload(file, "My dance");
+        settle(6);
+        EXPECT_EQ(boost::json::parse(requestsTo(testing::kUploadDataPath).at(0).body),
+                  boost::json::parse(R"({"competition_id":7,"video_title":"My dance"})"));
+        if (c.videoId) {
+            ASSERT_EQ(announced.size(), 1u);
+            EXPECT_EQ(announced[0].integer("video_id"), *c.videoId);
+            EXPECT_EQ(announced[0].get<platform::URL>("content")->absoluteString(), "file:///tmp/clip.mov");
+        } else {
+            EXPECT_TRUE(announced.empty());
+            EXPECT_EQ(page->gridTexts(), (std::vector<std::string>{"Ooops, something went wrong",
+                                                                   "Upload is closed for this competition"}));
+        }
+        observer.remove();
+        page->popupUpload->closeUploadingTapped();
+    }
+}
+
+TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePrompt) {
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
+    settle(4);
+    page->joinTapped();
+    settleAnswers(0.1);
+    EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
+    bool prompt = false;
+    for (const auto& child : page->children())
+        prompt = prompt || child->nibName() == "CustomDialogViewController";
+    EXPECT_TRUE(prompt);
+
+    signIn();
+    demo().addRoute("POST", testing::kJoinPath,
+                    Response::jsonText(shortVideoBody("competition-join-refused.json"), 403));
+    page->joinTapped();
+    settle(5);
+    auto alert = std::dynamic_pointer_cast<DarkAlertViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->titleText, "Sorry, Only selected user \nthat we have announced can join");
+}
+
+} // namespace
+} // namespace orvo
