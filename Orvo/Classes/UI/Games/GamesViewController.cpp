@@ -253,11 +253,10 @@ void GamesViewController::decidePolicyForNavigationAction(platform::WKWebView&,
 
 // The older sign-in screen, reporting back to this page; nothing is pushed without a stack.
 void GamesViewController::pushLegacySignIn() {
-    auto* navigation = navigationController();
-    if (!navigation) {
+    if (!navigationController()) {
         return;
     }
-    navigation->pushViewController(ModuleBuilder::createLoginModule(this), true);
+    ModuleBuilder::openLoginModule(*this, this);
 }
 
 // The site learns of the new sign-in on the page's next appearance.
