@@ -274,7 +274,7 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
                   row.openedOutside);
         EXPECT_EQ(navigation->viewControllers().size() > stackBefore, row.signIn);
         if (row.signIn) {
-            auto login = std::dynamic_pointer_cast<LoginViewController>(navigation->topViewController());
+            auto* login = dynamic_cast<LoginViewController*>(navigation->topViewController());
             ASSERT_TRUE(login);
             EXPECT_TRUE(login->isNeedDelegate);
             EXPECT_EQ(login->delegate.get(), page.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/PannableViewController.hpp"
 #include "Classes/UI/Account/Login/LoginSuccessDelegate.hpp"

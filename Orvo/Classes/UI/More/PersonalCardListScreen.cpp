@@ -1,8 +1,7 @@
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
+
 #include "Extension/ColorController.hpp"
-
 #include "platform/uikit/UIColor.hpp"
-
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageView.hpp"

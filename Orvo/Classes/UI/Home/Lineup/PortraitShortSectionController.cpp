@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/PortraitShortSectionController.hpp"
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"

@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"

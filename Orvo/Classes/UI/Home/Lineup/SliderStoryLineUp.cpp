@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStoryLineUp.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 #include "Classes/UI/Home/Lineup/SliderStoryLineUpCell.hpp"
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"

@@ -1,5 +1,4 @@
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
-#include "Extension/ColorController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
@@ -12,6 +11,7 @@
 #include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
+#include "Extension/ColorController.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"
