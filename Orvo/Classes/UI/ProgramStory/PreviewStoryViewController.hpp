@@ -6,6 +6,7 @@
 #include "Classes/UI/ProgramStory/StoryPresenter.hpp"
 #include "Classes/UI/ProgramStory/StoryView.hpp"
 #include "platform/media/AVPlayer.hpp"
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
