@@ -60,6 +60,17 @@ protected:
         return query;
     }
 
+    // Whether any request to `path` carried `query` (requests sent together may arrive in any
+    // order, so the last one is not always the one sent last).
+    bool askedWith(const std::string& path, const std::string& query) {
+        for (const auto& request : demo().requests()) {
+            if (request.path == path && request.query == query) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;
 };

@@ -76,8 +76,8 @@ TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
     photoTab->sendActions(platform::touchUpInside);
     loop().advance(0.2);
     // The page's own first request as it loads (page 0), then the keyword's first page.
-    ASSERT_TRUE(loop().runUntil(
-        [&] { return lastQueryTo("/api/v1/search/photo") == "page=1&length=10&q=harbour"; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return askedWith("/api/v1/search/photo", "page=1&length=10&q=harbour"); }, 10));
     EXPECT_EQ(search->currentPageIndex, 4u);
     const auto names = events();
     EXPECT_EQ(names,
