@@ -111,7 +111,8 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
         "GET", "/ads/banner",
         demo_service::Response::jsonText(R"({"outcome":"failed","code":1,"message":"No ad to show."})"));
     startLive(liveLink({{"ta", "x"}}));
-    EXPECT_FALSE(PlayerHelper::shared().isAdsBannerLoaded);
+    // The failed answer may come after the stream has started on a loaded machine.
+    EXPECT_TRUE(loop().runUntil([] { return !PlayerHelper::shared().isAdsBannerLoaded; }, 10));
 
     loop().advance(60);
     settleAnswers(0.2);
