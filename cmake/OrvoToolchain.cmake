@@ -51,6 +51,19 @@ if(orvo_linker)
   add_link_options(-fuse-ld=${orvo_linker})
 endif()
 
+# The modules and the app as shared libraries (on in the CI build): the 50-odd test programs then
+# link against them instead of each copying the whole app in, which made links a fifth of the
+# build. Each library is still linked once; only our own libraries change, so the layers and the
+# objects they hold are the same either way. Off by default: the shipped programs load nothing of
+# ours at start.
+option(ORVO_SHARED_LIBS "Build the module libraries and the app library as shared libraries" OFF)
+if(ORVO_SHARED_LIBS)
+  set(ORVO_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+  set(ORVO_LIBRARY_TYPE STATIC)
+endif()
+
 add_library(orvo_warnings INTERFACE)
 target_compile_options(orvo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(ORVO_WERROR)

@@ -36,7 +36,7 @@ if [ -s "$units" ]; then
     {
       out = $4; sub("^" build, "", out)
       if ($3 == "link") part = "link"
-      else if (out ~ /orvo_app\.dir\/(generated|Unity)\//) part = "compile: generated GraphQL"
+      else if (out ~ /orvo_app\.dir\/(generated\/|Unity\/unity_graphql_)/) part = "compile: generated GraphQL"
       else if (out ~ /orvo_app\.dir\//) part = "compile: app"
       else if (out ~ /^platform\//) part = "compile: platform"
       else if (out ~ /^kits\//) part = "compile: kits"
