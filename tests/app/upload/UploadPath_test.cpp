@@ -158,6 +158,14 @@ TEST_F(UploadPathTest, TheGalleryListsVideosNewestFirstWithTheirLengths) {
     EXPECT_EQ(shown[2]->frame().origin.x > shown[1]->frame().origin.x, true); // three a row
 }
 
+TEST_F(UploadPathTest, AGalleryOpenedBeforeAnyoneAskedAsksForTheLibrary) {
+    useLibrary({{"clip.mp4", 75, 1}});
+    platform::PHPhotoLibrary::setAuthorizationStatus(platform::PHAuthorizationStatus::notDetermined);
+    auto gallery = openGallery();
+    EXPECT_EQ(platform::PHPhotoLibrary::authorizationStatus(), platform::PHAuthorizationStatus::authorized);
+    EXPECT_EQ(gallery->fetchResult.count(), 1u);
+}
+
 TEST_F(UploadPathTest, ALengthLandsOnlyOnACellStillShowingItsVideo) {
     useLibrary({{"five.mp4", 5, 1}});
     auto gallery = openGallery();

@@ -6,6 +6,7 @@
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryPresenter.hpp"
 #include "Extension/Extension+PHAsset.hpp"
 #include "Extension/Extension+UIImageView.hpp"
+#include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -81,6 +82,16 @@ void UploadGaleryViewController::loadGaleryAssets() {
     fetchResult = platform::PHAsset::fetchAssets(options);
     if (galeryCollectionView)
         galeryCollectionView->reloadData();
+    // Opened before anyone asked for the library (the upload tab asks as it loads): ask now, and
+    // list the videos once the answer is in.
+    if (platform::PHPhotoLibrary::authorizationStatus() == platform::PHAuthorizationStatus::notDetermined) {
+        platform::WeakRef<UploadGaleryViewController> self = this;
+        platform::PHPhotoLibrary::requestAuthorization([self](platform::PHAuthorizationStatus status) {
+            auto* screen = self.get();
+            if (screen && status != platform::PHAuthorizationStatus::notDetermined)
+                screen->loadGaleryAssets();
+        });
+    }
 }
 
 void UploadGaleryViewController::closeGaleryButton() {

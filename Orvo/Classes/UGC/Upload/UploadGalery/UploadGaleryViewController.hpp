@@ -37,7 +37,8 @@ public:
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
 
-    // Lists the library's videos, newest first, and reloads the grid.
+    // Lists the library's videos, newest first, and reloads the grid; asks for the library first
+    // when nobody has yet.
     void loadGaleryAssets();
     void closeGaleryButton();
 
