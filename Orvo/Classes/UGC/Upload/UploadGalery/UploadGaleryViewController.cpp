@@ -25,7 +25,7 @@ constexpr double kCloseSize = 44;
 // "mm:ss" of whole seconds (the fraction cut off); the minutes are not capped at an hour.
 std::string durationText(platform::CMTime duration) {
     const auto seconds = static_cast<long long>(duration.seconds());
-    char text[32];
+    char text[48]; // room for any two 64-bit numbers
     std::snprintf(text, sizeof text, "%02lli:%02lli", seconds / 60, seconds % 60);
     return text;
 }
