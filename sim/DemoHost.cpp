@@ -2,6 +2,8 @@
 
 #include "Settle.hpp"
 
+#include "demo_service/UploadForwarding.hpp"
+
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
@@ -42,6 +44,8 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
             return "the demo service did not start: " + *error;
         }
         ports = {service_->httpsPort(), service_->httpPort()};
+        if (options.uploadPort)
+            demo_service::forwardUploads(*service_, *options.uploadPort);
         caFile = service_->caFile();
     }
 

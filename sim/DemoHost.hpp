@@ -27,6 +27,8 @@ struct DemoOptions {
     // The HTTPS and HTTP ports of a demo service already running with the default state folder
     // (its certificate is there); a service of its own is started when absent.
     std::optional<std::pair<int, int>> servicePorts;
+    // A tus server on loopback that the started service passes the video uploads on to.
+    std::optional<int> uploadPort;
 };
 
 // Runs the app the way a phone would, against the demo service started on free loopback ports (or

@@ -8,7 +8,7 @@ namespace orvo::sim {
 const char* const usageText =
     "usage: orvo --gallery [--script FILE] [--screenshots DIR]\n"
     "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json] [--script FILE]\n"
-    "                   [--screenshots DIR] [--service-ports HTTPS,HTTP]\n"
+    "                   [--screenshots DIR] [--service-ports HTTPS,HTTP] [--upload-port PORT]\n"
     "       orvo --help\n"
     "\n"
     "  --gallery       show the interface kit's gallery\n"
@@ -24,6 +24,8 @@ const char* const usageText =
     "  --service-ports HTTPS,HTTP\n"
     "                  use the demo service already running on these loopback ports (started by\n"
     "                  orvo-demo-service with its default state folder) instead of starting one\n"
+    "  --upload-port PORT\n"
+    "                  pass the app's video uploads on to the tus server on this loopback port\n"
     "\n"
     "Answers go to standard output, the app's own lines and errors to standard error.\n"
     "Type help in the shell for its commands.\n";
@@ -59,12 +61,22 @@ std::optional<std::pair<int, int>> readServicePorts(const std::string& text) {
     return std::make_pair(ports[0], ports[1]);
 }
 
+std::optional<int> readPort(const std::string& text) {
+    int port = 0;
+    auto [next, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (ec != std::errc() || next != text.data() + text.size() || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
 std::optional<std::string> checkCombination(const Options& options) {
     if (options.gallery == options.demo)
         return options.gallery ? "--gallery and --demo exclude each other" : "nothing to run";
-    if (options.gallery &&
-        (options.dataDir || options.bundleId || options.launchPush || options.servicePorts))
-        return "--data-dir, --bundle-id, --launch-push and --service-ports go with --demo";
+    if (options.gallery && (options.dataDir || options.bundleId || options.launchPush ||
+                            options.servicePorts || options.uploadPort))
+        return "--data-dir, --bundle-id, --launch-push, --service-ports and --upload-port go with --demo";
+    if (options.uploadPort && options.servicePorts)
+        return "--upload-port needs the demo service the app starts (not --service-ports)";
     return std::nullopt;
 }
 
@@ -82,8 +94,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             options.gallery = true;
         } else if (argument == "--demo") {
             options.demo = true;
-        } else if (auto* slot = valueSlot(options, argument);
-                   slot || argument == "--screenshots" || argument == "--service-ports") {
+        } else if (auto* slot = valueSlot(options, argument); slot || argument == "--screenshots" ||
+                                                              argument == "--service-ports" ||
+                                                              argument == "--upload-port") {
             if (i + 1 >= argc) {
                 error = argument + " needs a value";
                 return std::nullopt;
@@ -92,6 +105,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 *slot = argv[++i];
             } else if (argument == "--screenshots") {
                 options.screenshotFolder = argv[++i];
+            } else if (argument == "--upload-port") {
+                if (!(options.uploadPort = readPort(argv[++i]))) {
+                    error = "--upload-port needs a port from 1 to 65535";
+                    return std::nullopt;
+                }
             } else if (!(options.servicePorts = readServicePorts(argv[++i]))) {
                 error = "--service-ports needs two ports: HTTPS,HTTP";
                 return std::nullopt;

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> launchPush;
     // The HTTPS and HTTP ports of a demo service already running, to use instead of starting one.
     std::optional<std::pair<int, int>> servicePorts;
+    // The loopback port of a tus server that takes the app's video uploads.
+    std::optional<int> uploadPort;
     std::filesystem::path screenshotFolder;
 };
 

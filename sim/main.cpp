@@ -76,6 +76,7 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
         demo.dataDir = *options.dataDir;
     demo.bundleIdentifier = options.bundleId;
     demo.servicePorts = options.servicePorts;
+    demo.uploadPort = options.uploadPort;
     // Scripts run on the virtual clock, so their waits take no real time.
     demo.virtualClock = options.script.has_value();
     if (options.launchPush) {

@@ -22,7 +22,9 @@ const ownDirectory = process.argv[3] === undefined;
 const directory = ownDirectory ? fs.mkdtempSync(path.join(os.tmpdir(), 'orvo-tus-')) : process.argv[3];
 fs.mkdirSync(directory, { recursive: true });
 
-const tus = new Server({ path: '/files', datastore: new FileStore({ directory }) });
+// Behind the demo service's HTTPS front the upload addresses must name that front: the server
+// takes the host and scheme it is told in X-Forwarded-Host and X-Forwarded-Proto.
+const tus = new Server({ path: '/files', datastore: new FileStore({ directory }), respectForwardedHeaders: true });
 // Beside the tus endpoint, PUT /sink stores its body in `directory`/sink.bin the same way, a plain
 // upload to compare the tus client's throughput with.
 function sink(req, res) {

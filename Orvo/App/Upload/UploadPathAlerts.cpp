@@ -20,7 +20,11 @@ void showJoinRefusedAlert(platform::UIViewController& screen, DarkAlertDelegate*
 }
 
 void showChooseVideoAlert(platform::UIViewController& screen) {
-    auto alert = platform::UIAlertController::make("Upload Video", "Choose your video");
+    showUploadVideoAlert(screen, "Choose your video");
+}
+
+void showUploadVideoAlert(platform::UIViewController& screen, const std::string& message) {
+    auto alert = platform::UIAlertController::make("Upload Video", message);
     alert->addAction(platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle));
     screen.present(std::move(alert), true);
 }

@@ -21,7 +21,14 @@ public:
     virtual ~UploadGaleryProtocol() = default;
     // No usable video was picked; the gallery has dismissed itself.
     virtual void didPickNoVideo() = 0;
-    virtual void didPickVideo(const platform::URL& fileURL, platform::CMTime duration) = 0;
+    virtual void didSelectGaleryVideo(const platform::URL& fileURL, platform::CMTime duration) = 0;
+};
+
+// The preview's answer to its end confirmation: stop and close without handing anything back.
+class PopupPreviewProtocol : public virtual platform::Object {
+public:
+    virtual ~PopupPreviewProtocol() = default;
+    virtual void endProcessPreviewUpload() = 0;
 };
 
 // The preview's confirmation: upload this file under this title.

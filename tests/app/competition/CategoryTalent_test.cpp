@@ -14,10 +14,12 @@
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,6 +171,30 @@ TEST_F(CategoryTalentTest, DraggingDownFromRestLeavesTheTabAndDragsStayInTheirRa
     EXPECT_EQ(sheet->view()->frame().origin.y, 47);
     EXPECT_FALSE(sheet->isGestureStopped);
     EXPECT_EQ(leaving, 1);
+}
+
+TEST_F(CategoryTalentTest, TheSheetsPanRecogniserDragsAndSettlesIt) {
+    openSheet();
+    std::shared_ptr<platform::UIPanGestureRecognizer> pan;
+    for (const auto& recogniser : sheet->view()->gestureRecognizers())
+        if (auto found = std::dynamic_pointer_cast<platform::UIPanGestureRecognizer>(recogniser))
+            pan = found;
+    ASSERT_TRUE(pan);
+    int leaving = 0;
+    auto observer = platform::NotificationCenter::defaultCenter().addObserver(
+        "lastIndexZAPSelected", [&](const platform::Notification&) { ++leaving; });
+    sheet->moveView(CategoryTalentViewController::State::full);
+    pan->simulate(platform::UIGestureRecognizer::State::began, {0, 10});
+    EXPECT_EQ(leaving, 1); // a fresh sheet dragged down leaves the tab
+    pan->simulate(platform::UIGestureRecognizer::State::changed, {0, 30});
+    EXPECT_EQ(sheet->view()->frame().origin.y, 77);
+    EXPECT_EQ(pan->translation(sheet->view().get()).y, 0); // used: starts afresh
+    pan->simulate(platform::UIGestureRecognizer::State::ended, {0, 10}, {0, 200});
+    loop().advance(1.1);
+    EXPECT_EQ(sheet->view()->frame().origin.y, platform::UIScreen::main().bounds().size.height - 300);
+    EXPECT_TRUE(sheet->isGestureStopped);
+    pan->simulate(platform::UIGestureRecognizer::State::began, {0, 5});
+    EXPECT_EQ(leaving, 2); // from rest, down leaves again
 }
 
 TEST_F(CategoryTalentTest, TheUploadTabHoldsOneSheetBelowItsViewAndPassesItsUploadsOn) {

@@ -390,7 +390,7 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
         navigation->dismiss(false);
 
         const auto file = *platform::URL::parse("file:///tmp/clip.mov");
-        screen->didPickVideo(file, platform::CMTime::makeWithSeconds(75));
+        screen->didSelectGaleryVideo(file, platform::CMTime::makeWithSeconds(75));
         auto preview = std::dynamic_pointer_cast<UploadPreviewViewController>(presented());
         ASSERT_TRUE(preview);
         EXPECT_EQ(preview->urlVideo, "file:///tmp/clip.mov");

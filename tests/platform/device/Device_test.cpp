@@ -98,10 +98,10 @@ TEST_F(DeviceTest, TheLibraryIsReadOnlyWithPermission) {
 
     PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus::authorized);
     auto videos = PHAsset::fetchAssets(videosNewestFirst);
-    ASSERT_EQ(videos.count(), 2u);
+    ASSERT_EQ(videos.count(), 4u);
     EXPECT_EQ(videos.objectAtIndex(0).localIdentifier, "clip-short.mp4");
     EXPECT_EQ(videos.objectAtIndex(1).localIdentifier, "clip-long.mp4");
-    EXPECT_EQ(PHAsset::fetchAssets({}).count(), 5u);
+    EXPECT_EQ(PHAsset::fetchAssets({}).count(), 7u);
 
     std::vector<AVURLAsset> files;
     PHImageManager::defaultManager().requestAVAsset(videos.objectAtIndex(1), {},

@@ -9,6 +9,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
@@ -43,6 +44,13 @@ void CategoryTalentViewController::viewDidLoad() {
         platform::CGRect{0, kRowsTop, root.bounds().size.width, root.bounds().size.height - kRowsTop});
     categoryTableView->setAccessibilityIdentifier("categorySheet.table");
     root.addSubview(categoryTableView);
+    auto pan = std::make_shared<platform::UIPanGestureRecognizer>();
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    pan->addAction([self](platform::UIGestureRecognizer& gesture) {
+        if (auto* sheet = self.get())
+            sheet->panGesture(static_cast<platform::UIPanGestureRecognizer&>(gesture));
+    });
+    root.addGestureRecognizer(pan);
     if (presenter) {
         updateLoadingState();
         if (presenter->interactor)
@@ -82,6 +90,15 @@ bool CategoryTalentViewController::panChanged(double translation) {
         return false;
     view()->setFrame({0, y, frame.size.width, frame.size.height});
     return true;
+}
+
+void CategoryTalentViewController::panGesture(platform::UIPanGestureRecognizer& gesture) {
+    const auto* sheetView = view().get();
+    // A used translation starts afresh, so the next callback moves the sheet by the new distance only.
+    if (panChanged(gesture.translation(sheetView).y))
+        gesture.setTranslation({0, 0}, sheetView);
+    if (gesture.state() == platform::UIGestureRecognizer::State::ended)
+        panEnded(gesture.velocity(sheetView).y);
 }
 
 void CategoryTalentViewController::panEnded(double velocity) {
@@ -168,7 +185,8 @@ void CategoryTalentViewController::didPickNoVideo() {
     std::printf("image\n");
 }
 
-void CategoryTalentViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+void CategoryTalentViewController::didSelectGaleryVideo(const platform::URL& fileURL,
+                                                        platform::CMTime duration) {
     if (presenter && presenter->router)
         presenter->router->openUploadPreview(fileURL.absoluteString(), duration);
 }

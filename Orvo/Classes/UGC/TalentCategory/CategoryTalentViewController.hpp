@@ -6,6 +6,7 @@
 #include "Core/ShortVideo/UploadPathProtocols.hpp"
 #include "Core/ShortVideo/UploadTalentProtocol.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
     void moveView(State state);
     // One pan callback with the vertical translation so far; returns whether the translation was used.
     bool panChanged(double translation);
+    // The sheet's pan recogniser: each callback drags, a release settles the sheet.
+    void panGesture(platform::UIPanGestureRecognizer& gesture);
     void panEnded(double velocity);
     void didSelectRow(std::size_t row);
 
@@ -65,7 +68,7 @@ public:
 
     void didTapUploading() override;
     void didPickNoVideo() override;
-    void didPickVideo(const platform::URL& fileURL, platform::CMTime duration) override;
+    void didSelectGaleryVideo(const platform::URL& fileURL, platform::CMTime duration) override;
     void didConfirmUpload(const platform::URL& fileURL, const std::string& title) override;
     void didTapAction() override;
 

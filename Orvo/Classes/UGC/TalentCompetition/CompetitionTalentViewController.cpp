@@ -233,7 +233,8 @@ void CompetitionTalentViewController::showChooseVideoAlert() {
     orvo::showChooseVideoAlert(*this);
 }
 
-void CompetitionTalentViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+void CompetitionTalentViewController::didSelectGaleryVideo(const platform::URL& fileURL,
+                                                           platform::CMTime duration) {
     if (presenter && presenter->router)
         presenter->router->openUploadPreview(fileURL.absoluteString(), duration);
 }

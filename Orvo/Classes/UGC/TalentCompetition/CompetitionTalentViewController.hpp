@@ -78,7 +78,7 @@ public:
     void headerTapped(ComListType type, bool isOpen) override;
     void didTapUploading() override;
     void didPickNoVideo() override;
-    void didPickVideo(const platform::URL& fileURL, platform::CMTime duration) override;
+    void didSelectGaleryVideo(const platform::URL& fileURL, platform::CMTime duration) override;
     void didConfirmUpload(const platform::URL& fileURL, const std::string& title) override;
     void didTapAction() override;
 

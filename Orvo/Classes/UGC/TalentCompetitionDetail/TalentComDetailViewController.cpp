@@ -444,7 +444,8 @@ void TalentComDetailViewController::didPickNoVideo() {
     orvo::showChooseVideoAlert(*this);
 }
 
-void TalentComDetailViewController::didPickVideo(const platform::URL& fileURL, platform::CMTime duration) {
+void TalentComDetailViewController::didSelectGaleryVideo(const platform::URL& fileURL,
+                                                         platform::CMTime duration) {
     if (presenter && presenter->router)
         presenter->router->presentPreview(fileURL.absoluteString(), duration);
 }

@@ -5,13 +5,22 @@
 
 namespace orvo {
 
+namespace {
+constexpr double kLabelInset = 12;
+} // namespace
+
 ProgressBarView::ProgressBarView(const platform::CGRect& frame) : UIView(frame) {
     auto content = std::make_shared<platform::UIView>(bounds());
     content->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    auto bar = std::make_shared<platform::UIView>();
+    // The inner bar fills the banner; the label lies over it, a little in from both sides.
+    auto bar = std::make_shared<platform::UIView>(content->bounds());
+    bar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     bar->setBackgroundColor(platform::UIColor::red());
-    auto label = std::make_shared<platform::UILabel>();
-    label->setFont(platform::UIFont::systemFont(12));
+    auto label = std::make_shared<platform::UILabel>(
+        platform::CGRect{kLabelInset, 0, frame.size.width - 2 * kLabelInset, frame.size.height});
+    label->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    label->setTextAlignment(platform::NSTextAlignment::center);
+    label->setFont(platform::UIFont::systemFont(13));
     label->setTextColor(platform::UIColor::white());
     label->setAccessibilityIdentifier("upload.label");
     content->addSubview(bar);
