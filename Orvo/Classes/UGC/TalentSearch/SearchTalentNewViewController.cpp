@@ -23,6 +23,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -73,6 +74,16 @@ std::string trimmedBlanks(const std::string& text) {
     if (first == std::string::npos)
         return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The stand-in artwork of the search field's icon, the judges badge and the avatar placeholder.
+void registerSearchImages() {
+    if (!platform::UIImage::named("searchIcon"))
+        platform::registerFilledNamedImage("searchIcon", {18, 18}, UIColor(0.592, 0.592, 0.592, 1));
+    if (!platform::UIImage::named("ic_judges"))
+        platform::registerFilledNamedImage("ic_judges", {18, 18}, UIColor(0.98, 0.75, 0.1, 1));
+    if (!platform::UIImage::named("svgProfileUser"))
+        platform::registerFilledNamedImage("svgProfileUser", {60, 60}, UIColor(0.36, 0.36, 0.36, 1));
 }
 
 std::vector<std::shared_ptr<platform::UIView>> makeSearchViews(platform::Object* owner) {
@@ -128,6 +139,7 @@ void SearchTalentNewViewController::viewDidLoad() {
 }
 
 void SearchTalentNewViewController::setupView() {
+    registerSearchImages();
     if (auto* field = searchField.get()) {
         field->layer()->setCornerRadius(18.5);
         field->setClipsToBounds(true);
@@ -207,6 +219,21 @@ void SearchTalentNewViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true, animated);
     reload();
+}
+
+void SearchTalentNewViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    auto* list = collectionView.get();
+    if (!list)
+        return;
+    // The list ends where the section's tab bar begins.
+    double bottom = view()->bounds().size.height;
+    if (auto* tabs = tabBarController(); tabs && !tabs->tabBar().isHidden())
+        bottom = std::min(bottom, tabs->tabBar().frame().origin.y);
+    const auto frame = list->frame();
+    if (frame.origin.y + frame.size.height > bottom)
+        list->setFrame(
+            {frame.origin.x, frame.origin.y, frame.size.width, std::max(0.0, bottom - frame.origin.y)});
 }
 
 void SearchTalentNewViewController::viewDidAppear(bool animated) {
