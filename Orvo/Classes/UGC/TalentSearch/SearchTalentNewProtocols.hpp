@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Classes/UGC/TalentOtherUsers/Model/OtherUsersTalentProfileEntity.hpp"
+#include "Classes/UGC/TalentSearch/Model/SearchHistoryEntry.hpp"
+#include "Classes/UGC/TalentSearch/Model/UserSearchTalentNewEntity.hpp"
+#include "Core/Network/Models/VideoTalentEntity.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+class SearchTalentNewInteractorOutputProtocol;
+
+// What the search screen shows of the module's answers. The presenter holds the screen weakly.
+class SearchTalentNewViewProtocol : public virtual platform::Object {
+public:
+    virtual ~SearchTalentNewViewProtocol() = default;
+
+    // The central indicator while a first page is on its way.
+    virtual void showSearchLoading(bool isLoading) = 0;
+    virtual void showVideoResult(VideoTalentEntity answer) = 0;
+    virtual void showMoreVideoResult(VideoTalentEntity answer) = 0;
+    virtual void showUserResult(UserSearchTalentNewEntity answer) = 0;
+    virtual void showMoreUserResult(UserSearchTalentNewEntity answer) = 0;
+    // The past searches, newest first.
+    virtual void showHistory(std::vector<SearchHistoryEntry> entries) = 0;
+    // A non-empty message replaces the list with the error notice; an empty one changes nothing.
+    virtual void showSearchFailure(const std::string& message) = 0;
+    // The answer to a follow (following true) or unfollow of the creator `userId`.
+    virtual void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
+                                  bool following) = 0;
+    // The full-screen overlay while a follow or unfollow is under way.
+    virtual void showFollowLoading(bool isLoading) = 0;
+    // A follow or unfollow that got no readable answer: an alert with the message.
+    virtual void showFollowFailure(const std::string& message) = 0;
+    // Set before a further page is asked, cleared when its answer or failure arrives.
+    virtual void setRequestLoadMore(bool isLoading) = 0;
+};
+
+// The requests and the history store the presenter asks of its interactor, which holds the
+// presenter weakly.
+class SearchTalentNewInteractorInputProtocol {
+public:
+    virtual ~SearchTalentNewInteractorInputProtocol() = default;
+
+    std::weak_ptr<SearchTalentNewInteractorOutputProtocol> output;
+
+    // GET /search/users and /search/videos with q, page and length as given.
+    virtual void searchUser(const std::string& query, std::int64_t page, std::int64_t length,
+                            bool isLoadMore) = 0;
+    virtual void searchVideo(const std::string& query, std::int64_t page, std::int64_t length,
+                             bool isLoadMore) = 0;
+    // Reads the stored history (reported newest first) or replaces it.
+    virtual void getHistory() = 0;
+    virtual void saveHistory(const std::vector<SearchHistoryEntry>& entries) = 0;
+    // POST /user/follow and /user/unfollow with "follow_to".
+    virtual void followUser(std::int64_t userId) = 0;
+    virtual void unfollowUser(std::int64_t userId) = 0;
+};
+
+// What the interactor reports. A first page ends the loading state before its result or failure;
+// a further page clears the load-more flag first.
+class SearchTalentNewInteractorOutputProtocol {
+public:
+    virtual ~SearchTalentNewInteractorOutputProtocol() = default;
+
+    virtual void showSearchLoading(bool isLoading) = 0;
+    virtual void finishLoadMore() = 0;
+    virtual void showUserResult(UserSearchTalentNewEntity answer) = 0;
+    virtual void showMoreUserResult(UserSearchTalentNewEntity answer) = 0;
+    virtual void showVideoResult(VideoTalentEntity answer) = 0;
+    virtual void showMoreVideoResult(VideoTalentEntity answer) = 0;
+    virtual void showHistory(std::vector<SearchHistoryEntry> entries) = 0;
+    virtual void showSearchFailure(const std::string& message) = 0;
+    virtual void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
+                                  bool following) = 0;
+    virtual void showFollowFailure(const std::string& message) = 0;
+};
+
+} // namespace orvo

@@ -1,0 +1,606 @@
+// The short-video search: its requests and answers through the interactor, and the screen's
+// states, history, paging, follow buttons and ways out.
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
+#include "Classes/UGC/TalentSearch/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentSearch/HeaderHistoryTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentSearch/HistoryTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentSearch/SearchHistory.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewInteractor.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
+#include "Classes/UGC/TalentSearch/UserTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "ShortVideoFixtures.hpp"
+
+#include "support/AppServiceFixture.hpp"
+
+#include "demo_service/Response.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+using demo_service::Fault;
+using demo_service::Response;
+using platform::IndexPath;
+using testing::shortVideoBody;
+
+constexpr const char* kSearchUsers = "/ugc-vote/api/v1/search/users";
+constexpr const char* kSearchVideos = "/ugc-vote/api/v1/search/videos";
+constexpr const char* kFollow = "/ugc-vote/api/v1/user/follow";
+constexpr const char* kUnfollow = "/ugc-vote/api/v1/user/unfollow";
+
+// What the interactor reported, in order.
+class SearchOutputRecorder : public SearchTalentNewInteractorOutputProtocol {
+public:
+    std::vector<std::string> reports;
+    std::optional<UserSearchTalentNewEntity> users;
+    std::optional<VideoTalentEntity> videos;
+    std::vector<std::vector<SearchHistoryEntry>> histories;
+
+    void showSearchLoading(bool on) override { reports.push_back(on ? "loading on" : "loading off"); }
+    void finishLoadMore() override { reports.push_back("more done"); }
+    void showUserResult(UserSearchTalentNewEntity answer) override {
+        users = std::move(answer);
+        reports.push_back("users");
+    }
+    void showMoreUserResult(UserSearchTalentNewEntity answer) override {
+        users = std::move(answer);
+        reports.push_back("more users");
+    }
+    void showVideoResult(VideoTalentEntity answer) override {
+        videos = std::move(answer);
+        reports.push_back("videos");
+    }
+    void showMoreVideoResult(VideoTalentEntity answer) override {
+        videos = std::move(answer);
+        reports.push_back("more videos");
+    }
+    void showHistory(std::vector<SearchHistoryEntry> entries) override {
+        histories.push_back(std::move(entries));
+        reports.push_back("history");
+    }
+    void showSearchFailure(const std::string& message) override { reports.push_back("failure: " + message); }
+    void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
+                          bool following) override {
+        reports.push_back("follow " + std::to_string(userId) + (following ? " on " : " off ") +
+                          std::to_string(answer.status ? answer.status->code : -1));
+    }
+    void showFollowFailure(const std::string& message) override {
+        reports.push_back("follow failure: " + message);
+    }
+};
+
+class SearchTalentNewTest : public support::AppServiceFixture {
+protected:
+    void SetUp() override {
+        support::AppServiceFixture::SetUp();
+        registerDialogNibs();
+    }
+
+    void signIn() {
+        Defaults::set(DefaultsKeys::token, std::string("session-token"));
+        Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
+        ProfileModel profile;
+        profile.data = DataProfileModel{};
+        profile.data->id = 77;
+        ProfileStore::write(profile);
+    }
+
+    std::vector<demo_service::RecordedRequest> searchRequests() {
+        std::vector<demo_service::RecordedRequest> own;
+        for (auto& request : demo().requests())
+            if (request.path.rfind("/ugc-vote/api/v1/", 0) == 0)
+                own.push_back(request);
+        return own;
+    }
+    bool waitForSearchRequests(std::size_t count) {
+        return loop().runUntil([&] { return searchRequests().size() >= count; }, 10);
+    }
+
+    std::vector<std::string> loggedEvents() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::AnalyticsService::shared().calls("logEvent"))
+            names.push_back(call.name);
+        return names;
+    }
+
+    // The interactor alone, reporting to a recorder.
+    std::shared_ptr<SearchOutputRecorder> recorder = std::make_shared<SearchOutputRecorder>();
+    SearchTalentNewInteractor interactor() {
+        SearchTalentNewInteractor made;
+        made.output = recorder;
+        return made;
+    }
+
+    // The search screen in a tab bar (tab 1, inside its navigation controller), on screen.
+    void openScreen() {
+        screen = ModuleBuilder::createSearchTalentNewModule();
+        navigation = std::make_shared<platform::UINavigationController>(screen);
+        tabs = std::make_shared<platform::UITabBarController>();
+        tabs->setViewControllers({std::make_shared<platform::UIViewController>(), navigation});
+        tabs->setSelectedIndex(1);
+        window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        screen->loadViewIfNeeded();
+    }
+
+    platform::UITextField& field() { return *screen->searchField.get(); }
+    platform::UICollectionView& list() { return *screen->collectionView.get(); }
+
+    // Types `text` and presses return; waits for the answer when a request goes out.
+    void searchFor(const std::string& text) {
+        const auto before = searchRequests().size();
+        field().setText(text);
+        screen->textFieldShouldReturn(field());
+        if (text.find_first_not_of(" \t") == std::string::npos)
+            return; // blanks only: nothing is sent
+        ASSERT_TRUE(waitForSearchRequests(before + 1));
+        settleAnswers(0.1);
+    }
+
+    // The cell the screen gives for that place; the fixture holds the last few so that a test can
+    // keep a reference to one.
+    std::shared_ptr<platform::UICollectionViewCell> cell(int section, int item) {
+        held.push_back(screen->cellForItem(list(), IndexPath::forItem(item, section)));
+        return held.back();
+    }
+    std::pair<std::string, std::string> message(int section = 0) {
+        auto* empty = dynamic_cast<EmptyTalentSearchNewCollectionViewCell*>(cell(section, 0).get());
+        if (!empty)
+            return {"<not a message>", ""};
+        return {empty->topLabel->text(), empty->botLabel->text()};
+    }
+    UserTalentSearchNewCollectionViewCell& userCell(int row) {
+        return dynamic_cast<UserTalentSearchNewCollectionViewCell&>(*cell(0, row));
+    }
+    std::vector<std::string> storedTitles() {
+        std::vector<std::string> titles;
+        for (const auto& entry : SearchHistory::read().value_or(std::vector<SearchHistoryEntry>{}))
+            titles.push_back(entry.at("title"));
+        return titles;
+    }
+
+    std::shared_ptr<SearchTalentNewViewController> screen;
+    std::shared_ptr<platform::UINavigationController> navigation;
+    std::shared_ptr<platform::UITabBarController> tabs;
+    std::shared_ptr<platform::UIWindow> window;
+    std::vector<std::shared_ptr<platform::UICollectionViewCell>> held;
+};
+
+TEST_F(SearchTalentNewTest, RequestsCarryTheQueryPagingAndTheTokenTheServiceExpects) {
+    demo().addRoute("POST", kFollow, Response::jsonText(shortVideoBody("follow-created.json"), 201));
+    demo().addRoute("POST", kUnfollow, Response::jsonText(shortVideoBody("follow-created.json")));
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        if (signedIn)
+            signIn();
+        demo().clearRequests();
+        auto made = interactor();
+        made.searchUser("dance & song", 1, 0, false);
+        made.searchVideo("dance", 3, 10, true);
+        made.followUser(12);
+        made.unfollowUser(13);
+        ASSERT_TRUE(waitForSearchRequests(4));
+        settleAnswers(0.1);
+        for (const auto& request : searchRequests()) {
+            SCOPED_TRACE(request.path);
+            if (request.path == kSearchUsers) {
+                EXPECT_EQ(request.queryValue("q"), "dance & song");
+                EXPECT_EQ(request.queryValue("page"), "1");
+                EXPECT_EQ(request.queryValue("length"), "0");
+                EXPECT_EQ(request.header("Authorization"),
+                          signedIn ? std::optional<std::string>("session-token") : std::nullopt);
+            } else if (request.path == kSearchVideos) {
+                EXPECT_EQ(request.queryValue("page"), "3");
+                EXPECT_EQ(request.queryValue("length"), "10");
+            } else {
+                EXPECT_EQ(request.method, "POST");
+                EXPECT_EQ(boost::json::parse(request.body),
+                          boost::json::parse(request.path == kFollow ? R"({"follow_to":12})"
+                                                                     : R"({"follow_to":13})"));
+                EXPECT_EQ(request.header("Authorization"),
+                          signedIn ? std::optional<std::string>("login-new-token") : std::nullopt);
+            }
+        }
+    }
+}
+
+TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTheirStatus) {
+    const struct {
+        const char* name;
+        Response answer;
+        bool isVideo;
+        bool isLoadMore;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"users, 200",
+         Response::jsonText(shortVideoBody("search-users.json")),
+         false,
+         false,
+         {"loading off", "users"}},
+        {"users, 500 with a body",
+         Response::statusBlock(500, 500, "Server sad", "x"),
+         false,
+         false,
+         {"loading off", "users"}},
+        {"users, further page",
+         Response::jsonText(shortVideoBody("search-users.json")),
+         false,
+         true,
+         {"more done", "more users"}},
+        {"users, undecodable",
+         Response::text("<html>", 502, "text/html"),
+         false,
+         false,
+         {"loading off", "failure: Internal Error"}},
+        {"users, further page undecodable", Response::jsonText("[]"), false, true, {"more done"}},
+        {"users, further page dropped",
+         Response::jsonText("{}").withFault(Fault::reset),
+         false,
+         true,
+         {"more done"}},
+        {"videos, 404", Response::statusBlock(404, 404, "none", "x"), true, false, {"loading off", "videos"}},
+        {"videos, further page undecodable",
+         Response::jsonText(R"({"data":"x"})"),
+         true,
+         true,
+         {"more done", "failure: Internal Error"}},
+        {"videos, dropped",
+         Response::jsonText("{}").withFault(Fault::reset),
+         true,
+         false,
+         {"loading off", "<any>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().addRoute("GET", c.isVideo ? kSearchVideos : kSearchUsers, c.answer);
+        recorder->reports.clear();
+        auto made = interactor();
+        c.isVideo ? made.searchVideo("dance", 1, 0, c.isLoadMore)
+                  : made.searchUser("dance", 1, 0, c.isLoadMore);
+        ASSERT_TRUE(loop().runUntil([&] { return recorder->reports.size() >= c.reports.size(); }, 10));
+        settleAnswers(0.05);
+        ASSERT_EQ(recorder->reports.size(), c.reports.size());
+        for (std::size_t i = 0; i < c.reports.size(); ++i)
+            if (c.reports[i] != "<any>")
+                EXPECT_EQ(recorder->reports[i], c.reports[i]);
+    }
+}
+
+TEST_F(SearchTalentNewTest, FollowAnswersCarryTheUserAndUnreadableOnesFail) {
+    const struct {
+        const char* name;
+        Response answer;
+        std::string report;
+    } cases[] = {
+        {"201", Response::jsonText(shortVideoBody("follow-created.json"), 201), "follow 12 on 201"},
+        {"404", Response::statusBlock(404, 404, "Not found", "x"), "follow 12 on 404"},
+        {"undecodable", Response::text("oops", 500), "follow failure: Internal Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().addRoute("POST", kFollow, c.answer);
+        recorder->reports.clear();
+        auto made = interactor();
+        made.followUser(12);
+        ASSERT_TRUE(loop().runUntil([&] { return !recorder->reports.empty(); }, 10));
+        EXPECT_EQ(recorder->reports, std::vector<std::string>{c.report});
+    }
+}
+
+TEST_F(SearchTalentNewTest, TheUserSearchLogShowsStatusAndCountButNoPersonalDetails) {
+    demo().addRoute("GET", kSearchUsers, Response::jsonText(shortVideoBody("search-users.json")));
+    ::testing::internal::CaptureStdout();
+    auto made = interactor();
+    made.searchUser("dance", 1, 0, false);
+    const bool answered = loop().runUntil([&] { return recorder->users.has_value(); }, 10);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(answered);
+    EXPECT_NE(log.find("metadata searchListUser = status 200, 3 rows"), std::string::npos) << log;
+    for (const char* secret : {"dita@example.com", "81234567", "1999-04-02"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(SearchTalentNewTest, HistoryReadsReportNewestFirstAndNothingStoredKeepsTheList) {
+    auto made = interactor();
+    made.getHistory();
+    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off", "failure: "}));
+    made.saveHistory({{{"title", "a"}, {"date", "01-March-2026 10:00:00"}},
+                      {{"title", "b"}, {"date", "02-March-2026 10:00:00"}}});
+    recorder->reports.clear();
+    made.getHistory();
+    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off", "history"}));
+    ASSERT_EQ(recorder->histories.size(), 1u);
+    EXPECT_EQ(recorder->histories[0][0].at("title"), "b");
+}
+
+TEST_F(SearchTalentNewTest, TheEmptyFieldShowsTheGreetingAndThePastSearches) {
+    openScreen();
+    EXPECT_EQ(screen->numberOfSections(list()), 1);
+    EXPECT_EQ(message(),
+              (std::pair<std::string, std::string>{"Hi, let us help you find what\nyou\u2019re looking for!",
+                                                   "input your keywords to find videos and users"}));
+    EXPECT_EQ(screen->referenceSizeForHeader(list(), 1), (platform::CGSize{0, 0}));
+
+    SearchHistory::save({{{"title", "dance"}, {"date", "01-March-2026 10:00:00"}},
+                         {{"title", "sing"}, {"date", "03-March-2026 10:00:00"}},
+                         {{"title", "cook"}, {"date", "02-March-2026 10:00:00"}}});
+    screen->refreshData();
+    EXPECT_EQ(screen->numberOfSections(list()), 2);
+    EXPECT_EQ(screen->numberOfItems(list(), 1), 3);
+    EXPECT_EQ(screen->referenceSizeForHeader(list(), 1)->height, 44);
+    auto header = screen->viewForSupplementaryElement(
+        list(), platform::UICollectionViewFlowLayout::elementKindSectionHeader, IndexPath::forItem(0, 1));
+    EXPECT_EQ(dynamic_cast<HeaderHistoryTalentSearchNewCollectionViewCell&>(*header).headerLabel->text(),
+              "History");
+    auto& first = dynamic_cast<HistoryTalentSearchNewCollectionViewCell&>(*cell(1, 0));
+    EXPECT_EQ(first.historyLabel->text(), "sing");
+    EXPECT_EQ(screen->sizeForItem(list(), IndexPath::forItem(0, 1))->height, 44);
+}
+
+TEST_F(SearchTalentNewTest, TheFieldRefusesALeadingSpaceAndReturnWithBlanksOnlySendsNothing) {
+    openScreen();
+    EXPECT_FALSE(screen->shouldChangeCharacters(field(), {0, 0}, " "));
+    EXPECT_TRUE(screen->shouldChangeCharacters(field(), {0, 0}, "d"));
+    EXPECT_TRUE(screen->shouldChangeCharacters(field(), {1, 0}, " "));
+    screen->listVideo.resize(2);
+    field().setText("  \t ");
+    screen->textFieldShouldReturn(field());
+    settleAnswers(0.1);
+    EXPECT_TRUE(searchRequests().empty());
+    EXPECT_TRUE(screen->listVideo.empty());
+}
+
+TEST_F(SearchTalentNewTest, FirstPagesShowTheirStateAndRecordTheSearchByTheRulesOfEachTab) {
+    const struct {
+        const char* name;
+        bool videos;
+        Response answer;
+        std::pair<std::string, std::string> notice; // empty title: rows are shown
+        bool recorded;
+    } cases[] = {
+        {"videos found", true, Response::jsonText(shortVideoBody("videos-page.json")), {}, true},
+        {"no videos",
+         true,
+         Response::jsonText(shortVideoBody("search-empty.json")),
+         {"Results Not Found", "Try different keywords or remove search filters"},
+         false},
+        {"videos 404",
+         true,
+         Response::statusBlock(404, 404, "nope", "x"),
+         {"Results Not Found", "Try different keywords or remove search filters"},
+         true},
+        {"videos 500",
+         true,
+         Response::statusBlock(500, 500, "Server is tired", "x"),
+         {"Ooops, something went wrong", "Server is tired"},
+         true},
+        {"videos without status", true, Response::jsonText("{}"), {"Ooops, something went wrong", ""}, true},
+        {"no users",
+         false,
+         Response::jsonText(shortVideoBody("search-empty.json")),
+         {"Results Not Found", "Try different keywords or remove search filters"},
+         true},
+        {"users without status",
+         false,
+         Response::jsonText("{}"),
+         {"Results Not Found", "Try different keywords or remove search filters"},
+         true},
+        {"users undecodable",
+         false,
+         Response::text("<html>", 502, "text/html"),
+         {"Ooops, something went wrong", "Internal Error"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::UserDefaults::standard().remove("HistorySearchTalentNew2");
+        demo().addRoute("GET", c.videos ? kSearchVideos : kSearchUsers, c.answer);
+        openScreen();
+        if (!c.videos)
+            screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
+        searchFor("dance");
+        if (c.notice.first.empty()) {
+            EXPECT_EQ(screen->numberOfItems(list(), 0), 4);
+            EXPECT_TRUE(dynamic_cast<VideoTalentSearchNewCollectionViewCell*>(cell(0, 2).get()));
+        } else {
+            EXPECT_EQ(message(), c.notice);
+        }
+        EXPECT_EQ(storedTitles(),
+                  c.recorded ? std::vector<std::string>{"dance"} : std::vector<std::string>{});
+        EXPECT_FALSE(screen->activityIndicatorView.get()->isAnimating());
+    }
+}
+
+TEST_F(SearchTalentNewTest, TheErrorNoticeStaysUntilA200OrA404Answer) {
+    demo().addRoute("GET", kSearchVideos, Response::statusBlock(500, 500, "Server is tired", "x"));
+    openScreen();
+    searchFor("dance");
+    searchFor("");
+    EXPECT_EQ(message().first, "Ooops, something went wrong") << "clearing the field keeps the error";
+    demo().addRoute("GET", kSearchVideos, Response::jsonText(shortVideoBody("videos-page.json")));
+    searchFor("dance");
+    EXPECT_FALSE(screen->errorMessage);
+    EXPECT_EQ(screen->numberOfItems(list(), 0), 4);
+}
+
+TEST_F(SearchTalentNewTest, ADuplicateInAnotherLetterCaseAddsNothingAndDeleteStoresTheRest) {
+    demo().addRoute("GET", kSearchUsers, Response::jsonText(shortVideoBody("search-users.json")));
+    SearchHistory::save({{{"title", "dance"}, {"date", "01-March-2020 10:00:00"}}});
+    openScreen();
+    screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    searchFor("Dance");
+    searchFor("sing");
+    EXPECT_EQ(storedTitles(), (std::vector<std::string>{"sing", "dance"}));
+    EXPECT_EQ(SearchHistory::read()->at(1).at("date"), "01-March-2020 10:00:00") << "the old entry is kept";
+
+    searchFor("");
+    ASSERT_EQ(screen->listHistory.size(), 2u);
+    auto& row = dynamic_cast<HistoryTalentSearchNewCollectionViewCell&>(*cell(1, 0));
+    row.deleteBtn->sendActions(platform::touchUpInside);
+    EXPECT_EQ(storedTitles(), std::vector<std::string>{"dance"});
+    auto& last = dynamic_cast<HistoryTalentSearchNewCollectionViewCell&>(*cell(1, 0));
+    last.deleteBtn->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(SearchHistory::read());
+    EXPECT_TRUE(SearchHistory::read()->empty());
+}
+
+TEST_F(SearchTalentNewTest, TheTextInTheFieldWhenTheAnswerArrivesIsWhatIsRecorded) {
+    demo().addRoute("GET", kSearchVideos, Response::jsonText(shortVideoBody("videos-page.json")));
+    openScreen();
+    field().setText("dance");
+    screen->textFieldShouldReturn(field());
+    field().setText("dancer");
+    ASSERT_TRUE(waitForSearchRequests(1));
+    settleAnswers(0.1);
+    EXPECT_EQ(storedTitles(), std::vector<std::string>{"dancer"});
+}
+
+TEST_F(SearchTalentNewTest, ScrollingToTheLastRowAsksForTheNextPageOnlyWhileThereIsOne) {
+    auto page = boost::json::parse(shortVideoBody("videos-page.json")).as_object();
+    page["meta"].as_object()["pagination"].as_object()["total_page"] = 2;
+    page["meta"].as_object()["pagination"].as_object()["per_page"] = 4;
+    demo().addRoute("GET", kSearchVideos, Response::json(page));
+    openScreen();
+    // No room on screen: rows are shown only when the test says so.
+    list().setFrame({0, 0, 0, 0});
+    searchFor("dance");
+    ASSERT_EQ(screen->listVideo.size(), 4u);
+    demo().clearRequests();
+    auto lastCell = cell(0, 3);
+    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(2, 0));
+    EXPECT_FALSE(screen->isRequestLoadMore) << "not the last row";
+    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
+    EXPECT_TRUE(screen->isRequestLoadMore);
+    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
+    ASSERT_TRUE(waitForSearchRequests(1));
+    settleAnswers(0.1);
+    ASSERT_EQ(searchRequests().size(), 1u) << "one page at a time";
+    EXPECT_EQ(searchRequests()[0].queryValue("page"), "2");
+    EXPECT_EQ(searchRequests()[0].queryValue("length"), "4");
+    EXPECT_FALSE(screen->isRequestLoadMore);
+    EXPECT_EQ(screen->listVideo.size(), 8u);
+}
+
+TEST_F(SearchTalentNewTest, FollowingFromARowUpdatesThatCreatorAndLogsOnlyOnTheTap) {
+    signIn();
+    demo().addRoute("GET", kSearchUsers, Response::jsonText(shortVideoBody("search-users.json")));
+    demo().addRoute("POST", kFollow, Response::jsonText(shortVideoBody("follow-created.json"), 201));
+    openScreen();
+    screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    searchFor("dance");
+    platform::AnalyticsService::shared().reset();
+    auto& row = userCell(1);
+    EXPECT_EQ(row.followBtn->title(platform::normal), "FOLLOW +");
+    EXPECT_TRUE(loggedEvents().empty()) << "drawing a row logs nothing";
+
+    // The list is reordered while the follow is under way: the answer finds its creator by id.
+    row.followBtn->sendActions(platform::touchUpInside);
+    std::swap(screen->listUser[0], screen->listUser[1]);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->listUser[0].following == true; }, 10));
+    EXPECT_EQ(screen->listUser[1].userId, 500);
+    EXPECT_EQ(screen->listUser[1].following, true) << "the other row keeps its state";
+    EXPECT_EQ(loggedEvents(),
+              (std::vector<std::string>{"zap_followed_clicked", "zap_search_user_profile_follow_clicked"}));
+    const auto calls = platform::AnalyticsService::shared().calls("logEvent");
+    EXPECT_EQ(std::get<std::string>(calls[1].parameters.at("event_value")), "8")
+        << "the record's id, not the user id";
+    EXPECT_EQ(userCell(0).followBtn->title(platform::normal), "UNFOLLOW");
+    EXPECT_EQ(userCell(0).followBtn->actionCount(platform::touchUpInside), 1u)
+        << "a redrawn button carries one action";
+}
+
+TEST_F(SearchTalentNewTest, ARefusedFollowShowsTheServersMessageAndSignedOutOnlyPrompts) {
+    demo().addRoute("GET", kSearchUsers, Response::jsonText(shortVideoBody("search-users.json")));
+    demo().addRoute("POST", kUnfollow, Response::statusBlock(400, 400, "Cannot unfollow", "x"));
+    openScreen();
+    screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    searchFor("dance");
+    demo().clearRequests();
+    userCell(0).followBtn->sendActions(platform::touchUpInside);
+    settleAnswers(0.1);
+    EXPECT_TRUE(searchRequests().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(screen->children().back()));
+
+    signIn();
+    userCell(0).followBtn->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(loop().runUntil([&] { return tabs->presentedViewController() != nullptr; }, 10));
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(tabs->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Cannot unfollow");
+    EXPECT_EQ(screen->listUser[0].following, true);
+}
+
+TEST_F(SearchTalentNewTest, TappingAVideoOpensTheFeedOnTheResultsAndASourceWordOpensItAsAList) {
+    demo().addRoute("GET", kSearchVideos, Response::jsonText(shortVideoBody("videos-page.json")));
+    demo().addRoute("GET", "/ugc-vote/api/v1/play", Response::jsonText(shortVideoBody("video-one.json")));
+    // The feed reports what it plays to the measurement service.
+    demo().addRoute("POST", "/api/", Response::jsonText("{}"));
+    for (const std::string text : {"dance", "user"}) {
+        SCOPED_TRACE(text);
+        openScreen();
+        searchFor(text);
+        screen->didSelectItem(list(), IndexPath::forItem(2, 0));
+        auto feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
+        ASSERT_TRUE(feed);
+        EXPECT_EQ(feed->videoIndex, 2);
+        ASSERT_TRUE(feed->videoMetadata);
+        EXPECT_EQ(feed->videoMetadata->size(), 4u);
+        EXPECT_EQ(feed->videoType, text == "user" ? "home" : "dance");
+        settleAnswers(0.1);
+    }
+}
+
+TEST_F(SearchTalentNewTest, TappingACreatorOpensTheProfileAndBackGoesHome) {
+    demo().addRoute("GET", kSearchUsers, Response::jsonText(shortVideoBody("search-users.json")));
+    openScreen();
+    screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    searchFor("dance");
+    screen->didSelectItem(list(), IndexPath::forItem(1, 0));
+    auto profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->userID, 501);
+    settleAnswers(0.1);
+    navigation->popViewController(false);
+    screen->backBtn.get()->sendActions(platform::touchUpInside);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+TEST_F(SearchTalentNewTest, SigningInOrOutReturnsToThePastSearches) {
+    demo().addRoute("GET", kSearchVideos, Response::jsonText(shortVideoBody("videos-page.json")));
+    openScreen();
+    searchFor("dance");
+    platform::NotificationCenter::defaultCenter().post("updatePageToHomeAfterLogin");
+    EXPECT_EQ(field().text(), "");
+    EXPECT_EQ(screen->currentPage, 1);
+    EXPECT_EQ(screen->numberOfSections(list()), 2);
+    EXPECT_EQ(screen->listHistory.size(), 1u);
+    EXPECT_TRUE(screen->isVideos) << "the tab is kept";
+}
+
+} // namespace
+} // namespace orvo
