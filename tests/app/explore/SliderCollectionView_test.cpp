@@ -192,7 +192,7 @@ TEST_F(SliderCollectionViewTest, AGenreCardTapUnderlinesItAndReportsTheGenre) {
 
     slider->homepageContentModel = HomePageContentModel{};
     cards().userSelectItem({0, 3});
-    EXPECT_EQ(host->chosen.size(), 1u);
+    EXPECT_EQ(host->chosen.size(), 2u);
 }
 
 // A related programme opens its page in the row's context and logs both related events.

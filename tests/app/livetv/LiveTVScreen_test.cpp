@@ -309,7 +309,8 @@ TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     EXPECT_EQ(screen->viewChat->unreadLabel->text(), "99+");
 }
 
-// A sent line reaches the service; it shows once the store delivers it. Blank text is not sent.
+// A sent line (here by the field's return key) reaches the service; it shows once the store
+// delivers it. Blank text is not sent.
 TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     show();
     signIn();
@@ -323,8 +324,12 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     settle();
     EXPECT_FALSE(requested("/api/v1/chat/1"));
     EXPECT_EQ(screen->viewChat->textField->text(), "   ");
-    screen->viewChat->textField->setText("Halo semua");
-    screen->sendChatMessage();
+    // The field takes up to 120 characters; its return key sends.
+    auto& field = *screen->viewChat->textField;
+    EXPECT_TRUE(screen->viewChat->shouldChangeCharacters(field, {119, 0}, "a"));
+    EXPECT_FALSE(screen->viewChat->shouldChangeCharacters(field, {120, 0}, "a"));
+    field.setText("Halo semua");
+    screen->viewChat->textFieldShouldReturn(field);
     EXPECT_EQ(screen->viewChat->textField->text(), "");
     EXPECT_EQ(screen->viewChat->lines.size(), before);
     ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() == before + 1; }, 10));
