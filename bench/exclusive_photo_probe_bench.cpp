@@ -3,8 +3,10 @@
 // six at a time, ExclusiveRowBuilder's probes); BM_DownloadPhotos downloads and decodes the same
 // photos whole, one after the other as the image loader would, as the baseline of the same run.
 // Each photo is a fixture JPEG carried in a file of a phone photo's size (its picture header first,
-// then filler), so that the start of the file is all a probe needs. Counters: "bytes" the photo
-// bytes the service sent per round. Read time and bytes as ratios of the two benchmarks.
+// then filler), served as an image host does: a ranged request gets only its range (206). Every
+// round starts from empty image caches (emptied outside the timing) and new addresses, so each
+// round fetches all its photos. Counters: "bytes" the photo bytes the service sent per round.
+// Read time and bytes as ratios of the two benchmarks.
 #include "Extension/PhotoSizeProbes.hpp"
 #include "demo_service/DemoService.hpp"
 #include "demo_service/RecordedRequest.hpp"
@@ -42,8 +44,8 @@ std::string photoBytes() {
     return bytes;
 }
 
-// The bytes a request for the photo receives: its range, or the whole file.
-std::size_t sentBytes(const demo_service::RecordedRequest& request, std::size_t size) {
+// The part of the file a request asks for: its "bytes=0-N" range, or the whole file.
+std::size_t requestedBytes(const demo_service::RecordedRequest& request, std::size_t size) {
     const auto range = request.header("Range");
     if (!range || range->rfind("bytes=0-", 0) != 0) {
         return size;
@@ -54,8 +56,15 @@ std::size_t sentBytes(const demo_service::RecordedRequest& request, std::size_t 
 struct Service : DemoBenchService {
     Service() : DemoBenchService("orvo-exclusive-probe-bench"), bytes(photoBytes()) {
         demo.addRoute("GET", "/bench/exclusive/390/*", [this](const demo_service::RecordedRequest& request) {
-            sent += sentBytes(request, bytes.size());
-            return demo_service::Response::text(bytes, 200, "image/jpeg");
+            const std::size_t length = requestedBytes(request, bytes.size());
+            sent += length;
+            if (length == bytes.size()) {
+                return demo_service::Response::text(bytes, 200, "image/jpeg");
+            }
+            auto part = demo_service::Response::text(bytes.substr(0, length), 206, "image/jpeg");
+            part.headers.emplace_back("Content-Range", "bytes 0-" + std::to_string(length - 1) + "/" +
+                                                           std::to_string(bytes.size()));
+            return part;
         });
     }
     std::string bytes;
@@ -67,13 +76,27 @@ Service& service() {
     return shared;
 }
 
-// The photo addresses of one round; `round` makes them new to the loader's caches.
-std::vector<std::string> photos(int round) {
+// The photo addresses of a new round: each round's are new to every cache, also across the
+// benchmark library's repeated runs of a function.
+std::vector<std::string> newRoundPhotos() {
+    static int round = 0;
+    ++round;
     std::vector<std::string> addresses;
     for (int p = 0; p < kPhotos; ++p) {
         addresses.push_back("https://images.orvo.example/bench/exclusive/390/photo-" + std::to_string(p) +
                             ".jpg?round=" + std::to_string(round));
     }
+    return addresses;
+}
+
+// The addresses of the next round, with the loader's caches emptied, outside the timing.
+std::vector<std::string> freshRound(benchmark::State& state) {
+    state.PauseTiming();
+    auto& loader = kits::imagecache::ImageDownloader::shared();
+    loader.memoryCache().removeAll();
+    loader.diskCache().removeAll();
+    auto addresses = newRoundPhotos();
+    state.ResumeTiming();
     return addresses;
 }
 
@@ -95,10 +118,10 @@ void BM_ProbePhotos(benchmark::State& state) {
         return;
     }
     const std::uint64_t before = service().sent;
-    int round = 0;
     for (auto _ : state) {
+        const auto all = freshRound(state);
         bool done = false;
-        orvo::probeTallestSlides({photos(++round)}, 390, [&](std::vector<double> heights) {
+        orvo::probeTallestSlides({all}, 390, [&](std::vector<double> heights) {
             done = heights.size() == 1 && heights[0] > orvo::kUnmeasuredSlideHeight;
         });
         if (!RunLoop::main().runUntil([&] { return done; }, 60)) {
@@ -114,9 +137,8 @@ void BM_DownloadPhotos(benchmark::State& state) {
         return;
     }
     const std::uint64_t before = service().sent;
-    int round = 100000;
     for (auto _ : state) {
-        const auto all = photos(++round);
+        const auto all = freshRound(state);
         std::size_t next = 0;
         std::size_t decoded = 0;
         bool done = false;

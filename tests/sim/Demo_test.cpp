@@ -376,17 +376,14 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
         const char* title;
         const char* description;
         const char* firstOfItsList;
-        // Whether the scrolled outline shows the related row. On the episode page the page column
-        // now grows with the taller list (1,143 points here), but the scroll does not reach the
-        // row yet in the simulator (an open fault).
-        bool relatedReachable;
     };
+    // The episode page's column is the tallest (its list makes it 1,143 points): the scroll still
+    // reaches the related row below it.
     const Page pages[] = {
-        {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1", false},
-        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Behind the scenes",
-         true},
+        {"Harbour Lights: Episode 5", "The storm reaches the harbour", "Harbour Lights: Episode 1"},
+        {"Harbour Lights: Behind the Scenes", "filmed in a water tank", "Harbour Lights: Behind the scenes"},
         {"Harbour Lights: The Rescue", "Two minutes from the rescue at sea.",
-         "Harbour Lights: The storm scene", true},
+         "Harbour Lights: The storm scene"},
     };
     std::size_t from = 0;
     const auto nextOutline = [&]() -> std::string {
@@ -412,10 +409,8 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
             EXPECT_NE(screen.find(tab), std::string::npos) << tab << "\n" << screen;
         }
         EXPECT_NE(screen.find(page.firstOfItsList), std::string::npos) << screen;
-        if (page.relatedReachable) {
-            EXPECT_NE(scrolled.find("\"Related Program\""), std::string::npos) << scrolled;
-            EXPECT_NE(scrolled.find("SliderCollectionCell"), std::string::npos) << scrolled;
-        }
+        EXPECT_NE(scrolled.find("\"Related Program\""), std::string::npos) << scrolled;
+        EXPECT_NE(scrolled.find("SliderCollectionCell"), std::string::npos) << scrolled;
     }
 }
 

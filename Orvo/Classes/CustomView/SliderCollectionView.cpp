@@ -187,13 +187,19 @@ SliderCollectionView::categoryCard(platform::UICollectionView& cards, platform::
     if (title != nullptr && !homepageContentModel && r < dataList.size()) {
         title->setText(dataList[r].title.value_or(""));
     }
-    // The first card and the card tapped last carry the line.
-    const bool tapped = std::find(selectedGenreIndexes.begin(), selectedGenreIndexes.end(), indexPath) !=
-                        selectedGenreIndexes.end();
-    cell->underlineTitle(tapped || r == 0);
+    cell->underlineTitle(isChosenGenre(indexPath));
     cell->contentView()->layer()->setCornerRadius(5);
     cell->contentView()->setClipsToBounds(true);
     return cell;
+}
+
+bool SliderCollectionView::isChosenGenre(platform::IndexPath indexPath) const {
+    // The first card stands for the choice until a card is tapped.
+    if (selectedGenreIndexes.empty()) {
+        return indexPath.item == 0;
+    }
+    return std::find(selectedGenreIndexes.begin(), selectedGenreIndexes.end(), indexPath) !=
+           selectedGenreIndexes.end();
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -273,10 +279,11 @@ void SliderCollectionView::didSelectItem(platform::UICollectionView& cards, plat
 
 void SliderCollectionView::selectCategory(platform::UICollectionView& cards, platform::IndexPath indexPath) {
     selectedGenreIndexes = {indexPath};
+    // Only the chosen card keeps the line; the one chosen before (or the first) loses it.
     for (const auto& shown : cards.visibleCells()) {
-        auto* card = dynamic_cast<ExploreRectangleCell*>(shown.get());
-        if (card != nullptr && cards.indexPathForCell(card) == indexPath) {
-            card->underlineTitle();
+        if (auto* card = dynamic_cast<ExploreRectangleCell*>(shown.get())) {
+            const auto shownAt = cards.indexPathForCell(card);
+            card->underlineTitle(shownAt && isChosenGenre(*shownAt));
         }
     }
     const auto r = static_cast<std::size_t>(indexPath.item);

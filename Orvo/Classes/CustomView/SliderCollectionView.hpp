@@ -89,6 +89,8 @@ private:
     std::shared_ptr<platform::UICollectionViewCell> posterCard(platform::UICollectionView& collectionView,
                                                                platform::IndexPath indexPath);
     void selectCategory(platform::UICollectionView& collectionView, platform::IndexPath indexPath);
+    // Whether the genre card at `indexPath` carries the line: the card tapped last, else the first.
+    bool isChosenGenre(platform::IndexPath indexPath) const;
     void openRelated(std::size_t position);
 
     std::shared_ptr<SliderWebPageDelegate> webPageDelegate_;

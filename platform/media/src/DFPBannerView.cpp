@@ -1,6 +1,8 @@
 #include "platform/media/DFPBannerView.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
 
 #include "kits/http/Provider.hpp"
 
@@ -109,6 +111,7 @@ void DFPBannerView::settle(bool loaded, std::optional<GADAdSize> size, std::stri
     loaded_ = loaded;
     loadedSize_ = size;
     creative_ = std::move(creative);
+    showCreative();
     auto host = delegate.lock();
     if (!host) {
         return;
@@ -118,6 +121,29 @@ void DFPBannerView::settle(bool loaded, std::optional<GADAdSize> size, std::stri
     } else {
         host->adViewDidFailToReceiveAdWithError(*this, error);
     }
+}
+
+void DFPBannerView::showCreative() {
+    if (!loaded_) {
+        if (creativeLabel_) {
+            creativeLabel_->removeFromSuperview();
+            creativeLabel_.reset();
+            setBackgroundColor(UIColor::clear());
+        }
+        return;
+    }
+    if (!creativeLabel_) {
+        creativeLabel_ = std::make_shared<UILabel>();
+        creativeLabel_->setTextAlignment(NSTextAlignment::center);
+        creativeLabel_->setTextColor(UIColor::white());
+        creativeLabel_->setFont(UIFont::boldSystemFont(14));
+        creativeLabel_->setAccessibilityIdentifier("banner.creative");
+        addSubview(creativeLabel_);
+    }
+    const GADAdSize shown = loadedSize_.value_or(adSize_);
+    setBackgroundColor(UIColor::rgb255(190, 22, 34));
+    creativeLabel_->setFrame({0, 0, shown.width, shown.height});
+    creativeLabel_->setText(creative_);
 }
 
 } // namespace platform

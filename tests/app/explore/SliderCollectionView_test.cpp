@@ -163,8 +163,8 @@ TEST_F(SliderCollectionViewTest, PictureAddressesFollowTheSourceAndStyle) {
     }
 }
 
-// Category style: the first card is underlined from the start; a tap underlines its card too and
-// reports the genre, unless the cards come from a lineup.
+// Category style: the first card is underlined from the start; a tap moves the line to its card
+// alone and reports the genre, unless the cards come from a lineup.
 TEST_F(SliderCollectionViewTest, AGenreCardTapUnderlinesItAndReportsTheGenre) {
     slider->typeItem = TypeItem::itemCategory;
     slider->dataList = headlines(4);
@@ -173,14 +173,26 @@ TEST_F(SliderCollectionViewTest, AGenreCardTapUnderlinesItAndReportsTheGenre) {
     EXPECT_TRUE(genreCard(0)->isTitleUnderlined());
     EXPECT_FALSE(genreCard(2)->isTitleUnderlined());
     EXPECT_EQ(slider->sizeForItem(cards(), {0, 0})->width, 100);
-    cards().userSelectItem({0, 2});
-    EXPECT_TRUE(genreCard(0)->isTitleUnderlined());
-    EXPECT_TRUE(genreCard(2)->isTitleUnderlined());
-    EXPECT_EQ(host->chosen, (std::vector<std::string>{"12 Genre 2"}));
+    const struct {
+        int tapped;
+        std::vector<bool> underlined;
+    } taps[] = {{2, {false, false, true, false}}, {1, {false, true, false, false}}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tapped);
+        cards().userSelectItem({0, tap.tapped});
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(genreCard(i)->isTitleUnderlined(), tap.underlined[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+    // A card built again after a reload keeps the choice.
+    reload();
+    EXPECT_FALSE(genreCard(0)->isTitleUnderlined());
+    EXPECT_TRUE(genreCard(1)->isTitleUnderlined());
+    EXPECT_EQ(host->chosen, (std::vector<std::string>{"12 Genre 2", "11 Genre 1"}));
 
     slider->homepageContentModel = HomePageContentModel{};
     cards().userSelectItem({0, 3});
-    EXPECT_EQ(host->chosen.size(), 1u);
+    EXPECT_EQ(host->chosen.size(), 2u);
 }
 
 // A related programme opens its page in the row's context and logs both related events.

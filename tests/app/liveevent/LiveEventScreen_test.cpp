@@ -238,19 +238,19 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     show(501, LiveEventType::liveEvent, false);
     settle();
     screen->openLiveChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->lines.size() == 3; }, 10));
     EXPECT_FALSE(screen->openChatView->isHidden());
-    EXPECT_TRUE(screen->liveChatTncView->isHidden());
-    EXPECT_EQ(screen->dataList.front().name, std::optional<std::string>("rina"));
+    EXPECT_TRUE(screen->openChatView->tncView->isHidden());
+    EXPECT_EQ(screen->openChatView->lines.front().name, std::optional<std::string>("rina"));
     EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
 
     // A refused line keeps the typed text; a taken one empties the field.
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 3, "Terlalu cepat", ""));
-    screen->chatTextField->setText(" halo ");
+    screen->openChatView->textField->setText(" halo ");
     screen->sendChatMessage();
     ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, 10));
     settle();
-    EXPECT_EQ(screen->chatTextField->text(), " halo ");
+    EXPECT_EQ(screen->openChatView->textField->text(), " halo ");
     bool sentAsNumber = false;
     for (const auto& request : demo().requests()) {
         if (request.path == "/api/v1/chat/501") {
@@ -261,7 +261,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     EXPECT_TRUE(sentAsNumber);
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 0, "", ""));
     screen->sendChatMessage();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->chatTextField->text().empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->textField->text().empty(); }, 10));
 
     screen->hideLiveChat();
     EXPECT_TRUE(screen->openChatView->isHidden());
@@ -290,8 +290,8 @@ TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
     show(501, LiveEventType::liveEvent, false);
     settle();
     screen->openLiveChat();
-    EXPECT_FALSE(screen->liveChatLoginView->isHidden());
-    EXPECT_TRUE(screen->liveChatTncView->isHidden());
+    EXPECT_FALSE(screen->openChatView->loginView->isHidden());
+    EXPECT_TRUE(screen->openChatView->tncView->isHidden());
     // Sharing before anything is known.
     auto fresh = LiveEventNewViewController::instantiate(std::nullopt, LiveEventType::liveEvent, false);
     EXPECT_EQ(fresh->shareText(), "Now Playing - N/A\n");

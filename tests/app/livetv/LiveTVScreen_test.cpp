@@ -245,18 +245,18 @@ TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); }, 10));
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
     EXPECT_FALSE(screen->viewChat->isHidden());
-    EXPECT_FALSE(screen->liveChatLoginView->isHidden());
+    EXPECT_FALSE(screen->viewChat->loginView->isHidden());
     EXPECT_FALSE(screen->isChatListening());
 
     signIn();
     screen->openChat();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->liveChatTncView->isHidden(); }, 10));
-    screen->liveChatTncView->loginButton()->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->viewChat->tncView->isHidden(); }, 10));
+    screen->viewChat->tncView->loginButton()->sendActions(platform::touchUpInside);
     // The seeded lines are the oldest (the service keeps what earlier tests sent).
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, 10));
     EXPECT_TRUE(screen->isChatListening());
-    EXPECT_EQ(screen->dataList[0].name, std::optional<std::string>("rina"));
-    EXPECT_EQ(screen->dataList[1].name, std::optional<std::string>("budi"));
+    EXPECT_EQ(screen->viewChat->lines[0].name, std::optional<std::string>("rina"));
+    EXPECT_EQ(screen->viewChat->lines[1].name, std::optional<std::string>("budi"));
 
     // The keyboard squeezes the panel; hiding the chat detaches the listener.
     platform::postKeyboardWillShow(300);
@@ -284,52 +284,57 @@ platform::QuerySnapshot chatLines(int count) {
 TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     show();
     screen->viewChat->setHidden(false);
-    screen->tableViewChat->setFrame({0, 0, 390, 100});
-    screen->handleChatSnapshot(chatLines(40), std::nullopt);
-    EXPECT_EQ(screen->dataList.front().chat, std::optional<std::string>("line 1"));
-    EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("line 40"));
-    screen->tableViewChat->setContentOffset({0, 0});
-    screen->scrollViewDidScroll(*screen->tableViewChat);
-    ASSERT_FALSE(screen->isLiveChatReachBottom);
-    EXPECT_EQ(screen->lastChatCount, 40);
-    EXPECT_FALSE(screen->chatScrollToDownButton->isHidden());
+    screen->viewChat->tableView->setFrame({0, 0, 390, 100});
+    screen->viewChat->showSnapshot(chatLines(40), std::nullopt);
+    EXPECT_EQ(screen->viewChat->lines.front().chat, std::optional<std::string>("line 1"));
+    EXPECT_EQ(screen->viewChat->lines.back().chat, std::optional<std::string>("line 40"));
+    screen->viewChat->tableView->setContentOffset({0, 0});
+    screen->viewChat->scrollViewDidScroll(*screen->viewChat->tableView);
+    ASSERT_FALSE(screen->viewChat->isReachBottom);
+    EXPECT_EQ(screen->viewChat->lastChatCount, 40);
+    EXPECT_FALSE(screen->viewChat->scrollToDownButton->isHidden());
 
-    screen->handleChatSnapshot(chatLines(45), std::nullopt);
-    EXPECT_EQ(screen->unreadMessageCount, 5);
-    EXPECT_FALSE(screen->unreadChatView->isHidden());
-    EXPECT_EQ(screen->unreadChatLabel->text(), "5");
+    screen->viewChat->showSnapshot(chatLines(45), std::nullopt);
+    EXPECT_EQ(screen->viewChat->unreadMessageCount, 5);
+    EXPECT_FALSE(screen->viewChat->unreadView->isHidden());
+    EXPECT_EQ(screen->viewChat->unreadLabel->text(), "5");
     auto marker = std::dynamic_pointer_cast<LiveChatUnreadCell>(
-        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(39, 0)));
+        screen->viewChat->cellForRow(*screen->viewChat->tableView, platform::IndexPath::forRow(39, 0)));
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->unreadLabel->text(), "5 Unread Messages");
     EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(
-        screen->cellForRow(*screen->tableViewChat, platform::IndexPath::forRow(38, 0))));
+        screen->viewChat->cellForRow(*screen->viewChat->tableView, platform::IndexPath::forRow(38, 0))));
 
-    screen->handleChatSnapshot(chatLines(180), std::nullopt);
-    EXPECT_EQ(screen->unreadChatLabel->text(), "99+");
+    screen->viewChat->showSnapshot(chatLines(180), std::nullopt);
+    EXPECT_EQ(screen->viewChat->unreadLabel->text(), "99+");
 }
 
-// A sent line reaches the service; it shows once the store delivers it. Blank text is not sent.
+// A sent line (here by the field's return key) reaches the service; it shows once the store
+// delivers it. Blank text is not sent.
 TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     show();
     signIn();
     screen->showChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() >= 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, 10));
     settle();
-    const std::size_t before = screen->dataList.size();
+    const std::size_t before = screen->viewChat->lines.size();
     demo().clearRequests();
-    screen->tvLiveChat->setText("   ");
+    screen->viewChat->textField->setText("   ");
     screen->sendChatMessage();
     settle();
     EXPECT_FALSE(requested("/api/v1/chat/1"));
-    EXPECT_EQ(screen->tvLiveChat->text(), "   ");
-    screen->tvLiveChat->setText("Halo semua");
-    screen->sendChatMessage();
-    EXPECT_EQ(screen->tvLiveChat->text(), "");
-    EXPECT_EQ(screen->dataList.size(), before);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataList.size() == before + 1; }, 10));
-    EXPECT_EQ(screen->dataList.back().chat, std::optional<std::string>("Halo semua"));
-    EXPECT_EQ(screen->dataList.back().name, std::optional<std::string>("Rina"));
+    EXPECT_EQ(screen->viewChat->textField->text(), "   ");
+    // The field takes up to 120 characters; its return key sends.
+    auto& field = *screen->viewChat->textField;
+    EXPECT_TRUE(screen->viewChat->shouldChangeCharacters(field, {119, 0}, "a"));
+    EXPECT_FALSE(screen->viewChat->shouldChangeCharacters(field, {120, 0}, "a"));
+    field.setText("Halo semua");
+    screen->viewChat->textFieldShouldReturn(field);
+    EXPECT_EQ(screen->viewChat->textField->text(), "");
+    EXPECT_EQ(screen->viewChat->lines.size(), before);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() == before + 1; }, 10));
+    EXPECT_EQ(screen->viewChat->lines.back().chat, std::optional<std::string>("Halo semua"));
+    EXPECT_EQ(screen->viewChat->lines.back().name, std::optional<std::string>("Rina"));
 }
 
 } // namespace

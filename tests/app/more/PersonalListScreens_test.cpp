@@ -1,11 +1,15 @@
 #include "app/account/AccountFixture.hpp"
 
+#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/Download/DownloadViewController.hpp"
+#include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
+#include "platform/services/AnalyticsService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,62 @@ TEST_F(PersonalListScreensTest, ARemovedContinueWatchingRowGoesOnlyWhenTheServic
     // The row found by its id and type, not by a stale index.
     screen->watchItemRemoved(999, "episode", 0);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
+}
+
+// A related-programmes answer of `count` programmes (ids from 40).
+std::string relatedJson(std::size_t count) {
+    std::string data;
+    for (std::size_t i = 0; i < count; ++i) {
+        data += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 40) + R"(,"title":"Show )" +
+                std::to_string(i + 1) + R"(","portrait_image":"p.jpg","type":"program"})";
+    }
+    return R"({"data":[)" + data +
+           R"(],"meta":{"pagination":{"current_page":1,"per_page":22,"total":22,"total_page":1},)"
+           R"("image_path":"https://img.example/","video_path":""},"status":)" +
+           statusJson(0) + "}";
+}
+
+// The "Related" row of My List is the shared slider row: from 22 suggestions its show-more opens
+// the full grid in the account context, and a card opens that programme's page.
+TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggestions) {
+    demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(pageJson(0, detailItemJson)));
+    // The grid asks for the lineup's items as it opens.
+    demo().addRoute("GET", "/api/v1/search/0/", Response::statusBlock(200, 1, "", ""));
+    for (const std::size_t count : {21u, 22u}) {
+        SCOPED_TRACE(count);
+        demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(count)));
+        auto screen = std::make_shared<MyListViewController>();
+        showPushed(screen);
+        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
+        ASSERT_TRUE(settleAnswers(0.5));
+        auto& row = *screen->relatedView;
+        EXPECT_EQ(row.lblTitle->text(), "Related");
+        EXPECT_EQ(row.typeAnalytic, TypeAnalytic::account);
+        EXPECT_EQ(row.collectionView->numberOfItems(0), static_cast<int>(count));
+        EXPECT_EQ(row.cardPicture(0), "https://img.example/300p.jpg");
+        EXPECT_EQ(row.showMoreButton->isHidden(), count < 22);
+        if (count < 22) {
+            continue;
+        }
+        platform::AnalyticsService::shared().clearCalls();
+        row.showMoreButton->sendActions(platform::touchUpInside);
+        auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->itemViewMoreType, ItemViewMoreType::HOMEPAGE);
+        EXPECT_EQ(grid->typeAnalytic, TypeAnalytic::account);
+        EXPECT_EQ(grid->titleString, "Related");
+        EXPECT_EQ(grid->delegate.get(), screen.get());
+        ASSERT_TRUE(settleAnswers(0.5));
+        navigation->popViewController(false);
+        settle();
+
+        row.didSelectItem(*row.collectionView.get(), {0, 1});
+        auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->programId, 41);
+        EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+        ASSERT_TRUE(settleAnswers(0.5));
+    }
 }
 
 TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheFirstPage) {

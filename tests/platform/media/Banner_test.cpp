@@ -52,6 +52,15 @@ TEST_F(BannerTest, TheAdServersAnswerDecidesTheOutcome) {
         EXPECT_EQ(delegate->outcomes.back(), c.outcome) << c.unit;
         EXPECT_EQ(view->hasLoadedAd(), c.loadedSize.has_value());
         EXPECT_EQ(view->loadedSize(), c.loadedSize);
+        // A loaded banner shows its creative over the loaded size; a failed one shows nothing.
+        const auto& shown = view->subviews();
+        auto* creative = shown.empty() ? nullptr : dynamic_cast<platform::UILabel*>(shown.front().get());
+        ASSERT_EQ(creative != nullptr, c.loadedSize.has_value()) << c.unit;
+        if (creative != nullptr) {
+            EXPECT_EQ(creative->text(), "Orvo Plus: watch live");
+            EXPECT_EQ(creative->frame().size.width, c.loadedSize->width);
+            EXPECT_EQ(creative->frame().size.height, c.loadedSize->height);
+        }
     }
 }
 

@@ -120,7 +120,6 @@ LiveTVViewController::LiveTVViewController()
 }
 
 LiveTVViewController::~LiveTVViewController() {
-    chatListener_.remove();
     if (timer) {
         timer->invalidate();
     }
@@ -159,7 +158,6 @@ void LiveTVViewController::viewDidLoad() {
         applyInitialChannel();
     }
     widhtScreen = platform::UIScreen::main().bounds().size.width;
-    setupUnreadChatView();
     embedPlayer();
     layoutScreen();
     auto& center = platform::NotificationCenter::defaultCenter();
@@ -245,7 +243,7 @@ void LiveTVViewController::layoutScreen() {
         viewStickyMessage->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
     }
     if (viewChat && !viewChat->isHidden()) {
-        viewChat->setFrame(fullChatPanelFrame());
+        viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
     }
 }
 

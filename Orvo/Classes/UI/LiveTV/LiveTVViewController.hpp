@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
-#include "Classes/CustomView/EmojiTextField.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
@@ -40,8 +40,6 @@ namespace orvo {
 class ItemCatchUpController;
 class ItemCatchUpProtocol;
 class ItemLiveController;
-class LiveChatLoginView;
-class LiveChatTncView;
 class NPlayerViewController;
 
 // The live-TV screen: one of the four channels live in the embedded player, the channel tabs, the
@@ -52,10 +50,7 @@ class LiveTVViewController : public BaseViewController,
                              public NPlayerViewControllerDelegate,
                              public platform::MDCTabBarDelegate,
                              public platform::UIPageViewControllerDataSource,
-                             public platform::UIPageViewControllerDelegate,
-                             public platform::UITableViewDataSource,
-                             public platform::UITableViewDelegate,
-                             public platform::UITextFieldDelegate {
+                             public platform::UIPageViewControllerDelegate {
 public:
     LiveTVViewController();
     ~LiveTVViewController() override;
@@ -71,19 +66,10 @@ public:
     std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
     std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
     double heightViewTab = 48;
-    std::shared_ptr<platform::UIView> viewChat;
-    std::shared_ptr<platform::UITableView> tableViewChat;
-    std::shared_ptr<EmojiTextField> tvLiveChat;
-    std::shared_ptr<platform::UIView> unreadChatView;
-    std::shared_ptr<platform::UILabel> unreadChatLabel;
-    std::shared_ptr<platform::UIButton> chatScrollToDownButton, chatCloseButton, chatSendButton,
-        chatEmojiButton;
+    std::shared_ptr<LiveChatPanelView> viewChat;
     std::shared_ptr<platform::UIView> viewStickyMessage;
     std::shared_ptr<platform::UILabel> lblDescriptionStickyMessage;
     std::shared_ptr<platform::UIButton> stickyCloseButton;
-    std::shared_ptr<LiveChatLoginView> liveChatLoginView;
-    std::shared_ptr<LiveChatTncView> liveChatTncView;
-    std::shared_ptr<platform::UIActivityIndicatorView> liveChatLoading;
     std::shared_ptr<platform::UIView> FPlayerView;
     double FPlayerViewHeight = 260;
 
@@ -97,7 +83,6 @@ public:
     std::shared_ptr<ItemCatchUpController> catchUpPage;
     std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList;
     std::vector<platform::MDCTabBarItem> tabList, tabChannelList;
-    std::vector<LiveChatModel> dataList;
     double widhtScreen = 0;
     std::string channelType = "chat1";
     std::unique_ptr<LiveTVPresenter> presenter;
@@ -110,11 +95,8 @@ public:
     std::optional<StickyModel> stickyMetadata;
     std::optional<std::string> urlSticky, typeSticky;
     std::optional<std::int64_t> stickyID, idTV, idCatchup;
-    std::int64_t lastChatCount = 0, unreadMessageCount = 0;
-    bool isLiveChatReachBottom = true;
     std::shared_ptr<NPlayerViewController> FPlayerVC;
     std::vector<platform::MDCTabBarItem> tabBarItems;
-    bool isFromEmojiButton = false;
 
     // UIKit
     void viewDidLoad() override;
@@ -160,19 +142,12 @@ public:
     void showChatAgreement();
     void showChat();
     void hideChat();
-    void listenChatMessages();
-    void handleChatSnapshot(const std::optional<platform::QuerySnapshot>& snapshot,
-                            const std::optional<platform::FirestoreError>& error);
-    void scrollChatToBottom();
-    void scrollChatToRow(std::int64_t row);
-    void scrollToDownButtonTapped();
     void sendChatMessage();
-    void doClickEmoji();
     void understandButtonTncTapped();
     void skipButtonTncTapped();
     void signInButtonTapped();
     void signUpButtonTapped();
-    bool isChatListening() const { return chatListener_.isActive(); }
+    bool isChatListening() const { return viewChat && viewChat->isListening(); }
     // The panel's frame covering both tab bars and the pages.
     platform::CGRect fullChatPanelFrame() const;
 
@@ -209,17 +184,6 @@ public:
     void pageViewControllerDidFinishAnimating(
         platform::UIPageViewController& pageViewController, bool finished,
         const std::vector<std::shared_ptr<platform::UIViewController>>& previous, bool completed) override;
-    // Chat list
-    int numberOfRows(platform::UITableView& table, int section) override;
-    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table,
-                                                          platform::IndexPath indexPath) override;
-    void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
-    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
-    // Chat field
-    void textFieldDidBeginEditing(platform::UITextField& field) override;
-    bool textFieldShouldReturn(platform::UITextField& field) override;
-    bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
-                                const std::string& replacement) override;
 
 private:
     void buildScreen();
@@ -227,7 +191,6 @@ private:
     void setupChannelTabBar();
     void setupPages();
     void setupChatView();
-    void setupUnreadChatView();
     void setupStickyBar();
     void embedPlayer();
     void layoutScreen();
@@ -242,7 +205,6 @@ private:
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
-    platform::ListenerRegistration chatListener_;
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
     std::optional<platform::UIBackgroundTaskIdentifier> stickyTask_;

@@ -94,7 +94,7 @@ void LiveTVViewController::startStickyCountdown() {
     }
     viewStickyMessage->setHidden(false);
     if (viewChat && !viewChat->isHidden()) {
-        viewChat->setFrame(viewChat->frame()); // the list makes room for the bar
+        viewChat->place(viewChat->frame(), viewStickyMessage.get()); // the list makes room for the bar
     }
     if (timer) {
         return;

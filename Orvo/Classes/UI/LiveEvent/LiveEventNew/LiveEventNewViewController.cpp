@@ -93,7 +93,6 @@ LiveEventNewViewController::LiveEventNewViewController() : BaseViewController("L
 LiveEventNewViewController::~LiveEventNewViewController() {
     timer.stop();
     stopStickyTimer();
-    chatListener_.remove();
     if (FPlayerVC && FPlayerVC->isViewLoaded()) {
         FPlayerVC->endPlaybackSession();
     }
@@ -190,9 +189,6 @@ void LiveEventNewViewController::viewDidLoad() {
     heighLiveChatViewConstraint = 0;
     widhtScreen = platform::UIScreen::main().bounds().size.width;
     presenter = std::make_unique<LiveEventPresenter>(this);
-    chatTextField->setDelegate(this);
-    chatTextField->setAttributedPlaceholder(platform::NSAttributedString(
-        "Start Chatting", {std::nullopt, UIColor::systemGray(), std::nullopt, std::nullopt}));
     addChild(FPlayerVC);
     FPlayerVC->playerType = NPlayerType::liveEvent;
     FPlayerVC->id = selectedEventId;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/BaseViewController.hpp"
-#include "Classes/CustomView/EmojiTextField.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
@@ -36,8 +36,6 @@
 namespace orvo {
 
 class NPlayerViewController;
-class LiveChatLoginView;
-class LiveChatTncView;
 
 // A live event's screen: the embedded player on top, the event's title and status, the three event
 // lists under a tab bar, the live chat and the sponsor's sticky message. It makes its requests
@@ -47,10 +45,7 @@ class LiveEventNewViewController : public BaseViewController,
                                    public LiveEventView,
                                    public NPlayerViewControllerDelegate,
                                    public platform::UICollectionViewDataSource,
-                                   public platform::UICollectionViewDelegateFlowLayout,
-                                   public platform::UITableViewDataSource,
-                                   public platform::UITableViewDelegate,
-                                   public platform::UITextFieldDelegate {
+                                   public platform::UICollectionViewDelegateFlowLayout {
 public:
     LiveEventNewViewController();
     ~LiveEventNewViewController() override;
@@ -106,23 +101,9 @@ public:
     LiveEventCountdown timer;
 
     // Chat.
-    std::shared_ptr<platform::UIView> openChatView;
-    std::shared_ptr<platform::UITableView> tableViewChat;
-    std::shared_ptr<EmojiTextField> chatTextField;
-    std::shared_ptr<platform::UIButton> chatSendButton, chatEmojiButton, chatCloseButton;
-    std::shared_ptr<platform::UIView> unreadChatView;
-    std::shared_ptr<platform::UILabel> unreadChatLabel;
-    std::shared_ptr<platform::UIButton> chatScrollToDownButton;
-    std::shared_ptr<LiveChatLoginView> liveChatLoginView;
-    std::shared_ptr<LiveChatTncView> liveChatTncView;
-    std::shared_ptr<platform::UIActivityIndicatorView> liveChatLoading;
+    std::shared_ptr<LiveChatPanelView> openChatView;
     std::string selectedChannelFirebase;
     static constexpr const char* initialChannelFirebase = "chat";
-    std::vector<LiveChatModel> dataList;
-    bool isLiveChatReachBottom = true;
-    std::int64_t lastChatCount = 0;
-    std::int64_t unreadMessageCount = 0;
-    bool isFromEmojiButton = false;
 
     // Sticky message.
     std::shared_ptr<platform::UIView> viewStickyMessage;
@@ -191,12 +172,7 @@ public:
     void openLiveChat();
     void showChatOverlay(bool promptHidden, bool termsHidden);
     void agreeLiveChatTerms();
-    void listenLiveChat();
-    void handleChatSnapshot(const std::optional<platform::QuerySnapshot>& snapshot,
-                            const std::optional<platform::FirestoreError>& error);
     void sendChatMessage();
-    void scrollToDownButtonTapped();
-    void scrollChatToBottom();
     // The panel above a keyboard of `frame`, and back to its normal frame when it goes.
     void adjustChatForKeyboard(const platform::Notification& notification);
     void restoreChatFrame();
@@ -220,12 +196,6 @@ public:
     std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& cv,
                                                 platform::IndexPath indexPath) override;
     void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
-    int numberOfRows(platform::UITableView& tableView, int section) override;
-    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& tableView,
-                                                          platform::IndexPath indexPath) override;
-    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
-    bool textFieldShouldReturn(platform::UITextField& textField) override;
-    void textFieldDidBeginEditing(platform::UITextField& textField) override;
 
 private:
     void buildViews();
@@ -234,7 +204,6 @@ private:
     void layoutChatPanel();
     std::vector<DataEventHome>& listOfType(LiveEventType listType);
 
-    platform::ListenerRegistration chatListener_;
     std::shared_ptr<platform::UITapGestureRecognizer> chatBarTap_, stickyTap_;
     std::vector<platform::ObserverToken> keyboardObservers_;
     // The tab bar's delegate must be held weakly: a small forwarder owned here.

@@ -52,8 +52,9 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
     table->setBackgroundColor(UIColor::white(40.0 / 255));
     table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
     table->setAccessibilityIdentifier("list.table");
-    auto related =
-        std::make_shared<RelatedRowView>(platform::CGRect{0, kTableTop, width, RelatedRowView::kHeight});
+    auto related = std::make_shared<SliderCollectionView>(
+        platform::CGRect{0, kTableTop, width, MyListViewController::kRelatedHeight});
+    related->setAccessibilityIdentifier("mylist.related");
     scroll->addSubview(sort);
     scroll->addSubview(table);
     scroll->addSubview(related);
@@ -100,12 +101,8 @@ void MyListViewController::viewDidLoad() {
     dropDown.shadowColor = UIColor::clear();
     if (relatedView) {
         relatedView->lblTitle->setText("Related");
-        relatedView->didSelectProgram = [self =
-                                             platform::WeakRef<MyListViewController>(this)](std::int64_t id) {
-            if (auto* screen = self.get()) {
-                screen->push(ModuleBuilder::createProgramDetailModule(id, TypeAnalytic::account));
-            }
-        };
+        relatedView->typeAnalytic = TypeAnalytic::account;
+        relatedView->delegate = this;
     }
     if (tableView) {
         tableView->setDataSource(this);
@@ -207,10 +204,10 @@ void MyListViewController::showRelated(const RecommendationModel& model) {
         return;
     }
     relatedView->relatedContentModel = model;
-    if (model.data && model.data->size() >= RelatedRowView::kShowMoreFrom) {
+    if (model.data && model.data->size() >= kShowMoreFrom) {
         relatedView->showMoreButton->setHidden(false);
     }
-    platform::RunLoop::main().async([row = platform::WeakRef<RelatedRowView>(relatedView.get())] {
+    platform::RunLoop::main().async([row = platform::WeakRef<SliderCollectionView>(relatedView.get())] {
         if (auto* shown = row.get()) {
             shown->collectionView->reloadData();
         }

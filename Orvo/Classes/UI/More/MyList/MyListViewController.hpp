@@ -3,9 +3,9 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/DropDown.hpp"
 #include "Classes/CustomView/EmptyDataSetView.hpp"
+#include "Classes/CustomView/SliderCollectionView.hpp"
 #include "Classes/UI/More/MyList/MyListView.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
-#include "Classes/UI/More/MyList/RelatedRowView.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedView.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UITableView.hpp"
@@ -34,6 +34,9 @@ class MyListViewController : public platform::UIViewController,
                              public platform::UITextFieldDelegate {
 public:
     static constexpr platform::CGFloat kFailedTableHeight = 350;
+    static constexpr platform::CGFloat kRelatedHeight = 220;
+    // The related answer size from which the row offers its full grid.
+    static constexpr std::size_t kShowMoreFrom = 22;
 
     MyListViewController();
     ~MyListViewController() override;
@@ -41,7 +44,7 @@ public:
     std::shared_ptr<platform::UIScrollView> scrollView;
     platform::WeakRef<platform::UITextField> sortBy;
     std::shared_ptr<platform::UITableView> tableView;
-    std::shared_ptr<RelatedRowView> relatedView;
+    std::shared_ptr<SliderCollectionView> relatedView;
     platform::CGFloat tableViewHeight = 0;
     std::optional<MyListModel> myListModel;
     std::optional<std::vector<MyListDataModel>> myListDataModel;

@@ -167,6 +167,11 @@ void PlayerDetailViewController::viewWillDisappear(bool animated) {
 
 void PlayerDetailViewController::viewDidLayoutSubviews() {
     platform::UIViewController::viewDidLayoutSubviews();
+    fitScrollContent();
+}
+
+// The scrolling area reaches the bottom of the page column (and 16 points more).
+void PlayerDetailViewController::fitScrollContent() {
     if (scrollView && !scrollView->subviews().empty()) {
         const auto content = scrollView->subviews().front()->frame();
         scrollView->setContentSize({content.size.width, content.origin.y + content.size.height + 16});
@@ -601,6 +606,9 @@ void PlayerDetailViewController::updateContentHeight(double height) {
             }
             screen->view()->setNeedsLayout();
             screen->view()->layoutIfNeeded();
+            // The column takes its new height within that pass, after the screen's own
+            // layout call-back has read it: the scrolling area follows it here.
+            screen->fitScrollContent();
             screen->view()->setNeedsDisplay();
         });
 }

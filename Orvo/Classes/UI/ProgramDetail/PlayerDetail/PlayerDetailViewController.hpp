@@ -107,6 +107,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    void fitScrollContent();
 
     void showEpisodeDetail(const LoadState<EpisodeDetailModel>& state) override;
     void showExtrasDetail(const LoadState<ExtrasDetailModel>& state) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include "kits/http/RequestHandle.hpp"
@@ -48,7 +49,8 @@ public:
 // demo ad host) at "/ads/banner" with the ad unit, the size and the custom targeting; its JSON
 // answer says whether a banner loaded ({"outcome":"loaded","width":..,"height":..}) or not
 // ({"outcome":"failed","code":..,"message":".."}). The delegate is told either way, on the main
-// queue. Nothing is drawn but the view itself.
+// queue. A loaded banner shows its creative's text on the banner's ground, at the loaded size;
+// a failed one shows nothing.
 class DFPBannerView : public UIView {
 public:
     static constexpr const char* defaultAdServer = "https://ads.orvo.example";
@@ -70,12 +72,14 @@ public:
 
 private:
     void settle(bool loaded, std::optional<GADAdSize> size, std::string creative, GADRequestError error);
+    void showCreative();
 
     GADAdSize adSize_;
     kits::http::RequestHandle request_;
     bool loaded_ = false;
     std::optional<GADAdSize> loadedSize_;
     std::string creative_;
+    std::shared_ptr<UILabel> creativeLabel_;
 };
 
 } // namespace platform
