@@ -20,7 +20,7 @@ namespace orvo::test {
 namespace {
 
 template <class Record> bool decodes(const std::string& json) {
-    return kits::json::decode<Record>(json).has_value();
+    return kits::json::decode<Record>(json).ok();
 }
 
 TEST(LiveQuizRecords, DecodeStrictlyAndLeaveAbsentFieldsAbsent) {
@@ -114,8 +114,7 @@ TEST_F(LiveQuizRequestsTest, EachRequestGoesToItsPathWithTheTokenWhenOneIsStored
          R"({"question_id":34,"answer_id":0})"},
         {[](LiveQuizPresenter& p) { p.fetchResult(12); }, 3, "GET", "/api/v1/quiz/12/result", "", ""},
     };
-    for (const std::optional<std::string> token :
-         {std::optional<std::string>(), std::optional<std::string>("tk-9")}) {
+    for (const auto& token : {std::optional<std::string>(), std::optional<std::string>("tk-9")}) {
         Defaults::set(DefaultsKeys::token, token);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.path + (token ? " with a token" : " without a token"));

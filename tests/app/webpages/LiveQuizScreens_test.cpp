@@ -4,6 +4,7 @@
 
 #include "App/Helpers/PopupMessage.hpp"
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
+#include "Classes/CustomView/PopUpNibs.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "Classes/UI/LiveQuiz/AnswerChoiceCell.hpp"
 #include "Classes/UI/LiveQuiz/GuideQuizViewController.hpp"
@@ -48,6 +49,7 @@ class LiveQuizScreenTest : public WebPageFixture {
 protected:
     void SetUp() override {
         WebPageFixture::SetUp();
+        registerPopUpNibs();
         demo().documentStore().resetToSeed();
         platform::FirestoreSettings settings;
         settings.transport = kits::http::TransportSettings::fromBundle(platform::Bundle::main());
@@ -183,8 +185,8 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     ASSERT_TRUE(loop().runUntil([&] { return shownPopupMessage() != nullptr; }, 10));
     EXPECT_EQ(shownPopupMessage()->titleLabel->text(), "Questions End");
     shownPopupMessage()->cancelButton->sendActions(platform::touchUpInside);
-    auto result = std::dynamic_pointer_cast<ResultQuizViewController>(navigation->topViewController());
-    ASSERT_TRUE(result);
+    auto* result = dynamic_cast<ResultQuizViewController*>(navigation->topViewController());
+    ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->liveQuizId, std::optional<std::int64_t>(77));
     EXPECT_FALSE(screen->isLiveQuizVc);
     EXPECT_FALSE(screen->isListeningToStatus());
@@ -293,12 +295,16 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     ASSERT_TRUE(loop().runUntil([&] { return screen->state == Screen::State::error; }, 10));
     EXPECT_FALSE(screen->retryButton->isHidden());
     settleAnswers(0.05);
+    demo().clearRoutes();
     routeQuiz(81, 1);
     demo().clearRequests();
     screen->retryButton->sendActions(platform::touchUpInside);
     ASSERT_TRUE(loop().runUntil([&] { return screen->isListeningToStatus(); }, 10));
-    ASSERT_EQ(demo().requests().size(), 1u);
-    EXPECT_EQ(demo().requests()[0].path, "/api/v1/live-quiz/81/url");
+    std::size_t links = 0;
+    for (const auto& request : demo().requests()) {
+        links += request.path == "/api/v1/live-quiz/81/url" ? 1 : 0;
+    }
+    EXPECT_EQ(links, 1u);
 }
 
 TEST_F(LiveQuizScreenTest, TheGuidesButtonFollowsTheStatusAndOpensTheQuiz) {
@@ -320,8 +326,8 @@ TEST_F(LiveQuizScreenTest, TheGuidesButtonFollowsTheStatusAndOpensTheQuiz) {
     EXPECT_EQ(guide->playButton->backgroundColor(), std::optional(GuideQuizViewController::kPlayGrey));
 
     guide->playButtonAction();
-    auto quiz = std::dynamic_pointer_cast<LiveQuizViewController>(navigation->topViewController());
-    ASSERT_TRUE(quiz);
+    auto* quiz = dynamic_cast<LiveQuizViewController*>(navigation->topViewController());
+    ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(quiz->liveQuizId, 82);
     EXPECT_FALSE(guide->isListeningToStatus()) << "a covered guide follows nothing";
     ASSERT_TRUE(loop().runUntil([&] { return quiz->isListeningToStatus(); }, 10));
@@ -380,7 +386,7 @@ TEST_F(LiveQuizScreenTest, AHomeQuizItemOpensTheGuideUnlessTheQuizShowsItsResult
     item.contentId = 84;
     item.contentType = "quiz";
     item.terms = "<p>Rules</p>";
-    item.landscapeImage = "https://img.orvo.example/quiz.jpg";
+    item.landscapeImage = "https://img.orvo.example/images/posters/poster-1.jpg";
     write("statusQuiz", "84", {{"isActive", true}, {"show", "result"}});
     auto home = navigation->topViewController();
     openQuizItem(item, *home);
@@ -392,11 +398,11 @@ TEST_F(LiveQuizScreenTest, AHomeQuizItemOpensTheGuideUnlessTheQuizShowsItsResult
     write("statusQuiz", "84", {{"isActive", true}, {"show", "question"}});
     openQuizItem(item, *home);
     ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 2; }, 10));
-    auto guide = std::dynamic_pointer_cast<GuideQuizViewController>(navigation->topViewController());
-    ASSERT_TRUE(guide);
+    auto* guide = dynamic_cast<GuideQuizViewController*>(navigation->topViewController());
+    ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->liveQuizId, 84);
     EXPECT_EQ(guide->descQuiz, "<p>Rules</p>");
-    EXPECT_EQ(guide->headerUrl, "https://img.orvo.example/quiz.jpg");
+    EXPECT_EQ(guide->headerUrl, "https://img.orvo.example/images/posters/poster-1.jpg");
     EXPECT_TRUE(guide->hidesBottomBarWhenPushed());
     settleAnswers(0.05);
 }

@@ -99,6 +99,8 @@ void LiveQuizViewController::viewWillDisappear(bool animated) {
     // A screen that has gone follows nothing: later writes and ticks change nothing here.
     stopFollowing();
     stopCountdown();
+    // Back on screen, the question's first snapshot starts its countdown again from the record.
+    countedQuestion_.reset();
 }
 
 void LiveQuizViewController::buildViews() {
@@ -480,7 +482,6 @@ void LiveQuizViewController::stopCountdown() {
         countdownTimer_->invalidate();
         countdownTimer_.reset();
     }
-    countedQuestion_.reset();
 }
 
 void LiveQuizViewController::saveCountdown() const {
