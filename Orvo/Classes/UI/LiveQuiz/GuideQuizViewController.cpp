@@ -64,6 +64,7 @@ void GuideQuizViewController::buildViews() {
     playButton->setEnabled(false);
     playButton->layer()->setCornerRadius(22);
     playButton->setFrame({24, bounds.size.height - 110, bounds.size.width - 48, 44});
+    playButton->setAutoresizingMask(platform::flexibleTopMargin | platform::flexibleWidth);
     playButton->setAccessibilityIdentifier("guide.play");
     root->addSubview(headerImage);
     root->addSubview(descTextView);
