@@ -15,6 +15,8 @@ const std::vector<Command>& commandTable() {
          true, channelScheduleCommand},
         {"chat-post", "chat-post COLLECTION JSON", "another viewer's chat line arrives in the document store",
          true, chatPostCommand},
+        {"doc-set", "doc-set COLLECTION/ID JSON",
+         "an operator writes a document of the document store (its fields replaced)", true, docSetCommand},
         {"explore-tab", "explore-tab", "push the explore tab: the genre strip over the chosen genre's grid",
          true, exploreTabCommand},
         {"foreground", "foreground", "the app comes back to the front", true, foregroundCommand},

@@ -4,6 +4,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 
 namespace orvo {
 
@@ -38,6 +39,18 @@ std::shared_ptr<platform::WKWebView> makeShortVideoWebView(platform::UIView& con
     webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
     container.addSubview(webView);
     return webView;
+}
+
+void addPullToRefresh(platform::WKWebView& webView, std::function<void()> reload) {
+    auto refresh = std::make_shared<platform::UIRefreshControl>();
+    refresh->setTintColor(platform::UIColor::red());
+    refresh->addAction(platform::valueChanged, [reload = std::move(reload)](platform::UIControl&) {
+        if (reload) {
+            reload();
+        }
+    });
+    webView.scrollView()->setRefreshControl(std::move(refresh));
+    webView.scrollView()->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
 }
 
 ShortVideoWebLayout makeShortVideoWebLayout(platform::UIView& root, const std::string& prefix) {

@@ -5,6 +5,7 @@
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ bool isShortVideoSiteAddress(const std::string& address);
 std::shared_ptr<platform::WKWebView> makeShortVideoWebView(platform::UIView& container,
                                                            platform::WKScriptMessageHandler* handler,
                                                            const std::vector<std::string>& names);
+
+// Pull to refresh on the page's scroll view (a red refresh control; the scroll view in the pages'
+// grey): a pull runs `reload`, which ends the refreshing.
+void addPullToRefresh(platform::WKWebView& webView, std::function<void()> reload);
 
 // The upload strip's height while open.
 inline constexpr double kShortVideoStripHeight = 35;

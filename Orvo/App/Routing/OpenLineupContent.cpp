@@ -10,6 +10,7 @@
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
+#include "Classes/UI/LiveQuiz/QuizItemOpening.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -158,6 +159,12 @@ void openThroughHomeRouter(const LandscapeLargeCollectionCellEntity& item, HomeN
 void openLineupContent(const LandscapeLargeCollectionCellEntity& item,
                        SmartWKWebViewControllerDelegate* delegate, bool isSubCategory,
                        HomeNewRouter& router) {
+    if (item.contentType == "quiz") {
+        if (auto* home = router.viewController.get()) {
+            openQuizItem(item, *home);
+        }
+        return;
+    }
     if (openPermalink(item, delegate, isSubCategory, router)) {
         return;
     }

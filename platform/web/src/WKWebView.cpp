@@ -68,6 +68,10 @@ WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
     if (!configuration_.userContentController) {
         configuration_.userContentController = std::make_shared<WKUserContentController>();
     }
+    scrollView_ = std::make_shared<UIScrollView>();
+    scrollView_->setFrame(bounds());
+    scrollView_->setBackgroundColor(UIColor::clear());
+    addSubview(scrollView_);
 }
 
 WKWebView::~WKWebView() {
@@ -205,6 +209,7 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
 
 void WKWebView::layoutSubviews() {
     UIView::layoutSubviews();
+    scrollView_->setFrame(bounds());
     if (pageText_) {
         // The page starts below the bars that cover the view, as the phone insets its content.
         constexpr double inset = 16;

@@ -322,7 +322,7 @@ TEST_F(HomeHorizontalInteractorTest, EachPageSendsItsVariablesAndFailuresHideThe
         int64_t lineupId, page;
         std::string expected;
     } cases[] = {
-        {45, 1, "page of 7"}, // the fixture's page 1: a null entry and a podcast among them
+        {45, 1, "page of 8"}, // the fixture's page 1: a null entry, a podcast and a quiz among them
         {45, 2, "page of 5"}, {45, 3, "page of 2"}, {49, 1, "hide"}, // status 4 with a message
         {50, 1, "page of 0"},                                        // status 0 without data
     };

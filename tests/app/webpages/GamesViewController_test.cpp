@@ -14,6 +14,7 @@
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +287,40 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
             navigation->popToViewController(page.get(), false);
         }
     }
+}
+
+// Dragging the page down moves it and keeps the web page at its top; an upward pan hands the drag
+// to the page's own scrolling until it is back at its top with the finger at rest.
+TEST_F(GamesPageTest, APanOverThePageDragsItUntilThePageScrollsUp) {
+    open(kGamesSite);
+    requested(1);
+    settleAnswers(0.05);
+    page->view()->layoutIfNeeded();
+    auto& scroll = *page->webView->scrollView();
+    auto recognizer = std::make_shared<platform::UIPanGestureRecognizer>();
+    page->webView->addGestureRecognizer(recognizer);
+    auto& pan = *recognizer;
+    pan.simulate(platform::UIGestureRecognizer::State::began, {0, 0});
+    page->panGestureActionWebView(pan);
+    scroll.setContentOffset({0, 40});
+    pan.simulate(platform::UIGestureRecognizer::State::changed, {0, 120});
+    page->panGestureActionWebView(pan);
+    EXPECT_EQ(page->view()->frame().origin.y, 120);
+    EXPECT_EQ(scroll.contentOffset().y, 0);
+
+    pan.simulate(platform::UIGestureRecognizer::State::changed, {0, -10});
+    page->panGestureActionWebView(pan);
+    EXPECT_FALSE(page->isDraggingEnabled);
+    pan.simulate(platform::UIGestureRecognizer::State::changed, {0, 200});
+    page->panGestureActionWebView(pan);
+    EXPECT_EQ(page->view()->frame().origin.y, 120) << "the page scrolls; it is not dragged";
+
+    scroll.setContentOffset({0, 30});
+    page->scrollViewDidScroll(scroll);
+    EXPECT_FALSE(page->isDraggingEnabled);
+    scroll.setContentOffset({0, 0});
+    page->scrollViewDidScroll(scroll);
+    EXPECT_TRUE(page->isDraggingEnabled);
 }
 
 } // namespace

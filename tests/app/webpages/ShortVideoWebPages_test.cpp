@@ -14,6 +14,7 @@
 #include "Core/Storage/ProfileModel.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,44 @@ TEST_F(ShortVideoWebPagesTest, TheSearchOpensFeedsByItsRulesAndShowsTheUploadStr
     EXPECT_FALSE(page->isStripOpen());
     platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
     settleAnswers(0.05);
+}
+
+// A pull on either page's scroll view loads the page again and ends the refreshing at once.
+TEST_F(ShortVideoWebPagesTest, PullingEitherPageReloadsIt) {
+    Defaults::set(DefaultsKeys::token, std::string("visitor"));
+    const std::vector<std::shared_ptr<platform::UIViewController>> pages{
+        UsersTalentRouter::createModule(),
+        SearchTalentRouter::createModule(shortVideoWebBase() + "/search?platform=ios")};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page->nibName());
+        demo().clearRequests();
+        navigation->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        page->viewWillAppear(false);
+        auto* users = dynamic_cast<UsersTalentViewController*>(page.get());
+        auto* search = dynamic_cast<SearchTalentViewController*>(page.get());
+        auto& webView = users != nullptr ? *users->webView : *search->webView;
+        ASSERT_TRUE(waitForLoad(webView));
+        const auto& refresh = webView.scrollView()->refreshControl();
+        ASSERT_TRUE(refresh);
+        EXPECT_EQ(webView.scrollView()->backgroundColor(),
+                  std::optional(platform::UIColor::rgb255(40, 40, 40)));
+        const std::string path = demo().requests().front().path;
+        const auto loads = [&] {
+            std::size_t count = 0;
+            for (const auto& request : demo().requests()) {
+                count += request.path == path ? 1 : 0;
+            }
+            return count;
+        };
+        const std::size_t before = loads();
+        refresh->simulatePull();
+        EXPECT_FALSE(refresh->isRefreshing());
+        ASSERT_TRUE(loop().runUntil([&] { return loads() == before + 1; }, 10));
+        ASSERT_TRUE(waitForLoad(webView));
+        settleAnswers(0.05);
+        navigation->popToRootViewController(false);
+    }
 }
 
 } // namespace

@@ -269,3 +269,62 @@ TEST_F(DocumentStoreTest, OneTimeReadsFollowTheQuery) {
 }
 
 } // namespace
+
+// A document listener hears its own document only: missing at first, then each write another
+// client makes to it; writes to a sibling document and repeats of the same fields are not heard.
+TEST_F(DocumentStoreTest, ADocumentListenerHearsItsOwnDocumentsWrites) {
+    Firestore viewer = client();
+    Firestore operatorClient = client();
+    std::vector<platform::DocumentState> heard;
+    auto registration =
+        viewer.collection("statusQuiz")
+            .document("41")
+            .addSnapshotListener(false, [&](const std::optional<platform::DocumentState>& state,
+                                            const std::optional<platform::FirestoreError>& error) {
+                EXPECT_FALSE(error);
+                if (state) {
+                    heard.push_back(*state);
+                }
+            });
+    ASSERT_TRUE(settle([&] { return heard.size() == 1; }));
+    EXPECT_FALSE(heard[0].exists());
+    EXPECT_EQ(heard[0].data(), nullptr);
+
+    bool written = false;
+    auto status = operatorClient.collection("statusQuiz").document("41");
+    status.setData({{"isActive", true}, {"show", "question"}},
+                   [&](const std::optional<platform::FirestoreError>& error) {
+                       EXPECT_FALSE(error);
+                       written = true;
+                   });
+    ASSERT_TRUE(settle([&] { return written && heard.size() == 2; }));
+    ASSERT_TRUE(heard[1].exists());
+    EXPECT_EQ(heard[1].data()->at("show").as_string(), "question");
+
+    // Writes sent together may arrive in any order: each waits for the one before.
+    const auto write = [&](const platform::DocumentReference& document, boost::json::object fields) {
+        bool done = false;
+        document.setData(std::move(fields), [&](const auto&) { done = true; });
+        ASSERT_TRUE(settle([&] { return done; }));
+    };
+    write(operatorClient.collection("statusQuiz").document("42"), {{"isActive", false}});
+    write(status, {{"isActive", true}, {"show", "question"}});
+    write(status, {{"isActive", true}, {"show", "hide"}});
+    ASSERT_TRUE(settle([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard[2].data()->at("show").as_string(), "hide");
+    EXPECT_EQ(heard[2].documentID, "41");
+
+    registration.remove();
+    status.setData({{"isActive", true}, {"show", "result"}});
+    auto check =
+        operatorClient.collection("statusQuiz")
+            .document("41")
+            .addSnapshotListener(
+                false, [&](const std::optional<platform::DocumentState>& state, const auto&) {
+                    written = state && state->exists() && state->data()->at("show").as_string() == "result";
+                });
+    written = false;
+    ASSERT_TRUE(settle([&] { return written; }));
+    EXPECT_EQ(heard.size(), 3u);
+    check.remove();
+}

@@ -2,11 +2,17 @@
 #include "platform/uikit/CAMediaTiming.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIView.hpp"
+#include "platform/uikit/VectorAnimationView.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -139,3 +145,36 @@ TEST_F(Animation, RemovingTheAnimationsOfAFrozenLayerReportsNotFinished) {
 }
 
 } // namespace
+
+// A vector animation reads its frame range and rate from its file; a missing file or one without
+// them leaves the view empty, and an empty view never plays.
+TEST(VectorAnimation, LoadsItsFileAndRecordsHowItPlays) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vector-animation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    };
+    struct Case {
+        std::optional<std::filesystem::path> file;
+        std::optional<double> duration;
+    };
+    const std::vector<Case> cases{
+        {write("fireworks.json", R"({"v":"5.7.4","fr":30,"ip":0,"op":60,"w":200,"h":200,"layers":[]})"), 2.0},
+        {write("no-rate.json", R"({"ip":0,"op":60,"layers":[]})"), std::nullopt},
+        {write("broken.json", "not an animation"), std::nullopt},
+        {folder / "missing.json", std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& entry : cases) {
+        platform::VectorAnimationView view("fireworks", entry.file);
+        EXPECT_EQ(view.duration(), entry.duration) << (entry.file ? entry.file->string() : "no file");
+        view.setLoopMode(platform::VectorAnimationView::LoopMode::loop);
+        view.play();
+        EXPECT_EQ(view.isAnimationPlaying(), entry.duration.has_value());
+        view.stop();
+        EXPECT_FALSE(view.isAnimationPlaying());
+    }
+    std::filesystem::remove_all(folder);
+}

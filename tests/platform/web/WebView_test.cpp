@@ -1,5 +1,6 @@
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/web/JavaScriptLiteral.hpp"
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -237,6 +238,27 @@ TEST_F(WebViewTest, EvaluatedScriptsAreRecordedInOrderAndAnsweredByTheTest) {
     EXPECT_FALSE(webView->answerScript(1, boost::json::value("again")));
     EXPECT_FALSE(webView->answerScript(5, std::nullopt));
     EXPECT_EQ(answers, std::vector<std::string>{"\"ok\""});
+}
+
+// The page scrolls in a scroll view that fills the web view, behind the page's text; a pull on a
+// refresh control added to it reaches the control's action.
+TEST(WebViewScrollView, FillsTheWebViewAndCarriesItsRefreshControl) {
+    platform::WKWebView webView({0, 0, 320, 480});
+    const auto& scroll = webView.scrollView();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->superview(), &webView);
+    EXPECT_EQ(scroll->frame(), (platform::CGRect{0, 0, 320, 480}));
+    webView.setFrame({0, 0, 390, 600});
+    webView.layoutIfNeeded();
+    EXPECT_EQ(scroll->frame(), (platform::CGRect{0, 0, 390, 600}));
+
+    auto refresh = std::make_shared<platform::UIRefreshControl>();
+    int pulls = 0;
+    refresh->addAction(platform::valueChanged, [&](platform::UIControl&) { ++pulls; });
+    scroll->setRefreshControl(refresh);
+    scroll->refreshControl()->simulatePull();
+    EXPECT_EQ(pulls, 1);
+    EXPECT_TRUE(refresh->isRefreshing());
 }
 
 TEST(JavaScriptLiteral, OutsideTextCannotLeaveTheLiteral) {

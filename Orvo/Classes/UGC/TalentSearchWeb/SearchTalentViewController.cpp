@@ -11,6 +11,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
 
 #include <cstdio>
@@ -30,6 +31,12 @@ void SearchTalentViewController::loadView() {
     webView = makeShortVideoWebView(*viewSearch, this, {"openVideoUser", "openVideoSearch"});
     webView->setAccessibilityIdentifier("searchWeb.page");
     webView->setNavigationDelegate(this);
+    platform::WeakRef<SearchTalentViewController> self = this;
+    addPullToRefresh(*webView, [self] {
+        if (auto* page = self.get()) {
+            page->reloadWebView();
+        }
+    });
 }
 
 void SearchTalentViewController::viewDidLoad() {
@@ -75,6 +82,9 @@ void SearchTalentViewController::viewWillDisappear(bool animated) {
 void SearchTalentViewController::reloadWebView() {
     if (webView) {
         webView->reload();
+        if (const auto& refresh = webView->scrollView()->refreshControl()) {
+            refresh->endRefreshing();
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 
 #include <boost/json.hpp>
 
@@ -63,6 +64,12 @@ void UsersTalentViewController::loadView() {
         *viewUser, this, {"openVideoUser", "openVideoProfile", "openGallery", "openCamera", "login"});
     webView->setAccessibilityIdentifier("talentWeb.page");
     webView->setNavigationDelegate(this);
+    platform::WeakRef<UsersTalentViewController> self = this;
+    addPullToRefresh(*webView, [self] {
+        if (auto* page = self.get()) {
+            page->reloadWebView();
+        }
+    });
 }
 
 std::string UsersTalentViewController::profileAddress() {
@@ -107,6 +114,9 @@ void UsersTalentViewController::viewDidDisappear(bool animated) {
 void UsersTalentViewController::reloadWebView() {
     if (webView) {
         webView->reload();
+        if (const auto& refresh = webView->scrollView()->refreshControl()) {
+            refresh->endRefreshing();
+        }
     }
 }
 

@@ -300,6 +300,26 @@ void GamesViewController::didClickSignUp() {
     }
 }
 
+void GamesViewController::panGestureActionWebView(platform::UIPanGestureRecognizer& pan) {
+    if (pan.translation(view().get()).y < 0) {
+        isDraggingEnabled = false;
+    }
+    if (isDraggingEnabled) {
+        panGestureAction(pan);
+        if (webView) {
+            const auto offset = webView->scrollView()->contentOffset();
+            webView->scrollView()->setContentOffset({offset.x, 0});
+        }
+    }
+}
+
+void GamesViewController::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    if (scrollView.contentOffset().y == 0 &&
+        scrollView.panGestureRecognizer().velocity(view().get()).y == 0) {
+        isDraggingEnabled = true;
+    }
+}
+
 void GamesViewController::closeTapped() {
     dismissView();
 }

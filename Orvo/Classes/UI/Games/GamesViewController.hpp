@@ -9,6 +9,8 @@
 #include "Core/Network/WebPageSettings.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIImagePickerController.hpp"
+#include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "platform/uikit/UIScrollView.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -79,6 +81,12 @@ public:
 
     void closeTapped();
     void dismissView() override;
+    // Drag to dismiss over the web view: an upward pan stops the dragging; while dragging is on,
+    // the pan moves the page (the base class decides on release) and the page stays at its top.
+    // A scroll back to the top with the finger at rest allows dragging again. The page wires
+    // neither to a recogniser of its own.
+    void panGestureActionWebView(platform::UIPanGestureRecognizer& pan);
+    void scrollViewDidScroll(platform::UIScrollView& scrollView);
 
 private:
     void load(const std::string& address);

@@ -116,6 +116,13 @@ void SliderHomeHorizontalCellSectionController::didSelectItem(int) {
         if (parent != nullptr) {
             parent->openContent(specialEntity(card));
         }
+    } else if (card.contentType == "quiz") {
+        if (parent != nullptr) {
+            auto item = specialEntity(card);
+            item.contentId = card.contentId;
+            item.contentType = card.contentType;
+            parent->openContent(item);
+        }
     } else if (auto* home = parent != nullptr ? parent->home() : nullptr) {
         home->pushNavigationWithType(homeRouterItem(card));
     }

@@ -8,8 +8,9 @@ namespace orvo {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kContentTypes = {
-    "live_event", "program", "episode", "clip", "extra", "zap_video", "live_epg", "season", "special"};
+constexpr std::array<std::string_view, 10> kContentTypes = {"live_event", "program",   "episode",  "clip",
+                                                            "extra",      "zap_video", "live_epg", "season",
+                                                            "special",    "quiz"};
 
 struct Pictures {
     std::string portrait, landscape, square;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/http/TransportSettings.hpp"
+#include "platform/docstore/DocumentReference.hpp"
 #include "platform/docstore/DocumentSnapshot.hpp"
 #include "platform/docstore/FirestoreError.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"
@@ -69,6 +70,8 @@ public:
                                              const std::optional<FirestoreError>& error)>;
     // Adds a document with a fresh id.
     void addDocument(boost::json::object fields, AddCompletion completion = {}) const;
+    // The document of this collection named `documentID`.
+    DocumentReference document(std::string documentID) const;
 
 private:
     friend class Firestore;

@@ -2,6 +2,7 @@
 
 #include "kits/http/RequestHandle.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKBackForwardList.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"
@@ -75,6 +76,9 @@ public:
     // a dark web view and black on a light one, 16 points inside the view's safe area. Empty
     // until a page has loaded.
     const std::shared_ptr<UILabel>& pageTextLabel() const { return pageText_; }
+    // The scroll view the page scrolls in: it fills the web view, behind the page; a page adds its
+    // pull-to-refresh control to it.
+    const std::shared_ptr<UIScrollView>& scrollView() const { return scrollView_; }
     void layoutSubviews() override;
 
     // Key-value observation of the properties named at Observer; returns an id for removal.
@@ -107,6 +111,7 @@ private:
     std::size_t nextObserver_ = 0;
     kits::http::RequestHandle request_;
     std::shared_ptr<UILabel> pageText_;
+    std::shared_ptr<UIScrollView> scrollView_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

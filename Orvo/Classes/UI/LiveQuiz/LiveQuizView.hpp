@@ -1,0 +1,20 @@
+#pragma once
+
+#include "App/Base/BaseView.hpp"
+#include "Classes/UI/LiveQuiz/Model/AnswerModel.hpp"
+#include "Classes/UI/LiveQuiz/Model/LinkURLQuizModel.hpp"
+#include "Classes/UI/LiveQuiz/Model/ResultModel.hpp"
+
+#include <optional>
+
+namespace orvo {
+
+// What the quiz presenter reports to its screen, besides the course of each request.
+class LiveQuizView : public BaseView {
+public:
+    virtual void onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) = 0;
+    virtual void onAnswerSuccess(const std::optional<AnswerData>& data) = 0;
+    virtual void onResultSuccess(const std::optional<ResultQuizData>& data) = 0;
+};
+
+} // namespace orvo

@@ -1,0 +1,692 @@
+#include "Classes/UI/LiveQuiz/LiveQuizViewController.hpp"
+
+#include "App/Base/PlainScreenNib.hpp"
+#include "App/Helpers/LoadingHelpers.hpp"
+#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Helpers/PopupMessage.hpp"
+#include "Classes/UI/LiveQuiz/AnswerChoiceCell.hpp"
+#include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
+#include "Classes/UI/LiveQuiz/QuizTimerRecord.hpp"
+#include "Classes/UI/LiveQuiz/ResultQuizViewController.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Extension/Extension+UINavigationController.hpp"
+#include "kits/json/Decode.hpp"
+#include "platform/docstore/Firestore.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/media/AVAsset.hpp"
+#include "platform/media/AVAudioSession.hpp"
+#include "platform/uikit/UIAlertController.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+
+#include <boost/json/value.hpp>
+
+#include <cstdio>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kPanelMargin = 8;
+
+std::shared_ptr<platform::UILabel> quizLabel(double size, bool bold, const char* identifier) {
+    auto label = std::make_shared<platform::UILabel>();
+    label->setFont(bold ? platform::UIFont::boldSystemFont(size) : platform::UIFont::systemFont(size));
+    label->setTextColor(platform::UIColor::white());
+    label->setAccessibilityIdentifier(identifier);
+    return label;
+}
+
+std::string countdownText(std::int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+std::size_t optionCount(const std::optional<QuizModel>& quiz) {
+    return quiz && quiz->options ? quiz->options->size() : 0;
+}
+
+} // namespace
+
+LiveQuizViewController::LiveQuizViewController() : platform::UIViewController("LiveQuizViewController") {
+    registerPlainScreenNib(nibName());
+    player = std::make_shared<platform::AVPlayer>();
+    playerLayer = std::make_shared<platform::AVPlayerLayer>();
+}
+
+LiveQuizViewController::~LiveQuizViewController() {
+    stopFollowing();
+    stopCountdown();
+}
+
+// MARK: - Lifecycle
+
+void LiveQuizViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    buildViews();
+    presenter = std::make_shared<LiveQuizPresenter>(this);
+    presenter->fetchQuizLink(liveQuizId);
+}
+
+void LiveQuizViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (auto* navigation = navigationController()) {
+        resetNavigationBarAppearance(*navigation);
+    }
+    isLiveQuizVc = true;
+    // Back on screen: the documents are followed again (the countdown resumes from its record).
+    if (linkReady_ && !statusListener_.isActive()) {
+        observeQuizStatus();
+    }
+}
+
+void LiveQuizViewController::viewDidLayoutSubviews() {
+    UIViewController::viewDidLayoutSubviews();
+    playerLayer->setFrame(playerContainerView->bounds());
+}
+
+void LiveQuizViewController::viewWillDisappear(bool animated) {
+    UIViewController::viewWillDisappear(animated);
+    isLiveQuizVc = false;
+    player->pause();
+    player->replaceCurrentItem(nullptr);
+    saveCountdown();
+    // A screen that has gone follows nothing: later writes and ticks change nothing here.
+    stopFollowing();
+    stopCountdown();
+    // Back on screen, the question's first snapshot starts its countdown again from the record.
+    countedQuestion_.reset();
+}
+
+void LiveQuizViewController::buildViews() {
+    auto root = view();
+    root->setBackgroundColor(platform::UIColor::black());
+    const auto bounds = root->bounds();
+    playerContainerView = std::make_shared<platform::UIView>();
+    playerContainerView->setFrame(bounds);
+    playerContainerView->setBackgroundColor(platform::UIColor::black());
+    playerContainerView->setAccessibilityIdentifier("quiz.video");
+    playerContainerView->layer()->addSublayer(playerLayer);
+    root->addSubview(playerContainerView);
+
+    backButton = std::make_shared<platform::UIButton>();
+    backButton->setTitle("\u2190");
+    backButton->titleLabel()->setFont(platform::UIFont::boldSystemFont(22));
+    backButton->setTitleColor(platform::UIColor::white());
+    backButton->setFrame({12, 44, 44, 44});
+    backButton->setAccessibilityIdentifier("quiz.back");
+    root->addSubview(backButton);
+
+    largeTimerLabel = quizLabel(96, true, "quiz.largeTimer");
+    largeTimerLabel->setTextAlignment(platform::NSTextAlignment::center);
+    largeTimerLabel->setFrame({0, bounds.size.height * 0.22, bounds.size.width, 120});
+    largeTimerLabel->setHidden(true);
+    root->addSubview(largeTimerLabel);
+
+    questionView = std::make_shared<platform::UIView>();
+    questionView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22, 0.92));
+    questionView->layer()->setCornerRadius(12);
+    questionView->setClipsToBounds(true);
+    questionView->setAccessibilityIdentifier("quiz.panel");
+    questionCountLabel = quizLabel(13, true, "quiz.count");
+    questionCountLabel->setTextColor(platform::UIColor::rgb255(1, 182, 247));
+    timerLabel = quizLabel(15, true, "quiz.timer");
+    timerLabel->setTextAlignment(platform::NSTextAlignment::right);
+    questionLabel = quizLabel(16, true, "quiz.question");
+    questionLabel->setNumberOfLines(3);
+    answerTableView = std::make_shared<platform::UITableView>();
+    answerTableView->setBackgroundColor(platform::UIColor::clear());
+    answerTableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    answerTableView->setScrollEnabled(false);
+    answerTableView->setAccessibilityIdentifier("quiz.answers");
+    answerTableView->setDelegate(this);
+    answerTableView->setDataSource(this);
+    answerTableView->registerClass<AnswerChoiceCell>(kAnswerChoiceCell);
+
+    loadingView = std::make_shared<platform::UIView>();
+    loadingView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22));
+    loadingView->setAccessibilityIdentifier("quiz.overlay");
+    activityIndicator = std::make_shared<platform::UIActivityIndicatorView>();
+    activityIndicator->setColor(platform::UIColor::white());
+    activityIndicator->startAnimating();
+    iconErrorImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_error"));
+    iconErrorImage->setAccessibilityIdentifier("quiz.errorIcon");
+    errorLabel = quizLabel(14, false, "quiz.error");
+    errorLabel->setText("Something went wrong. Please try again.");
+    errorLabel->setTextAlignment(platform::NSTextAlignment::center);
+    retryButton = std::make_shared<platform::UIButton>();
+    retryButton->setTitle("Retry");
+    retryButton->setTitleColor(platform::UIColor::white());
+    retryButton->setBackgroundColor(kWrongRed);
+    retryButton->layer()->setCornerRadius(16);
+    retryButton->setAccessibilityIdentifier("quiz.retry");
+    for (const auto& child : std::vector<std::shared_ptr<platform::UIView>>{activityIndicator, iconErrorImage,
+                                                                            errorLabel, retryButton}) {
+        loadingView->addSubview(child);
+    }
+    for (const auto& child : std::vector<std::shared_ptr<platform::UIView>>{
+             questionCountLabel, timerLabel, questionLabel, answerTableView, loadingView}) {
+        questionView->addSubview(child);
+    }
+    root->addSubview(questionView);
+    updateState();
+    setQuestionPanelHeight(0, false);
+
+    platform::WeakRef<LiveQuizViewController> self = this;
+    retryButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* screen = self.get()) {
+            screen->retryButtonAction();
+        }
+    });
+    backButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* screen = self.get()) {
+            screen->backButtonAction();
+        }
+    });
+}
+
+// The panel hangs 8 points above the safe area's bottom, 8 points in from each side; its parts
+// are laid out for its open height.
+void LiveQuizViewController::layoutQuestionPanel() {
+    const auto bounds = view()->bounds();
+    const double bottom = bounds.size.height - view()->safeAreaInsets().bottom - kPanelMargin;
+    const double width = bounds.size.width - 2 * kPanelMargin;
+    questionView->setFrame({kPanelMargin, bottom - panelHeight_, width, panelHeight_});
+    const double inner = width - 32;
+    questionCountLabel->setFrame({16, 14, inner - 80, 18});
+    timerLabel->setFrame({width - 96, 12, 80, 22});
+    questionLabel->setFrame({16, 38, inner, 62});
+    const double rows = kRowHeight * static_cast<double>(optionCount(dataQuiz));
+    answerTableView->setFrame({0, 104, width, rows});
+    const double open = std::max(questionHeight, kPanelChrome);
+    loadingView->setFrame({0, 0, width, open});
+    activityIndicator->setFrame({width / 2 - 18, open / 2 - 18, 36, 36});
+    iconErrorImage->setFrame({width / 2 - 16, open / 2 - 56, 32, 32});
+    errorLabel->setFrame({16, open / 2 - 18, inner, 20});
+    retryButton->setFrame({width / 2 - 60, open / 2 + 12, 120, 34});
+}
+
+void LiveQuizViewController::setQuestionPanelHeight(double height, bool spring) {
+    auto apply = [this, height] {
+        panelHeight_ = height;
+        layoutQuestionPanel();
+    };
+    if (spring) {
+        platform::UIView::animate(0.6, 0.6, 0.5, 0.5, platform::curveEaseOut, apply);
+    } else {
+        platform::UIView::animate(0.5, apply);
+    }
+}
+
+// MARK: - Requests
+
+void LiveQuizViewController::startLoading() {
+    showLoading(*this, true);
+}
+
+void LiveQuizViewController::finishLoading() {
+    showLoading(*this, false);
+}
+
+void LiveQuizViewController::showFailure(const std::string&) {
+    if (!linkReady_) {
+        linkFailed_ = true;
+    }
+    setState(State::error);
+}
+
+void LiveQuizViewController::onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) {
+    linkFailed_ = false;
+    if (!data || !data->url) {
+        return;
+    }
+    playQuizVideo(*data->url);
+    showLoading(*this, false);
+    linkReady_ = true;
+    observeQuizStatus();
+}
+
+void LiveQuizViewController::onAnswerSuccess(const std::optional<AnswerData>& data) {
+    correctAnswerId = data ? data->rightAnswer : std::nullopt;
+    setState(State::answered);
+}
+
+void LiveQuizViewController::playQuizVideo(const std::string& address) {
+    platform::AVAudioSession::sharedInstance().setCategory(platform::AVAudioSession::categoryPlayback);
+    auto url = platform::URL::parse(address);
+    if (!url) {
+        return;
+    }
+    platform::WeakRef<LiveQuizViewController> self = this;
+    platform::AVAsset(*url).loadDurationAsynchronously([self, url = *url](platform::CMTime duration) {
+        auto* screen = self.get();
+        if (screen == nullptr) {
+            return;
+        }
+        // Only a numeric zero is refused: a live stream (indefinite) and a time without a
+        // timescale both play.
+        const bool zero = !duration.indefinite && duration.timescale != 0 && duration.value == 0;
+        if (zero) {
+            auto alert = platform::UIAlertController::make(
+                "Cannot load the video", "Please try again later, we are working to fix the problem",
+                platform::UIAlertControllerStyle::alert);
+            alert->addAction(
+                platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle, {}));
+            screen->present(std::move(alert), true);
+            return;
+        }
+        screen->player = std::make_shared<platform::AVPlayer>(url);
+        screen->playerLayer->setPlayer(screen->player);
+        screen->playerLayer->videoGravity = platform::AVPlayerLayer::gravityResizeAspectFill;
+        screen->playerLayer->setFrame(screen->playerContainerView->bounds());
+        screen->player->play();
+    });
+}
+
+// MARK: - Documents
+
+void LiveQuizViewController::observeQuizStatus() {
+    if (statusListener_.isActive()) {
+        return;
+    }
+    platform::WeakRef<LiveQuizViewController> self = this;
+    statusListener_ = platform::Firestore::firestore()
+                          .collection("statusQuiz")
+                          .document(std::to_string(liveQuizId))
+                          .addSnapshotListener(true, [self](const auto& snapshot, const auto& error) {
+                              if (auto* screen = self.get()) {
+                                  screen->handleStatus(snapshot, error);
+                              }
+                          });
+}
+
+void LiveQuizViewController::observeQuizQuestion() {
+    if (questionListener_.isActive()) {
+        return;
+    }
+    platform::WeakRef<LiveQuizViewController> self = this;
+    questionListener_ = platform::Firestore::firestore()
+                            .collection("quiz")
+                            .document(std::to_string(liveQuizId))
+                            .addSnapshotListener(true, [self](const auto& snapshot, const auto& error) {
+                                if (auto* screen = self.get()) {
+                                    screen->handleQuestion(snapshot, error);
+                                }
+                            });
+}
+
+void LiveQuizViewController::stopFollowing() {
+    statusListener_.remove();
+    questionListener_.remove();
+}
+
+void LiveQuizViewController::handleStatus(const std::optional<platform::DocumentState>& snapshot,
+                                          const std::optional<platform::FirestoreError>& error) {
+    if (error) {
+        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
+        return;
+    }
+    const boost::json::object* data = snapshot ? snapshot->data() : nullptr;
+    if (data == nullptr) {
+        return;
+    }
+    const auto* active = data->if_contains("isActive");
+    if (active == nullptr || !active->is_bool() || !active->get_bool()) {
+        return;
+    }
+    const auto* show = data->if_contains("show");
+    if (show == nullptr || !show->is_string()) {
+        return;
+    }
+    if (*show == "question") {
+        if (questionListener_.isActive()) {
+            // Already following the question: the panel opens again on the question shown.
+            if (dataQuiz) {
+                setQuestionPanelHeight(questionHeight, true);
+            }
+        } else {
+            observeQuizQuestion();
+        }
+    } else if (*show == "hide") {
+        setQuestionPanelHeight(0, false);
+    } else if (*show == "result") {
+        showQuizEnd();
+    }
+}
+
+void LiveQuizViewController::handleQuestion(const std::optional<platform::DocumentState>& snapshot,
+                                            const std::optional<platform::FirestoreError>& error) {
+    if (error) {
+        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
+        return;
+    }
+    const boost::json::object* data = snapshot ? snapshot->data() : nullptr;
+    if (data == nullptr) {
+        return;
+    }
+    auto decoded = kits::json::decodeValue<QuizModel>(boost::json::value(*data));
+    if (!decoded) {
+        std::printf("%s\n", decoded.error().describe().c_str());
+        return;
+    }
+    QuizModel quiz = std::move(decoded).value();
+    const bool repeated = quiz.questionId && countedQuestion_ == quiz.questionId;
+    if (quiz.questionId && dataQuiz && dataQuiz->questionId.value_or(0) != *quiz.questionId) {
+        indexAnswered = -1;
+        selectedOptionId = 0;
+        correctAnswerId.reset();
+        answerTableView->reloadData();
+    }
+    dataQuiz = std::move(quiz);
+    if (repeated) {
+        // The same question again (a metadata change, an operator's rewrite): its texts are
+        // redrawn, but the countdown and the lock stay as they are.
+        questionCountLabel->setText("Questions " + std::to_string(dataQuiz->sort.value_or(0)) + "-" +
+                                    std::to_string(dataQuiz->total.value_or(0)));
+        questionLabel->setText(dataQuiz->question.value_or("-"));
+        answerTableView->reloadData();
+        return;
+    }
+    showQuestion();
+}
+
+// MARK: - Question and countdown
+
+void LiveQuizViewController::showQuestion() {
+    if (!dataQuiz) {
+        return;
+    }
+    questionHeight = kRowHeight * static_cast<double>(optionCount(dataQuiz)) + kPanelChrome;
+    setQuestionPanelHeight(questionHeight, true);
+    setAnswersEnabled(true);
+    setState(State::newQuestion);
+    activeQuizId = dataQuiz->questionId.value_or(0);
+    questionCountLabel->setText("Questions " + std::to_string(dataQuiz->sort.value_or(0)) + "-" +
+                                std::to_string(dataQuiz->total.value_or(0)));
+    questionLabel->setText(dataQuiz->question.value_or("-"));
+    startCountdown(dataQuiz->duration.value_or(0));
+}
+
+void LiveQuizViewController::startCountdown(std::int64_t duration) {
+    const auto record = QuizTimerRecord::parse(Defaults::get(DefaultsKeys::quizTimer));
+    if (!record) {
+        return;
+    }
+    countedQuestion_ = activeQuizId;
+    if (record->questionId == activeQuizId) {
+        // Back on the same question: the time left comes back, and a countdown that had ended
+        // with a choice restores it (and sends it when its verdict never came).
+        totalTime = record->totalTime;
+        if (totalTime == 0) {
+            setAnswersEnabled(false);
+            if (record->selectedOptionId != 0) {
+                selectedOptionId = record->selectedOptionId;
+                correctAnswerId =
+                    record->correctAnswerId != 0 ? std::optional(record->correctAnswerId) : std::nullopt;
+                indexAnswered = static_cast<int>(record->indexAnswered);
+                if (correctAnswerId) {
+                    answeredQuestion_ = activeQuizId;
+                    setState(State::answered);
+                } else {
+                    submitAnswer();
+                }
+            }
+        }
+    } else {
+        totalTime = duration;
+    }
+    if (!isTimerEnabled) {
+        isTimerEnabled = true;
+        platform::WeakRef<LiveQuizViewController> self = this;
+        countdownTimer_ = platform::RunLoop::main().scheduleTimer(1.0, true, [self](platform::Timer&) {
+            if (auto* screen = self.get()) {
+                screen->updateTime();
+            }
+        });
+    }
+}
+
+void LiveQuizViewController::updateTime() {
+    const std::string text = countdownText(totalTime);
+    timerLabel->setText(text);
+    if (totalTime < 4) {
+        if (totalTime == 3) {
+            fadeLargeTimer(true);
+            setAnswersEnabled(false);
+        }
+        largeTimerLabel->setText(text.empty() ? std::string("0") : text.substr(text.size() - 1));
+        if (totalTime <= 0) {
+            stopCountdown();
+            if (!largeTimerLabel->isHidden()) {
+                fadeLargeTimer(false);
+            }
+            setAnswersEnabled(false);
+            // One answer per question, also when the countdown began under 3 s.
+            if (answeredQuestion_ != activeQuizId) {
+                submitAnswer();
+            }
+            return;
+        }
+    }
+    totalTime -= 1;
+}
+
+void LiveQuizViewController::stopCountdown() {
+    isTimerEnabled = false;
+    if (countdownTimer_) {
+        countdownTimer_->invalidate();
+        countdownTimer_.reset();
+    }
+}
+
+void LiveQuizViewController::saveCountdown() const {
+    QuizTimerRecord record{activeQuizId, totalTime, selectedOptionId, correctAnswerId.value_or(0),
+                           indexAnswered};
+    Defaults::set(DefaultsKeys::quizTimer, record.text());
+}
+
+void LiveQuizViewController::setAnswersEnabled(bool enabled) {
+    answerTableView->setUserInteractionEnabled(enabled);
+}
+
+void LiveQuizViewController::fadeLargeTimer(bool in) {
+    if (in) {
+        largeTimerLabel->setAlpha(0);
+        largeTimerLabel->setHidden(false);
+        platform::UIView::animate(1.0, [this] { largeTimerLabel->setAlpha(1); });
+        return;
+    }
+    platform::WeakRef<LiveQuizViewController> self = this;
+    platform::UIView::animate(
+        1.0, [this] { largeTimerLabel->setAlpha(0); },
+        [self](bool) {
+            if (auto* screen = self.get()) {
+                screen->largeTimerLabel->setHidden(true);
+            }
+        });
+}
+
+void LiveQuizViewController::submitAnswer() {
+    setState(State::loading);
+    if (!dataQuiz || !dataQuiz->questionId || !presenter) {
+        return;
+    }
+    answeredQuestion_ = dataQuiz->questionId;
+    presenter->postAnswer(liveQuizId, *dataQuiz->questionId, selectedOptionId);
+}
+
+// MARK: - Overlay
+
+void LiveQuizViewController::setState(State newState) {
+    state = newState;
+    updateState();
+    answerTableView->reloadData();
+    updateState();
+}
+
+void LiveQuizViewController::updateState() {
+    switch (state) {
+    case State::loading:
+        loadingView->setHidden(false);
+        activityIndicator->setHidden(false);
+        iconErrorImage->setHidden(true);
+        errorLabel->setHidden(true);
+        retryButton->setHidden(true);
+        break;
+    case State::newQuestion:
+        setState(State::empty);
+        answerTableView->reloadData();
+        break;
+    case State::answered:
+        answerTableView->reloadData();
+        afterHalfSecond(&LiveQuizViewController::hideLoadingOverlay);
+        break;
+    case State::empty:
+        loadingView->setHidden(false);
+        activityIndicator->setHidden(false);
+        afterHalfSecond(&LiveQuizViewController::hideLoadingOverlay);
+        break;
+    case State::error:
+        loadingView->setAlpha(1);
+        loadingView->setHidden(false);
+        activityIndicator->setHidden(true);
+        iconErrorImage->setHidden(false);
+        errorLabel->setHidden(false);
+        retryButton->setHidden(false);
+        break;
+    }
+}
+
+void LiveQuizViewController::afterHalfSecond(void (LiveQuizViewController::*step)()) {
+    platform::WeakRef<LiveQuizViewController> self = this;
+    platform::RunLoop::main().asyncAfter(0.5, [self, step] {
+        if (auto* screen = self.get()) {
+            (screen->*step)();
+        }
+    });
+}
+
+void LiveQuizViewController::hideLoadingOverlay() {
+    loadingView->setHidden(true);
+    activityIndicator->setHidden(true);
+}
+
+// MARK: - Answers
+
+platform::UIColor LiveQuizViewController::answerColor(int row, std::int64_t optionId, int indexAnswered,
+                                                      const std::optional<std::int64_t>& correctAnswerId) {
+    platform::UIColor color = kIdleGrey;
+    if (row == indexAnswered) {
+        color = !correctAnswerId || *correctAnswerId == optionId ? kSelectedBlue : kWrongRed;
+    }
+    if (correctAnswerId && *correctAnswerId == optionId) {
+        color = kCorrectGreen;
+    }
+    return color;
+}
+
+int LiveQuizViewController::numberOfRows(platform::UITableView&, int) {
+    return static_cast<int>(optionCount(dataQuiz));
+}
+
+std::shared_ptr<platform::UITableViewCell>
+LiveQuizViewController::cellForRow(platform::UITableView& tableView, platform::IndexPath indexPath) {
+    auto cell = std::static_pointer_cast<AnswerChoiceCell>(
+        tableView.dequeueReusableCell(kAnswerChoiceCell, indexPath));
+    const std::size_t row = static_cast<std::size_t>(indexPath.row());
+    if (row >= optionCount(dataQuiz)) {
+        return cell;
+    }
+    const QuizOptions& option = (*dataQuiz->options)[row];
+    cell->answerButton->setTag(indexPath.row());
+    // Rows past the letters keep their text alone.
+    const std::string text = option.value.value_or("");
+    cell->answerButton->setTitle(row < kOptionLetters.size() ? std::string(kOptionLetters[row]) + ". " + text
+                                                             : text);
+    platform::WeakRef<LiveQuizViewController> self = this;
+    cell->onAnswer = [self](const platform::UIButton& sender) {
+        if (auto* screen = self.get()) {
+            screen->answerAction(sender);
+        }
+    };
+    cell->answerButton->setBackgroundColor(
+        answerColor(indexPath.row(), option.id.value_or(0), indexAnswered, correctAnswerId));
+    return cell;
+}
+
+void LiveQuizViewController::didSelectRow(platform::UITableView& tableView, platform::IndexPath indexPath) {
+    if (auto* cell = dynamic_cast<AnswerChoiceCell*>(tableView.cellForRow(indexPath))) {
+        cell->answerButton->setBackgroundColor(platform::UIColor::systemRed());
+    }
+}
+
+void LiveQuizViewController::answerAction(const platform::UIButton& sender) {
+    const auto row = static_cast<std::size_t>(sender.tag());
+    if (row >= optionCount(dataQuiz) || !answerTableView->isUserInteractionEnabled()) {
+        return;
+    }
+    selectedOptionId = (*dataQuiz->options)[row].id.value_or(0);
+    indexAnswered = sender.tag();
+    answerTableView->reloadData();
+}
+
+void LiveQuizViewController::retryButtonAction() {
+    if (linkFailed_ && presenter) {
+        // The quiz never started: the link is asked for again.
+        linkFailed_ = false;
+        setState(State::loading);
+        presenter->fetchQuizLink(liveQuizId);
+        return;
+    }
+    submitAnswer();
+}
+
+// MARK: - End and leaving
+
+void LiveQuizViewController::showQuizEnd() {
+    if (!isLiveQuizVc) {
+        return;
+    }
+    setQuestionPanelHeight(0, false);
+    platform::WeakRef<LiveQuizViewController> self = this;
+    showPopupMessage(
+        "Questions End", "Let\u2019s reveal your result and see if you win.", std::nullopt, {}, "OK",
+        [self] {
+            if (auto* screen = self.get()) {
+                screen->openResult();
+            }
+        },
+        false);
+}
+
+void LiveQuizViewController::openResult() {
+    if (auto* navigation = navigationController()) {
+        auto result = std::make_shared<ResultQuizViewController>();
+        result->liveQuizId = liveQuizId;
+        navigation->pushViewController(result, true);
+    }
+    hidePopupMessage();
+}
+
+void LiveQuizViewController::backButtonAction() {
+    platform::WeakRef<LiveQuizViewController> self = this;
+    showPopupMessage(
+        "", "Are you sure want to leave this quiz?", "Stay on the quiz", [] { hidePopupMessage(); },
+        "Leave this quiz",
+        [self] {
+            hidePopupMessage();
+            if (auto* screen = self.get()) {
+                screen->player->pause();
+                screen->player->replaceCurrentItem(nullptr);
+                popToRoot(*screen);
+            }
+        },
+        true);
+}
+
+} // namespace orvo

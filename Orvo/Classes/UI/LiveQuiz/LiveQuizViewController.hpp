@@ -1,0 +1,155 @@
+#pragma once
+
+#include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
+#include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
+#include "platform/docstore/DocumentReference.hpp"
+#include "platform/docstore/ListenerRegistration.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/media/AVPlayer.hpp"
+#include "platform/media/AVPlayerLayer.hpp"
+#include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UITableView.hpp"
+#include "platform/uikit/UIViewController.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+class LiveQuizPresenter;
+
+// A live quiz while its broadcast runs: the quiz video, and a panel with the current question, its
+// choices and a countdown, driven by the quiz's status and question documents. The choice goes out
+// when the countdown reaches 0; the verdict colours the rows; the quiz's end offers the result.
+class LiveQuizViewController : public platform::UIViewController,
+                               public LiveQuizView,
+                               public platform::UITableViewDataSource,
+                               public platform::UITableViewDelegate {
+public:
+    // What the panel's overlay shows.
+    enum class State { loading, newQuestion, answered, empty, error };
+
+    static constexpr const char* kAnswerChoiceCell = "AnswerChoiceCell";
+    static constexpr double kRowHeight = 50;
+    static constexpr double kPanelChrome = 120;
+    static constexpr std::array<const char*, 3> kOptionLetters{"A", "B", "C"};
+    static constexpr platform::UIColor kSelectedBlue = platform::UIColor::rgb255(1, 182, 247);
+    static constexpr platform::UIColor kWrongRed = platform::UIColor::rgb255(250, 38, 47);
+    static constexpr platform::UIColor kIdleGrey = platform::UIColor::rgb255(58, 58, 58);
+    static constexpr platform::UIColor kCorrectGreen = platform::UIColor::rgb255(109, 212, 0);
+
+    LiveQuizViewController();
+    ~LiveQuizViewController() override;
+
+    std::shared_ptr<platform::UIView> playerContainerView;
+    std::shared_ptr<platform::UIView> questionView;
+    std::shared_ptr<platform::UILabel> questionCountLabel;
+    std::shared_ptr<platform::UILabel> questionLabel;
+    std::shared_ptr<platform::UILabel> timerLabel;
+    std::shared_ptr<platform::UILabel> largeTimerLabel;
+    std::shared_ptr<platform::UITableView> answerTableView;
+    std::shared_ptr<platform::UIView> loadingView;
+    std::shared_ptr<platform::UIActivityIndicatorView> activityIndicator;
+    std::shared_ptr<platform::UIImageView> iconErrorImage;
+    std::shared_ptr<platform::UILabel> errorLabel;
+    std::shared_ptr<platform::UIButton> retryButton;
+    std::shared_ptr<platform::UIButton> backButton;
+
+    std::int64_t liveQuizId = 0;
+    std::shared_ptr<LiveQuizPresenter> presenter;
+    std::optional<QuizModel> dataQuiz;
+    std::int64_t activeQuizId = 0;
+    std::int64_t selectedOptionId = 0;
+    int indexAnswered = -1;
+    std::optional<std::int64_t> correctAnswerId;
+    std::int64_t totalTime = 0;
+    bool isTimerEnabled = false;
+    double questionHeight = 0;
+    State state = State::loading;
+    bool isLiveQuizVc = false;
+    std::shared_ptr<platform::AVPlayer> player;
+    std::shared_ptr<platform::AVPlayerLayer> playerLayer;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void viewWillDisappear(bool animated) override;
+
+    // LiveQuizView
+    void startLoading() override;
+    void finishLoading() override;
+    void showFailure(const std::string& message) override;
+    void showSignInRequired() override {}
+    void onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) override;
+    void onAnswerSuccess(const std::optional<AnswerData>& data) override;
+    void onResultSuccess(const std::optional<ResultQuizData>&) override {}
+
+    // The answer table.
+    int numberOfRows(platform::UITableView& tableView, int section) override;
+    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& tableView,
+                                                          platform::IndexPath indexPath) override;
+    std::optional<platform::CGFloat> heightForRow(platform::UITableView&, platform::IndexPath) override {
+        return kRowHeight;
+    }
+    void didSelectRow(platform::UITableView& tableView, platform::IndexPath indexPath) override;
+
+    // A choice's button was tapped (its tag is its row).
+    void answerAction(const platform::UIButton& sender);
+    void retryButtonAction();
+    void backButtonAction();
+
+    // The status and question documents' snapshots (also what the tests feed in).
+    void handleStatus(const std::optional<platform::DocumentState>& snapshot,
+                      const std::optional<platform::FirestoreError>& error);
+    void handleQuestion(const std::optional<platform::DocumentState>& snapshot,
+                        const std::optional<platform::FirestoreError>& error);
+
+    void playQuizVideo(const std::string& address);
+    void showQuestion();
+    void startCountdown(std::int64_t duration);
+    void updateTime();
+    void submitAnswer();
+    void showQuizEnd();
+    void setState(State newState);
+
+    // The colour of a choice's button from the chosen row and the verdict.
+    static platform::UIColor answerColor(int row, std::int64_t optionId, int indexAnswered,
+                                         const std::optional<std::int64_t>& correctAnswerId);
+    // Whether the quiz's documents are being followed.
+    bool isListeningToStatus() const { return statusListener_.isActive(); }
+    bool isListeningToQuestion() const { return questionListener_.isActive(); }
+
+private:
+    void buildViews();
+    void layoutQuestionPanel();
+    void setQuestionPanelHeight(double height, bool spring);
+    void updateState();
+    void afterHalfSecond(void (LiveQuizViewController::*step)());
+    void hideLoadingOverlay();
+    void observeQuizStatus();
+    void observeQuizQuestion();
+    void stopFollowing();
+    void stopCountdown();
+    void saveCountdown() const;
+    void setAnswersEnabled(bool enabled);
+    void fadeLargeTimer(bool in);
+    void openResult();
+
+    double panelHeight_ = 0;
+    std::shared_ptr<platform::Timer> countdownTimer_;
+    platform::ListenerRegistration statusListener_;
+    platform::ListenerRegistration questionListener_;
+    // The question whose countdown has run on this screen, and the one whose answer went out.
+    std::optional<std::int64_t> countedQuestion_;
+    std::optional<std::int64_t> answeredQuestion_;
+    bool linkFailed_ = false;
+    bool linkReady_ = false;
+};
+
+} // namespace orvo

@@ -1,0 +1,220 @@
+// The live quiz's records and its three requests: what goes out (with and without a token) and
+// which view calls each kind of answer gives.
+#include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
+#include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "kits/json/Decode.hpp"
+#include "kits/json/Encode.hpp"
+#include "support/AppServiceFixture.hpp"
+
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo::test {
+namespace {
+
+template <class Record> bool decodes(const std::string& json) {
+    return kits::json::decode<Record>(json).ok();
+}
+
+TEST(LiveQuizRecords, DecodeStrictlyAndLeaveAbsentFieldsAbsent) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> decode;
+        std::string json;
+        bool decodes;
+    };
+    const std::string status = R"("status":{"code":0,"message_client":"","message_server":""})";
+    const Case cases[] = {
+        {"question with id and text only", decodes<QuizModel>, R"({"question_id":5,"question":"Q"})", true},
+        {"option with an id only", decodes<QuizModel>, R"({"options":[{"id":1}]})", true},
+        {"one bad option fails the question", decodes<QuizModel>, R"({"options":[{"id":1},{"id":"2"}]})",
+         false},
+        {"string verdict", decodes<AnswerModel>, R"({"data":{"right_answer":"2"},)" + status + "}", false},
+        {"verdict alone", decodes<AnswerModel>, R"({"data":{"right_answer":2},)" + status + "}", true},
+        {"numeric verdict flag", decodes<AnswerModel>, R"({"data":{"status":1},)" + status + "}", false},
+        {"meta without pagination", decodes<AnswerModel>, R"({"meta":{"image_path":"x"},)" + status + "}",
+         false},
+        {"null meta", decodes<AnswerModel>, R"({"meta":null,)" + status + "}", true},
+        {"fractional points", decodes<ResultModel>, R"({"data":{"total_point":1.5},)" + status + "}", false},
+        {"status without message_server", decodes<LinkURLQuizModel>,
+         R"({"status":{"code":0,"message_client":""}})", false},
+        {"unlisted keys", decodes<LinkURLQuizModel>, R"({"extra":1,"data":{"url":"u","more":[1]}})", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.decode(c.json), c.decodes) << c.name;
+    }
+
+    const auto question = kits::json::decode<QuizModel>(R"({"question_id":5,"options":[]})");
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(question->duration);
+    EXPECT_EQ(question->options, std::vector<QuizOptions>{});
+    EXPECT_FALSE(kits::json::decode<QuizModel>(R"({"options":null})")->options);
+    const auto empty = kits::json::decode<ResultModel>(R"({"data":{}})");
+    ASSERT_TRUE(empty && empty->data);
+    EXPECT_EQ(*empty->data, ResultQuizData{});
+    EXPECT_EQ(kits::json::encode(QuizOptions{7, std::nullopt}), R"({"id":7})");
+}
+
+// What the presenter told its view, in order.
+class RecordingQuizView : public LiveQuizView {
+public:
+    std::vector<std::string> calls;
+
+    void startLoading() override { calls.push_back("started"); }
+    void finishLoading() override { calls.push_back("finished"); }
+    void showFailure(const std::string& message) override { calls.push_back("failed:" + message); }
+    void showSignInRequired() override { calls.push_back("sign-in"); }
+    void onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) override {
+        calls.push_back("link:" + (data ? data->url.value_or("-") : std::string("none")));
+    }
+    void onAnswerSuccess(const std::optional<AnswerData>& data) override {
+        calls.push_back("answer:" + (data && data->rightAnswer ? std::to_string(*data->rightAnswer)
+                                                               : std::string("none")));
+    }
+    void onResultSuccess(const std::optional<ResultQuizData>& data) override {
+        calls.push_back("result:" +
+                        (data && data->totalPoint ? std::to_string(*data->totalPoint) : std::string("none")));
+    }
+};
+
+class LiveQuizRequestsTest : public support::AppServiceFixture {
+protected:
+    // Sends one request through a presenter and returns the view's calls once it has answered.
+    std::vector<std::string> run(const std::function<void(LiveQuizPresenter&)>& send, std::size_t calls) {
+        RecordingQuizView view;
+        LiveQuizPresenter presenter(&view);
+        send(presenter);
+        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10)) << view.calls.size();
+        settleAnswers(0.01);
+        return view.calls;
+    }
+};
+
+TEST_F(LiveQuizRequestsTest, EachRequestGoesToItsPathWithTheTokenWhenOneIsStored) {
+    const std::string ok = R"({"status":{"code":0,"message_client":"","message_server":""}})";
+    demo().addRoute("GET", "/api/v1/live-quiz/12/url", demo_service::Response::jsonText(ok));
+    demo().addRoute("POST", "/api/v1/quiz/12/answer", demo_service::Response::jsonText(ok));
+    demo().addRoute("GET", "/api/v1/quiz/12/result", demo_service::Response::jsonText(ok));
+    struct Case {
+        std::function<void(LiveQuizPresenter&)> send;
+        std::size_t calls;
+        std::string method, path, query, body;
+    };
+    const Case cases[] = {
+        {[](LiveQuizPresenter& p) { p.fetchQuizLink(12); }, 3, "GET", "/api/v1/live-quiz/12/url",
+         "appierid=" + deviceIdentifier(), ""},
+        {[](LiveQuizPresenter& p) { p.postAnswer(12, 34, 0); }, 1, "POST", "/api/v1/quiz/12/answer", "",
+         R"({"question_id":34,"answer_id":0})"},
+        {[](LiveQuizPresenter& p) { p.fetchResult(12); }, 3, "GET", "/api/v1/quiz/12/result", "", ""},
+    };
+    for (const auto& token : {std::optional<std::string>(), std::optional<std::string>("tk-9")}) {
+        Defaults::set(DefaultsKeys::token, token);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path + (token ? " with a token" : " without a token"));
+            demo().clearRequests();
+            run(c.send, c.calls);
+            const auto requests = demo().requests();
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0].method, c.method);
+            EXPECT_EQ(requests[0].path, c.path);
+            EXPECT_EQ(requests[0].query, c.query);
+            EXPECT_EQ(requests[0].header("Authorization"), token);
+            if (!c.body.empty()) {
+                EXPECT_EQ(boost::json::parse(requests[0].body), boost::json::parse(c.body));
+            }
+        }
+    }
+}
+
+TEST_F(LiveQuizRequestsTest, AnswersAreJudgedByTheirStatusBlockAlone) {
+    using demo_service::Response;
+    struct Case {
+        const char* name;
+        Response answer;
+        std::vector<std::string> link, answerCalls, result;
+    };
+    const std::string refused =
+        R"({"status":{"code":1,"message_client":"Quiz closed","message_server":"x"}})";
+    const std::vector<Case> cases{
+        {"code 0",
+         Response::jsonText(R"({"data":{"url":"https://v","right_answer":3,"total_point":15},)"
+                            R"("status":{"code":0,"message_client":"","message_server":""}})"),
+         {"started", "link:https://v", "finished"},
+         {"answer:3"},
+         {"started", "result:15", "finished"}},
+        {"code 0 without data",
+         Response::jsonText(R"({"data":null,"status":{"code":0,"message_client":"","message_server":""}})"),
+         {"started", "link:none", "finished"},
+         {"answer:none"},
+         {"started", "result:none", "finished"}},
+        {"code 1",
+         Response::jsonText(refused),
+         {"started", "failed:Quiz closed", "finished"},
+         {"failed:Quiz closed"},
+         {"started", "failed:Quiz closed", "finished"}},
+        {"code 1 in an HTTP 500",
+         Response::jsonText(refused, 500),
+         {"started", "failed:Quiz closed", "finished"},
+         {"failed:Quiz closed"},
+         {"started", "failed:Quiz closed", "finished"}},
+        {"no status",
+         Response::jsonText(R"({"data":{"url":"https://v"}})"),
+         {"started", "failed:", "finished"},
+         {"failed:"},
+         {"started", "failed:", "finished"}},
+        {"HTML 500",
+         Response::text("<html>Server Error</html>", 500, "text/html"),
+         {"started", "failed:Internal Error", "finished"},
+         {"failed:Internal Error"},
+         {"started", "failed:Internal Error", "finished"}},
+        {"undecodable",
+         Response::jsonText(R"({"data":{"url":5},"status":{"code":0}})"),
+         {"started", "failed:Internal Error", "finished"},
+         {"failed:Internal Error"},
+         {"started", "failed:Internal Error", "finished"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().addRoute("GET", "/api/v1/live-quiz/5/url", c.answer);
+        demo().addRoute("POST", "/api/v1/quiz/5/answer", c.answer);
+        demo().addRoute("GET", "/api/v1/quiz/5/result", c.answer);
+        EXPECT_EQ(run([](LiveQuizPresenter& p) { p.fetchQuizLink(5); }, 3), c.link);
+        EXPECT_EQ(run([](LiveQuizPresenter& p) { p.postAnswer(5, 1, 2); }, 1), c.answerCalls);
+        EXPECT_EQ(run([](LiveQuizPresenter& p) { p.fetchResult(5); }, 3), c.result);
+    }
+
+    // A transport failure gives the client's description, which is never empty.
+    demo().clearRoutes();
+    demo().addRoute("GET", "/api/v1/quiz/5/result",
+                    Response::jsonText("{}").withFault(demo_service::Fault::reset));
+    const auto calls = run([](LiveQuizPresenter& p) { p.fetchResult(5); }, 3);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "started");
+    EXPECT_TRUE(calls[1].starts_with("failed:") && calls[1].size() > 7) << calls[1];
+    EXPECT_NE(calls[1], "failed:Internal Error");
+    EXPECT_EQ(calls[2], "finished");
+}
+
+// An answer that arrives after the screen has gone reaches nobody.
+TEST_F(LiveQuizRequestsTest, AnAnswerAfterTheViewHasGoneIsDropped) {
+    demo().addRoute("GET", "/api/v1/quiz/8/result", demo_service::Response::jsonText("{}"));
+    auto view = std::make_unique<RecordingQuizView>();
+    LiveQuizPresenter presenter(view.get());
+    presenter.fetchResult(8);
+    EXPECT_EQ(view->calls, std::vector<std::string>{"started"});
+    view.reset();
+    ASSERT_TRUE(runUntilRequests(1));
+    EXPECT_TRUE(settleAnswers(0.05));
+    EXPECT_EQ(presenter.view(), nullptr);
+}
+
+} // namespace
+} // namespace orvo::test
