@@ -18,7 +18,6 @@ CurlEngine::CurlEngine() {
     // Kept for the life of the process: a transfer dropped by a loop reset may still hold it.
     share_ = curl_share_init();
     curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     createMulti();
     // A loop reset drops the watches and timers this engine relies on; start over with it.
     platform::RunLoop::main().addResetHandler([this] {

@@ -16,8 +16,8 @@ class CurlTransfer;
 // libcurl names the sockets and the time-out it waits for, the loop watches them and calls back.
 // Outcomes are handed to each transfer's call, which delivers them on the main queue.
 //
-// The multi handle keeps finished transfers' connections open for the next request to the same
-// host; a share handle, used by every transfer, keeps TLS sessions and resolved names, so that a
+// The multi handle keeps finished transfers' connections open (and resolved names) for the next
+// request to the same host; a share handle, used by every transfer, keeps TLS sessions, so that a
 // new connection to a host seen before resumes its session instead of a full handshake.
 class CurlEngine {
 public:
