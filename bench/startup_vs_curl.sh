@@ -5,9 +5,10 @@
 # `orvo --demo --service-ports ... --script` with `screen` and `quit` in a fresh data folder: process
 # start, the launch sequence, the first screen, the end. The replay is one curl process sending the
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
-# with the query strings the app's request log gives. Launches and replays take turns. Prints the
+# with the query strings the app's request log gives. A third program does nothing but load the
+# shared libraries `orvo` loads: the floor no launch goes below. The three take turns. Prints the
 # median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
-# each over the rounds, and the ratios.
+# each over the rounds, and the ratios to the replay.
 #
 # Usage: bench/startup_vs_curl.sh BUILD_DIR [ROUNDS]   (a Release build with -DORVO_BENCH=ON)
 set -euo pipefail
@@ -58,6 +59,12 @@ while read -r method url; do
     --connect-to "::127.0.0.1:$https_port" "$url")
 done <"$work/requests"
 
+# The program that only loads the libraries: an empty main linked with orvo's own list.
+needed=$(readelf -d "$orvo" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/-l:\1/p')
+echo 'int main(void) { return 0; }' >"$work/empty.c"
+# shellcheck disable=SC2086
+cc -O2 "$work/empty.c" -o "$work/libraries-only" -Wl,--no-as-needed $needed
+
 seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage)
   python3 -c '
 import os, sys, time
@@ -73,15 +80,20 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 : >"$work/launches"
 : >"$work/replays"
-for round in $(seq "$rounds"); do
+: >"$work/libraries"
+for _ in $(seq "$rounds"); do
   rm -rf "$work/data"
   seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
+  seconds "$work/libraries-only" >>"$work/libraries"
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
-echo "requests replayed: $(wc -l <"$work/requests"), $rounds rounds"
+ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
+echo "requests replayed: $(wc -l <"$work/requests"), shared libraries loaded: $(ldd "$work/libraries-only" | grep -c "=> /"), $rounds rounds"
 for kind in 1:wall 2:cpu; do
   launch_median=$(column "${kind%%:*}" "$work/launches")
   replay_median=$(column "${kind%%:*}" "$work/replays")
-  echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(echo "$launch_median / $replay_median" | bc -l | cut -c1-5)"
+  libraries_median=$(column "${kind%%:*}" "$work/libraries")
+  echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(ratio "$launch_median" "$replay_median");" \
+    "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median")"
 done

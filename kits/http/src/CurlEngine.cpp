@@ -15,6 +15,9 @@ CurlEngine& CurlEngine::shared() {
 
 CurlEngine::CurlEngine() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Kept for the life of the process: a transfer dropped by a loop reset may still hold it.
+    share_ = curl_share_init();
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     createMulti();
     // A loop reset drops the watches and timers this engine relies on; start over with it.
     platform::RunLoop::main().addResetHandler([this] {

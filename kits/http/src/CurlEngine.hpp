@@ -15,9 +15,16 @@ class CurlTransfer;
 // Runs every transfer of the process on one libcurl multi handle, driven by the main run loop:
 // libcurl names the sockets and the time-out it waits for, the loop watches them and calls back.
 // Outcomes are handed to each transfer's call, which delivers them on the main queue.
+//
+// The multi handle keeps finished transfers' connections open (and resolved names) for the next
+// request to the same host; a share handle, used by every transfer, keeps TLS sessions, so that a
+// new connection to a host seen before resumes its session instead of a full handshake.
 class CurlEngine {
 public:
     static CurlEngine& shared();
+
+    // The share handle every transfer of the process joins (one thread: no locking).
+    CURLSH* share() const { return share_; }
 
     void start(const std::shared_ptr<CurlTransfer>& transfer);
     // Takes a transfer off the network without an outcome (its call settles it as cancelled).
@@ -34,6 +41,7 @@ private:
     static int onTimer(CURLM* multi, long timeoutMs, void* self);
 
     CURLM* multi_ = nullptr;
+    CURLSH* share_ = nullptr;
     std::map<CURL*, std::shared_ptr<CurlTransfer>> transfers_;
     std::set<curl_socket_t> watched_;
     std::shared_ptr<platform::Timer> timer_;

@@ -2,6 +2,7 @@
 
 #include "Call.hpp"
 #include "CaseInsensitive.hpp"
+#include "CurlEngine.hpp"
 #include "CurlErrors.hpp"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void CurlTransfer::setTransport(const TransportSettings& settings) {
     // stay reachable through the CA directory.
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle_, CURLOPT_SHARE, CurlEngine::shared().share());
     if (settings.caFile)
         curl_easy_setopt(handle_, CURLOPT_CAINFO, settings.caFile->c_str());
     for (const auto& entry : settings.connectTo)
