@@ -1,0 +1,62 @@
+// A creator's profile as an upload host: it draws the bar the upload service reports and opens the
+// published video from the bar's WATCH.
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
+#include "App/Upload/UploadService.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
+#include "platform/uikit/UIColor.hpp"
+
+namespace orvo {
+
+namespace {
+constexpr double kUploadBarHeight = 35;
+} // namespace
+
+void OtherUsersTalentViewController::showUploadBar(const UploadBar& bar) {
+    if (!progressUploadView) {
+        return;
+    }
+    ProgressBarView& banner = *progressUploadView;
+    banner.setHidden(!bar.expanded);
+    banner.setBackgroundColor(bar.barColor());
+    if (auto* inner = banner.progressUploadView.get()) {
+        inner->setBackgroundColor(bar.barColor());
+    }
+    if (auto* label = banner.progressUploadLabel.get()) {
+        label->setFrame({12, 0, banner.bounds().size.width - 24, kUploadBarHeight});
+        if (bar.attributedText.string().empty()) {
+            label->setText(bar.text);
+        } else {
+            label->setAttributedText(bar.attributedText);
+        }
+        label->setTextColor(bar.labelColor());
+    }
+    layoutContent(bar.expanded ? kUploadBarHeight : 0);
+    uploadAction = bar.action;
+    if (!uploadActionButton) {
+        uploadActionButton = std::make_shared<platform::UIButton>();
+        uploadActionButton->setAccessibilityIdentifier("upload.action");
+        uploadActionButton->setBackgroundColor(platform::UIColor::clear());
+        uploadActionButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+            if (uploadAction == UploadBarAction::tryAgain) {
+                UploadService::shared().tryAgain();
+            } else if (uploadAction == UploadBarAction::watch) {
+                UploadService::shared().watchUploadedVideo(*this);
+            }
+        });
+        banner.addSubview(uploadActionButton);
+    }
+    uploadActionButton->setFrame({0, 0, banner.bounds().size.width, kUploadBarHeight});
+    uploadActionButton->setHidden(bar.action == UploadBarAction::none);
+}
+
+// The published video itself, by its id: not the feed of a competition.
+void OtherUsersTalentViewController::openUploadedVideo(std::int64_t videoID) {
+    VideoTalentInput input;
+    input.videoID = videoID;
+    input.videoType = "pushNotif";
+    input.clusterName = "";
+    pushShortVideoFeed(this, std::move(input));
+}
+
+} // namespace orvo
