@@ -5,9 +5,9 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
-#include "Classes/UGC/TalentSearch/UserTalentSearchNewCollectionViewCell.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"

@@ -5,7 +5,7 @@
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
-#include "Classes/UGC/TalentSearch/UserTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

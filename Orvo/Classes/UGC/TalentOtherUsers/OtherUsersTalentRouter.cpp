@@ -3,7 +3,6 @@
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
-#include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentInteractor.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
@@ -58,7 +57,7 @@ void OtherUsersTalentRouter::openCompetitionDetail(std::int64_t competitionID) {
 }
 
 void OtherUsersTalentRouter::openFollowList(std::int64_t userID, bool isFollowers) {
-    pushFrom(viewController.get(), TalentUserFollowRouter::createModule(userID, isFollowers));
+    pushFrom(viewController.get(), ModuleBuilder::createTalentUserFollowModule(userID, isFollowers));
 }
 
 } // namespace orvo

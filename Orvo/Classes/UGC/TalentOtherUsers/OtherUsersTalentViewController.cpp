@@ -110,10 +110,14 @@ void OtherUsersTalentViewController::setupViews() {
         child->setHidden(true); // the nib's title: the header card carries the name
     }
     progressUploadView =
-        std::make_shared<ProgressBarView>(platform::CGRect{0, 0, root.bounds().size.width, 0});
+        std::make_shared<platform::UIView>(platform::CGRect{0, 0, root.bounds().size.width, 0});
     progressUploadView->setAccessibilityIdentifier("creator.upload");
     progressUploadView->setClipsToBounds(true);
     progressUploadView->setHidden(true);
+    progressUploadLabel = std::make_shared<platform::UILabel>();
+    progressUploadLabel->setAccessibilityIdentifier("upload.label");
+    progressUploadLabel->setFont(platform::UIFont::systemFont(12));
+    progressUploadView->addSubview(progressUploadLabel);
     root.addSubview(progressUploadView);
     setupHeader();
     backBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { backBtnTapped(); });

@@ -4,7 +4,6 @@
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentProtocols.hpp"
-#include "Classes/UGC/Upload/ProgressBarView.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -74,7 +73,9 @@ public:
     std::shared_ptr<platform::UIActivityIndicatorView> activityIndicatorView;
     std::shared_ptr<platform::UIActivityIndicatorView> loadMoreIndicatorView;
     std::shared_ptr<EmptyLoadingView> emptyLoadingView;
-    std::shared_ptr<ProgressBarView> progressUploadView;
+    // The upload bar and its label.
+    std::shared_ptr<platform::UIView> progressUploadView;
+    std::shared_ptr<platform::UILabel> progressUploadLabel;
     // The transparent button over the upload bar, for its Try Again or WATCH.
     std::shared_ptr<platform::UIButton> uploadActionButton;
     UploadBarAction uploadAction = UploadBarAction::none;

@@ -16,21 +16,16 @@ void OtherUsersTalentViewController::showUploadBar(const UploadBar& bar) {
     if (!progressUploadView) {
         return;
     }
-    ProgressBarView& banner = *progressUploadView;
+    platform::UIView& banner = *progressUploadView;
     banner.setHidden(!bar.expanded);
     banner.setBackgroundColor(bar.barColor());
-    if (auto* inner = banner.progressUploadView.get()) {
-        inner->setBackgroundColor(bar.barColor());
+    progressUploadLabel->setFrame({12, 0, banner.bounds().size.width - 24, kUploadBarHeight});
+    if (bar.attributedText.string().empty()) {
+        progressUploadLabel->setText(bar.text);
+    } else {
+        progressUploadLabel->setAttributedText(bar.attributedText);
     }
-    if (auto* label = banner.progressUploadLabel.get()) {
-        label->setFrame({12, 0, banner.bounds().size.width - 24, kUploadBarHeight});
-        if (bar.attributedText.string().empty()) {
-            label->setText(bar.text);
-        } else {
-            label->setAttributedText(bar.attributedText);
-        }
-        label->setTextColor(bar.labelColor());
-    }
+    progressUploadLabel->setTextColor(bar.labelColor());
     layoutContent(bar.expanded ? kUploadBarHeight : 0);
     uploadAction = bar.action;
     if (!uploadActionButton) {

@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentUsersNew/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
