@@ -2,7 +2,9 @@
 // unfollow, the tabs and their paging, and where its taps lead.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Upload/UploadBar.hpp"
+#include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/ErrorView.hpp"
+#include "Classes/CustomView/InterfaceKit.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
@@ -124,6 +126,7 @@ class OtherUsersTalentTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
         support::AppServiceFixture::SetUp();
+        registerInterfaceKit(); // the sign-in prompt, as the app registers it at launch
         Defaults::set(DefaultsKeys::token, std::string("session-token"));
         demo().addRoute("GET", kProfilePath, Response::jsonText(shortVideoBody("creator-profile.json")));
         demo().addRoute("GET", kVideosPath, Response::jsonText(shortVideoBody("videos-page.json")));
@@ -329,7 +332,12 @@ TEST_F(OtherUsersTalentTest, SignedOutTheFollowButtonOnlyPrompts) {
     ASSERT_TRUE(settle(kVideosPath, 1));
     page->followBtn->sendActions(platform::touchUpInside);
     settleAnswers(0.2);
-    EXPECT_NE(page->presentedViewController(), nullptr);
+    const auto prompts =
+        std::count_if(page->children().begin(), page->children().end(), [](const auto& child) {
+            auto* dialog = dynamic_cast<CustomDialogViewController*>(child.get());
+            return dialog && dialog->popUpMessage == "\nto access this feature.";
+        });
+    EXPECT_EQ(prompts, 1);
     EXPECT_TRUE(requestsTo(kFollowPath).empty());
     EXPECT_TRUE(loggedEvents().empty());
 }

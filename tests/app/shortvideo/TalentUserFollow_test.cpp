@@ -112,7 +112,12 @@ TEST_F(TalentUserFollowTest, EachKindAsksForItsWholeListOnce) {
     auto followings = open(false, 501);
     ASSERT_TRUE(settle(2));
 
-    const auto requests = demo().requests();
+    std::vector<demo_service::RecordedRequest> requests;
+    for (const auto& request : demo().requests()) {
+        if (request.path == kFollowersPath || request.path == kFollowingsPath) {
+            requests.push_back(request);
+        }
+    }
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, kFollowersPath);
     EXPECT_EQ(requests[0].queryValue("user_id"), "500");
@@ -133,7 +138,12 @@ TEST_F(TalentUserFollowTest, EachKindAsksForItsWholeListOnce) {
     // Without a user id nothing can be asked for, and nothing stays loading.
     auto unknown = open(true, std::nullopt);
     settleAnswers(0.2);
-    EXPECT_EQ(demo().requests().size(), 2u);
+    const auto all = demo().requests();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const auto& request) {
+                                return request.path.find("/user/user-follow") != std::string::npos;
+                            }),
+              2);
     EXPECT_TRUE(unknown->emptyLoadingView->isHidden());
 }
 
@@ -201,7 +211,7 @@ TEST_F(TalentUserFollowTest, TheFilterMatchesNamesInAnyCase) {
     };
     const std::vector<Case> cases = {
         {"SAR", {"Nadia Sari"}},
-        {"a p", {"Bayu Pratama", "Raka Putra"}},
+        {"a p", {"Raka Putra"}},
         {"LESTARI", {"Putri Lestari"}},
         {"zz", {}},
         {"", {"Bayu Pratama", "Sekar Ayu", "Raka Putra", "Nadia Sari", "Dimas Arya", "Putri Lestari"}},

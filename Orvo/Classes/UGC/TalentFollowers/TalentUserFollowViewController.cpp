@@ -3,6 +3,7 @@
 #include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
@@ -120,6 +121,7 @@ void TalentUserFollowViewController::setupCollectionView() {
 void TalentUserFollowViewController::setupViews() {
     auto& root = *view();
     const double width = root.bounds().size.width;
+    registerStateViewNibs();
     emptyLoadingView = std::make_shared<EmptyLoadingView>();
     emptyLoadingView->setAccessibilityIdentifier("follow.emptyLoading");
     emptyLoadingView->setFrame(collectionView->frame());

@@ -6,6 +6,7 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadService.hpp"
+#include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/TabIndicator.hpp"
@@ -204,6 +205,7 @@ void OtherUsersTalentViewController::setupRefreshControl() {
 }
 
 void OtherUsersTalentViewController::setupEmptyLoadingView() {
+    registerStateViewNibs();
     emptyLoadingView = std::make_shared<EmptyLoadingView>();
     emptyLoadingView->setAccessibilityIdentifier("creator.emptyLoading");
     emptyLoadingView->setFrame(view()->bounds());
