@@ -9,10 +9,11 @@
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileViewController.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
-#include "Classes/UGC/TalentUserFollow/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
@@ -101,10 +102,9 @@ void UniversalLinkRouter::routeShortVideoProfile(PillarViewController& pillar, c
         navigation->pushViewController(std::move(screen), true);
     };
     if (page == "followers") {
-        auto follow = std::make_shared<TalentUserFollowViewController>();
         auto* app = AppDelegate::current();
-        follow->userID = app && app->userId ? integerValue(*app->userId) : std::nullopt;
-        show(follow);
+        show(TalentUserFollowRouter::createModule(
+            app && app->userId ? integerValue(*app->userId) : std::nullopt, false));
     } else if (page == "settings") {
         show(std::make_shared<TalentSettingsViewController>());
     } else if (page == "edit") {

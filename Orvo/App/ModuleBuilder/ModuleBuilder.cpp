@@ -6,6 +6,7 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentRouter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileRouter.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentRouter.hpp"
@@ -180,6 +181,11 @@ std::shared_ptr<PhoneNumberViewController> ModuleBuilder::createPhoneNumberModul
 std::shared_ptr<OtherUsersTalentViewController>
 ModuleBuilder::createOtherUsersTalentModule(std::int64_t userID) {
     return OtherUsersTalentRouter::createModule(userID);
+}
+
+std::shared_ptr<TalentUserFollowViewController>
+ModuleBuilder::createTalentUserFollowModule(std::optional<std::int64_t> userID, bool isFollowers) {
+    return TalentUserFollowRouter::createModule(userID, isFollowers);
 }
 
 std::shared_ptr<TalentCommentsViewController>

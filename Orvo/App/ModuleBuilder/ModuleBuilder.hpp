@@ -57,6 +57,7 @@ class NPlayerViewController;
 class NewRegisterViewController;
 class NicknameViewController;
 class OtherUsersTalentViewController;
+class TalentUserFollowViewController;
 class PasswordVerifyViewController;
 class PhoneNumberViewController;
 class PillarViewController;
@@ -146,6 +147,9 @@ public:
 
     // Short video.
     static std::shared_ptr<OtherUsersTalentViewController> createOtherUsersTalentModule(std::int64_t userID);
+    // A creator's followers (true) or followings; without a user id the list asks for nothing.
+    static std::shared_ptr<TalentUserFollowViewController>
+    createTalentUserFollowModule(std::optional<std::int64_t> userID, bool isFollowers);
     static std::shared_ptr<TalentCommentsViewController>
     createTalentCommentsModule(std::int64_t videoID, std::int64_t competitionID);
     static std::shared_ptr<VideoTalentViewController> createVideoTalentModule(VideoTalentInput input);

@@ -5,6 +5,7 @@
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -74,6 +75,7 @@ TEST_F(UniversalLinkRouterTest, EachLinkOpensItsScreenPillarAndTab) {
         {true, "/search/video/9", screen<VideoTalentViewController>(), PillarType::ugc, 3},
         {true, "/profile/abc", screen<OtherUsersTalentViewController>(), PillarType::ugc, 2},
         {true, "/profile/settings", screen<TalentSettingsViewController>(), PillarType::ugc, 2},
+        {true, "/profile/followers", screen<TalentUserFollowViewController>(), PillarType::ugc, 2},
         {true, "/competitions/detail/5", screen<TalentComDetailViewController>(), PillarType::ugc, 1},
         {true, "/competitions/7/video/3", screen<VideoTalentViewController>(), PillarType::ugc, 1},
         {true, "/competitions/7/detail/2/%3Cb%3ETop%3C%2Fb%3E", screen<HomeTalentDetailViewController>(),

@@ -1,13 +1,454 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Helpers/AlertHelpers.hpp"
+#include "App/Pillar/PillarViewController.hpp"
+#include "App/Upload/UploadService.hpp"
+#include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "Extension/TabIndicator.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIActivityViewController.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace orvo {
+
+namespace {
+
+constexpr double kCardHeight = 236;
+constexpr double kTabBarHeight = 35;
+
+platform::UIFont profileFont(const char* name, double size) {
+    return platform::UIFont::named(name, size).value_or(platform::UIFont::systemFont(size));
+}
+
+std::shared_ptr<platform::UILabel> headerLabel(const char* identifier, const char* font, double size) {
+    auto label = std::make_shared<platform::UILabel>();
+    label->setAccessibilityIdentifier(identifier);
+    label->setFont(profileFont(font, size));
+    label->setTextColor(platform::UIColor::white());
+    label->setTextAlignment(platform::NSTextAlignment::center);
+    return label;
+}
+
+std::shared_ptr<platform::UIButton> headerButton(const char* identifier, const char* image) {
+    auto button = std::make_shared<platform::UIButton>();
+    button->setAccessibilityIdentifier(identifier);
+    button->setImage(platform::UIImage::named(image));
+    return button;
+}
+
+bool isJudgeRole(std::string role) {
+    std::transform(role.begin(), role.end(), role.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return role.find("judges") != std::string::npos;
+}
+
+} // namespace
 
 OtherUsersTalentViewController::OtherUsersTalentViewController()
     : BaseViewController("OtherUsersTalentViewController") {
     registerTitledScreenNib(nibName(), "Creator");
+}
+
+void OtherUsersTalentViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupViews();
+    setupTabBar();
+    setupCollectionView();
+    setupRefreshControl();
+    setupEmptyLoadingView();
+    layoutContent(0);
+    if (presenter) {
+        presenter->loadUserProfile(userID);
+    }
+}
+
+void OtherUsersTalentViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(true);
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+    if (auto self = std::dynamic_pointer_cast<OtherUsersTalentViewController>(weak_from_this().lock())) {
+        UploadService::shared().addHost(self);
+    }
+}
+
+void OtherUsersTalentViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+}
+
+void OtherUsersTalentViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    UploadService::shared().removeHost(*this);
+}
+
+void OtherUsersTalentViewController::setupViews() {
+    auto& root = *view();
+    root.setBackgroundColor(platform::UIColor(40 / 255.0, 40 / 255.0, 40 / 255.0, 1));
+    for (const auto& child : root.subviews()) {
+        child->setHidden(true); // the nib's title: the header card carries the name
+    }
+    progressUploadView =
+        std::make_shared<platform::UIView>(platform::CGRect{0, 0, root.bounds().size.width, 0});
+    progressUploadView->setAccessibilityIdentifier("creator.upload");
+    progressUploadView->setClipsToBounds(true);
+    progressUploadView->setHidden(true);
+    progressUploadLabel = std::make_shared<platform::UILabel>();
+    progressUploadLabel->setAccessibilityIdentifier("upload.label");
+    progressUploadLabel->setFont(platform::UIFont::systemFont(12));
+    progressUploadView->addSubview(progressUploadLabel);
+    root.addSubview(progressUploadView);
+    setupHeader();
+    backBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { backBtnTapped(); });
+    followBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { followBtnTapped(); });
+    shareBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { shareBtnDidPressed(); });
+    followersBtn->addAction(platform::touchUpInside,
+                            [this](platform::UIControl&) { followersBtnDidPressed(); });
+}
+
+void OtherUsersTalentViewController::setupHeader() {
+    const double width = view()->bounds().size.width;
+    viewUser = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width, kCardHeight});
+    viewUser->setAccessibilityIdentifier("creator.header");
+    viewUser->setBackgroundColor(platform::UIColor::rgb255(20, 20, 20));
+    viewUser->setClipsToBounds(true);
+    viewUser->layer()->setCornerRadius(20); // the bottom corners: the card sits under the screen's top
+    backBtn = headerButton("creator.back", "ic_back_white");
+    backBtn->setFrame({12, 12, 36, 36});
+    shareBtn = headerButton("creator.share", "ic_share_white");
+    shareBtn->setFrame({width - 48, 12, 36, 36});
+    userImageView = std::make_shared<platform::UIImageView>(platform::UIImage::named("svgProfileUser"));
+    userImageView->setFrame({width / 2 - 40, 20, 80, 80});
+    userImageView->layer()->setCornerRadius(40);
+    userImageView->setClipsToBounds(true);
+    userImageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    judgesView = std::make_shared<platform::UIView>(platform::CGRect{width / 2 + 30, 80, 64, 20});
+    judgesView->setAccessibilityIdentifier("creator.judges");
+    judgesView->setBackgroundColor(platform::UIColor::rgb255(219, 34, 54));
+    judgesView->layer()->setCornerRadius(10);
+    auto judgesLabel = headerLabel("creator.judges.text", "OpenSans-Bold", 11);
+    judgesLabel->setFrame({0, 0, 64, 20});
+    judgesLabel->setText("JUDGES");
+    judgesView->addSubview(judgesLabel);
+    judgesView->setHidden(true);
+    fullnameLabel = headerLabel("creator.fullname", "OpenSans-Bold", 18);
+    fullnameLabel->setFrame({16, 108, width - 32, 26});
+    usernameLabel = headerLabel("creator.username", "OpenSans-Regular", 13);
+    usernameLabel->setFrame({16, 134, width - 32, 20});
+    usernameLabel->setTextColor(platform::UIColor(0.75, 0.75, 0.75, 1));
+    followersLabel = headerLabel("creator.followers", "OpenSans-SemiBold", 14);
+    followersLabel->setFrame({16, 158, width - 32, 22});
+    followersBtn = std::make_shared<platform::UIButton>(platform::CGRect{width / 2 - 80, 156, 160, 26});
+    followersBtn->setAccessibilityIdentifier("creator.followersButton");
+    followBtn = std::make_shared<platform::UIButton>(platform::CGRect{width / 2 - 60, 192, 120, 32});
+    followBtn->setAccessibilityIdentifier("creator.follow");
+    followBtn->titleLabel()->setFont(profileFont("OpenSans-Bold", 13));
+    followBtn->layer()->setCornerRadius(16);
+    followBtn->layer()->setBorderColor(platform::UIColor::rgb255(250, 38, 47));
+    showFollowedLook(false);
+    activityIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
+    activityIndicatorView->setAccessibilityIdentifier("creator.loading");
+    activityIndicatorView->setHidesWhenStopped(true);
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
+             backBtn, shareBtn, userImageView, judgesView, fullnameLabel, usernameLabel, followersLabel,
+             followersBtn, followBtn}) {
+        viewUser->addSubview(part);
+    }
+    view()->addSubview(viewUser);
+}
+
+void OtherUsersTalentViewController::setupTabBar() {
+    const double width = view()->bounds().size.width;
+    tabbarView = std::make_shared<platform::UIView>(platform::CGRect{0, kCardHeight, width, kTabBarHeight});
+    tabBar = std::make_shared<platform::MDCTabBar>(platform::CGRect{0, 0, width, kTabBarHeight});
+    tabBar->setAccessibilityIdentifier("creator.tabs");
+    tabBar->setItems({{std::string("Videos"), 1}, {std::string("Competitions"), 2}});
+    tabBar->setItemTitleColor(platform::UIColor::white());
+    auto indicator = std::make_shared<TabIndicator>();
+    indicator->underlineHeight = 13;
+    tabBar->selectionIndicatorTemplate = indicator;
+    tabBar->setSelectionIndicatorColor(platform::UIColor(0.859, 0.133, 0.212, 1));
+    tabBar->setSelectedItem(0, false);
+    tabBar->delegate = std::dynamic_pointer_cast<platform::MDCTabBarDelegate>(weak_from_this().lock());
+    tabbarView->addSubview(tabBar);
+    view()->addSubview(tabbarView);
+}
+
+void OtherUsersTalentViewController::setupRefreshControl() {
+    const auto& control = refreshControl();
+    control->setTintColor(platform::UIColor::red());
+    control->addAction(platform::valueChanged, [this](platform::UIControl&) { refreshData(); });
+    collectionView->setRefreshControl(control);
+    collectionView->setShowsVerticalScrollIndicator(false);
+}
+
+void OtherUsersTalentViewController::setupEmptyLoadingView() {
+    registerStateViewNibs();
+    emptyLoadingView = std::make_shared<EmptyLoadingView>();
+    emptyLoadingView->setAccessibilityIdentifier("creator.emptyLoading");
+    emptyLoadingView->setFrame(view()->bounds());
+    emptyLoadingView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    emptyLoadingView->setBackgroundColor(view()->backgroundColor());
+    emptyLoadingView->setHidden(true);
+    emptyLoadingView->delegate = this;
+    view()->addSubview(emptyLoadingView);
+}
+
+void OtherUsersTalentViewController::layoutContent(double barHeight) {
+    const auto bounds = view()->bounds();
+    progressUploadView->setFrame({0, 0, bounds.size.width, barHeight});
+    viewUser->setFrame({0, barHeight, bounds.size.width, kCardHeight});
+    tabbarView->setFrame({0, barHeight + kCardHeight, bounds.size.width, kTabBarHeight});
+    const double listTop = barHeight + kCardHeight + kTabBarHeight;
+    collectionView->setFrame({0, listTop, bounds.size.width, bounds.size.height - listTop});
+    activityIndicatorView->setFrame({bounds.size.width / 2 - 10, listTop + 40, 20, 20});
+    loadMoreIndicatorView->setFrame({bounds.size.width / 2 - 10, bounds.size.height - 40, 20, 20});
+}
+
+void OtherUsersTalentViewController::fillProfileHeader() {
+    if (!profileData) {
+        return;
+    }
+    const auto& profile = *profileData;
+    role = profile.role;
+    judgesView->setHidden(!isJudgeRole(profile.role));
+    if (!profile.thumbnail.empty()) {
+        kits::imagecache::setImage(*userImageView, profile.thumbnail,
+                                   platform::UIImage::named("svgProfileUser"));
+    }
+    fullnameLabel->setText(profile.displayName);
+    usernameLabel->setText(profile.nickname ? "@" + *profile.nickname : std::string("-"));
+    showFollowerCount();
+    isFollowed = profile.following;
+    showFollowedLook(isFollowed);
+}
+
+void OtherUsersTalentViewController::showFollowerCount() {
+    const std::int64_t count = profileData ? profileData->totalFollowers : 0;
+    followersLabel->setText(std::to_string(count) + " followers");
+}
+
+void OtherUsersTalentViewController::showFollowedLook(bool followed) {
+    if (followed) {
+        followBtn->setTitle(std::string("Unfollow"));
+        followBtn->layer()->setBorderWidth(0);
+        followBtn->setBackgroundColor(platform::UIColor::rgb255(143, 143, 143));
+        followBtn->setTitleColor(platform::UIColor::white());
+    } else {
+        followBtn->setTitle(std::string("Follow +"));
+        followBtn->layer()->setBorderWidth(1);
+        followBtn->setBackgroundColor(platform::UIColor::clear());
+        followBtn->setTitleColor(platform::UIColor::rgb255(250, 38, 47));
+    }
+}
+
+void OtherUsersTalentViewController::followBtnTapped() {
+    if (!ProfileStore::isSignedIn()) {
+        showCustomDialog(*this, "\nto access this feature.");
+        return;
+    }
+    const std::string other = std::to_string(userID);
+    if (isFollowed) {
+        AnalyticManager::shared().logZapUnfollowedClicked(other, "otheruser-profile-followers");
+        if (presenter) {
+            presenter->unfollowUser(userID);
+        }
+    } else {
+        AnalyticManager::shared().logZapFollowedClicked(other, "otheruser-profile-followers");
+        if (presenter) {
+            presenter->followUser(userID);
+        }
+    }
+}
+
+void OtherUsersTalentViewController::shareBtnDidPressed() {
+    if (!profileData) {
+        return;
+    }
+    auto sheet = std::make_shared<platform::UIActivityViewController>(
+        std::vector<std::string>{profileData->profileURL + " #orvoplus #homeoftalent"});
+    present(sheet, true);
+}
+
+void OtherUsersTalentViewController::followersBtnDidPressed() {
+    if (presenter) {
+        presenter->openFollowers(userID);
+    }
+}
+
+void OtherUsersTalentViewController::backBtnTapped() {
+    if (auto* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
+}
+
+void OtherUsersTalentViewController::refreshData() {
+    setPaging(1, 0, 0);
+    isRequestLoadMore = false;
+    if (presenter) {
+        presenter->loadUserProfile(userID);
+    }
+}
+
+void OtherUsersTalentViewController::didClickTryAgain() {
+    if (presenter) {
+        presenter->loadUserProfile(userID);
+    }
+}
+
+void OtherUsersTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
+                                                         const platform::MDCTabBarItem& item) {
+    if (item.tag != 1 && item.tag != 2) {
+        return;
+    }
+    selectedTab = item.tag == 1 ? 0 : 1;
+    setPaging(1, 0, 0);
+    isRequestLoadMore = false;
+    endRefreshing();
+    loadShownTab(false);
+}
+
+void OtherUsersTalentViewController::loadShownTab(bool isLoadMore) {
+    if (!presenter) {
+        return;
+    }
+    const std::int64_t page = isLoadMore ? currentPage + 1 : currentPage;
+    if (selectedTab == 0) {
+        presenter->loadUserVideos(userID, page, perPage, isLoadMore);
+    } else {
+        presenter->loadUserCompetitions(userID, page, perPage, isLoadMore);
+    }
+}
+
+void OtherUsersTalentViewController::setPaging(std::int64_t page, std::int64_t length, std::int64_t pages) {
+    currentPage = page;
+    perPage = length;
+    totalPage = pages;
+}
+
+void OtherUsersTalentViewController::endRefreshing() {
+    refreshControl()->endRefreshing();
+}
+
+void OtherUsersTalentViewController::showProfileLoading(bool isLoading) {
+    emptyLoadingView->setHidden(!isLoading);
+    emptyLoadingView->setAlpha(1);
+    if (auto* indicator = emptyLoadingView->loadingIndicatorView.get()) {
+        isLoading ? indicator->startAnimating() : indicator->stopAnimating();
+    }
+    if (auto* error = emptyLoadingView->errorView.get()) {
+        error->setAlpha(0);
+    }
+}
+
+void OtherUsersTalentViewController::showProfileErrorView(const std::string& message) {
+    errorMessage = message;
+    emptyLoadingView->setHidden(false);
+    emptyLoadingView->setAlpha(1);
+    emptyLoadingView->showError(std::nullopt, message, std::string("Retry"));
+}
+
+void OtherUsersTalentViewController::showUserProfile(const OtherUsersTalentProfileEntity& answer) {
+    if (!answer.status || answer.status->code != 200) {
+        showProfileErrorView(answer.status ? answer.status->messageClient : std::string());
+        return;
+    }
+    errorMessage.reset();
+    endRefreshing();
+    profileData = answer.data;
+    fillProfileHeader();
+    loadShownTab(false);
+}
+
+void OtherUsersTalentViewController::showUserProfileError(const std::string& message) {
+    showProfileErrorView(message);
+}
+
+void OtherUsersTalentViewController::switchFollowLoading(bool isLoading) {
+    if (isLoading && !refreshControl()->isRefreshing()) {
+        activityIndicatorView->startAnimating();
+        return;
+    }
+    activityIndicatorView->stopAnimating();
+    if (!isLoading) {
+        endRefreshing();
+    }
+}
+
+void OtherUsersTalentViewController::showFollowLoading(bool isLoading) {
+    switchFollowLoading(isLoading);
+}
+
+void OtherUsersTalentViewController::showUnfollowLoading(bool isLoading) {
+    switchFollowLoading(isLoading);
+}
+
+// A follow or unfollow counts with code 200 or 201: the count moves by one and the button turns;
+// otherwise the header goes back to the held profile and the list keeps the client message.
+void OtherUsersTalentViewController::showFollowResult(const OtherUsersTalentProfileEntity& answer) {
+    endRefreshing();
+    if (answer.status && (answer.status->code == 200 || answer.status->code == 201)) {
+        if (profileData) {
+            profileData->totalFollowers += 1;
+            profileData->following = true;
+        }
+        errorMessage.reset();
+        isFollowed = true;
+        showFollowerCount();
+        showFollowedLook(true);
+        return;
+    }
+    errorMessage = answer.status ? answer.status->messageClient : std::string();
+    fillProfileHeader();
+}
+
+void OtherUsersTalentViewController::showUnfollowResult(const OtherUsersTalentProfileEntity& answer) {
+    endRefreshing();
+    if (answer.status && (answer.status->code == 200 || answer.status->code == 201)) {
+        if (profileData) {
+            profileData->totalFollowers -= 1;
+            profileData->following = false;
+        }
+        errorMessage.reset();
+        isFollowed = false;
+        showFollowerCount();
+        showFollowedLook(false);
+        return;
+    }
+    errorMessage = answer.status ? answer.status->messageClient : std::string();
+    fillProfileHeader();
+}
+
+void OtherUsersTalentViewController::showFollowError(const std::string& message) {
+    if (!message.empty()) {
+        errorMessage = message;
+    }
+}
+
+void OtherUsersTalentViewController::showUnfollowError(const std::string& message) {
+    showFollowError(message);
 }
 
 } // namespace orvo

@@ -1,0 +1,342 @@
+// The tabs' list of a creator's profile: its cells and sizes, the answers that fill it, and paging.
+#include "Analytics/AnalyticManager.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersCompetitionCollectionViewCell.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
+#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kMessageHeight = 160;
+constexpr double kCompetitionsHeaderHeight = 45;
+constexpr double kLoadMoreHold = 0.5;
+
+double videoTileWidth(double screenWidth) {
+    return (screenWidth - 45) / 2;
+}
+
+template <class Cell>
+void registerProfileCell(platform::UICollectionView& list, double width, double height) {
+    list.registerCell(
+        [width, height] {
+            return std::make_shared<Cell>(platform::CGRect{0, 0, width, height});
+        },
+        Cell::reuseIdentifier);
+}
+
+template <class Cell>
+Cell& dequeueProfileCell(platform::UICollectionView& list, platform::IndexPath indexPath,
+                         std::shared_ptr<platform::UICollectionViewCell>& holder) {
+    holder = list.dequeueReusableCell(Cell::reuseIdentifier, indexPath);
+    return dynamic_cast<Cell&>(*holder);
+}
+
+} // namespace
+
+void OtherUsersTalentViewController::setupCollectionView() {
+    const double width = view()->bounds().size.width;
+    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
+    layout->scrollDirection = platform::UICollectionViewScrollDirection::vertical;
+    collectionView = std::make_shared<platform::UICollectionView>(platform::CGRect{0, 0, width, 0}, layout);
+    collectionView->setAccessibilityIdentifier("creator.list");
+    collectionView->setBackgroundColor(platform::UIColor::clear());
+    collectionView->setAlwaysBounceVertical(true);
+    const double tile = videoTileWidth(width);
+    registerProfileCell<EmptyTalentSearchNewCollectionViewCell>(*collectionView, width, kMessageHeight);
+    registerProfileCell<UsersTalentNewVideoCollectionViewCell>(*collectionView, tile, tile / 161 * 300);
+    registerProfileCell<OtherUsersCompetitionHeaderCollectionViewCell>(*collectionView, width,
+                                                                       kCompetitionsHeaderHeight);
+    registerProfileCell<OtherUsersCompetitionCollectionViewCell>(*collectionView, width - 10, 30);
+    collectionView->setDataSource(this);
+    collectionView->setDelegate(this);
+    view()->addSubview(collectionView);
+    view()->addSubview(activityIndicatorView);
+    loadMoreIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
+    loadMoreIndicatorView->setAccessibilityIdentifier("creator.loadingMore");
+    loadMoreIndicatorView->setHidesWhenStopped(true);
+    view()->addSubview(loadMoreIndicatorView);
+}
+
+double OtherUsersTalentViewController::competitionTitleHeight(const std::string& title, double screenWidth) {
+    platform::UILabel label;
+    label.setNumberOfLines(0);
+    label.setLineBreakMode(platform::NSLineBreakMode::byWordWrapping);
+    label.setFont(
+        platform::UIFont::named(OtherUsersCompetitionCollectionViewCell::kTitleFont,
+                                OtherUsersCompetitionCollectionViewCell::kTitleSize)
+            .value_or(platform::UIFont::boldSystemFont(OtherUsersCompetitionCollectionViewCell::kTitleSize)));
+    label.setText(title);
+    return label.sizeThatFits({screenWidth - 30, 1e6}).height;
+}
+
+void OtherUsersTalentViewController::reloadList() {
+    collectionView->reloadData();
+    collectionView->layoutIfNeeded();
+}
+
+void OtherUsersTalentViewController::switchListLoading(bool isLoading) {
+    if (isLoading) {
+        activityIndicatorView->startAnimating();
+        collectionView->setHidden(true);
+        return;
+    }
+    activityIndicatorView->stopAnimating();
+    collectionView->setHidden(false);
+    endRefreshing();
+}
+
+void OtherUsersTalentViewController::showVideosLoading(bool isLoading) {
+    switchListLoading(isLoading);
+}
+
+void OtherUsersTalentViewController::showCompetitionsLoading(bool isLoading) {
+    switchListLoading(isLoading);
+}
+
+void OtherUsersTalentViewController::setRequestLoadMore(bool isLoading) {
+    isRequestLoadMore = isLoading;
+    isLoading&& currentPage < totalPage ? loadMoreIndicatorView->startAnimating()
+                                        : loadMoreIndicatorView->stopAnimating();
+}
+
+void OtherUsersTalentViewController::showUserVideos(const VideoTalentEntity& answer) {
+    collectionView->setContentOffset({0, 0}, false);
+    endRefreshing();
+    if (!answer.status || answer.status->code != 200) {
+        errorMessage = answer.status ? answer.status->messageClient : std::string();
+        listVideo.clear();
+        setPaging(1, 0, 0);
+        reloadList();
+        return;
+    }
+    errorMessage.reset();
+    listVideo = answer.data.value_or(std::vector<VideoTalentEntityModel>{});
+    if (answer.meta) {
+        setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
+                  answer.meta->pagination.totalPage);
+    } else {
+        setPaging(1, 0, 0);
+    }
+    // The first rows must not ask for the next page while they are laid out.
+    isRequestLoadMore = true;
+    reloadList();
+    platform::WeakRef<OtherUsersTalentViewController> self = this;
+    platform::RunLoop::main().asyncAfter(kLoadMoreHold, [self] {
+        if (auto* page = self.get()) {
+            page->isRequestLoadMore = false;
+        }
+    });
+}
+
+void OtherUsersTalentViewController::appendUserVideos(const VideoTalentEntity& answer) {
+    if (answer.status && answer.status->code == 200) {
+        errorMessage.reset();
+        endRefreshing();
+        for (const auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{})) {
+            listVideo.push_back(video);
+        }
+        if (answer.meta) {
+            setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
+                      answer.meta->pagination.totalPage);
+        }
+    }
+    reloadList();
+}
+
+void OtherUsersTalentViewController::showUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) {
+    collectionView->setContentOffset({0, 0}, false);
+    endRefreshing();
+    if (!answer.status || answer.status->code != 200) {
+        errorMessage = answer.status ? answer.status->messageClient : std::string();
+        listCompetition.clear();
+        setPaging(1, 0, 0);
+        reloadList();
+        return;
+    }
+    errorMessage.reset();
+    listCompetition = answer.data.value_or(std::vector<OtherUsersTalentCompetitionEntityModel>{});
+    if (answer.meta) {
+        setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
+                  answer.meta->pagination.totalPage);
+    } else {
+        setPaging(1, 0, 0);
+    }
+    reloadList();
+}
+
+void OtherUsersTalentViewController::appendUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) {
+    if (answer.status && answer.status->code == 200) {
+        errorMessage.reset();
+        endRefreshing();
+        for (const auto& competition :
+             answer.data.value_or(std::vector<OtherUsersTalentCompetitionEntityModel>{})) {
+            listCompetition.push_back(competition);
+        }
+        if (answer.meta) {
+            setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
+                      answer.meta->pagination.totalPage);
+        }
+    }
+    reloadList();
+    loadMoreIndicatorView->stopAnimating();
+}
+
+void OtherUsersTalentViewController::showVideosError(const std::string& message) {
+    if (message.empty()) {
+        return;
+    }
+    errorMessage = message;
+    reloadList();
+}
+
+void OtherUsersTalentViewController::showCompetitionsError(const std::string& message) {
+    showVideosError(message);
+}
+
+int OtherUsersTalentViewController::numberOfSections(platform::UICollectionView&) {
+    return errorMessage || selectedTab == 0 ? 1 : 2;
+}
+
+int OtherUsersTalentViewController::numberOfItems(platform::UICollectionView&, int section) {
+    if (errorMessage) {
+        return 1;
+    }
+    if (selectedTab == 0) {
+        return std::max(1, static_cast<int>(listVideo.size()));
+    }
+    return section == 0 ? 1 : std::max(1, static_cast<int>(listCompetition.size()));
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+OtherUsersTalentViewController::cellForItem(platform::UICollectionView& list, platform::IndexPath indexPath) {
+    std::shared_ptr<platform::UICollectionViewCell> holder;
+    auto message = [&](const std::string& title, const std::string& detail) {
+        dequeueProfileCell<EmptyTalentSearchNewCollectionViewCell>(list, indexPath, holder)
+            .showMessage(title, detail);
+        return holder;
+    };
+    if (errorMessage) {
+        return message("Ooops, something went wrong", *errorMessage);
+    }
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (selectedTab == 0) {
+        if (listVideo.empty()) {
+            return message("No Videos", "");
+        }
+        const auto& video = listVideo.at(row);
+        auto& cell = dequeueProfileCell<UsersTalentNewVideoCollectionViewCell>(list, indexPath, holder);
+        cell.videoImage->layer()->setCornerRadius(10);
+        cell.videoImage->setClipsToBounds(true);
+        cell.UserNameLabel->setText(video.author.displayName);
+        cell.titleNameLabel->setText(video.title);
+        cell.totalViewLabel->setText(video.views);
+        kits::imagecache::setImage(*cell.videoImage, video.thumbnail,
+                                   platform::UIImage::named("placeholder_landscape"));
+        return holder;
+    }
+    if (indexPath.section == 0) {
+        dequeueProfileCell<OtherUsersCompetitionHeaderCollectionViewCell>(list, indexPath, holder);
+        return holder;
+    }
+    if (listCompetition.empty()) {
+        return message("No Competitions", "");
+    }
+    auto& cell = dequeueProfileCell<OtherUsersCompetitionCollectionViewCell>(list, indexPath, holder);
+    cell.competitionTitleLabel->setText(listCompetition.at(row).title);
+    return holder;
+}
+
+std::optional<platform::CGSize> OtherUsersTalentViewController::sizeForItem(platform::UICollectionView&,
+                                                                            platform::IndexPath indexPath) {
+    const double width = view()->bounds().size.width;
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (errorMessage || (selectedTab == 0 && listVideo.empty()) ||
+        (selectedTab == 1 && indexPath.section == 1 && listCompetition.empty())) {
+        return platform::CGSize{width, kMessageHeight};
+    }
+    if (selectedTab == 0) {
+        const double tile = videoTileWidth(width);
+        return platform::CGSize{tile, tile / 161 * 300};
+    }
+    if (indexPath.section == 0) {
+        return platform::CGSize{width, kCompetitionsHeaderHeight};
+    }
+    return platform::CGSize{width - 10, competitionTitleHeight(listCompetition.at(row).title, width) + 10};
+}
+
+std::optional<platform::UIEdgeInsets>
+OtherUsersTalentViewController::insetForSection(platform::UICollectionView&, int) {
+    return selectedTab == 0 ? platform::UIEdgeInsets{10, 15, 20, 15} : platform::UIEdgeInsets{0, 0, 0, 0};
+}
+
+std::optional<platform::CGFloat>
+OtherUsersTalentViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
+    return selectedTab == 0 ? 15 : 0;
+}
+
+std::optional<platform::CGFloat>
+OtherUsersTalentViewController::minimumInteritemSpacingForSection(platform::UICollectionView&, int) {
+    return selectedTab == 0 ? 15 : 0;
+}
+
+// The next page is asked for once the second-to-last item is on screen. The last visible item
+// counts, not only the one being displayed: in the two-column grid the last two videos share a
+// row, so the second-to-last is never the last one visible on its own.
+void OtherUsersTalentViewController::willDisplayCell(platform::UICollectionView& list,
+                                                     platform::UICollectionViewCell&,
+                                                     platform::IndexPath indexPath) {
+    auto visible = list.indexPathsForVisibleItems();
+    std::sort(visible.begin(), visible.end());
+    const int lastRow = visible.empty() ? 0 : visible.back().item;
+    if (isRequestLoadMore || currentPage >= totalPage || errorMessage) {
+        return;
+    }
+    const bool videos =
+        selectedTab == 0 && !listVideo.empty() && lastRow >= static_cast<int>(listVideo.size()) - 2;
+    const bool competitions = selectedTab == 1 && indexPath.section >= 1 && !listCompetition.empty() &&
+                              lastRow >= static_cast<int>(listCompetition.size()) - 2;
+    if (videos || competitions) {
+        isRequestLoadMore = true;
+        loadShownTab(true);
+    }
+}
+
+void OtherUsersTalentViewController::didSelectItem(platform::UICollectionView&,
+                                                   platform::IndexPath indexPath) {
+    if (errorMessage || !presenter) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (selectedTab == 0 && row < listVideo.size()) {
+        const auto& video = listVideo[row];
+        AnalyticManager::shared().logZapContentClicked(
+            std::to_string(video.author.userID), video.author.displayName, std::to_string(video.id),
+            video.title, std::to_string(video.competition.competitionID), video.competition.title,
+            "other-users-videos");
+        presenter->openVideoFeed({}, userID, indexPath.item, "user");
+    } else if (selectedTab == 1 && indexPath.section == 1 && row < listCompetition.size()) {
+        presenter->openCompetitionDetail(listCompetition[row].competitionId);
+    }
+}
+
+void OtherUsersTalentViewController::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    const auto& control = refreshControl();
+    if (scrollView.contentOffset().y < -kPullToRefresh && !control->isRefreshing()) {
+        control->beginRefreshing();
+        control->sendActions(platform::valueChanged);
+    }
+}
+
+} // namespace orvo
