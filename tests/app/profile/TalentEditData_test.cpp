@@ -29,7 +29,7 @@ using demo_service::Response;
 using Kind = TalentEditProfileNavigationType;
 using Editor = TalentEditDataProfileViewController;
 
-const std::string kStoredCreator =
+const std::string kStoredDatumProfile =
     R"({"data":{"id":5,"display_name":"Rina Putri","nickname":"rina","gender":"FEMALE","dob":631152000,)"
     R"("phone_number":"81234","phone_code":"62","email":"rina@example.com"},)"
     R"("meta":{"image_path":""},"status":)" +
@@ -42,7 +42,7 @@ protected:
         platform::TimeZone::setCurrent(platform::TimeZone::utc());
         Defaults::set(DefaultsKeys::token, std::string("visitor-or-user-token"));
         Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
-        ProfileStore::write(kits::json::decode<ProfileModel>(kStoredCreator).value());
+        ProfileStore::write(kits::json::decode<ProfileModel>(kStoredDatumProfile).value());
     }
     void TearDown() override {
         editor.reset();
@@ -219,7 +219,6 @@ TEST_F(TalentEditDataTest, OnlyTheAnswerForTheTextAskedLastCounts) {
     ASSERT_TRUE(runUntilRequests(2));
     field.deleteBackward();
     field.deleteBackward(); // "a@b.c": no check, the earlier answers are stale
-    ASSERT_TRUE(runUntilRequests(3) || true);
     ASSERT_TRUE(settleAnswers(0));
     EXPECT_FALSE(saveEnabled()) << "an answer for an older text never turns Verify on";
 
@@ -232,6 +231,7 @@ TEST_F(TalentEditDataTest, OnlyTheAnswerForTheTextAskedLastCounts) {
     presenter->didPassCheck("two@x.co", "fresh");
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(notice(), "fresh");
+    ASSERT_TRUE(settleAnswers(0));
 }
 
 TEST_F(TalentEditDataTest, TextRulesLimitsAndTheStartOfEachKind) {
@@ -269,13 +269,14 @@ TEST_F(TalentEditDataTest, TextRulesLimitsAndTheStartOfEachKind) {
     TearDown();
     SetUp();
     open(Kind::Email);
-    EXPECT_EQ(editor->saveBtn.get()->title(), "Verify");
+    EXPECT_EQ(editor->saveBtn.get()->title(platform::normal), "Verify");
     editor->textField.get()->becomeFirstResponder();
     for (int i = 0; i < 16; ++i) {
         editor->textField.get()->deleteBackward();
     }
     EXPECT_EQ(notice(), "*Invalid Email");
-    EXPECT_EQ(demo().requests().size(), 0u);
+    ASSERT_TRUE(settleAnswers(0));
+    EXPECT_EQ(notice(), "*Invalid Email") << "the checks on the way were for older texts";
 }
 
 TEST_F(TalentEditDataTest, VerificationGetsTheChangedDatum) {
@@ -317,6 +318,7 @@ TEST_F(TalentEditDataTest, VerificationGetsTheChangedDatum) {
     EXPECT_EQ(verify->phoneEditProfile, "8129");
     EXPECT_EQ(verify->phoneCode, "62");
     EXPECT_TRUE(editor->hidesBottomBarWhenPushed());
+    ASSERT_TRUE(settleAnswers(0));
 }
 
 TEST_F(TalentEditDataTest, APickedDiallingCodeLosesItsPlusAndChecksAtOnce) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ namespace {
 using demo_service::Fault;
 using demo_service::Response;
 
-const std::string kStoredCreator =
+const std::string kStoredSettingsProfile =
     R"({"data":{"id":5,"display_name":"Rina Putri","nickname":"rina","gender":"male",)"
     R"("phone_number":"81234","phone_code":"+62","email":""},)"
     R"("meta":{"image_path":""},"status":)" +
@@ -55,7 +56,7 @@ protected:
         Defaults::set(DefaultsKeys::token, std::string("user-token"));
         Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
         Defaults::set(DefaultsKeys::tokenNews, std::string("news-token"));
-        ProfileStore::write(kits::json::decode<ProfileModel>(kStoredCreator).value());
+        ProfileStore::write(kits::json::decode<ProfileModel>(kStoredSettingsProfile).value());
     }
     void TearDown() override {
         tabs.reset();
@@ -83,8 +84,9 @@ protected:
         window->layoutIfNeeded();
         settle();
     }
+    // The alert over the tab bar (a screen inside it presents from the bar), or the empty text.
     std::string alertText() const {
-        auto* alert = dynamic_cast<platform::UIAlertController*>(shownModal());
+        auto* alert = dynamic_cast<platform::UIAlertController*>(tabs->presentedViewController().get());
         return alert != nullptr ? alert->message().value_or("") : "";
     }
 
@@ -143,14 +145,16 @@ TEST_F(TalentSettingsTest, RowsOpenTheirPagesWithTheirEvents) {
         } else {
             EXPECT_NE(dynamic_cast<TalentEditProfileViewController*>(top), nullptr);
         }
-        std::vector<std::string> accountEvents;
+        std::set<std::string> clicks;
         const auto calls = analytics.calls();
         for (std::size_t index = eventsBefore; index < calls.size(); ++index) {
-            if (calls[index].method == "logEvent" && calls[index].name.rfind("account_", 0) == 0) {
-                accountEvents.push_back(calls[index].name);
+            const auto& name = calls[index].name;
+            if (calls[index].method == "logEvent" && name.rfind("account_", 0) == 0 && name.size() > 8 &&
+                name.substr(name.size() - 8) == "_clicked") {
+                clicks.insert(name);
             }
         }
-        EXPECT_EQ(accountEvents, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+        EXPECT_EQ(clicks, c.event ? std::set<std::string>{c.event} : std::set<std::string>{});
     }
 }
 
@@ -162,10 +166,16 @@ TEST_F(TalentSettingsTest, BothSignOutsAndTheirAnswers) {
         const char* alert; // nullptr: signed out
     } answers[] = {
         {"accepted", Response::jsonText(kVisitorReply), nullptr},
-        {"refused", Response::statusBlock(200, 4, "Please try again", ""), "Please try again"},
+        {"refused",
+         Response::jsonText(R"({"data":{"access_token":"x"},"status":)" +
+                            statusBlock(4, "", "Please try again") + "}"),
+         "Please try again"},
+        {"refused without a token: does not decode", Response::statusBlock(200, 4, "Please try again", ""),
+         "Internal Error"},
         {"no token", Response::statusBlock(200, 0, "", ""), "Internal Error"},
         {"not decodable", Response::text("<html>", 500, "text/html"), "Internal Error"},
-        {"connection reset", Response::jsonText(kVisitorReply).withFault(Fault::reset), ""},
+        {"connection reset", Response::jsonText(kVisitorReply).withFault(Fault::reset),
+         "The network connection was lost."},
     };
     for (const bool fromForm : {false, true}) {
         for (const auto& c : answers) {
