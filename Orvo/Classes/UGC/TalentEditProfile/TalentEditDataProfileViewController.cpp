@@ -283,10 +283,11 @@ std::shared_ptr<platform::UIView> TalentEditDataProfileViewController::doneToolb
 
 void TalentEditDataProfileViewController::addDownArrow(platform::UITextField& field) {
     auto holder = std::make_shared<platform::UIView>(CGRect{0, 0, 24, 24});
+    // A glyph stands for the arrow artwork, which is not bundled here.
     auto arrow = std::make_shared<platform::UIButton>(CGRect{0, 0, 24, 24});
-    arrow->setImage(platform::UIImage::named("ic_arrow_down"));
+    arrow->setTitle("▾");
+    arrow->setTitleColor(UIColor::white(0.8));
     arrow->setClipsToBounds(true);
-    arrow->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     platform::WeakRef<platform::UITextField> target(&field);
     arrow->addAction(platform::touchUpInside, [target](platform::UIControl&) {
         if (auto* input = target.get()) {

@@ -16,6 +16,7 @@
 #include "Extension/ColorController.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -59,12 +60,13 @@ constexpr std::array<FormRow, Form::rowCount> kFormRows{{
     {"socialmedia", "insert social media account"},
 }};
 
-std::shared_ptr<platform::UIView> accessory(const char* image) {
+// A 24-point accessory drawn as a glyph (the artwork of the named images is not bundled here).
+std::shared_ptr<platform::UIView> accessory(const char* glyph) {
     auto holder = std::make_shared<platform::UIView>(CGRect{0, 0, 24, 24});
-    auto icon = std::make_shared<platform::UIImageView>(CGRect{0, 0, 24, 24});
-    icon->setImage(platform::UIImage::named(image));
-    icon->setClipsToBounds(true);
-    icon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    auto icon = nibparts::label(platform::UIFont::systemFont(16), UIColor::white(0.8), 1,
+                                platform::NSTextAlignment::center);
+    icon->setText(glyph);
+    icon->setFrame(CGRect{0, 0, 24, 24});
     holder->addSubview(icon);
     return holder;
 }
@@ -147,7 +149,8 @@ void TalentEditProfileViewController::setupNavBar() {
 void TalentEditProfileViewController::setupFields() {
     for (int row = 0; row < rowCount; ++row) {
         if (auto* field = fields[row].get()) {
-            field->setPlaceholder(kFormRows[row].placeholder);
+            field->setAttributedPlaceholder(platform::NSAttributedString(
+                kFormRows[row].placeholder, {std::nullopt, UIColor::rgb255(168, 168, 168), std::nullopt}));
         }
         if (auto* button = rowButtons[row].get()) {
             const auto which = static_cast<Row>(row);
@@ -161,30 +164,34 @@ void TalentEditProfileViewController::setupFields() {
     }
     for (Row row : {birthDate, gender}) {
         if (auto* field = fields[row].get()) {
-            field->setRightView(accessory("ic_arrow_down"));
+            field->setRightView(accessory("▾"));
             field->setRightViewMode(platform::UITextFieldViewMode::always);
         }
     }
     if (auto* field = fields[location].get()) {
-        field->setRightView(accessory("shape"));
+        field->setRightView(accessory("◎"));
         field->setRightViewMode(platform::UITextFieldViewMode::always);
     }
+    // The social media row: "Instagram" and an arrow left of the field, which starts after them.
     if (auto* field = fields[socialMedia].get()) {
-        auto container = std::make_shared<platform::UIView>(CGRect{0, 0, 75, 24});
         auto label = nibparts::label(
             platform::UIFont::named("OpenSans-SemiBold", 14).value_or(platform::UIFont::systemFont(14)),
             UIColor::white(), 1, platform::NSTextAlignment::left);
         label->setText("Instagram");
-        label->setFrame(CGRect{0, 0, 43, 24});
-        auto arrow = std::make_shared<platform::UIImageView>(CGRect{51, 0, 24, 24});
-        arrow->setImage(platform::UIImage::named("ic_arrow_down"));
-        arrow->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-        arrow->setClipsToBounds(true);
-        container->addSubview(label);
-        container->addSubview(arrow);
+        label->sizeToFit();
+        const double labelWidth = label->frame().size.width;
+        const auto frame = field->frame();
+        label->setFrame(CGRect{frame.origin.x, frame.origin.y + 8, labelWidth, 24});
+        auto arrow = accessory("▾");
+        arrow->setFrame(CGRect{frame.origin.x + labelWidth + 8, frame.origin.y + 8, 24, 24});
+        const double shift = labelWidth + 8 + 24 + 8;
+        field->setFrame(
+            CGRect{frame.origin.x + shift, frame.origin.y, frame.size.width - shift, frame.size.height});
+        if (auto* parent = field->superview()) {
+            parent->addSubview(label);
+            parent->addSubview(arrow);
+        }
         socialMediaLeftLabel = label.get();
-        field->setLeftView(container);
-        field->setLeftViewMode(platform::UITextFieldViewMode::always);
     }
 }
 
