@@ -329,7 +329,7 @@ TEST_F(TalentEditDataTest, APickedDiallingCodeLosesItsPlusAndChecksAtOnce) {
     EXPECT_EQ(editor->phoneCode, "44");
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests().front().body),
-              boost::json::parse(R"({"username":"+44777"})"));
+              boost::json::parse(R"({"username":"44777"})"));
     ASSERT_TRUE(settleAnswers(0));
 }
 

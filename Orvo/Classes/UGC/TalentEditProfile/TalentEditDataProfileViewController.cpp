@@ -507,7 +507,8 @@ void TalentEditDataProfileViewController::didSelectCode(const std::string& code,
     plain.erase(std::remove(plain.begin(), plain.end(), '+'), plain.end());
     phoneCode = plain;
     if (presenter) {
-        presenter->checkPhone(dialCode + withoutLeadingZero(textOf(phoneTextField)));
+        // Checked as it will be verified and saved: the dialling code without "+".
+        presenter->checkPhone(phoneCode + withoutLeadingZero(textOf(phoneTextField)));
     }
 }
 
