@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentSearch/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "platform/uikit/UIColor.hpp"

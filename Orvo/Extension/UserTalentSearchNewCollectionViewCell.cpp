@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentSearch/UserTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
 
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -106,10 +106,10 @@ void UniversalLinkRouter::routeShortVideoProfile(PillarViewController& pillar, c
         show(TalentUserFollowRouter::createModule(
             app && app->userId ? integerValue(*app->userId) : std::nullopt, false));
     } else if (page == "settings") {
-        show(std::make_shared<TalentSettingsViewController>());
+        show(ModuleBuilder::createTalentSettingsModule());
     } else if (page == "edit") {
         std::cout << "EditProfile Pressed\n";
-        show(std::make_shared<TalentEditProfileViewController>());
+        show(ModuleBuilder::createTalentEditProfileModule());
         analytics.logAccountEditProfileClicked();
     } else if (page == "term-and-condition") {
         std::cout << "TAC Pressed\n";

@@ -7,10 +7,12 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileRouter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
+#include "Classes/UGC/TalentEditProfile/TalentEditProfileRouter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentRouter.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewRouter.hpp"
+#include "Classes/UGC/TalentSettings/TalentSettingsRouter.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewRouter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryRouter.hpp"
@@ -256,6 +258,14 @@ ModuleBuilder::createHomeTalentDetailModuleFromLink(std::int64_t competitionID, 
 std::shared_ptr<TalentEditDataProfileViewController>
 ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType navType) {
     return TalentEditDataProfileRouter::createModule(navType);
+}
+
+std::shared_ptr<TalentEditProfileViewController> ModuleBuilder::createTalentEditProfileModule() {
+    return TalentEditProfileRouter::createModule();
+}
+
+std::shared_ptr<TalentSettingsViewController> ModuleBuilder::createTalentSettingsModule() {
+    return TalentSettingsRouter::createModule();
 }
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {

@@ -83,6 +83,8 @@ class SuccessViewViewController;
 class TalentComDetailViewController;
 class TalentCommentsViewController;
 class TalentEditDataProfileViewController;
+class TalentEditProfileViewController;
+class TalentSettingsViewController;
 class UploadGaleryViewController;
 class UploadPreviewViewController;
 class UploadTalentViewController;
@@ -174,6 +176,8 @@ public:
                                          std::string headerName, bool isFromLink);
     static std::shared_ptr<TalentEditDataProfileViewController>
     createTalentEditDataProfileModule(TalentEditProfileNavigationType navType);
+    static std::shared_ptr<TalentEditProfileViewController> createTalentEditProfileModule();
+    static std::shared_ptr<TalentSettingsViewController> createTalentSettingsModule();
 
     // Home, players, live events, radio, the root container.
     static std::shared_ptr<PlayerDetailViewController> createPlayerDetailModule(PlayerDetailInput input);

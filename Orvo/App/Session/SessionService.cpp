@@ -88,6 +88,23 @@ void sendSignOut(const Target& request, SignOutPath path, std::function<void()> 
 
 } // namespace
 
+void SessionService::signOutWhenAccepted(SignOutPath path, std::function<void()> done,
+                                         std::function<void(const std::string& message)> failed) {
+    const MoreApi request{MoreApi::logout{deviceIdentifier(), "ios"}};
+    NetworkManager<MoreApi>().request(request, [path, done = std::move(done), failed = std::move(failed)](
+                                                   const kits::http::Result& result) {
+        auto outcome = readAnswer<VisitorModel>(result);
+        if (const auto* failure = outcome.failure()) {
+            if (failed) {
+                failed(failure->message);
+            }
+            return;
+        }
+        const bool notifyHome = path == SignOutPath::shortVideoProfileEditor;
+        finishSignOut(outcome.model()->data.accessToken, false, notifyHome, done);
+    });
+}
+
 void SessionService::signIn(const SignInSession& session) {
     if (session.accessToken) {
         WithdrawnCredentials::forget(*session.accessToken);

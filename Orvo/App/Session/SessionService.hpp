@@ -47,6 +47,13 @@ public:
     // `done` runs once everything is stored.
     static void signOut(SignOutPath path, std::function<void()> done = {});
 
+    // The sign-out of a screen that keeps the user signed in when the service refuses: only a reply
+    // that decodes with status code 0 signs out (as signOut does, its visitor token becoming
+    // "token"); a transport failure (its description), an unreadable reply ("Internal Error") or
+    // another code (its messageClient) changes nothing stored and reaches `failed` instead.
+    static void signOutWhenAccepted(SignOutPath path, std::function<void()> done,
+                                    std::function<void(const std::string& message)> failed);
+
     // A status code 13: the session is no longer valid. Every credential goes as on a sign-out,
     // then a visitor token is fetched. `done` runs once it is stored (or the fetch failed).
     static void sessionExpired(std::function<void()> done = {});

@@ -98,6 +98,18 @@ void TabBarTalentViewController::viewDidLoad() {
     setupTabs();
 }
 
+void TabBarTalentViewController::replaceProfileTab() {
+    auto tabs = viewControllers();
+    if (tabs.size() <= kProfileTab) {
+        return;
+    }
+    hvc5 = ModuleBuilder::createUsersTalentNewModule();
+    tabs[kProfileTab] = makeTab(hvc5, kProfileTab);
+    const auto selected = selectedIndex();
+    setViewControllers(std::move(tabs));
+    setSelectedIndex(selected);
+}
+
 void TabBarTalentViewController::viewWillAppear(bool animated) {
     UITabBarController::viewWillAppear(animated);
     if (auto* navigation = navigationController()) {

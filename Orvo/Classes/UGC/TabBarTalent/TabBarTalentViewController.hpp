@@ -4,6 +4,7 @@
 #include "Classes/UGC/TalentUsersNew/Model/UsersTalentNewTaskEntity.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/ShortVideo/CompetitionTalentProtocol.hpp"
+#include "Core/ShortVideo/ProfileTabHost.hpp"
 #include "Core/ShortVideo/UploadTalentProtocol.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UITabBarController.hpp"
@@ -33,7 +34,8 @@ inline constexpr const char* kUpdatePageToHomeAfterLogin = "updatePageToHomeAfte
 class TabBarTalentViewController : public platform::UITabBarController,
                                    public platform::UITabBarControllerDelegate,
                                    public CompetitionTalentProtocol,
-                                   public UploadTalentProtocol {
+                                   public UploadTalentProtocol,
+                                   public ProfileTabHost {
 public:
     // Builds the five screens, in tab order.
     TabBarTalentViewController();
@@ -62,6 +64,7 @@ public:
     // While `isFirst`: the own profile, then (unless a judge) the task list.
     void fetchMyProfile();
     void checkTaskBadge();
+    void replaceProfileTab() override;
 
     bool shouldSelect(platform::UITabBarController& tabBarController,
                       platform::UIViewController& controller) override;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <memory>
+#include <string>
+
+namespace orvo {
+
+class TalentEditDataProfileInteractorOutputProtocol;
+
+// What the datum editor shows of its requests. The presenter holds the screen weakly.
+class TalentEditDataProfileViewProtocol : public virtual platform::Object {
+public:
+    virtual ~TalentEditDataProfileViewProtocol() = default;
+    // A save under way (true) or answered (false): editing ends and the field and Save are off.
+    virtual void showSaveLoading(bool loading) = 0;
+    // An availability check under way: the checking notice (false does nothing).
+    virtual void showCheckLoading(bool loading) = 0;
+    // The save was taken: the notice, then the screen fades out 3 s later.
+    virtual void showSaveSuccess(const std::string& message) = 0;
+    // The new e-mail address or phone number is free: Verify is on, the notice goes after 3 s.
+    virtual void showCheckSuccess(const std::string& message) = 0;
+    // A refused or failed request: the error notice for 3 s; the field takes input again.
+    virtual void showFailure(const std::string& message) = 0;
+};
+
+// The editor's requests to the account service. The interactor holds the presenter weakly.
+class TalentEditDataProfileInteractorInputProtocol {
+public:
+    virtual ~TalentEditDataProfileInteractorInputProtocol() = default;
+
+    std::weak_ptr<TalentEditDataProfileInteractorOutputProtocol> output;
+
+    // Saves one datum (POST /user with only that key); a taken save updates the stored profile.
+    virtual void editUserProfile(const std::string& value, TalentEditProfileNavigationType navType) = 0;
+    // Whether a new e-mail address may be used.
+    virtual void checkEmailPhone(const std::string& emailPhone) = 0;
+    // Whether a new phone number (dialling code followed by the national number) may be used.
+    virtual void checkUserExist(const std::string& username) = 0;
+};
+
+// The answers, on the main queue. Each check answer carries the text it was asked for, so that an
+// answer for an older text does not decide the screen.
+class TalentEditDataProfileInteractorOutputProtocol {
+public:
+    virtual ~TalentEditDataProfileInteractorOutputProtocol() = default;
+    virtual void didEditUserProfile(const std::string& message) = 0;
+    virtual void didFailEditUserProfile(const std::string& message) = 0;
+    virtual void didPassCheck(const std::string& asked, const std::string& message) = 0;
+    virtual void didFailCheck(const std::string& asked, const std::string& message) = 0;
+};
+
+} // namespace orvo
