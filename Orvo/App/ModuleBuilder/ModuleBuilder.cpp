@@ -10,6 +10,8 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentRouter.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewRouter.hpp"
+#include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
+#include "Classes/UGC/TalentUserFollow/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewRouter.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryRouter.hpp"
@@ -250,6 +252,18 @@ ModuleBuilder::createHomeTalentDetailModuleFromLink(std::int64_t competitionID, 
 std::shared_ptr<TalentEditDataProfileViewController>
 ModuleBuilder::createTalentEditDataProfileModule(TalentEditProfileNavigationType navType) {
     return TalentEditDataProfileRouter::createModule(navType);
+}
+
+std::shared_ptr<TalentSettingsViewController> ModuleBuilder::createTalentSettingsModule() {
+    return std::make_shared<TalentSettingsViewController>();
+}
+
+std::shared_ptr<TalentUserFollowViewController>
+ModuleBuilder::createTalentUserFollowModule(std::int64_t userID, bool isFollowers) {
+    auto list = std::make_shared<TalentUserFollowViewController>();
+    list->userID = userID;
+    list->isFollowers = isFollowers;
+    return list;
 }
 
 std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {

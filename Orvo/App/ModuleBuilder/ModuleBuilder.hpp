@@ -86,6 +86,8 @@ class UploadGaleryViewController;
 class UploadPreviewViewController;
 class UploadTalentViewController;
 class UsersTalentNewViewController;
+class TalentSettingsViewController;
+class TalentUserFollowViewController;
 class VerifyViewController;
 class VideoTalentViewController;
 // Exclusive content and photo galleries.
@@ -170,6 +172,9 @@ public:
                                          std::string headerName, bool isFromLink);
     static std::shared_ptr<TalentEditDataProfileViewController>
     createTalentEditDataProfileModule(TalentEditProfileNavigationType navType);
+    static std::shared_ptr<TalentSettingsViewController> createTalentSettingsModule();
+    static std::shared_ptr<TalentUserFollowViewController> createTalentUserFollowModule(std::int64_t userID,
+                                                                                        bool isFollowers);
 
     // Home, players, live events, radio, the root container.
     static std::shared_ptr<PlayerDetailViewController> createPlayerDetailModule(PlayerDetailInput input);

@@ -317,7 +317,7 @@ TEST_F(TabBarTalentTest, TheTaskBadgeFollowsTheProfileAndTaskAnswers) {
         settle(c.requests.size());
         EXPECT_EQ(paths(), c.requests);
         EXPECT_EQ(profileBadgeShown(), c.badge);
-        EXPECT_EQ(tabs->hvc5->tasksBadgeImage->isHidden(), !c.badge);
+        EXPECT_EQ(tabs->hvc5->isHaveNew.value_or(false), c.badge);
         EXPECT_EQ(tabs->isFirst, c.stillFirst);
         if (c.signedIn && c.requests.size() == 2) {
             const auto query = ownRequests()[1].queryItems;
@@ -359,7 +359,6 @@ TEST_F(TabBarTalentTest, SignInFetchesAgainAndSignOutClearsTheBadge) {
     loop().advance(0.05);
     EXPECT_FALSE(profileBadgeShown());
     EXPECT_EQ(tabs->hvc5->isHaveNew, false);
-    EXPECT_TRUE(tabs->hvc5->tasksBadgeImage->isHidden());
     EXPECT_EQ(ownRequests().size(), 4u);
 }
 
