@@ -4,6 +4,7 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
+#include "Classes/CustomView/InterfaceKit.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override {
         support::AppServiceFixture::SetUp();
         registerDialogNibs();
+        registerInterfaceKit(); // as the app's launch does
     }
 
     void signIn() {
