@@ -126,6 +126,13 @@ void UsersTalentNewViewController::setupTabBar() {
         tabBar->setItems({{"Videos", 1}, {"Competitions", 2}, {"Tasks", 3}});
     }
     tabBar->setItemTitleColor(platform::UIColor::white());
+    for (std::size_t index = 0; index < tabBar->items().size(); ++index) {
+        if (auto* label = tabBar->itemButton(index)->titleLabel()) {
+            const bool selected = static_cast<int>(index) == selectedTab;
+            label->setFont(platform::UIFont::named(selected ? "OpenSans-SemiBold" : "OpenSans-Regular", 13)
+                               .value_or(platform::UIFont::systemFont(13)));
+        }
+    }
     tabBar->setTintColor(platform::UIColor(0.859, 0.133, 0.212, 1));
     tabBar->setSelectionIndicatorColor(platform::UIColor(0.859, 0.133, 0.212, 1));
     auto indicator = std::make_shared<TabIndicator>();

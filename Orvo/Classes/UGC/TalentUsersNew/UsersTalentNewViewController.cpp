@@ -56,10 +56,16 @@ std::shared_ptr<platform::UILabel> headerLabel(platform::UIView& parent, const c
     return label;
 }
 
-std::shared_ptr<platform::UIButton> headerButton(platform::UIView& parent, const char* image,
+// A header button with a short title.
+std::shared_ptr<platform::UIButton> headerButton(platform::UIView& parent, const char* title,
                                                  const char* identifier) {
     auto button = std::make_shared<platform::UIButton>();
-    button->setImage(platform::UIImage::named(image));
+    button->setTitle(std::string(title));
+    button->setTitleColor(platform::UIColor::white());
+    if (auto* label = button->titleLabel()) {
+        label->setFont(
+            platform::UIFont::named("OpenSans-SemiBold", 12).value_or(platform::UIFont::systemFont(12)));
+    }
     button->setAccessibilityIdentifier(identifier);
     parent.addSubview(button);
     return button;
@@ -71,7 +77,6 @@ UsersTalentNewViewController::UsersTalentNewViewController()
     : BaseViewController("UsersTalentNewViewController") {
     registerTitledScreenNib(nibName(), "Profile");
     registerProfileImages();
-    emptyLoadingView = std::make_shared<EmptyLoadingView>();
 }
 
 void UsersTalentNewViewController::viewDidLoad() {
@@ -139,7 +144,8 @@ void UsersTalentNewViewController::setupViews() {
     topScrollView->setAlwaysBounceVertical(true);
     root.addSubview(topScrollView);
 
-    viewUser = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width, kPanelHeight});
+    // The panel's top edge sits above the screen, so only its bottom corners show rounded.
+    viewUser = std::make_shared<platform::UIView>(platform::CGRect{0, -20, width, kPanelHeight + 20});
     viewUser->setBackgroundColor(kPanelColor);
     viewUser->setClipsToBounds(true);
     viewUser->layer()->setCornerRadius(20);
@@ -147,33 +153,35 @@ void UsersTalentNewViewController::setupViews() {
     topScrollView->addSubview(viewUser);
 
     userImageView = std::make_shared<platform::UIImageView>(
-        platform::CGRect{width / 2 - kAvatarSide / 2, 36, kAvatarSide, kAvatarSide});
+        platform::CGRect{width / 2 - kAvatarSide / 2, 56, kAvatarSide, kAvatarSide});
     userImageView->layer()->setCornerRadius(kAvatarSide / 2);
     userImageView->setClipsToBounds(true);
     userImageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
     userImageView->setImage(platform::UIImage::named("svgProfileUser"));
     userImageView->setAccessibilityIdentifier("profile.picture");
     viewUser->addSubview(userImageView);
-    photoBtn = headerButton(*viewUser, "ic_camera", "profile.photo");
-    photoBtn->setFrame({width / 2 + kAvatarSide / 2 - 24, 36 + kAvatarSide - 24, 26, 26});
-    settingBtn = headerButton(*viewUser, "ic_setting", "profile.settings");
-    settingBtn->setFrame({width - 44, 36, 28, 28});
-    shareBtn = headerButton(*viewUser, "ic_share", "profile.share");
-    shareBtn->setFrame({width - 80, 36, 28, 28});
+    photoBtn = headerButton(*viewUser, "+", "profile.photo");
+    photoBtn->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    photoBtn->layer()->setCornerRadius(13);
+    photoBtn->setFrame({width / 2 + kAvatarSide / 2 - 22, 56 + kAvatarSide - 24, 26, 26});
+    settingBtn = headerButton(*viewUser, "Settings", "profile.settings");
+    settingBtn->setFrame({width - 76, 56, 64, 28});
+    shareBtn = headerButton(*viewUser, "Share", "profile.share");
+    shareBtn->setFrame({width - 136, 56, 56, 28});
 
     fullnameLabel = headerLabel(*viewUser, "OpenSans-SemiBold", 16, "profile.name");
-    fullnameLabel->setFrame({16, 128, width - 32, 22});
+    fullnameLabel->setFrame({16, 148, width - 32, 22});
     usernameLabel = headerLabel(*viewUser, "OpenSans-Regular", 13, "profile.username");
     usernameLabel->setTextColor(platform::UIColor::rgb255(180, 180, 180));
-    usernameLabel->setFrame({16, 150, width - 32, 18});
+    usernameLabel->setFrame({16, 170, width - 32, 18});
     followersBtn = std::make_shared<platform::UIButton>();
     followersBtn->setAccessibilityIdentifier("profile.followers");
-    followersBtn->setFrame({width / 2 - 80, 172, 160, 26});
+    followersBtn->setFrame({width / 2 - 80, 192, 160, 26});
     viewUser->addSubview(followersBtn);
     followersLabel = headerLabel(*followersBtn, "OpenSans-SemiBold", 13, "profile.followers.count");
     followersLabel->setFrame({0, 4, 160, 18});
 
-    judgesView = std::make_shared<platform::UIView>(platform::CGRect{16, 36, 64, 22});
+    judgesView = std::make_shared<platform::UIView>(platform::CGRect{16, 59, 64, 22});
     judgesView->setBackgroundColor(platform::UIColor::rgb255(190, 152, 59));
     judgesView->layer()->setCornerRadius(11);
     judgesView->setHidden(true);
@@ -236,6 +244,7 @@ void UsersTalentNewViewController::setupRefreshControl() {
 }
 
 void UsersTalentNewViewController::setupEmptyView() {
+    emptyLoadingView = std::make_shared<EmptyLoadingView>();
     emptyLoadingView->setFrame(view()->bounds());
     emptyLoadingView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     emptyLoadingView->setBackgroundColor(kScreenColor);

@@ -34,7 +34,7 @@ class UsersTalentNewViewController : public BaseViewController,
                                      public platform::UICollectionViewDelegateFlowLayout,
                                      public platform::MDCTabBarDelegate {
 public:
-    static constexpr double kHeaderHeight = 230;
+    static constexpr double kHeaderHeight = 250;
     static constexpr double kPullToRefresh = 80;
 
     UsersTalentNewViewController();
