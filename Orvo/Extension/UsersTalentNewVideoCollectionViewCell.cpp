@@ -24,20 +24,25 @@ UsersTalentNewVideoCollectionViewCell::UsersTalentNewVideoCollectionViewCell(con
       UserNameLabel(tileLabel("video.author", "OpenSans-Regular", 11)),
       titleNameLabel(tileLabel("video.title", "OpenSans-Bold", 13)),
       moreBtn(std::make_shared<platform::UIButton>()) {
-    const double width = frame.size.width;
-    const double imageHeight = frame.size.height - 44;
-    videoImage->setFrame({0, 0, width, imageHeight});
     videoImage->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-    totalViewLabel->setFrame({8, imageHeight - 22, width - 16, 18});
-    titleNameLabel->setFrame({0, imageHeight + 4, width - 24, 20});
-    UserNameLabel->setFrame({0, imageHeight + 24, width - 24, 18});
-    moreBtn->setFrame({width - 24, imageHeight + 4, 24, 24});
     moreBtn->setImage(platform::UIImage::named("ic_more_white"));
     moreBtn->setHidden(true);
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
              videoImage, totalViewLabel, titleNameLabel, UserNameLabel, moreBtn}) {
         contentView()->addSubview(part);
     }
+    layoutSubviews();
+}
+
+void UsersTalentNewVideoCollectionViewCell::layoutSubviews() {
+    platform::UICollectionViewCell::layoutSubviews();
+    const double width = bounds().size.width;
+    const double imageHeight = bounds().size.height - 44;
+    videoImage->setFrame({0, 0, width, imageHeight});
+    totalViewLabel->setFrame({8, imageHeight - 22, width - 16, 18});
+    titleNameLabel->setFrame({0, imageHeight + 4, width - 24, 20});
+    UserNameLabel->setFrame({0, imageHeight + 24, width - 24, 18});
+    moreBtn->setFrame({width - 24, imageHeight + 4, 24, 24});
 }
 
 } // namespace orvo

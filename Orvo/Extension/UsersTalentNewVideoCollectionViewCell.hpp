@@ -22,6 +22,8 @@ public:
     std::shared_ptr<platform::UILabel> UserNameLabel;
     std::shared_ptr<platform::UILabel> titleNameLabel;
     std::shared_ptr<platform::UIButton> moreBtn;
+
+    void layoutSubviews() override;
 };
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "App/Pillar/PillarPresenter.hpp"
 #include "App/Pillar/PillarRouter.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "Classes/CustomView/InterfaceKit.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentInteractor.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentPresenter.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentRouter.hpp"
@@ -119,6 +120,10 @@
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeInteractor.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
@@ -143,10 +148,6 @@
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerRouter.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
-#include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,13 @@ struct FactoryCase {
     std::function<ModuleProbe()> build;
 };
 
-class ModuleBuilderTest : public support::UIKitFixture, public ::testing::WithParamInterface<FactoryCase> {};
+class ModuleBuilderTest : public support::UIKitFixture, public ::testing::WithParamInterface<FactoryCase> {
+protected:
+    void SetUp() override {
+        support::UIKitFixture::SetUp();
+        registerInterfaceKit(); // the state views some screens load, as the app's launch does
+    }
+};
 
 TEST_P(ModuleBuilderTest, WiresTheModuleAndFreesItWithTheViewController) {
     auto module = GetParam().build();

@@ -22,13 +22,7 @@ namespace {
 constexpr double kClearDelay = 0.33;
 
 bool isJudge(const OtherUsersTalentProfileEntity& answer) {
-    if (!answer.data) {
-        return false;
-    }
-    std::string role = answer.data->role;
-    std::transform(role.begin(), role.end(), role.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return role.find("judges") != std::string::npos;
+    return answer.data && answer.data->isJudge();
 }
 
 // Sends `target` through a provider made for the call; the answer, read whatever its status,

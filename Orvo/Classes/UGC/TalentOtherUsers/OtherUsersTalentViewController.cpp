@@ -50,12 +50,6 @@ std::shared_ptr<platform::UIButton> headerButton(const char* identifier, const c
     return button;
 }
 
-bool isJudgeRole(std::string role) {
-    std::transform(role.begin(), role.end(), role.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return role.find("judges") != std::string::npos;
-}
-
 } // namespace
 
 OtherUsersTalentViewController::OtherUsersTalentViewController()
@@ -233,7 +227,7 @@ void OtherUsersTalentViewController::fillProfileHeader() {
     }
     const auto& profile = *profileData;
     role = profile.role;
-    judgesView->setHidden(!isJudgeRole(profile.role));
+    judgesView->setHidden(!profile.isJudge());
     if (!profile.thumbnail.empty()) {
         kits::imagecache::setImage(*userImageView, profile.thumbnail,
                                    platform::UIImage::named("svgProfileUser"));

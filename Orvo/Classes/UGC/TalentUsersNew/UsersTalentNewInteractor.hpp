@@ -1,19 +1,27 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/EditProfileImageApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
+#include <cstdint>
+#include <string>
+
 namespace orvo {
 
-class UsersTalentNewPresenter;
-
-// The requests of the screen `UsersTalentNewViewController`; each provider is this module's own.
-class UsersTalentNewInteractor : public ModuleInteractor<UsersTalentNewPresenter> {
+// The six requests of the own profile; each provider is this module's own.
+class UsersTalentNewInteractor : public UsersTalentNewInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
     NetworkManager<EditProfileImageApi> providerImage;
+
+    void getMyProfile() override;
+    void myVideos(std::int64_t page, std::int64_t length, bool isLoadMore) override;
+    void myCompetitions(std::int64_t page, std::int64_t length, bool isLoadMore) override;
+    void myTasks(std::int64_t page, std::int64_t length, bool isLoadMore) override;
+    void taskChecker() override;
+    void uploadProfileImage(const std::string& jpegData) override;
 };
 
 } // namespace orvo

@@ -43,6 +43,9 @@ struct OtherUsersTalentProfileEntityModel {
         kits::json::key("total_followers", &M::totalFollowers), kits::json::key("create_at", &M::createAt),
         kits::json::key("update_at", &M::updateAt), kits::json::key("profile_url", &M::profileURL));
 
+    // A judge's role names "judges", in any case and anywhere in the text.
+    bool isJudge() const;
+
     bool operator==(const OtherUsersTalentProfileEntityModel&) const = default;
 };
 
