@@ -10,7 +10,8 @@
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
-#include "Classes/UGC/TalentUserFollow/TalentUserFollowViewController.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -451,7 +452,8 @@ TEST_F(OwnProfileTest, ShareAndTheScreensTheHeaderOpens) {
     loop().advance(1);
     auto* followers = dynamic_cast<TalentUserFollowViewController*>(navigation->topViewController());
     ASSERT_NE(followers, nullptr);
-    EXPECT_EQ(followers->userID, 77);
+    ASSERT_NE(followers->presenter, nullptr);
+    EXPECT_EQ(followers->presenter->userID, std::optional<std::int64_t>(77));
     EXPECT_TRUE(followers->isFollowers);
     navigation->popViewController(false);
     screen->settingBtn->sendActions(platform::touchUpInside);

@@ -5,7 +5,7 @@
 #include "App/Routing/PushShortVideoFeed.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
-#include "Classes/UGC/TalentUserFollow/TalentUserFollowViewController.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewInteractor.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
