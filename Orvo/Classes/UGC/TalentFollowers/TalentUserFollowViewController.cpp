@@ -94,6 +94,17 @@ void TalentUserFollowViewController::setupTitleBar() {
     navigationItem().setLeftBarButtonItem(back);
 }
 
+void TalentUserFollowViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // Below the navigation bar: the screen's view reaches the top of the window.
+    const auto size = view()->bounds().size;
+    const double top = view()->safeAreaInsets().top;
+    searchField->setFrame({16, top + kSearchTop, size.width - 32, kSearchHeight});
+    const double listTop = top + kSearchTop + kSearchHeight + 8;
+    collectionView->setFrame({0, listTop, size.width, std::max(0.0, size.height - listTop)});
+    emptyLoadingView->setFrame(collectionView->frame());
+}
+
 void TalentUserFollowViewController::setupCollectionView() {
     auto& root = *view();
     const double width = root.bounds().size.width;

@@ -180,11 +180,14 @@ void OtherUsersTalentViewController::setupTabBar() {
     tabBar->setAccessibilityIdentifier("creator.tabs");
     tabBar->setItems({{std::string("Videos"), 1}, {std::string("Competitions"), 2}});
     tabBar->setItemTitleColor(platform::UIColor::white());
+    tabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight |
+                                platform::flexibleTopMargin | platform::flexibleBottomMargin);
     auto indicator = std::make_shared<TabIndicator>();
     indicator->underlineHeight = 13;
     tabBar->selectionIndicatorTemplate = indicator;
     tabBar->setSelectionIndicatorColor(platform::UIColor(0.859, 0.133, 0.212, 1));
     tabBar->setSelectedItem(0, false);
+    styleTabTitles();
     tabBar->delegate = std::dynamic_pointer_cast<platform::MDCTabBarDelegate>(weak_from_this().lock());
     tabbarView->addSubview(tabBar);
     view()->addSubview(tabbarView);
@@ -210,12 +213,19 @@ void OtherUsersTalentViewController::setupEmptyLoadingView() {
     view()->addSubview(emptyLoadingView);
 }
 
+void OtherUsersTalentViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    layoutContent(progressUploadView->frame().size.height);
+}
+
 void OtherUsersTalentViewController::layoutContent(double barHeight) {
     const auto bounds = view()->bounds();
-    progressUploadView->setFrame({0, 0, bounds.size.width, barHeight});
-    viewUser->setFrame({0, barHeight, bounds.size.width, kCardHeight});
-    tabbarView->setFrame({0, barHeight + kCardHeight, bounds.size.width, kTabBarHeight});
-    const double listTop = barHeight + kCardHeight + kTabBarHeight;
+    // Below the status bar: the screen's view reaches the top of the window.
+    const double top = view()->safeAreaInsets().top;
+    progressUploadView->setFrame({0, top, bounds.size.width, barHeight});
+    viewUser->setFrame({0, top + barHeight, bounds.size.width, kCardHeight});
+    tabbarView->setFrame({0, top + barHeight + kCardHeight, bounds.size.width, kTabBarHeight});
+    const double listTop = top + barHeight + kCardHeight + kTabBarHeight;
     collectionView->setFrame({0, listTop, bounds.size.width, bounds.size.height - listTop});
     activityIndicatorView->setFrame({bounds.size.width / 2 - 10, listTop + 40, 20, 20});
     loadMoreIndicatorView->setFrame({bounds.size.width / 2 - 10, bounds.size.height - 40, 20, 20});
@@ -312,12 +322,22 @@ void OtherUsersTalentViewController::didClickTryAgain() {
     }
 }
 
+void OtherUsersTalentViewController::styleTabTitles() {
+    for (std::size_t index = 0; index < tabBar->items().size(); ++index) {
+        if (auto* label = tabBar->itemButton(index)->titleLabel()) {
+            const bool selected = tabBar->selectedIndex() == index;
+            label->setFont(profileFont(selected ? "OpenSans-SemiBold" : "OpenSans-Regular", 14));
+        }
+    }
+}
+
 void OtherUsersTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
                                                          const platform::MDCTabBarItem& item) {
     if (item.tag != 1 && item.tag != 2) {
         return;
     }
     selectedTab = item.tag == 1 ? 0 : 1;
+    styleTabTitles();
     setPaging(1, 0, 0);
     isRequestLoadMore = false;
     endRefreshing();

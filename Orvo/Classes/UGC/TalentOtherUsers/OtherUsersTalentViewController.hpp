@@ -147,6 +147,8 @@ private:
     void setupCollectionView();
     void setupRefreshControl();
     void setupEmptyLoadingView();
+    void viewDidLayoutSubviews() override;
+    void styleTabTitles();
     void layoutContent(double barHeight);
     void fillProfileHeader();
     void showFollowedLook(bool followed);
