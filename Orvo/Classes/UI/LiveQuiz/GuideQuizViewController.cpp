@@ -3,6 +3,7 @@
 #include "App/Base/PlainScreenNib.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizViewController.hpp"
+#include "Classes/UI/LiveQuiz/QuizDocumentListener.hpp"
 #include "Classes/UI/LiveQuiz/QuizImages.hpp"
 #include "Extension/Extension+HTML.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -93,15 +94,8 @@ void GuideQuizViewController::observeQuizStatus() {
     if (statusListener_.isActive()) {
         return;
     }
-    platform::WeakRef<GuideQuizViewController> self = this;
-    statusListener_ = platform::Firestore::firestore()
-                          .collection("statusQuiz")
-                          .document(std::to_string(liveQuizId))
-                          .addSnapshotListener(true, [self](const auto& snapshot, const auto& error) {
-                              if (auto* screen = self.get()) {
-                                  screen->handleStatus(snapshot, error);
-                              }
-                          });
+    statusListener_ =
+        listenToQuizDocument("statusQuiz", liveQuizId, this, &GuideQuizViewController::handleStatus);
 }
 
 void GuideQuizViewController::handleStatus(const std::optional<platform::DocumentState>& snapshot,

@@ -6,6 +6,7 @@
 #include "App/Helpers/PopupMessage.hpp"
 #include "Classes/UI/LiveQuiz/AnswerChoiceCell.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
+#include "Classes/UI/LiveQuiz/QuizDocumentListener.hpp"
 #include "Classes/UI/LiveQuiz/QuizTimerRecord.hpp"
 #include "Classes/UI/LiveQuiz/ResultQuizViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -294,30 +295,16 @@ void LiveQuizViewController::observeQuizStatus() {
     if (statusListener_.isActive()) {
         return;
     }
-    platform::WeakRef<LiveQuizViewController> self = this;
-    statusListener_ = platform::Firestore::firestore()
-                          .collection("statusQuiz")
-                          .document(std::to_string(liveQuizId))
-                          .addSnapshotListener(true, [self](const auto& snapshot, const auto& error) {
-                              if (auto* screen = self.get()) {
-                                  screen->handleStatus(snapshot, error);
-                              }
-                          });
+    statusListener_ =
+        listenToQuizDocument("statusQuiz", liveQuizId, this, &LiveQuizViewController::handleStatus);
 }
 
 void LiveQuizViewController::observeQuizQuestion() {
     if (questionListener_.isActive()) {
         return;
     }
-    platform::WeakRef<LiveQuizViewController> self = this;
-    questionListener_ = platform::Firestore::firestore()
-                            .collection("quiz")
-                            .document(std::to_string(liveQuizId))
-                            .addSnapshotListener(true, [self](const auto& snapshot, const auto& error) {
-                                if (auto* screen = self.get()) {
-                                    screen->handleQuestion(snapshot, error);
-                                }
-                            });
+    questionListener_ =
+        listenToQuizDocument("quiz", liveQuizId, this, &LiveQuizViewController::handleQuestion);
 }
 
 void LiveQuizViewController::stopFollowing() {
