@@ -20,7 +20,18 @@ bool passesOn(const std::string& name) {
            name != "transfer-encoding" && name != "keep-alive";
 }
 
-Response forward(int port, const RecordedRequest& request) {
+// The status the service gives the video of the latest upload: "ready" after a few polls.
+Response uploadStatus(const RecordedRequest& request, int poll) {
+    boost::json::object data{{"id", poll},
+                             {"status", poll <= kProcessingPolls ? "processing" : "ready"},
+                             {"video_id", request.queryValue("id").value_or("")}};
+    boost::json::object status{{"code", 0}, {"message_client", ""}, {"message_server", ""}};
+    return Response::json(boost::json::object{{"data", std::move(data)}, {"status", std::move(status)}});
+}
+
+} // namespace
+
+Response forwardUpload(int port, const RecordedRequest& request) {
     httplib::Client upstream("127.0.0.1", port);
     upstream.set_connection_timeout(5);
     upstream.set_read_timeout(30);
@@ -52,21 +63,10 @@ Response forward(int port, const RecordedRequest& request) {
     return answer;
 }
 
-// The status the service gives the video of the latest upload: "ready" after a few polls.
-Response uploadStatus(const RecordedRequest& request, int poll) {
-    boost::json::object data{{"id", poll},
-                             {"status", poll <= kProcessingPolls ? "processing" : "ready"},
-                             {"video_id", request.queryValue("id").value_or("")}};
-    boost::json::object status{{"code", 0}, {"message_client", ""}, {"message_server", ""}};
-    return Response::json(boost::json::object{{"data", std::move(data)}, {"status", std::move(status)}});
-}
-
-} // namespace
-
 void forwardUploads(DemoService& service, int port) {
     // Handlers run one at a time on a server thread; the count is shared by the two routes.
     auto polls = std::make_shared<std::atomic<int>>(0);
-    auto handler = [port](const RecordedRequest& request) { return forward(port, request); };
+    auto handler = [port](const RecordedRequest& request) { return forwardUpload(port, request); };
     service.addRoute("POST", "/files/", [polls, handler](const RecordedRequest& request) {
         *polls = 0;
         return handler(request);

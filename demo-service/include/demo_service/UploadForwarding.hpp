@@ -14,4 +14,8 @@ namespace demo_service {
 // each new upload and "ready" from then on.
 void forwardUploads(DemoService& service, int port);
 
+// Passes one request on to the plain-HTTP server on loopback at `port`, as forwardUploads does, and
+// gives back its answer (502 when it does not answer).
+Response forwardUpload(int port, const RecordedRequest& request);
+
 } // namespace demo_service

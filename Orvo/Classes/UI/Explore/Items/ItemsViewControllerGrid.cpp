@@ -13,6 +13,7 @@
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
 #include <string>
 
