@@ -247,6 +247,37 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueAndSynchronizeSavesItLater) {
     EXPECT_EQ(UserDefaults(path).string("token"), "abc");
 }
 
+// Each save replaces the file by a new one (a new inode): a write that changes nothing must not
+// cost a replacement, and one that follows a failed save must still reach the disk.
+TEST_F(UserDefaultsTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+    auto inode = [&] {
+        struct stat info {};
+        return ::stat(file().c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    auto& defaults = UserDefaults::standard();
+    defaults.setString("selected", "");
+    defaults.setInteger("count", 3);
+    const auto first = inode();
+    ASSERT_NE(first, ino_t{0});
+    defaults.setString("selected", "");
+    defaults.setInteger("count", 3);
+    defaults.remove("absent");
+    EXPECT_EQ(inode(), first);
+    defaults.setInteger("count", 4);
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(UserDefaults(file()).integer("count"), 4);
+
+    std::filesystem::path blocker = sandbox / "Blocked";
+    writeDefaultsFile(blocker, "a file where the store's folder should be");
+    UserDefaults blocked(blocker / "store.json");
+    testing::internal::CaptureStderr();
+    blocked.setString("token", "abc");
+    testing::internal::GetCapturedStderr();
+    std::filesystem::remove(blocker);
+    blocked.setString("token", "abc");
+    EXPECT_EQ(UserDefaults(blocker / "store.json").string("token"), "abc");
+}
+
 TEST_F(UserDefaultsTest, ValuesThatAreNotUTF8AreRefusedAndTheOldValueStays) {
     struct Case {
         const char* name;
