@@ -20,6 +20,8 @@ constexpr std::array<IMAAdEventType, 4> kMomentEvents{
     IMAAdEventType::COMPLETE};
 constexpr std::array<const char*, 4> kMomentTracking{"firstQuartile", "midpoint", "thirdQuartile",
                                                      "complete"};
+// How often a playing ad reports its progress, in seconds.
+constexpr double kProgressInterval = 0.25;
 
 bool isWebAddress(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -90,6 +92,7 @@ IMAAdsManager::IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<medi
 
 IMAAdsManager::~IMAAdsManager() {
     cancelTimer();
+    stopProgress();
     if (layer_) {
         layer_->removeFromSuperlayer();
     }
@@ -172,6 +175,7 @@ void IMAAdsManager::beginAd(std::size_t index) {
     send(IMAAdEventType::STARTED);
     if (state_ == State::playing && current_ == index) {
         scheduleNextMoment();
+        startProgress();
     }
 }
 
@@ -198,6 +202,8 @@ void IMAAdsManager::reachMoment() {
     const std::size_t ad = current_;
     track(kMomentTracking[moment]);
     if (kMomentEvents[moment] == IMAAdEventType::COMPLETE) {
+        stopProgress();
+        reportProgress(ads_[ad].duration);
         endAd(IMAAdEventType::COMPLETE);
         return;
     }
@@ -209,6 +215,7 @@ void IMAAdsManager::reachMoment() {
 
 void IMAAdsManager::endAd(IMAAdEventType how) {
     cancelTimer();
+    stopProgress();
     const std::size_t ended = current_;
     if (how != IMAAdEventType::AD_BREAK_ENDED) {
         send(how);
@@ -229,6 +236,7 @@ void IMAAdsManager::endAd(IMAAdEventType how) {
 
 void IMAAdsManager::finishBreak() {
     cancelTimer();
+    stopProgress();
     showLayer(false);
     state_ = State::finished;
     auto keep = shared_from_this();
@@ -247,6 +255,7 @@ void IMAAdsManager::pause() {
     elapsedBefore_ = elapsed();
     state_ = State::paused;
     cancelTimer();
+    stopProgress();
     track("pause");
     send(IMAAdEventType::PAUSE);
 }
@@ -261,6 +270,7 @@ void IMAAdsManager::resume() {
     send(IMAAdEventType::RESUME);
     if (state_ == State::playing) {
         scheduleNextMoment();
+        startProgress();
     }
 }
 
@@ -284,6 +294,7 @@ void IMAAdsManager::discardAdBreak() {
         return;
     }
     cancelTimer();
+    stopProgress();
     const bool began = breakBegan_ && (state_ == State::playing || state_ == State::paused);
     state_ = State::finished;
     showLayer(false);
@@ -297,6 +308,7 @@ void IMAAdsManager::discardAdBreak() {
 
 void IMAAdsManager::destroy() {
     cancelTimer();
+    stopProgress();
     showLayer(false);
     state_ = State::destroyed;
 }
@@ -355,6 +367,31 @@ void IMAAdsManager::send(IMAAdEventType type) {
 
 void IMAAdsManager::track(const char* event) {
     tracker_->ping(ads_[current_].trackingFor(event));
+}
+
+void IMAAdsManager::startProgress() {
+    stopProgress();
+    std::weak_ptr<IMAAdsManager> weak = weak_from_this();
+    progressTimer_ = RunLoop::main().scheduleTimer(kProgressInterval, true, [weak](Timer&) {
+        // The ad's end reports itself, once, as it completes.
+        auto self = weak.lock();
+        if (self && self->state_ == State::playing && self->elapsed() < self->ads_[self->current_].duration) {
+            self->reportProgress(self->elapsed());
+        }
+    });
+}
+
+void IMAAdsManager::stopProgress() {
+    if (progressTimer_) {
+        progressTimer_->invalidate();
+        progressTimer_.reset();
+    }
+}
+
+void IMAAdsManager::reportProgress(double time) {
+    if (auto host = this->host()) {
+        host->adsManagerAdDidProgressToTime(*this, time, ads_[current_].duration);
+    }
 }
 
 void IMAAdsManager::cancelTimer() {

@@ -1,17 +1,24 @@
 // The mini bar and the full player over the shared stream manager: what they show of each report,
-// the lock screen's information and commands, the buttons, the slider's seek and closing.
+// the lock screen's information and commands, the buttons, the slider's seek and closing, and
+// how both answer an audio ad that reports to them.
 #include "../web/WebPageFixture.hpp"
 #include "RadioFixture.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewController.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
+#include "platform/media/IMAAdsLoader.hpp"
+#include "platform/media/IMAAdsManager.hpp"
 #include "platform/media/MPNowPlayingInfoCenter.hpp"
 #include "platform/media/MPRemoteCommandCenter.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
 
 namespace orvo::test {
 namespace {
@@ -218,6 +225,175 @@ TEST_F(RadioPlayersTest, TheFullPlayerHidesTimesForLiveSharesTheLinkAndClosesCle
     EXPECT_TRUE(closed.expired());
     manager().notifyPlayerChanged(); // the bar still hears
     EXPECT_EQ(bar->playerTitleLabel->text(), "Item 5");
+}
+
+// The lines of `output` that the ad callbacks write.
+std::vector<std::string> adLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("ads ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+class RadioPlayerAdsTest : public RadioPlayersTest {
+protected:
+    void SetUp() override {
+        RadioPlayersTest::SetUp();
+        full = openFullPlayer();
+        ASSERT_TRUE(full);
+    }
+    void TearDown() override {
+        full.reset();
+        RadioPlayersTest::TearDown();
+    }
+    RxPlayerState radioState() { return manager().player->state.value(); }
+    std::vector<bool> barButtons() {
+        return {bar->btnPlayPause->isEnabled(), bar->btnPrevious->isEnabled(), bar->btnNext->isEnabled()};
+    }
+    void setBarButtons(bool enabled) {
+        for (const auto& button : {bar->btnPlayPause, bar->btnPrevious, bar->btnNext}) {
+            button->setEnabled(enabled);
+        }
+    }
+    // An ads manager with no ads, to hand to the callbacks.
+    static std::shared_ptr<platform::IMAAdsManager> emptyAdsManager() {
+        return std::make_shared<platform::IMAAdsManager>(std::vector<platform::VASTLinearAd>{}, nullptr);
+    }
+
+    std::shared_ptr<RadioPlayerViewController> full;
+};
+
+TEST_F(RadioPlayerAdsTest, AdProgressCountsDownOnBothPlayersAndHoldsTheRadioUntilItsEnd) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double current;
+        double total;
+        std::optional<std::string> shown; // none: the labels stay as they were
+        bool ended;
+    };
+    const Case cases[] = {
+        {1, 8, "ad(00:7)", false},       {0.9, 75.2, "ad(00:75)", false}, {7.4, 8, "ad(00:1)", false},
+        {7.6, 8, "ad(00:1)", true}, // rounds to the total's second
+        {8, 8, "ad(00:0)", true},        {nan, 8, std::nullopt, false},   {1, inf, std::nullopt, false},
+        {-inf, 8, std::nullopt, false},  {-1, 8, std::nullopt, false},    {1, 1e300, std::nullopt, false},
+        {nan, nan, std::nullopt, false},
+    };
+    auto ads = emptyAdsManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.total));
+        for (const bool fromBar : {true, false}) {
+            SCOPED_TRACE(fromBar ? "the bar's ad" : "the full player's ad");
+            bar->playerAuthorLabel->setText("Fenno");
+            full->playerAuthorLabel->setText("Fenno");
+            setBarButtons(false); // as the ad's start left them
+            manager().player->state.accept(RxPlayerState::Unknown);
+            if (fromBar) {
+                bar->adsManagerAdDidProgressToTime(*ads, c.current, c.total);
+            } else {
+                full->adsManagerAdDidProgressToTime(*ads, c.current, c.total);
+            }
+            // Each screen shows its own countdown and, through its notification, the other's.
+            EXPECT_EQ(bar->playerAuthorLabel->text(), c.shown.value_or("Fenno"));
+            EXPECT_EQ(full->playerAuthorLabel->text(), c.shown.value_or("Fenno"));
+            const RxPlayerState expected = !c.shown
+                                               ? RxPlayerState::Unknown
+                                               : (c.ended ? RxPlayerState::Playing : RxPlayerState::Paused);
+            EXPECT_EQ(radioState(), expected);
+            const bool enabled = fromBar && c.ended;
+            EXPECT_EQ(barButtons(), std::vector<bool>(3, enabled))
+                << "only the bar's own ad frees its buttons";
+        }
+    }
+    EXPECT_TRUE(full->playBtn->isEnabled()) << "the full player keeps its buttons";
+}
+
+TEST_F(RadioPlayerAdsTest, ACountdownThatIsNotTextClearsTheOtherPlayersAuthor) {
+    auto& center = platform::NotificationCenter::defaultCenter();
+    bar->playerAuthorLabel->setText("Fenno");
+    full->playerAuthorLabel->setText("Fenno");
+    center.post("updateCountDown", platform::UserInfo{{"object", 7}});
+    EXPECT_EQ(full->playerAuthorLabel->text(), "");
+    EXPECT_EQ(bar->playerAuthorLabel->text(), "Fenno");
+    center.post("updateCountDownMini");
+    EXPECT_EQ(bar->playerAuthorLabel->text(), "");
+
+    std::weak_ptr<RadioPlayerViewController> closed = full;
+    full->dismissBtn->sendActions(platform::touchUpInside);
+    full.reset();
+    loop().advance(1.0);
+    ASSERT_TRUE(closed.expired());
+    center.post("updateCountDown", platform::UserInfo{{"object", std::string("ad(00:3)")}});
+    bar->playerAuthorLabel->setText("Fenno");
+    center.post("updateCountDownMini", platform::UserInfo{{"object", std::string("ad(00:3)")}});
+    EXPECT_EQ(bar->playerAuthorLabel->text(), "ad(00:3)") << "the bar still listens";
+}
+
+TEST_F(RadioPlayerAdsTest, EachPlayerAnswersTheLoaderAndTheAdEventsAsItsOwn) {
+    platform::IMAAdsLoader loader;
+    for (const bool onBar : {true, false}) {
+        SCOPED_TRACE(onBar ? "bar" : "full player");
+        platform::IMAAdsLoaderDelegate& loaderDelegate =
+            onBar ? static_cast<platform::IMAAdsLoaderDelegate&>(*bar) : *full;
+        platform::IMAAdsManagerDelegate& managerDelegate =
+            onBar ? static_cast<platform::IMAAdsManagerDelegate&>(*bar) : *full;
+        auto ads = emptyAdsManager();
+        setBarButtons(true);
+        manager().player->state.accept(RxPlayerState::Unknown);
+
+        testing::internal::CaptureStdout();
+        loaderDelegate.adsLoaderFailedWithErrorData(loader, {});
+        loaderDelegate.adsLoaderAdsLoadedWithData(loader, {ads, {}});
+        const auto& kept = onBar ? bar->adsManager : full->adsManager;
+        EXPECT_EQ(kept, ads);
+        EXPECT_EQ(ads->delegate.lock().get(), &managerDelegate);
+        managerDelegate.adsManagerDidReceiveAdError(*ads, {});
+        for (const auto type : {platform::IMAAdEventType::LOADED, platform::IMAAdEventType::RESUME,
+                                platform::IMAAdEventType::PAUSE, platform::IMAAdEventType::STARTED}) {
+            managerDelegate.adsManagerDidReceiveAdEvent(*ads, {type, platform::imaAdEventTypeName(type), {}});
+        }
+        managerDelegate.adsManagerDidRequestContentPause(*ads);
+        managerDelegate.adsManagerDidRequestContentResume(*ads);
+        const auto lines = adLines(testing::internal::GetCapturedStdout());
+
+        if (onBar) {
+            EXPECT_EQ(lines, (std::vector<std::string>{"ads start", "ads resume", "ads pause", "ads pause",
+                                                       "ads resume"}));
+            EXPECT_EQ(radioState(), RxPlayerState::Paused);
+            EXPECT_EQ(barButtons(), std::vector<bool>(3, false)) << "no stepping while an ad plays";
+        } else {
+            EXPECT_EQ(lines, (std::vector<std::string>{"ads error", "ads init", "ads pause", "ads resume"}));
+            EXPECT_EQ(radioState(), RxPlayerState::Unknown);
+            EXPECT_EQ(barButtons(), std::vector<bool>(3, true));
+        }
+    }
+}
+
+TEST_F(RadioPlayerAdsTest, AnAudioAdFromTheLoaderPlaysThroughTheBar) {
+    bar->adsLoader = std::make_shared<platform::IMAAdsLoader>();
+    bar->adsLoader->delegate = std::static_pointer_cast<platform::IMAAdsLoaderDelegate>(bar);
+    platform::IMAAdsRequest request;
+    request.adTagUrl = "https://ads.orvo.example/ads/vast/one-linear"; // one ad of 8 s
+    bar->adsLoader->requestAds(request);
+    ASSERT_TRUE(loop().runUntil([&] { return bar->adsManager && bar->adsManager->currentAd(); }, 10))
+        << "loaded, then started on LOADED";
+    EXPECT_EQ(radioState(), RxPlayerState::Paused);
+    EXPECT_EQ(barButtons(), std::vector<bool>(3, false));
+
+    loop().advance(1);
+    EXPECT_EQ(bar->playerAuthorLabel->text(), "ad(00:7)");
+    EXPECT_EQ(full->playerAuthorLabel->text(), "ad(00:7)");
+    EXPECT_EQ(radioState(), RxPlayerState::Paused);
+    loop().advance(7);
+    EXPECT_EQ(bar->playerAuthorLabel->text(), "ad(00:0)");
+    EXPECT_EQ(radioState(), RxPlayerState::Playing) << "the radio plays on after the ad";
+    EXPECT_EQ(barButtons(), std::vector<bool>(3, true));
+    EXPECT_FALSE(bar->adsManager->currentAd()) << "the break is over";
+    settleAnswers(0.1); // the ad's tracking requests
 }
 
 } // namespace

@@ -49,12 +49,17 @@ public:
         log.push_back("content resume");
         content->play();
     }
+    void adsManagerAdDidProgressToTime(platform::IMAAdsManager&, double mediaTime,
+                                       double totalTime) override {
+        progress.emplace_back(mediaTime, totalTime);
+    }
 
     std::shared_ptr<platform::AVPlayer> content;
     std::weak_ptr<AdHost> selfRef;
     std::shared_ptr<platform::IMAAdsManager> manager;
     std::optional<platform::IMAAdError> loadingError;
     std::vector<std::string> log;
+    std::vector<std::pair<double, double>> progress; // (seconds into the ad, its duration)
     bool autoStart = true;
 };
 
@@ -190,6 +195,30 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
                                                    "FIRST_QUARTILE", "MIDPOINT", "SKIPPED", "content resume",
                                                    "ALL_ADS_COMPLETED"}));
     EXPECT_EQ(content->rate(), 1);
+}
+
+TEST_F(AdsTest, APlayingAdReportsItsProgressAndItsEndOnce) {
+    requestAds("https://ads.orvo.example/ads/vast/one-linear");
+    ASSERT_TRUE(waitForManager());
+    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    using Reports = std::vector<std::pair<double, double>>;
+    loop().advance(1);
+    EXPECT_EQ(host->progress, (Reports{{0.25, 8}, {0.5, 8}, {0.75, 8}, {1, 8}}));
+
+    host->manager->pause();
+    loop().advance(5);
+    EXPECT_EQ(host->progress.size(), 4u) << "a paused ad does not move";
+    host->manager->resume();
+    loop().advance(6.9); // 7.9 s into the ad
+    ASSERT_EQ(host->progress.size(), 31u);
+    EXPECT_EQ(host->progress.back(), (std::pair<double, double>{7.75, 8}));
+
+    loop().advance(0.1);
+    EXPECT_EQ(host->progress.size(), 32u);
+    EXPECT_EQ(host->progress.back(), (std::pair<double, double>{8, 8})) << "the end, once";
+    EXPECT_EQ(host->log.back(), "ALL_ADS_COMPLETED");
+    loop().advance(2);
+    EXPECT_EQ(host->progress.size(), 32u) << "nothing after the break";
 }
 
 TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {

@@ -4,6 +4,7 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerPresenter.hpp"
+#include "Classes/UI/Radio/RadioAdCountdown.hpp"
 #include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
@@ -16,6 +17,7 @@
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orvo {
 
@@ -79,6 +81,12 @@ void MiniRadioPlayerViewController::viewDidLoad() {
         }
     };
     RadioAvPlayerManager::shared().setupObservers();
+    countDownObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+        radio_ads::updateCountDownMiniNotification, [self](const platform::Notification& notification) {
+            if (auto* bar = self.get()) {
+                bar->updateCountDownWithNotification(notification);
+            }
+        });
 }
 
 void MiniRadioPlayerViewController::buildViews() {
@@ -219,6 +227,74 @@ void MiniRadioPlayerViewController::btnPlayerDidPressed() {
 
 void MiniRadioPlayerViewController::showFailedPlayingAlert() {
     showAlert(*this, std::nullopt, "Failed get data playing podcast", "OK");
+}
+
+void MiniRadioPlayerViewController::updateCountDownWithNotification(
+    const platform::Notification& notification) {
+    if (isViewLoaded()) {
+        playerAuthorLabel->setText(radio_ads::countdownText(notification));
+    }
+}
+
+void MiniRadioPlayerViewController::setAdButtonsEnabled(bool enabled) {
+    if (!isViewLoaded()) {
+        return;
+    }
+    for (const auto& button : {btnPlayPause, btnNext, btnPrevious}) {
+        button->setEnabled(enabled);
+    }
+}
+
+void MiniRadioPlayerViewController::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
+                                                               const platform::IMAAdsLoadedData& data) {
+    std::shared_ptr<MiniRadioPlayerViewController> self =
+        std::static_pointer_cast<MiniRadioPlayerViewController>(weak_from_this().lock());
+    radio_ads::adoptAdsManager(adsManager, data, self);
+}
+
+void MiniRadioPlayerViewController::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
+                                                                 const platform::IMAAdLoadingErrorData&) {}
+
+void MiniRadioPlayerViewController::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                                                const platform::IMAAdEvent& event) {
+    switch (event.type) {
+    case platform::IMAAdEventType::LOADED:
+        std::printf("ads start\n");
+        manager.start();
+        radio_ads::setRadioPlayerState(RxPlayerState::Paused);
+        setAdButtonsEnabled(false);
+        break;
+    case platform::IMAAdEventType::RESUME:
+        std::printf("ads resume\n");
+        manager.resume();
+        break;
+    case platform::IMAAdEventType::PAUSE:
+        std::printf("ads pause\n");
+        break;
+    default:
+        break;
+    }
+}
+
+void MiniRadioPlayerViewController::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
+                                                                const platform::IMAAdError&) {}
+
+void MiniRadioPlayerViewController::adsManagerDidRequestContentPause(platform::IMAAdsManager&) {
+    std::printf("ads pause\n");
+}
+
+void MiniRadioPlayerViewController::adsManagerDidRequestContentResume(platform::IMAAdsManager&) {
+    std::printf("ads resume\n");
+}
+
+void MiniRadioPlayerViewController::adsManagerAdDidProgressToTime(platform::IMAAdsManager&, double mediaTime,
+                                                                  double totalTime) {
+    const auto countdown =
+        radio_ads::showAdProgress(mediaTime, totalTime, isViewLoaded() ? playerAuthorLabel.get() : nullptr,
+                                  radio_ads::updateCountDownNotification);
+    if (countdown && countdown->ended) {
+        setAdButtonsEnabled(true);
+    }
 }
 
 } // namespace orvo

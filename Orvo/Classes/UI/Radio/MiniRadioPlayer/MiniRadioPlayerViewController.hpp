@@ -3,7 +3,11 @@
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerProtocols.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewControllerDelegate.hpp"
 #include "Classes/UI/Radio/RadioControlButton.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/media/AVPlayer.hpp"
+#include "platform/media/IMAAVPlayerContentPlayhead.hpp"
+#include "platform/media/IMAAdsLoader.hpp"
+#include "platform/media/IMAAdsManager.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -21,8 +25,12 @@ class MiniRadioPlayerPresenter;
 // The bar at the foot of the radio page: artwork, title and author of what plays, play/pause,
 // previous and next, and a tap target that opens the full player. It mirrors the shared stream
 // manager: each report refreshes the bar, the lock screen's now-playing information and the
-// previous and next commands.
-class MiniRadioPlayerViewController : public platform::UIViewController, public MiniRadioPlayerViewProtocol {
+// previous and next commands. An audio ad holds the radio and the bar's buttons while it counts
+// down in the author label.
+class MiniRadioPlayerViewController : public platform::UIViewController,
+                                      public MiniRadioPlayerViewProtocol,
+                                      public platform::IMAAdsLoaderDelegate,
+                                      public platform::IMAAdsManagerDelegate {
 public:
     MiniRadioPlayerViewController();
 
@@ -35,6 +43,10 @@ public:
     std::shared_ptr<RadioControlButton> btnPrevious;
     std::shared_ptr<RadioControlButton> btnNext;
     std::vector<RadioPlayerEntityModel> audioList;
+    // Audio ads: the bar answers a loader that reports to it; it asks for none itself.
+    std::shared_ptr<platform::IMAAdsManager> adsManager;
+    std::shared_ptr<platform::IMAAdsLoader> adsLoader;
+    std::shared_ptr<platform::IMAAVPlayerContentPlayhead> contentPlayhead;
     std::shared_ptr<MiniRadioPlayerPresenter> presenter;
 
     void viewDidLoad() override;
@@ -51,6 +63,24 @@ public:
     void btnPreviousDidPressed();
     void btnNextDidPressed();
 
+    // The full player's ad countdown: the author label shows it.
+    void updateCountDownWithNotification(const platform::Notification& notification);
+
+    // IMAAdsLoaderDelegate
+    void adsLoaderAdsLoadedWithData(platform::IMAAdsLoader& loader,
+                                    const platform::IMAAdsLoadedData& data) override;
+    void adsLoaderFailedWithErrorData(platform::IMAAdsLoader& loader,
+                                      const platform::IMAAdLoadingErrorData& data) override;
+    // IMAAdsManagerDelegate
+    void adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                     const platform::IMAAdEvent& event) override;
+    void adsManagerDidReceiveAdError(platform::IMAAdsManager& manager,
+                                     const platform::IMAAdError& error) override;
+    void adsManagerDidRequestContentPause(platform::IMAAdsManager& manager) override;
+    void adsManagerDidRequestContentResume(platform::IMAAdsManager& manager) override;
+    void adsManagerAdDidProgressToTime(platform::IMAAdsManager& manager, double mediaTime,
+                                       double totalTime) override;
+
     // MiniRadioPlayerViewProtocol
     const std::vector<RadioPlayerEntityModel>& currentAudioList() const override { return audioList; }
     void showFailedPlayingAlert() override;
@@ -59,6 +89,9 @@ private:
     void buildViews();
     void showItem(const RadioPlayerEntityModel& item);
     void loadArtwork(const RadioPlayerEntityModel& item);
+    void setAdButtonsEnabled(bool enabled);
+
+    platform::ObserverToken countDownObserver_;
 };
 
 } // namespace orvo

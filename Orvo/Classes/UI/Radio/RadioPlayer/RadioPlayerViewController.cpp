@@ -3,6 +3,7 @@
 #include "App/AppDelegate.hpp"
 #include "App/Base/PlainScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "Classes/UI/Radio/RadioAdCountdown.hpp"
 #include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
@@ -81,6 +82,12 @@ void RadioPlayerViewController::viewDidLoad() {
             }
         };
     RadioAvPlayerManager::shared().startTimeObserver();
+    countDownObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+        radio_ads::updateCountDownNotification, [self](const platform::Notification& notification) {
+            if (auto* screen = self.get()) {
+                screen->updateCountDownWithNotification(notification);
+            }
+        });
 }
 
 void RadioPlayerViewController::buildViews() {
@@ -279,6 +286,50 @@ void RadioPlayerViewController::dismissBtnTapped() {
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);
     }
+}
+
+void RadioPlayerViewController::updateCountDownWithNotification(const platform::Notification& notification) {
+    if (isViewLoaded()) {
+        playerAuthorLabel->setText(radio_ads::countdownText(notification));
+    }
+}
+
+void RadioPlayerViewController::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
+                                                           const platform::IMAAdsLoadedData& data) {
+    std::shared_ptr<RadioPlayerViewController> self =
+        std::static_pointer_cast<RadioPlayerViewController>(weak_from_this().lock());
+    radio_ads::adoptAdsManager(adsManager, data, self);
+    std::printf("ads init\n");
+}
+
+void RadioPlayerViewController::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
+                                                             const platform::IMAAdLoadingErrorData&) {
+    std::printf("ads error\n");
+}
+
+void RadioPlayerViewController::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                                            const platform::IMAAdEvent& event) {
+    if (event.type == platform::IMAAdEventType::LOADED) {
+        manager.start();
+    }
+}
+
+void RadioPlayerViewController::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
+                                                            const platform::IMAAdError&) {}
+
+void RadioPlayerViewController::adsManagerDidRequestContentPause(platform::IMAAdsManager&) {
+    std::printf("ads pause\n");
+}
+
+void RadioPlayerViewController::adsManagerDidRequestContentResume(platform::IMAAdsManager&) {
+    std::printf("ads resume\n");
+}
+
+void RadioPlayerViewController::adsManagerAdDidProgressToTime(platform::IMAAdsManager&, double mediaTime,
+                                                              double totalTime) {
+    // Unlike the bar, this screen keeps its buttons during an ad.
+    radio_ads::showAdProgress(mediaTime, totalTime, isViewLoaded() ? playerAuthorLabel.get() : nullptr,
+                              radio_ads::updateCountDownMiniNotification);
 }
 
 } // namespace orvo

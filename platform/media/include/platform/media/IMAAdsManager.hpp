@@ -32,6 +32,9 @@ public:
     virtual void adsManagerDidRequestContentResume(IMAAdsManager& manager) = 0;
     virtual void adsManagerAdPlaybackReady(IMAAdsManager&) {}
     virtual void adsManagerAdDidStartBuffering(IMAAdsManager&) {}
+    // Where the playing ad is: seconds into it and its duration. Told every quarter second while
+    // an ad plays, and once more with the time at the duration as the ad reaches its end.
+    virtual void adsManagerAdDidProgressToTime(IMAAdsManager&, double /*mediaTime*/, double /*totalTime*/) {}
 };
 
 struct IMAAdPlaybackInfo {
@@ -43,7 +46,8 @@ struct IMAAdPlaybackInfo {
 // Plays the linear ads of one VAST answer as one break before the content, on the main run
 // loop's clock. Each moment of an ad (impression and start, the quartiles, complete, skip, pause,
 // resume, errors) sends the ad's tracking requests over HTTP when it happens, and tells the
-// delegate. Nothing is decoded or shown: an ad lasts its declared duration.
+// delegate, as is the ad's progress while it plays. Nothing is decoded or shown: an ad lasts its
+// declared duration.
 class IMAAdsManager : public std::enable_shared_from_this<IMAAdsManager> {
 public:
     IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker,
@@ -89,6 +93,9 @@ private:
     IMAAd describe(std::size_t index) const;
     std::shared_ptr<IMAAdsManagerDelegate> host() const;
     void cancelTimer();
+    void startProgress();
+    void stopProgress();
+    void reportProgress(double time);
     void showLayer(bool shown);
 
     std::vector<VASTLinearAd> ads_;
@@ -101,6 +108,7 @@ private:
     double elapsedBefore_ = 0; // seconds played before the last resume
     double resumedAt_ = 0;     // clock time of the last (re)start
     std::shared_ptr<Timer> timer_;
+    std::shared_ptr<Timer> progressTimer_; // repeats while an ad plays
     std::shared_ptr<IMAAdDisplayContainer> container_;
     std::shared_ptr<IMAAdLayer> layer_;
 };
