@@ -254,7 +254,7 @@ void UserDefaults::store(std::string_view key, std::optional<boost::json::value>
     std::lock_guard lock(mutex_);
     if (value) {
         auto held = values_.find(key);
-        if (held != values_.end() && held->second == *value && !pending_) {
+        if (held != values_.end() && held->value() == *value && !pending_) {
             return; // the file already holds it: replacing it would change nothing
         }
         values_[key] = std::move(*value);

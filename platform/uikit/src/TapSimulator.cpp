@@ -87,6 +87,23 @@ TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
     return deliver(*hit, point);
 }
 
+TapResult TapSimulator::doubleTap(UIView& view) {
+    UIWindow* window = view.window();
+    CGRect visible = ViewQuery::visibleRect(view);
+    if (!window || window->isHidden() || visible.isEmpty())
+        return {};
+    CGPoint point = visible.center();
+    UIView* hit = window->hitTest(window->convertFrom(point, nullptr));
+    for (UIView* v = hit; v; v = v->superview())
+        for (const auto& gesture : v->gestureRecognizers()) {
+            auto* tap = dynamic_cast<UITapGestureRecognizer*>(gesture.get());
+            if (tap && tap->isEnabled() && tap->numberOfTapsRequired == 2 &&
+                tap->numberOfTouchesRequired == 1 && tap->simulateTap(v->convertFrom(point, nullptr)))
+                return {TapResult::Kind::gesture, v};
+        }
+    return {};
+}
+
 TapResult TapSimulator::tapLink(const std::string& text) {
     UITextView* found = nullptr;
     CGPoint where;

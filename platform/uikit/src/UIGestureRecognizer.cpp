@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UILongPressGestureRecognizer.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "platform/uikit/UIPinchGestureRecognizer.hpp"
 #include "platform/uikit/UISwipeGestureRecognizer.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -82,6 +83,13 @@ bool UIPanGestureRecognizer::simulate(State state, CGPoint translation, CGPoint 
     UIView* v = view();
     CGRect b = v ? v->bounds() : CGRect{};
     return moveTo(state, {b.midX() + translation.x, b.midY() + translation.y});
+}
+
+bool UIPinchGestureRecognizer::simulate(State state, CGFloat scale) {
+    scale_ = scale;
+    UIView* v = view();
+    CGRect b = v ? v->bounds() : CGRect{};
+    return moveTo(state, {b.midX(), b.midY()});
 }
 
 bool UISwipeGestureRecognizer::simulateSwipe(UISwipeGestureRecognizerDirection stroke) {

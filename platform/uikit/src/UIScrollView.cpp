@@ -19,6 +19,9 @@ void UIScrollView::setUp() {
     setClipsToBounds(true);
     pan_ = std::make_shared<UIPanGestureRecognizer>();
     addGestureRecognizer(pan_);
+    pinch_ = std::make_shared<UIPinchGestureRecognizer>();
+    pinch_->addTarget(this, &UIScrollView::pinchChanged);
+    addGestureRecognizer(pinch_);
 }
 
 void UIScrollView::setContentOffset(CGPoint offset) {
@@ -107,6 +110,52 @@ void UIScrollView::simulateDrag(CGPoint distance, CGPoint velocity) {
         if (UIScrollViewDelegate* d = delegate_.get())
             d->scrollViewDidEndDecelerating(*this);
     }
+}
+
+UIView* UIScrollView::viewForZooming() {
+    if (UIScrollViewDelegate* d = delegate_.get())
+        return d->viewForZoomingInScrollView(*this);
+    return ownViewForZooming();
+}
+
+void UIScrollView::zoom(UIView& view, CGFloat scale) {
+    zoomScale_ = std::clamp(scale, minimumZoomScale_, std::max(minimumZoomScale_, maximumZoomScale_));
+    view.setTransform(CGAffineTransform::makeScale(zoomScale_, zoomScale_));
+}
+
+void UIScrollView::setZoomScale(CGFloat scale) {
+    if (UIView* view = viewForZooming())
+        zoom(*view, scale);
+}
+
+void UIScrollView::pinchChanged(UIGestureRecognizer& recognizer) {
+    switch (recognizer.state()) {
+    case UIGestureRecognizer::State::began:
+        zoomingView_ = viewForZooming();
+        zoomStartScale_ = zoomScale_;
+        if (zoomingView_)
+            if (UIScrollViewDelegate* d = delegate_.get())
+                d->scrollViewWillBeginZooming(*this, zoomingView_);
+        // A recogniser switched off as the zoom begins ends the pinch there.
+        if (!pinch_->isEnabled())
+            zoomingView_ = nullptr;
+        break;
+    case UIGestureRecognizer::State::changed:
+        if (zoomingView_)
+            zoom(*zoomingView_, zoomStartScale_ * pinch_->scale());
+        break;
+    default:
+        zoomingView_ = nullptr;
+        break;
+    }
+}
+
+void UIScrollView::pinch(CGFloat scale) {
+    if (!pinch_->simulate(UIGestureRecognizer::State::began, 1))
+        return;
+    pinch_->simulate(UIGestureRecognizer::State::changed, scale);
+    if (!pinch_->simulate(UIGestureRecognizer::State::ended, scale))
+        zoomingView_ = nullptr; // switched off mid-pinch: the recogniser stays quiet
 }
 
 UIRefreshControl::UIRefreshControl() : UIControl(CGRect{}) {

@@ -5,6 +5,7 @@
 #include "platform/uikit/UIFont.hpp"
 
 #include "HTMLTitle.hpp"
+#include "WKScrollView.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -68,7 +69,7 @@ WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
     if (!configuration_.userContentController) {
         configuration_.userContentController = std::make_shared<WKUserContentController>();
     }
-    scrollView_ = std::make_shared<UIScrollView>();
+    scrollView_ = std::make_shared<WKScrollView>();
     scrollView_->setFrame(bounds());
     scrollView_->setBackgroundColor(UIColor::clear());
     addSubview(scrollView_);
@@ -226,6 +227,8 @@ void WKWebView::showPageText() {
     if (!pageText_) {
         pageText_ = std::make_shared<UILabel>();
         pageText_->setNumberOfLines(0);
+        // Drawn page text: touches reach the page's surface beneath it.
+        pageText_->setUserInteractionEnabled(false);
         addSubview(pageText_);
     }
     auto imported = HTMLImporter::import(html_);

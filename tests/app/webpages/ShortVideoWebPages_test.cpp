@@ -1,5 +1,6 @@
 // The short-video web profile and web search pages: their addresses, the script bridges (from the
-// short-video site's HTTPS main frame only), the host they stay on and the search page's strip.
+// short-video site's HTTPS main frame only), the host they stay on and the search page's strip;
+// these two and the vote pop-up cannot be zoomed.
 #include "../web/WebPageFixture.hpp"
 
 #include "App/Helpers/ShortVideoWebPage.hpp"
@@ -8,16 +9,22 @@
 #include "Classes/UGC/TalentSearchWeb/SearchTalentViewController.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentRouter.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentViewController.hpp"
+#include "Classes/UGC/TalentVideo/VoteAddress.hpp"
+#include "Classes/UGC/TalentVideo/VoteUserView.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace orvo::test {
 namespace {
@@ -212,6 +219,78 @@ TEST_F(ShortVideoWebPagesTest, PullingEitherPageReloadsIt) {
         ASSERT_TRUE(waitForLoad(webView));
         settleAnswers(0.05);
         navigation->popToRootViewController(false);
+    }
+}
+
+// Until its first page has loaded, a page's web view still zooms on a double tap; once loaded,
+// neither a double tap nor a pinch zooms it.
+TEST_F(ShortVideoWebPagesTest, NoPageZoomsOnceItsFirstPageHasLoaded) {
+    Defaults::set(DefaultsKeys::token, std::string("visitor"));
+    struct Case {
+        const char* name;
+        // Opens the page and starts its first load; returns its web view, `keep` holds the page.
+        std::function<platform::WKWebView&(std::shared_ptr<void>& keep)> open;
+    };
+    const Case cases[] = {
+        {"web profile",
+         [this](std::shared_ptr<void>& keep) -> platform::WKWebView& {
+             auto page = UsersTalentRouter::createModule();
+             navigation->pushViewController(page, false);
+             page->loadViewIfNeeded();
+             page->viewWillAppear(false);
+             keep = page;
+             return *page->webView;
+         }},
+        {"web search",
+         [this](std::shared_ptr<void>& keep) -> platform::WKWebView& {
+             auto page = SearchTalentRouter::createModule(shortVideoWebBase() + "/search?platform=ios");
+             navigation->pushViewController(page, false);
+             page->loadViewIfNeeded();
+             keep = page;
+             return *page->webView;
+         }},
+        {"vote pop-up",
+         [this](std::shared_ptr<void>& keep) -> platform::WKWebView& {
+             auto popUp = VoteUserView::make();
+             auto& view = *popUp->contentView;
+             view.setFrame(window->bounds());
+             view.setAlpha(1);
+             view.urlLink = VoteAddress::make(500, 7, 77, 900, "t").address;
+             view.loadVotePage();
+             window->addSubview(popUp->contentView);
+             keep = popUp;
+             return *view.webView;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<void> page;
+        auto& webView = c.open(page);
+        window->layoutIfNeeded();
+        auto& scroll = *webView.scrollView();
+        ASSERT_EQ(platform::TapSimulator::doubleTap(webView).kind, platform::TapResult::Kind::gesture);
+        const double zoomed = scroll.zoomScale();
+        EXPECT_GT(zoomed, 1) << "the web view's own double tap, before the page has loaded";
+
+        ASSERT_TRUE(waitForLoad(webView));
+        window->layoutIfNeeded();
+        EXPECT_EQ(platform::TapSimulator::doubleTap(webView).kind, platform::TapResult::Kind::nothing);
+        scroll.pinch(2);
+        EXPECT_EQ(scroll.zoomScale(), zoomed);
+        auto* delegate = scroll.delegate();
+        ASSERT_NE(delegate, nullptr);
+        delegate->scrollViewWillBeginZooming(scroll, nullptr);
+        EXPECT_FALSE(scroll.pinchGestureRecognizer().isEnabled())
+            << "a zoom that would begin is switched off";
+
+        settleAnswers(0.05);
+        navigation->popToRootViewController(false);
+        for (platform::UIView* view = &webView; view != nullptr; view = view->superview()) {
+            if (dynamic_cast<VoteUser*>(view) != nullptr) {
+                view->removeFromSuperview();
+                break;
+            }
+        }
     }
 }
 

@@ -1,6 +1,8 @@
+#include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
+#include "platform/uikit/UIWindow.hpp"
 #include "platform/web/JavaScriptLiteral.hpp"
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -259,6 +261,38 @@ TEST(WebViewScrollView, FillsTheWebViewAndCarriesItsRefreshControl) {
     scroll->refreshControl()->simulatePull();
     EXPECT_EQ(pulls, 1);
     EXPECT_TRUE(refresh->isRefreshing());
+}
+
+// A page zooms by a pinch and by a double tap on its surface; an app that gives its scroll view
+// no view for zooming stops the pinch, but not the web view's own double tap.
+TEST_F(WebViewTest, APinchOrADoubleTapZoomsThePage) {
+    servePage("/article", "Article");
+    auto window = std::make_shared<platform::UIWindow>(platform::CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    webView->setFrame({0, 0, 390, 844});
+    window->addSubview(webView);
+    ASSERT_TRUE(loadAndWait(site + "/article"));
+    window->layoutIfNeeded();
+    auto& scroll = *webView->scrollView();
+
+    EXPECT_EQ(platform::TapSimulator::doubleTap(*webView).kind, platform::TapResult::Kind::gesture);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 2);
+    platform::TapSimulator::doubleTap(*webView);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 1) << "a second double tap zooms back out";
+    scroll.pinch(3);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 3);
+    scroll.pinch(4);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 5) << "the page's largest zoom";
+    scroll.setZoomScale(1);
+
+    struct NoViewForZooming : platform::UIScrollViewDelegate {};
+    NoViewForZooming delegate;
+    scroll.setDelegate(&delegate);
+    scroll.pinch(3);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 1);
+    platform::TapSimulator::doubleTap(*webView);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 2);
+    webView->removeFromSuperview();
 }
 
 TEST(JavaScriptLiteral, OutsideTextCannotLeaveTheLiteral) {

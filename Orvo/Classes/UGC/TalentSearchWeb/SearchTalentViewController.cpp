@@ -31,6 +31,7 @@ void SearchTalentViewController::loadView() {
     webView = makeShortVideoWebView(*viewSearch, this, {"openVideoUser", "openVideoSearch"});
     webView->setAccessibilityIdentifier("searchWeb.page");
     webView->setNavigationDelegate(this);
+    lockZoom(*webView);
     platform::WeakRef<SearchTalentViewController> self = this;
     addPullToRefresh(*webView, [self] {
         if (auto* page = self.get()) {
@@ -150,6 +151,10 @@ void SearchTalentViewController::didReceiveScriptMessage(platform::WKUserContent
             presenter->openVideoFeed(request.videoID, request.index, request.videoType);
         }
     }
+}
+
+void SearchTalentViewController::didFinishNavigation(platform::WKWebView& webView) {
+    removeDoubleTapZoom(webView);
 }
 
 void SearchTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

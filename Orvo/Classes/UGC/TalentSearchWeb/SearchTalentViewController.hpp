@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Helpers/UnzoomableWebPage.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -22,7 +23,8 @@ class SearchTalentPresenter;
 class SearchTalentViewController : public platform::UIViewController,
                                    public SearchTalentViewProtocol,
                                    public platform::WKScriptMessageHandler,
-                                   public platform::WKNavigationDelegate {
+                                   public platform::WKNavigationDelegate,
+                                   public UnzoomableWebPage {
 public:
     SearchTalentViewController();
 
@@ -55,6 +57,8 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
+    // Takes the web view's double-tap zoom away: the page does not zoom.
+    void didFinishNavigation(platform::WKWebView& webView) override;
 
 private:
     std::vector<platform::ObserverToken> observers_;

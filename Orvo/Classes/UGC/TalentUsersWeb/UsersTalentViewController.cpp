@@ -64,6 +64,7 @@ void UsersTalentViewController::loadView() {
         *viewUser, this, {"openVideoUser", "openVideoProfile", "openGallery", "openCamera", "login"});
     webView->setAccessibilityIdentifier("talentWeb.page");
     webView->setNavigationDelegate(this);
+    lockZoom(*webView);
     platform::WeakRef<UsersTalentViewController> self = this;
     addPullToRefresh(*webView, [self] {
         if (auto* page = self.get()) {
@@ -179,6 +180,10 @@ void UsersTalentViewController::didFinishPicking(platform::UIImagePickerControll
 
 void UsersTalentViewController::didCancel(platform::UIImagePickerController& picker) {
     picker.dismiss(true);
+}
+
+void UsersTalentViewController::didFinishNavigation(platform::WKWebView& webView) {
+    removeDoubleTapZoom(webView);
 }
 
 void UsersTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

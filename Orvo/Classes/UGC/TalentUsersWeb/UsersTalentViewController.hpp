@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Helpers/UnzoomableWebPage.hpp"
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
 #include "platform/uikit/UIImagePickerController.hpp"
@@ -25,6 +26,7 @@ class UsersTalentViewController : public platform::UIViewController,
                                   public UsersTalentViewProtocol,
                                   public platform::WKScriptMessageHandler,
                                   public platform::WKNavigationDelegate,
+                                  public UnzoomableWebPage,
                                   public platform::UIImagePickerControllerDelegate,
                                   public UploadHost {
 public:
@@ -56,6 +58,8 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
+    // Takes the web view's double-tap zoom away: the page does not zoom.
+    void didFinishNavigation(platform::WKWebView& webView) override;
     // UIImagePickerControllerDelegate
     void didFinishPicking(platform::UIImagePickerController& picker,
                           const platform::UIImagePickerResult& result) override;

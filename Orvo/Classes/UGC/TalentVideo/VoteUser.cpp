@@ -56,6 +56,7 @@ void VoteUser::loadVotePage() {
     webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     webView->setNavigationDelegate(this);
     webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    lockZoom(*webView);
 
     const std::string address = urlLink.value_or("");
     if (!platform::URL::parse(address) || !onVoteSite(address)) {
@@ -98,6 +99,10 @@ void VoteUser::decidePolicyForNavigationAction(platform::WKWebView&,
                 static_cast<int>(action.navigationType));
     decisionHandler(onVoteSite(action.url) ? platform::WKNavigationActionPolicy::allow
                                            : platform::WKNavigationActionPolicy::cancel);
+}
+
+void VoteUser::didFinishNavigation(platform::WKWebView& webView) {
+    removeDoubleTapZoom(webView);
 }
 
 void VoteUser::registerNib() {

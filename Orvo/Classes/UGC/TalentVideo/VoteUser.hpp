@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Helpers/ShortVideoWebPage.hpp"
+#include "App/Helpers/UnzoomableWebPage.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"
@@ -22,18 +24,16 @@ public:
 
 // The vote pop-up's view: a dimmed backdrop, a container, and the web view of the vote page. The
 // page answers through the script messages "closeWindowHandler" and "getMoreVote", taken only from
-// the main frame of the short-video web site; the web view goes nowhere off that site.
+// the main frame of the short-video web site; the web view goes nowhere off that site. The page
+// cannot be zoomed.
 class VoteUser : public platform::UIView,
                  public platform::WKNavigationDelegate,
-                 public platform::WKScriptMessageHandler {
+                 public platform::WKScriptMessageHandler,
+                 public UnzoomableWebPage {
 public:
     static constexpr const char* nibName = "VoteUser";
     // The viewport the page gets, with zooming off.
-    static constexpr const char* viewportScript =
-        "var meta = document.createElement('meta');meta.name = 'viewport';meta.content = "
-        "'width=device-width, "
-        "initial-scale=1.0, maximum-scale=1.0, user-scalable=no';var head = "
-        "document.getElementsByTagName('head')[0];head.appendChild(meta);";
+    static constexpr const char* viewportScript = kNoZoomViewportScript;
 
     using platform::UIView::UIView;
 
@@ -54,6 +54,8 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
+    // Takes the web view's double-tap zoom away: the pop-up's page does not zoom.
+    void didFinishNavigation(platform::WKWebView& webView) override;
 
     // Registers the interface file "VoteUser" (once).
     static void registerNib();

@@ -29,6 +29,10 @@ public:
     static TapResult tap(UIView& view);
     // A tap at `point` in `window`'s coordinates.
     static TapResult tapAt(UIWindow& window, CGPoint point);
+    // Two quick taps of one finger at the centre of the visible part of `view`: the first enabled
+    // tap recogniser that needs two taps of one touch, from the view under the point up the
+    // responder chain, fires; nothing else takes a double tap.
+    static TapResult doubleTap(UIView& view);
     // A tap on the front-most visible link run whose text is `text`, in any visible window.
     static TapResult tapLink(const std::string& text);
 };

@@ -46,7 +46,12 @@ public:
     State state() const { return state_; }
     UIView* view() const { return view_; }
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Switching a recogniser off ends a gesture it is following.
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        if (!enabled)
+            state_ = State::possible;
+    }
     bool cancelsTouchesInView() const { return cancelsTouchesInView_; }
     void setCancelsTouchesInView(bool cancels) { cancelsTouchesInView_ = cancels; }
     UIGestureRecognizerDelegate* delegate() const { return delegate_.get(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "platform/uikit/UIPinchGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include <memory>
@@ -25,6 +26,14 @@ public:
     }
     virtual void scrollViewDidEndDecelerating(UIScrollView& scrollView) { (void)scrollView; }
     virtual void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) { (void)scrollView; }
+    // The view a pinch scales; without one the scroll view does not zoom.
+    virtual UIView* viewForZoomingInScrollView(UIScrollView& scrollView) {
+        (void)scrollView;
+        return nullptr;
+    }
+    virtual void scrollViewWillBeginZooming(UIScrollView& scrollView, UIView* view) {
+        (void)scrollView, (void)view;
+    }
 };
 
 enum class UIScrollViewKeyboardDismissMode { none, onDrag, interactive };
@@ -70,6 +79,18 @@ public:
     UIScrollViewDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(UIScrollViewDelegate* delegate) { delegate_ = delegate; }
     UIPanGestureRecognizer& panGestureRecognizer() const { return *pan_; }
+    UIPinchGestureRecognizer& pinchGestureRecognizer() const { return *pinch_; }
+
+    // Zooming scales the view for zooming (the delegate's; see ownViewForZooming) by its transform,
+    // within the minimum and maximum scales (1 and 1 by default: no zoom).
+    CGFloat zoomScale() const { return zoomScale_; }
+    // Zooms the view for zooming to `scale` (clamped); nothing happens without such a view.
+    void setZoomScale(CGFloat scale);
+    CGFloat minimumZoomScale() const { return minimumZoomScale_; }
+    void setMinimumZoomScale(CGFloat scale) { minimumZoomScale_ = scale; }
+    CGFloat maximumZoomScale() const { return maximumZoomScale_; }
+    void setMaximumZoomScale(CGFloat scale) { maximumZoomScale_ = scale; }
+    bool isZooming() const { return zoomingView_ != nullptr; }
     const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
     void setRefreshControl(std::shared_ptr<UIRefreshControl> control);
 
@@ -80,8 +101,18 @@ public:
     // content; with paging on it comes to rest on the page boundary in the velocity's direction
     // (the nearest one without velocity).
     void simulateDrag(CGPoint distance, CGPoint velocity = {});
+    // A person pinches by `scale` (2: fingers twice as far apart) through the pinch recogniser:
+    // when it begins the scroll view asks for the view for zooming (none: no zoom) and tells the
+    // delegate it will begin zooming; the zoom then follows the fingers, within the scales. A
+    // disabled recogniser takes no pinch.
+    void pinch(CGFloat scale);
 
 protected:
+    // The view to zoom when the scroll view has no delegate (none for a plain scroll view).
+    virtual UIView* ownViewForZooming() { return nullptr; }
+    // Scales `view` to `scale`, within the scales, whoever asked (a pinch, or the owner's own
+    // gesture).
+    void zoom(UIView& view, CGFloat scale);
     // Where a drag that ended at `offset` with `velocity` comes to rest, before the delegate's say.
     virtual CGPoint restingOffset(CGPoint offset, CGPoint velocity) const;
     // Called after every change of the content offset.
@@ -90,6 +121,8 @@ protected:
 private:
     void setUp();
     CGPoint clamp(CGPoint offset) const;
+    UIView* viewForZooming();
+    void pinchChanged(UIGestureRecognizer& recognizer);
 
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
@@ -105,6 +138,12 @@ private:
     bool decelerating_ = false;
     WeakRef<UIScrollViewDelegate> delegate_;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
+    std::shared_ptr<UIPinchGestureRecognizer> pinch_;
+    CGFloat zoomScale_ = 1;
+    CGFloat minimumZoomScale_ = 1;
+    CGFloat maximumZoomScale_ = 1;
+    UIView* zoomingView_ = nullptr;
+    CGFloat zoomStartScale_ = 1;
     std::shared_ptr<UIRefreshControl> refreshControl_;
 };
 

@@ -77,7 +77,9 @@ public:
     // until a page has loaded.
     const std::shared_ptr<UILabel>& pageTextLabel() const { return pageText_; }
     // The scroll view the page scrolls in: it fills the web view, behind the page; a page adds its
-    // pull-to-refresh control to it.
+    // pull-to-refresh control to it. It zooms the page's surface, one of its subviews, by a pinch
+    // (up to 5 times, unless its delegate gives no view for zooming) and by a double tap on that
+    // surface, which its two-tap recogniser takes.
     const std::shared_ptr<UIScrollView>& scrollView() const { return scrollView_; }
     void layoutSubviews() override;
 
