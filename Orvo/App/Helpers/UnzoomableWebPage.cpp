@@ -6,18 +6,6 @@
 
 namespace orvo {
 
-platform::UIView* UnzoomableWebPage::viewForZoomingInScrollView(platform::UIScrollView&) {
-    return nullptr;
-}
-
-void UnzoomableWebPage::scrollViewWillBeginZooming(platform::UIScrollView& scrollView, platform::UIView*) {
-    scrollView.pinchGestureRecognizer().setEnabled(false);
-}
-
-void UnzoomableWebPage::lockZoom(platform::WKWebView& webView) {
-    webView.scrollView()->setDelegate(this);
-}
-
 void UnzoomableWebPage::removeDoubleTapZoom(platform::WKWebView& webView) {
     for (const auto& subview : webView.scrollView()->subviews()) {
         std::vector<const platform::UIGestureRecognizer*> doubleTaps;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/UIScrollView.hpp"
+#include "App/Helpers/UnzoomableScrollView.hpp"
 #include "platform/web/WKWebView.hpp"
 
 namespace orvo {
@@ -9,14 +9,11 @@ namespace orvo {
 // zooming and switches the pinch recogniser off when a zoom would begin; after each finished
 // navigation the page calls removeDoubleTapZoom, which takes the web view's own double-tap zoom
 // away.
-class UnzoomableWebPage : public virtual platform::UIScrollViewDelegate {
-public:
-    platform::UIView* viewForZoomingInScrollView(platform::UIScrollView& scrollView) override;
-    void scrollViewWillBeginZooming(platform::UIScrollView& scrollView, platform::UIView* view) override;
-
+class UnzoomableWebPage : public UnzoomableScrollView {
 protected:
+    using UnzoomableScrollView::lockZoom;
     // Makes the page the delegate of `webView`'s scroll view.
-    void lockZoom(platform::WKWebView& webView);
+    void lockZoom(platform::WKWebView& webView) { lockZoom(*webView.scrollView()); }
     // Removes, from every subview of `webView`'s scroll view, each tap recogniser that needs two
     // taps of one touch.
     static void removeDoubleTapZoom(platform::WKWebView& webView);

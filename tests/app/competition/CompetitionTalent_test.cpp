@@ -181,6 +181,19 @@ TEST_F(CompetitionTalentTest, TheThreeListsGoOutAtOnceAndFillTheirGroups) {
     EXPECT_EQ(header(2)->label->text(), "Past");
 }
 
+TEST_F(CompetitionTalentTest, TheListCannotBeZoomed) {
+    screen = ModuleBuilder::createCompetitionTalentModule();
+    screen->loadViewIfNeeded();
+    auto& list = *screen->colView;
+    ASSERT_EQ(list.delegate(), static_cast<platform::UIScrollViewDelegate*>(screen.get()));
+    list.setMaximumZoomScale(3);
+    list.pinch(2);
+    EXPECT_EQ(list.zoomScale(), 1);
+    screen->scrollViewWillBeginZooming(list, nullptr);
+    EXPECT_FALSE(list.pinchGestureRecognizer().isEnabled());
+    settleAnswers(0.5);
+}
+
 TEST_F(CompetitionTalentTest, TheSpinnerRunsUntilTheLastListAnswers) {
     screen = ModuleBuilder::createCompetitionTalentModule();
     screen->loadViewIfNeeded();

@@ -58,6 +58,7 @@ void CompetitionTalentViewController::setupView() {
     colView->setAccessibilityIdentifier("competition.list");
     colView->setBackgroundColor(root.backgroundColor());
     mainView->addSubview(colView);
+    lockZoom(*colView);
     root.addSubview(mainView);
     activityView = std::make_shared<platform::UIActivityIndicatorView>();
     activityView->setAccessibilityIdentifier("competition.loading");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Helpers/UnzoomableScrollView.hpp"
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UGC/TalentCompetition/ComItemCollectionReusableView.hpp"
@@ -31,7 +32,8 @@ class CompetitionTalentViewController : public platform::UIViewController,
                                         public PopupUploadProtocol,
                                         public UploadGaleryProtocol,
                                         public UploadPreviewProtocol,
-                                        public DarkAlertDelegate {
+                                        public DarkAlertDelegate,
+                                        public UnzoomableScrollView {
 public:
     CompetitionTalentViewController();
 
