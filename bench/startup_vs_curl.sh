@@ -6,7 +6,8 @@
 # start, the launch sequence, the first screen, the end. The replay is one curl process sending the
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
 # with the query strings the app's request log gives. A third program does nothing but load the
-# shared libraries `orvo` loads: the floor no launch goes below. The three take turns. Prints the
+# shared libraries `orvo` loads: the floor no launch goes below; a fourth loads only libcurl's, the
+# part of the replay that is not its requests. The four take turns. Prints the
 # median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
 # each over the rounds, and the ratios to the replay.
 #
@@ -64,6 +65,7 @@ needed=$(readelf -d "$orvo" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/-l:\1/p')
 echo 'int main(void) { return 0; }' >"$work/empty.c"
 # shellcheck disable=SC2086
 cc -O2 "$work/empty.c" -o "$work/libraries-only" -Wl,--no-as-needed $needed
+cc -O2 "$work/empty.c" -o "$work/curl-libraries-only" -Wl,--no-as-needed -lcurl
 
 seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage)
   python3 -c '
@@ -81,11 +83,13 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/launches"
 : >"$work/replays"
 : >"$work/libraries"
+: >"$work/curl-libraries"
 for _ in $(seq "$rounds"); do
   rm -rf "$work/data"
   seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
   seconds "$work/libraries-only" >>"$work/libraries"
+  seconds "$work/curl-libraries-only" >>"$work/curl-libraries"
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
@@ -94,6 +98,8 @@ for kind in 1:wall 2:cpu; do
   launch_median=$(column "${kind%%:*}" "$work/launches")
   replay_median=$(column "${kind%%:*}" "$work/replays")
   libraries_median=$(column "${kind%%:*}" "$work/libraries")
+  curl_libraries_median=$(column "${kind%%:*}" "$work/curl-libraries")
   echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(ratio "$launch_median" "$replay_median");" \
-    "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median")"
+    "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median");" \
+    "libcurl's libraries alone ${curl_libraries_median} s, ratio $(ratio "$curl_libraries_median" "$replay_median")"
 done
