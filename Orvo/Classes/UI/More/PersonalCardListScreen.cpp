@@ -17,7 +17,7 @@ using platform::UIColor;
 
 namespace {
 
-constexpr CGFloat kSortHeight = 36;
+constexpr CGFloat kCardListSortHeight = 36;
 constexpr CGFloat kSortMargin = 12;
 constexpr CGFloat kRowHeight = RectangleMediumCardCell::kRowHeight;
 
@@ -29,7 +29,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* o
     CGFloat top = 0;
     if (screen != nullptr && screen->hasSortField()) {
         auto sort = std::make_shared<platform::UITextField>();
-        sort->setFrame({bounds.size.width - 160 - 16, kSortMargin, 160, kSortHeight});
+        sort->setFrame({bounds.size.width - 160 - 16, kSortMargin, 160, kCardListSortHeight});
         sort->setText("Sort by");
         sort->setTextColor(UIColor::white());
         sort->setBackgroundColor(UIColor::white(58.0 / 255));
@@ -37,13 +37,13 @@ std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* o
         root->addSubview(sort);
         screen->sortBy = sort.get();
         auto header = std::make_shared<platform::UILabel>();
-        header->setFrame({16, kSortMargin, bounds.size.width - 160 - 48, kSortHeight});
+        header->setFrame({16, kSortMargin, bounds.size.width - 160 - 48, kCardListSortHeight});
         header->setFont(platform::UIFont::boldSystemFont(16));
         header->setTextColor(UIColor::white());
         header->setAccessibilityIdentifier("list.header");
         root->addSubview(header);
         screen->titleHeader = header.get();
-        top = kSortHeight + 2 * kSortMargin;
+        top = kCardListSortHeight + 2 * kSortMargin;
     }
     auto table = std::make_shared<platform::UITableView>(
         platform::CGRect{0, top, bounds.size.width, bounds.size.height - top});
@@ -107,11 +107,11 @@ void PersonalCardListScreen::viewDidLayoutSubviews() {
     const auto size = root->bounds().size;
     CGFloat top = insets.top;
     if (auto* sort = sortBy.get()) {
-        sort->setFrame({size.width - 160 - 16, top + kSortMargin, 160, kSortHeight});
+        sort->setFrame({size.width - 160 - 16, top + kSortMargin, 160, kCardListSortHeight});
         if (auto* header = titleHeader.get()) {
-            header->setFrame({16, top + kSortMargin, size.width - 160 - 48, kSortHeight});
+            header->setFrame({16, top + kSortMargin, size.width - 160 - 48, kCardListSortHeight});
         }
-        top += kSortHeight + 2 * kSortMargin;
+        top += kCardListSortHeight + 2 * kSortMargin;
     }
     tableView->setFrame({0, top, size.width, std::max(CGFloat{0}, size.height - top - insets.bottom)});
     if (emptyDataSet->superview() != nullptr) {

@@ -7,7 +7,7 @@ namespace orvo {
 
 namespace {
 constexpr double kLabelHeight = 18;
-constexpr double kLabelInset = 4;
+constexpr double kGaleryLabelInset = 4;
 } // namespace
 
 GaleryCollectionViewCell::GaleryCollectionViewCell()
@@ -28,8 +28,8 @@ void GaleryCollectionViewCell::layoutSubviews() {
     platform::UICollectionViewCell::layoutSubviews();
     const auto size = bounds().size;
     galeryImageView->setFrame({0, 0, size.width, size.height});
-    durationVideoLabel->setFrame(
-        {kLabelInset, size.height - kLabelHeight - kLabelInset, size.width - 2 * kLabelInset, kLabelHeight});
+    durationVideoLabel->setFrame({kGaleryLabelInset, size.height - kLabelHeight - kGaleryLabelInset,
+                                  size.width - 2 * kGaleryLabelInset, kLabelHeight});
 }
 
 void GaleryCollectionViewCell::prepareForReuse() {

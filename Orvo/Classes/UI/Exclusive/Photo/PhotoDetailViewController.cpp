@@ -18,7 +18,7 @@ using platform::UIColor;
 
 namespace {
 
-constexpr const char* kBackgroundHex = "3B3B3B";
+constexpr const char* kPhotoCardBackgroundHex = "3B3B3B";
 
 } // namespace
 
@@ -140,7 +140,7 @@ PhotoDetailViewController::cellForRow(platform::UITableView& table, platform::In
         }
         card->setSearchPhoto(result);
     }
-    card->contentView()->setBackgroundColor(ColorController::hexStringToUIColor(kBackgroundHex));
+    card->contentView()->setBackgroundColor(ColorController::hexStringToUIColor(kPhotoCardBackgroundHex));
     if (auto* share = card->shareButton.get()) {
         share->setTag(indexPath.row());
         share->removeTarget(this);
@@ -175,7 +175,7 @@ void PhotoDetailViewController::willDisplayCell(platform::UITableView&, platform
 }
 
 EmptyDataSetContent PhotoDetailViewController::emptyDataSetContent() {
-    return notFoundContent(ColorController::hexStringToUIColor(kBackgroundHex));
+    return notFoundContent(ColorController::hexStringToUIColor(kPhotoCardBackgroundHex));
 }
 
 } // namespace orvo

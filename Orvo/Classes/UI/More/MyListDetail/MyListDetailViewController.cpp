@@ -13,7 +13,7 @@ namespace orvo {
 
 namespace {
 
-constexpr std::int64_t kPageLength = 10;
+constexpr std::int64_t kDetailPageLength = 10;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void MyListDetailViewController::viewDidLoad() {
     PersonalCardListScreen::viewDidLoad();
     presenter = std::make_unique<MyListDetailPresenter>(this);
     historyPresenter = std::make_unique<HistoryPresenter>(this);
-    presenter->getListBookmarkIdByPage(id.value_or(0), paging.currentPage, kPageLength);
+    presenter->getListBookmarkIdByPage(id.value_or(0), paging.currentPage, kDetailPageLength);
 }
 
 void MyListDetailViewController::viewWillAppear(bool animated) {
@@ -86,11 +86,11 @@ void MyListDetailViewController::loadMoreIfNeeded() {
     }
     const std::int64_t programme = id.value_or(0);
     if (isOrder == "ASC") {
-        presenter->getListBookmarkByOrder(programme, paging.currentPage, kPageLength, "ASC", "title");
+        presenter->getListBookmarkByOrder(programme, paging.currentPage, kDetailPageLength, "ASC", "title");
     } else if (isOrder == "date") {
-        presenter->getListBookmarkByLatest(programme, paging.currentPage, kPageLength, "date");
+        presenter->getListBookmarkByLatest(programme, paging.currentPage, kDetailPageLength, "date");
     } else if (totalPage >= paging.currentPage) {
-        presenter->getListBookmarkIdByPage(programme, paging.currentPage, kPageLength);
+        presenter->getListBookmarkIdByPage(programme, paging.currentPage, kDetailPageLength);
     }
 }
 
@@ -103,11 +103,11 @@ void MyListDetailViewController::sortChosen(const std::string& item) {
     const std::int64_t programme = id.value_or(0);
     if (item == "A-Z") {
         isOrder = "ASC";
-        presenter->getListBookmarkByOrder(programme, 1, kPageLength, "ASC", "title");
+        presenter->getListBookmarkByOrder(programme, 1, kDetailPageLength, "ASC", "title");
         AnalyticManager::shared().logAccountMylistFilterAscClicked();
     } else {
         isOrder = "date";
-        presenter->getListBookmarkByLatest(programme, 1, kPageLength, "date");
+        presenter->getListBookmarkByLatest(programme, 1, kDetailPageLength, "date");
         AnalyticManager::shared().logAccountMylistFilterLatestPostClicked();
     }
 }

@@ -51,7 +51,7 @@ constexpr double kMenuHeight = 45;
 // More related programmes than this show the "more" button.
 constexpr std::size_t kRelatedShownWithoutMore = 21;
 // The related row: its title bar over one row of poster cards.
-constexpr double kRelatedRowHeight = 200;
+constexpr double kPlayerRelatedRowHeight = 200;
 constexpr double kIconSize = 24;
 constexpr const char* kSignInMessage = "\nto access this feature.";
 
@@ -335,9 +335,9 @@ void PlayerDetailViewController::buildTabs(platform::UIStackView& page) {
 
 void PlayerDetailViewController::buildRelated(platform::UIStackView& page) {
     relatedProgramView = std::make_shared<SliderCollectionView>(
-        platform::CGRect{0, 0, view()->bounds().size.width, kRelatedRowHeight});
+        platform::CGRect{0, 0, view()->bounds().size.width, kPlayerRelatedRowHeight});
     relatedProgramView->setAccessibilityIdentifier("playerDetail.related");
-    relatedProgramViewHeight = relatedProgramView->heightAnchor().constraint(kRelatedRowHeight);
+    relatedProgramViewHeight = relatedProgramView->heightAnchor().constraint(kPlayerRelatedRowHeight);
     relatedProgramViewHeight->setActive(true);
     relatedProgramView->lblTitle->setText("Related Program");
     relatedProgramView->typeAnalytic = typeAnalytic.value_or(TypeAnalytic::other);

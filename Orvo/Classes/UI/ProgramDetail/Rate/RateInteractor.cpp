@@ -11,7 +11,7 @@ namespace orvo {
 
 namespace {
 
-using Output = RateInteractorOutputProtocol;
+using RateOutput = RateInteractorOutputProtocol;
 
 // A rating answer read the standard way: a client failure, a body that does not decode ("Internal
 // Error", the decoding error printed) or a status code other than 0 (its client message) fails.
@@ -23,9 +23,9 @@ ApiOutcome<RateModel> readRating(const kits::http::Result& result) {
     return outcome;
 }
 
-std::function<void(const kits::http::Result&)> answer(std::weak_ptr<Output> output,
-                                                      std::function<void(Output&, const RateModel&)> success,
-                                                      void (Output::*failed)(const ApiFailure&)) {
+std::function<void(const kits::http::Result&)>
+answer(std::weak_ptr<RateOutput> output, std::function<void(RateOutput&, const RateModel&)> success,
+       void (RateOutput::*failed)(const ApiFailure&)) {
     return
         [output = std::move(output), success = std::move(success), failed](const kits::http::Result& result) {
             const auto outcome = readRating(result);
@@ -47,16 +47,16 @@ void RateInteractor::rate(std::int64_t id, const std::string& type, const std::s
     // What was sent is what is reported: the answer's own data is not consulted.
     provider.request(RateApi::rate{id, type, status},
                      answer(
-                         output, [status](Output& out, const RateModel&) { out.rateStored(status); },
-                         &Output::rateFailed));
+                         output, [status](RateOutput& out, const RateModel&) { out.rateStored(status); },
+                         &RateOutput::rateFailed));
 }
 
 void RateInteractor::getRate(std::int64_t id, const std::string& type) {
     provider.request(RateApi::getRate{id, type},
                      answer(
                          output,
-                         [](Output& out, const RateModel& model) { out.rateRead(model.currentStatus()); },
-                         &Output::rateReadFailed));
+                         [](RateOutput& out, const RateModel& model) { out.rateRead(model.currentStatus()); },
+                         &RateOutput::rateReadFailed));
 }
 
 } // namespace orvo
