@@ -28,8 +28,20 @@ void EmptyLoadingView::connect() {
         indicator->setColor(UIColor::systemRed());
 }
 
+void EmptyLoadingView::showLoading(bool isLoading) {
+    setHidden(!isLoading);
+    if (isLoading)
+        setAlpha(1);
+    if (UIActivityIndicatorView* indicator = loadingIndicatorView.get())
+        isLoading ? indicator->startAnimating() : indicator->stopAnimating();
+    if (ErrorView* panel = errorView.get())
+        panel->setAlpha(0);
+}
+
 void EmptyLoadingView::showError(std::optional<std::string> title, std::optional<std::string> message,
                                  std::optional<std::string> buttonTitle) {
+    setHidden(false);
+    setAlpha(1);
     if (ErrorView* panel = errorView.get())
         panel->configure(std::move(title), std::move(message), std::move(buttonTitle),
                          UIImage::named("ic_sad_face"));

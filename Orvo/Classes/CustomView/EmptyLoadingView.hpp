@@ -14,8 +14,7 @@ public:
 };
 
 // What a screen shows in place of its content: hidden (alpha 0), loading (a spinning indicator)
-// or an error panel with a try-again button, whose tap reaches the delegate. The screen shows
-// the loading state itself: view at alpha 1, indicator started, error panel at alpha 0.
+// or an error panel with a try-again button, whose tap reaches the delegate.
 class EmptyLoadingView : public platform::UIView, public ErrorViewDelegate {
 public:
     EmptyLoadingView();
@@ -23,8 +22,12 @@ public:
 
     void awakeFromNib() override;
 
-    // The error state: opaque, indicator stopped, the panel with the texts and the sad face; the
-    // try-again button shows only with a button title.
+    // The loading state: shown, the view at alpha 1 with the indicator started and the error
+    // panel at alpha 0; ended, the view hidden and the indicator stopped.
+    void showLoading(bool isLoading);
+
+    // The error state: shown and opaque, indicator stopped, the panel with the texts and the sad
+    // face; the try-again button shows only with a button title.
     void showError(std::optional<std::string> title, std::optional<std::string> message,
                    std::optional<std::string> buttonTitle);
 

@@ -194,20 +194,11 @@ void TalentUserFollowViewController::show(std::vector<UserSearchTalentNewEntityM
 }
 
 void TalentUserFollowViewController::showEmptyState(const std::string& message) {
-    emptyLoadingView->setHidden(false);
-    emptyLoadingView->setAlpha(1);
     emptyLoadingView->showError(std::nullopt, message, std::string("Retry"));
 }
 
 void TalentUserFollowViewController::showFollowListLoading(bool isLoading) {
-    emptyLoadingView->setHidden(!isLoading);
-    emptyLoadingView->setAlpha(isLoading ? 1 : 0);
-    if (auto* indicator = emptyLoadingView->loadingIndicatorView.get()) {
-        isLoading ? indicator->startAnimating() : indicator->stopAnimating();
-    }
-    if (auto* error = emptyLoadingView->errorView.get()) {
-        error->setAlpha(0);
-    }
+    emptyLoadingView->showLoading(isLoading);
 }
 
 void TalentUserFollowViewController::showFollowersResult(const UserSearchTalentNewEntity& answer) {

@@ -367,20 +367,11 @@ void OtherUsersTalentViewController::endRefreshing() {
 }
 
 void OtherUsersTalentViewController::showProfileLoading(bool isLoading) {
-    emptyLoadingView->setHidden(!isLoading);
-    emptyLoadingView->setAlpha(1);
-    if (auto* indicator = emptyLoadingView->loadingIndicatorView.get()) {
-        isLoading ? indicator->startAnimating() : indicator->stopAnimating();
-    }
-    if (auto* error = emptyLoadingView->errorView.get()) {
-        error->setAlpha(0);
-    }
+    emptyLoadingView->showLoading(isLoading);
 }
 
 void OtherUsersTalentViewController::showProfileErrorView(const std::string& message) {
     errorMessage = message;
-    emptyLoadingView->setHidden(false);
-    emptyLoadingView->setAlpha(1);
     emptyLoadingView->showError(std::nullopt, message, std::string("Retry"));
 }
 

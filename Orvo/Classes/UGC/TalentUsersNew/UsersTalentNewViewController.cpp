@@ -311,14 +311,7 @@ void UsersTalentNewViewController::photoPicked(platform::UIImagePtr image) {
 }
 
 void UsersTalentNewViewController::showProfileLoading(bool isLoading) {
-    emptyLoadingView->setHidden(!isLoading);
-    emptyLoadingView->setAlpha(isLoading ? 1 : 0);
-    if (auto* indicator = emptyLoadingView->loadingIndicatorView.get()) {
-        isLoading ? indicator->startAnimating() : indicator->stopAnimating();
-    }
-    if (auto* error = emptyLoadingView->errorView.get()) {
-        error->setAlpha(0);
-    }
+    emptyLoadingView->showLoading(isLoading);
 }
 
 void UsersTalentNewViewController::showProfileError(const std::string& message) {
@@ -326,16 +319,12 @@ void UsersTalentNewViewController::showProfileError(const std::string& message) 
         return;
     }
     errorMessage = message;
-    emptyLoadingView->setHidden(false);
-    emptyLoadingView->setAlpha(1);
     emptyLoadingView->showError(std::nullopt, message, "Retry");
 }
 
 void UsersTalentNewViewController::displayMyProfile(const OtherUsersTalentProfileEntity& answer) {
     if (!answer.status || answer.status->code != 200) {
         errorMessage = answer.status ? answer.status->messageClient : std::string();
-        emptyLoadingView->setHidden(false);
-        emptyLoadingView->setAlpha(1);
         emptyLoadingView->showError(std::nullopt, *errorMessage, "Retry");
         collectionView->reloadData();
         return;

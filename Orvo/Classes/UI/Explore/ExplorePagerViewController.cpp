@@ -106,13 +106,7 @@ void ExplorePagerViewController::startLoading() {
     if (auto* pages = pagerArea.get()) {
         pages->setAlpha(0);
     }
-    emptyLoadingView->setAlpha(1);
-    if (auto* indicator = emptyLoadingView->loadingIndicatorView.get()) {
-        indicator->startAnimating();
-    }
-    if (auto* error = emptyLoadingView->errorView.get()) {
-        error->setAlpha(0);
-    }
+    emptyLoadingView->showLoading(true);
 }
 
 void ExplorePagerViewController::finishLoading() {
@@ -258,7 +252,6 @@ void ExplorePagerViewController::showFailure(const std::string& message) {
     if (auto* pages = pagerArea.get()) {
         pages->setAlpha(0);
     }
-    emptyLoadingView->setAlpha(1);
     emptyLoadingView->showError("Ups! We can’t find that.", message, "Try Again");
 }
 
