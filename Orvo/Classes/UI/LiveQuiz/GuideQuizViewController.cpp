@@ -100,11 +100,7 @@ void GuideQuizViewController::observeQuizStatus() {
 
 void GuideQuizViewController::handleStatus(const std::optional<platform::DocumentState>& snapshot,
                                            const std::optional<platform::FirestoreError>& error) {
-    if (error) {
-        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
-        return;
-    }
-    const boost::json::object* data = snapshot ? snapshot->data() : nullptr;
+    const boost::json::object* data = quizDocumentData(snapshot, error);
     if (data == nullptr) {
         return;
     }

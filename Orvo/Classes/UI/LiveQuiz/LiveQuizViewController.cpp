@@ -314,11 +314,7 @@ void LiveQuizViewController::stopFollowing() {
 
 void LiveQuizViewController::handleStatus(const std::optional<platform::DocumentState>& snapshot,
                                           const std::optional<platform::FirestoreError>& error) {
-    if (error) {
-        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
-        return;
-    }
-    const boost::json::object* data = snapshot ? snapshot->data() : nullptr;
+    const boost::json::object* data = quizDocumentData(snapshot, error);
     if (data == nullptr) {
         return;
     }
@@ -348,11 +344,7 @@ void LiveQuizViewController::handleStatus(const std::optional<platform::Document
 
 void LiveQuizViewController::handleQuestion(const std::optional<platform::DocumentState>& snapshot,
                                             const std::optional<platform::FirestoreError>& error) {
-    if (error) {
-        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
-        return;
-    }
-    const boost::json::object* data = snapshot ? snapshot->data() : nullptr;
+    const boost::json::object* data = quizDocumentData(snapshot, error);
     if (data == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,17 @@ listenToQuizDocument(const char* collection, std::int64_t liveQuizId, Screen* sc
                 (target->*handler)(snapshot, error);
             }
         });
+}
+
+// The fields of a snapshot such a listener delivered; none when it brought an error (printed) or
+// no document.
+inline const boost::json::object* quizDocumentData(const std::optional<platform::DocumentState>& snapshot,
+                                                   const std::optional<platform::FirestoreError>& error) {
+    if (error) {
+        std::printf("Error getting documents: %s\n", error->localizedDescription.c_str());
+        return nullptr;
+    }
+    return snapshot ? snapshot->data() : nullptr;
 }
 
 } // namespace orvo
