@@ -1,7 +1,6 @@
 #include "App/Helpers/WebPageHelpers.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
@@ -53,18 +52,6 @@ void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::funct
     item->setTintColor(platform::UIColor::black());
     item->setAction([close = std::move(close)](platform::UIBarButtonItem&) { close(); });
     screen.navigationItem().setRightBarButtonItem(item);
-}
-
-void pushRegistrationFromWebPage(platform::UIViewController& screen) {
-    auto* navigation = screen.navigationController();
-    if (!navigation) {
-        return;
-    }
-    screen.setHidesBottomBarWhenPushed(true);
-    auto registration = ModuleBuilder::createNewRegisterModule();
-    registration->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(registration, true);
-    screen.setHidesBottomBarWhenPushed(false);
 }
 
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString) {

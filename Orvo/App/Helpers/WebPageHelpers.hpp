@@ -22,10 +22,6 @@ void presentPlainSmartWebView(platform::UIViewController& screen, const std::str
 // runs `close`; with `hidden` the bar goes and its look comes back from the global appearance.
 void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::function<void()> close);
 
-// Pushes the registration screen over `screen`, both hiding the bottom bar while pushed (the
-// screen's own setting is back to false afterwards).
-void pushRegistrationFromWebPage(platform::UIViewController& screen);
-
 // Pushes the general web page titled "Scan QR Code" on a scanned address.
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString);
 

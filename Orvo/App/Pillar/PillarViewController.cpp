@@ -1,4 +1,5 @@
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarNib.hpp"
@@ -7,7 +8,6 @@
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
-#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Classes/UI/Radio/FennoWebViewController.hpp"
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
@@ -316,13 +316,7 @@ platform::CGSize PillarViewController::pillSize(ScreenWidthClass widthClass) {
 }
 
 void PillarViewController::doRegister() {
-    auto registration = ModuleBuilder::createNewRegisterModule();
-    setHidesBottomBarWhenPushed(true);
-    registration->setHidesBottomBarWhenPushed(true);
-    if (auto* navigation = navigationController()) {
-        navigation->pushViewController(registration, true);
-    }
-    setHidesBottomBarWhenPushed(false);
+    pushRegistration(*this);
 }
 
 void PillarViewController::doLoginWithFirstUrl(const std::string& url) {

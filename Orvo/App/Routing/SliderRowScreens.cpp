@@ -1,4 +1,5 @@
 #include "App/Routing/SliderRowScreens.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/WebPageHelpers.hpp"
@@ -74,7 +75,7 @@ void openSliderHomeItem(platform::UIViewController* screen, const HomePageEntity
 
 void SliderWebPageDelegate::doRegister() {
     if (auto* host = screen.get()) {
-        pushRegistrationFromWebPage(*host);
+        pushRegistration(*host);
     }
 }
 

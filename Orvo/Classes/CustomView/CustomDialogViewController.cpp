@@ -1,9 +1,9 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/OverlayChild.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
-#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
@@ -48,12 +48,7 @@ void CustomDialogViewController::doClickSignIn() {
 void CustomDialogViewController::doClickSignUp() {
     auto keep = shared_from_this();
     if (!isFromModal) {
-        auto registration = ModuleBuilder::createNewRegisterModule();
-        setHidesBottomBarWhenPushed(true);
-        registration->setHidesBottomBarWhenPushed(true);
-        if (UINavigationController* navigation = navigationController())
-            navigation->pushViewController(registration, true);
-        setHidesBottomBarWhenPushed(false);
+        pushRegistration(*this);
     } else if (CustomDialogViewControllerDelegate* d = delegate.get()) {
         d->didClickSignUp();
     }

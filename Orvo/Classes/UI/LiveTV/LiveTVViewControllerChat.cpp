@@ -1,5 +1,6 @@
 // The live-TV screen's chat panel: opening, the terms and sign-in overlays, the channel's lines from
 // the document store, the unread badge, the keyboard and sending.
+#include "App/Routing/PushRegistration.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
@@ -7,7 +8,6 @@
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
-#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+String.hpp"
 #include "platform/uikit/UIKeyboard.hpp"
@@ -102,15 +102,7 @@ void LiveTVViewController::signInButtonTapped() {
 }
 
 void LiveTVViewController::signUpButtonTapped() {
-    auto* navigation = navigationController();
-    if (!navigation) {
-        return;
-    }
-    setHidesBottomBarWhenPushed(true);
-    auto registration = ModuleBuilder::createNewRegisterModule();
-    registration->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(registration, true);
-    setHidesBottomBarWhenPushed(false);
+    pushRegistration(*this);
 }
 
 void LiveTVViewController::showChat() {

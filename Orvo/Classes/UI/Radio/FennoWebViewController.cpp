@@ -1,4 +1,5 @@
 #include "Classes/UI/Radio/FennoWebViewController.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/Base/PlainScreenNib.hpp"
@@ -306,7 +307,7 @@ void FennoWebViewController::radioPlayerDidFinish() {
 }
 
 void FennoWebViewController::doRegister() {
-    pushRegistrationFromWebPage(*this);
+    pushRegistration(*this);
 }
 
 void FennoWebViewController::doLoginWithFirstUrl(const std::string&) {

@@ -1,4 +1,5 @@
 #include "Classes/UI/Trending/NewsWebPage.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
@@ -513,7 +514,7 @@ void NewsWebPage::doLoginWithFirstUrl(const std::string&) {
 }
 
 void NewsWebPage::doRegister() {
-    pushRegistrationFromWebPage(*this);
+    pushRegistration(*this);
 }
 
 } // namespace orvo

@@ -1,4 +1,5 @@
 #include "Classes/UI/WebView/WebViewController.hpp"
+#include "App/Routing/PushRegistration.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/Helpers/LoadingHelpers.hpp"
@@ -274,7 +275,7 @@ void WebViewController::doLoginWithFirstUrl(const std::string&) {
 }
 
 void WebViewController::doRegister() {
-    pushRegistrationFromWebPage(*this);
+    pushRegistration(*this);
 }
 
 } // namespace orvo

@@ -1,12 +1,12 @@
 // The live-event screen's chat: whether the event has one, the panel with its sign-in prompt and
 // terms banner, the lines from the document store with the unread badge, and sending.
+#include "App/Routing/PushRegistration.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
-#include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+String.hpp"
@@ -51,17 +51,7 @@ void LiveEventNewViewController::setupLiveChat() {
         }
     });
     openChatView->loginView->registerButton()->addAction(
-        platform::touchUpInside, [this](platform::UIControl&) {
-            auto* navigation = navigationController();
-            if (!navigation) {
-                return;
-            }
-            setHidesBottomBarWhenPushed(true);
-            auto registration = ModuleBuilder::createNewRegisterModule();
-            registration->setHidesBottomBarWhenPushed(true);
-            navigation->pushViewController(registration, true);
-            setHidesBottomBarWhenPushed(false);
-        });
+        platform::touchUpInside, [this](platform::UIControl&) { pushRegistration(*this); });
     openChatView->tncView->loginButton()->addAction(platform::touchUpInside,
                                                     [this](platform::UIControl&) { agreeLiveChatTerms(); });
     openChatView->tncView->registerButton()->addAction(platform::touchUpInside,
