@@ -76,14 +76,7 @@ protected:
         demo().addRoute("GET", kExpired, Response::jsonText(shortVideoBody("competitions-expired.json")));
     }
 
-    void signIn() {
-        Defaults::set(DefaultsKeys::token, std::string("session-token"));
-        Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
-    }
+    void signIn() { testing::signInShortVideoUser(); }
 
     std::vector<RecordedRequest> requestsTo(const std::string& path) {
         std::vector<RecordedRequest> found;

@@ -87,12 +87,7 @@ protected:
         });
         demo().addRoute("GET", "/ugc-vote/api/v1/play", Response::jsonText("{}"));
         useLibrary();
-        Defaults::set(DefaultsKeys::token, std::string("session-token"));
-        Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
+        testing::signInShortVideoUser();
     }
     void TearDown() override {
         demo().clearRoutes(); // the handlers hold this fixture

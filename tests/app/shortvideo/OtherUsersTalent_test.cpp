@@ -138,10 +138,7 @@ protected:
 
     void signIn() {
         Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
+        testing::writeSignedInProfile();
     }
 
     std::shared_ptr<OtherUsersTalentViewController> open(std::int64_t userID = 500) {

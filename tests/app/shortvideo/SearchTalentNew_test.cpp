@@ -100,14 +100,7 @@ protected:
         registerDialogNibs();
     }
 
-    void signIn() {
-        Defaults::set(DefaultsKeys::token, std::string("session-token"));
-        Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
-    }
+    void signIn() { testing::signInShortVideoUser(); }
 
     std::vector<demo_service::RecordedRequest> searchRequests() {
         std::vector<demo_service::RecordedRequest> own;

@@ -49,12 +49,7 @@ protected:
         registerInterfaceKit(); // as the app's launch does
     }
 
-    void signIn() {
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
-    }
+    void signIn() { testing::writeSignedInProfile(); }
 
     // The tab bar in a visible window: it appears, so the badge start-up runs.
     void showTabs() {

@@ -1,5 +1,6 @@
 // The gallery picker and the upload preview: the two screens between an accepted join and the
 // upload, with a recording opener in place of the competition screens.
+#include "../shortvideo/ShortVideoFixtures.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Upload/PopupPreviewUpload.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
@@ -123,12 +124,7 @@ protected:
         return std::dynamic_pointer_cast<platform::UIAlertController>(screen.presentedViewController());
     }
 
-    void signIn() {
-        ProfileModel profile;
-        profile.data = DataProfileModel{};
-        profile.data->id = 77;
-        ProfileStore::write(profile);
-    }
+    void signIn() { testing::writeSignedInProfile(); }
 
     std::shared_ptr<RecordingOpener> opener;
     std::shared_ptr<platform::UIWindow> window;
