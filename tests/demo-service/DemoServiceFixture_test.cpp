@@ -1,11 +1,14 @@
 #include "CurlClient.hpp"
 #include "support/DemoServiceFixture.hpp"
 
+#include "kits/http/Provider.hpp"
 #include "platform/foundation/Sandbox.hpp"
 
 #include <gtest/gtest-spi.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,29 @@ TEST_F(DemoServiceFixtureTest, TheLoopRunsUntilTheServiceHasTheRequests) {
     EXPECT_TRUE(runUntilRequests(1));
     client.join();
     EXPECT_FALSE(runUntilRequests(2, 0.05));
+}
+
+// Settling waits for every answer, for the work its completion queues and for the request that
+// work sends in turn (a token, then the call it was fetched for).
+TEST_F(DemoServiceFixtureTest, SettlingWaitsForEveryAnswerAndTheRequestsItLeadsTo) {
+    demo().addRoute("GET", "/api/v1/token", Response::jsonText(R"({"token":"t"})"));
+    demo().addRoute("GET", "/api/v1/items", Response::jsonText("[]"));
+    const auto target = [](const std::string& path) {
+        return kits::http::Target{"https://api.dev.orvo.example/api/v1", path};
+    };
+    kits::http::Provider provider;
+    std::vector<std::string> landed;
+    provider.request(target("token"), [&](const kits::http::Result&) {
+        landed.push_back("token");
+        loop().async([&] {
+            provider.request(target("items"), [&](const kits::http::Result& result) {
+                landed.push_back(result.isSuccess() ? "items" : "items failed");
+            });
+        });
+    });
+    EXPECT_TRUE(settleAnswers());
+    EXPECT_EQ(landed, (std::vector<std::string>{"token", "items"}));
+    EXPECT_EQ(demo().requestCount(), 2u);
 }
 
 class StagingFlavourTest : public support::DemoServiceFixture {

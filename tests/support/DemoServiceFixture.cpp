@@ -3,6 +3,7 @@
 #include "support/SharedInstances.hpp"
 
 #include "kits/http/Provider.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -18,6 +19,8 @@ namespace {
 const std::filesystem::path appResources = std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources";
 // Shared by every test program of the build, so the certificate is made once.
 const std::filesystem::path demoStateDir = std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state";
+// Bounds settleAnswers() in real time: far beyond what any answer takes on a loaded machine.
+constexpr double settleTimeoutSeconds = 10;
 
 } // namespace
 
@@ -92,9 +95,20 @@ bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutS
     return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
 }
 
-bool DemoServiceFixture::settleAnswers(double seconds, double realTimeoutSeconds) {
-    loop().runUntil([] { return false; }, seconds);
-    return loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; }, realTimeoutSeconds);
+bool DemoServiceFixture::settleAnswers() {
+    const double deadline = platform::monotonicNow() + settleTimeoutSeconds;
+    auto answered = [] { return kits::http::Provider::requestsInFlight() == 0; };
+    for (;;) {
+        // Every queued block, and what those queue in turn, and the timers due now.
+        loop().advance(0);
+        if (answered()) {
+            return true;
+        }
+        const double left = deadline - platform::monotonicNow();
+        if (left <= 0 || !loop().runUntil(answered, left)) {
+            return false;
+        }
+    }
 }
 
 } // namespace support

@@ -43,10 +43,12 @@ protected:
     const TestSandbox& sandbox() const { return sandbox_; }
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
     bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
-    // Runs the main loop for `seconds` of real time, then on until no request of the process
-    // waits for its completion (at most `realTimeoutSeconds` more), so that answers a loaded
-    // machine delivers late have landed before the test looks; false if some are still out.
-    bool settleAnswers(double seconds, double realTimeoutSeconds = 10);
+    // Runs the main loop until every request of the process has had its completion run and the
+    // work that queued has run too (bounded in real time): answers a loaded machine delivers late
+    // have landed before the test looks, and a request an answer leads to (a token, then the call
+    // it was fetched for) is waited for as well. Long polls (a document listener) are not waited
+    // for. False if some answers are still out.
+    bool settleAnswers();
 
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.

@@ -59,6 +59,7 @@ void Call::reportProgress(std::int64_t sent, std::int64_t total) {
 void Call::cancel() {
     if (settled_)
         return;
+    cancelled_ = true;
     if (auto transfer = transfer_.lock())
         CurlEngine::shared().remove(transfer);
     settle(Error::make(ErrorKind::cancelled));
@@ -71,7 +72,7 @@ void RequestHandle::cancel() {
 
 bool RequestHandle::isPending() const {
     auto call = call_.lock();
-    return call && !call->isSettled();
+    return call && !call->isDone();
 }
 
 } // namespace kits::http

@@ -21,6 +21,8 @@ public:
 
     const Target& target() const { return target_; }
     bool isSettled() const { return settled_; }
+    // Its completion has run, or its sender cancelled it.
+    bool isDone() const { return completed_ || cancelled_; }
     const Provider::Plugins& plugins() const { return plugins_; }
     bool wantsProgress() const { return static_cast<bool>(progress_); }
 
@@ -37,6 +39,7 @@ private:
     std::weak_ptr<CurlTransfer> transfer_;
     bool settled_ = false;
     bool completed_ = false;
+    bool cancelled_ = false;
 };
 
 } // namespace kits::http

@@ -47,8 +47,7 @@ protected:
         picker = ModuleBuilder::createCountryCodeModule(opener.get());
         showPushed(picker);
         ASSERT_TRUE(runUntilRequests(1));
-        // A failed list reports nothing to wait for: give the answer a moment either way.
-        loop().runUntil([&] { return picker->countryCodeModel.has_value(); }, 1);
+        ASSERT_TRUE(settleAnswers());
         settle();
     }
 

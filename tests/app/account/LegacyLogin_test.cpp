@@ -87,7 +87,7 @@ protected:
         auto screen = LoginRouter::createModule(delegate);
         showPushed(screen);
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
         return screen;
     }
 
@@ -204,12 +204,12 @@ TEST_F(LegacyLoginTest, SignInChecksAndRewritesBeforeSending) {
             EXPECT_EQ(screen->lblErrorUsername->text(), LoginViewController::kUsernameError);
         }
         if (!c.sentName) {
-            EXPECT_TRUE(settleAnswers(0));
+            EXPECT_TRUE(settleAnswers());
             EXPECT_TRUE(demo().requests().empty());
             continue;
         }
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
         const auto body = boost::json::parse(demo().requests().front().body).as_object();
         EXPECT_EQ(body.at("username").as_string(), *c.sentName);
         if (auto* modal = shownModal()) {
@@ -277,7 +277,7 @@ TEST_F(LegacyLoginTest, AFinishedSignInStoresTheSessionTellsTheDelegateAndReturn
         type(*screen, "08123456", "password-1");
         screen->doClickLogin();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(settleAnswers(0));
+        ASSERT_TRUE(settleAnswers());
         settle(1);
         EXPECT_EQ(delegate.calls, withDelegate ? 1 : 0);
         EXPECT_EQ(navigation->viewControllers().size(), 1u) << "back at the root";

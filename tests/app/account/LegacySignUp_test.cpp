@@ -108,12 +108,12 @@ TEST_F(LegacySignUpTest, NextChecksTheEntryBeforeAskingWhetherItIsFree) {
             EXPECT_EQ(!screen->lblErrorEmail->isHidden(), c.entryBorderError);
         }
         if (!c.checked) {
-            EXPECT_TRUE(settleAnswers(0));
+            EXPECT_TRUE(settleAnswers());
             EXPECT_TRUE(demo().requests().empty());
             continue;
         }
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
         const auto request = demo().requests().front();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.queryItems.find("emailphone")->second, *c.checked);
@@ -203,7 +203,7 @@ TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhen
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
         EXPECT_EQ(demo().requests().front().queryItems.find("phonenumber")->second, c.sent);
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
     }
     auto code = front<OtpViewController>();
     EXPECT_EQ(code->otpNumberLbl->text(), "Verification code was sent via SMS to your phone number +6281234");
@@ -221,6 +221,7 @@ TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhen
     EXPECT_EQ(demo().requests().size(), 1u) << "nothing asked while counting";
     code->startResendOtp();
     ASSERT_TRUE(runUntilRequests(2));
+    ASSERT_TRUE(settleAnswers());
     EXPECT_TRUE(code->isTimerEnabled());
 }
 
@@ -247,7 +248,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
                                           {"Comedy", "Sports"});
     showPushed(code);
     ASSERT_TRUE(runUntilRequests(1));
-    EXPECT_TRUE(settleAnswers(0));
+    EXPECT_TRUE(settleAnswers());
     EXPECT_FALSE(code->registerBtn->isEnabled());
     typeCode(*code->otpView.get(), "123");
     EXPECT_FALSE(code->registerBtn->isEnabled());
@@ -255,7 +256,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
     EXPECT_TRUE(code->registerBtn->isEnabled());
     code->doClickVerify();
     ASSERT_TRUE(runUntilRequests(4));
-    ASSERT_TRUE(settleAnswers(0));
+    ASSERT_TRUE(settleAnswers());
     const auto registration = requestsTo("/api/v1/register");
     ASSERT_EQ(registration.size(), 1u);
     const auto body = boost::json::parse(registration[0].body).as_object();
@@ -287,7 +288,7 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
         demo().clearRequests();
         showPushed(screen);
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
         const auto bottom = [&] {
             return screen->view()->frame().origin.y + screen->view()->frame().size.height;
         };
@@ -317,7 +318,7 @@ TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
         demo().clearRequests();
         showPushed(std::move(screen));
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers(0));
+        EXPECT_TRUE(settleAnswers());
         settle(2);
         navigation->popViewController(false);
         settle(1);

@@ -54,7 +54,7 @@ protected:
         const int before = posts;
         BookmarkManager::shared().requestAllBookmark();
         EXPECT_TRUE(runUntilRequests(1));
-        loop().runUntil([&] { return posts > before; }, 0.5);
+        EXPECT_TRUE(settleAnswers());
         return posts > before;
     }
 

@@ -29,7 +29,7 @@ protected:
             settle(2, [&] { return !owner.loaded.empty(); });
         } else {
             ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
-            settleAnswers(0.2);
+            settleAnswers();
             list->showSearchEpisode(kits::json::decode<EpisodeModel>(itemsBody(1, 2)).value(), 1);
             list->showSearchExtras(kits::json::decode<ExtrasModel>(itemsBody(1, 2)).value(), 1);
             list->showSearchClip(kits::json::decode<ClipModel>(itemsBody(1, 2)).value(), 1);

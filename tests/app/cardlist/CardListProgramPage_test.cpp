@@ -133,7 +133,7 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
 
 TEST_F(CardListProgramPageTest, APhotoListShowsNothingAndAsksForNothing) {
     open(TypeCell::foto);
-    settleAnswers(0.3);
+    settleAnswers();
     loop().advance(1);
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(requests().empty());
@@ -202,7 +202,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     list->didSelectCalendarItem();
     EXPECT_TRUE(list->episodeData.empty());
     settle(2, [&] { return !list->episodeData.empty(); });
-    settleAnswers(0.3);
+    settleAnswers();
 
     EXPECT_EQ(list->episodeData.size(), 2u);
     EXPECT_EQ(list->episodeData.at(0).id, 30);
@@ -243,7 +243,7 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedSeason), std::optional<std::string>("2"));
     EXPECT_EQ(list->selectedSeason, 2);
     settle(2, [&] { return owner.seasons == std::vector<std::int64_t>{2}; });
-    settleAnswers(0.3);
+    settleAnswers();
     const auto sent = requests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "GET /api/v1/program/7/episode?season=2&page=1&length=5"),
               sent.end());

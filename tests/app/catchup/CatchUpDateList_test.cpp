@@ -105,7 +105,7 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
 
     auto failed = open("", 78);
     ASSERT_TRUE(runUntilRequests(2));
-    settleAnswers(0.1);
+    settleAnswers();
     EXPECT_TRUE(rows(*failed).empty());
 }
 

@@ -104,9 +104,9 @@ protected:
     void settle(std::size_t count) {
         ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() >= count; }, 10))
             << pageRequests().size();
-        settleAnswers(0.2);
+        settleAnswers();
         loop().advance(0.6);
-        settleAnswers(0.1);
+        settleAnswers();
     }
 
     std::shared_ptr<TalentComDetailViewController> page;
@@ -281,7 +281,7 @@ TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePro
     show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
     settle(4);
     page->joinTapped();
-    settleAnswers(0.1);
+    settleAnswers();
     EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
     bool prompt = false;
     for (const auto& child : page->children())

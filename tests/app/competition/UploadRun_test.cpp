@@ -120,9 +120,9 @@ protected:
         return found;
     }
     void settle() {
-        settleAnswers(0.2);
+        settleAnswers();
         loop().advance(0.6);
-        settleAnswers(0.1);
+        settleAnswers();
     }
     // One poll tick: a second passes and, when the tick asks for the status, its answer lands.
     void tick() {
@@ -197,7 +197,7 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     const auto processing = std::string("Please wait your video will appear soon...");
     ASSERT_TRUE(loop().runUntil(
         [&] { return first->last.shownText() == processing && UploadService::shared().isPolling(); }, 30));
-    settleAnswers(0.1);
+    settleAnswers();
 
     const auto creations = requestsTo("POST", "/files/");
     ASSERT_EQ(creations.size(), 1u);

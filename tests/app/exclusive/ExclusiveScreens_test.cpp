@@ -88,7 +88,7 @@ protected:
     // Waits until no page request is in flight and its rows (if any) are in.
     void settle() {
         EXPECT_TRUE(loop().runUntil([&] { return !page->isRequesting; }, 20));
-        EXPECT_TRUE(settleAnswers(0.05));
+        EXPECT_TRUE(settleAnswers());
         page->view()->layoutIfNeeded();
     }
     void scrollToEnd() {
@@ -243,7 +243,7 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     EXPECT_EQ(player->typeAnalytic, TypeAnalytic::exclusive);
     EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
     navigation->popViewController(false);
-    settleAnswers(0.2);
+    settleAnswers();
 
     // The programme icon opens the programme page; its event names the programme.
     platform::AnalyticsService::shared().clearCalls();
@@ -254,7 +254,7 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     EXPECT_EQ(programme->typeAnalytic, TypeAnalytic::exclusive);
     EXPECT_EQ(parameter("exclusive_profile_program_clicked", "program_id"), "70");
     navigation->popViewController(false);
-    settleAnswers(0.2);
+    settleAnswers();
 
     // Sharing: a row with a link opens the sheet; one without opens nothing; both are logged.
     platform::AnalyticsService::shared().clearCalls();
@@ -280,7 +280,7 @@ protected:
         show(screen);
         EXPECT_TRUE(loop().runUntil(
             [&] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); }, 10));
-        EXPECT_TRUE(settleAnswers(0.2));
+        EXPECT_TRUE(settleAnswers());
     }
     std::vector<std::string> tabTitles() {
         std::vector<std::string> titles;
@@ -307,7 +307,7 @@ TEST_F(ExclusiveScreenTest, CategoriesBecomeTabsWhosePagesAskForTheirType) {
     screen->viewPageController->tabs()[1]->sendActions(platform::touchUpInside);
     EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_tab_clicked", "exclusive_scroll_vertical",
                                                   "screen exclusive/news & music"}));
-    EXPECT_TRUE(settleAnswers(0.5));
+    EXPECT_TRUE(settleAnswers());
     EXPECT_EQ(lastQueryTo("/api/v1/exclusive"), "type=News%20%26%20Music&page=1&length=10");
 }
 
@@ -339,7 +339,7 @@ TEST_F(ExclusiveScreenTest, OfflineTheScreenOffersAPullToRefresh) {
     screen->pullDownRefresh->simulatePull();
     EXPECT_TRUE(loop().runUntil([&] { return !tabTitles().empty(); }, 10));
     EXPECT_TRUE(screen->tableView.get()->isHidden());
-    EXPECT_TRUE(settleAnswers(0.5));
+    EXPECT_TRUE(settleAnswers());
 }
 
 // The home page as its header cell reaches it.

@@ -209,7 +209,7 @@ TEST_F(SliderCollectionViewTest, ARelatedCardOpensTheProgrammePage) {
     const std::vector<std::string> related{"mylist_related_clicked",
                                            "account_mylist_related_program_clicked"};
     EXPECT_NE(std::search(names.begin(), names.end(), related.begin(), related.end()), names.end());
-    settleAnswers(1);
+    settleAnswers();
 }
 
 TEST_F(SliderCollectionViewTest, AScrollEndLogsTheEventOfTheContext) {
@@ -246,7 +246,7 @@ TEST_F(SliderCollectionViewTest, ShowMoreOpensTheLineupGrid) {
     EXPECT_DOUBLE_EQ(grid->itemSize.width, side);
     EXPECT_DOUBLE_EQ(grid->itemSize.height, side * 1.5);
     EXPECT_EQ(events(), (std::vector<std::string>{"account_mylist_related_showmore_clicked"}));
-    settleAnswers(1);
+    settleAnswers();
 }
 
 // Each card fades in once (back to full opacity); a hidden header moves the row up by its height.

@@ -42,13 +42,7 @@ void LaunchFixture::answerRequestFor(const std::string& path) {
 }
 
 void LaunchFixture::settle() {
-    for (int pass = 0; pass < 10; ++pass) {
-        ASSERT_TRUE(loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; }, 10));
-        loop().runOnce(0);
-        if (kits::http::Provider::requestsInFlight() == 0) {
-            return;
-        }
-    }
+    ASSERT_TRUE(settleAnswers());
 }
 
 platform::UIViewController* LaunchFixture::root() const {

@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override {
         // Downloads the screens started (pictures, streams) land before the next test's log.
-        EXPECT_TRUE(settleAnswers(0.05));
+        EXPECT_TRUE(settleAnswers());
         if (window) {
             window->setRootViewController(nullptr);
         }

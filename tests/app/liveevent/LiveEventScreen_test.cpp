@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override {
         // Downloads the screens started (pictures, streams) land before the next test's log.
-        EXPECT_TRUE(settleAnswers(0.05));
+        EXPECT_TRUE(settleAnswers());
         if (window) {
             window->setRootViewController(nullptr);
         }
@@ -67,9 +67,9 @@ protected:
 
     // Waits for the screen's requests to land (the link, the tab lists, the stream check).
     void settle() {
-        ASSERT_TRUE(settleAnswers(0.1));
+        ASSERT_TRUE(settleAnswers());
         loop().advance(0);
-        ASSERT_TRUE(settleAnswers(0.1));
+        ASSERT_TRUE(settleAnswers());
         loop().advance(0);
         platform::CATransaction::flush();
     }

@@ -50,7 +50,7 @@ struct AnswerCase {
 class LiveTVPresenterTest : public support::AppServiceFixture {
 protected:
     // Sends one request per case against `path` answered by the case, and compares the calls once
-    // `expected` calls arrived (then waits a little longer, to see that no more come).
+    // the answer and everything it led to have landed.
     void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
                   const std::function<void(LiveTVPresenter&)>& send) {
         for (const auto& c : cases) {
@@ -62,12 +62,7 @@ protected:
             LiveTVPresenter presenter(&view);
             send(presenter);
             ASSERT_TRUE(runUntilRequests(1));
-            if (c.calls.empty()) {
-                loop().runUntil([] { return false; }, 0.5);
-            } else {
-                loop().runUntil([&] { return view.calls.size() >= c.calls.size(); }, 10);
-                loop().runUntil([] { return false; }, 0.05);
-            }
+            ASSERT_TRUE(settleAnswers());
             EXPECT_EQ(view.calls, c.calls);
         }
     }
@@ -164,9 +159,8 @@ TEST_F(LiveTVPresenterTest, ARefusalWithCode13EndsTheSession) {
     RecordingLiveTVView view;
     LiveTVPresenter presenter(&view);
     presenter.sendChat(1, "Halo", "", "rina");
-    ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, 10));
-    loop().runUntil([&] { return demo().requestCount() >= 2; }, 10); // the visitor token that follows
-    loop().runUntil([] { return false; }, 0.05);
+    ASSERT_TRUE(runUntilRequests(2)); // the chat, then the visitor token that follows
+    ASSERT_TRUE(settleAnswers());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"requireLogin"}));
     EXPECT_FALSE(ProfileStore::read());
     EXPECT_FALSE(Defaults::get(DefaultsKeys::loginNew));
@@ -181,7 +175,7 @@ TEST_F(LiveTVPresenterTest, AnswersAfterTheViewHasGoneAreDropped) {
     presenter.getTvLink(1);
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    loop().runUntil([] { return false; }, 0.1);
+    ASSERT_TRUE(settleAnswers());
     EXPECT_EQ(presenter.view(), nullptr);
 }
 

@@ -76,9 +76,7 @@ protected:
         settle();
     }
 
-    void settle() {
-        loop().runUntil([] { return false; }, 0.3);
-    }
+    void settle() { ASSERT_TRUE(settleAnswers()); }
 
     std::size_t linkRequests() {
         std::size_t count = 0;

@@ -56,7 +56,7 @@ protected:
         showPushed(menu);
         if (signedIn) {
             EXPECT_TRUE(runUntilRequests(1));
-            settleAnswers(0.2);
+            settleAnswers();
         }
         settle();
     }

@@ -97,7 +97,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
         ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
-        ASSERT_TRUE(settleAnswers(0.5));
+        ASSERT_TRUE(settleAnswers());
         auto& row = *screen->relatedView;
         EXPECT_EQ(row.lblTitle->text(), "Related");
         EXPECT_EQ(row.typeAnalytic, TypeAnalytic::account);
@@ -115,7 +115,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         EXPECT_EQ(grid->typeAnalytic, TypeAnalytic::account);
         EXPECT_EQ(grid->titleString, "Related");
         EXPECT_EQ(grid->delegate.get(), screen.get());
-        ASSERT_TRUE(settleAnswers(0.5));
+        ASSERT_TRUE(settleAnswers());
         navigation->popViewController(false);
         settle();
 
@@ -124,7 +124,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->programId, 41);
         EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
-        ASSERT_TRUE(settleAnswers(0.5));
+        ASSERT_TRUE(settleAnswers());
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
 TEST_F(PersonalListScreensTest, DownloadsShowTwentySampleRowsAndSendNothing) {
     auto screen = std::make_shared<DownloadViewController>();
     showPushed(screen);
-    settleAnswers(0.2);
+    settleAnswers();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
     ASSERT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get()));
     screen->dropDown.select(1);

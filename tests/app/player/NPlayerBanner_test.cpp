@@ -45,7 +45,8 @@ protected:
         return count;
     }
 
-    // Starts the live link and waits until both banner sizes have answered.
+    // Starts the live link and waits until both banner sizes have answered: a banner stops loading
+    // once its delegate has been told.
     void startLive(GetLinkModel link) {
         player->playLink(std::move(link), NPlayerType::liveTv, std::string());
         ASSERT_TRUE(loop().runUntil(
@@ -115,7 +116,7 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
     EXPECT_TRUE(loop().runUntil([] { return !PlayerHelper::shared().isAdsBannerLoaded; }, 10));
 
     loop().advance(60);
-    settleAnswers(0.2);
+    settleAnswers();
     EXPECT_TRUE(player->adsBannerView->isHidden());
     EXPECT_EQ(bannerRequests(), 2u);
 }
@@ -128,7 +129,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(onDemand, NPlayerType::vod, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    settleAnswers(0.2);
+    settleAnswers();
     EXPECT_EQ(bannerRequests(), 0u);
 
     // Live without banner settings: no request and no timer.
@@ -138,7 +139,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(noSettings, NPlayerType::liveTv, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    settleAnswers(0.2);
+    settleAnswers();
     EXPECT_EQ(bannerRequests(), 0u);
 }
 

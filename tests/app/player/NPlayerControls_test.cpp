@@ -205,7 +205,7 @@ TEST_F(NPlayerControlsTest, AdDurationAnswersSetTheBannerDelay) {
         demo().addRoute("GET", "/api/v1/get-ads-duration", c.answer);
         player->presenter->fetchAdsDuration();
         ASSERT_TRUE(runUntilRequests(1));
-        settleAnswers(0.3);
+        settleAnswers();
         EXPECT_DOUBLE_EQ(PlayerHelper::shared().adsBannerReloadInterval, c.delay);
     }
     PlayerHelper::shared().adsBannerReloadInterval = 600;
@@ -225,7 +225,7 @@ TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
         interactor->fetchAdsDuration();
     }
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers(0.3);
+    settleAnswers();
     EXPECT_EQ(PlayerHelper::shared().adsBannerReloadInterval, 600);
 }
 
@@ -247,7 +247,7 @@ TEST_F(NPlayerControlsTest, APresentedPlayerWithoutHostClosesOnBack) {
     ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
 
     player->backPlayerAction();
-    loop().runUntil([&] { return !root->presentedViewController(); }, 2);
+    loop().runUntil([&] { return !root->presentedViewController(); }, 10);
 
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(player->player->currentItem(), nullptr);

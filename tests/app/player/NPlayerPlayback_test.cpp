@@ -63,7 +63,7 @@ TEST_F(NPlayerPlaybackTest, ResumingTheSameItemDoesNotSeekAgain) {
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, 10));
 
     player->startPlayback();
-    settleAnswers(0.2);
+    settleAnswers();
 
     EXPECT_EQ(seconds(), 30);
     EXPECT_EQ(player->player->rate(), 1);
@@ -130,7 +130,7 @@ TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndTy
         ASSERT_TRUE(start(link));
         player->endPlaybackSession();
     }
-    settleAnswers(0.2);
+    settleAnswers();
     EXPECT_EQ(historyPosts().size(), 1u);
 }
 

@@ -341,7 +341,7 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     constexpr double kTabRow = 45;
     // The lists' own measurements settle first; then each test value stands.
     const auto report = [&](double height) {
-        settleAnswers(1);
+        settleAnswers();
         loop().advance(1);
         episodes->episodeContentHeight = 700;
         extras->extrasContentHeight = 200;

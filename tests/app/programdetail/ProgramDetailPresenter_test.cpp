@@ -45,7 +45,7 @@ protected:
         demo().clearRequests();
         send();
         ASSERT_TRUE(runUntilRequests(1));
-        settleAnswers(0.3);
+        settleAnswers();
         EXPECT_TRUE(page->calls.empty());
     }
 
@@ -165,7 +165,7 @@ TEST_F(ProgramDetailPresenterTest, AnswersAfterThePageHasGoneAreDropped) {
     presenter->getProgramDetail(3);
     page.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers(0.3);
+    settleAnswers();
     SUCCEED();
 }
 

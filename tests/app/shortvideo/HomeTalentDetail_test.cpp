@@ -51,7 +51,7 @@ protected:
 
     bool settle(std::size_t requests) {
         const bool logged = runUntilRequests(requests, 5);
-        settleAnswers(0.3);
+        settleAnswers();
         return logged;
     }
 
@@ -135,7 +135,7 @@ TEST_F(HomeTalentDetailTest, PagingAsksOnePageAtATimeUntilTheLast) {
     page->didPullPastEnd(40); // one request in flight at a time
     ASSERT_TRUE(settle(2));
     page->didPullPastEnd(40); // page 2 of 2 has come: nothing more to ask
-    settleAnswers(0.3);
+    settleAnswers();
 
     const auto requests = demo().requests();
     ASSERT_EQ(requests.size(), 2u);

@@ -67,9 +67,9 @@ protected:
 
     // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
     void settle() {
-        settleAnswers(0.3);
+        settleAnswers();
         loop().advance(0.5);
-        settleAnswers(0.3);
+        settleAnswers();
     }
 
     std::shared_ptr<HomeTalentViewController> openHome() {

@@ -48,7 +48,7 @@ protected:
         settle();
         return screen;
     }
-    void settle() { settleAnswers(0.3); }
+    void settle() { settleAnswers(); }
 };
 
 TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {

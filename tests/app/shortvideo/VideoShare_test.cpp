@@ -72,7 +72,8 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
     show(feed);
     platform::RunLoop::main().advance(0.1);
     ASSERT_EQ(feed->currentRow, 1);
-    runUntilRequests(1, 5);
+    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_TRUE(settleAnswers());
 
     auto* cell = feed->visibleCell();
     ASSERT_NE(cell, nullptr);

@@ -97,7 +97,7 @@ protected:
         auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
         feed->loadViewIfNeeded();
         runUntilApiRequests(requests, 5);
-        settleAnswers(0.3);
+        settleAnswers();
         return feed;
     }
 
@@ -327,7 +327,7 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         EXPECT_EQ(cell.videoFollowButton->isHidden(), c.follow);
         EXPECT_EQ(labelText(*feed, "feed.likes"), c.follow ? "11" : "12");
         ASSERT_TRUE(runUntilApiRequests(1, 5));
-        settleAnswers(0.3);
+        settleAnswers();
 
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
         if (c.follow) {
@@ -352,7 +352,7 @@ TEST_F(VideoTalentFeedTest, ActionsNeedASignedInUser) {
     ASSERT_EQ(feed->children().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(feed->children()[0]));
     EXPECT_EQ(labelText(*feed, "feed.likes"), "10");
-    settleAnswers(0.3);
+    settleAnswers();
     EXPECT_EQ(apiRequests().size(), 0u);
 }
 
@@ -387,7 +387,7 @@ TEST_F(VideoTalentFeedTest, ACommentTotalUpdatesOnlyItsVideo) {
     platform::UserInfo withoutVideo;
     withoutVideo.set("totalComment", std::int64_t{99});
     platform::NotificationCenter::defaultCenter().post(kTotalCommentLoad, withoutVideo);
-    settleAnswers(0.2);
+    settleAnswers();
 
     EXPECT_EQ(labelText(*feed, "feed.comments"), "7");
     EXPECT_EQ(feed->video(0)->comments, "0");

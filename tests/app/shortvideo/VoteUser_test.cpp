@@ -47,7 +47,7 @@ protected:
         popUp->delegate = &feed;
         std::shared_ptr<VoteUser> view = popUp->contentView;
         popUp->show(address);
-        loop().runUntil([&] { return view->superview() != nullptr; }, 2);
+        loop().runUntil([&] { return view->superview() != nullptr; }, 10);
         if (view->webView && view->webView->superview()) {
             loop().runUntil([&] { return !view->webView->isLoading() && !view->webView->html().empty(); }, 5);
         }
@@ -55,7 +55,7 @@ protected:
     }
 
     bool isShown(const std::shared_ptr<VoteUser>& view) {
-        settleAnswers(0.05);
+        settleAnswers();
         return view->superview() != nullptr;
     }
 
@@ -150,7 +150,7 @@ TEST_F(VoteUserTest, NothingOffTheShortVideoSiteLoads) {
     auto view = show(VoteAddress::make(1, 2, 3, 4, "t").address);
     demo().clearRequests();
     view->webView->followLink("https://www.orvo.example/elsewhere");
-    settleAnswers(0.3);
+    settleAnswers();
     EXPECT_EQ(demo().requestCount(), 0u);
     view->dismissPopUp();
     EXPECT_FALSE(isShown(view));

@@ -105,7 +105,7 @@ TEST_F(IGImageLoaderTest, CacheHitCompletesAtOnceWithoutARequestAndShowsOnTheNex
     EXPECT_TRUE(completed) << "a cache hit completes at once";
     EXPECT_EQ(second.image(), nullptr) << "the picture is set on the next main-queue turn";
     EXPECT_DOUBLE_EQ(second.layer()->cornerRadius(), 20);
-    loop().runUntil([&] { return second.image() != nullptr; }, 1);
+    loop().runUntil([&] { return second.image() != nullptr; }, 10);
     EXPECT_NE(second.image(), nullptr);
     EXPECT_EQ(demo().requestCount(), 0u);
 }
@@ -123,7 +123,7 @@ TEST_F(IGImageLoaderTest, AReusedViewEndsWithItsNewerPicture) {
     setRemoteImage(view, kStoryHost + "/images/story/new.png", nullptr, [&](const auto&) { newer = true; });
     ASSERT_TRUE(runUntilRequests(2));
     ASSERT_TRUE(loop().runUntil([&] { return IGURLSession::instance().dataTasks() == 0; }, 10));
-    settleAnswers(0.05);
+    settleAnswers();
     EXPECT_TRUE(newer);
     EXPECT_EQ(oldCompletions, 0) << "the older answer is dropped";
     ASSERT_NE(view.image(), nullptr);

@@ -245,7 +245,7 @@ TEST_F(UploadServiceTest, IgnoresIncompleteAnnouncementsAndPollsWithZeroForAText
     for (const auto& c : cases) {
         platform::NotificationCenter::defaultCenter().post(
             platform::Notification{UploadService::kUploadServer, c.info});
-        settleAnswers(0.1);
+        settleAnswers();
         EXPECT_TRUE(demo().requests().empty()) << c.name;
     }
 
@@ -294,7 +294,7 @@ TEST_F(UploadServiceTest, AFileThatCannotBeSentFailsTheBarAtOnce) {
     announce();
     ASSERT_TRUE(runUntilText("Something wrong, please try again later"));
     EXPECT_EQ(host_->last().state, UploadBarState::failed);
-    settleAnswers(0.1);
+    settleAnswers();
     EXPECT_TRUE(requestsTo("POST", "/files/").empty());
     loop().advance(5.0);
     EXPECT_FALSE(service().isPolling());

@@ -287,7 +287,7 @@ TEST_F(SmartWKWebViewControllerTest, TheBackCommandClosesTheBrowserAndTellsTheOp
     EXPECT_EQ(decide(*browser, *browser->webView, SmartWKWebViewController::kBackCommand),
               WKNavigationActionPolicy::cancel);
     EXPECT_EQ(opener.dismissals, 0) << "the closing waits for the decision";
-    loop().runUntil([&] { return opener.dismissals > 0; }, 2);
+    loop().runUntil([&] { return opener.dismissals > 0; }, 10);
     EXPECT_EQ(opener.dismissals, 1);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(browser->webView->evaluatedScripts().empty()) << "simpleCallback is not called";
@@ -310,7 +310,7 @@ TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePic
     EXPECT_FALSE(controller.postMessage("openGallery", "\"\"", "https://altura-web.orvo.example"));
     ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
     ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !browser->webView->evaluatedScripts().empty(); }, 2);
+    loop().runUntil([&] { return !browser->webView->evaluatedScripts().empty(); }, 10);
     ASSERT_EQ(browser->webView->evaluatedScripts().size(), 1u);
     const std::string& script = browser->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
@@ -347,7 +347,7 @@ TEST_F(SmartWKWebViewControllerTest, TheSignInPromptHandsTheChoiceToTheOpener) {
     EXPECT_FALSE(controller.postMessage("doLogin", "\"\"", "https://altura-web.orvo.example"));
     ASSERT_FALSE(browser->children().empty());
     browser->didClickSignIn();
-    loop().runUntil([&] { return !opener.logins.empty(); }, 2);
+    loop().runUntil([&] { return !opener.logins.empty(); }, 10);
     EXPECT_EQ(opener.logins, std::vector<std::string>{kGames});
     EXPECT_EQ(opener.dismissals, 0);
 }

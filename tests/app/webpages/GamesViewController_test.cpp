@@ -111,23 +111,23 @@ TEST_F(GamesPageTest, TheTokenGoesOnlyToTheGamesSitesOwnHostsForASignedInUser) {
         demo().clearRequests();
         open(c.address);
         EXPECT_EQ(requested(1), c.loaded);
-        settleAnswers(0.05);
+        settleAnswers();
         navigation->popViewController(false);
     }
     demo().clearRequests();
     open(std::nullopt);
-    settleAnswers(0.05);
+    settleAnswers();
     EXPECT_TRUE(demo().requests().empty()) << "no address loads nothing";
 }
 
 TEST_F(GamesPageTest, EveryAppearanceReloadsAndTheSearchAndRefreshLoadTheirPages) {
     open(kGamesSite);
     EXPECT_EQ(requested(1), kGamesSite);
-    settleAnswers(0.05);
+    settleAnswers();
     demo().clearRequests();
     page->viewWillAppear(false);
     EXPECT_EQ(requested(1), kGamesSite) << "every appearance loads again";
-    settleAnswers(0.05);
+    settleAnswers();
     Defaults::set(DefaultsKeys::token, std::string("t&1"));
     platform::NotificationCenter::defaultCenter().post(kOpenSearchGames);
     EXPECT_EQ(requestedMatching("/Search/"),
@@ -138,7 +138,7 @@ TEST_F(GamesPageTest, EveryAppearanceReloadsAndTheSearchAndRefreshLoadTheirPages
         GamesViewController::refreshNotification,
         platform::UserInfo{{"url", std::string(kGamesSite + "?r=1")}});
     EXPECT_EQ(requestedMatching("?r="), kGamesSite + "?r=1");
-    settleAnswers(0.05);
+    settleAnswers();
 }
 
 TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
@@ -173,7 +173,7 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     ASSERT_EQ(navigation->presentedViewController(), page->imagePicker);
     EXPECT_EQ(page->imagePicker->sourceType(), platform::UIImagePickerSourceType::savedPhotosAlbum);
     ASSERT_EQ(platform::pickPhoto(*page->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 2);
+    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 10);
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     const std::string& script = page->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
@@ -294,7 +294,7 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
 TEST_F(GamesPageTest, APanOverThePageDragsItUntilThePageScrollsUp) {
     open(kGamesSite);
     requested(1);
-    settleAnswers(0.05);
+    settleAnswers();
     page->view()->layoutIfNeeded();
     auto& scroll = *page->webView->scrollView();
     auto recognizer = std::make_shared<platform::UIPanGestureRecognizer>();

@@ -171,7 +171,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     tick(*screen, 6);
     ASSERT_TRUE(loop().runUntil([&] { return answersSent(77).size() == 2; }, 10));
     EXPECT_EQ(answersSent(77)[1], boost::json::parse(R"({"question_id":2,"answer_id":0})"));
-    settleAnswers(0.05);
+    settleAnswers();
     EXPECT_EQ(answersSent(77).size(), 2u);
 
     // "hide" closes the panel; "result" ends the quiz on its pop-up, whose button opens the result.
@@ -215,7 +215,7 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     auto check = operatorStore->collection("quiz").document("78").addSnapshotListener(
         false, [&](const auto& state, const auto&) { heard = state && state->exists(); });
     ASSERT_TRUE(loop().runUntil([&] { return heard; }, 10));
-    settleAnswers(0.1);
+    settleAnswers();
     tick(*screen, 30);
     EXPECT_EQ(screen->activeQuizId, 9);
     EXPECT_EQ(screen->timerLabel->text(), "00:16");
@@ -257,7 +257,7 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
         }
         EXPECT_EQ(screen->correctAnswerId.has_value() && !c.sends, c.verdict.has_value());
         tick(*screen, 3);
-        settleAnswers(0.05);
+        settleAnswers();
         EXPECT_EQ(answersSent(79).size(), c.sends ? 1u : 0u);
         EXPECT_EQ(screen->isTimerEnabled, false);
         navigation->popViewController(false);
@@ -294,7 +294,7 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     navigation->pushViewController(screen, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->state == Screen::State::error; }, 10));
     EXPECT_FALSE(screen->retryButton->isHidden());
-    settleAnswers(0.05);
+    settleAnswers();
     demo().clearRoutes();
     routeQuiz(81, 1);
     demo().clearRequests();
@@ -374,7 +374,7 @@ TEST_F(LiveQuizScreenTest, TheResultScreenDrawsTheScoresLayout) {
                 EXPECT_EQ(fireworks->loopMode(), platform::VectorAnimationView::LoopMode::loop);
             }
         }
-        settleAnswers(0.02);
+        settleAnswers();
         result->closeAction();
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
         EXPECT_TRUE(result->isCloseClicked);
@@ -404,7 +404,7 @@ TEST_F(LiveQuizScreenTest, AHomeQuizItemOpensTheGuideUnlessTheQuizShowsItsResult
     EXPECT_EQ(guide->descQuiz, "<p>Rules</p>");
     EXPECT_EQ(guide->headerUrl, "https://img.orvo.example/images/posters/poster-1.jpg");
     EXPECT_TRUE(guide->hidesBottomBarWhenPushed());
-    settleAnswers(0.05);
+    settleAnswers();
 }
 
 } // namespace

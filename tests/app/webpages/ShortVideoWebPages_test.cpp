@@ -110,7 +110,7 @@ TEST_F(ShortVideoWebPagesTest, TheProfileLoadsOnEachAppearanceAndActsOnTheSitesM
     ASSERT_TRUE(post(*page->webView, "openGallery", "\"\""));
     ASSERT_EQ(navigation->presentedViewController(), page->imagePicker);
     ASSERT_EQ(platform::pickPhoto(*page->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 2);
+    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 10);
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     EXPECT_TRUE(page->webView->evaluatedScripts()[0].script.starts_with("imageData(`"));
 
@@ -121,7 +121,7 @@ TEST_F(ShortVideoWebPagesTest, TheProfileLoadsOnEachAppearanceAndActsOnTheSitesM
     EXPECT_EQ(
         decide(*page, *page->webView, "http://" + platform::URL::parse(shortVideoWebBase())->host() + "/"),
         WKNavigationActionPolicy::cancel);
-    settleAnswers(0.05);
+    settleAnswers();
 }
 
 TEST_F(ShortVideoWebPagesTest, TheProfileDrawsTheUploadBarTheServiceReports) {
@@ -181,7 +181,7 @@ TEST_F(ShortVideoWebPagesTest, TheSearchOpensFeedsByItsRulesAndShowsTheUploadStr
     loop().advance(1.1);
     EXPECT_FALSE(page->isStripOpen());
     platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
-    settleAnswers(0.05);
+    settleAnswers();
 }
 
 // A pull on either page's scroll view loads the page again and ends the refreshing at once.
@@ -217,7 +217,7 @@ TEST_F(ShortVideoWebPagesTest, PullingEitherPageReloadsIt) {
         EXPECT_FALSE(refresh->isRefreshing());
         ASSERT_TRUE(loop().runUntil([&] { return loads() == before + 1; }, 10));
         ASSERT_TRUE(waitForLoad(webView));
-        settleAnswers(0.05);
+        settleAnswers();
         navigation->popToRootViewController(false);
     }
 }
@@ -283,7 +283,7 @@ TEST_F(ShortVideoWebPagesTest, NoPageZoomsOnceItsFirstPageHasLoaded) {
         EXPECT_FALSE(scroll.pinchGestureRecognizer().isEnabled())
             << "a zoom that would begin is switched off";
 
-        settleAnswers(0.05);
+        settleAnswers();
         navigation->popToRootViewController(false);
         for (platform::UIView* view = &webView; view != nullptr; view = view->superview()) {
             if (dynamic_cast<VoteUser*>(view) != nullptr) {

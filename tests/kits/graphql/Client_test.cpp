@@ -127,7 +127,7 @@ TEST_F(ClientTest, TheSameQueryAndVariablesAreAnsweredFromTheCacheOnTheMainQueue
         cached = result;
     });
     EXPECT_FALSE(called) << "the handler runs later, from the main queue";
-    loop().runUntil([&] { return called; }, 1);
+    loop().runUntil([&] { return called; }, 10);
     ASSERT_TRUE(cached && cached->isSuccess());
     EXPECT_EQ(cached->result()->source, ResultSource::cache);
     EXPECT_EQ(cached->result()->data->resultMap(), first->result()->data->resultMap());

@@ -246,6 +246,25 @@ TEST_F(ProviderTest, CancelledRequestCompletesOnceAsCancelled) {
     }
 }
 
+// A caller that sees the handle no longer pending finds the answer delivered: the outcome is
+// settled on one pass of the loop and the completion runs on a later one, and every pass between
+// still counts as pending.
+TEST_F(ProviderTest, AHandleIsPendingUntilItsCompletionHasRun) {
+    service_->addRoute("GET", "/api/v1/ping", demo_service::Response::jsonText(R"({"pong":true})"));
+    Provider provider(demoSettings());
+    std::optional<Result> result;
+    auto handle = provider.request(Target{kApiBase, "ping"}, [&](const Result& r) { result = r; });
+    int passes = 0;
+    ASSERT_TRUE(RunLoop::main().runUntil(
+        [&] {
+            ++passes;
+            EXPECT_EQ(handle.isPending(), !result.has_value()) << "pass " << passes;
+            return !handle.isPending();
+        },
+        20));
+    ASSERT_TRUE(result && result->isSuccess());
+}
+
 TEST_F(ProviderTest, SendsAFileBodyFromItsOffsetAndFailsWhenTheFileFallsShort) {
     support::TestSandbox sandbox;
     const auto file = sandbox / "video.bin";

@@ -118,7 +118,7 @@ TEST_F(AdsTest, TwoLinearAdsPlayInOneBreakWithTheirTrackingOnTime) {
     requestAds("https://ads.orvo.example/ads/vast/two-linear");
     ASSERT_TRUE(waitForManager());
     ASSERT_TRUE(host->manager);
-    loop().runUntil([&] { return !host->log.empty(); }, 1); // LOADED comes on the main queue
+    loop().runUntil([&] { return !host->log.empty(); }, 10); // LOADED comes on the main queue
     const double contentBefore = content->currentTime().seconds();
     EXPECT_EQ(content->rate(), 0) << "the content waits for the break";
 
@@ -150,7 +150,7 @@ TEST_F(AdsTest, TwoLinearAdsPlayInOneBreakWithTheirTrackingOnTime) {
             EXPECT_DOUBLE_EQ(content->currentTime().seconds(), contentBefore) << second;
         }
     }
-    loop().runUntil([] { return false; }, 0.2);
+    ASSERT_TRUE(settleAnswers());
     EXPECT_EQ(trackingPaths().size(), 12u) << "each event once";
 
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content pause", "STARTED", "FIRST_QUARTILE",
@@ -170,7 +170,7 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
     host->autoStart = true;
     requestAds("https://ads.orvo.example/ads/vast/one-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     std::size_t seen = 0;
     trackingSince(seen, 2); // impression, start
 
@@ -200,7 +200,7 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
 TEST_F(AdsTest, APlayingAdReportsItsProgressAndItsEndOnce) {
     requestAds("https://ads.orvo.example/ads/vast/one-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     using Reports = std::vector<std::pair<double, double>>;
     loop().advance(1);
     EXPECT_EQ(host->progress, (Reports{{0.25, 8}, {0.5, 8}, {0.75, 8}, {1, 8}}));
@@ -230,7 +230,7 @@ TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {
                std::make_shared<platform::IMAAdDisplayContainer>(
                    adView, std::weak_ptr<platform::UIViewController>()));
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     loop().advance(3);
     host->manager->pause();
     EXPECT_EQ(platform::describeMediaLayers(*playerView->layer()),
@@ -247,7 +247,7 @@ TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {
 TEST_F(AdsTest, DiscardingOrDestroyingEndsTheBreak) {
     requestAds("https://ads.orvo.example/ads/vast/two-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     loop().advance(3);
     host->manager->discardAdBreak();
     EXPECT_EQ(host->log.back(), "content resume");
@@ -313,7 +313,7 @@ TEST_F(AdsTest, OnlyWebAddressesAreTracked) {
     });
     requestAds("https://ads.orvo.example/ads/vast/odd-addresses");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     std::size_t seen = 0;
     EXPECT_EQ(trackingSince(seen, 2),
               (std::vector<std::string>{"/ads/track/odd/impression", "/ads/track/odd/start"}));
@@ -331,7 +331,7 @@ TEST_F(AdsTest, AnAdWithoutPlayableMediaIsAnErrorAndTheBreakGoesOn) {
     });
     requestAds("https://ads.orvo.example/ads/vast/no-media");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 1);
+    loop().runUntil([&] { return !host->log.empty(); }, 10);
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content pause",
                                                    "error: The ad \"none\" has no media file it can play.",
                                                    "content resume", "ALL_ADS_COMPLETED"}));

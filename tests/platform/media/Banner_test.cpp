@@ -90,7 +90,7 @@ TEST_F(BannerTest, ABannerGoneBeforeItsAnswerTellsNobody) {
     auto view = banner(platform::kGADAdSizeBanner, "/orvo-demo/livetv-overlay");
     view->loadRequest({});
     view.reset();
-    loop().runUntil([] { return false; }, 0.3);
+    ASSERT_TRUE(settleAnswers());
     EXPECT_TRUE(delegate->outcomes.empty());
 }
 

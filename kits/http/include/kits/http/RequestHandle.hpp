@@ -16,7 +16,8 @@ public:
     // Stops the request if its outcome is not settled yet; its completion then gets a cancelled
     // error. Nothing happens once the outcome is settled.
     void cancel();
-    // True until the request's outcome is settled.
+    // True until the request's completion has run (or cancel() stopped it): a caller that sees it
+    // false finds the answer's effects in place.
     bool isPending() const;
 
 private:
