@@ -17,7 +17,6 @@ namespace platform::media_detail {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::size_t kMaxKeptSegments = 2000;
 
 double now() {
     return RunLoop::main().now();
@@ -243,24 +242,26 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
         fail(malformed("it has no segments"));
         return;
     }
-    if (!appendSegments(url, playlist)) {
+    if (!mergeSegments(url, playlist)) {
         return;
     }
     double start = 0;
     if (live_) {
         asset_.setLoadedDuration(CMTime::indefiniteTime());
-        const std::size_t count = segments_.size();
-        const std::size_t first = count > kLiveStartSegmentsFromEnd ? count - kLiveStartSegmentsFromEnd : 0;
-        start = count == 0 ? 0 : segments_[first].start;
+        if (!timeline_.empty()) {
+            const std::int64_t first = std::max(timeline_.front().position,
+                                                timeline_.back().position - (kLiveStartSegmentsFromEnd - 1));
+            start = timeline_.at(first)->start;
+        }
         scheduleReload();
     } else {
-        duration_ = segments_.back().end();
+        duration_ = timeline_.back().end();
         asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
     }
     anchorTime_ = start;
     anchorClock_ = now();
     bufferedEnd_ = start;
-    nextFetchSequence_ = sequenceAt(start);
+    nextFetchPosition_ = timeline_.positionAt(start);
     status_.set(Status::readyToPlay);
     if (auto pending = std::exchange(pendingSeek_, std::nullopt)) {
         seek(pending->first, std::move(pending->second));
@@ -269,26 +270,17 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
     changed();
 }
 
-bool ItemEngine::appendSegments(const URL& base, const HLSMediaPlaylist& playlist) {
-    windowFirstSequence_ = playlist.mediaSequence;
-    const std::int64_t last =
-        segments_.empty() ? std::numeric_limits<std::int64_t>::min() : segments_.back().sequence;
-    for (const HLSSegment& segment : playlist.segments) {
-        if (segment.sequence <= last) {
-            continue;
-        }
-        auto segmentURL = resolveMediaURL(base, segment.uri);
-        if (!segmentURL) {
-            fail(malformed("a segment's address is not an http(s) address"));
-            return false;
-        }
-        const double start = segments_.empty() ? 0 : segments_.back().end();
-        segments_.push_back({*segmentURL, start, segment.duration, segment.sequence});
+bool ItemEngine::mergeSegments(const URL& base, const HLSMediaPlaylist& playlist) {
+    auto merged = timeline_.merge(playlist, [&base](const std::string& uri) -> std::optional<std::string> {
+        auto url = resolveMediaURL(base, uri);
+        return url ? std::optional<std::string>(url->absoluteString()) : std::nullopt;
+    });
+    if (!merged) {
+        fail(malformed("a segment's address is not an http(s) address"));
+        return false;
     }
     // Segments well behind the playhead are forgotten.
-    while (segments_.size() > kMaxKeptSegments && segments_.front().end() < currentTime()) {
-        segments_.pop_front();
-    }
+    timeline_.trim(currentTime());
     return true;
 }
 
@@ -315,12 +307,12 @@ void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result
         return;
     }
     reloadFailures_ = 0;
-    if (!appendSegments(url, *media)) {
+    if (!mergeSegments(url, *media)) {
         return;
     }
     if (media->endList) {
         live_ = false;
-        duration_ = segments_.empty() ? 0 : segments_.back().end();
+        duration_ = timeline_.empty() ? 0 : timeline_.back().end();
         asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
     } else {
         scheduleReload();
@@ -344,22 +336,6 @@ double ItemEngine::forwardBuffer() const {
     return preferredForwardBufferDuration > 0 ? preferredForwardBufferDuration : 3 * targetDuration_;
 }
 
-const TimelineSegment* ItemEngine::segmentWithSequence(std::int64_t sequence) const {
-    if (segments_.empty() || sequence < segments_.front().sequence || sequence > segments_.back().sequence) {
-        return nullptr;
-    }
-    return &segments_[static_cast<std::size_t>(sequence - segments_.front().sequence)];
-}
-
-std::int64_t ItemEngine::sequenceAt(double time) const {
-    if (segments_.empty()) {
-        return 0;
-    }
-    auto found = std::upper_bound(segments_.begin(), segments_.end(), time,
-                                  [](double t, const TimelineSegment& segment) { return t < segment.end(); });
-    return found == segments_.end() ? segments_.back().sequence + 1 : found->sequence;
-}
-
 void ItemEngine::fetchNext() {
     if (stopped_ || single_ || !isReady() || segmentInFlight_ || segmentRequest_.isPending() ||
         (retryTimer_ && retryTimer_->isValid())) {
@@ -369,7 +345,7 @@ void ItemEngine::fetchNext() {
         wakeTimer_->invalidate();
         wakeTimer_.reset();
     }
-    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
+    const HLSTimelineSegment* segment = timeline_.at(nextFetchPosition_);
     if (segment == nullptr) {
         return; // everything fetched, or a live stream waiting for its next reload
     }
@@ -378,8 +354,13 @@ void ItemEngine::fetchNext() {
         scheduleWake(due);
         return;
     }
-    segmentInFlight_ = segment->sequence;
-    request(segment->url, &ItemEngine::onSegmentAnswer, segmentRequest_);
+    auto url = URL::parse(segment->address);
+    if (!url) {
+        fail(malformed("a segment's address is not an http(s) address"));
+        return;
+    }
+    segmentInFlight_ = segment->position;
+    request(*url, &ItemEngine::onSegmentAnswer, segmentRequest_);
 }
 
 void ItemEngine::scheduleWake(double itemTime) {
@@ -397,9 +378,9 @@ void ItemEngine::scheduleWake(double itemTime) {
 }
 
 void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result) {
-    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
-    if (segment == nullptr || segmentInFlight_ != nextFetchSequence_ ||
-        url.absoluteString() != segment->url.absoluteString()) {
+    const HLSTimelineSegment* segment = timeline_.at(nextFetchPosition_);
+    if (segment == nullptr || segmentInFlight_ != nextFetchPosition_ ||
+        url.absoluteString() != segment->address) {
         return; // the answer of a request a seek has replaced
     }
     segmentInFlight_.reset();
@@ -422,7 +403,7 @@ void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& resul
     bytes_ += static_cast<std::int64_t>(result.response()->body.size());
     ++segmentsFetched_;
     bufferedEnd_ = segment->end();
-    ++nextFetchSequence_;
+    ++nextFetchPosition_;
     if (seeking_) {
         finishSeek(true);
     }
@@ -434,7 +415,7 @@ bool ItemEngine::isFullyBuffered() const {
     if (single_) {
         return true;
     }
-    return !live_ && !segments_.empty() && nextFetchSequence_ > segments_.back().sequence;
+    return !live_ && !timeline_.empty() && nextFetchPosition_ > timeline_.back().position;
 }
 
 bool ItemEngine::likelyToKeepUp() const {
@@ -467,14 +448,13 @@ void ItemEngine::setTimebase(double itemTime, double rate) {
 }
 
 std::pair<double, double> ItemEngine::seekableRange() const {
-    if (!isReady() || segments_.empty()) {
+    if (!isReady() || timeline_.empty()) {
         return {0, single_ ? duration_ : 0};
     }
     if (!live_) {
         return {0, duration_};
     }
-    const TimelineSegment* first = segmentWithSequence(windowFirstSequence_);
-    return {first != nullptr ? first->start : segments_.front().start, segments_.back().end()};
+    return timeline_.window();
 }
 
 void ItemEngine::seek(double target, std::function<void(bool)> completion) {
@@ -506,7 +486,7 @@ void ItemEngine::seek(double target, std::function<void(bool)> completion) {
         retryTimer_.reset();
     }
     bufferedEnd_ = target;
-    nextFetchSequence_ = sequenceAt(target);
+    nextFetchPosition_ = timeline_.positionAt(target);
     seeking_ = true;
     if (isFullyBuffered()) {
         finishSeek(true);
