@@ -51,7 +51,22 @@ std::optional<double> declaredDuration(const kits::http::Response& response) {
     return value;
 }
 
-std::optional<MediaError> answerError(const kits::http::Result& result) {
+MediaError malformed(const std::string& reason) {
+    return {MediaError::Kind::malformedPlaylist, "The playlist is not valid: " + reason + ".", 0};
+}
+
+// A playlist is held to the reader's size while it arrives; a segment, or a single file of any
+// length, is counted and dropped as it arrives (the first bytes of the first answer are kept: they
+// tell a playlist from a file).
+const kits::http::BodyLimit kPlaylistLimit{HLSParser::maxBytes, kits::http::BodyLimit::Overflow::refuse};
+const kits::http::BodyLimit kFirstAnswerLimit{HLSParser::maxBytes, kits::http::BodyLimit::Overflow::keepHead};
+const kits::http::BodyLimit kSegmentLimit{0, kits::http::BodyLimit::Overflow::keepHead};
+
+std::optional<MediaError> answerError(const kits::http::Result& result,
+                                      const kits::http::BodyReceipt& receipt) {
+    if (receipt.refused) {
+        return malformed("the playlist is too large");
+    }
     if (const kits::http::Error* error = result.error()) {
         return MediaError{MediaError::Kind::network, error->localizedDescription, 0};
     }
@@ -61,10 +76,6 @@ std::optional<MediaError> answerError(const kits::http::Result& result) {
                           "The media server answered with status " + std::to_string(status) + ".", status};
     }
     return std::nullopt;
-}
-
-MediaError malformed(const std::string& reason) {
-    return {MediaError::Kind::malformedPlaylist, "The playlist is not valid: " + reason + ".", 0};
 }
 
 const HLSVariant* chooseVariant(const HLSMasterPlaylist& master, double peakBitRate) {
@@ -106,7 +117,10 @@ void ItemEngine::start() {
         });
     } else if (url.scheme() == "http" || url.scheme() == "https") {
         provider_.emplace();
-        request(url, &ItemEngine::onFirstAnswer, playlistRequest_);
+        // An address that names a playlist is refused past the playlist's size at once.
+        const bool playlist = endsWith(url.percentEncodedPath(), ".m3u8");
+        request(url, playlist ? kPlaylistLimit : kFirstAnswerLimit, &ItemEngine::onFirstAnswer,
+                playlistRequest_);
     } else {
         RunLoop::main().async([weak] {
             if (auto self = weak.lock(); self && !self->stopped_) {
@@ -129,32 +143,36 @@ void ItemEngine::shutdown() {
     }
 }
 
-void ItemEngine::request(const URL& url, Handler handler, kits::http::RequestHandle& slot) {
+void ItemEngine::request(const URL& url, kits::http::BodyLimit limit, Handler handler,
+                         kits::http::RequestHandle& slot) {
     std::weak_ptr<ItemEngine> weak = weak_from_this();
     kits::http::Target target{url.absoluteString(), "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
-    slot = provider_->request(target, [weak, handler, url](const kits::http::Result& result) {
-        auto self = weak.lock();
-        if (!self || self->stopped_) {
-            return;
-        }
-        if (const kits::http::Error* error = result.error();
-            error != nullptr && error->kind == kits::http::ErrorKind::cancelled) {
-            return;
-        }
-        ((*self).*handler)(url, result);
-    });
+    slot = requestWithLimit(
+        *provider_, target, limit,
+        [weak, handler, url](const kits::http::Result& result, const kits::http::BodyReceipt& receipt) {
+            auto self = weak.lock();
+            if (!self || self->stopped_) {
+                return;
+            }
+            if (const kits::http::Error* error = result.error();
+                error != nullptr && error->kind == kits::http::ErrorKind::cancelled) {
+                return;
+            }
+            ((*self).*handler)(url, result, receipt);
+        });
 }
 
 // Loading --------------------------------------------------------------------------------------
 
-void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result,
+                               const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         fail(*error);
         return;
     }
     const kits::http::Response& response = *result.response();
     if (!looksLikePlaylist(url, response)) {
-        bytes_ += static_cast<std::int64_t>(response.body.size());
+        bytes_ += static_cast<std::int64_t>(receipt.receivedBytes);
         auto duration = declaredDuration(response);
         if (!duration) {
             if (auto known = MediaConditions::current().assetDuration(url.absoluteString())) {
@@ -166,6 +184,10 @@ void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result)
             return;
         }
         installSingleFile(*duration);
+        return;
+    }
+    if (receipt.exceeded) {
+        fail(malformed("the playlist is too large"));
         return;
     }
     HLSParseResult parsed = HLSParser::parse(response.body);
@@ -184,11 +206,12 @@ void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result)
         fail(malformed("a variant's address is not an http(s) address"));
         return;
     }
-    request(*variantURL, &ItemEngine::onVariantAnswer, playlistRequest_);
+    request(*variantURL, kPlaylistLimit, &ItemEngine::onVariantAnswer, playlistRequest_);
 }
 
-void ItemEngine::onVariantAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onVariantAnswer(const URL& url, const kits::http::Result& result,
+                                 const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         fail(*error);
         return;
     }
@@ -291,12 +314,13 @@ void ItemEngine::scheduleReload() {
         if (!self || self->stopped_ || !self->mediaURL_) {
             return;
         }
-        self->request(*self->mediaURL_, &ItemEngine::onReloadAnswer, self->playlistRequest_);
+        self->request(*self->mediaURL_, kPlaylistLimit, &ItemEngine::onReloadAnswer, self->playlistRequest_);
     });
 }
 
-void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result,
+                                const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         reloadFailed(*error);
         return;
     }
@@ -360,7 +384,7 @@ void ItemEngine::fetchNext() {
         return;
     }
     segmentInFlight_ = segment->position;
-    request(*url, &ItemEngine::onSegmentAnswer, segmentRequest_);
+    request(*url, kSegmentLimit, &ItemEngine::onSegmentAnswer, segmentRequest_);
 }
 
 void ItemEngine::scheduleWake(double itemTime) {
@@ -377,14 +401,15 @@ void ItemEngine::scheduleWake(double itemTime) {
     });
 }
 
-void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result) {
+void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result,
+                                 const kits::http::BodyReceipt& receipt) {
     const HLSTimelineSegment* segment = timeline_.at(nextFetchPosition_);
     if (segment == nullptr || segmentInFlight_ != nextFetchPosition_ ||
         url.absoluteString() != segment->address) {
         return; // the answer of a request a seek has replaced
     }
     segmentInFlight_.reset();
-    if (auto error = answerError(result)) {
+    if (auto error = answerError(result, receipt)) {
         postError(AVPlayerItem::newErrorLogEntryNotification, *error);
         if (++segmentFailures_ >= kMaxSegmentAttempts) {
             fail(*error);
@@ -400,7 +425,7 @@ void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& resul
         return;
     }
     segmentFailures_ = 0;
-    bytes_ += static_cast<std::int64_t>(result.response()->body.size());
+    bytes_ += static_cast<std::int64_t>(receipt.receivedBytes);
     ++segmentsFetched_;
     bufferedEnd_ = segment->end();
     ++nextFetchPosition_;

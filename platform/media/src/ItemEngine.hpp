@@ -6,6 +6,7 @@
 #include "platform/media/HLSPlaylist.hpp"
 #include "platform/media/HLSTimeline.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 
 #include <functional>
@@ -65,13 +66,19 @@ public:
     const std::optional<URL>& mediaPlaylistURL() const { return mediaURL_; }
 
 private:
-    using Handler = void (ItemEngine::*)(const URL&, const kits::http::Result&);
+    using Handler = void (ItemEngine::*)(const URL&, const kits::http::Result&,
+                                         const kits::http::BodyReceipt&);
 
-    void request(const URL& url, Handler handler, kits::http::RequestHandle& slot);
-    void onFirstAnswer(const URL& url, const kits::http::Result& result);
-    void onVariantAnswer(const URL& url, const kits::http::Result& result);
-    void onReloadAnswer(const URL& url, const kits::http::Result& result);
-    void onSegmentAnswer(const URL& url, const kits::http::Result& result);
+    void request(const URL& url, kits::http::BodyLimit limit, Handler handler,
+                 kits::http::RequestHandle& slot);
+    void onFirstAnswer(const URL& url, const kits::http::Result& result,
+                       const kits::http::BodyReceipt& receipt);
+    void onVariantAnswer(const URL& url, const kits::http::Result& result,
+                         const kits::http::BodyReceipt& receipt);
+    void onReloadAnswer(const URL& url, const kits::http::Result& result,
+                        const kits::http::BodyReceipt& receipt);
+    void onSegmentAnswer(const URL& url, const kits::http::Result& result,
+                         const kits::http::BodyReceipt& receipt);
 
     void loadLocalFile();
     void installSingleFile(double duration);
