@@ -37,7 +37,8 @@ protected:
     ImageLoadResult load(const std::string& address) {
         std::optional<ImageLoadResult> result;
         const std::size_t heapBefore = support::heapBytesInUse();
-        auto last = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
         ImageDownloader::shared().loadImage(address, {}, [&](const ImageLoadResult& r) { result = r; });
         EXPECT_TRUE(loop().runUntil(
             [&] {
@@ -49,10 +50,12 @@ protected:
                 return result.has_value();
             },
             20));
+        loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result.value_or(ImageLoadResult{});
     }
 
     double longestTurn = 0;
+    double loadSeconds = 0;
     std::size_t heapGrowth = 0;
 };
 
@@ -84,11 +87,12 @@ TEST_F(HostilePicturesTest, APictureOfHundredsOfScansNeverHoldsUpTheMainLoop) {
     ImageLoadResult result = load(manyScans);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->kind, ImageLoadErrorKind::notAnImage) << "past the scan limit";
-    EXPECT_LT(longestTurn, 1.0) << "the main loop kept turning while the picture was decoded";
+    // Decoding takes seconds; the main loop's turns stay short all the while (measured against
+    // the load's own time, so that a slow machine slows both).
+    EXPECT_LT(longestTurn, loadSeconds / 4) << "the main loop kept turning while the picture was decoded";
     EXPECT_EQ(ImageDownloader::shared().diskCache().totalSize(), 0u);
 
     // Each cell that shows it again is answered at once, without a download or a decode.
-    longestTurn = 0;
     for (int cell = 0; cell < 5; ++cell) {
         ImageLoadResult again = load(manyScans);
         ASSERT_TRUE(again.error);
