@@ -158,6 +158,10 @@ struct DemoService::Impl {
 
     void serve(const httplib::Request& in, httplib::Response& out, bool tls) {
         RecordedRequest request = record(in, tls);
+        if (writeEndlessAnswer(request.path, out)) {
+            log.record(std::move(request));
+            return;
+        }
         auto call = GraphQLCall::from(request);
         std::optional<Response> response = scripted(request, call);
         if (!response) {

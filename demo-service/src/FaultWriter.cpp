@@ -112,7 +112,58 @@ void writeTrickled(const Response& response, httplib::Response& out) {
         });
 }
 
+struct EndlessKind {
+    const char* extension;
+    const char* contentType;
+    std::string_view start;
+};
+
+constexpr std::string_view kJPEGStart("\xFF\xD8\xFF\xE0", 4);
+constexpr EndlessKind kEndlessKinds[] = {
+    {".jpg", "image/jpeg", kJPEGStart},
+    {".png", "image/png", "\x89PNG\r\n\x1a\n"},
+    {".m3u8", "application/vnd.apple.mpegurl", "#EXTM3U\n#EXT-X-TARGETDURATION:4\n"},
+    {".xml", "application/xml", "<VAST version=\"3.0\">"},
+    {".mp4", "video/mp4", ""},
+};
+// Any other name: JSON.
+constexpr EndlessKind kEndlessJSON{"", "application/json", "{\"documents\":["};
+
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 } // namespace
+
+bool writeEndlessAnswer(const std::string& path, httplib::Response& out) {
+    if (path.rfind("/endless/", 0) != 0) {
+        return false;
+    }
+    const EndlessKind* kind = &kEndlessJSON;
+    for (const EndlessKind& candidate : kEndlessKinds) {
+        kind = endsWith(path, candidate.extension) ? &candidate : kind;
+    }
+    out.status = 200;
+    if (endsWith(path, ".mp4")) {
+        out.set_header("X-Media-Duration", "60");
+    }
+    // Filler a reader skips: blank lines in a playlist, spaces in XML and JSON, zeros elsewhere.
+    const bool text =
+        kind->start.rfind('#', 0) == 0 || kind->start.rfind('<', 0) == 0 || kind->start.rfind('{', 0) == 0;
+    auto filler =
+        std::make_shared<std::string>(64 * 1024, text ? (kind->start[0] == '#' ? '\n' : ' ') : '\0');
+    auto start = std::make_shared<std::string>(kind->start);
+    out.set_chunked_content_provider(
+        kind->contentType, [start, filler](std::size_t offset, httplib::DataSink& sink) {
+            if (!sink.is_writable()) {
+                return false;
+            }
+            return offset == 0 && !start->empty() ? sink.write(start->data(), start->size())
+                                                  : sink.write(filler->data(), filler->size());
+        });
+    return true;
+}
 
 void writeAnswer(const Response& response, const httplib::Request& in, httplib::Response& out) {
     withHeaders(response, out);

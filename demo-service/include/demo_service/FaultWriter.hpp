@@ -2,6 +2,8 @@
 
 #include "demo_service/Response.hpp"
 
+#include <string>
+
 namespace httplib {
 struct Request;
 struct Response;
@@ -13,5 +15,11 @@ namespace demo_service {
 // connection, a stall, a trickle. Runs on the server thread that serves the request; a stall or a
 // trickle holds that thread for the fault's duration.
 void writeAnswer(const Response& response, const httplib::Request& in, httplib::Response& out);
+
+// The endless answer at /endless/<name>: status 200, no length, and a body that never ends (the
+// start of a file of the name's kind, then filler) for as long as the client reads. The kind goes
+// by the name's extension: .jpg, .png, .m3u8, .xml, .mp4 (with X-Media-Duration: 60), else JSON.
+// False for other paths.
+bool writeEndlessAnswer(const std::string& path, httplib::Response& out);
 
 } // namespace demo_service

@@ -1,5 +1,7 @@
 #include "Call.hpp"
 
+#include "kits/http/WorkInFlight.hpp"
+
 #include "CurlEngine.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
@@ -13,11 +15,21 @@ namespace {
 // Calls alive but long polls: each lives until its completion has run (or its queued completion is
 // dropped).
 std::atomic<std::size_t> liveCalls{0};
+// Work that finishes a request after its transfer (WorkInFlight).
+std::atomic<std::size_t> liveWork{0};
 
 } // namespace
 
 std::size_t Provider::requestsInFlight() {
-    return liveCalls.load();
+    return liveCalls.load() + liveWork.load();
+}
+
+WorkInFlight::WorkInFlight() {
+    ++liveWork;
+}
+
+WorkInFlight::~WorkInFlight() {
+    --liveWork;
 }
 
 Call::Call(Target target, Provider::Completion completion, Provider::Plugins plugins,

@@ -7,6 +7,7 @@
 namespace kits::http {
 
 class CurlTransfer;
+struct BodyMeter;
 
 // One request from send to completion. It settles once (answer, failure or cancellation); the
 // plugins and the completion then run on the main queue. Queued work holds the call, so it lives
@@ -41,5 +42,10 @@ private:
     bool completed_ = false;
     bool cancelled_ = false;
 };
+
+// Builds the call's request and starts its transfer (a body limit's meter optional); a request
+// that cannot be formed or started settles the call with its error.
+RequestHandle startCall(const std::shared_ptr<Call>& call, const TransportSettings& settings, double timeout,
+                        std::shared_ptr<BodyMeter> meter);
 
 } // namespace kits::http

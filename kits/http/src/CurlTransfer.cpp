@@ -6,6 +6,7 @@
 #include "CurlErrors.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kits::http {
@@ -24,8 +25,10 @@ std::string trimmed(std::string_view text) {
 }
 } // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings)
-    : call_(std::move(call)), request_(std::move(request)), handle_(curl_easy_init()) {
+CurlTransfer::CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings,
+                           std::shared_ptr<BodyMeter> meter)
+    : call_(std::move(call)), request_(std::move(request)), handle_(curl_easy_init()),
+      meter_(std::move(meter)) {
     if (!handle_)
         return;
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
@@ -171,6 +174,9 @@ void CurlTransfer::setHeaders() {
 }
 
 Result CurlTransfer::finish(CURLcode code) const {
+    if (meter_ && meter_->receipt.refused)
+        return Error{ErrorKind::unknown, BodyLimit::tooLargeDescription,
+                     "the answer is larger than " + std::to_string(meter_->limit.maxBytes) + " bytes"};
     if (bodyReadFailed_)
         return Error::make(ErrorKind::cannotOpenFile,
                            "the body file ended early: " + request_.bodyFile->path);
@@ -189,8 +195,44 @@ Result CurlTransfer::finish(CURLcode code) const {
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->body_.append(data, size * count);
-    return size * count;
+    // Any count other than the one given stops the transfer.
+    return static_cast<CurlTransfer*>(self)->takeBody(data, size * count) ? size * count : 0;
+}
+
+bool CurlTransfer::takeBody(const char* data, size_t size) {
+    if (!meter_) {
+        body_.append(data, size);
+        return true;
+    }
+    BodyReceipt& receipt = meter_->receipt;
+    receipt.receivedBytes += size;
+    const std::uint64_t room =
+        meter_->limit.maxBytes - std::min<std::uint64_t>(body_.size(), meter_->limit.maxBytes);
+    if (size > room) {
+        receipt.exceeded = true;
+        if (meter_->limit.overflow == BodyLimit::Overflow::refuse) {
+            receipt.refused = true;
+            return false;
+        }
+        size = static_cast<size_t>(room);
+    }
+    body_.append(data, size);
+    return true;
+}
+
+bool CurlTransfer::acceptsDeclaredLength(std::string_view name, std::string_view value) {
+    if (!meter_ || meter_->limit.overflow != BodyLimit::Overflow::refuse || request_.method == Method::HEAD ||
+        !equalsIgnoringCase(name, "Content-Length"))
+        return true;
+    std::uint64_t length = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (error == std::errc::result_out_of_range ||
+        (error == std::errc() && length > meter_->limit.maxBytes)) {
+        meter_->receipt.exceeded = true;
+        meter_->receipt.refused = true;
+        return false;
+    }
+    return true;
 }
 
 size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
@@ -200,8 +242,17 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
         // A new answer begins (after a redirect or an interim answer): only the last one counts.
         transfer->headers_.clear();
         transfer->body_.clear();
+        if (transfer->meter_)
+            transfer->meter_->receipt = {};
     } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        transfer->headers_.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+        std::string name = trimmed(line.substr(0, colon));
+        std::string value = trimmed(line.substr(colon + 1));
+        // A redirect's own length does not count: only a final answer's body is taken.
+        long status = 0;
+        curl_easy_getinfo(transfer->handle_, CURLINFO_RESPONSE_CODE, &status);
+        if ((status < 300 || status >= 400) && !transfer->acceptsDeclaredLength(name, value))
+            return 0;
+        transfer->headers_.emplace_back(std::move(name), std::move(value));
     }
     return size * count;
 }

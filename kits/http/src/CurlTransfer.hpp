@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Request.hpp"
 #include "kits/http/Result.hpp"
 #include "kits/http/TransportSettings.hpp"
@@ -14,10 +15,18 @@ namespace kits::http {
 
 class Call;
 
+// A body limit and what arrived under it, shared by a transfer and its call's completion.
+struct BodyMeter {
+    explicit BodyMeter(BodyLimit limit) : limit(limit) {}
+    BodyLimit limit;
+    BodyReceipt receipt;
+};
+
 // One libcurl easy handle set up for a request, collecting its answer.
 class CurlTransfer {
 public:
-    CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings);
+    CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings,
+                 std::shared_ptr<BodyMeter> meter = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -36,6 +45,10 @@ private:
     void setTransport(const TransportSettings& settings);
 
     static size_t onBody(char* data, size_t size, size_t count, void* self);
+    // Takes a piece of the body under the limit; false stops the transfer.
+    bool takeBody(const char* data, size_t size);
+    // False when the answer declares a body larger than a refusing limit.
+    bool acceptsDeclaredLength(std::string_view name, std::string_view value);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onReadBody(char* data, size_t size, size_t count, void* self);
     static int onSeekBody(void* self, curl_off_t offset, int origin);
@@ -54,6 +67,7 @@ private:
     curl_off_t bodyLeft_ = 0;
     bool bodyReadFailed_ = false;
     std::optional<Error> setupError_;
+    std::shared_ptr<BodyMeter> meter_;
 };
 
 } // namespace kits::http

@@ -1,5 +1,7 @@
 #include "kits/http/Provider.hpp"
 
+#include "kits/http/BodyLimit.hpp"
+
 #include "kits/http/RequestBuilder.hpp"
 
 #include "Call.hpp"
@@ -18,15 +20,33 @@ RequestHandle Provider::request(const Target& target, Completion completion, Plu
                                 Progress progress) {
     auto call =
         std::make_shared<Call>(target, std::move(completion), std::move(plugins), std::move(progress));
-    auto built = buildRequest(target, timeout_);
+    return startCall(call, settings_, timeout_, nullptr);
+}
+
+RequestHandle requestWithLimit(const Provider& provider, const Target& target, BodyLimit limit,
+                               LimitedCompletion completion, Provider::Plugins plugins) {
+    auto meter = std::make_shared<BodyMeter>(limit);
+    auto call = std::make_shared<Call>(
+        target,
+        [meter, completion = std::move(completion)](const Result& result) {
+            if (completion)
+                completion(result, meter->receipt);
+        },
+        std::move(plugins), Provider::Progress{});
+    return startCall(call, provider.settings(), provider.timeout(), meter);
+}
+
+RequestHandle startCall(const std::shared_ptr<Call>& call, const TransportSettings& settings, double timeout,
+                        std::shared_ptr<BodyMeter> meter) {
+    auto built = buildRequest(call->target(), timeout);
     if (auto* error = std::get_if<Error>(&built)) {
         call->settle(std::move(*error));
         return RequestHandle(call);
     }
     const Request& request = std::get<Request>(built);
     for (const auto& plugin : call->plugins())
-        plugin->willSend(request, target);
-    auto transfer = std::make_shared<CurlTransfer>(call, request, settings_);
+        plugin->willSend(request, call->target());
+    auto transfer = std::make_shared<CurlTransfer>(call, request, settings, std::move(meter));
     if (!transfer->handle())
         call->settle(Error::make(ErrorKind::unknown, "could not create a transfer"));
     else if (transfer->setupError())

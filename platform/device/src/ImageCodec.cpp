@@ -54,8 +54,9 @@ std::optional<Bitmap> decodeJPEG(std::string_view data) {
         return std::nullopt;
     }
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    // Past libjpeg-turbo's limit of progressive scans (500) the file is refused.
     if (tjDecompress2(handle.get(), bytes, data.size(), bitmap.rgba.data(), width, 0, height, TJPF_RGBA,
-                      TJFLAG_ACCURATEDCT) != 0) {
+                      TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) != 0) {
         return std::nullopt;
     }
     return bitmap;

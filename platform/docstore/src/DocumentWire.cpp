@@ -32,10 +32,14 @@ std::optional<DocumentSnapshot> decodeDocument(const boost::json::value& value, 
 
 } // namespace
 
+FirestoreError answerTooLarge(std::size_t maxBytes) {
+    return dataLoss("the answer is larger than " + std::to_string(maxBytes) + " bytes");
+}
+
 std::variant<DocumentsAnswer, FirestoreError>
 decodeDocumentsAnswer(const std::string& body, const char* listKey, std::size_t maxBytes) {
     if (body.size() > maxBytes) {
-        return dataLoss("the answer is larger than " + std::to_string(maxBytes) + " bytes");
+        return answerTooLarge(maxBytes);
     }
     boost::system::error_code error;
     auto value = boost::json::parse(body, error);

@@ -19,6 +19,9 @@ struct DocumentsAnswer {
 };
 
 // `listKey` is "documents" or "changes".
+// The error of an answer larger than `maxBytes` (refused while it arrived, or once it was in).
+FirestoreError answerTooLarge(std::size_t maxBytes);
+
 std::variant<DocumentsAnswer, FirestoreError>
 decodeDocumentsAnswer(const std::string& body, const char* listKey, std::size_t maxBytes);
 

@@ -1,10 +1,13 @@
 #include "AdTracker.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace platform::media_detail {
 
 namespace {
+
+constexpr std::uint64_t kPingAnswerBytes = 64 * 1024;
 
 void replaceAll(std::string& text, std::string_view macro, const std::string& value) {
     for (std::size_t at = text.find(macro); at != std::string::npos;
@@ -26,8 +29,11 @@ void AdTracker::ping(const std::vector<std::string>& urls, std::optional<int> er
         if (!provider_) {
             provider_.emplace();
         }
-        provider_->request(kits::http::Target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, {}},
-                           [](const kits::http::Result&) {});
+        // Nothing of the answer is used: a small one is taken, a larger one stops the transfer.
+        requestWithLimit(*provider_,
+                         kits::http::Target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, {}},
+                         {kPingAnswerBytes, kits::http::BodyLimit::Overflow::refuse},
+                         [](const kits::http::Result&, const kits::http::BodyReceipt&) {});
         sent_.push_back(std::move(url));
     }
 }

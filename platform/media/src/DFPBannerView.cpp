@@ -4,6 +4,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 
 #include <boost/json/parse.hpp>
@@ -62,48 +63,54 @@ void DFPBannerView::loadRequest(const DFPRequest& request) {
         kits::http::ParametersTask{std::move(parameters), kits::http::ParameterEncoding::urlQuery},
         {}};
     std::weak_ptr<UIView> weak = weak_from_this();
-    request_ = kits::http::Provider().request(target, [weak](const kits::http::Result& result) {
-        auto view = std::static_pointer_cast<DFPBannerView>(weak.lock());
-        if (!view) {
-            return;
-        }
-        if (const kits::http::Error* error = result.error()) {
-            if (error->kind != kits::http::ErrorKind::cancelled) {
-                view->settle(false, std::nullopt, {}, {2, "Request Error: " + error->localizedDescription});
+    const kits::http::BodyLimit limit{kMaxAnswerBytes, kits::http::BodyLimit::Overflow::refuse};
+    request_ = requestWithLimit(
+        kits::http::Provider(), target, limit,
+        [weak](const kits::http::Result& result, const kits::http::BodyReceipt&) {
+            auto view = std::static_pointer_cast<DFPBannerView>(weak.lock());
+            if (!view) {
+                return;
             }
-            return;
-        }
-        const kits::http::Response& response = *result.response();
-        boost::system::error_code parseError;
-        boost::json::value answer = response.body.size() <= kMaxAnswerBytes
-                                        ? boost::json::parse(response.body, parseError)
-                                        : boost::json::value();
-        const boost::json::object* object = answer.if_object();
-        if (response.statusCode < 200 || response.statusCode >= 300 || parseError || object == nullptr) {
-            view->settle(false, std::nullopt, {}, {3, "Request Error: the ad server's answer is not valid."});
-            return;
-        }
-        const boost::json::value* outcome = object->if_contains("outcome");
-        if (outcome != nullptr && outcome->is_string() && outcome->get_string() == "loaded") {
-            auto width = number(*object, "width");
-            auto height = number(*object, "height");
-            std::optional<GADAdSize> size;
-            if (width && height && *width > 0 && *height > 0) {
-                size = GADAdSize{*width, *height};
+            if (const kits::http::Error* error = result.error()) {
+                if (error->kind != kits::http::ErrorKind::cancelled) {
+                    view->settle(false, std::nullopt, {},
+                                 {2, "Request Error: " + error->localizedDescription});
+                }
+                return;
             }
-            const boost::json::value* creative = object->if_contains("creative");
-            view->settle(
-                true, size.value_or(view->adSize_),
-                creative != nullptr && creative->is_string() ? std::string(creative->get_string()) : "", {});
-            return;
-        }
-        const boost::json::value* message = object->if_contains("message");
-        const boost::json::value* code = object->if_contains("code");
-        view->settle(false, std::nullopt, {},
-                     {code != nullptr && code->is_int64() ? static_cast<int>(code->get_int64()) : 1,
-                      message != nullptr && message->is_string() ? std::string(message->get_string())
-                                                                 : "Request Error: No ad to show."});
-    });
+            const kits::http::Response& response = *result.response();
+            boost::system::error_code parseError;
+            boost::json::value answer = response.body.size() <= kMaxAnswerBytes
+                                            ? boost::json::parse(response.body, parseError)
+                                            : boost::json::value();
+            const boost::json::object* object = answer.if_object();
+            if (response.statusCode < 200 || response.statusCode >= 300 || parseError || object == nullptr) {
+                view->settle(false, std::nullopt, {},
+                             {3, "Request Error: the ad server's answer is not valid."});
+                return;
+            }
+            const boost::json::value* outcome = object->if_contains("outcome");
+            if (outcome != nullptr && outcome->is_string() && outcome->get_string() == "loaded") {
+                auto width = number(*object, "width");
+                auto height = number(*object, "height");
+                std::optional<GADAdSize> size;
+                if (width && height && *width > 0 && *height > 0) {
+                    size = GADAdSize{*width, *height};
+                }
+                const boost::json::value* creative = object->if_contains("creative");
+                view->settle(
+                    true, size.value_or(view->adSize_),
+                    creative != nullptr && creative->is_string() ? std::string(creative->get_string()) : "",
+                    {});
+                return;
+            }
+            const boost::json::value* message = object->if_contains("message");
+            const boost::json::value* code = object->if_contains("code");
+            view->settle(false, std::nullopt, {},
+                         {code != nullptr && code->is_int64() ? static_cast<int>(code->get_int64()) : 1,
+                          message != nullptr && message->is_string() ? std::string(message->get_string())
+                                                                     : "Request Error: No ad to show."});
+        });
 }
 
 void DFPBannerView::settle(bool loaded, std::optional<GADAdSize> size, std::string creative,

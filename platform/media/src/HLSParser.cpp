@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace platform {
@@ -181,10 +182,16 @@ private:
             variant_.uri = std::string(uri);
             master_.variants.push_back(std::move(variant_));
         } else if (pending_ == Pending::segment) {
+            // Numbers run up from #EXT-X-MEDIA-SEQUENCE; the last one must still be a number.
+            const auto offset = static_cast<std::int64_t>(media_.segments.size());
+            if (media_.mediaSequence > std::numeric_limits<std::int64_t>::max() - offset) {
+                error_ = "#EXT-X-MEDIA-SEQUENCE leaves no numbers for its segments";
+                return;
+            }
             HLSSegment segment;
             segment.uri = std::string(uri);
             segment.duration = segmentDuration_;
-            segment.sequence = media_.mediaSequence + static_cast<std::int64_t>(media_.segments.size());
+            segment.sequence = media_.mediaSequence + offset;
             segment.programDateTime = std::move(pendingDateTime_);
             pendingDateTime_.reset();
             media_.segments.push_back(std::move(segment));

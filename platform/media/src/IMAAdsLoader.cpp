@@ -2,6 +2,7 @@
 
 #include "AdTracker.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
@@ -57,43 +58,53 @@ void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
     std::any userContext = request.userContext;
     std::shared_ptr<IMAAdDisplayContainer> container = request.adDisplayContainer;
     kits::http::Target target{request.adTagUrl, "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
-    state_->request = state_->provider->request(target, [this, weakState, fail, userContext,
-                                                         container](const kits::http::Result& result) {
-        auto state = weakState.lock();
-        if (!state) {
-            return;
-        }
-        if (const kits::http::Error* error = result.error()) {
-            if (error->kind != kits::http::ErrorKind::cancelled) {
-                fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS,
-                                  "Ads request failed: " + error->localizedDescription));
+    // The answer is held to the reader's size while it arrives.
+    const kits::http::BodyLimit limit{VASTReader::maxBytes, kits::http::BodyLimit::Overflow::refuse};
+    state_->request = requestWithLimit(
+        *state_->provider, target, limit,
+        [this, weakState, fail, userContext, container](const kits::http::Result& result,
+                                                        const kits::http::BodyReceipt& receipt) {
+            auto state = weakState.lock();
+            if (!state) {
+                return;
             }
-            return;
-        }
-        const kits::http::Response& response = *result.response();
-        if (response.statusCode < 200 || response.statusCode >= 300) {
-            fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS, "The ad server answered with status " +
-                                                                       std::to_string(response.statusCode) +
-                                                                       "."));
-            return;
-        }
-        VASTReadResult read = VASTReader::read(response.body);
-        if (!read.ok()) {
-            fail(loadingError(IMAErrorCode::VAST_MALFORMED_RESPONSE,
-                              "The VAST answer is malformed: " + read.error + "."));
-            return;
-        }
-        if (read.document->ads.empty()) {
-            state->tracker->ping(read.document->errors, static_cast<int>(IMAErrorCode::VAST_EMPTY_RESPONSE));
-            fail(loadingError(IMAErrorCode::VAST_EMPTY_RESPONSE, "The VAST answer has no ads."));
-            return;
-        }
-        auto manager =
-            std::make_shared<IMAAdsManager>(std::move(read.document->ads), state->tracker, container);
-        if (auto host = delegate.lock()) {
-            host->adsLoaderAdsLoadedWithData(*this, {manager, userContext});
-        }
-    });
+            if (receipt.refused) {
+                fail(loadingError(IMAErrorCode::VAST_MALFORMED_RESPONSE,
+                                  "The VAST answer is malformed: the answer is too large."));
+                return;
+            }
+            if (const kits::http::Error* error = result.error()) {
+                if (error->kind != kits::http::ErrorKind::cancelled) {
+                    fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS,
+                                      "Ads request failed: " + error->localizedDescription));
+                }
+                return;
+            }
+            const kits::http::Response& response = *result.response();
+            if (response.statusCode < 200 || response.statusCode >= 300) {
+                fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS,
+                                  "The ad server answered with status " +
+                                      std::to_string(response.statusCode) + "."));
+                return;
+            }
+            VASTReadResult read = VASTReader::read(response.body);
+            if (!read.ok()) {
+                fail(loadingError(IMAErrorCode::VAST_MALFORMED_RESPONSE,
+                                  "The VAST answer is malformed: " + read.error + "."));
+                return;
+            }
+            if (read.document->ads.empty()) {
+                state->tracker->ping(read.document->errors,
+                                     static_cast<int>(IMAErrorCode::VAST_EMPTY_RESPONSE));
+                fail(loadingError(IMAErrorCode::VAST_EMPTY_RESPONSE, "The VAST answer has no ads."));
+                return;
+            }
+            auto manager =
+                std::make_shared<IMAAdsManager>(std::move(read.document->ads), state->tracker, container);
+            if (auto host = delegate.lock()) {
+                host->adsLoaderAdsLoadedWithData(*this, {manager, userContext});
+            }
+        });
 }
 
 void IMAAdsLoader::contentComplete() {

@@ -17,7 +17,6 @@ namespace platform::media_detail {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::size_t kMaxKeptSegments = 2000;
 
 double now() {
     return RunLoop::main().now();
@@ -52,7 +51,22 @@ std::optional<double> declaredDuration(const kits::http::Response& response) {
     return value;
 }
 
-std::optional<MediaError> answerError(const kits::http::Result& result) {
+MediaError malformed(const std::string& reason) {
+    return {MediaError::Kind::malformedPlaylist, "The playlist is not valid: " + reason + ".", 0};
+}
+
+// A playlist is held to the reader's size while it arrives; a segment, or a single file of any
+// length, is counted and dropped as it arrives (the first bytes of the first answer are kept: they
+// tell a playlist from a file).
+const kits::http::BodyLimit kPlaylistLimit{HLSParser::maxBytes, kits::http::BodyLimit::Overflow::refuse};
+const kits::http::BodyLimit kFirstAnswerLimit{HLSParser::maxBytes, kits::http::BodyLimit::Overflow::keepHead};
+const kits::http::BodyLimit kSegmentLimit{0, kits::http::BodyLimit::Overflow::keepHead};
+
+std::optional<MediaError> answerError(const kits::http::Result& result,
+                                      const kits::http::BodyReceipt& receipt) {
+    if (receipt.refused) {
+        return malformed("the playlist is too large");
+    }
     if (const kits::http::Error* error = result.error()) {
         return MediaError{MediaError::Kind::network, error->localizedDescription, 0};
     }
@@ -62,10 +76,6 @@ std::optional<MediaError> answerError(const kits::http::Result& result) {
                           "The media server answered with status " + std::to_string(status) + ".", status};
     }
     return std::nullopt;
-}
-
-MediaError malformed(const std::string& reason) {
-    return {MediaError::Kind::malformedPlaylist, "The playlist is not valid: " + reason + ".", 0};
 }
 
 const HLSVariant* chooseVariant(const HLSMasterPlaylist& master, double peakBitRate) {
@@ -107,7 +117,10 @@ void ItemEngine::start() {
         });
     } else if (url.scheme() == "http" || url.scheme() == "https") {
         provider_.emplace();
-        request(url, &ItemEngine::onFirstAnswer, playlistRequest_);
+        // An address that names a playlist is refused past the playlist's size at once.
+        const bool playlist = endsWith(url.percentEncodedPath(), ".m3u8");
+        request(url, playlist ? kPlaylistLimit : kFirstAnswerLimit, &ItemEngine::onFirstAnswer,
+                playlistRequest_);
     } else {
         RunLoop::main().async([weak] {
             if (auto self = weak.lock(); self && !self->stopped_) {
@@ -130,32 +143,36 @@ void ItemEngine::shutdown() {
     }
 }
 
-void ItemEngine::request(const URL& url, Handler handler, kits::http::RequestHandle& slot) {
+void ItemEngine::request(const URL& url, kits::http::BodyLimit limit, Handler handler,
+                         kits::http::RequestHandle& slot) {
     std::weak_ptr<ItemEngine> weak = weak_from_this();
     kits::http::Target target{url.absoluteString(), "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
-    slot = provider_->request(target, [weak, handler, url](const kits::http::Result& result) {
-        auto self = weak.lock();
-        if (!self || self->stopped_) {
-            return;
-        }
-        if (const kits::http::Error* error = result.error();
-            error != nullptr && error->kind == kits::http::ErrorKind::cancelled) {
-            return;
-        }
-        ((*self).*handler)(url, result);
-    });
+    slot = requestWithLimit(
+        *provider_, target, limit,
+        [weak, handler, url](const kits::http::Result& result, const kits::http::BodyReceipt& receipt) {
+            auto self = weak.lock();
+            if (!self || self->stopped_) {
+                return;
+            }
+            if (const kits::http::Error* error = result.error();
+                error != nullptr && error->kind == kits::http::ErrorKind::cancelled) {
+                return;
+            }
+            ((*self).*handler)(url, result, receipt);
+        });
 }
 
 // Loading --------------------------------------------------------------------------------------
 
-void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result,
+                               const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         fail(*error);
         return;
     }
     const kits::http::Response& response = *result.response();
     if (!looksLikePlaylist(url, response)) {
-        bytes_ += static_cast<std::int64_t>(response.body.size());
+        bytes_ += static_cast<std::int64_t>(receipt.receivedBytes);
         auto duration = declaredDuration(response);
         if (!duration) {
             if (auto known = MediaConditions::current().assetDuration(url.absoluteString())) {
@@ -167,6 +184,10 @@ void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result)
             return;
         }
         installSingleFile(*duration);
+        return;
+    }
+    if (receipt.exceeded) {
+        fail(malformed("the playlist is too large"));
         return;
     }
     HLSParseResult parsed = HLSParser::parse(response.body);
@@ -185,11 +206,12 @@ void ItemEngine::onFirstAnswer(const URL& url, const kits::http::Result& result)
         fail(malformed("a variant's address is not an http(s) address"));
         return;
     }
-    request(*variantURL, &ItemEngine::onVariantAnswer, playlistRequest_);
+    request(*variantURL, kPlaylistLimit, &ItemEngine::onVariantAnswer, playlistRequest_);
 }
 
-void ItemEngine::onVariantAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onVariantAnswer(const URL& url, const kits::http::Result& result,
+                                 const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         fail(*error);
         return;
     }
@@ -243,24 +265,26 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
         fail(malformed("it has no segments"));
         return;
     }
-    if (!appendSegments(url, playlist)) {
+    if (!mergeSegments(url, playlist)) {
         return;
     }
     double start = 0;
     if (live_) {
         asset_.setLoadedDuration(CMTime::indefiniteTime());
-        const std::size_t count = segments_.size();
-        const std::size_t first = count > kLiveStartSegmentsFromEnd ? count - kLiveStartSegmentsFromEnd : 0;
-        start = count == 0 ? 0 : segments_[first].start;
+        if (!timeline_.empty()) {
+            const std::int64_t first = std::max(timeline_.front().position,
+                                                timeline_.back().position - (kLiveStartSegmentsFromEnd - 1));
+            start = timeline_.at(first)->start;
+        }
         scheduleReload();
     } else {
-        duration_ = segments_.back().end();
+        duration_ = timeline_.back().end();
         asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
     }
     anchorTime_ = start;
     anchorClock_ = now();
     bufferedEnd_ = start;
-    nextFetchSequence_ = sequenceAt(start);
+    nextFetchPosition_ = timeline_.positionAt(start);
     status_.set(Status::readyToPlay);
     if (auto pending = std::exchange(pendingSeek_, std::nullopt)) {
         seek(pending->first, std::move(pending->second));
@@ -269,26 +293,17 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
     changed();
 }
 
-bool ItemEngine::appendSegments(const URL& base, const HLSMediaPlaylist& playlist) {
-    windowFirstSequence_ = playlist.mediaSequence;
-    const std::int64_t last =
-        segments_.empty() ? std::numeric_limits<std::int64_t>::min() : segments_.back().sequence;
-    for (const HLSSegment& segment : playlist.segments) {
-        if (segment.sequence <= last) {
-            continue;
-        }
-        auto segmentURL = resolveMediaURL(base, segment.uri);
-        if (!segmentURL) {
-            fail(malformed("a segment's address is not an http(s) address"));
-            return false;
-        }
-        const double start = segments_.empty() ? 0 : segments_.back().end();
-        segments_.push_back({*segmentURL, start, segment.duration, segment.sequence});
+bool ItemEngine::mergeSegments(const URL& base, const HLSMediaPlaylist& playlist) {
+    auto merged = timeline_.merge(playlist, [&base](const std::string& uri) -> std::optional<std::string> {
+        auto url = resolveMediaURL(base, uri);
+        return url ? std::optional<std::string>(url->absoluteString()) : std::nullopt;
+    });
+    if (!merged) {
+        fail(malformed("a segment's address is not an http(s) address"));
+        return false;
     }
     // Segments well behind the playhead are forgotten.
-    while (segments_.size() > kMaxKeptSegments && segments_.front().end() < currentTime()) {
-        segments_.pop_front();
-    }
+    timeline_.trim(currentTime());
     return true;
 }
 
@@ -299,12 +314,13 @@ void ItemEngine::scheduleReload() {
         if (!self || self->stopped_ || !self->mediaURL_) {
             return;
         }
-        self->request(*self->mediaURL_, &ItemEngine::onReloadAnswer, self->playlistRequest_);
+        self->request(*self->mediaURL_, kPlaylistLimit, &ItemEngine::onReloadAnswer, self->playlistRequest_);
     });
 }
 
-void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result) {
-    if (auto error = answerError(result)) {
+void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result,
+                                const kits::http::BodyReceipt& receipt) {
+    if (auto error = answerError(result, receipt)) {
         reloadFailed(*error);
         return;
     }
@@ -315,12 +331,12 @@ void ItemEngine::onReloadAnswer(const URL& url, const kits::http::Result& result
         return;
     }
     reloadFailures_ = 0;
-    if (!appendSegments(url, *media)) {
+    if (!mergeSegments(url, *media)) {
         return;
     }
     if (media->endList) {
         live_ = false;
-        duration_ = segments_.empty() ? 0 : segments_.back().end();
+        duration_ = timeline_.empty() ? 0 : timeline_.back().end();
         asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
     } else {
         scheduleReload();
@@ -344,22 +360,6 @@ double ItemEngine::forwardBuffer() const {
     return preferredForwardBufferDuration > 0 ? preferredForwardBufferDuration : 3 * targetDuration_;
 }
 
-const TimelineSegment* ItemEngine::segmentWithSequence(std::int64_t sequence) const {
-    if (segments_.empty() || sequence < segments_.front().sequence || sequence > segments_.back().sequence) {
-        return nullptr;
-    }
-    return &segments_[static_cast<std::size_t>(sequence - segments_.front().sequence)];
-}
-
-std::int64_t ItemEngine::sequenceAt(double time) const {
-    if (segments_.empty()) {
-        return 0;
-    }
-    auto found = std::upper_bound(segments_.begin(), segments_.end(), time,
-                                  [](double t, const TimelineSegment& segment) { return t < segment.end(); });
-    return found == segments_.end() ? segments_.back().sequence + 1 : found->sequence;
-}
-
 void ItemEngine::fetchNext() {
     if (stopped_ || single_ || !isReady() || segmentInFlight_ || segmentRequest_.isPending() ||
         (retryTimer_ && retryTimer_->isValid())) {
@@ -369,7 +369,7 @@ void ItemEngine::fetchNext() {
         wakeTimer_->invalidate();
         wakeTimer_.reset();
     }
-    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
+    const HLSTimelineSegment* segment = timeline_.at(nextFetchPosition_);
     if (segment == nullptr) {
         return; // everything fetched, or a live stream waiting for its next reload
     }
@@ -378,8 +378,13 @@ void ItemEngine::fetchNext() {
         scheduleWake(due);
         return;
     }
-    segmentInFlight_ = segment->sequence;
-    request(segment->url, &ItemEngine::onSegmentAnswer, segmentRequest_);
+    auto url = URL::parse(segment->address);
+    if (!url) {
+        fail(malformed("a segment's address is not an http(s) address"));
+        return;
+    }
+    segmentInFlight_ = segment->position;
+    request(*url, kSegmentLimit, &ItemEngine::onSegmentAnswer, segmentRequest_);
 }
 
 void ItemEngine::scheduleWake(double itemTime) {
@@ -396,14 +401,15 @@ void ItemEngine::scheduleWake(double itemTime) {
     });
 }
 
-void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result) {
-    const TimelineSegment* segment = segmentWithSequence(nextFetchSequence_);
-    if (segment == nullptr || segmentInFlight_ != nextFetchSequence_ ||
-        url.absoluteString() != segment->url.absoluteString()) {
+void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& result,
+                                 const kits::http::BodyReceipt& receipt) {
+    const HLSTimelineSegment* segment = timeline_.at(nextFetchPosition_);
+    if (segment == nullptr || segmentInFlight_ != nextFetchPosition_ ||
+        url.absoluteString() != segment->address) {
         return; // the answer of a request a seek has replaced
     }
     segmentInFlight_.reset();
-    if (auto error = answerError(result)) {
+    if (auto error = answerError(result, receipt)) {
         postError(AVPlayerItem::newErrorLogEntryNotification, *error);
         if (++segmentFailures_ >= kMaxSegmentAttempts) {
             fail(*error);
@@ -419,10 +425,10 @@ void ItemEngine::onSegmentAnswer(const URL& url, const kits::http::Result& resul
         return;
     }
     segmentFailures_ = 0;
-    bytes_ += static_cast<std::int64_t>(result.response()->body.size());
+    bytes_ += static_cast<std::int64_t>(receipt.receivedBytes);
     ++segmentsFetched_;
     bufferedEnd_ = segment->end();
-    ++nextFetchSequence_;
+    ++nextFetchPosition_;
     if (seeking_) {
         finishSeek(true);
     }
@@ -434,7 +440,7 @@ bool ItemEngine::isFullyBuffered() const {
     if (single_) {
         return true;
     }
-    return !live_ && !segments_.empty() && nextFetchSequence_ > segments_.back().sequence;
+    return !live_ && !timeline_.empty() && nextFetchPosition_ > timeline_.back().position;
 }
 
 bool ItemEngine::likelyToKeepUp() const {
@@ -467,14 +473,13 @@ void ItemEngine::setTimebase(double itemTime, double rate) {
 }
 
 std::pair<double, double> ItemEngine::seekableRange() const {
-    if (!isReady() || segments_.empty()) {
+    if (!isReady() || timeline_.empty()) {
         return {0, single_ ? duration_ : 0};
     }
     if (!live_) {
         return {0, duration_};
     }
-    const TimelineSegment* first = segmentWithSequence(windowFirstSequence_);
-    return {first != nullptr ? first->start : segments_.front().start, segments_.back().end()};
+    return timeline_.window();
 }
 
 void ItemEngine::seek(double target, std::function<void(bool)> completion) {
@@ -506,7 +511,7 @@ void ItemEngine::seek(double target, std::function<void(bool)> completion) {
         retryTimer_.reset();
     }
     bufferedEnd_ = target;
-    nextFetchSequence_ = sequenceAt(target);
+    nextFetchPosition_ = timeline_.positionAt(target);
     seeking_ = true;
     if (isFullyBuffered()) {
         finishSeek(true);

@@ -4,24 +4,16 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/media/HLSPlaylist.hpp"
+#include "platform/media/HLSTimeline.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace platform::media_detail {
-
-// One segment on the item's timeline.
-struct TimelineSegment {
-    URL url;
-    double start = 0;
-    double duration = 0;
-    std::int64_t sequence = 0;
-    double end() const { return start + duration; }
-};
 
 // The loading and buffering of one item, and its timebase (where the playhead is, moving at the
 // rate the player gives it). The player tells it the timebase and is told of every change.
@@ -74,18 +66,24 @@ public:
     const std::optional<URL>& mediaPlaylistURL() const { return mediaURL_; }
 
 private:
-    using Handler = void (ItemEngine::*)(const URL&, const kits::http::Result&);
+    using Handler = void (ItemEngine::*)(const URL&, const kits::http::Result&,
+                                         const kits::http::BodyReceipt&);
 
-    void request(const URL& url, Handler handler, kits::http::RequestHandle& slot);
-    void onFirstAnswer(const URL& url, const kits::http::Result& result);
-    void onVariantAnswer(const URL& url, const kits::http::Result& result);
-    void onReloadAnswer(const URL& url, const kits::http::Result& result);
-    void onSegmentAnswer(const URL& url, const kits::http::Result& result);
+    void request(const URL& url, kits::http::BodyLimit limit, Handler handler,
+                 kits::http::RequestHandle& slot);
+    void onFirstAnswer(const URL& url, const kits::http::Result& result,
+                       const kits::http::BodyReceipt& receipt);
+    void onVariantAnswer(const URL& url, const kits::http::Result& result,
+                         const kits::http::BodyReceipt& receipt);
+    void onReloadAnswer(const URL& url, const kits::http::Result& result,
+                        const kits::http::BodyReceipt& receipt);
+    void onSegmentAnswer(const URL& url, const kits::http::Result& result,
+                         const kits::http::BodyReceipt& receipt);
 
     void loadLocalFile();
     void installSingleFile(double duration);
     void installMediaPlaylist(const URL& url, const HLSMediaPlaylist& playlist);
-    bool appendSegments(const URL& base, const HLSMediaPlaylist& playlist);
+    bool mergeSegments(const URL& base, const HLSMediaPlaylist& playlist);
     void scheduleReload();
     void reloadFailed(MediaError error);
 
@@ -93,8 +91,6 @@ private:
     void scheduleWake(double itemTime);
     void finishSeek(bool finished);
 
-    const TimelineSegment* segmentWithSequence(std::int64_t sequence) const;
-    std::int64_t sequenceAt(double time) const;
     double forwardBuffer() const;
 
     void fail(MediaError error);
@@ -119,8 +115,7 @@ private:
     bool live_ = false;
     double duration_ = 0;
     double targetDuration_ = 1;
-    std::deque<TimelineSegment> segments_;
-    std::int64_t windowFirstSequence_ = 0;
+    HLSTimeline timeline_;
     int reloadFailures_ = 0;
     int segmentFailures_ = 0;
 
@@ -128,10 +123,10 @@ private:
     double anchorClock_ = 0;
     double rate_ = 0;
     double bufferedEnd_ = 0;
-    std::int64_t nextFetchSequence_ = 0;
+    std::int64_t nextFetchPosition_ = 0; // on the timeline
     // The segment on its way. A request's handle may already read as done while its answer still
     // waits in the run loop's queue: this, not the handle, keeps a second request for it out.
-    std::optional<std::int64_t> segmentInFlight_;
+    std::optional<std::int64_t> segmentInFlight_; // its position
 
     bool seeking_ = false;
     std::function<void(bool)> seekCompletion_;

@@ -70,7 +70,10 @@ std::shared_ptr<ImageBitmap> decodeJPEG(std::string_view data) {
     bitmap->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     // A cut-off or damaged file decodes with a warning and grey rows; it counts as no picture, so
     // that a broken download or cache file never shows half a picture.
-    if (tjDecompress2(jpeg.handle, bytes, length, bitmap->rgba.data(), width, 0, height, TJPF_RGBA, 0) != 0)
+    // A progressive file's scans each pass over the whole picture: past libjpeg-turbo's limit (500)
+    // the file is refused, so a small file cannot cost minutes of decoding.
+    if (tjDecompress2(jpeg.handle, bytes, length, bitmap->rgba.data(), width, 0, height, TJPF_RGBA,
+                      TJFLAG_LIMITSCANS) != 0)
         return nullptr;
     return bitmap;
 }

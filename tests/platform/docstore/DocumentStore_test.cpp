@@ -248,6 +248,20 @@ TEST_F(DocumentStoreTest, BadDocumentsAreSkippedAndBadAnswersAreErrors) {
     }
 }
 
+TEST_F(DocumentStoreTest, AnAnswerThatNeverEndsStopsAtTheCap) {
+    platform::FirestoreSettings settings;
+    settings.transport = kits::http::TransportSettings::fromBundle(platform::Bundle::main());
+    settings.baseURL = "https://docstore.orvo.example/endless/docstore";
+    Firestore viewer(settings);
+    std::optional<platform::FirestoreError> failure;
+    viewer.collection("chat1").getDocuments([&](const auto&, const auto& error) { failure = error; });
+    ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, 20));
+    EXPECT_EQ(failure->code, FirestoreErrorCode::dataLoss);
+    EXPECT_EQ(
+        failure->localizedDescription,
+        "The document store sent an answer that cannot be read: the answer is larger than 16777216 bytes");
+}
+
 TEST_F(DocumentStoreTest, OneTimeReadsFollowTheQuery) {
     Firestore viewer = client();
     std::optional<QuerySnapshot> status, latest;

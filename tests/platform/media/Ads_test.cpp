@@ -275,6 +275,8 @@ TEST_F(AdsTest, AnswersWithoutAdsGiveTheLoadingErrorAndTheContentPlays) {
          "The VAST answer is malformed: the answer is not XML (Start-end tags mismatch)."},
         {"https://ads.orvo.example/ads/vast/server-error", platform::IMAErrorCode::FAILED_TO_REQUEST_ADS,
          "The ad server answered with status 500."},
+        {"https://ads.orvo.example/endless/tag.xml", platform::IMAErrorCode::VAST_MALFORMED_RESPONSE,
+         "The VAST answer is malformed: the answer is too large."},
         {"javascript:alert(1)", platform::IMAErrorCode::INVALID_ARGUMENTS,
          "The ad tag address is not a valid http(s) address."},
         {"&aid=device", platform::IMAErrorCode::INVALID_ARGUMENTS,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -87,12 +88,27 @@ TEST(HLSParser, MalformedPlaylistsGiveTheirReason) {
          "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-STREAM-INF:BANDWIDTH=1\na.m3u8\n#EXTINF:6,\nb.ts\n",
          "mixes"},
         {"too large", "#EXTM3U\n" + std::string(HLSParser::maxBytes, '#'), "too large"},
+        {"numbers past the largest",
+         "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n#EXTINF:6,\na.ts\n"
+         "#EXTINF:6,\nb.ts\n",
+         "leaves no numbers"},
+        {"sequence beyond a number",
+         "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:9223372036854775808\n", "MEDIA-SEQUENCE"},
     };
     for (const Case& c : cases) {
         auto result = HLSParser::parse(c.text);
         EXPECT_FALSE(result.ok()) << c.name;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.name << ": " << result.error;
     }
+}
+
+TEST(HLSParser, TheLargestSequenceNumberNumbersTheLastSegment) {
+    auto result =
+        HLSParser::parse("#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:9223372036854775806\n"
+                         "#EXTINF:6,\na.ts\n#EXTINF:6,\nb.ts\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(std::get<HLSMediaPlaylist>(*result.playlist).segments.back().sequence,
+              std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(HLSParser, CountsEntriesAgainstItsLimit) {

@@ -5,10 +5,12 @@
 #include "kits/imagecache/ImageLoadResult.hpp"
 #include "kits/imagecache/MemoryImageCache.hpp"
 
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/uikit/UIImageView.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace kits::imagecache {
+
+class PictureDecoder;
 
 // A request for a picture; cancelling it means its completion never runs.
 struct ImageLoadToken {
@@ -31,10 +35,13 @@ struct ImageSizeResult {
 using ImageSizeCompletion = std::function<void(const ImageSizeResult&)>;
 
 // Loads pictures by address: from the memory cache, then the disk cache, then the network (a GET
-// over kits/http, no credentials). Concurrent requests for one address share one download. A
-// downloaded answer is kept (in memory decoded, on disk as received) only when it decodes as a
-// picture; a cache file that no longer decodes is removed and downloaded again. Completions run
-// on the main queue: at once for a memory hit, later otherwise.
+// over kits/http, no credentials, its body held to maxImageBytes while it arrives). Concurrent
+// requests for one address share one download. Pictures are decoded off the main loop
+// (PictureDecoder). A downloaded answer is kept (in memory decoded, on disk as received) only when
+// it decodes as a picture; one that does not, or is too large, is remembered as refused, so that
+// later loads of the address fail at once without downloading or decoding it again (until a load
+// asks to refresh). A cache file that no longer decodes is removed and downloaded again.
+// Completions run on the main queue: at once for a memory hit, later otherwise.
 class ImageDownloader : public std::enable_shared_from_this<ImageDownloader> {
 public:
     struct Limits {
@@ -42,6 +49,7 @@ public:
         std::uint64_t diskSizeLimit = 128u << 20;
         std::uint64_t maxImageBytes = 8u << 20; // one answer or cache file
         std::uint64_t probeBytes = 64u << 10;   // the start of a file a size probe reads
+        std::size_t rememberedRefusals = 512;   // addresses whose picture was refused
     };
 
     // The app's loader: caches in Library/Caches/images of the sandbox, transport from the main
@@ -75,6 +83,9 @@ public:
     std::size_t loadsInFlight() const { return pending_.size(); }
 
     ImageDownloader(std::filesystem::path diskFolder, Limits limits, http::TransportSettings transport);
+    ~ImageDownloader();
+    ImageDownloader(const ImageDownloader&) = delete;
+    ImageDownloader& operator=(const ImageDownloader&) = delete;
 
 private:
     struct Waiter {
@@ -92,8 +103,10 @@ private:
 
     void readFromDisk(const std::string& address);
     void download(const std::string& address);
-    void received(const std::string& address, const http::Result& result);
+    void received(const std::string& address, const http::Result& result, const http::BodyReceipt& receipt);
+    void decoded(const std::string& address, const std::string& bytes, const platform::UIImagePtr& image);
     void finish(const std::string& address, const ImageLoadResult& result);
+    void refuse(const std::string& address, ImageLoadError error);
 
     Limits limits_;
     MemoryImageCache memory_;
@@ -102,6 +115,9 @@ private:
     std::uint64_t lastId_ = 0;
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_map<const platform::UIImageView*, ViewLoad> viewLoads_;
+    std::unordered_map<std::string, ImageLoadError> refused_;
+    std::deque<std::string> refusedOrder_; // oldest first
+    std::unique_ptr<PictureDecoder> decoder_;
 };
 
 } // namespace kits::imagecache
