@@ -1,10 +1,10 @@
 // The measurement queue's files written and read again: records appended (folded into the queue
 // entry now and then), the queue emptied, the process restarted, and the journal's last byte cut
 // as a power loss would. After each restart the queue holds exactly the records appended since it
-// was last emptied (the newest up to its limit); after a cut, the state before the journal's last
-// whole line instead. Cuts go on eating the same journal while nothing is written, line after
-// line, so the model keeps the state each journal line led to (an append or an emptying), back to
-// the state the journal started from (the queue entry it extends).
+// was last emptied (the newest up to its limit); a cut takes back the journal's last whole line.
+// Cuts go on eating the same journal while nothing is written, line after line, so the model keeps
+// the state each journal line led to (an append or an emptying), back to the state the journal
+// started from (the queue entry it extends), then one state per whole line.
 #include "Analytics/Measurement/MeasurementQueueFile.hpp"
 #include "ScratchFolder.hpp"
 #include "platform/foundation/UTF8.hpp"
@@ -132,8 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             queue = open();
             const std::deque<std::string> found = recordsOf(*queue);
-            if (cut && found != states.back() && states.size() > 1 && found == states[states.size() - 2]) {
-                states.pop_back(); // the journal's last whole line was cut short
+            // A cut that reaches a whole line takes back the state it led to (and keeps eating that
+            // line while nothing is written); into the header, the journal no longer counts at all.
+            const std::size_t lines = cut ? wholeLines(journalText()) : states.size() - 1;
+            while (states.size() > lines + 1) {
+                states.pop_back();
             }
             if (found != states.back()) {
                 std::abort();
