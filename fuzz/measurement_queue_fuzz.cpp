@@ -1,8 +1,10 @@
 // The measurement queue's files written and read again: records appended (folded into the queue
-// entry now and then), the queue emptied, the process restarted, and the journal's last line cut
-// short as a power loss would. After each restart the queue holds exactly the records appended
-// since it was last emptied (the newest up to its limit), less at most the line that was cut; when
-// that line was an emptying, the records it emptied may come back instead.
+// entry now and then), the queue emptied, the process restarted, and the journal's last byte cut
+// as a power loss would. After each restart the queue holds exactly the records appended since it
+// was last emptied (the newest up to its limit); a cut takes back the journal's last whole line.
+// Cuts go on eating the same journal while nothing is written, line after line, so the model keeps
+// the state each journal line led to (an append or an emptying), back to the state the journal
+// started from (the queue entry it extends), then one state per whole line.
 #include "Analytics/Measurement/MeasurementQueueFile.hpp"
 #include "ScratchFolder.hpp"
 #include "platform/foundation/UTF8.hpp"
@@ -14,13 +16,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,20 @@ std::deque<std::string> recordsOf(orvo::MeasurementQueueFile& queue) {
     return records;
 }
 
+// The journal's text ("" when there is none).
+std::string journalText() {
+    std::ifstream in(storeFolder() / "queue.journal", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whole lines after the journal's header line.
+std::size_t wholeLines(const std::string& journal) {
+    const auto count = static_cast<std::size_t>(std::count(journal.begin(), journal.end(), '\n'));
+    return count > 0 ? count - 1 : 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,13 +84,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(storeFolder(), ignored);
     std::filesystem::create_directories(storeFolder());
 
-    std::deque<std::string> model;
-    // The records before the last emptying, while it is the journal's last line.
-    std::optional<std::deque<std::string>> beforeEmptying;
+    // The state each journal line led to, oldest first, after the state the journal started from;
+    // the last is the queue as it stands.
+    std::vector<std::deque<std::string>> states{{}};
+    std::string journal;
+    // After a write: the journal grew by the write's line, or it was started again (folded into
+    // the queue entry) holding the write's line or nothing.
+    auto written = [&](const std::deque<std::string>& before, const std::deque<std::string>& after) {
+        const std::string now = journalText();
+        if (now.size() > journal.size() && now.starts_with(journal)) {
+            states.push_back(after);
+        } else if (wholeLines(now) == 1) {
+            states = {before, after};
+        } else {
+            states = {after};
+        }
+        journal = now;
+    };
     auto queue = open();
     std::int64_t time = 1700000000000;
     while (input.remaining_bytes() > 0) {
         const int operation = input.ConsumeIntegralInRange(0, 9);
+        std::deque<std::string> model = states.back();
         if (operation <= 6) {
             boost::json::object record{{"tsclient", ++time}, {"label", input.ConsumeRandomLengthString(24)}};
             const std::string text = boost::json::serialize(record);
@@ -82,37 +116,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
             model.push_back(text);
-            beforeEmptying.reset();
             while (model.size() > limit) {
                 model.pop_front();
             }
+            written(states.back(), model);
         } else if (operation == 7) {
             queue->replace(input.ConsumeBool() ? "" : "[]");
-            beforeEmptying = model;
-            model.clear();
+            written(states.back(), {});
         } else {
             const bool cut = operation == 9;
             queue.reset();
-            const auto journal = storeFolder() / "queue.journal";
-            if (cut && std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0) {
-                std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 1);
+            const auto file = storeFolder() / "queue.journal";
+            if (cut && std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) {
+                std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
             }
             queue = open();
             const std::deque<std::string> found = recordsOf(*queue);
-            std::deque<std::string> shorter = model;
-            if (!shorter.empty()) {
-                shorter.pop_back();
+            // A cut that reaches a whole line takes back the state it led to (and keeps eating that
+            // line while nothing is written); into the header, the journal no longer counts at all.
+            const std::size_t lines = cut ? wholeLines(journalText()) : states.size() - 1;
+            while (states.size() > lines + 1) {
+                states.pop_back();
             }
-            const bool emptyingCut = cut && beforeEmptying && found == *beforeEmptying;
-            if (found != model && !(cut && found == shorter) && !emptyingCut) {
+            if (found != states.back()) {
                 std::abort();
             }
-            model = found;
-            if (cut) {
-                beforeEmptying.reset(); // the emptying, if last, is cut short now: it no longer counts
-            }
+            journal = journalText();
         }
-        if (asText(model) != asText(recordsOf(*queue))) {
+        if (asText(states.back()) != asText(recordsOf(*queue))) {
             std::abort();
         }
     }

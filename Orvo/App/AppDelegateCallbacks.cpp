@@ -18,6 +18,21 @@
 
 namespace orvo {
 
+namespace {
+
+// A notification's payload as printed: the alert a person reads (a one-time code may stand in its
+// text) left out, the rest masked as the request log masks a body.
+std::string printablePayload(boost::json::object payload) {
+    if (auto* aps = payload.if_contains("aps"); aps != nullptr && aps->is_object()) {
+        if (auto* alert = aps->as_object().if_contains("alert")) {
+            *alert = kits::http::kMask;
+        }
+    }
+    return kits::http::maskBody(boost::json::serialize(payload), "application/json");
+}
+
+} // namespace
+
 void AppDelegate::didRegisterForRemoteNotifications(platform::UIApplication& application,
                                                     const std::string& deviceToken) {
     (void)application;
@@ -51,9 +66,8 @@ void AppDelegate::didReceiveNotificationResponse(platform::UserNotificationCente
                                                  std::function<void()> completion) {
     (void)center;
     platform::MarketingService::sharedInstance().didReceiveNotificationResponse(userInfo);
-    // The payload may carry a token or a one-time code: printed as the request log prints a body.
-    std::cout << "didReceive userInfo :"
-              << kits::http::maskBody(boost::json::serialize(userInfo), "application/json") << '\n';
+    // The payload may carry a token or a one-time code.
+    std::cout << "didReceive userInfo :" << printablePayload(userInfo) << '\n';
     completion();
 }
 

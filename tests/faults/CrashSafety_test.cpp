@@ -1,4 +1,4 @@
-#include "CrashLoop.hpp"
+#include "support/CrashLoop.hpp"
 
 #include "support/TestSandbox.hpp"
 
@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -106,15 +107,21 @@ TEST_F(CrashSafetyTest, KeychainKeepsEveryAcknowledgedWriteThroughKills) {
     loop.run();
 }
 
-// PRAGMA integrity_check on the database file, as a new launch would open it (recovering the WAL).
-std::string integrityOf(const std::filesystem::path& file) {
+// One answer row of a query on the database file, as a new launch would open it (recovering the
+// WAL); "cannot open" when the file does not open or the query fails.
+std::string firstRowOf(const std::filesystem::path& file, const char* query) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, query, -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            result.clear();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = sqlite3_column_text(statement, column);
+                result +=
+                    (column > 0 ? " " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "-");
+            }
         }
         sqlite3_finalize(statement);
     }
@@ -137,8 +144,9 @@ std::unique_ptr<platform::PersistentContainer> openCache(const std::filesystem::
     return container;
 }
 
-// Each save inserts one row (small, so that checking the whole table stays quick over many rounds);
-// after a kill the rows are exactly 1..m, m the last acknowledged save or the one in flight.
+// Each save inserts one row; after a kill the rows are exactly 1..m, m the last acknowledged save
+// or the one in flight. The check counts in SQL, so that a round costs about the same however many
+// rows the earlier rounds left (1,000 rounds stay within minutes).
 TEST_F(CrashSafetyTest, CacheDatabaseStaysWholeThroughKills) {
     const auto file = folder_ / "Library/Application Support/Crash.sqlite";
     std::filesystem::create_directories(file.parent_path());
@@ -151,10 +159,11 @@ TEST_F(CrashSafetyTest, CacheDatabaseStaysWholeThroughKills) {
             std::_Exit(2);
         }
     };
-    loop.writeSeconds = secondsOf([&] {
-        auto cache = openCache(folder_ / "timing.sqlite");
-        insert(cache->viewContext(), 1);
-    });
+    // A round's child opens the database the earlier rounds made, then saves: timed on a database
+    // made beforehand (making one costs far more, and would stretch every round).
+    const auto timing = folder_ / "timing.sqlite";
+    insert(openCache(timing)->viewContext(), 1);
+    loop.writeSeconds = secondsOf([&] { insert(openCache(timing)->viewContext(), 2); });
     loop.write = [&](int n) {
         static std::unique_ptr<platform::PersistentContainer> writer = openCache(file);
         insert(writer->viewContext(), n);
@@ -164,18 +173,21 @@ TEST_F(CrashSafetyTest, CacheDatabaseStaysWholeThroughKills) {
             EXPECT_EQ(acknowledged, 0);
             return 0;
         }
-        EXPECT_EQ(integrityOf(file), "ok");
-        auto cache = openCache(file);
-        auto request = platform::FetchRequest::forEntity("Entry");
-        request.sortDescriptors = {{"n", true}};
-        auto rows = cache->viewContext().fetch(request);
-        EXPECT_TRUE(rows.ok());
-        const int holds = static_cast<int>(rows.value().size());
-        EXPECT_TRUE(holds == acknowledged || holds == acknowledged + 1)
-            << holds << " rows, " << acknowledged << " saves acknowledged";
-        for (int i = 0; i < holds; ++i) {
-            EXPECT_EQ(rows.value()[static_cast<std::size_t>(i)]->integerValue("n"), i + 1) << "row " << i;
+        EXPECT_EQ(firstRowOf(file, "PRAGMA integrity_check"), "ok");
+        openCache(file); // the app's store opens it
+        // Rows 1..m, each once: as many rows as distinct numbers, the least 1 and the greatest m.
+        const std::string summary =
+            firstRowOf(file, "SELECT COUNT(*), COUNT(DISTINCT n), MIN(n), MAX(n) FROM \"Entry\"");
+        int holds = -1, distinct = -1, least = -1, greatest = -1;
+        std::sscanf(summary.c_str(), "%d %d %d %d", &holds, &distinct, &least, &greatest);
+        if (summary.starts_with("0 ")) {
+            least = greatest = holds = distinct = 0;
         }
+        EXPECT_TRUE(holds == acknowledged || holds == acknowledged + 1)
+            << summary << ": " << acknowledged << " saves acknowledged";
+        EXPECT_EQ(distinct, holds) << summary;
+        EXPECT_EQ(greatest, holds) << summary;
+        EXPECT_EQ(least, holds > 0 ? 1 : 0) << summary;
         return holds;
     };
     loop.run();

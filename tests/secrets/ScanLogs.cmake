@@ -1,7 +1,9 @@
 # With CLEAR: empties the log folder LOGS. Otherwise: fails when a line of SECRETS (a file, "#"
-# lines skipped) or the text value of any SETTINGS entry occurs in any file in LOGS (the request
-# logs, and the standard output and error of every test program and simulator run). Entries named
-# in PUBLIC (one a line) hold no secret and are left out.
+# lines skipped), the text value of any SETTINGS entry or a credential a test signed in with (the
+# lines of the *.credentials files the test programs leave in LOGS) occurs in any log file in LOGS
+# (the request logs, and the standard output and error of every test program and simulator run),
+# as written or percent-encoded. Entries named in PUBLIC (one a line) hold no secret and are left
+# out.
 cmake_minimum_required(VERSION 3.20)
 if(CLEAR)
   file(REMOVE_RECURSE "${LOGS}")
@@ -31,6 +33,49 @@ foreach(index RANGE ${last})
     list(APPEND secrets "${value}")
   endif()
 endforeach()
+
+# The credentials the tests signed in with (support/SignInCredentials).
+file(GLOB credentialFiles "${LOGS}/*.credentials")
+foreach(credentialFile IN LISTS credentialFiles)
+  file(STRINGS "${credentialFile}" credentials)
+  foreach(credential IN LISTS credentials)
+    string(LENGTH "${credential}" length)
+    if(length GREATER_EQUAL 8)
+      list(APPEND secrets "${credential}")
+    endif()
+  endforeach()
+endforeach()
+
+# Each secret percent-encoded as well (as a query value: every byte but A-Z a-z 0-9 - . _ ~), in
+# upper- and lower-case hex.
+function(percent_encoded text out)
+  string(LENGTH "${text}" length)
+  set(encoded "")
+  if(length GREATER 0)
+    math(EXPR last "${length} - 1")
+    foreach(i RANGE ${last})
+      string(SUBSTRING "${text}" ${i} 1 c)
+      if(c MATCHES "^[A-Za-z0-9._~-]$")
+        string(APPEND encoded "${c}")
+      else()
+        string(HEX "${c}" hex)
+        string(TOUPPER "${hex}" hex)
+        string(REGEX REPLACE "(..)" "%\\1" hex "${hex}")
+        string(APPEND encoded "${hex}")
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${encoded}" PARENT_SCOPE)
+endfunction()
+set(plain "${secrets}")
+foreach(secret IN LISTS plain)
+  percent_encoded("${secret}" encoded)
+  if(NOT encoded STREQUAL secret)
+    string(TOLOWER "${encoded}" lower)
+    list(APPEND secrets "${encoded}" "${lower}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES secrets)
 
 file(GLOB logs "${LOGS}/*.log")
 list(LENGTH logs files)

@@ -36,6 +36,7 @@
 #include "platform/system/NetworkConditions.hpp"
 #include "platform/system/TelephonyConditions.hpp"
 #include "platform/web/HTTPCookieStorage.hpp"
+#include "support/SignInCredentials.hpp"
 
 namespace support {
 
@@ -45,6 +46,7 @@ void resetPlatformSharedInstances() {
     platform::TimeZone::resetCurrent();
     platform::Locale::resetCurrent();
     platform::UserDefaults::resetStandard();
+    recordSignInCredentials();
     platform::Keychain::resetStandard();
     platform::NetworkConditions::current().reset();
     platform::TelephonyConditions::current().reset();

@@ -106,6 +106,9 @@ void SessionService::signOutWhenAccepted(SignOutPath path, std::function<void()>
 }
 
 void SessionService::signIn(const SignInSession& session) {
+    SessionStore::beginSignIn();
+    // A news token belongs to the token it was fetched for: the sign-in's own is fetched next.
+    Defaults::remove(DefaultsKeys::tokenNews);
     if (session.accessToken) {
         WithdrawnCredentials::forget(*session.accessToken);
         Defaults::set(DefaultsKeys::token, *session.accessToken);
@@ -127,6 +130,7 @@ void SessionService::signIn(const SignInSession& session) {
 
 void SessionService::storeProfile(const ProfileModel& profile) {
     ProfileStore::write(profile);
+    SessionStore::completeSignInWhenWhole();
     platform::CrashReportingService::crashlytics().setUserID(crashReportIdentity(profile));
 }
 
@@ -146,10 +150,11 @@ void SessionService::sessionExpired(std::function<void()> done) {
 void SessionService::storeNewsToken(const std::string& newsToken) {
     WithdrawnCredentials::forget(newsToken);
     Defaults::set(DefaultsKeys::tokenNews, newsToken);
+    SessionStore::completeSignInWhenWhole();
 }
 
 void SessionService::resumeAtLaunch() {
-    SessionStore::resumePendingRemoval();
+    SessionStore::resumeInterrupted();
 }
 
 std::string SessionService::crashReportIdentity(const ProfileModel& profile) {

@@ -37,7 +37,9 @@ struct SignInSession {
 class SessionService {
 public:
     // Stores the session: "token", "login", "loginNew" when the path writes it, "profile"; the
-    // crash reporter's user id follows the profile.
+    // crash reporter's user id follows the profile. The sign-in is complete once the profile and
+    // the news token are stored as well (here or by storeProfile/storeNewsToken, in either order);
+    // a launch after a kill before that takes it back.
     static void signIn(const SignInSession& session);
 
     // Sends the path's sign-out request (with the credentials still stored), then, whatever the
@@ -65,7 +67,8 @@ public:
     // Stores the news token a path fetched for the current token.
     static void storeNewsToken(const std::string& newsToken);
 
-    // First thing at launch: finishes a removal an earlier sign-out could not save.
+    // First thing at launch: takes back a sign-in a kill interrupted, finishes a sign-out a kill
+    // interrupted and a removal an earlier sign-out could not save.
     static void resumeAtLaunch();
 
     // The identity the crash reports carry for a stored profile: its e-mail, else its phone number,

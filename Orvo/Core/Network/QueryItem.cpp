@@ -1,6 +1,7 @@
 #include "Core/Network/QueryItem.hpp"
 
 #include "Core/Network/ServiceHosts.hpp"
+#include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ std::string appendingQueryItems(std::string_view address, std::span<const QueryI
     for (const auto& item : items) {
         if (item.isCredential && !credentialsAllowed) {
             continue;
+        }
+        if (item.isCredential) {
+            // Whatever the item is called ("q" in a link's open item), no log shows the value.
+            kits::http::rememberSecretValue(item.value);
         }
         result += separator;
         result += platform::percentEncodeQueryValue(item.name);

@@ -13,6 +13,11 @@ namespace orvo {
 
 namespace {
 
+// The session change under way, if any: "signIn" or "signOut" (user-defaults store).
+constexpr DefaultsKey<std::string> kSessionChange{"sessionChange"};
+constexpr std::string_view kSigningIn = "signIn";
+constexpr std::string_view kSigningOut = "signOut";
+
 constexpr std::array<std::string_view, 4> kCredentialNames{
     DefaultsKeys::token.name, DefaultsKeys::loginNew.name, DefaultsKeys::tokenNews.name,
     DefaultsKeys::login.name};
@@ -34,6 +39,7 @@ bool removeCredentials() {
 } // namespace
 
 bool SessionStore::signOut(std::optional<std::string> newToken) {
+    Defaults::set(kSessionChange, std::string(kSigningOut));
     auto& keychain = platform::Keychain::standard();
     std::vector<std::string> leaving;
     for (auto name : kCredentialNames) {
@@ -42,8 +48,7 @@ bool SessionStore::signOut(std::optional<std::string> newToken) {
         }
     }
     WithdrawnCredentials::add(leaving);
-    const bool saved = removeCredentials();
-    // The user's records.
+    // The user's records first: the profile is what shows the user signed in.
     Defaults::remove(DefaultsKeys::profile);
     Defaults::remove(DefaultsKeys::watch);
     Defaults::remove(DefaultsKeys::bookmarkProgramArray);
@@ -51,14 +56,34 @@ bool SessionStore::signOut(std::optional<std::string> newToken) {
     Defaults::remove(DefaultsKeys::bookmarkExtraArray);
     Defaults::remove(DefaultsKeys::bookmarkClipArray);
     Defaults::remove(DefaultsKeys::bookmarkPhotoArray);
+    const bool saved = removeCredentials();
     if (newToken) {
         WithdrawnCredentials::forget(*newToken);
         Defaults::set(DefaultsKeys::token, std::move(newToken));
     }
+    Defaults::remove(kSessionChange);
     if (saved) {
         WithdrawnCredentials::clear();
     }
     return saved;
+}
+
+void SessionStore::beginSignIn() {
+    Defaults::set(kSessionChange, std::string(kSigningIn));
+}
+
+void SessionStore::completeSignInWhenWhole() {
+    if (Defaults::get(kSessionChange) == std::string(kSigningIn) && Defaults::contains(DefaultsKeys::token) &&
+        Defaults::contains(DefaultsKeys::profile) && Defaults::contains(DefaultsKeys::tokenNews)) {
+        Defaults::remove(kSessionChange);
+    }
+}
+
+void SessionStore::resumeInterrupted() {
+    if (Defaults::contains(kSessionChange)) {
+        signOut(std::nullopt);
+    }
+    resumePendingRemoval();
 }
 
 void SessionStore::resumePendingRemoval() {

@@ -8,12 +8,41 @@
 
 #include <array>
 #include <cctype>
+#include <mutex>
+#include <set>
+#include <vector>
 
 namespace kits::http {
 
 namespace {
 
 constexpr std::size_t kLongestShownBody = 4096;
+constexpr std::size_t kShortestRememberedValue = 6;
+
+// The remembered secret values, each as written and percent-encoded.
+struct RememberedValues {
+    std::mutex mutex;
+    std::set<std::string> forms;
+
+    static RememberedValues& shared() {
+        static RememberedValues values;
+        return values;
+    }
+    std::vector<std::string> snapshot() {
+        std::lock_guard lock(mutex);
+        return {forms.begin(), forms.end()};
+    }
+};
+
+// `text` with every remembered secret value replaced by the mask.
+std::string maskRemembered(std::string text) {
+    for (const auto& value : RememberedValues::shared().snapshot()) {
+        for (auto at = text.find(value); at != std::string::npos; at = text.find(value, at + kMask.size())) {
+            text.replace(at, value.size(), kMask);
+        }
+    }
+    return text;
+}
 
 constexpr std::array kSecretParts{std::string_view("token"), std::string_view("password"),
                                   std::string_view("apikey"), std::string_view("secret")};
@@ -164,6 +193,15 @@ bool looksLikeJson(std::string_view body, std::string_view contentType) {
 
 } // namespace
 
+void rememberSecretValue(std::string_view value) {
+    if (value.size() < kShortestRememberedValue)
+        return;
+    auto& remembered = RememberedValues::shared();
+    std::lock_guard lock(remembered.mutex);
+    remembered.forms.emplace(value);
+    remembered.forms.insert(platform::percentEncodeQueryValue(value));
+}
+
 bool isSecretName(std::string_view name) {
     // Lower case without "-" and "_", written in one pass: a name can be a whole body's text.
     std::string normal(name.size(), '\0');
@@ -185,7 +223,7 @@ bool isSecretName(std::string_view name) {
 }
 
 std::string maskAddress(std::string_view address) {
-    std::string masked(address);
+    std::string masked = maskRemembered(std::string(address));
     // user:password@ in the authority
     if (auto scheme = masked.find("://"); scheme != std::string::npos) {
         auto authorityEnd = std::min(masked.find_first_of("/?#", scheme + 3), masked.size());
@@ -214,14 +252,14 @@ std::string maskBody(std::string_view body, std::string_view contentType) {
         auto value = boost::json::parse(body, error);
         if (!error) {
             maskJson(value);
-            return boost::json::serialize(value);
+            return maskRemembered(boost::json::serialize(value));
         }
     }
     if (!isText(body))
         return std::string(1, '<').append(std::to_string(body.size())).append(" bytes>");
-    std::string masked = lowercased(contentType).find("x-www-form-urlencoded") != std::string::npos
-                             ? maskPairs(body)
-                             : maskUnparsed(body);
+    std::string masked = maskRemembered(
+        lowercased(contentType).find("x-www-form-urlencoded") != std::string::npos ? maskPairs(body)
+                                                                                   : maskUnparsed(body));
     if (masked.size() > kLongestShownBody)
         return masked.substr(0, kLongestShownBody) + "... (" + std::to_string(body.size()) + " bytes)";
     return masked;

@@ -105,14 +105,17 @@ void SnapshotListener::failed(const FirestoreError& error) {
         deliver();
     }
     offline_ = true;
-    retryLater();
+    retryLater(error.retryAfterSeconds);
 }
 
-void SnapshotListener::retryLater() {
+void SnapshotListener::retryLater(double retryAfterSeconds) {
     retryDelay_ = retryDelay_ == 0 ? settings_->firstRetrySeconds
                                    : std::min(retryDelay_ * 2, settings_->maxRetrySeconds);
+    // The store may ask for a longer wait than the back-off (never for more than an hour).
+    constexpr double longestRetryAfter = 3600;
+    const double delay = std::max(retryDelay_, std::min(retryAfterSeconds, longestRetryAfter));
     std::weak_ptr<SnapshotListener> weak = weak_from_this();
-    RunLoop::main().asyncAfter(retryDelay_, [weak] {
+    RunLoop::main().asyncAfter(delay, [weak] {
         auto self = weak.lock();
         if (!self || !self->active_) {
             return;

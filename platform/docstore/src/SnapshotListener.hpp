@@ -14,7 +14,8 @@ struct DocumentsAnswer;
 
 // Follows one query: reads the collection once, then long-polls the store's change feed from the
 // position that read reached. Changes are applied by document id, so a change received twice is
-// applied once; a broken poll is retried with back-off from the last position received.
+// applied once; a broken poll (a transport failure, a server error, a 429 or a 408) is retried
+// with back-off, or after the answer's Retry-After when longer, from the last position received.
 class SnapshotListener : public std::enable_shared_from_this<SnapshotListener> {
 public:
     SnapshotListener(Query query, std::shared_ptr<const FirestoreSettings> settings,
@@ -31,7 +32,7 @@ private:
     void follow(std::string address, double timeoutSeconds, bool whole);
     void applied(const DocumentsAnswer& answer, bool whole);
     void failed(const FirestoreError& error);
-    void retryLater();
+    void retryLater(double retryAfterSeconds);
     void deliver();
 
     Query query_;

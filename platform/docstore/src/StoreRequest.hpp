@@ -24,7 +24,8 @@ kits::http::RequestHandle sendStoreRequest(const FirestoreSettings& settings, st
 // The address of a collection's documents.
 std::string documentsAddress(const FirestoreSettings& settings, const std::string& collection);
 
-// Transport failures and server errors can pass; a refused request (4xx) will not.
+// Transport failures, server errors, "too many requests" (429) and "request timeout" (408) can
+// pass; any other refused request (4xx) will not.
 bool isRetryable(const FirestoreError& error);
 
 } // namespace platform

@@ -40,24 +40,23 @@ bool loadable(const std::optional<URL>& url) {
     return url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
 }
 
-kits::http::Headers cookieHeader(const std::string& host) {
+kits::http::Headers cookieHeader(const std::string& url) {
     kits::http::Headers headers;
-    std::string cookies;
-    for (const auto& cookie : HTTPCookieStorage::shared().cookiesForHost(host)) {
-        cookies += (cookies.empty() ? "" : "; ") + cookie.name + "=" + cookie.value;
-    }
+    std::string cookies = HTTPCookieStorage::shared().cookieText(url);
     if (!cookies.empty()) {
-        headers["Cookie"] = cookies;
+        headers["Cookie"] = std::move(cookies);
     }
     return headers;
 }
 
-void keepCookies(const std::string& host, const kits::http::Response& response) {
+// Files the answer's cookies under the address that answered (a redirect's target when there was
+// one).
+void keepCookies(const std::string& answeredURL, const kits::http::Response& response) {
     for (const auto& [name, value] : response.headers) {
         if (name.size() == 10 && std::equal(name.begin(), name.end(), "set-cookie", [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == b;
             })) {
-            HTTPCookieStorage::shared().acceptSetCookieHeader(host, value);
+            HTTPCookieStorage::shared().acceptSetCookieHeader(answeredURL, value);
         }
     }
 }
@@ -78,6 +77,10 @@ WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
 WKWebView::~WKWebView() {
     *alive_ = false;
     request_.cancel();
+}
+
+std::string WKWebView::documentCookie() const {
+    return HTTPCookieStorage::shared().cookieText(url_, true);
 }
 
 void WKWebView::load(const std::string& url, double timeoutSeconds) {
@@ -178,10 +181,8 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
                                              : kits::http::TransportSettings::fromBundle(Bundle::main());
     kits::http::Provider provider(settings);
     provider.setTimeout(timeoutSeconds);
-    kits::http::Target target{url, "", kits::http::Method::GET, kits::http::PlainTask{},
-                              cookieHeader(parsed->host())};
-    std::string host = parsed->host();
-    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url, host,
+    kits::http::Target target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, cookieHeader(url)};
+    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url,
                                          historyOffset](const kits::http::Result& result) {
         auto living = alive.lock();
         if (!living || !*living) {
@@ -192,13 +193,13 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
             return;
         }
         const auto& response = *result.response();
-        keepCookies(host, response);
+        std::string finalURL = response.url.empty() ? url : response.url;
+        keepCookies(finalURL, response);
         if (response.statusCode >= 400) {
             failLoad(kits::http::Error::make(kits::http::ErrorKind::badServerResponse,
                                              "HTTP status " + std::to_string(response.statusCode)));
             return;
         }
-        std::string finalURL = response.url.empty() ? url : response.url;
         if (finalURL != url) {
             if (auto* delegate = navigationDelegate()) {
                 delegate->didReceiveServerRedirectForProvisionalNavigation(*this);

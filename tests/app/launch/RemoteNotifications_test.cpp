@@ -4,6 +4,7 @@
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
+#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,36 @@ TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
     EXPECT_FALSE(platform::UIApplication::shared().isRegisteredForRemoteNotifications());
     ASSERT_TRUE(app);
     EXPECT_TRUE(app->window) << "the app keeps running without a device token";
+}
+
+// A tapped notification's payload is printed without what a person reads in it (a one-time code
+// may stand in the alert's text) and with every secret member masked.
+TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
+    launch();
+    settle();
+    struct Case {
+        const char* name;
+        const char* payload;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"alert text", R"({"aps":{"alert":"Your code is 804 519"},"deeplink":"orvo://home"})", "orvo://home"},
+        {"alert body", R"({"aps":{"alert":{"title":"Sign in","body":"Code 804519"},"badge":1}})", "badge"},
+        {"token member", R"({"aps":{},"access_token":"804519-push-token"})", "access_token"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        bool completed = false;
+        app->didReceiveNotificationResponse(platform::UserNotificationCenter::current(),
+                                            boost::json::parse(c.payload).as_object(),
+                                            [&] { completed = true; });
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(completed);
+        EXPECT_NE(printed.find("didReceive userInfo :"), std::string::npos) << printed;
+        EXPECT_NE(printed.find(c.shown), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("804"), std::string::npos) << printed;
+    }
 }
 
 } // namespace

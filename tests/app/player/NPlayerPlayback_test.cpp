@@ -159,8 +159,9 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
     bool askedWithoutEscape = false;
     for (const auto& request : demo().requests()) {
         if (request.path == "/ads/vast/one-linear") {
+            // The ad server is not one of the service's own hosts: it gets no device id.
             askedWithoutEscape = request.target().find("%26") == std::string::npos &&
-                                 request.target().find("&aid=") != std::string::npos;
+                                 request.target().find("aid=") == std::string::npos;
         }
     }
     EXPECT_TRUE(askedWithoutEscape);

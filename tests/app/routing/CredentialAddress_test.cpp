@@ -188,6 +188,22 @@ TEST_F(CredentialAddressTest, EveryCallerSendsCredentialsOnlyToTheServicesOwnHos
     }
 }
 
+// A token filled into an item of any name (a lineup link's open "q") is printed nowhere, neither
+// as written nor percent-encoded: not by the routing, the browser's navigation log nor its loads.
+TEST_F(CredentialAddressTest, AFilledTokenIsPrintedInNoForm) {
+    const std::string ownHost = platform::URL::parse(newsWebBase())->host();
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const std::string opened = lineupWebLink("https://" + ownHost + "/special/page?q=");
+    const std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    const std::string encoded = platform::percentEncodeQueryValue(kToken);
+    ASSERT_NE(opened.find("q=" + encoded), std::string::npos) << opened;
+    EXPECT_NE(printed.find(ownHost + "/special/page"), std::string::npos) << "the address is still logged";
+    EXPECT_EQ(printed.find(kToken), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(encoded), std::string::npos) << printed;
+}
+
 TEST(QueryItemTest, FillsAnOpenItemOrAppendsAndKeepsTheFragment) {
     struct Case {
         const char* address;

@@ -71,6 +71,28 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
     EXPECT_NE(shown.find("(4106 bytes)"), std::string::npos);
 }
 
+// A value filled in as a credential is masked under any name, as written or percent-encoded; short
+// values are not remembered.
+TEST(SecretMaskingTest, RememberedValuesAreMaskedUnderAnyName) {
+    rememberSecretValue("filled+tok/en=1");
+    rememberSecretValue("0f1e2d3c-device-id");
+    rememberSecretValue("abc");
+    struct Case {
+        std::string in, expected;
+    };
+    const std::vector<Case> addresses{
+        {"https://h.example/p?q=filled%2Btok%2Fen%3D1&x=1", "https://h.example/p?q=***&x=1"},
+        {"https://h.example/p?q=filled+tok/en=1", "https://h.example/p?q=***"},
+        {"https://h.example/ads?aid=0f1e2d3c-device-id", "https://h.example/ads?aid=***"},
+        {"https://h.example/abc?abc=abc", "https://h.example/abc?abc=abc"},
+    };
+    for (const auto& c : addresses)
+        EXPECT_EQ(maskAddress(c.in), c.expected);
+    EXPECT_EQ(maskBody(R"({"next":"/p?q=filled%2Btok%2Fen%3D1"})", "application/json"),
+              R"({"next":"/p?q=***"})");
+    EXPECT_EQ(maskBody("device 0f1e2d3c-device-id seen", "text/plain"), "device *** seen");
+}
+
 class NetworkLoggerPluginTest : public DemoServiceTest {};
 
 TEST_F(NetworkLoggerPluginTest, LogsRequestAndAnswerWithoutAnySecret) {

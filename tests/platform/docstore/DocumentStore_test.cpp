@@ -6,6 +6,8 @@
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -156,6 +158,58 @@ TEST_F(DocumentStoreTest, AStreamResetByTheServiceResumesWithoutLosingOrDoubling
     EXPECT_TRUE(wentOffline) << "the listener hears, as a metadata change, that the stream went down";
     EXPECT_TRUE(heard.errors.empty());
     registration.remove();
+}
+
+// A busy store (429) or one that timed the poll out (408) is asked again: after its Retry-After when
+// it gives one (seconds or a date), else after the back-off; the listener never hears an error.
+TEST_F(DocumentStoreTest, ABusyOrTimedOutChangeFeedIsAskedAgainWhenTheStoreSays) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string retryAfter;
+        double wait; // how long the listener waits before the next poll
+    };
+    const std::vector<Case> cases = {
+        {"429 with seconds", 429, "7", 7},
+        {"429 with a date", 429, "Tue, 14 Nov 2023 22:13:40 GMT", 20}, // the virtual clock starts 20 s before
+        {"429 with nonsense", 429, "soon", 0.25},
+        {"408 without one", 408, "", 0.25},
+        {"503 with seconds", 503, "3", 3},
+    };
+    int channel = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string collection = "chat" + std::to_string(++channel);
+        auto refusals = std::make_shared<std::atomic<int>>(2);
+        demo().addRoute(
+            "GET", "/docstore/v1/changes", [&, refusals](const demo_service::RecordedRequest& request) {
+                if (request.queryValue("collection") == collection && refusals->fetch_sub(1) > 0) {
+                    auto refused = demo_service::Response::text("busy", c.status);
+                    if (!c.retryAfter.empty()) {
+                        refused.headers = {{"Retry-After", c.retryAfter}};
+                    }
+                    return refused;
+                }
+                return *demo().documentStore().answer(request);
+            });
+        loop().useVirtualClock();
+        Firestore viewer = client();
+        Heard heard;
+        auto registration = viewer.collection(collection).addSnapshotListener(true, heard.listener());
+        // The collection is read, then the first poll is refused: the listener goes offline.
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return !heard.snapshots.empty() && heard.snapshots.back().metadata.isFromCache; }, 15));
+        const auto next = loop().nextOneShotFireDate();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_NEAR(*next - loop().now(), c.wait, 0.001);
+        sendChat(channel, "after the refusals");
+        ASSERT_TRUE(settle([&] {
+            return heard.lastMessages().size() == 1 && !heard.snapshots.back().metadata.isFromCache;
+        }));
+        EXPECT_TRUE(heard.errors.empty());
+        registration.remove();
+        demo().clearRoutes();
+    }
 }
 
 // Changes are placed into the listener's order as they come: a document that changes its ordering

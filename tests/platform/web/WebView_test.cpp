@@ -3,6 +3,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "platform/web/HTTPCookieStorage.hpp"
 #include "platform/web/JavaScriptLiteral.hpp"
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -93,6 +94,40 @@ TEST_F(WebViewTest, LoadsAPageAndReadsItsTitle) {
     EXPECT_FALSE(webView->isLoading());
     EXPECT_NE(std::find(changes.begin(), changes.end(), "estimatedProgress"), changes.end());
     EXPECT_NE(std::find(changes.begin(), changes.end(), "title"), changes.end());
+}
+
+// The cookies of an answer belong to the address that gave it (a redirect's target), and each
+// load sends only those of its own host and scheme.
+TEST_F(WebViewTest, CookiesGoToTheHostThatSetThemAndSecureOnesStayOnHttps) {
+    auto& jar = platform::HTTPCookieStorage::shared();
+    jar.removeAllCookies();
+    Response moved = Response::text("", 302, "text/html");
+    moved.headers = {{"Location", "https://news.orvo.example/landing"}, {"Set-Cookie", "lost=1"}};
+    demo().addRoute("GET", "/start", moved);
+    Response landing = Response::text("<html><title>Landed</title></html>", 200, "text/html");
+    landing.headers = {{"Set-Cookie", "landed=1; Secure"},
+                       {"Set-Cookie", "wide=1; Domain=orvo.example"},
+                       {"Set-Cookie", "everyone=1; Domain=example"},
+                       {"Set-Cookie", "hidden=1; HttpOnly"}};
+    demo().addRoute("GET", "/landing", landing);
+    servePage("/after", "After");
+
+    ASSERT_TRUE(loadAndWait(site + "/start"));
+    ASSERT_EQ(webView->url(), "https://news.orvo.example/landing");
+    EXPECT_EQ(jar.cookieText("https://news.orvo.example/"), "landed=1; wide=1; hidden=1");
+    EXPECT_EQ(jar.cookieText(site + "/"), "wide=1") << "not filed under the first host";
+    EXPECT_EQ(jar.cookieText("https://evil.example/"), "") << "Domain=example is a public suffix";
+    EXPECT_EQ(webView->documentCookie(), "landed=1; wide=1");
+
+    for (const std::string scheme : {"https", "http"}) {
+        SCOPED_TRACE(scheme);
+        ASSERT_TRUE(loadAndWait(scheme + "://news.orvo.example/after"));
+        const auto sent = demo().requests().back();
+        ASSERT_EQ(sent.path, "/after");
+        EXPECT_EQ(sent.header("Cookie").value_or(""),
+                  scheme == "https" ? "landed=1; wide=1; hidden=1" : "wide=1; hidden=1");
+    }
+    jar.removeAllCookies();
 }
 
 // The screen shows the page's text, in a colour that stands out from the web view's background.

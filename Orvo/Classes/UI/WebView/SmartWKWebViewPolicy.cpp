@@ -12,6 +12,7 @@
 #include "platform/web/WKUserContentController.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace orvo {
@@ -20,10 +21,25 @@ namespace {
 
 using platform::WKNavigationActionPolicy;
 
-// Every "www." removed from the address text.
+// The address with a leading "www." removed from its host; the path, query and fragment (a return
+// address such as "next=https://www.bank.example/") stay as written.
 std::string withoutWww(std::string text) {
-    for (auto at = text.find("www."); at != std::string::npos; at = text.find("www.", at)) {
-        text.erase(at, 4);
+    const auto slashes = text.find("//");
+    if (slashes == std::string::npos) {
+        return text;
+    }
+    const auto authorityStart = slashes + 2;
+    const auto authorityEnd = std::min(text.find_first_of("/?#", authorityStart), text.size());
+    const auto at = text.rfind('@', authorityEnd == 0 ? 0 : authorityEnd - 1);
+    const auto hostStart = at != std::string::npos && at >= authorityStart ? at + 1 : authorityStart;
+    const std::string_view prefix = "www.";
+    const auto startsWithWww = [&] {
+        return std::equal(
+            prefix.begin(), prefix.end(), text.begin() + static_cast<std::ptrdiff_t>(hostStart),
+            [](char wanted, char c) { return std::tolower(static_cast<unsigned char>(c)) == wanted; });
+    };
+    if (hostStart + prefix.size() <= authorityEnd && startsWithWww()) {
+        text.erase(hostStart, 4);
     }
     return text;
 }
@@ -61,9 +77,14 @@ void SmartWKWebViewController::decidePolicyForNavigationAction(platform::WKWebVi
         return;
     }
     if (!settings_.partnerPayHost.empty() && host == settings_.partnerPayHost) {
-        decisionHandler(WKNavigationActionPolicy::cancel);
-        loadInPlace(withoutWww(address.absoluteString));
-        return;
+        // Loaded again without "www."; an address that has none to lose (the setting names a host
+        // without it) loads as it is rather than asking this policy again for ever.
+        const std::string rewritten = withoutWww(address.absoluteString);
+        if (rewritten != address.absoluteString) {
+            decisionHandler(WKNavigationActionPolicy::cancel);
+            loadInPlace(rewritten);
+            return;
+        }
     }
     if ((!settings_.appStoreWebHost.empty() && host == settings_.appStoreWebHost) ||
         (!settings_.adClickHost.empty() && host == settings_.adClickHost) || address.scheme == "mailto") {

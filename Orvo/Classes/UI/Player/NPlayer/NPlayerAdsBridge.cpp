@@ -3,7 +3,9 @@
 #include "Analytics/ConvivaManager.hpp"
 #include "App/Helpers/PlayerHelper.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "kits/http/SecretMasking.hpp"
 #include "platform/media/IMAAVPlayerContentPlayhead.hpp"
 #include "platform/media/IMAAdDisplayContainer.hpp"
 #include "platform/media/IMAAdsRequest.hpp"
@@ -16,13 +18,14 @@ namespace orvo {
 
 namespace {
 
-// The ad tag as the ad server is asked for it: the device id appended, then every "%26" removed.
+// The ad tag as the ad server is asked for it: every "%26" removed, then the device id appended
+// by the credential rule (only to the service's own hosts over https, encoded as a value).
 std::string adRequestAddress(const std::string& adTag) {
-    std::string address = adTag + "&aid=" + deviceIdentifier();
+    std::string address = adTag;
     for (auto at = address.find("%26"); at != std::string::npos; at = address.find("%26", at)) {
         address.erase(at, 3);
     }
-    return address;
+    return appendingQueryItems(address, {QueryItem::credential("aid", deviceIdentifier())});
 }
 
 } // namespace
@@ -31,7 +34,7 @@ void NPlayerViewController::requestAds(const std::string& adTag) {
     adsRollPlayerView->setHidden(false);
     loadingActivity->startAnimating();
     const std::string address = adRequestAddress(adTag);
-    std::printf("testings %s\n", address.c_str());
+    std::printf("testings %s\n", kits::http::maskAddress(address).c_str());
     platform::IMAAdsRequest request;
     request.adTagUrl = address;
     request.adDisplayContainer =

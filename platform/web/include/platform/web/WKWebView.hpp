@@ -59,6 +59,8 @@ public:
 
     const std::string& url() const { return url_; }
     const std::string& title() const { return title_; }
+    // What the page's scripts read as document.cookie: the cookies of its address, no HttpOnly one.
+    std::string documentCookie() const;
     const std::string& html() const { return html_; }
     double estimatedProgress() const { return progress_; }
     bool isLoading() const { return loading_; }

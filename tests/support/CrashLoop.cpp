@@ -1,4 +1,4 @@
-#include "CrashLoop.hpp"
+#include "support/CrashLoop.hpp"
 
 #include <gtest/gtest.h>
 
