@@ -96,7 +96,9 @@ std::size_t readTyped(const HomePageLineupsQuery::Data& data) {
         fields += lineup->title() ? 1 : 0;
         const auto views = lineup->lineup_type_detail()->fragments();
         if (const auto contents = views.lineUpTypeDefaultFragment()) {
-            for (const auto& item : *contents->detail()->data()) {
+            // data() hands out its list by value: keep it alive while the loop reads it.
+            const auto items = contents->detail()->data();
+            for (const auto& item : *items) {
                 const auto detail = item->content_type_detail()->fragments();
                 if (const auto program = detail.contentTypeProgram()) {
                     fields += program->detail()->data()->fragments().programData().title() ? 1 : 0;

@@ -137,7 +137,14 @@ Run userDefaultsWrites() {
     for (int i = 0; i < 40; ++i) {
         defaults.setString("setting" + std::to_string(i), sampleRecord);
     }
-    return measured([&](int i) { defaults.setString("setting" + std::to_string(i % 40), sampleRecord); });
+    // Each write changes its key's value (a write that changes nothing writes no file): the record
+    // and a copy of the same length with its last digit changed take turns, round by round of the
+    // 40 keys.
+    std::string changed = sampleRecord;
+    changed[changed.find("preroll") - 2] = '1';
+    return measured([&](int i) {
+        defaults.setString("setting" + std::to_string(i % 40), (i / 40) % 2 == 0 ? changed : sampleRecord);
+    });
 }
 
 void BM_SmallStoreWrites(benchmark::State& state) {

@@ -1,6 +1,7 @@
-// Reading the past searches: sorting 10,000 entries newest first while reading each date with
-// the entry pattern, against sorting the same entries by dates read beforehand, in the same run.
-// The gap is what reading the dates costs every time the search tab reads its history.
+// Reading the past searches: sorting 10,000 entries newest first as the search tab does each time
+// it shows its history, against sorting the same entries by dates read beforehand, in the same
+// run. The history reads each date text once (when the entry is made, or the first time a stored
+// text is seen), so the gap is what finding those readings again costs.
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 
 #include "platform/foundation/Date.hpp"

@@ -2,11 +2,14 @@
 // alone, measured in the same run so that the figures read as ratios on any machine. The photo is
 // the 12-megapixel synthetic picture:
 // - script: JPEG at quality 0.1, decoded again, PNG, Base64 in 64-column lines, the call text;
-// - base64 alone: the Base64 text (64-column lines) of that PNG, made once before the loop.
+// - base64 alone: the Base64 text (64-column lines) of that PNG, made once before the loop;
+// - PNG alone: one PNG encoding of the same pixels (the rough JPEG's, decoded once before the
+//   loop) at the encoder's fast level, the baseline the script is held against.
 
 #include "App/Helpers/WebImageReply.hpp"
 #include "SyntheticPhoto.hpp"
 #include "platform/device/Base64.hpp"
+#include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +32,16 @@ void BM_ImageDataScript(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImageDataScript)->Unit(benchmark::kMillisecond);
+
+void BM_PNGEncodeAlone(benchmark::State& state) {
+    const auto jpeg = platform::jpegData(*bench::syntheticPhoto(), 0.1);
+    const auto pixels = platform::ImageCodec::decode(jpeg.value_or("")).value_or(platform::Bitmap{});
+    for (auto _ : state) {
+        auto png = platform::ImageCodec::encodePNG(pixels);
+        benchmark::DoNotOptimize(png);
+    }
+}
+BENCHMARK(BM_PNGEncodeAlone)->Unit(benchmark::kMillisecond);
 
 void BM_Base64OfPNGAlone(benchmark::State& state) {
     const std::string& png = replyPNG();

@@ -1,6 +1,7 @@
 #include "App/Helpers/WebImageReply.hpp"
 
 #include "platform/device/Base64.hpp"
+#include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -21,13 +22,18 @@ std::optional<std::string> imageDataScript(const platform::UIImage& image) {
     if (!jpeg) {
         return std::nullopt;
     }
-    const auto decoded = platform::imageWithData(*jpeg);
+    // The JPEG's pixels go straight to the PNG encoder: the page gets what the JPEG shows.
+    const auto decoded = platform::ImageCodec::decode(*jpeg);
     if (!decoded) {
         return std::nullopt;
     }
-    const auto png = platform::pngData(*decoded);
-    const std::string base64 = png ? platform::base64Encode(*png, kBase64LineLength) : std::string();
-    return "imageData(`" + base64 + "`)";
+    const auto png = platform::ImageCodec::encodePNG(*decoded);
+    std::string script = "imageData(`";
+    if (png) {
+        script += platform::base64Encode(*png, kBase64LineLength);
+    }
+    script += "`)";
+    return script;
 }
 
 bool sendImageData(platform::WKWebView* webView, const platform::UIImage& image,

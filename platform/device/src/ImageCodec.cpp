@@ -73,16 +73,18 @@ std::optional<std::string> encodePNG(const Bitmap& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.rgba.data(), 0, nullptr)) {
+    // Unfiltered rows at a low compression level: the pictures encoded here are photos on their
+    // way to a page, where a few per cent of size costs less than seconds of compression.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    // One pass into a buffer of the largest size the picture can take; asking libpng for the size
+    // first would compress the whole picture twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    auto buffer = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, bitmap.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
         return std::nullopt;
     }
-    std::string out(size, '\0');
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    out.resize(size);
-    return out;
+    return std::string(buffer.get(), size);
 }
 
 std::optional<std::string> encodeJPEG(const Bitmap& bitmap, double quality) {

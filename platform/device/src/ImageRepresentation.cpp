@@ -13,19 +13,20 @@ namespace {
 // The pixels of images made from pictures, by image. An image's entry goes when the image does.
 struct PixelTable {
     std::mutex mutex;
-    std::map<const UIImage*, std::pair<std::weak_ptr<const UIImage>, Bitmap>> entries;
+    std::map<const UIImage*, std::pair<std::weak_ptr<const UIImage>, std::shared_ptr<const Bitmap>>> entries;
 
     void add(const UIImagePtr& image, Bitmap bitmap) {
         std::lock_guard lock(mutex);
         std::erase_if(entries, [](const auto& entry) { return entry.second.first.expired(); });
-        entries[image.get()] = {image, std::move(bitmap)};
+        entries[image.get()] = {image, std::make_shared<const Bitmap>(std::move(bitmap))};
     }
 
-    std::optional<Bitmap> find(const UIImage& image) {
+    // Shared rather than copied: a photo's pixels are tens of megabytes.
+    std::shared_ptr<const Bitmap> find(const UIImage& image) {
         std::lock_guard lock(mutex);
         auto found = entries.find(&image);
         if (found == entries.end() || found->second.first.expired()) {
-            return std::nullopt;
+            return nullptr;
         }
         return found->second.second;
     }
@@ -71,10 +72,16 @@ Bitmap bitmapOf(const UIImage& image) {
 }
 
 std::optional<std::string> jpegData(const UIImage& image, double compressionQuality) {
+    if (auto pixels = pixelTable().find(image)) {
+        return ImageCodec::encodeJPEG(*pixels, compressionQuality);
+    }
     return ImageCodec::encodeJPEG(bitmapOf(image), compressionQuality);
 }
 
 std::optional<std::string> pngData(const UIImage& image) {
+    if (auto pixels = pixelTable().find(image)) {
+        return ImageCodec::encodePNG(*pixels);
+    }
     return ImageCodec::encodePNG(bitmapOf(image));
 }
 

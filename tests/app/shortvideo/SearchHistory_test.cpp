@@ -8,6 +8,7 @@
 
 #include "kits/json/Json.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,28 @@ TEST_F(SearchHistoryTest, ReadsNewestFirstKeepingTheOrderOfEqualDatesAndUnreadab
     ASSERT_TRUE(read);
     EXPECT_EQ(titles(*read),
               (std::vector<std::string>{"newest", "same-a", "same-b", "old", "broken", "no date"}));
+}
+
+TEST_F(SearchHistoryTest, DatesAreReadAgainInTheDevicesNewTimeZone) {
+    // An entry's date text names a time in the device's zone, whichever zone it was made in.
+    const std::vector<SearchHistoryEntry> stored = {
+        {{"title", "london ten"}, {"date", "01-March-2026 10:00:00"}},
+        {{"title", "half past ten"}, {"date", "01-March-2026 10:30:00"}},
+        {{"title", "three"}, {"date", "01-March-2026 03:00:00"}},
+    };
+    platform::TimeZone::setCurrent(*platform::TimeZone::named("Asia/Jakarta"));
+    EXPECT_EQ(titles(SearchHistory::newestFirst(stored)),
+              (std::vector<std::string>{"half past ten", "london ten", "three"}));
+    platform::TimeZone::setCurrent(*platform::TimeZone::named("Europe/London"));
+    const auto entry = SearchHistory::entry(
+        "x", *platform::DateFormatter(SearchHistory::kDatePattern).date("01-March-2026 10:15:00"));
+    platform::TimeZone::setCurrent(*platform::TimeZone::named("Asia/Jakarta"));
+    auto mixed = stored;
+    mixed.push_back(entry);
+    EXPECT_EQ(titles(SearchHistory::newestFirst(mixed)),
+              (std::vector<std::string>{"half past ten", "x", "london ten", "three"}))
+        << "the entry made in London reads as Jakarta time now";
+    platform::TimeZone::resetCurrent();
 }
 
 TEST_F(SearchHistoryTest, NothingOrAnotherShapeStoredReadsAsNoHistoryAndAnEmptyListAsEmpty) {

@@ -6,6 +6,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace orvo {
@@ -17,6 +18,48 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
         return a.empty() && b.empty();
     const auto range = platform::rangeIgnoringCase(a, b);
     return range && range->location == 0 && range->length == a.size();
+}
+
+// The dates of entries, read once per text: an entry's date is known when the entry is made, and
+// a stored text is read the first time the list is. Reading a date with its pattern costs a
+// locale-aware parse, and the search tab reads the whole history each time it shows it. The
+// texts are kept for the device's locale and time zone, and forgotten when either changes.
+class DateMemo {
+public:
+    std::optional<platform::Date> date(const std::string& text) {
+        const platform::DateFormatter& reader = formatter();
+        const auto known = dates_.find(text);
+        if (known != dates_.end())
+            return known->second;
+        return dates_.emplace(text, reader.date(text)).first->second;
+    }
+
+    // The text stored for `date`, its reading kept (the whole second the text names).
+    std::string text(platform::Date date) {
+        std::string text = formatter().string(date);
+        this->date(text);
+        return text;
+    }
+
+private:
+    // The pattern's formatter for the device's current locale and time zone.
+    const platform::DateFormatter& formatter() {
+        platform::DateFormatter current(SearchHistory::kDatePattern);
+        if (!formatter_ || formatter_->locale().identifier() != current.locale().identifier() ||
+            formatter_->timeZone().identifier() != current.timeZone().identifier()) {
+            formatter_ = std::move(current);
+            dates_.clear();
+        }
+        return *formatter_;
+    }
+
+    std::optional<platform::DateFormatter> formatter_;
+    std::unordered_map<std::string, std::optional<platform::Date>> dates_;
+};
+
+DateMemo& dateMemo() {
+    static DateMemo memo;
+    return memo;
 }
 
 } // namespace
@@ -36,12 +79,12 @@ void SearchHistory::save(const std::vector<SearchHistoryEntry>& entries) {
 }
 
 std::vector<SearchHistoryEntry> SearchHistory::newestFirst(std::vector<SearchHistoryEntry> entries) {
-    const platform::DateFormatter formatter(kDatePattern);
+    DateMemo& memo = dateMemo();
     std::vector<std::pair<std::optional<platform::Date>, std::size_t>> keys;
     keys.reserve(entries.size());
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const auto date = entries[index].find("date");
-        keys.emplace_back(date == entries[index].end() ? std::nullopt : formatter.date(date->second), index);
+        keys.emplace_back(date == entries[index].end() ? std::nullopt : memo.date(date->second), index);
     }
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
         if (!a.first || !b.first)
@@ -63,7 +106,7 @@ bool SearchHistory::containsTitle(const std::vector<SearchHistoryEntry>& entries
 }
 
 SearchHistoryEntry SearchHistory::entry(const std::string& text, platform::Date date) {
-    return {{"title", text}, {"date", platform::DateFormatter(kDatePattern).string(date)}};
+    return {{"title", text}, {"date", dateMemo().text(date)}};
 }
 
 } // namespace orvo
