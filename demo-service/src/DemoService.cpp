@@ -7,6 +7,7 @@
 #include "demo_service/GraphQLCall.hpp"
 #include "demo_service/MediaRoutes.hpp"
 #include "demo_service/RequestLog.hpp"
+#include "demo_service/ScheduleDates.hpp"
 
 #include <httplib.h>
 
@@ -169,6 +170,9 @@ struct DemoService::Impl {
         }
         if (!response) {
             response = fixtures.answer(request, call);
+            if (response) {
+                redateChannelSchedule(request, *response, static_cast<std::int64_t>(request.time));
+            }
         }
         if (!response) {
             response = mediaAnswer(request);

@@ -6,23 +6,29 @@
 #include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVRouter.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVViewController.hpp"
-#include "Extension/Extension+Date.hpp"
-#include "platform/foundation/Date.hpp"
-
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace orvo::sim {
 
 namespace {
 
-// A programme of the guide that starts two hours and five minutes from now, as a live-TV lineup
-// item of the home page would carry it.
-LiveTypeData upcomingProgramme() {
-    const auto start = platform::Date::now().addingTimeInterval(2 * 3600 + 5 * 60);
+// The programme the page lists after the one on air (the first of the shown day when nothing is
+// on air), as a live-TV lineup item of the home page would carry it: its day and start as the
+// schedule gives them, in the service's zone.
+std::optional<LiveTypeData> nextProgramme(const NewLiveTVViewController& page) {
+    const auto& shown = page.tempEpgData;
+    if (shown.empty()) {
+        return std::nullopt;
+    }
+    auto next =
+        std::find_if(shown.begin(), shown.end(), [](const NewLiveTVEpg& entry) { return !entry.live; });
+    const auto& programme = next == shown.end() ? shown.front() : *next;
     LiveTypeData item;
-    item.title = "Kabar Petang";
-    item.todayDate = formattedString(start, "yyyy-MM-dd");
-    item.start = formattedString(start, "HH:mm");
+    item.title = programme.title;
+    item.todayDate = programme.date;
+    item.start = programme.s;
     item.countdown = 1;
     item.portraitImage = "https://static.orvo.example/images/posters/poster-1.jpg";
     return item;
@@ -31,7 +37,7 @@ LiveTypeData upcomingProgramme() {
 } // namespace
 
 // The channel schedule page, which no screen of the app opens, presented over the screen in front;
-// with "card", the live programme card of an upcoming programme pulled up over it as well.
+// with "card", the live programme card of the programme it lists next pulled up over it as well.
 CommandResult channelScheduleCommand(CommandContext&, const std::string& argument) {
     if (!argument.empty() && argument != "card") {
         return CommandResult::failure("usage: channel-schedule [card]");
@@ -46,7 +52,7 @@ CommandResult channelScheduleCommand(CommandContext&, const std::string& argumen
     settleScreen();
     if (argument == "card") {
         auto card = std::make_shared<LiveTVModalViewController>();
-        card->data = upcomingProgramme();
+        card->data = nextProgramme(*page);
         card->setModalPresentationStyle(platform::UIModalPresentationStyle::overCurrentContext);
         page->present(card, false);
         settleScreen();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -436,8 +437,23 @@ TEST_F(DemoRun, TheChannelScheduleCommandShowsThePageAndTheLiveProgrammeCard) {
     }
     const auto card = out.find("#liveModal.card", page);
     ASSERT_NE(card, std::string::npos) << out;
-    EXPECT_NE(out.find("\"Kabar Petang\"", card), std::string::npos);
-    EXPECT_NE(out.find("#liveModal.hour \"02h:04m:", card), std::string::npos) << out.substr(card, 2000);
+    // The card shows the programme the page lists next: its title, and its start as listed.
+    const auto quoted = [&](const std::string& identifier) {
+        const auto at = out.find(identifier + " \"", card);
+        if (at == std::string::npos) {
+            return std::string();
+        }
+        const auto from = at + identifier.size() + 2;
+        return out.substr(from, out.find('"', from) - from);
+    };
+    const std::string title = quoted("#liveModal.title");
+    const std::string date = quoted("#liveModal.date");
+    ASSERT_FALSE(title.empty()) << out.substr(card, 2000);
+    EXPECT_LT(out.find("\"" + title + "\"", page), card) << title;
+    ASSERT_TRUE(std::regex_match(date, std::regex(R"(\d\d \w{3} \d{4} - \d\d:\d\d WIB)"))) << date;
+    const std::string start = date.substr(date.size() - 9, 5);
+    EXPECT_LT(out.find("\"" + start + " - ", page), card) << start;
+    EXPECT_TRUE(std::regex_search(quoted("#liveModal.hour"), std::regex(R"(\d\dh:\d\dm:)")));
 }
 
 // The older sign-in walk: the browser's partner sign-in opens the older sign-in screen in a stack of

@@ -1,20 +1,19 @@
 #include "platform/media/IMAAdsLoader.hpp"
 
+#include "AdTagFetch.hpp"
 #include "AdTracker.hpp"
 
-#include "kits/http/BodyLimit.hpp"
-#include "kits/http/Provider.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/foundation/URL.hpp"
+#include "platform/media/VMAPDocument.hpp"
 
 namespace platform {
 
 struct IMAAdsLoader::State {
-    std::optional<kits::http::Provider> provider;
-    kits::http::RequestHandle request;
+    media_detail::AdTagFetch fetch;
     std::shared_ptr<media_detail::AdTracker> tracker = std::make_shared<media_detail::AdTracker>();
     std::optional<std::string> lastAdTagUrl;
     bool contentComplete = false;
+    // The manager of the last request's ads, told when the content ends (post-rolls).
+    std::weak_ptr<IMAAdsManager> manager;
 };
 
 namespace {
@@ -23,18 +22,33 @@ IMAAdLoadingErrorData loadingError(IMAErrorCode code, std::string message) {
     return {{IMAErrorType::adLoadingFailed, code, std::move(message)}};
 }
 
+// The breaks of a VMAP schedule as the manager plays them: inline ads ready, tags fetched when due.
+std::vector<IMAAdBreakPlan> plansOf(VMAPDocument schedule) {
+    std::vector<IMAAdBreakPlan> plans;
+    for (auto& adBreak : schedule.breaks) {
+        IMAAdBreakPlan plan;
+        plan.timeOffset = adBreak.timeOffset;
+        plan.adTagUrl = std::move(adBreak.adTagURI);
+        if (adBreak.inlineAds) {
+            plan.ads = std::move(adBreak.inlineAds->ads);
+        }
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
 } // namespace
 
 IMAAdsLoader::IMAAdsLoader(std::optional<IMASettings>) : state_(std::make_shared<State>()) {}
 
 IMAAdsLoader::~IMAAdsLoader() {
-    state_->request.cancel();
+    state_->fetch.cancel();
 }
 
 void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
-    state_->request.cancel();
     state_->lastAdTagUrl = request.adTagUrl;
     state_->contentComplete = false;
+    state_->manager.reset();
     std::weak_ptr<State> weakState = state_;
     auto fail = [this, weakState](IMAAdLoadingErrorData error) {
         if (!weakState.lock()) {
@@ -44,50 +58,32 @@ void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
             host->adsLoaderFailedWithErrorData(*this, error);
         }
     };
-    auto url = URL::parse(request.adTagUrl);
-    if (!url || (url->scheme() != "http" && url->scheme() != "https")) {
-        RunLoop::main().async([fail] {
-            fail(loadingError(IMAErrorCode::INVALID_ARGUMENTS,
-                              "The ad tag address is not a valid http(s) address."));
-        });
-        return;
-    }
-    if (!state_->provider) {
-        state_->provider.emplace();
-    }
     std::any userContext = request.userContext;
     std::shared_ptr<IMAAdDisplayContainer> container = request.adDisplayContainer;
-    kits::http::Target target{request.adTagUrl, "", kits::http::Method::GET, kits::http::PlainTask{}, {}};
-    // The answer is held to the reader's size while it arrives.
-    const kits::http::BodyLimit limit{VASTReader::maxBytes, kits::http::BodyLimit::Overflow::refuse};
-    state_->request = requestWithLimit(
-        *state_->provider, target, limit,
-        [this, weakState, fail, userContext, container](const kits::http::Result& result,
-                                                        const kits::http::BodyReceipt& receipt) {
-            auto state = weakState.lock();
-            if (!state) {
-                return;
-            }
-            if (receipt.refused) {
+    std::shared_ptr<IMAAVPlayerContentPlayhead> playhead = request.contentPlayhead;
+    state_->fetch.fetch(request.adTagUrl, [this, weakState, fail, userContext, container, playhead](
+                                              std::optional<std::string> body, const IMAAdError& error) {
+        auto state = weakState.lock();
+        if (!state) {
+            return;
+        }
+        if (!body) {
+            fail({error});
+            return;
+        }
+        std::shared_ptr<IMAAdsManager> manager;
+        if (VMAPReader::isVMAP(*body)) {
+            VMAPReadResult read = VMAPReader::read(*body);
+            if (!read.ok() || read.document->breaks.empty()) {
                 fail(loadingError(IMAErrorCode::VAST_MALFORMED_RESPONSE,
-                                  "The VAST answer is malformed: the answer is too large."));
+                                  read.ok() ? std::string("The VMAP answer has no breaks.")
+                                            : "The VMAP answer is malformed: " + read.error + "."));
                 return;
             }
-            if (const kits::http::Error* error = result.error()) {
-                if (error->kind != kits::http::ErrorKind::cancelled) {
-                    fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS,
-                                      "Ads request failed: " + error->localizedDescription));
-                }
-                return;
-            }
-            const kits::http::Response& response = *result.response();
-            if (response.statusCode < 200 || response.statusCode >= 300) {
-                fail(loadingError(IMAErrorCode::FAILED_TO_REQUEST_ADS,
-                                  "The ad server answered with status " +
-                                      std::to_string(response.statusCode) + "."));
-                return;
-            }
-            VASTReadResult read = VASTReader::read(response.body);
+            manager = std::make_shared<IMAAdsManager>(plansOf(std::move(*read.document)), state->tracker,
+                                                      container, playhead);
+        } else {
+            VASTReadResult read = VASTReader::read(*body);
             if (!read.ok()) {
                 fail(loadingError(IMAErrorCode::VAST_MALFORMED_RESPONSE,
                                   "The VAST answer is malformed: " + read.error + "."));
@@ -99,16 +95,21 @@ void IMAAdsLoader::requestAds(const IMAAdsRequest& request) {
                 fail(loadingError(IMAErrorCode::VAST_EMPTY_RESPONSE, "The VAST answer has no ads."));
                 return;
             }
-            auto manager =
+            manager =
                 std::make_shared<IMAAdsManager>(std::move(read.document->ads), state->tracker, container);
-            if (auto host = delegate.lock()) {
-                host->adsLoaderAdsLoadedWithData(*this, {manager, userContext});
-            }
-        });
+        }
+        state->manager = manager;
+        if (auto host = delegate.lock()) {
+            host->adsLoaderAdsLoadedWithData(*this, {manager, userContext});
+        }
+    });
 }
 
 void IMAAdsLoader::contentComplete() {
     state_->contentComplete = true;
+    if (auto manager = state_->manager.lock()) {
+        manager->contentComplete();
+    }
 }
 
 bool IMAAdsLoader::isContentComplete() const {

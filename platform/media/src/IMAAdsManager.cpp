@@ -1,9 +1,13 @@
 #include "platform/media/IMAAdsManager.hpp"
 
+#include "AdTagFetch.hpp"
 #include "AdTracker.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/media/IMAAdLayer.hpp"
+#include "platform/media/IMAWebOpenerViewController.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include <algorithm>
@@ -20,8 +24,10 @@ constexpr std::array<IMAAdEventType, 4> kMomentEvents{
     IMAAdEventType::COMPLETE};
 constexpr std::array<const char*, 4> kMomentTracking{"firstQuartile", "midpoint", "thirdQuartile",
                                                      "complete"};
-// How often a playing ad reports its progress, in seconds.
+// How often a playing ad reports its progress, and how often the content's playhead is looked at
+// for a break that is due, in seconds.
 constexpr double kProgressInterval = 0.25;
+constexpr double kWatchInterval = 0.25;
 
 bool isWebAddress(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -88,11 +94,29 @@ const char* imaAdEventTypeName(IMAAdEventType type) {
 
 IMAAdsManager::IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker,
                              std::shared_ptr<IMAAdDisplayContainer> container)
-    : ads_(std::move(ads)), tracker_(std::move(tracker)), container_(std::move(container)) {}
+    : IMAAdsManager(std::vector<IMAAdBreakPlan>{IMAAdBreakPlan{{}, std::nullopt, std::move(ads)}},
+                    std::move(tracker), std::move(container), nullptr) {}
+
+IMAAdsManager::IMAAdsManager(std::vector<IMAAdBreakPlan> breaks,
+                             std::shared_ptr<media_detail::AdTracker> tracker,
+                             std::shared_ptr<IMAAdDisplayContainer> container,
+                             std::shared_ptr<IMAAVPlayerContentPlayhead> playhead)
+    : breaks_(std::move(breaks)), playhead_(std::move(playhead)),
+      fetch_(std::make_shared<media_detail::AdTagFetch>()), tracker_(std::move(tracker)),
+      container_(std::move(container)) {
+    if (!breaks_.empty() && breaks_.front().timeOffset.kind == VMAPTimeOffset::Kind::start) {
+        ads_ = breaks_.front().ads;
+    }
+}
 
 IMAAdsManager::~IMAAdsManager() {
     cancelTimer();
     stopProgress();
+    stopWatching();
+    fetch_->cancel();
+    if (learnMore_) {
+        learnMore_->removeFromSuperview();
+    }
     if (layer_) {
         layer_->removeFromSuperlayer();
     }
@@ -104,13 +128,35 @@ void IMAAdsManager::showLayer(bool shown) {
             layer_->removeFromSuperlayer();
             layer_.reset();
         }
+        if (learnMore_) {
+            learnMore_->removeFromSuperview();
+            learnMore_.reset();
+        }
         return;
     }
     if (layer_ || !container_ || !container_->adContainer()) {
         return;
     }
+    auto& view = *container_->adContainer();
     layer_ = std::make_shared<IMAAdLayer>(weak_from_this());
-    container_->adContainer()->layer()->addSublayer(layer_);
+    view.layer()->addSublayer(layer_);
+    // The SDK's own control over the ad: its click-through, in the bottom trailing corner.
+    learnMore_ = std::make_shared<UIButton>();
+    learnMore_->setTitle("Learn More");
+    learnMore_->setTitleColor(UIColor::white());
+    learnMore_->setBackgroundColor(UIColor::rgba(0, 0, 0, 0.6));
+    learnMore_->setAccessibilityIdentifier("ima.learnMore");
+    learnMore_->setAutoresizingMask(flexibleLeftMargin | flexibleTopMargin);
+    const auto bounds = view.bounds();
+    learnMore_->setFrame({bounds.size.width - 116, bounds.size.height - 36, 108, 28});
+    std::weak_ptr<IMAAdsManager> weak = weak_from_this();
+    learnMore_->addAction(touchUpInside, [weak](UIControl&) {
+        if (auto self = weak.lock()) {
+            self->clickThrough();
+        }
+    });
+    learnMore_->setHidden(!(current_ < ads_.size() && ads_[current_].clickThrough));
+    view.addSubview(learnMore_);
 }
 
 std::shared_ptr<IMAAdsManagerDelegate> IMAAdsManager::host() const {
@@ -133,11 +179,82 @@ void IMAAdsManager::initialize(IMAAdsRenderingSettings settings) {
 }
 
 void IMAAdsManager::start() {
-    if (state_ != State::initialized || ads_.empty()) {
+    if (state_ != State::initialized || breaks_.empty()) {
+        return;
+    }
+    auto keep = shared_from_this();
+    if (breaks_.front().timeOffset.kind == VMAPTimeOffset::Kind::start) {
+        playDueBreak(0);
+    } else {
+        enterContent();
+    }
+}
+
+void IMAAdsManager::contentComplete() {
+    if (state_ != State::content && state_ != State::initialized) {
+        return;
+    }
+    stopWatching();
+    auto keep = shared_from_this();
+    for (std::size_t index = nextBreak_; index < breaks_.size(); ++index) {
+        if (breaks_[index].timeOffset.kind == VMAPTimeOffset::Kind::end) {
+            playDueBreak(index);
+            return;
+        }
+    }
+    nextBreak_ = breaks_.size();
+    finishBreak();
+}
+
+// Break `index` is due: its ads play now, or once its ad tag has answered.
+void IMAAdsManager::playDueBreak(std::size_t index) {
+    stopWatching();
+    nextBreak_ = index + 1;
+    const IMAAdBreakPlan& plan = breaks_[index];
+    if (!plan.adTagUrl || !plan.ads.empty()) {
+        ads_ = plan.ads;
+        beginBreak();
+        return;
+    }
+    state_ = State::fetching;
+    std::weak_ptr<IMAAdsManager> weak = weak_from_this();
+    fetch_->fetch(*plan.adTagUrl, [weak](std::optional<std::string> body, const IMAAdError& error) {
+        auto self = weak.lock();
+        if (!self || self->state_ != State::fetching) {
+            return;
+        }
+        std::string problem = error.message;
+        if (body) {
+            VASTReadResult read = VASTReader::read(*body);
+            if (read.ok() && !read.document->ads.empty()) {
+                self->ads_ = std::move(read.document->ads);
+                self->beginBreak();
+                return;
+            }
+            problem = read.ok() ? "The VAST answer has no ads."
+                                : "The VAST answer is malformed: " + read.error + ".";
+            if (read.ok()) {
+                self->tracker_->ping(read.document->errors,
+                                     static_cast<int>(IMAErrorCode::VAST_EMPTY_RESPONSE));
+            }
+        }
+        // The content goes on without this break.
+        self->ads_.clear();
+        self->send(IMAAdEventType::AD_BREAK_FETCH_ERROR);
+        if (self->state_ == State::fetching) {
+            self->finishBreak();
+        }
+    });
+}
+
+void IMAAdsManager::beginBreak() {
+    if (ads_.empty()) {
+        finishBreak();
         return;
     }
     auto keep = shared_from_this();
     breakBegan_ = true;
+    current_ = 0;
     state_ = State::playing;
     showLayer(true);
     if (auto host = this->host()) {
@@ -145,6 +262,59 @@ void IMAAdsManager::start() {
     }
     if (state_ == State::playing) {
         beginAd(0);
+    }
+}
+
+// Between breaks: the content plays (asked for once, when no break came before it) and the
+// playhead is watched for the next break at a time.
+void IMAAdsManager::enterContent() {
+    state_ = State::content;
+    if (!contentStarted_) {
+        contentStarted_ = true;
+        auto keep = shared_from_this();
+        if (auto host = this->host()) {
+            host->adsManagerDidRequestContentResume(*this);
+        }
+        if (state_ != State::content) {
+            return;
+        }
+    }
+    watchContent();
+}
+
+void IMAAdsManager::watchContent() {
+    stopWatching();
+    const bool timedBreakLeft = std::any_of(
+        breaks_.begin() + static_cast<std::ptrdiff_t>(std::min(nextBreak_, breaks_.size())), breaks_.end(),
+        [](const IMAAdBreakPlan& plan) { return plan.timeOffset.kind == VMAPTimeOffset::Kind::time; });
+    if (!timedBreakLeft || !playhead_) {
+        return;
+    }
+    std::weak_ptr<IMAAdsManager> weak = weak_from_this();
+    watchTimer_ = RunLoop::main().scheduleTimer(kWatchInterval, true, [weak](Timer&) {
+        auto self = weak.lock();
+        if (!self || self->state_ != State::content) {
+            return;
+        }
+        const double now = self->playhead_->currentTime();
+        // The last break whose time has come plays; earlier ones passed over (a seek) do not.
+        std::optional<std::size_t> due;
+        for (std::size_t index = self->nextBreak_; index < self->breaks_.size(); ++index) {
+            const auto& offset = self->breaks_[index].timeOffset;
+            if (offset.kind == VMAPTimeOffset::Kind::time && offset.seconds <= now) {
+                due = index;
+            }
+        }
+        if (due) {
+            self->playDueBreak(*due);
+        }
+    });
+}
+
+void IMAAdsManager::stopWatching() {
+    if (watchTimer_) {
+        watchTimer_->invalidate();
+        watchTimer_.reset();
     }
 }
 
@@ -165,6 +335,9 @@ void IMAAdsManager::beginAd(std::size_t index) {
             endAd(IMAAdEventType::AD_BREAK_ENDED);
         }
         return;
+    }
+    if (learnMore_) {
+        learnMore_->setHidden(!ad.clickThrough);
     }
     tracker_->ping(ad.impressions);
     track("creativeView");
@@ -234,17 +407,27 @@ void IMAAdsManager::endAd(IMAAdEventType how) {
     }
 }
 
+// The break is over: the content resumes; after the last break of the schedule (or once the
+// content has ended and no break is left) every ad is complete.
 void IMAAdsManager::finishBreak() {
     cancelTimer();
     stopProgress();
     showLayer(false);
-    state_ = State::finished;
     auto keep = shared_from_this();
-    if (auto host = this->host()) {
-        host->adsManagerDidRequestContentResume(*this);
+    // The content resumes after a break that held it, and starts when no break came before it.
+    const bool resume = state_ == State::playing || state_ == State::paused || !contentStarted_;
+    const bool last = nextBreak_ >= breaks_.size();
+    state_ = last ? State::finished : State::content;
+    contentStarted_ = true;
+    if (resume) {
+        if (auto host = this->host()) {
+            host->adsManagerDidRequestContentResume(*this);
+        }
     }
-    if (state_ == State::finished) {
+    if (last && state_ == State::finished) {
         send(IMAAdEventType::ALL_ADS_COMPLETED);
+    } else if (!last && state_ == State::content) {
+        watchContent();
     }
 }
 
@@ -290,25 +473,44 @@ void IMAAdsManager::skip() {
 }
 
 void IMAAdsManager::discardAdBreak() {
-    if (state_ == State::destroyed || state_ == State::finished) {
+    if (state_ == State::destroyed || state_ == State::finished || state_ == State::content) {
         return;
     }
     cancelTimer();
     stopProgress();
-    const bool began = breakBegan_ && (state_ == State::playing || state_ == State::paused);
-    state_ = State::finished;
-    showLayer(false);
-    if (began) {
-        auto keep = shared_from_this();
+    if (state_ == State::created || state_ == State::initialized) {
+        state_ = State::finished;
+        return;
+    }
+    auto keep = shared_from_this();
+    if (state_ == State::fetching) {
+        fetch_->cancel();
+        finishBreak();
+        return;
+    }
+    // A break that had begun: the content resumes; a schedule goes on with its later breaks.
+    const bool began = breakBegan_;
+    if (!began) {
+        state_ = State::finished;
+        showLayer(false);
+        return;
+    }
+    if (nextBreak_ >= breaks_.size()) {
+        showLayer(false);
+        state_ = State::finished;
         if (auto host = this->host()) {
             host->adsManagerDidRequestContentResume(*this);
         }
+        return;
     }
+    finishBreak();
 }
 
 void IMAAdsManager::destroy() {
     cancelTimer();
     stopProgress();
+    stopWatching();
+    fetch_->cancel();
     showLayer(false);
     state_ = State::destroyed;
 }
@@ -317,8 +519,38 @@ void IMAAdsManager::clickThrough() {
     if (state_ != State::playing && state_ != State::paused) {
         return;
     }
+    auto keep = shared_from_this();
+    const std::optional<std::string> address = ads_[current_].clickThrough;
     tracker_->ping(ads_[current_].trackingFor("clickTracking"));
     send(IMAAdEventType::CLICKED);
+    auto presenting = settings_.webOpenerPresentingController.lock();
+    if (!address || !isWebAddress(*address) || !presenting || webOpener_.lock()) {
+        return;
+    }
+    pause();
+    auto opener = std::make_shared<IMAWebOpenerViewController>(*address);
+    std::weak_ptr<IMAAdsManager> weak = weak_from_this();
+    opener->onClose = [weak] {
+        if (auto self = weak.lock()) {
+            self->webOpenerClosed();
+        }
+    };
+    webOpener_ = opener;
+    if (auto listener = settings_.webOpenerDelegate.lock()) {
+        listener->webOpenerWillOpenInAppBrowser();
+    }
+    // A sheet: the content's screen stays on screen (and in view) under it.
+    opener->setModalPresentationStyle(UIModalPresentationStyle::pageSheet);
+    presenting->present(opener, true);
+}
+
+void IMAAdsManager::webOpenerClosed() {
+    if (state_ == State::destroyed) {
+        return;
+    }
+    if (auto listener = settings_.webOpenerDelegate.lock()) {
+        listener->webOpenerDidCloseInAppBrowser();
+    }
 }
 
 IMAAdPlaybackInfo IMAAdsManager::adPlaybackInfo() const {

@@ -1,5 +1,7 @@
 #include "platform/media/VASTDocument.hpp"
 
+#include "XmlText.hpp"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -13,12 +15,7 @@ namespace {
 constexpr std::size_t kMaxUrls = 200; // of each kind per ad
 
 std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
+    return media_detail::trimmedXmlText(text);
 }
 
 std::string textOf(const pugi::xml_node& node) {

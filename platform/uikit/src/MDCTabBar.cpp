@@ -2,6 +2,8 @@
 
 #include "platform/uikit/UIFont.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace platform {
@@ -20,7 +22,7 @@ void MDCTabBar::setItems(std::vector<MDCTabBarItem> items) {
     selected_.reset();
     for (std::size_t index = 0; index < items_.size(); ++index) {
         auto button = std::make_shared<UIButton>();
-        button->setTitle(items_[index].title);
+        button->setTitle(shownTitle(items_[index].title));
         button->setTitleColor(titleColor_);
         button->setAccessibilityIdentifier("tab." + std::to_string(index));
         button->addAction(touchUpInside, [this, index](UIControl&) { tapped(index); });
@@ -60,8 +62,41 @@ void MDCTabBar::setItemTitleColor(UIColor color) {
     }
 }
 
+void MDCTabBar::setBottomDividerColor(UIColor color) {
+    if (!divider_) {
+        divider_ = std::make_shared<UIView>();
+        addSubview(divider_);
+    }
+    divider_->setBackgroundColor(color);
+    layoutSubviews();
+}
+
+std::optional<UIColor> MDCTabBar::bottomDividerColor() const {
+    return divider_ ? divider_->backgroundColor() : std::nullopt;
+}
+
+void MDCTabBar::setTitleTextTransform(TitleTextTransform transform) {
+    titleTransform_ = transform;
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        buttons_[index]->setTitle(shownTitle(items_[index].title));
+    }
+}
+
+std::optional<std::string> MDCTabBar::shownTitle(const std::optional<std::string>& title) const {
+    if (!title || titleTransform_ == TitleTextTransform::none) {
+        return title;
+    }
+    std::string shown = *title;
+    std::transform(shown.begin(), shown.end(), shown.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return shown;
+}
+
 void MDCTabBar::layoutSubviews() {
     UIView::layoutSubviews();
+    if (divider_) {
+        divider_->setFrame({0, bounds().size.height - 1, bounds().size.width, 1});
+    }
     if (buttons_.empty()) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
+#include "Classes/UI/LiveTV/ItemCalendar/SnackbarStyle.hpp"
 
 #include "ScreenAtTimeFixture.hpp"
 
@@ -10,6 +11,8 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/uikit/CALayer.hpp"
+#include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,35 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
     ASSERT_TRUE(runUntilRequests(2));
     settleAnswers();
     EXPECT_TRUE(rows(*failed).empty());
+}
+
+// The snackbar look: flush with the screen's bottom and sides, square, the message 16 points in
+// from the left and 12 from the right, in OpenSans when there is one, else the system font.
+TEST(SnackbarStyleTest, FlushSquareAndInset) {
+    for (const bool openSans : {false, true}) {
+        SCOPED_TRACE(openSans);
+        if (openSans) {
+            platform::UIFont::registerFontName("OpenSans-Regular");
+        }
+        auto view = std::make_shared<platform::MessageView>();
+        auto& message = *view;
+        message.layoutMarginAdditions = {5, 5, 5, 5};
+        message.layer()->setCornerRadius(8);
+        message.setFrame({0, 0, 390, 48});
+        applySnackbarStyle(message);
+        message.layoutIfNeeded();
+        EXPECT_EQ(message.layoutMarginAdditions, (platform::UIEdgeInsets{5, 0, 0, 0}));
+        EXPECT_EQ(message.layer()->cornerRadius(), 0);
+        EXPECT_EQ(message.contentInsets, (platform::UIEdgeInsets{0, 12, 0, 12}));
+        EXPECT_EQ(message.messageInsets, (platform::UIEdgeInsets{0, 4, 0, 0}));
+        EXPECT_EQ(message.messageLabel()->frame(), (platform::CGRect{16, 0, 362, 48}));
+        const auto expected =
+            openSans ? *platform::UIFont::named("OpenSans-Regular", 14) : platform::UIFont::systemFont(14);
+        EXPECT_EQ(message.messageLabel()->font(), expected);
+        if (openSans) {
+            platform::UIFont::unregisterFontName("OpenSans-Regular");
+        }
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,6 +175,31 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     // The play/pause control of an upcoming row does nothing.
     page->togglePlayPause(0);
     EXPECT_TRUE(page->isPlayPlayer);
+}
+
+// The programme on air is scrolled to the middle of the list, as far as the list scrolls: the
+// rows above it stay in view.
+TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
+    for (const int liveRow : {6, 11}) {
+        SCOPED_TRACE(liveRow);
+        std::string flags(12, 'f');
+        flags[static_cast<std::size_t>(liveRow)] = 't';
+        showAnswering(scheduleJson({"ff", flags, "fff"}, 1));
+        ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 12; }, 10));
+        auto& table = *page->containerEpgTableView;
+        const auto row = table.rectForRow(platform::IndexPath{0, liveRow});
+        const double middle = row.origin.y + row.size.height / 2 - table.bounds().size.height / 2;
+        const double expected =
+            std::clamp(middle, table.minimumContentOffset().y, table.maximumContentOffset().y);
+        EXPECT_GT(expected, 0);
+        EXPECT_TRUE(loop().runUntil([&] { return table.contentOffset().y == expected; }, 10))
+            << table.contentOffset().y << " for " << expected;
+        if (liveRow == 6) {
+            EXPECT_EQ(expected, middle) << "a row in the middle of the day sits in the middle";
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleAndItsLiveLink) {

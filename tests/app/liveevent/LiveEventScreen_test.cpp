@@ -138,6 +138,51 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     EXPECT_EQ(screen->type, LiveEventType::liveEvent);
 }
 
+// A past event shows next and previous by its place in the past list, whether the list came
+// before the stream or is answered again while it plays; a tap on a shown button plays the
+// neighbour.
+TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
+    show(701, LiveEventType::missedEvent, false);
+    // Waits until event `id` plays as an item newer than `before`.
+    const auto plays = [&](std::int64_t id, const std::shared_ptr<platform::AVPlayerItem>& before) {
+        return loop().runUntil(
+            [&] {
+                const auto& link = screen->FPlayerVC->assetLink;
+                const auto now = screen->FPlayerVC->player->currentItem();
+                return link && link->data && link->data->id == id && now && now != before &&
+                       screen->FPlayerVC->player->timeControlStatus() ==
+                           platform::AVPlayer::TimeControlStatus::playing;
+            },
+            10);
+    };
+    ASSERT_TRUE(plays(701, nullptr));
+    settle();
+    ASSERT_EQ(screen->eventArray.size(), 2u);
+    auto& player = *screen->FPlayerVC;
+    EXPECT_FALSE(player.btnNext->isHidden());
+    EXPECT_TRUE(player.btnPrev->isHidden());
+
+    // The lists answered again while the first event plays change nothing.
+    demo().clearRequests();
+    screen->presenter->getAllTabContent();
+    ASSERT_TRUE(runUntilRequests(1));
+    settle();
+    EXPECT_FALSE(player.btnNext->isHidden());
+    EXPECT_TRUE(player.btnPrev->isHidden());
+
+    // Next plays the second, last event: the list was there before its stream.
+    auto before = player.player->currentItem();
+    player.btnNext->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(plays(702, before));
+    EXPECT_TRUE(player.btnNext->isHidden());
+    EXPECT_FALSE(player.btnPrev->isHidden());
+    before = player.player->currentItem();
+    player.btnPrev->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(plays(701, before));
+    EXPECT_FALSE(player.btnNext->isHidden());
+    EXPECT_TRUE(player.btnPrev->isHidden());
+}
+
 TEST_F(LiveEventScreenTest, LinkFailureTable) {
     const struct {
         const char* name;

@@ -1,10 +1,12 @@
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
+#include "Classes/UI/LiveTV/ItemLive/UIView+BottomBorder.hpp"
 #include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"
+#include "platform/uikit/CALayer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,18 @@ TEST(LiveScheduleFilter, KeepsTheProgrammeOnAirAndThoseToCome) {
     EXPECT_EQ(titlesAt(0, 30), (std::vector<std::string>{"Pagi", "Siang", "Larut"}));
     platform::RunLoop::main().reset();
     platform::TimeZone::resetCurrent();
+}
+
+// The border lies along the bottom of the view as framed when it is added; the view clips to it.
+TEST(BottomBorder, ALineOfTheThicknessAlongTheBottom) {
+    auto view = std::make_shared<platform::UIView>(platform::CGRect{10, 20, 300, 44});
+    auto& field = *view;
+    addBottomBorder(field, platform::UIColor::rgb255(95, 95, 95), 1.5);
+    ASSERT_EQ(field.layer()->sublayers().size(), 1u);
+    const auto& border = *field.layer()->sublayers().front();
+    EXPECT_EQ(border.frame(), (platform::CGRect{0, 42.5, 300, 1.5}));
+    EXPECT_EQ(border.backgroundColor(), platform::UIColor::rgb255(95, 95, 95));
+    EXPECT_TRUE(field.layer()->masksToBounds());
 }
 
 } // namespace

@@ -4,15 +4,19 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/ColorController.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -178,6 +183,129 @@ TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
     EXPECT_EQ(alert->message(), std::optional<std::string>("Siaran ini tidak tersedia di wilayah Anda"));
     EXPECT_FALSE(screen->errorConnectionView->isHidden());
     EXPECT_TRUE(screen->FPlayerView->isHidden());
+}
+
+// A recording played from the catch-up page shows next and previous by its row; a tap on a shown
+// button plays the neighbouring row, and the day's list answered again while it plays keeps them.
+TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
+    // Another day than today lists every programme of the day.
+    platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
+    show();
+    screen->contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    loop().advance(0);
+    platform::CATransaction::flush();
+    auto& page = *screen->catchUpPage;
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; }, 10));
+    // The page's loading applied the channel again, which asks for its live stream: let it land.
+    ASSERT_TRUE(settleAnswers(0));
+    auto& player = *screen->FPlayerVC;
+    // Plays a row (by `act`) and waits until its recording is a new item that plays.
+    const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
+        const auto before = player.player->currentItem();
+        act();
+        return loop().runUntil(
+            [&] {
+                const auto now = player.player->currentItem();
+                return page.selectedCatchup && page.selectedCatchup->id == id && now && now != before &&
+                       player.playerType == NPlayerType::catchup &&
+                       player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+            },
+            10);
+    };
+    struct Case {
+        int row;
+        bool next, previous;
+    };
+    for (const auto& c : {Case{0, true, false}, Case{8, false, true}, Case{4, true, true}}) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(plays([&] { page.didTapRow(c.row); },
+                          (*page.itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
+        EXPECT_EQ(player.playerType, NPlayerType::catchup);
+        EXPECT_EQ(player.btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.btnPrev->isHidden(), !c.previous);
+    }
+    // The overlay lies inside the player, which was embedded before its area had a size.
+    const auto area = player.view()->bounds();
+    EXPECT_EQ(area.size.width, screen->FPlayerView->bounds().size.width);
+    for (const auto* control : std::initializer_list<const platform::UIView*>{
+             player.titlePlayer.get(), player.progressSlider.get(), player.btnNext.get(),
+             player.btnPrev.get(), player.btnFullscreen.get(), player.lblTotalDuration.get()}) {
+        const auto frame = control->frame();
+        EXPECT_GE(frame.origin.x, 0);
+        EXPECT_GE(frame.origin.y, 0);
+        EXPECT_LE(frame.origin.x + frame.size.width, area.size.width);
+        EXPECT_LE(frame.origin.y + frame.size.height, area.size.height);
+    }
+
+    demo().clearRequests();
+    page.loadSchedule();
+    ASSERT_TRUE(runUntilRequests(1));
+    settle();
+    EXPECT_FALSE(player.btnNext->isHidden());
+    EXPECT_FALSE(player.btnPrev->isHidden());
+
+    const auto idOfRow = [&](std::size_t row) { return (*page.itemScheduleModel)[row].id; };
+    ASSERT_TRUE(plays([&] { player.btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
+    ASSERT_TRUE(plays([&] { player.btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
+    EXPECT_EQ(player.titlePlayer->text(), (*page.itemScheduleModel)[4].title);
+}
+
+// The content bar keeps its titles as given over a grey hairline; the channel bar shows its
+// titles in capitals over a black one, and its items keep the names the events send.
+TEST_F(LiveTVScreenTest, TheTabBarsShowTheirTitlesOverTheirDividers) {
+    show();
+    const auto titles = [](const platform::MDCTabBar& bar) {
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < bar.items().size(); ++i) {
+            shown.push_back(bar.itemButton(i)->title(platform::normal).value_or(""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(titles(*screen->contentTabBar), (std::vector<std::string>{"LIVE", "Catch Up TV"}));
+    EXPECT_EQ(titles(*screen->channelTabBar), (std::vector<std::string>{"ORVO", "KAVI", "PELO", "VARO"}));
+    EXPECT_EQ(screen->channelTabBar->items().at(2).title, std::optional<std::string>("Pelo"));
+    EXPECT_EQ(screen->contentTabBar->bottomDividerColor(), ColorController::hexStringToUIColor("5f5f5f"));
+    EXPECT_EQ(screen->channelTabBar->bottomDividerColor(), platform::UIColor::black());
+}
+
+// "catchupNotif" stops the player and makes it a catch-up player with the title and id it carries;
+// an id that is not a number leaves the player without one.
+TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
+    show();
+    auto& player = *screen->FPlayerVC;
+    ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; }, 10));
+    screen->showConnectionError();
+    const struct {
+        const char* id;
+        std::optional<std::int64_t> expected;
+    } cases[] = {{"812", 812}, {"abc", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        platform::NotificationCenter::defaultCenter().post(
+            "catchupNotif",
+            platform::UserInfo{{"title", std::string("Berita Malam")}, {"id", std::string(c.id)}});
+        EXPECT_EQ(player.id, c.expected);
+        EXPECT_EQ(player.playerType, NPlayerType::catchup);
+        EXPECT_EQ(player.player->currentItem(), nullptr);
+        EXPECT_EQ(player.titlePlayer->text(), "Berita Malam");
+        EXPECT_TRUE(screen->errorConnectionView->isHidden());
+        EXPECT_FALSE(screen->FPlayerView->isHidden());
+    }
+}
+
+// The player's full-screen button: in landscape the player takes the portrait width as its height
+// and the sticky bar hides; back in portrait it is 260 high again.
+TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
+    show();
+    auto& player = *screen->FPlayerVC;
+    player.btnFullscreen->sendActions(platform::touchUpInside);
+    EXPECT_EQ(screen->FPlayerViewHeight, screen->widhtScreen);
+    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_EQ(screen->FPlayerView->frame().size.height, screen->widhtScreen);
+    player.btnFullscreen->sendActions(platform::touchUpInside);
+    EXPECT_EQ(screen->FPlayerViewHeight, 260);
+    EXPECT_EQ(screen->FPlayerView->frame().size.height, 260);
 }
 
 StickyModel stickyEndingIn(std::int64_t seconds) {

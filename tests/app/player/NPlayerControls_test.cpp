@@ -9,7 +9,9 @@
 
 #include "demo_service/Response.hpp"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo::testing {
@@ -19,6 +21,34 @@ using demo_service::Fault;
 using demo_service::Response;
 
 class NPlayerControlsTest : public NPlayerFixture {};
+
+// A kind is made from its raw value, compared exactly; any other text makes none.
+TEST(NPlayerTypeTest, AKindComesFromItsRawValueOnly) {
+    const std::pair<const char*, std::optional<NPlayerType>> cases[] = {
+        {"default", NPlayerType::other},
+        {"livetv", NPlayerType::liveTv},
+        {"catchup", NPlayerType::catchup},
+        {"liveEvent", NPlayerType::liveEvent},
+        {"missedEvent", NPlayerType::missedEvent},
+        {"vod", NPlayerType::vod},
+        {"liveQuiz", NPlayerType::liveQuiz},
+        {"storyLineUp", NPlayerType::storyLineUp},
+        {"story", NPlayerType::story},
+        {"zap", NPlayerType::zap},
+        {"other", std::nullopt},
+        {"liveTv", std::nullopt},
+        {"LiveEvent", std::nullopt},
+        {"vod ", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [raw, kind] : cases) {
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(playerTypeFromRaw(raw), kind);
+        if (kind) {
+            EXPECT_EQ(rawValue(*kind), raw);
+        }
+    }
+}
 
 TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     const auto vod = platform::CMTime::make(3600, 1);

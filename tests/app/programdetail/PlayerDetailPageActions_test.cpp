@@ -202,6 +202,64 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     EXPECT_EQ(page->contentType, "episode");
 }
 
+// The link played on the page shows next and previous by the item's place in its list, whether
+// the list was there before the link or answers after the stream plays; a tap on a shown button
+// asks for the neighbour.
+TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
+    struct Case {
+        const char* name;
+        bool listFirst;
+        std::int64_t playing;
+        bool next, previous;
+        const char* tapAsks;
+    };
+    const Case cases[] = {
+        {"list first, last item", true, 5, false, true, "link 0 4"},
+        {"list first, first item", true, 1, true, false, "link 0 2"},
+        {"list after, last item", false, 5, false, true, "link 0 4"},
+        {"list after, middle item", false, 3, true, true, "link 0 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = open("episode", c.playing);
+        page->showProgramInfo(programme({}));
+        page->showEpisodeList(list<EpisodeModel, DataEpisode>(1));
+        page->showExtrasList(list<ExtrasModel, DataExtras>(0));
+        page->showClipList(list<ClipModel, DataClip>(0));
+        auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
+        ASSERT_NE(episodes, nullptr);
+        // The episode page's own first request lands first; the answers below stand for the list's.
+        ASSERT_TRUE(settleAnswers(0.05));
+        const auto answerList = [&] {
+            episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+            page->didReloadList(0);
+        };
+        if (c.listFirst) {
+            answerList();
+        }
+        GetLinkModel link;
+        link.data = DataLink{};
+        link.data->id = c.playing;
+        link.data->url = "https://stream.orvo.example/media/vod/20/6/1000/index.m3u8";
+        link.status = StatusModel{0, "", ""};
+        page->showLink(PlayerDetailKind::episode, link);
+        auto& player = *page->FPlayerVC;
+        ASSERT_TRUE(loop().runUntil(
+            [&] {
+                return player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+            },
+            10));
+        if (!c.listFirst) {
+            answerList();
+        }
+        EXPECT_EQ(player.btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.btnPrev->isHidden(), !c.previous);
+        interactor->asked.clear();
+        (c.next ? player.btnNext : player.btnPrev)->sendActions(platform::touchUpInside);
+        EXPECT_EQ(interactor->asked, (std::vector<std::string>{c.tapAsks}));
+    }
+}
+
 // The page empties the stored rating and my-list state when it loads, so its actions act on the
 // item on screen; the rating withdraws LIKE and DISLIKE and needs a signed-in user.
 TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {

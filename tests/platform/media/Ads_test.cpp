@@ -299,6 +299,84 @@ TEST_F(AdsTest, AnswersWithoutAdsGiveTheLoadingErrorAndTheContentPlays) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/ads/track/empty/error?code=303"), 1);
 }
 
+bool asked(demo_service::DemoService& service, const std::string& path) {
+    const auto requests = service.requests();
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const demo_service::RecordedRequest& request) { return request.path == path; });
+}
+
+// A VMAP schedule: each break's VAST is asked for when the break is due and holds the content
+// while it plays: the pre-roll at the start, the mid-roll at 0:30 of the content, the post-roll
+// once the content has ended; ALL_ADS_COMPLETED follows the last.
+TEST_F(AdsTest, AScheduleAsksForEachBreakWhenItIsDue) {
+    content->play();
+    requestAds("https://ads.orvo.example/ads/vmap/three-breaks");
+    ASSERT_TRUE(waitForManager());
+    ASSERT_TRUE(host->manager);
+    ASSERT_EQ(host->manager->breaks().size(), 3u);
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    EXPECT_EQ(host->manager->currentAd()->adId, "preroll-1");
+    EXPECT_EQ(content->rate(), 0);
+    EXPECT_FALSE(asked(demo(), "/ads/vast/midroll"));
+    loop().advance(8);
+    EXPECT_EQ(content->rate(), 1);
+    const double resumedAt = content->currentTime().seconds();
+
+    loop().advance(29.5 - resumedAt);
+    EXPECT_FALSE(asked(demo(), "/ads/vast/midroll")) << "not before its time";
+    loop().advance(0.5);
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    EXPECT_EQ(host->manager->currentAd()->adId, "midroll-1");
+    EXPECT_EQ(content->rate(), 0);
+    EXPECT_NEAR(content->currentTime().seconds(), 30, 0.25);
+    loop().advance(6);
+    EXPECT_EQ(content->rate(), 1);
+    EXPECT_FALSE(asked(demo(), "/ads/vast/postroll"));
+
+    loader.contentComplete();
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    EXPECT_EQ(host->manager->currentAd()->adId, "postroll-1");
+    loop().advance(5);
+    const std::vector<std::string> oneAd{"content pause",  "STARTED",  "FIRST_QUARTILE", "MIDPOINT",
+                                         "THIRD_QUARTILE", "COMPLETE", "content resume"};
+    std::vector<std::string> expected{"LOADED"};
+    for (int adBreak = 0; adBreak < 3; ++adBreak) {
+        expected.insert(expected.end(), oneAd.begin(), oneAd.end());
+    }
+    expected.push_back("ALL_ADS_COMPLETED");
+    EXPECT_EQ(host->log, expected);
+}
+
+// A break whose ads cannot be had is told as AD_BREAK_FETCH_ERROR and the content goes on; without
+// a pre-roll the content is asked to play at the start.
+TEST_F(AdsTest, ABreakThatCannotBeFetchedLeavesTheContentPlaying) {
+    demo().addRoute("GET", "/ads/vmap/broken-breaks", [](const demo_service::RecordedRequest&) {
+        return demo_service::Response::text(
+            R"(<vmap:VMAP xmlns:vmap="http://www.iab.net/videosuite/vmap" version="1.0">)"
+            R"(<vmap:AdBreak timeOffset="00:00:02" breakType="linear"><vmap:AdSource><vmap:AdTagURI>)"
+            R"(https://ads.orvo.example/ads/vast/server-error</vmap:AdTagURI></vmap:AdSource></vmap:AdBreak>)"
+            R"(<vmap:AdBreak timeOffset="end" breakType="linear"><vmap:AdSource><vmap:AdTagURI>)"
+            R"(https://ads.orvo.example/ads/vast/empty</vmap:AdTagURI></vmap:AdSource></vmap:AdBreak>)"
+            R"(</vmap:VMAP>)",
+            200, "application/xml");
+    });
+    content->pause();
+    requestAds("https://ads.orvo.example/ads/vmap/broken-breaks");
+    ASSERT_TRUE(waitForManager());
+    ASSERT_TRUE(host->manager);
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 2; }, 10));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content resume"}));
+    EXPECT_EQ(content->rate(), 1);
+    loop().advance(2.5);
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 3; }, 10));
+    EXPECT_EQ(host->log.back(), "AD_BREAK_FETCH_ERROR");
+    EXPECT_EQ(content->rate(), 1);
+    loader.contentComplete();
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 5; }, 10));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content resume", "AD_BREAK_FETCH_ERROR",
+                                                   "AD_BREAK_FETCH_ERROR", "ALL_ADS_COMPLETED"}));
+}
+
 TEST_F(AdsTest, OnlyWebAddressesAreTracked) {
     demo().addRoute("GET", "/ads/vast/odd-addresses", [](const demo_service::RecordedRequest&) {
         return demo_service::Response::text(

@@ -259,6 +259,7 @@ void LiveTVViewController::setupContentTabBar() {
     contentTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
     contentTabBar->setBackgroundColor(platform::UIColor::clear());
+    contentTabBar->setBottomDividerColor(ColorController::hexStringToUIColor("5f5f5f"));
     contentTabBar->selectionIndicatorTemplate = underline();
     contentTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
     contentTabBar->setTag(1);
@@ -274,7 +275,9 @@ void LiveTVViewController::setupChannelTabBar() {
     channelTabBar->setItems(tabChannelList);
     channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
+    channelTabBar->setTitleTextTransform(platform::MDCTabBar::TitleTextTransform::uppercase);
     channelTabBar->setBackgroundColor(platform::UIColor::clear());
+    channelTabBar->setBottomDividerColor(platform::UIColor::black());
     channelTabBar->selectionIndicatorTemplate = underline();
     channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
     channelTabBar->setTag(2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace orvo {
@@ -42,6 +44,20 @@ constexpr std::string_view rawValue(NPlayerType type) {
         return "zap";
     }
     return "default";
+}
+
+// The kind whose raw value is `raw`, compared exactly; none for any other text.
+constexpr std::optional<NPlayerType> playerTypeFromRaw(std::string_view raw) {
+    constexpr std::array<NPlayerType, 10> kinds{
+        NPlayerType::other,       NPlayerType::liveTv, NPlayerType::catchup,  NPlayerType::liveEvent,
+        NPlayerType::missedEvent, NPlayerType::vod,    NPlayerType::liveQuiz, NPlayerType::storyLineUp,
+        NPlayerType::story,       NPlayerType::zap};
+    for (const auto kind : kinds) {
+        if (rawValue(kind) == raw) {
+            return kind;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace orvo

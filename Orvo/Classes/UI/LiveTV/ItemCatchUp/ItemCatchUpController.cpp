@@ -356,8 +356,14 @@ std::shared_ptr<platform::UITableViewCell> ItemCatchUpController::cellForRow(pla
     row->lblTitle->sizeToFit();
     row->indexRow = r;
     row->delegate = this;
+    // A recording is never on air.
+    row->isLiveView->setHidden(true);
     row->btnShare->setHidden(false);
     row->btnShare->setTag(r);
+    auto selected = std::make_shared<platform::UIView>();
+    selected->setBackgroundColor(platform::UIColor::rgba(58.0 / 255, 58.0 / 255, 58.0 / 255, 1));
+    row->selectedBackgroundView = std::move(selected);
+    row->setNeedsLayout();
     return cell;
 }
 

@@ -4,11 +4,17 @@
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 
+#include <algorithm>
+
 namespace orvo {
 
 namespace {
 
 constexpr double kLiveMarkWidth = 36;
+constexpr double kShareWidth = 64;
+constexpr double kMargin = 16;
+// The pages' dark grey (40/255 on each component): the row's colour until a page sets another.
+constexpr double kRowGrey = 40.0 / 255;
 
 } // namespace
 
@@ -22,6 +28,7 @@ LiveTvCell::LiveTvCell(const platform::NSCoder& coder) : platform::UITableViewCe
 
 void LiveTvCell::buildRow() {
     setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
+    setBackgroundColor(platform::UIColor::white(kRowGrey));
     auto& content = contentView();
     lblTime = std::make_shared<platform::UILabel>(platform::CGRect{16, 12, 200, 18});
     lblTime->setTextColor(platform::UIColor::white(0.7));
@@ -40,8 +47,10 @@ void LiveTvCell::buildRow() {
     liveText->setFont(platform::UIFont::boldSystemFont(10));
     liveText->setTextAlignment(platform::NSTextAlignment::center);
     isLiveView->addSubview(liveText);
+    isLiveView->setHidden(true);
     btnShare = std::make_shared<platform::UIButton>(platform::CGRect{300, 20, 64, 32});
     btnShare->setTitle("Share");
+    btnShare->setTitleColor(platform::UIColor::white());
     btnShare->setAccessibilityIdentifier("liveTv.share");
     btnShare->addTarget(this, &LiveTvCell::shareTapped, platform::touchUpInside);
     for (const auto& view :
@@ -52,6 +61,31 @@ void LiveTvCell::buildRow() {
     tapRecognizer = std::make_shared<platform::UITapGestureRecognizer>();
     tapRecognizer->addTarget(this, &LiveTvCell::handleTap);
     content->addGestureRecognizer(tapRecognizer);
+}
+
+void LiveTvCell::setSelected(bool selected, bool animated) {
+    platform::UITableViewCell::setSelected(selected, animated);
+    if (!selectedBackgroundView) {
+        return;
+    }
+    if (selected) {
+        selectedBackgroundView->setFrame(bounds());
+        insertSubview(selectedBackgroundView, std::size_t{0});
+    } else {
+        selectedBackgroundView->removeFromSuperview();
+    }
+}
+
+// The share button keeps to the trailing edge; the time and the title stop short of it.
+void LiveTvCell::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const double width = contentView()->bounds().size.width;
+    const double shareX = width - kMargin - kShareWidth;
+    btnShare->setFrame({shareX, 20, kShareWidth, 32});
+    const double textWidth = std::max(0.0, shareX - 8 - kMargin);
+    auto title = lblTitle->frame();
+    title.size.width = std::min(title.size.width, textWidth);
+    lblTitle->setFrame(title);
 }
 
 void LiveTvCell::shareTapped() {

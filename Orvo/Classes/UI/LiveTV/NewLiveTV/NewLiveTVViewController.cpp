@@ -181,12 +181,21 @@ void NewLiveTVViewController::applySchedule(const NewLiveTVEntityModel& schedule
             platform::RunLoop::main().async([self, liveRow] {
                 platform::RunLoop::main().async([self, liveRow] {
                     if (self && liveRow < static_cast<int>(self->tempEpgData.size())) {
-                        self->containerEpgTableView->scrollToRow(platform::IndexPath{0, liveRow}, true);
+                        self->scrollRowToMiddle(liveRow);
                     }
                 });
             });
         }
     }
+}
+
+// The row's middle at the table's middle, as far as the table scrolls.
+void NewLiveTVViewController::scrollRowToMiddle(int row) {
+    auto& table = *containerEpgTableView;
+    const auto rect = table.rectForRow(platform::IndexPath{0, row});
+    const double wanted = rect.origin.y + rect.size.height / 2 - table.bounds().size.height / 2;
+    const double y = std::clamp(wanted, table.minimumContentOffset().y, table.maximumContentOffset().y);
+    table.setContentOffset({table.contentOffset().x, y}, true);
 }
 
 void NewLiveTVViewController::showError(const std::string& message) {

@@ -96,6 +96,8 @@ private:
     void setupView();
     void applySchedule(const NewLiveTVEntityModel& schedule, NewLiveTVChannelFlags channelFlags);
     void layoutAreas();
+    // Scrolls the programme list so that `row` sits in its middle (as far as the list scrolls).
+    void scrollRowToMiddle(int row);
 };
 
 } // namespace orvo

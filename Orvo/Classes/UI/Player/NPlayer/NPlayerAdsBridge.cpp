@@ -31,7 +31,7 @@ std::string adRequestAddress(const std::string& adTag) {
 } // namespace
 
 void NPlayerViewController::requestAds(const std::string& adTag) {
-    adsRollPlayerView->setHidden(false);
+    showAdSurface();
     loadingActivity->startAnimating();
     const std::string address = adRequestAddress(adTag);
     std::printf("testings %s\n", kits::http::maskAddress(address).c_str());
@@ -60,7 +60,11 @@ void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
     }
     player->adsManager = data.adsManager;
     player->adsManager->delegate = player->adsBridge_;
-    player->adsManager->initialize();
+    // A tap on the ad opens its page in the SDK's in-app browser over the player.
+    platform::IMAAdsRenderingSettings settings;
+    settings.webOpenerPresentingController = player->weak_from_this();
+    settings.webOpenerDelegate = player->adsBridge_;
+    player->adsManager->initialize(std::move(settings));
 }
 
 void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
@@ -71,7 +75,7 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     }
     player->loadingActivity->stopAnimating();
     std::printf("error loading ads %s\n", data.adError.message.c_str());
-    player->adsRollPlayerView->setHidden(true);
+    player->setAdLayerHidden(true);
     player->showContentView();
     player->startPlayback();
     player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
@@ -93,14 +97,14 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     case Type::STARTED:
         player->loadingActivity->stopAnimating();
         player->pauseContent();
-        player->adsRollPlayerView->setHidden(false);
+        player->showAdSurface();
         return;
     case Type::AD_BREAK_FETCH_ERROR:
     case Type::ALL_ADS_COMPLETED:
     case Type::COMPLETE:
     case Type::SKIPPED:
         player->loadingActivity->stopAnimating();
-        player->adsRollPlayerView->setHidden(true);
+        player->setAdLayerHidden(true);
         player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
         player->showContentView();
         return;
@@ -117,7 +121,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
         return;
     }
     std::printf("AdsManager error %s\n", error.message.c_str());
-    player->adsRollPlayerView->setHidden(true);
+    player->setAdLayerHidden(true);
     player->showContentView();
     player->startPlayback();
 }
@@ -151,6 +155,13 @@ void NPlayerAdsBridge::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
 void NPlayerAdsBridge::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
     if (auto* player = player_.get()) {
         player->loadingActivity->startAnimating();
+    }
+}
+
+void NPlayerAdsBridge::webOpenerDidCloseInAppBrowser() {
+    auto* player = player_.get();
+    if (player && player->adsManager) {
+        player->adsManager->resume();
     }
 }
 

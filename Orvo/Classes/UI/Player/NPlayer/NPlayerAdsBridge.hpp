@@ -3,17 +3,19 @@
 #include "platform/media/DFPBannerView.hpp"
 #include "platform/media/IMAAdsLoader.hpp"
 #include "platform/media/IMAAdsManager.hpp"
+#include "platform/media/IMAAdsRenderingSettings.hpp"
 #include "platform/uikit/Object.hpp"
 
 namespace orvo {
 
 class NPlayerViewController;
 
-// The player's side of the ad SDKs: the video-ad loader's and manager's callbacks and the banners', carried
-// to the player as long as it lives. The player owns it; the SDK holds it weakly.
+// The player's side of the ad SDKs: the video-ad loader's, manager's and web opener's callbacks and
+// the banners', carried to the player as long as it lives. The player owns it; the SDK holds it weakly.
 class NPlayerAdsBridge : public platform::IMAAdsLoaderDelegate,
                          public platform::IMAAdsManagerDelegate,
-                         public platform::GADBannerViewDelegate {
+                         public platform::GADBannerViewDelegate,
+                         public platform::IMAWebOpenerDelegate {
 public:
     explicit NPlayerAdsBridge(NPlayerViewController* player) : player_(player) {}
 
@@ -29,6 +31,8 @@ public:
     void adsManagerDidRequestContentResume(platform::IMAAdsManager& manager) override;
     void adsManagerAdPlaybackReady(platform::IMAAdsManager& manager) override;
     void adsManagerAdDidStartBuffering(platform::IMAAdsManager& manager) override;
+    // The in-app browser of an ad's click-through closed: the ad goes on.
+    void webOpenerDidCloseInAppBrowser() override;
     void adViewDidReceiveAd(platform::DFPBannerView& banner) override;
     void adViewDidFailToReceiveAdWithError(platform::DFPBannerView& banner,
                                            const platform::GADRequestError& error) override;

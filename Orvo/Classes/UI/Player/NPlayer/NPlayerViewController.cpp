@@ -50,7 +50,8 @@ NPlayerViewController::~NPlayerViewController() {
     if (autoclosePlayerControl_) {
         autoclosePlayerControl_->invalidate();
     }
-    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_}) {
+    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_,
+                              autocloseAdsPlayerControl}) {
         if (timer) {
             timer->invalidate();
         }
@@ -172,16 +173,20 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
     assetLink = std::move(link);
+    hostNextPrev_.reset();
+    loadingType_.reset();
     const auto url = streamURL(address);
     const std::uint64_t generation = ++generation_;
     if (!url || !view()->window()) {
         return;
     }
+    loadingType_ = type;
     loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName),
                      url = *url](platform::CMTime duration) {
         if (generation != generation_) {
             return;
         }
+        loadingType_.reset();
         setItem(url, duration);
         playerType = type;
         configureControls(duration);
@@ -202,6 +207,8 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
     hideBanner();
     endPlaybackSession();
     destroyAdsManager();
+    hostNextPrev_.reset();
+    loadingType_.reset();
     const std::uint64_t generation = ++generation_;
     if (!url) {
         return;
@@ -280,7 +287,7 @@ void NPlayerViewController::startPlayback() {
     if (!player->currentItem() || !view()->window()) {
         return;
     }
-    adsRollPlayerView->setHidden(true);
+    setAdLayerHidden(true);
     if (!isSetupSeeked && !isLiveKind(playerType)) {
         isSetupSeeked = true;
         std::int64_t seconds = kFirstStartSeconds;
@@ -303,7 +310,7 @@ void NPlayerViewController::endPlaybackSession() {
         presenter->interactor->postHistory(*data->id, *data->contentType,
                                            std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
     }
-    adsRollPlayerView->setHidden(true);
+    setAdLayerHidden(true);
     player->pause();
     player->replaceCurrentItem(nullptr);
     assetLink.reset();
@@ -325,6 +332,8 @@ void NPlayerViewController::stopPlayer(NPlayerType type) {
     endPlaybackSession();
     destroyAdsManager();
     ++generation_;
+    hostNextPrev_.reset();
+    loadingType_.reset();
     playerType = type;
 }
 

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -89,7 +90,15 @@ public:
     std::shared_ptr<platform::UIActivityIndicatorView> loadingActivity;
     std::shared_ptr<platform::UIView> forwardRoundView;
     std::shared_ptr<platform::UIView> backwardRoundView;
+    // The ad layer: the view the ads draw into, two transparent tap layers over it (they leave the
+    // ad's own corner controls free) and the ad's play and back buttons.
     std::shared_ptr<platform::UIView> adsRollPlayerView;
+    std::shared_ptr<platform::UIView> adsTapGestureListenerView;
+    std::shared_ptr<platform::UIView> adsTapGestureListener2View;
+    std::shared_ptr<platform::UIButton> adsPlayButton;
+    std::shared_ptr<platform::UIButton> adsBackButton;
+    // Hides the ad's buttons 3 seconds after a tap on a tap layer.
+    std::shared_ptr<platform::Timer> autocloseAdsPlayerControl;
 
     // The taps of the video and of the overlay: single (overlay on and off) and double (skip).
     std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> singleTaps;
@@ -132,6 +141,13 @@ public:
     // Asks for the breaks of `adTag` (with the device id); the content waits for them.
     void requestAds(const std::string& adTag);
     void destroyAdsManager();
+    // A tap on a tap layer shows or hides the ad's play button (and, but for live channels and
+    // catch-up, its back button) for 3 seconds.
+    void handleGestureAdsPlayerControl(platform::UIGestureRecognizer& gesture);
+    // Pauses or resumes the playing ad; its image tells which.
+    void adsPlayTapped();
+    // Drops the running ad break; the content resumes.
+    void skipAds();
 
     // Content mode: the presenter that fetches the link of this player's item, by its content type
     // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
@@ -185,6 +201,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     unsigned supportedInterfaceOrientations() const override;
 
 private:
@@ -192,6 +209,11 @@ private:
 
     void buildViews();
     void buildControls();
+    void layoutControls();
+    void buildAdLayer();
+    void layoutAdLayer();
+    void setAdLayerHidden(bool hidden);
+    void showAdSurface();
     void setupGestures();
     void observeWaiting();
     void checkCapture();
@@ -220,6 +242,13 @@ private:
     std::shared_ptr<platform::Timer> autocloseBannerTimer_;
     // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
     std::uint64_t generation_ = 0;
+    // The kind of the link that is loading (playLink waits for its duration): the host's
+    // next/previous choice is checked against it before the item is set.
+    std::optional<NPlayerType> loadingType_;
+    // The host's latest next/previous choice for the current link (next, previous). Laying the
+    // controls out for a new item applies it again, whatever came first.
+    std::optional<std::pair<bool, bool>> hostNextPrev_;
+    bool allowsNextPrev(NPlayerType type) const;
 };
 
 } // namespace orvo

@@ -22,13 +22,6 @@ namespace orvo {
 
 namespace {
 
-// Controls that keep their place when the player's view changes size.
-constexpr unsigned kCentred =
-    platform::UIViewAutoresizing::flexibleLeftMargin | platform::UIViewAutoresizing::flexibleRightMargin |
-    platform::UIViewAutoresizing::flexibleTopMargin | platform::UIViewAutoresizing::flexibleBottomMargin;
-constexpr unsigned kBottomRight =
-    platform::UIViewAutoresizing::flexibleLeftMargin | platform::UIViewAutoresizing::flexibleTopMargin;
-
 // How long the overlay stays after a tap, and the round skip indicators after a double tap.
 constexpr double kOverlaySeconds = 5;
 constexpr double kRoundViewSeconds = 0.5;
@@ -76,69 +69,88 @@ void NPlayerViewController::buildViews() {
     registerPlayerImages();
     auto& root = *view();
     root.setBackgroundColor(platform::UIColor::black());
-    const auto bounds = root.bounds();
-    playerView = std::make_shared<platform::UIView>(bounds);
-    playerView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
-                                    platform::UIViewAutoresizing::flexibleHeight);
+    playerView = std::make_shared<platform::UIView>();
     playerView->setAccessibilityIdentifier("player.video");
     root.addSubview(playerView);
-    adsRollPlayerView = std::make_shared<platform::UIView>(bounds);
-    adsRollPlayerView->setAutoresizingMask(playerView->autoresizingMask());
+    adsRollPlayerView = std::make_shared<platform::UIView>();
     adsRollPlayerView->setAccessibilityIdentifier("player.ads");
     adsRollPlayerView->setHidden(true);
     root.addSubview(adsRollPlayerView);
     buildControls();
+    buildAdLayer();
     loadingActivity = std::make_shared<platform::UIActivityIndicatorView>();
     loadingActivity->setHidesWhenStopped(true);
-    loadingActivity->setCenter({bounds.size.width / 2, bounds.size.height / 2});
-    loadingActivity->setAutoresizingMask(kCentred);
     loadingActivity->setAccessibilityIdentifier("player.loading");
     root.addSubview(loadingActivity);
     lblErrorMessage = makeTimeLabel("player.error");
-    lblErrorMessage->setFrame({16, bounds.size.height / 2 - 12, bounds.size.width - 32, 24});
     lblErrorMessage->setTextAlignment(platform::NSTextAlignment::center);
-    lblErrorMessage->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth | kCentred);
     lblErrorMessage->setHidden(true);
     root.addSubview(lblErrorMessage);
+    layoutControls();
 }
 
-void NPlayerViewController::buildControls() {
+// Every control is placed from the player's current size, each time its view lays out: a host
+// may embed the player before its container has a size.
+void NPlayerViewController::layoutControls() {
+    if (!playerControl) {
+        return;
+    }
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     const double height = bounds.size.height;
-    playerControl = std::make_shared<platform::UIView>(bounds);
-    playerControl->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
-                                       platform::UIViewAutoresizing::flexibleHeight);
+    for (const auto& layer : {playerView, adsRollPlayerView, playerControl}) {
+        layer->setFrame(bounds);
+    }
+    loadingActivity->setCenter({width / 2, height / 2});
+    lblErrorMessage->setFrame({16, height / 2 - 12, std::max(0.0, width - 32), 24});
+    btnPlay->setFrame({width / 2 - 22, height / 2 - 22, 44, 44});
+    btnPrev->setFrame({width / 2 - 90, height / 2 - 18, 36, 36});
+    btnNext->setFrame({width / 2 + 54, height / 2 - 18, 36, 36});
+    btnBackPlayer->setFrame({8, 8, 32, 32});
+    btnFullscreen->setFrame({width - 40, height - 40, 32, 32});
+    settingImage->setFrame({width - 40, 8, 32, 32});
+    btnLive->setFrame({8, height - 36, 56, 24});
+    bulletLive->setFrame({12, height - 28, 8, 8});
+    titlePlayer->setFrame({48, 12, std::max(0.0, width - 96), 24});
+    lblDuration->setFrame({8, height - 36, 64, 24});
+    lblTotalDuration->setFrame({width - 112, height - 36, 64, 24});
+    progressSlider->setFrame({76, height - 36, std::max(0.0, width - 196), 24});
+    forwardRoundView->setFrame({width * 0.7, 0, width * 0.3, height});
+    backwardRoundView->setFrame({0, 0, width * 0.3, height});
+    roundCorners(*forwardRoundView, platform::topLeft | platform::bottomLeft, height / 2);
+    roundCorners(*backwardRoundView, platform::topRight | platform::bottomRight, height / 2);
+    layoutAdLayer();
+}
+
+void NPlayerViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    layoutControls();
+    if (adsBannerView) {
+        layoutBanner();
+    }
+}
+
+void NPlayerViewController::buildControls() {
+    playerControl = std::make_shared<platform::UIView>();
     playerControl->setBackgroundColor(platform::UIColor::rgba(0, 0, 0, 0.4));
     playerControl->setAccessibilityIdentifier("player.controls");
     view()->addSubview(playerControl);
 
     btnPlay = makeButton("ic_play", "player.play");
-    btnPlay->setFrame({width / 2 - 22, height / 2 - 22, 44, 44});
-    btnPlay->setAutoresizingMask(kCentred);
     btnPlay->addTarget(this, &NPlayerViewController::playPlayer, platform::UIControlEvents::touchUpInside);
     btnPrev = makeButton("ic_prev", "player.previous");
-    btnPrev->setFrame({width / 2 - 90, height / 2 - 18, 36, 36});
-    btnPrev->setAutoresizingMask(kCentred);
     btnPrev->addTarget(this, &NPlayerViewController::playerPrevButtonTapped,
                        platform::UIControlEvents::touchUpInside);
     btnNext = makeButton("ic_next", "player.next");
-    btnNext->setFrame({width / 2 + 54, height / 2 - 18, 36, 36});
-    btnNext->setAutoresizingMask(kCentred);
     btnNext->addTarget(this, &NPlayerViewController::playerNextButtonTapped,
                        platform::UIControlEvents::touchUpInside);
     btnBackPlayer = makeButton("ic_back", "player.back");
-    btnBackPlayer->setFrame({8, 8, 32, 32});
     btnBackPlayer->addTarget(this, &NPlayerViewController::backPlayerAction,
                              platform::UIControlEvents::touchUpInside);
     btnFullscreen = makeButton("ic_fullscreen", "player.fullscreen");
-    btnFullscreen->setFrame({width - 40, height - 40, 32, 32});
-    btnFullscreen->setAutoresizingMask(kBottomRight);
     btnFullscreen->addTarget(this, &NPlayerViewController::fullScreenButtonTapped,
                              platform::UIControlEvents::touchUpInside);
     settingImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_setting"));
-    settingImage->setFrame({width - 40, 8, 32, 32});
-    settingImage->setAutoresizingMask(platform::UIViewAutoresizing::flexibleLeftMargin);
     settingImage->setHidden(true);
     settingImage->setUserInteractionEnabled(true);
     settingImage->setAccessibilityIdentifier("player.settings");
@@ -152,24 +164,12 @@ void NPlayerViewController::buildControls() {
     settingImage->addGestureRecognizer(settingTap);
     btnLive = makeButton("ic_live", "player.live");
     btnLive->setTitle("LIVE");
-    btnLive->setFrame({8, height - 36, 56, 24});
-    btnLive->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
-    bulletLive = std::make_shared<platform::UIView>(platform::CGRect{12, height - 28, 8, 8});
+    bulletLive = std::make_shared<platform::UIView>();
     bulletLive->setBackgroundColor(platform::UIColor::red());
-    bulletLive->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
     titlePlayer = makeTimeLabel("player.title");
-    titlePlayer->setFrame({48, 12, width - 96, 24});
-    titlePlayer->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth);
     lblDuration = makeTimeLabel("player.elapsed");
-    lblDuration->setFrame({8, height - 36, 64, 24});
-    lblDuration->setAutoresizingMask(platform::UIViewAutoresizing::flexibleTopMargin);
     lblTotalDuration = makeTimeLabel("player.total");
-    lblTotalDuration->setFrame({width - 112, height - 36, 64, 24});
-    lblTotalDuration->setAutoresizingMask(kBottomRight);
     progressSlider = std::make_shared<platform::UISlider>();
-    progressSlider->setFrame({76, height - 36, width - 196, 24});
-    progressSlider->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
-                                        platform::UIViewAutoresizing::flexibleTopMargin);
     progressSlider->setAccessibilityIdentifier("player.progress");
     progressSlider->addTarget(this, &NPlayerViewController::handleSliderChange,
                               platform::UIControlEvents::valueChanged);
@@ -179,24 +179,13 @@ void NPlayerViewController::buildControls() {
         playerControl->addSubview(subview);
     }
 
-    forwardRoundView =
-        std::make_shared<platform::UIView>(platform::CGRect{width * 0.7, 0, width * 0.3, height});
-    backwardRoundView = std::make_shared<platform::UIView>(platform::CGRect{0, 0, width * 0.3, height});
-    forwardRoundView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleLeftMargin |
-                                          platform::UIViewAutoresizing::flexibleWidth |
-                                          platform::UIViewAutoresizing::flexibleHeight);
-    backwardRoundView->setAutoresizingMask(platform::UIViewAutoresizing::flexibleRightMargin |
-                                           platform::UIViewAutoresizing::flexibleWidth |
-                                           platform::UIViewAutoresizing::flexibleHeight);
+    forwardRoundView = std::make_shared<platform::UIView>();
+    backwardRoundView = std::make_shared<platform::UIView>();
     for (const auto& round : {forwardRoundView, backwardRoundView}) {
         round->setBackgroundColor(platform::UIColor::white(1, 0.2));
         round->setHidden(true);
         view()->addSubview(round);
     }
-    roundCorners(*forwardRoundView, platform::topLeft | platform::bottomLeft,
-                 forwardRoundView->bounds().size.height / 2);
-    roundCorners(*backwardRoundView, platform::topRight | platform::bottomRight,
-                 backwardRoundView->bounds().size.height / 2);
 }
 
 void NPlayerViewController::setupGestures() {
@@ -261,9 +250,18 @@ void NPlayerViewController::configureControls(platform::CMTime duration) {
     if (isFromSubCategory) {
         btnBackPlayer->setHidden(false);
     }
-    const bool nextPrev = raw == "vod" || raw == "missedEvent" || raw == "catchup";
+    const bool nextPrev = allowsNextPrev(playerType);
     btnNext->setHidden(!nextPrev);
     btnPrev->setHidden(!nextPrev);
+    if (nextPrev && hostNextPrev_) {
+        btnNext->setHidden(!hostNextPrev_->first);
+        btnPrev->setHidden(!hostNextPrev_->second);
+    }
+}
+
+bool NPlayerViewController::allowsNextPrev(NPlayerType type) const {
+    const auto raw = rawValue(type);
+    return raw == "vod" || raw == "missedEvent" || raw == "catchup";
 }
 
 void NPlayerViewController::updatePlaybackTime(platform::CMTime time) {
@@ -276,12 +274,16 @@ void NPlayerViewController::updatePlaybackTime(platform::CMTime time) {
 }
 
 void NPlayerViewController::showNextPrevButtons(bool showNext, bool showPrev) {
-    const auto raw = rawValue(playerType);
-    if (raw != "vod" && raw != "missedEvent" && raw != "catchup") {
+    // While a link loads, the choice is for the kind it will play as; the controls take it when
+    // they are laid out for the new item.
+    if (!allowsNextPrev(loadingType_.value_or(playerType))) {
         return;
     }
-    btnNext->setHidden(!showNext);
-    btnPrev->setHidden(!showPrev);
+    hostNextPrev_ = std::make_pair(showNext, showPrev);
+    if (!loadingType_) {
+        btnNext->setHidden(!showNext);
+        btnPrev->setHidden(!showPrev);
+    }
 }
 
 void NPlayerViewController::handleGesturePlayerControl(platform::UIGestureRecognizer&) {

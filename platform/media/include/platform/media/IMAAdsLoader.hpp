@@ -28,10 +28,12 @@ public:
 // Settings of the SDK; none are needed by this stand-in.
 struct IMASettings {};
 
-// Requests an ad tag over HTTP and reads its VAST answer. Loaded ads come as an ads manager; an
-// address that is not http(s), a transport failure, an error status, a malformed or an empty
-// answer come as the failure callback (content then plays without ads). The ad server gets no
-// credential of the app: only the ad tag address as given.
+// Requests an ad tag over HTTP and reads its answer: a VAST answer is one break before the content,
+// a VMAP schedule gives its breaks at their offsets (pre-, mid- and post-rolls), each break's VAST
+// asked for when it is due. Loaded ads come as an ads manager; an address that is not http(s), a
+// transport failure, an error status, a malformed or an empty answer come as the failure callback
+// (content then plays without ads). The ad server gets no credential of the app: only the ad tag
+// address as given.
 class IMAAdsLoader {
 public:
     explicit IMAAdsLoader(std::optional<IMASettings> settings = std::nullopt);
@@ -42,7 +44,7 @@ public:
     std::weak_ptr<IMAAdsLoaderDelegate> delegate;
 
     void requestAds(const IMAAdsRequest& request);
-    // The content has ended (post-rolls would follow; a VAST answer has none).
+    // The content has ended: the manager of the last request plays its post-roll, if any.
     void contentComplete();
     bool isContentComplete() const;
     // The ad tag of the last request, as it was sent.

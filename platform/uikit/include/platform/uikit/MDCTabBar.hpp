@@ -60,16 +60,25 @@ public:
     std::shared_ptr<MDCTabBarIndicatorTemplate> selectionIndicatorTemplate;
     void setSelectionIndicatorColor(UIColor color);
     void setItemTitleColor(UIColor color);
+    // A hairline (1 point) of `color` along the bar's bottom edge; none until a colour is set.
+    void setBottomDividerColor(UIColor color);
+    std::optional<UIColor> bottomDividerColor() const;
+    // How the items' titles are shown: as given, or in capitals (the items keep their titles).
+    enum class TitleTextTransform { none, uppercase };
+    void setTitleTextTransform(TitleTextTransform transform);
 
     void layoutSubviews() override;
 
 private:
     void tapped(std::size_t index);
     void placeIndicator();
+    std::optional<std::string> shownTitle(const std::optional<std::string>& title) const;
 
     std::vector<MDCTabBarItem> items_;
     std::vector<std::shared_ptr<UIButton>> buttons_;
     std::shared_ptr<UIView> indicator_;
+    std::shared_ptr<UIView> divider_;
+    TitleTextTransform titleTransform_ = TitleTextTransform::none;
     std::optional<std::size_t> selected_;
     UIColor titleColor_ = UIColor::white();
 };
