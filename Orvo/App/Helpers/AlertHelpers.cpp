@@ -1,4 +1,5 @@
 #include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/IconSnackbar.hpp"
 
 #include "Classes/CustomView/CustomDialogNoDataViewController.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
@@ -6,7 +7,10 @@
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
+
+#include <algorithm>
 
 namespace orvo {
 
@@ -23,8 +27,9 @@ void showAlert(platform::UIViewController& screen, std::optional<std::string> ti
 namespace {
 
 // A dark label with `message` at the bottom of the screen's view for `seconds`.
-void showTransientLabel(platform::UIViewController& screen, const std::string& message,
-                        const char* identifier, double seconds) {
+std::shared_ptr<platform::UILabel> showTransientLabel(platform::UIViewController& screen,
+                                                      const std::string& message, const char* identifier,
+                                                      double seconds) {
     auto& view = *screen.view();
     auto toast = std::make_shared<platform::UILabel>();
     toast->setText(message);
@@ -46,6 +51,7 @@ void showTransientLabel(platform::UIViewController& screen, const std::string& m
             toastView->removeFromSuperview();
         }
     });
+    return toast;
 }
 
 } // namespace
@@ -56,6 +62,21 @@ void showToast(platform::UIViewController& screen, const std::string& message) {
 
 void showSnackbar(platform::UIViewController& screen, const std::string& message) {
     showTransientLabel(screen, message, kSnackbarIdentifier, kSnackbarDuration);
+}
+
+void showSnackbar(platform::UIViewController& screen, const std::string& message, platform::UIImagePtr icon,
+                  double iconSide) {
+    auto snackbar = showTransientLabel(screen, message, kSnackbarIdentifier, kSnackbarDuration);
+    // Room for the icon on both sides keeps the centred text clear of it.
+    const platform::CGRect frame = snackbar->frame();
+    const double height = std::max(frame.size.height, iconSide + 16);
+    snackbar->setFrame(
+        {frame.origin.x, frame.origin.y + frame.size.height - height, frame.size.width, height});
+    auto image = std::make_shared<platform::UIImageView>(std::move(icon));
+    image->setAccessibilityIdentifier(kSnackbarIconIdentifier);
+    image->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    image->setFrame({12, (height - iconSide) / 2, iconSide, iconSide});
+    snackbar->addSubview(image);
 }
 
 void showCustomDialog(platform::UIViewController& screen, const std::string& message) {

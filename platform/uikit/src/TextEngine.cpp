@@ -120,6 +120,13 @@ PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle&
             alpha->end_index = end;
             pango_attr_list_insert(attributes, alpha);
         }
+        if (run.attributes.baselineOffset) {
+            PangoAttribute* rise = pango_attr_rise_new(
+                static_cast<int>(std::lround(*run.attributes.baselineOffset * PANGO_SCALE)));
+            rise->start_index = start;
+            rise->end_index = end;
+            pango_attr_list_insert(attributes, rise);
+        }
         start = end;
     }
     pango_layout_set_attributes(layout, attributes);

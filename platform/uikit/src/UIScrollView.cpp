@@ -7,6 +7,60 @@
 
 namespace platform {
 
+namespace {
+
+// Past an edge a bouncing view's content follows the finger at half its speed.
+constexpr CGFloat kScrollRubberBand = 0.5;
+// How far past the top a person pulls the content before a refresh control refreshes.
+constexpr CGFloat kScrollRefreshPull = 60;
+
+// The view's refresh control: its own, else one added among its subviews (as many screens do).
+UIRefreshControl* scrollPullableRefreshControl(const UIScrollView& view) {
+    if (view.refreshControl())
+        return view.refreshControl().get();
+    for (const auto& child : view.subviews())
+        if (auto* control = dynamic_cast<UIRefreshControl*>(child.get()))
+            return control;
+    return nullptr;
+}
+
+// A view with a refresh control bounces vertically however short its content is.
+bool scrollBouncesVertically(const UIScrollView& view) {
+    UIEdgeInsets inset = view.contentInset();
+    return view.bounces() &&
+           (view.alwaysBounceVertical() || scrollPullableRefreshControl(view) ||
+            view.contentSize().height + inset.top + inset.bottom > view.bounds().size.height);
+}
+
+bool scrollBouncesHorizontally(const UIScrollView& view) {
+    UIEdgeInsets inset = view.contentInset();
+    return view.bounces() && (view.alwaysBounceHorizontal() ||
+                              view.contentSize().width + inset.left + inset.right > view.bounds().size.width);
+}
+
+CGFloat scrollRubberBand(CGFloat at, CGFloat low, CGFloat high, bool bounces) {
+    if (!bounces || (at >= low && at <= high))
+        return std::clamp(at, low, std::max(low, high));
+    return at < low ? low - (low - at) * kScrollRubberBand : high + (at - high) * kScrollRubberBand;
+}
+
+// Where a drag to `offset` puts the content: within it, or past an edge where the view bounces.
+CGPoint scrollStretch(const UIScrollView& view, CGPoint offset) {
+    CGPoint min = view.minimumContentOffset(), max = view.maximumContentOffset();
+    return {scrollRubberBand(offset.x, min.x, max.x, scrollBouncesHorizontally(view)),
+            scrollRubberBand(offset.y, min.y, max.y, scrollBouncesVertically(view))};
+}
+
+// A drag that pulls the content far enough past the top starts the refresh control.
+void scrollPullToRefreshIfPulled(const UIScrollView& view, CGPoint dragged) {
+    UIRefreshControl* control = scrollPullableRefreshControl(view);
+    if (control && control->isEnabled() && !control->isRefreshing() &&
+        view.minimumContentOffset().y - dragged.y >= kScrollRefreshPull)
+        control->simulatePull();
+}
+
+} // namespace
+
 UIScrollView::UIScrollView(const CGRect& frame) : UIView(frame) {
     setUp();
 }
@@ -91,8 +145,9 @@ void UIScrollView::simulateDrag(CGPoint distance, CGPoint velocity) {
         d->scrollViewWillBeginDragging(*this);
     if (keyboardDismissMode_ == UIScrollViewKeyboardDismissMode::onDrag)
         endEditing(true);
-    CGPoint dragged = clamp({start.x + distance.x, start.y + distance.y});
+    CGPoint dragged = scrollStretch(*this, {start.x + distance.x, start.y + distance.y});
     setContentOffset(dragged);
+    scrollPullToRefreshIfPulled(*this, dragged);
     CGPoint target = clamp(restingOffset(dragged, velocity));
     if (UIScrollViewDelegate* d = delegate_.get())
         d->scrollViewWillEndDragging(*this, velocity, target);

@@ -13,6 +13,7 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -214,6 +215,17 @@ TEST_F(CategoryTalentTest, TheUploadTabHoldsOneSheetBelowItsViewAndPassesItsUplo
     tab->beginAppearanceTransition(true, false);
     tab->endAppearanceTransition();
     EXPECT_EQ(tab->children().size(), 1u) << "embedded once";
+    // Each time the tab comes on screen: one event, for no competition in particular.
+    std::vector<platform::ServiceCall> listed;
+    for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+        if (call.name == "zap_upload_competition_list_clicked")
+            listed.push_back(call);
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    for (const auto& call : listed) {
+        EXPECT_EQ(std::get<std::string>(call.parameters.at("competition_id")), "0");
+        EXPECT_EQ(std::get<std::string>(call.parameters.at("competition_title")), "N/A");
+    }
     embedded->delegate->uploadVideo(0, *platform::URL::parse("file:///tmp/clip.mov"), 9);
     embedded->delegate->showHomeAlert("Down");
     EXPECT_EQ(tabs.uploads, (std::vector<std::string>{"0 file:///tmp/clip.mov 9"}));

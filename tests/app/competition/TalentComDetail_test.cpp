@@ -6,17 +6,25 @@
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComVideoTableViewCell.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
+#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "CompetitionPaths.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "kits/json/Json.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <boost/json.hpp>
@@ -296,6 +304,138 @@ TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePro
     auto alert = std::dynamic_pointer_cast<DarkAlertViewController>(navigation->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->titleText, "Sorry, Only selected user \nthat we have announced can join");
+}
+
+// The rank: "ke" at 16 points, the "-N" from the third character at 10 points raised by 5.
+TEST(TalentLeaderCollectionViewCell, TheRankIsSetSmallAndRaisedAfterKe) {
+    struct Case {
+        std::int64_t rank;
+        const char* raised;
+    };
+    for (const Case& c : {Case{1, "-1"}, Case{12, "-12"}, Case{0, "-0"}}) {
+        SCOPED_TRACE(c.rank);
+        const auto text = TalentLeaderCollectionViewCell::rankText(c.rank);
+        ASSERT_EQ(text.runs().size(), 2u);
+        EXPECT_EQ(text.runs()[0].text, "ke");
+        EXPECT_EQ(text.runs()[0].attributes.font->pointSize(), 16);
+        EXPECT_FALSE(text.runs()[0].attributes.baselineOffset);
+        EXPECT_EQ(text.runs()[1].text, c.raised);
+        EXPECT_EQ(text.runs()[1].attributes.font->pointSize(), 10);
+        EXPECT_EQ(text.runs()[1].attributes.baselineOffset, 5);
+    }
+}
+
+TEST(TalentLeaderCollectionViewCell, ARowShowsNameVotesAndRankOnTheGreyPanel) {
+    TalentLeaderCollectionViewCell cell({0, 0, 390, 62});
+    const double grey = 143.0 / 255;
+    EXPECT_EQ(cell.containerView->backgroundColor(), platform::UIColor(grey, grey, grey, 1));
+    EXPECT_EQ(cell.rankLabel->font().pointSize(), 18);
+    EXPECT_EQ(cell.nameLabel->font().pointSize(), 12);
+    EXPECT_EQ(cell.scoreLabel->font().pointSize(), 16);
+    cell.setContestant(std::nullopt);
+    EXPECT_EQ(cell.nameLabel->text(), "");
+    TalentLeaderEntityModel row;
+    row.contestant.id = 502;
+    row.rank = 3;
+    row.vote = 1000000;
+    cell.setContestant(row);
+    EXPECT_EQ(cell.nameLabel->text(), "") << "no display name";
+    EXPECT_EQ(cell.scoreLabel->text(), "1000000");
+    ASSERT_TRUE(cell.rankLabel->attributedText());
+    EXPECT_EQ(cell.rankLabel->attributedText()->string(), "ke-3");
+}
+
+// All Videos: thumbnail tiles; a tap opens the feed there; the page pulled past its end asks for
+// the next page, pulled down from its top it loads again.
+TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRefreshes) {
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
+    settle(4);
+    page->tabButtons[1]->sendActions(platform::touchUpInside);
+    platform::CATransaction::flush();
+    auto& grid = *page->videoColView;
+    ASSERT_EQ(grid.numberOfItems(0), 4);
+    EXPECT_EQ(grid.frame().size.height, grid.contentSize().height) << "the grid is as tall as its tiles";
+    for (const auto& cell : grid.visibleCells()) {
+        auto* tile = dynamic_cast<VideoTalentSearchNewCollectionViewCell*>(cell.get());
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->videoImage->image());
+        EXPECT_FALSE(tile->titleNameLabel->text().empty());
+    }
+
+    // Pulled 31 points past the end (the finger's 62), then 32.
+    auto& scroll = *page->scrollView;
+    const double toEnd = scroll.maximumContentOffset().y - scroll.contentOffset().y;
+    scroll.simulateDrag({0, toEnd + 62});
+    settleAnswers(0.1);
+    EXPECT_EQ(requestsTo(kVideos).size(), 1u);
+    scroll.simulateDrag({0, 64});
+    settle(5);
+    ASSERT_EQ(requestsTo(kVideos).size(), 2u);
+    EXPECT_EQ(requestsTo(kVideos)[1].queryValue("page"), "2");
+    EXPECT_EQ(grid.numberOfItems(0), 8);
+
+    scroll.simulateDrag({0, -(scroll.contentOffset().y + 200)});
+    settle(9);
+    EXPECT_EQ(requestsTo(kDetail).size(), 2u) << "the pull reloads the page";
+    EXPECT_FALSE(page->refreshControl()->isRefreshing());
+
+    platform::AnalyticsService::shared().reset();
+    grid.userSelectItem(platform::IndexPath::forItem(1, 0));
+    auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->videoIndex, 1);
+    EXPECT_EQ(feed->videoType, "home");
+    const auto calls = platform::AnalyticsService::shared().calls("logEvent");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "zap_content_clicked");
+    EXPECT_EQ(std::get<std::string>(calls[0].parameters.at("page_source")), "competition-allvideos");
+}
+
+// A table row's grid of competition videos: the message tile in place of the videos, and a tapped
+// video reported to the row's delegate.
+TEST(TalentComVideoTableViewCell, MessageTilesAndTappedVideos) {
+    struct Selections : TalentComVideoTableViewCellDelegate {
+        std::vector<std::pair<std::int64_t, std::int64_t>> picked;
+        void didSelectCompetitionVideo(std::int64_t videoID, std::int64_t index) override {
+            picked.emplace_back(videoID, index);
+        }
+    } owner;
+    const auto videos = kits::json::decode<VideoTalentEntity>(videosPage(1, 1)).value().data.value();
+    struct Case {
+        const char* name;
+        bool withVideos;
+        std::optional<std::string> error;
+        std::string top;
+    };
+    const double screen = platform::UIScreen::main().bounds().size.width;
+    for (const Case& c : {Case{"an error over videos", true, "Server busy", "Ooops, something went wrong"},
+                          Case{"no videos", false, std::nullopt, "No Videos"}}) {
+        SCOPED_TRACE(c.name);
+        TalentComVideoTableViewCell row;
+        row.delegate = &owner;
+        if (c.withVideos)
+            row.listVideo = videos;
+        row.errorMessage = c.error;
+        row.reloadGrid();
+        auto& grid = *row.collectionView;
+        ASSERT_EQ(grid.numberOfItems(0), 1);
+        auto* tile = dynamic_cast<EmptyTalentSearchNewCollectionViewCell*>(grid.cellForItem({0, 0}));
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->topLabel->text(), c.top);
+        EXPECT_EQ(tile->frame().size, (platform::CGSize{screen, 160}));
+        grid.userSelectItem({0, 0});
+        EXPECT_TRUE(owner.picked.empty());
+    }
+    TalentComVideoTableViewCell row;
+    row.delegate = &owner;
+    row.listVideo = videos;
+    row.reloadGrid();
+    const double width = (screen - 45) / 2;
+    EXPECT_EQ(row.collectionView->cellForItem({0, 1})->frame().size,
+              (platform::CGSize{width, width / 161 * 310}));
+    EXPECT_EQ(row.collectionViewHeight(), row.collectionView->contentSize().height);
+    row.collectionView->userSelectItem({0, 2});
+    EXPECT_EQ(owner.picked, (std::vector<std::pair<std::int64_t, std::int64_t>>{{videos[2].videoID, 2}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Extension/HomeCollectionViewCell.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
@@ -113,7 +114,7 @@ TEST_F(HomeTalentDetailTest, WhatEachAnswerDoesToTheGrid) {
         ASSERT_TRUE(settle(1));
 
         EXPECT_EQ(page->dataDetailCompetition.size(), c.videos);
-        EXPECT_EQ(page->gridView->subviews().size(), c.videos);
+        EXPECT_EQ(static_cast<std::size_t>(page->homeDetailTalentCollectionView->numberOfItems(0)), c.videos);
         EXPECT_EQ(page->cursor.nextPage(), c.nextPage);
         EXPECT_FALSE(page->cursor.inFlight());
         EXPECT_TRUE(page->bottomIndicatorView->isHidden());
@@ -143,6 +144,47 @@ TEST_F(HomeTalentDetailTest, PagingAsksOnePageAtATimeUntilTheLast) {
     EXPECT_EQ(requests[1].queryValue("length"), "100");
     EXPECT_EQ(page->dataDetailCompetition.size(), 8u);
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
+}
+
+// A person's drag: letting go 31 points past the end of the grid asks for nothing, 32 points asks
+// for the next page (a bouncing grid follows the finger at half speed past its end).
+TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNextPage) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/7/videos/31",
+                    [](const demo_service::RecordedRequest& request) {
+                        const int page = std::stoi(request.queryValue("page").value_or("1"));
+                        return Response::jsonText(detailPage(page, 3));
+                    });
+    auto page = openFromHome();
+    ASSERT_TRUE(settle(1));
+    page->showDetailVideos(kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 3)).value()); // 8 videos
+    auto& grid = *page->homeDetailTalentCollectionView;
+    grid.layoutIfNeeded();
+    ASSERT_GT(grid.contentSize().height, grid.frame().size.height);
+    // The finger's travel that lets go `pull` points past the end of the content (its bottom inset
+    // included): past the last offset the grid follows at half speed.
+    auto fingerFor = [&grid](double pull) {
+        const double last = grid.maximumContentOffset().y;
+        const double target = grid.contentSize().height - grid.frame().size.height + pull;
+        return (last - grid.contentOffset().y) + 2 * (target - last);
+    };
+    grid.simulateDrag({0, fingerFor(31)});
+    EXPECT_EQ(grid.contentOffset().y, grid.maximumContentOffset().y) << "the grid springs back";
+    settleAnswers(0.3);
+    EXPECT_EQ(demo().requests().size(), 1u);
+    EXPECT_TRUE(page->bottomIndicatorView->isHidden());
+    grid.simulateDrag({0, fingerFor(32)});
+    EXPECT_FALSE(page->bottomIndicatorView->isHidden());
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(demo().requests()[1].queryValue("page"), "3");
+    // Every tile shows its video's thumbnail over "placeholder_portrait" while it loads.
+    grid.layoutIfNeeded();
+    ASSERT_FALSE(grid.visibleCells().empty());
+    for (const auto& cell : grid.visibleCells()) {
+        auto* tile = dynamic_cast<HomeCollectionViewCell*>(cell.get());
+        ASSERT_TRUE(tile);
+        ASSERT_TRUE(tile->talentImageView->image());
+        EXPECT_FALSE(tile->talentComentLabel->text().empty());
+    }
 }
 
 TEST_F(HomeTalentDetailTest, ALaterPageThatFailsStopsTheIndicatorAndIsAskedAgain) {
@@ -176,7 +218,7 @@ TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
     EXPECT_EQ(page->bannerTargeting.at("zap_compt_name"), "Dance_Off");
     EXPECT_EQ(page->bannerTargeting.at("ta"), "ta-7");
 
-    page->didSelectItem(2);
+    page->homeDetailTalentCollectionView->userSelectItem(platform::IndexPath::forItem(2, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(feed);
     EXPECT_TRUE(feed->hidesBottomBarWhenPushed());

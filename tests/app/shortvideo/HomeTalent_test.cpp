@@ -16,6 +16,7 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -23,6 +24,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +123,8 @@ TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
     auto home = openHome();
     auto slots = [&] {
         int banners = 0;
-        for (const auto& view : home->gridView->subviews()) {
+        home->homeTalentCollectionView->layoutIfNeeded();
+        for (const auto& view : home->homeTalentCollectionView->visibleCells()) {
             if (auto* cell = dynamic_cast<HomeCollectionViewCell*>(view.get());
                 cell && !cell->viewBannerAds->isHidden()) {
                 ++banners;
@@ -134,7 +137,7 @@ TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
     EXPECT_TRUE(home->isDidReceivedAds);
     EXPECT_EQ(slots(), 2);
     HomeCollectionViewCell* black = nullptr;
-    for (const auto& view : home->gridView->subviews()) {
+    for (const auto& view : home->homeTalentCollectionView->visibleCells()) {
         if (view->accessibilityIdentifier() == "home.video.0.5") {
             black = dynamic_cast<HomeCollectionViewCell*>(view.get());
         }
@@ -185,8 +188,14 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     demo().addRoute("GET", "/ugc-vote/api/v1/home/8", Response::jsonText(sectionsPage(1, 1)));
     auto home = openHome();
 
-    home->didPullPastEnd(40);
-    home->didPullPastEnd(40); // one page in flight at a time
+    // A person's drags: past the end of the grid (half the finger's excess shows), then again
+    // while that page is on its way.
+    auto& grid = *home->homeTalentCollectionView;
+    grid.layoutIfNeeded();
+    const double toEnd = grid.maximumContentOffset().y - grid.contentOffset().y;
+    grid.simulateDrag({0, toEnd + 100});
+    EXPECT_FALSE(home->bottomIndicator->isHidden());
+    grid.simulateDrag({0, 100}); // one page in flight at a time
     ASSERT_TRUE(waitForHomeRequests(3));
     settle();
     home->didPullPastEnd(40); // the last page has come
@@ -207,7 +216,8 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     // A refresh whose tab list no longer holds the selected tab falls back to the first.
     demo().addRoute("GET", "/ugc-vote/api/v1/home",
                     Response::jsonText(R"({"data":[{"id":7,"title":"Dance Off"}]})"));
-    home->pullDownToRefresh();
+    grid.simulateDrag({0, -(grid.contentOffset().y + 200)}); // pulled down from the top
+    EXPECT_TRUE(home->refreshControl->isRefreshing());
     ASSERT_TRUE(waitForHomeRequests(5));
     settle();
     ASSERT_TRUE(waitForHomeRequests(6));
@@ -216,6 +226,7 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     EXPECT_EQ(requests[4].queryValue("length"), "10");
     EXPECT_EQ(requests[5].path, "/ugc-vote/api/v1/home/7");
     EXPECT_EQ(home->indexTab, 0);
+    EXPECT_FALSE(home->refreshControl->isRefreshing());
 }
 
 TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
@@ -223,7 +234,7 @@ TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
     demo().addRoute("GET", "/ugc-vote/api/v1/home/7/videos/31", Response::jsonText("{}"));
     auto home = openHome();
 
-    home->didSelectItem(0, 4);
+    home->homeTalentCollectionView->userSelectItem(platform::IndexPath::forItem(4, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->videoType, "home");
@@ -232,7 +243,20 @@ TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
     EXPECT_EQ(feed->videoMetadata->size(), 6u);
     navigation->popViewController(false);
 
-    home->navigateToDetail(1);
+    // The header of the second section, as a person taps it.
+    auto& grid = *home->homeTalentCollectionView;
+    using Flow = platform::UICollectionViewFlowLayout;
+    grid.layoutIfNeeded();
+    const auto place = grid.collectionViewLayout()->layoutAttributesForSupplementaryView(
+        Flow::elementKindSectionHeader, {1, 0});
+    ASSERT_TRUE(place);
+    grid.setContentOffset({0, std::min(place->frame().origin.y, grid.maximumContentOffset().y)});
+    grid.layoutIfNeeded();
+    auto* header = grid.supplementaryView(Flow::elementKindSectionHeader, {1, 0});
+    ASSERT_TRUE(header);
+    auto* tap = dynamic_cast<platform::UITapGestureRecognizer*>(header->gestureRecognizers().front().get());
+    ASSERT_TRUE(tap);
+    tap->simulateTap();
     auto* detail = dynamic_cast<HomeTalentDetailViewController*>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->listCompetitionID(), 7);

@@ -2,7 +2,9 @@
 // when it closes.
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentComments/JudgeCommentCell.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
+#include "Classes/UGC/TalentComments/UserCommentCell.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ShortVideoFixtures.hpp"
@@ -11,6 +13,8 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -168,8 +172,9 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     demo().addRoute("GET", kJudges, Response::jsonText(shortVideoBody("judge-comments-empty.json")));
     auto screen = open();
 
-    screen->didPullPastEnd(40);
-    screen->didPullPastEnd(40); // in flight
+    // A person's drags: three rows are shorter than the list, so every let-go is past its end.
+    screen->commentTableView->simulateDrag({0, 40});
+    screen->commentTableView->simulateDrag({0, 40}); // in flight
     ASSERT_TRUE(runUntilRequests(3, 5));
     settle();
     screen->didPullPastEnd(40); // past the last page
@@ -191,6 +196,109 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     settle();
     EXPECT_EQ(total, 6);
     EXPECT_EQ(video, 901);
+}
+
+std::string judgeReplies(const std::string& thumbnail) {
+    auto body = boost::json::parse(shortVideoBody("judge-comments.json")).as_object();
+    body["data"].as_object()["comments"].as_array()[0].as_object()["thumbnail"] = thumbnail;
+    return boost::json::serialize(body);
+}
+
+// The rows: a user's comment fills what it has; a judge's reply shows its pictures and time only
+// when both addresses form URLs.
+TEST_F(TalentCommentsTest, TheRowsShowAvatarsNamesTextsAndTimes) {
+    demo().addRoute("GET", kComments, Response::jsonText(commentsPage(1, 1)));
+    demo().addRoute("GET", kJudges, Response::jsonText(judgeReplies("")));
+    auto screen = open();
+    auto& table = *screen->commentTableView;
+    table.layoutIfNeeded();
+    ASSERT_EQ(table.visibleCells().size(), 3u);
+    auto* first = dynamic_cast<UserCommentCell*>(table.visibleCells().front().get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->usernameLbl->text(), "Nia");
+    EXPECT_EQ(first->commentLbl->text(), "Keren!");
+    EXPECT_FALSE(first->timeLbl->text().empty());
+    ASSERT_TRUE(first->imageProfile->image());
+    EXPECT_EQ(first->UserProfileImg->layer()->cornerRadius(), first->UserProfileImg->bounds().size.width / 2);
+
+    // A comment without a name or time leaves those labels as they were.
+    UserCommentCell partial;
+    partial.usernameLbl->setText("before");
+    Comment bare;
+    bare.message = "only text";
+    partial.configure(bare);
+    EXPECT_EQ(partial.usernameLbl->text(), "before");
+    EXPECT_EQ(partial.commentLbl->text(), "only text");
+    EXPECT_EQ(partial.timeLbl->text(), "");
+
+    screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(runUntilRequests(3, 5));
+    settle();
+    table.layoutIfNeeded();
+    ASSERT_EQ(table.visibleCells().size(), 3u);
+    auto* blank = dynamic_cast<JudgeCommentCell*>(table.visibleCells()[0].get());
+    auto* full = dynamic_cast<JudgeCommentCell*>(table.visibleCells()[1].get());
+    ASSERT_TRUE(blank && full);
+    EXPECT_EQ(blank->usernameLbl->text(), "Judge Rina");
+    EXPECT_EQ(blank->commentLabel->text(), "Timing is everything");
+    EXPECT_EQ(blank->timeStampLabel->text(), "") << "an empty avatar address: no pictures, no time";
+    EXPECT_FALSE(blank->videoJudge->image());
+    EXPECT_EQ(full->commentLabel->text(), "Work on the second half");
+    EXPECT_FALSE(full->timeStampLabel->text().empty());
+    EXPECT_TRUE(full->videoJudge->image());
+    EXPECT_TRUE(full->imageUserJudge->image());
+}
+
+// Switching tabs logs its event and shows the tab's list; pulling the judges' list past its end
+// asks for its first page again.
+TEST_F(TalentCommentsTest, TabsLogTheirEventsAndTheJudgesListAsksForPageOneAgain) {
+    demo().addRoute("GET", kComments, Response::jsonText(commentsPage(1, 1)));
+    demo().addRoute("GET", kJudges, Response::jsonText(judgeReplies("https://www.orvo.example/a.png")));
+    auto screen = open();
+    std::vector<std::string> events;
+    for (int tab : {1, 1, 0}) {
+        screen->mdcTabBar->itemButton(static_cast<std::size_t>(tab))->sendActions(platform::touchUpInside);
+        settle();
+    }
+    for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+        events.push_back(call.name);
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"zap_tab_comment_judges_clicked", "zap_tab_comment_user_clicked"}))
+        << "the selected tab again does nothing";
+    EXPECT_FALSE(screen->sendCommentView->isHidden());
+
+    screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(runUntilRequests(5, 5));
+    settle();
+    EXPECT_TRUE(screen->sendCommentView->isHidden());
+    screen->commentTableView->simulateDrag({0, 40});
+    ASSERT_TRUE(runUntilRequests(6, 5));
+    settle();
+    const auto requests = demo().requests();
+    EXPECT_EQ(requests.back().path, kJudges);
+    EXPECT_EQ(requests.back().queryValue("page"), "1");
+    EXPECT_EQ(requests.back().queryValue("length"), "30");
+    EXPECT_EQ(screen->commentJudge.size(), 3u);
+}
+
+// The keyboard takes the first keyboard's height off the screen and gives it back.
+TEST_F(TalentCommentsTest, TheKeyboardShortensTheScreenByTheFirstKeyboardsHeight) {
+    demo().addRoute("GET", kComments, Response::jsonText(commentsPage(1, 1)));
+    demo().addRoute("GET", kJudges, Response::jsonText(shortVideoBody("judge-comments-empty.json")));
+    auto screen = open();
+    screen->beginAppearanceTransition(true, false);
+    screen->endAppearanceTransition();
+    const platform::CGRect full = screen->view()->frame();
+    platform::postKeyboardWillShow(300);
+    EXPECT_EQ(screen->view()->frame().size.height, full.size.height - 300);
+    EXPECT_EQ(screen->sendCommentView->frame().origin.y + screen->sendCommentView->frame().size.height,
+              full.size.height - 300)
+        << "the box sits on the keyboard";
+    platform::postKeyboardWillShow(400); // a taller keyboard: the first height stays
+    EXPECT_EQ(screen->view()->frame().size.height, full.size.height - 300);
+    platform::postKeyboardWillHide();
+    EXPECT_EQ(screen->view()->frame(), full);
 }
 
 } // namespace

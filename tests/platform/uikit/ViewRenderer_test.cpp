@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -116,6 +117,33 @@ TEST_F(ViewRendererTest, TextIsDrawnWithARealFont) {
     label->setHidden(true);
     Pixels hidden(ViewRenderer().renderScreen().png);
     EXPECT_EQ(hidden.darkPixels({20, 100, 200, 30}), 0);
+}
+
+// A run with a baseline offset is drawn that many points above the line's baseline (where the
+// larger run before it stands).
+TEST_F(ViewRendererTest, ARaisedRunIsDrawnAboveTheBaseline) {
+    auto raise = [this](std::optional<double> offset) {
+        TextAttributes small;
+        small.font = UIFont::systemFont(10);
+        small.baselineOffset = offset;
+        NSAttributedString text("WW", TextAttributes{UIFont::systemFont(16)});
+        text.append(NSAttributedString("-1", small));
+        label->setAttributedText(text);
+        Pixels pixels(ViewRenderer().renderScreen().png);
+        auto lowestDarkRow = [&pixels](double x, double width) {
+            int lowest = -1;
+            for (int y = 100; y < 130; ++y)
+                if (pixels.darkPixels({x, double(y), width, 1}) > 0)
+                    lowest = y;
+            return lowest;
+        };
+        const int baseline = lowestDarkRow(20, 24); // the large "WW"
+        const int small = lowestDarkRow(53, 20);    // the small "-1"
+        EXPECT_GT(baseline, 0);
+        EXPECT_GT(small, 0);
+        return baseline - small;
+    };
+    EXPECT_NEAR(raise(5) - raise(std::nullopt), 5, 1);
 }
 
 TEST_F(ViewRendererTest, RoundedCornersShapeTheBackground) {

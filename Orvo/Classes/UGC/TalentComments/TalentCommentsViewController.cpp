@@ -3,14 +3,18 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
+#include "Classes/UGC/TalentComments/JudgeCommentCell.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
-#include "Extension/TimeAgo.hpp"
+#include "Classes/UGC/TalentComments/UserCommentCell.hpp"
+#include "Extension/ColorController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/UIColor.hpp"
-#include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIKeyboard.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvo {
@@ -18,33 +22,11 @@ namespace orvo {
 namespace {
 
 constexpr std::int64_t kPageLength = 30;
-constexpr double kRowHeight = 56;
-
-std::shared_ptr<platform::UILabel> makeLabel(const std::string& text, double x, double y, double width,
-                                             double size, platform::UIColor color) {
-    auto label = std::make_shared<platform::UILabel>();
-    label->setText(text);
-    label->setTextColor(color);
-    label->setFont(platform::UIFont::systemFont(size));
-    label->setFrame({x, y, width, size + 6});
-    return label;
-}
-
-// One row: who, when, and what.
-std::shared_ptr<platform::UIView> makeRow(const std::string& name, const std::string& when,
-                                          const std::string& text, double y, double width) {
-    auto row = std::make_shared<platform::UIView>(platform::CGRect{0, y, width, kRowHeight});
-    row->setAccessibilityIdentifier("comment.row");
-    row->addSubview(makeLabel(name, 16, 4, width * 0.6, 14, platform::UIColor::white()));
-    row->addSubview(
-        makeLabel(when, width * 0.65, 4, width * 0.35 - 16, 12, platform::UIColor(0.7, 0.7, 0.7, 1)));
-    row->addSubview(makeLabel(text, 16, 26, width - 32, 14, platform::UIColor(0.9, 0.9, 0.9, 1)));
-    return row;
-}
-
-std::string whenText(std::optional<std::int64_t> createdAt) {
-    return createdAt ? timeAgoDisplay(platform::Date{static_cast<double>(*createdAt) / 1000}) : std::string();
-}
+// Pulled this far past the end of the list, a let-go asks for the next page.
+constexpr double kCommentsPagePull = 32;
+constexpr double kCommentsTabTop = 76;
+constexpr double kCommentsTabHeight = 44;
+constexpr double kCommentsSendHeight = 64;
 
 } // namespace
 
@@ -55,10 +37,70 @@ TalentCommentsViewController::TalentCommentsViewController()
 
 void TalentCommentsViewController::viewDidLoad() {
     buildViews();
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, true);
+    }
+    setupGradient();
     if (presenter && presenter->interactor) {
         presenter->interactor->checkJudgeComments(videoID.value_or(0), 1, 10);
     }
     requestPage(cursor.beginFirst().value_or(1));
+}
+
+void TalentCommentsViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    const platform::WeakRef<TalentCommentsViewController> self(this);
+    keyboardObservers_.clear();
+    keyboardObservers_.push_back(center.addObserver(platform::UIKeyboardWillShowNotification,
+                                                    [self](const platform::Notification& note) {
+                                                        if (auto* screen = self.get()) {
+                                                            screen->keyboardWillShow(note);
+                                                        }
+                                                    }));
+    keyboardObservers_.push_back(
+        center.addObserver(platform::UIKeyboardWillHideNotification, [self](const platform::Notification&) {
+            if (auto* screen = self.get()) {
+                screen->keyboardWillHide();
+            }
+        }));
+}
+
+void TalentCommentsViewController::viewDidDisappear(bool animated) {
+    platform::UIViewController::viewDidDisappear(animated);
+    keyboardObservers_.clear();
+}
+
+void TalentCommentsViewController::keyboardWillShow(const platform::Notification& notification) {
+    auto& root = *view();
+    if (!tempFrame) {
+        tempFrame = root.frame();
+    }
+    if (!tempKeyboardHeight) {
+        const auto end = platform::keyboardEndFrame(notification);
+        if (!end) {
+            return;
+        }
+        tempKeyboardHeight = end->size.height;
+    }
+    const platform::CGRect current = root.frame();
+    root.setFrame({current.origin.x, current.origin.y, tempFrame->size.width,
+                   tempFrame->size.height - *tempKeyboardHeight});
+    root.layoutIfNeeded();
+}
+
+void TalentCommentsViewController::keyboardWillHide() {
+    if (tempFrame) {
+        view()->setFrame(*tempFrame);
+        view()->layoutIfNeeded();
+    }
+}
+
+void TalentCommentsViewController::setupGradient() {
+    auto gradient = platform::CAGradientLayer::make();
+    gradient->colors = {platform::UIColor::clear(), platform::UIColor::black()};
+    gradient->setFrame({0, 0, gradientView->bounds().size.width, gradientView->bounds().size.height});
+    gradientView->layer()->insertSublayer(gradient, std::size_t{0});
 }
 
 void TalentCommentsViewController::buildViews() {
@@ -68,39 +110,70 @@ void TalentCommentsViewController::buildViews() {
         child->setHidden(true); // the nib's title: the tab bar names the lists
     }
     const double width = root.bounds().size.width;
-    const double height = root.bounds().size.height;
+    gradientView = std::make_shared<platform::UIView>(root.bounds());
+    gradientView->setUserInteractionEnabled(false);
     closeButton = std::make_shared<platform::UIButton>();
     closeButton->setTitle("Close");
     closeButton->setAccessibilityIdentifier("comments.close");
-    closeButton->setFrame({width - 76, 40, 68, 30});
     closeButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { closeComments(); });
-    mdcTabBar = std::make_shared<platform::MDCTabBar>(platform::CGRect{0, 76, width, 44});
+    tabBarView =
+        std::make_shared<platform::UIView>(platform::CGRect{0, kCommentsTabTop, width, kCommentsTabHeight});
+    mdcTabBar = std::make_shared<platform::MDCTabBar>(tabBarView->bounds());
     mdcTabBar->selectionIndicatorTemplate = tabIndicator_;
-    mdcTabBar->setSelectionIndicatorColor(platform::UIColor(0xEE / 255.0, 0x25 / 255.0, 0x2D / 255.0, 1));
+    const platform::UIColor red = ColorController::hexStringToUIColor("EE252D");
+    mdcTabBar->setSelectionIndicatorColor(red);
+    mdcTabBar->setTintColor(red);
+    mdcTabBar->setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
     mdcTabBar->setItems({{"User's Comment", 0}, {"Judge's Comment", 1}});
     mdcTabBar->setSelectedItem(0, false);
     mdcTabBar->delegate = std::dynamic_pointer_cast<TalentCommentsViewController>(shared_from_this());
-    listView = std::make_shared<platform::UIView>(platform::CGRect{0, 128, width, height - 200});
-    sendCommentView = std::make_shared<platform::UIView>(platform::CGRect{0, height - 64, width, 64});
+    tabBarView->addSubview(mdcTabBar);
+    commentTableView = std::make_shared<platform::UITableView>();
+    commentTableView->setAccessibilityIdentifier("comments.list");
+    commentTableView->setBackgroundColor(platform::UIColor::clear());
+    commentTableView->registerClass<UserCommentCell>(UserCommentCell::reuseIdentifier);
+    commentTableView->registerClass<JudgeCommentCell>(JudgeCommentCell::reuseIdentifier);
+    commentTableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    commentTableView->setContentInset({0, 0, 50, 0});
+    commentTableView->setDataSource(this);
+    commentTableView->setDelegate(this);
+    sendCommentView = std::make_shared<platform::UIView>();
+    sendCommentView->setBackgroundColor(platform::UIColor(0.1, 0.1, 0.1, 1));
     commentTextField = std::make_shared<platform::UITextField>();
     commentTextField->setAccessibilityIdentifier("comments.box");
     commentTextField->setPlaceholder("Comment...");
     commentTextField->setTextColor(platform::UIColor::white());
-    commentTextField->setFrame({16, 12, width - 110, 40});
     sendCommentBtn = std::make_shared<platform::UIButton>();
     sendCommentBtn->setTitle("Send");
     sendCommentBtn->setAccessibilityIdentifier("comments.send");
-    sendCommentBtn->setFrame({width - 84, 12, 68, 40});
     sendCommentBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { sendComment(); });
     sendCommentView->addSubview(commentTextField);
     sendCommentView->addSubview(sendCommentBtn);
     indicatorComment = std::make_shared<platform::UIActivityIndicatorView>();
-    indicatorComment->setFrame({width / 2 - 10, height / 2 - 10, 20, 20});
     indicatorComment->startAnimating();
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             closeButton, mdcTabBar, listView, sendCommentView, indicatorComment}) {
+             gradientView, closeButton, tabBarView, commentTableView, sendCommentView, indicatorComment}) {
         root.addSubview(part);
     }
+    viewDidLayoutSubviews();
+}
+
+void TalentCommentsViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    if (!commentTableView) {
+        return;
+    }
+    const double width = view()->bounds().size.width;
+    const double height = view()->bounds().size.height;
+    const double listTop = kCommentsTabTop + kCommentsTabHeight + 8;
+    gradientView->setFrame(view()->bounds());
+    closeButton->setFrame({width - 76, 40, 68, 30});
+    tabBarView->setFrame({0, kCommentsTabTop, width, kCommentsTabHeight});
+    commentTableView->setFrame({0, listTop, width, std::max(0.0, height - kCommentsSendHeight - listTop)});
+    sendCommentView->setFrame({0, height - kCommentsSendHeight, width, kCommentsSendHeight});
+    commentTextField->setFrame({16, 12, width - 110, 40});
+    sendCommentBtn->setFrame({width - 84, 12, 68, 40});
+    indicatorComment->setFrame({width / 2 - 10, height / 2 - 10, 20, 20});
 }
 
 void TalentCommentsViewController::requestPage(std::int64_t page) {
@@ -115,24 +188,39 @@ void TalentCommentsViewController::requestPage(std::int64_t page) {
 }
 
 void TalentCommentsViewController::reloadList() {
-    for (const auto& row : std::vector(listView->subviews())) {
-        row->removeFromSuperview();
-    }
-    const double width = listView->bounds().size.width;
-    double y = 0;
+    commentTableView->reloadData();
+}
+
+int TalentCommentsViewController::numberOfRows(platform::UITableView&, int) {
+    return static_cast<int>(judgeCommentTapped ? commentJudge.size() : commentList.size());
+}
+
+std::shared_ptr<platform::UITableViewCell>
+TalentCommentsViewController::cellForRow(platform::UITableView& tableView, platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row());
     if (judgeCommentTapped) {
-        for (const auto& reply : commentJudge) {
-            listView->addSubview(
-                makeRow(reply.nickname, whenText(reply.createdAt), reply.videoTitle, y, width));
-            y += kRowHeight;
-        }
-        return;
+        auto cell = std::dynamic_pointer_cast<JudgeCommentCell>(
+            tableView.dequeueReusableCell(JudgeCommentCell::reuseIdentifier, indexPath));
+        cell->setAccessibilityIdentifier("comment.judge." + std::to_string(row));
+        cell->configure(commentJudge[row]);
+        return cell;
     }
-    for (const auto& comment : commentList) {
-        listView->addSubview(makeRow(comment.nickname.value_or(""), whenText(comment.createdAt),
-                                     comment.message.value_or(""), y, width));
-        y += kRowHeight;
-    }
+    auto cell = std::dynamic_pointer_cast<UserCommentCell>(
+        tableView.dequeueReusableCell(UserCommentCell::reuseIdentifier, indexPath));
+    cell->setAccessibilityIdentifier("comment.row." + std::to_string(row));
+    cell->configure(commentList[row]);
+    return cell;
+}
+
+std::optional<double> TalentCommentsViewController::heightForRow(platform::UITableView&,
+                                                                 platform::IndexPath) {
+    return judgeCommentTapped ? JudgeCommentCell::height : UserCommentCell::height;
+}
+
+void TalentCommentsViewController::scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool) {
+    const double remainder =
+        scrollView.contentSize().height - scrollView.frame().size.height - scrollView.contentOffset().y;
+    didPullPastEnd(-remainder);
 }
 
 void TalentCommentsViewController::stopIndicator() {
@@ -141,8 +229,15 @@ void TalentCommentsViewController::stopIndicator() {
 }
 
 void TalentCommentsViewController::didPullPastEnd(double overscroll) {
-    if (overscroll < 32 || judgeCommentTapped) {
-        return; // the judges' list is one page
+    if (overscroll < kCommentsPagePull) {
+        return;
+    }
+    if (judgeCommentTapped) {
+        // The judges' answer never advances the page: the first page is asked for again.
+        if (cursor.beginFirst()) {
+            requestPage(1);
+        }
+        return;
     }
     if (auto page = cursor.beginMore()) {
         requestPage(*page);
@@ -225,6 +320,7 @@ bool TalentCommentsViewController::tabBarShouldSelectItem(platform::MDCTabBar& b
         return false;
     }
     judgeCommentTapped = item.tag != 0;
+    reloadList(); // never a row past the end of the newly selected list
     sendCommentView->setHidden(judgeCommentTapped);
     indicatorComment->setHidden(false);
     indicatorComment->startAnimating();

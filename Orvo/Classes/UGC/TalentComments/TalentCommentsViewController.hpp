@@ -3,9 +3,11 @@
 #include "App/Base/PageCursor.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UITableView.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -28,7 +30,9 @@ inline constexpr const char* kTotalCommentLoad = "totalCommentLoad";
 // replies on a second tab while the video has any.
 class TalentCommentsViewController : public platform::UIViewController,
                                      public TalentCommentsViewProtocol,
-                                     public platform::MDCTabBarDelegate {
+                                     public platform::MDCTabBarDelegate,
+                                     public platform::UITableViewDataSource,
+                                     public platform::UITableViewDelegate {
 public:
     TalentCommentsViewController();
 
@@ -44,14 +48,25 @@ public:
     PageCursor cursor{30};
 
     std::shared_ptr<platform::MDCTabBar> mdcTabBar;
-    std::shared_ptr<platform::UIView> listView;
+    // Behind everything: a clear-to-black gradient.
+    std::shared_ptr<platform::UIView> gradientView;
+    std::shared_ptr<platform::UIView> tabBarView;
+    // The rows of the tab shown; pulled past its end it asks for the next page.
+    std::shared_ptr<platform::UITableView> commentTableView;
     std::shared_ptr<platform::UIView> sendCommentView;
     std::shared_ptr<platform::UITextField> commentTextField;
     std::shared_ptr<platform::UIButton> sendCommentBtn;
     std::shared_ptr<platform::UIButton> closeButton;
     std::shared_ptr<platform::UIActivityIndicatorView> indicatorComment;
 
+    // The view's frame at the first keyboard show and that keyboard's height.
+    std::optional<platform::CGRect> tempFrame;
+    std::optional<double> tempKeyboardHeight;
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     // The user let go `overscroll` points past the end of the list.
     void didPullPastEnd(double overscroll);
@@ -65,6 +80,17 @@ public:
 
     bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
 
+    int numberOfRows(platform::UITableView& tableView, int section) override;
+    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& tableView,
+                                                          platform::IndexPath indexPath) override;
+    std::optional<double> heightForRow(platform::UITableView& tableView,
+                                       platform::IndexPath indexPath) override;
+    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
+
+    // The keyboard moves: the screen gets shorter by the first keyboard's height, or back.
+    void keyboardWillShow(const platform::Notification& notification);
+    void keyboardWillHide();
+
 private:
     void buildViews();
     void requestPage(std::int64_t page);
@@ -72,6 +98,8 @@ private:
     void sendComment();
     void closeComments();
     void stopIndicator();
+    void setupGradient();
+    std::vector<platform::ObserverToken> keyboardObservers_;
     std::shared_ptr<TabIndicator> tabIndicator_ = std::make_shared<TabIndicator>();
 };
 

@@ -45,6 +45,12 @@ void TalentComDetailPresenter::loadMoreVideos(std::int64_t page) {
     interactor->getVideos(*id, page, kVideoPageLength, true);
 }
 
+void TalentComDetailPresenter::openVideo(std::vector<VideoTalentEntityModel> list, std::int64_t videoID,
+                                         std::int64_t index) {
+    if (router)
+        router->pushVideoFeed(std::move(list), videoID, index);
+}
+
 void TalentComDetailPresenter::joinCompetition(std::int64_t id) {
     if (interactor)
         interactor->joinCompetition(id);

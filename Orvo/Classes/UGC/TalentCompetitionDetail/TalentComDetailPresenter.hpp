@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -36,6 +37,8 @@ public:
     void loadMoreVideos(std::int64_t page);
     void joinCompetition(std::int64_t competitionId);
     void postUploadData(std::int64_t competitionId, const std::string& videoTitle);
+    // The feed on `list` from `index`: pushed by the router.
+    void openVideo(std::vector<VideoTalentEntityModel> list, std::int64_t videoID, std::int64_t index);
 
     void didGetCompetitionDetail(TalentComDetailEntity answer) override;
     void didGetVideos(VideoTalentEntity answer) override;

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/PushShortVideoFeed.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailInteractor.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
@@ -49,6 +50,18 @@ void TalentComDetailRouter::presentPreview(const std::string& fileURL, platform:
     preview->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     preview->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
     page->present(std::move(preview), true);
+}
+
+void TalentComDetailRouter::pushVideoFeed(std::vector<VideoTalentEntityModel> list, std::int64_t videoID,
+                                          std::int64_t index) {
+    VideoTalentInput input;
+    input.videoMetadata = std::move(list);
+    input.videoID = videoID;
+    input.categoryID = 0;
+    input.videoIndex = index;
+    input.videoType = "home";
+    input.clusterName = "";
+    pushShortVideoFeed(viewController.get(), std::move(input));
 }
 
 } // namespace orvo

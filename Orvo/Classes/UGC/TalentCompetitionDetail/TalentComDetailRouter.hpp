@@ -2,11 +2,13 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/media/CMTime.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -25,6 +27,8 @@ public:
     // The gallery as a page sheet and the preview over the full screen, the page as their delegate.
     void presentGallery();
     void presentPreview(const std::string& fileURL, platform::CMTime duration);
+    // The feed on the page's videos from `index` (video type "home", category 0), pushed.
+    void pushVideoFeed(std::vector<VideoTalentEntityModel> list, std::int64_t videoID, std::int64_t index);
 };
 
 } // namespace orvo

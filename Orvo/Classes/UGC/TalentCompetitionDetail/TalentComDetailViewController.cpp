@@ -1,12 +1,15 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailRouter.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -14,6 +17,7 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -30,7 +34,7 @@ constexpr double kBannerHeight = 180;
 constexpr double kHeaderHeight = kBannerHeight + 130;
 constexpr double kNavigationBarHeight = 44;
 constexpr double kTabHeight = 36;
-constexpr double kCellHeight = 24;
+using ComFlow = platform::UICollectionViewFlowLayout;
 const char* const kHtmlHead =
     "<head><style type=\"text/css\"> text, p, span, html * {\ncolor: #FFFFFF !important;\n"
     "font-size: 12px !important;\nfont-family: OpenSans-Regular !important;\n"
@@ -86,7 +90,11 @@ void TalentComDetailViewController::viewDidLoad() {
     buildPage();
     if (presenter)
         presenter->loadData();
-    scrollView->addSubview(refreshControl());
+    const auto& refresh = refreshControl();
+    refresh->setTintColor(platform::UIColor::red());
+    refresh->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::triggerRefreshControl,
+                       platform::valueChanged);
+    scrollView->addSubview(refresh);
 }
 
 void TalentComDetailViewController::buildPage() {
@@ -155,10 +163,26 @@ void TalentComDetailViewController::buildPage() {
             page->toggleTerms();
     });
     tcTextView = pageLabel(12, platform::UIColor::white());
-    videoColView = std::make_shared<platform::UIView>();
-    videoColView->setAccessibilityIdentifier("competitionDetail.videos");
-    leaderColView = std::make_shared<platform::UIView>();
+    videoColView = competitionVideoGrid::makeGrid(
+        "competitionDetail.videos", root.backgroundColor().value_or(platform::UIColor::black()));
+    videoColView->setFrame({0, 0, width, 0});
+    videoColView->setDataSource(this);
+    videoColView->setDelegate(this);
+    auto leaderLayout = std::make_shared<ComFlow>();
+    leaderLayout->itemSize = {width, TalentLeaderCollectionViewCell::rowHeight};
+    leaderLayout->minimumLineSpacing = 0;
+    leaderLayout->minimumInteritemSpacing = 0;
+    leaderColView =
+        std::make_shared<platform::UICollectionView>(platform::CGRect{0, 0, width, 0}, leaderLayout);
     leaderColView->setAccessibilityIdentifier("competitionDetail.leaderboard");
+    leaderColView->setBackgroundColor(root.backgroundColor());
+    leaderColView->setScrollEnabled(false);
+    leaderColView->registerClass<TalentLeaderCollectionViewCell>(
+        TalentLeaderCollectionViewCell::reuseIdentifier);
+    leaderColView->setDataSource(this);
+    leaderColView->setDelegate(this);
+    scrollView->setDelegate(this);
+    scrollView->setShowsVerticalScrollIndicator(false);
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
              imageView, titleLabel, timeLabel, joinButton, descriptionTextView, tcButton, tcTextView,
              videoColView, leaderColView})
@@ -250,22 +274,78 @@ std::vector<std::string> TalentComDetailViewController::gridTexts() const {
 void TalentComDetailViewController::reloadGrid() {
     if (!videoColView)
         return;
-    for (const auto& part : std::vector(videoColView->subviews()))
-        part->removeFromSuperview();
-    const double width = view()->bounds().size.width;
-    double y = 0;
-    const auto texts = gridTexts();
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        auto cell = pageLabel(13, row == 0 || errorMessage || !listVideo.empty() ? platform::UIColor::white()
-                                                                                 : greyText());
-        cell->setAccessibilityIdentifier("competitionDetail.video." + std::to_string(row));
-        cell->setText(texts[row]);
-        cell->setFrame({15, y, width - 30, kCellHeight});
-        videoColView->addSubview(cell);
-        y += kCellHeight;
-    }
-    videoColView->setFrame({0, videoColView->frame().origin.y, width, y + 15});
+    videoColView->reloadData();
+    videoColView->layoutIfNeeded();
+    // As tall as its content: the page scrolls, not the grid.
+    const platform::CGRect frame = videoColView->frame();
+    videoColView->setFrame(
+        {frame.origin.x, frame.origin.y, view()->bounds().size.width, videoColView->contentSize().height});
     layoutPage();
+    videoColView->layoutIfNeeded();
+}
+
+int TalentComDetailViewController::numberOfItems(platform::UICollectionView& collectionView, int) {
+    if (&collectionView == leaderColView.get())
+        return static_cast<int>(contestants.size());
+    return competitionVideoGrid::itemCount(listVideo, errorMessage);
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+TalentComDetailViewController::cellForItem(platform::UICollectionView& collectionView,
+                                           platform::IndexPath indexPath) {
+    if (&collectionView == leaderColView.get()) {
+        auto cell = std::dynamic_pointer_cast<TalentLeaderCollectionViewCell>(
+            collectionView.dequeueReusableCell(TalentLeaderCollectionViewCell::reuseIdentifier, indexPath));
+        cell->setAccessibilityIdentifier("competitionDetail.leader." + std::to_string(indexPath.item));
+        cell->setContestant(contestants[static_cast<std::size_t>(indexPath.item)]);
+        return cell;
+    }
+    return competitionVideoGrid::tile(collectionView, indexPath, listVideo, errorMessage, true);
+}
+
+std::optional<platform::CGSize>
+TalentComDetailViewController::sizeForItem(platform::UICollectionView& collectionView, platform::IndexPath) {
+    const double width = view()->bounds().size.width;
+    if (&collectionView == leaderColView.get())
+        return platform::CGSize{width, TalentLeaderCollectionViewCell::rowHeight};
+    return competitionVideoGrid::tileSize(width, 300, listVideo, errorMessage);
+}
+
+std::optional<platform::UIEdgeInsets>
+TalentComDetailViewController::insetForSection(platform::UICollectionView& collectionView, int) {
+    if (&collectionView == leaderColView.get())
+        return platform::UIEdgeInsets{};
+    return competitionVideoGrid::insets(listVideo);
+}
+
+void TalentComDetailViewController::didSelectItem(platform::UICollectionView& collectionView,
+                                                  platform::IndexPath indexPath) {
+    if (&collectionView != videoColView.get() || competitionVideoGrid::showsMessage(listVideo, errorMessage))
+        return; // the error and "No Videos" tiles, and the leaderboard, do nothing
+    openVideo(static_cast<std::size_t>(indexPath.item));
+}
+
+void TalentComDetailViewController::openVideo(std::size_t index) {
+    if (index >= listVideo.size())
+        return;
+    const VideoTalentEntityModel& video = listVideo[index];
+    AnalyticManager::shared().logZapContentClicked(
+        std::to_string(video.author.userID), video.author.displayName, std::to_string(video.id), video.title,
+        std::to_string(video.competition.competitionID), video.competition.title, "competition-allvideos");
+    if (presenter)
+        presenter->openVideo(listVideo, video.videoID, static_cast<std::int64_t>(index));
+}
+
+void TalentComDetailViewController::scrollViewDidScroll(platform::UIScrollView& page) {
+    if (&page != scrollView.get())
+        return;
+    const double offset = page.contentOffset().y;
+    if (offset >= -1 && offset <= 1) {
+        if (offset != 0)
+            page.setContentOffset({page.contentOffset().x, 0});
+        return;
+    }
+    didPullPastEnd(-(page.contentSize().height - page.frame().size.height - offset));
 }
 
 void TalentComDetailViewController::didPullPastEnd(double pull) {
@@ -397,18 +477,10 @@ void TalentComDetailViewController::appendVideos(VideoTalentEntity answer) {
 
 void TalentComDetailViewController::showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) {
     contestants = rows;
-    for (const auto& part : std::vector(leaderColView->subviews()))
-        part->removeFromSuperview();
-    const double width = view()->bounds().size.width;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        auto line = pageLabel(14, platform::UIColor::white());
-        line->setAccessibilityIdentifier("competitionDetail.leader." + std::to_string(row));
-        line->setBackgroundColor(greyText());
-        line->setText(rows[row].rankText() + "  " + rows[row].contestant.name.value_or("") + "  " +
-                      rows[row].voteText());
-        line->setFrame({0, kLeaderRowHeight * static_cast<double>(row), width, kLeaderRowHeight - 2});
-        leaderColView->addSubview(line);
-    }
+    leaderColView->reloadData();
+    const platform::CGRect frame = leaderColView->frame();
+    leaderColView->setFrame({frame.origin.x, frame.origin.y, view()->bounds().size.width,
+                             TalentLeaderCollectionViewCell::rowHeight * static_cast<double>(rows.size())});
     layoutPage();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
@@ -32,7 +33,9 @@ class TalentComDetailViewController : public BaseViewController,
                                       public PopupUploadProtocol,
                                       public UploadGaleryProtocol,
                                       public UploadPreviewProtocol,
-                                      public DarkAlertDelegate {
+                                      public DarkAlertDelegate,
+                                      public platform::UICollectionViewDataSource,
+                                      public platform::UICollectionViewDelegateFlowLayout {
 public:
     static constexpr double kLoadMorePull = 32;
     static constexpr double kLeaderRowHeight = 62;
@@ -68,8 +71,10 @@ public:
     std::shared_ptr<platform::UILabel> descriptionTextView;
     std::shared_ptr<platform::UIButton> tcButton;
     std::shared_ptr<platform::UILabel> tcTextView;
-    std::shared_ptr<platform::UIView> videoColView;
-    std::shared_ptr<platform::UIView> leaderColView;
+    // The videos (two columns) and the leaderboard (one row each): both as tall as their content,
+    // inside the page, which scrolls as one.
+    std::shared_ptr<platform::UICollectionView> videoColView;
+    std::shared_ptr<platform::UICollectionView> leaderColView;
     std::shared_ptr<PopupUpload> popupUpload;
 
     void viewDidLoad() override;
@@ -103,12 +108,24 @@ public:
     void didConfirmUpload(const platform::URL& fileURL, const std::string& title) override;
     void didTapAction() override;
 
+    int numberOfItems(platform::UICollectionView& collectionView, int section) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
+                                                                platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
+                                                platform::IndexPath indexPath) override;
+    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& collectionView,
+                                                          int section) override;
+    void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+    // The page's offset is watched: pulled 32 points past its end, the next page is asked for.
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
+
 private:
     void buildPage();
     void reloadGrid();
     void layoutPage();
     void resetVideos(const std::optional<StatusModel>& status);
     void handOverUpload(const CategoryTalentPostEntity& answer);
+    void openVideo(std::size_t index);
     bool termsOpen_ = true;
 };
 

@@ -11,16 +11,19 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/HomeCollectionReusableView.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace orvo {
 
@@ -34,17 +37,8 @@ constexpr double kBannerHeight = 100;
 constexpr double kSpacing = 4;
 constexpr double kLineSpacing = 10;
 constexpr double kCompetitionsDelay = 0.5;
-
-std::shared_ptr<platform::UIView> makeHeader(const std::string& name, std::size_t section, double y,
-                                             double width) {
-    auto header = std::make_shared<platform::UILabel>();
-    header->setAccessibilityIdentifier("home.section." + std::to_string(section));
-    header->setText(name);
-    header->setTextColor(platform::UIColor::white());
-    header->setFont(platform::UIFont::boldSystemFont(17));
-    header->setFrame({8, y, width - 16, kHeaderHeight});
-    return header;
-}
+constexpr double kHomeGridTop = kCategoryTop + kCategoryHeight + 8;
+using HomeFlow = platform::UICollectionViewFlowLayout;
 
 } // namespace
 
@@ -62,8 +56,24 @@ void HomeTalentViewController::viewDidLoad() {
     const double width = root.bounds().size.width;
     categoryView =
         std::make_shared<platform::UIView>(platform::CGRect{0, kCategoryTop, width, kCategoryHeight});
-    gridView = std::make_shared<platform::UIView>(
-        platform::CGRect{0, kCategoryTop + kCategoryHeight + 8, width, root.bounds().size.height});
+    auto layout = std::make_shared<HomeFlow>();
+    layout->sectionInset = {0, 0, 8, 0};
+    layout->minimumLineSpacing = kLineSpacing;
+    layout->minimumInteritemSpacing = kSpacing;
+    homeTalentCollectionView = std::make_shared<platform::UICollectionView>(
+        platform::CGRect{0, kHomeGridTop, width, root.bounds().size.height - kHomeGridTop}, layout);
+    homeTalentCollectionView->setAccessibilityIdentifier("home.grid");
+    homeTalentCollectionView->setBackgroundColor(platform::UIColor::clear());
+    homeTalentCollectionView->registerClass<HomeCollectionViewCell>(HomeCollectionViewCell::reuseIdentifier);
+    homeTalentCollectionView->registerSupplementaryClass<HomeCollectionReusableView>(
+        HomeFlow::elementKindSectionHeader, HomeCollectionReusableView::reuseIdentifier);
+    homeTalentCollectionView->setContentInset({0, 0, 16, 0});
+    homeTalentCollectionView->setDataSource(this);
+    homeTalentCollectionView->setDelegate(this);
+    refreshControl = std::make_shared<platform::UIRefreshControl>();
+    refreshControl->setTintColor(platform::UIColor::red());
+    refreshControl->addAction(platform::valueChanged, [this](platform::UIControl&) { pullDownToRefresh(); });
+    homeTalentCollectionView->addSubview(refreshControl);
     errorView = std::make_shared<platform::UIView>(platform::CGRect{0, 240, width, 60});
     errorView->setAccessibilityIdentifier("home.error");
     auto errorLabel = std::make_shared<platform::UILabel>();
@@ -90,7 +100,8 @@ void HomeTalentViewController::viewDidLoad() {
             presenter->router->closeTalent();
         }
     });
-    for (const auto& part : {categoryView, gridView, errorView}) {
+    for (const auto& part :
+         std::vector<std::shared_ptr<platform::UIView>>{categoryView, homeTalentCollectionView, errorView}) {
         root.addSubview(part);
     }
     root.addSubview(closeTalentButton);
@@ -118,6 +129,16 @@ void HomeTalentViewController::viewWillDisappear(bool animated) {
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);
     }
+}
+
+void HomeTalentViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    if (!homeTalentCollectionView) {
+        return;
+    }
+    const platform::CGRect bounds = view()->bounds();
+    homeTalentCollectionView->setFrame(
+        {0, kHomeGridTop, bounds.size.width, std::max(0.0, bounds.size.height - kHomeGridTop)});
 }
 
 void HomeTalentViewController::loadBanners() {
@@ -215,6 +236,7 @@ void HomeTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
 }
 
 void HomeTalentViewController::showHomeSections(HomeTalentDescriptionEntity answer) {
+    refreshControl->endRefreshing();
     indicatorView->stopAnimating();
     indicatorView->setHidden(true);
     bottomIndicator->stopAnimating();
@@ -239,6 +261,7 @@ void HomeTalentViewController::showHomeSections(HomeTalentDescriptionEntity answ
 }
 
 void HomeTalentViewController::showHomeError(const std::string& message) {
+    refreshControl->endRefreshing();
     indicatorView->stopAnimating();
     indicatorView->setHidden(true);
     bottomIndicator->stopAnimating();
@@ -249,6 +272,7 @@ void HomeTalentViewController::showHomeError(const std::string& message) {
 }
 
 void HomeTalentViewController::stopLoading() {
+    refreshControl->endRefreshing();
     indicatorView->stopAnimating();
     indicatorView->setHidden(true);
     bottomIndicator->stopAnimating();
@@ -315,58 +339,81 @@ void HomeTalentViewController::adViewDidFailToReceiveAdWithError(platform::DFPBa
 }
 
 void HomeTalentViewController::reloadGrid() {
-    for (const auto& part : std::vector(gridView->subviews())) {
-        part->removeFromSuperview();
+    homeTalentCollectionView->reloadData();
+}
+
+void HomeTalentViewController::scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool) {
+    const double remainder =
+        scrollView.contentSize().height - scrollView.frame().size.height - scrollView.contentOffset().y;
+    didPullPastEnd(-remainder);
+}
+
+int HomeTalentViewController::numberOfSections(platform::UICollectionView&) {
+    return static_cast<int>(dataSectionCompetition.size());
+}
+
+int HomeTalentViewController::numberOfItems(platform::UICollectionView&, int section) {
+    return static_cast<int>(dataSectionCompetition[static_cast<std::size_t>(section)].videos.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+HomeTalentViewController::cellForItem(platform::UICollectionView& collectionView,
+                                      platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<HomeCollectionViewCell>(
+        collectionView.dequeueReusableCell(HomeCollectionViewCell::reuseIdentifier, indexPath));
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    const VideoTalentEntityModel& video = dataSectionCompetition[section].videos[row];
+    cell->setAccessibilityIdentifier("home.video." + std::to_string(section) + "." + std::to_string(row));
+    cell->setVideos(video);
+    cell->configureSlot(video.author.displayName);
+    if (video.author.displayName == "ads") {
+        cell->attachBanner(section % 2 == 1 ? adsBannerContentViewOdd : adsBannerContentView);
     }
-    const double width = gridView->bounds().size.width;
-    const double half = (width - kSpacing) / 2;
-    double y = 0;
-    for (std::size_t section = 0; section < dataSectionCompetition.size(); ++section) {
-        const auto& entry = dataSectionCompetition[section];
-        auto header = makeHeader(entry.name, section, y, width);
-        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-        tap->addAction([this, section](platform::UIGestureRecognizer&) { navigateToDetail(section); });
-        header->setUserInteractionEnabled(true);
-        header->addGestureRecognizer(tap);
-        gridView->addSubview(header);
-        y += kHeaderHeight;
-        std::size_t column = 0;
-        for (std::size_t row = 0; row < entry.videos.size(); ++row) {
-            const auto& video = entry.videos[row];
-            if (video.author.displayName == "ads") {
-                if (!isDidReceivedAds) {
-                    continue; // a banner slot stays 0 x 0 until a banner has an ad
-                }
-                y += column == 1 ? kTileHeight + kLineSpacing : 0;
-                column = 0;
-                auto slot =
-                    std::make_shared<HomeCollectionViewCell>(platform::CGRect{0, y, width, kBannerHeight});
-                slot->configureSlot("ads");
-                auto& banner = section % 2 == 1 ? adsBannerContentViewOdd : adsBannerContentView;
-                banner->setFrame({(width - 320) / 2, 0, 320, kBannerHeight});
-                slot->viewBannerAds->addSubview(banner);
-                gridView->addSubview(slot);
-                y += kBannerHeight + kLineSpacing;
-                continue;
-            }
-            auto cell = std::make_shared<HomeCollectionViewCell>(
-                platform::CGRect{column == 0 ? 0 : half + kSpacing, y, half, kTileHeight});
-            cell->setAccessibilityIdentifier("home.video." + std::to_string(section) + "." +
-                                             std::to_string(row));
-            cell->setVideos(video);
-            cell->configureSlot(video.author.displayName);
-            auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-            tap->addAction(
-                [this, section, row](platform::UIGestureRecognizer&) { didSelectItem(section, row); });
-            cell->addGestureRecognizer(tap);
-            gridView->addSubview(cell);
-            if (column == 1) {
-                y += kTileHeight + kLineSpacing;
-            }
-            column = 1 - column;
+    return cell;
+}
+
+std::shared_ptr<platform::UICollectionReusableView> HomeTalentViewController::viewForSupplementaryElement(
+    platform::UICollectionView& collectionView, const std::string& kind, platform::IndexPath indexPath) {
+    auto header =
+        std::dynamic_pointer_cast<HomeCollectionReusableView>(collectionView.dequeueReusableSupplementaryView(
+            kind, HomeCollectionReusableView::reuseIdentifier, indexPath));
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    header->setAccessibilityIdentifier("home.section." + std::to_string(section));
+    header->titleHeaderCell->setText(dataSectionCompetition[section].name);
+    header->indexSection = section;
+    platform::WeakRef<HomeTalentViewController> self = this;
+    header->onTap = [self](std::size_t tapped) {
+        if (auto* home = self.get()) {
+            home->navigateToDetail(tapped);
         }
-        y += (column == 1 ? kTileHeight + kLineSpacing : 0) + 8;
+    };
+    return header;
+}
+
+std::optional<platform::CGSize>
+HomeTalentViewController::sizeForItem(platform::UICollectionView& collectionView,
+                                      platform::IndexPath indexPath) {
+    const double width = collectionView.bounds().size.width;
+    const auto& video = dataSectionCompetition[static_cast<std::size_t>(indexPath.section)]
+                            .videos[static_cast<std::size_t>(indexPath.item)];
+    if (video.author.displayName == "ads") {
+        // A banner slot takes no room until a banner has an ad.
+        return isDidReceivedAds ? platform::CGSize{width, kBannerHeight} : platform::CGSize{0, 0};
     }
+    auto* flow = dynamic_cast<HomeFlow*>(collectionView.collectionViewLayout().get());
+    const double taken =
+        flow ? flow->sectionInset.left + flow->sectionInset.right + flow->minimumInteritemSpacing : 0;
+    return platform::CGSize{(width - taken) * 0.5, kTileHeight};
+}
+
+std::optional<platform::CGSize>
+HomeTalentViewController::referenceSizeForHeader(platform::UICollectionView& collectionView, int) {
+    return platform::CGSize{collectionView.bounds().size.width, kHeaderHeight};
+}
+
+void HomeTalentViewController::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
+    didSelectItem(static_cast<std::size_t>(indexPath.section), static_cast<std::size_t>(indexPath.item));
 }
 
 } // namespace orvo

@@ -7,6 +7,8 @@
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -26,7 +28,9 @@ class HomeTalentPresenter;
 class HomeTalentViewController : public platform::UIViewController,
                                  public HomeTalentViewProtocol,
                                  public platform::MDCTabBarDelegate,
-                                 public platform::GADBannerViewDelegate {
+                                 public platform::GADBannerViewDelegate,
+                                 public platform::UICollectionViewDataSource,
+                                 public platform::UICollectionViewDelegateFlowLayout {
 public:
     HomeTalentViewController();
 
@@ -44,7 +48,10 @@ public:
     std::shared_ptr<platform::UIButton> closeTalentButton;
     std::shared_ptr<platform::UIView> categoryView;
     std::shared_ptr<platform::MDCTabBar> mdcTabBar;
-    std::shared_ptr<platform::UIView> gridView;
+    // The sections: a header and a two-column grid each; pulled down it refreshes, pulled past
+    // its end it asks for the next page.
+    std::shared_ptr<platform::UICollectionView> homeTalentCollectionView;
+    std::shared_ptr<platform::UIRefreshControl> refreshControl;
     std::shared_ptr<platform::UIView> errorView;
     std::shared_ptr<platform::UIActivityIndicatorView> indicatorView;
     std::shared_ptr<platform::UIActivityIndicatorView> bottomIndicator;
@@ -57,6 +64,7 @@ public:
     // The pill bar shows above the section; the navigation bar stays hidden.
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     // Pull to refresh: the tabs again (page 1, length 10), keeping the selected one.
     void pullDownToRefresh();
@@ -75,6 +83,19 @@ public:
 
     bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
     void tabBarDidSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
+    int numberOfSections(platform::UICollectionView& collectionView) override;
+    int numberOfItems(platform::UICollectionView& collectionView, int section) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
+                                                                platform::IndexPath indexPath) override;
+    std::shared_ptr<platform::UICollectionReusableView>
+    viewForSupplementaryElement(platform::UICollectionView& collectionView, const std::string& kind,
+                                platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
+                                                platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> referenceSizeForHeader(platform::UICollectionView& collectionView,
+                                                           int section) override;
+    void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
     void adViewDidReceiveAd(platform::DFPBannerView& banner) override;
     void adViewDidFailToReceiveAdWithError(platform::DFPBannerView& banner,
                                            const platform::GADRequestError& error) override;

@@ -8,6 +8,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 
 #include <utility>
@@ -19,6 +20,7 @@ namespace {
 constexpr double kTileHeight = 280;
 constexpr double kSpacing = 4;
 constexpr double kLineSpacing = 10;
+using DetailFlow = platform::UICollectionViewFlowLayout;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -56,9 +58,19 @@ void HomeTalentDetailViewController::viewDidLoad() {
     }
     setTitle(isFromLink.value_or(false) ? headerName.value_or("")
                                         : (talentDetail ? talentDetail->name : std::string()));
-    gridView = std::make_shared<platform::UIView>();
-    gridView->setFrame(root.bounds());
-    root.addSubview(gridView);
+    auto layout = std::make_shared<DetailFlow>();
+    layout->sectionInset = {0, 0, 8, 0};
+    layout->minimumLineSpacing = kLineSpacing;
+    layout->minimumInteritemSpacing = kSpacing;
+    homeDetailTalentCollectionView = std::make_shared<platform::UICollectionView>(root.bounds(), layout);
+    homeDetailTalentCollectionView->setAccessibilityIdentifier("detail.grid");
+    homeDetailTalentCollectionView->setBackgroundColor(platform::UIColor::clear());
+    homeDetailTalentCollectionView->registerClass<HomeCollectionViewCell>(
+        HomeCollectionViewCell::reuseIdentifier);
+    homeDetailTalentCollectionView->setContentInset({0, 0, 30, 0});
+    homeDetailTalentCollectionView->setDataSource(this);
+    homeDetailTalentCollectionView->setDelegate(this);
+    root.addSubview(homeDetailTalentCollectionView);
     bottomIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
     bottomIndicatorView->setAccessibilityIdentifier("detail.loadingMore");
     bottomIndicatorView->setFrame(
@@ -72,19 +84,49 @@ void HomeTalentDetailViewController::viewDidLoad() {
     }
 }
 
+void HomeTalentDetailViewController::viewDidLayoutSubviews() {
+    platform::UIViewController::viewDidLayoutSubviews();
+    if (!homeDetailTalentCollectionView) {
+        return;
+    }
+    homeDetailTalentCollectionView->setFrame(view()->bounds());
+}
+
 void HomeTalentDetailViewController::reloadGrid() {
-    for (const auto& tile : std::vector(gridView->subviews())) {
-        tile->removeFromSuperview();
-    }
-    const double width = (gridView->bounds().size.width - kSpacing) / 2;
-    for (std::size_t row = 0; row < dataDetailCompetition.size(); ++row) {
-        const double x = row % 2 == 0 ? 0 : width + kSpacing;
-        const double y = static_cast<double>(row / 2) * (kTileHeight + kLineSpacing);
-        auto cell = std::make_shared<HomeCollectionViewCell>(platform::CGRect{x, y, width, kTileHeight});
-        cell->setAccessibilityIdentifier("detail.video");
-        cell->setVideos(dataDetailCompetition[row]);
-        gridView->addSubview(cell);
-    }
+    homeDetailTalentCollectionView->reloadData();
+}
+
+int HomeTalentDetailViewController::numberOfItems(platform::UICollectionView&, int) {
+    return static_cast<int>(dataDetailCompetition.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell>
+HomeTalentDetailViewController::cellForItem(platform::UICollectionView& collectionView,
+                                            platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<HomeCollectionViewCell>(
+        collectionView.dequeueReusableCell(HomeCollectionViewCell::reuseIdentifier, indexPath));
+    cell->setAccessibilityIdentifier("detail.video." + std::to_string(indexPath.item));
+    cell->setVideos(dataDetailCompetition[static_cast<std::size_t>(indexPath.item)]);
+    return cell;
+}
+
+std::optional<platform::CGSize>
+HomeTalentDetailViewController::sizeForItem(platform::UICollectionView& collectionView, platform::IndexPath) {
+    auto* flow = dynamic_cast<DetailFlow*>(collectionView.collectionViewLayout().get());
+    const double taken =
+        flow ? flow->sectionInset.left + flow->sectionInset.right + flow->minimumInteritemSpacing : 0;
+    return platform::CGSize{(collectionView.bounds().size.width - taken) / 2, kTileHeight};
+}
+
+void HomeTalentDetailViewController::didSelectItem(platform::UICollectionView&,
+                                                   platform::IndexPath indexPath) {
+    didSelectItem(static_cast<std::int64_t>(indexPath.item));
+}
+
+void HomeTalentDetailViewController::scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool) {
+    const double remainder =
+        scrollView.contentSize().height - scrollView.frame().size.height - scrollView.contentOffset().y;
+    didPullPastEnd(-remainder);
 }
 
 void HomeTalentDetailViewController::didPullPastEnd(double overscroll) {

@@ -5,6 +5,7 @@
 #include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailProtocols.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -21,7 +22,9 @@ class HomeTalentDetailPresenter;
 
 // A competition category's videos in a two-column grid, paged as the user pulls past the end.
 class HomeTalentDetailViewController : public platform::UIViewController,
-                                       public HomeTalentDetailViewProtocol {
+                                       public HomeTalentDetailViewProtocol,
+                                       public platform::UICollectionViewDataSource,
+                                       public platform::UICollectionViewDelegateFlowLayout {
 public:
     HomeTalentDetailViewController();
 
@@ -36,12 +39,13 @@ public:
     std::vector<VideoTalentEntityModel> dataDetailCompetition;
     PageCursor cursor{100};
     // The grid (one tile per video) and the indicator shown while a later page loads.
-    std::shared_ptr<platform::UIView> gridView;
+    std::shared_ptr<platform::UICollectionView> homeDetailTalentCollectionView;
     std::shared_ptr<platform::UIActivityIndicatorView> bottomIndicatorView;
     // The custom targeting of the last banner request.
     std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // The ids every request asks for: from the link, or from the tapped tab and section.
     std::int64_t listCompetitionID() const;
@@ -54,6 +58,14 @@ public:
     void updateLoadingState() override;
     void showDetailVideos(HomeTalentDetailEntity answer) override;
     void showFailure(const std::string& message) override;
+
+    int numberOfItems(platform::UICollectionView& collectionView, int section) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
+                                                                platform::IndexPath indexPath) override;
+    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
+                                                platform::IndexPath indexPath) override;
+    void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
 
 private:
     void reloadGrid();

@@ -4,6 +4,7 @@
 #include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/IconSnackbar.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
@@ -585,7 +586,11 @@ void VideoTalentViewController::showLikeResult(std::int64_t id, const std::strin
         restoreLike(id, type, messageOf(answer.status));
         return;
     }
-    showSnackbar(*this, answer.data && answer.data->type == "like" ? "Liked Video" : "Unliked Video");
+    if (answer.data && answer.data->type == "like") {
+        showSnackbar(*this, "Liked Video", VideoCollectionViewCell::icon("ic_ugc_add_like"), 28);
+    } else {
+        showSnackbar(*this, "Unliked Video", VideoCollectionViewCell::icon("ic_ugc_love"), 24);
+    }
 }
 
 void VideoTalentViewController::restoreLike(std::int64_t id, const std::string& type,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/UGC/UploadStatus/UploadStatusVideo.hpp"
-#include "Core/Network/Models/Meta.hpp"
+#include "Core/Network/Models/MetaStoryModel.hpp"
 #include "Core/Network/Models/StatusModel.hpp"
 #include "kits/json/Key.hpp"
 
@@ -13,7 +13,7 @@ namespace orvo {
 // The upload-status answer.
 struct UploadStatusVideoModel {
     std::optional<UploadStatusVideo> data;
-    std::optional<Meta> meta;
+    std::optional<MetaStoryModel> meta;
     std::optional<StatusModel> status;
 
     static constexpr auto jsonKeys =

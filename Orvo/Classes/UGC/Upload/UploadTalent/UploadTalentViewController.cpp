@@ -1,5 +1,6 @@
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
@@ -7,6 +8,8 @@
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+
+#include <string>
 
 namespace orvo {
 
@@ -24,6 +27,7 @@ void UploadTalentViewController::viewDidLoad() {
 
 void UploadTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
+    AnalyticManager::shared().logZapUploadCompetitionListClicked(std::to_string(competitionID), "N/A");
     if (auto* app = AppDelegate::current(); app && app->pillarVc)
         app->pillarVc->setPillarHidden(true);
     if (auto* navigation = navigationController())

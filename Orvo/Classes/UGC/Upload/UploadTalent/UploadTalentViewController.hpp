@@ -20,8 +20,12 @@ public:
     std::shared_ptr<UploadTalentPresenter> presenter;
     // The section's tab bar, which starts the uploads and shows the sheet's alerts.
     platform::WeakRef<UploadTalentProtocol> delegate;
+    // The competition reported with the tab's analytics event; nothing sets it, so the event always
+    // carries 0 (the tab lists every competition open for upload, not one).
+    std::int64_t competitionID = 0;
 
     void viewDidLoad() override;
+    // Logs "zap_upload_competition_list_clicked" each time the tab comes on screen.
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 

@@ -16,6 +16,8 @@ struct TextAttributes {
     std::optional<UIColor> backgroundColor;
     // The address a run links to (a text view lets a person tap it).
     std::optional<std::string> link;
+    // Points the run is raised above the line's baseline (negative: lowered).
+    std::optional<double> baselineOffset;
     bool operator==(const TextAttributes&) const = default;
 };
 

@@ -97,9 +97,13 @@ public:
     // A person drags the content by `distance` (positive: towards later content) and lets go
     // with `velocity` (points per millisecond, as the phone reports it): will-begin-dragging,
     // did-scroll, will-end-dragging (which may choose the target), did-end-dragging and, when
-    // the target differs, did-scroll and did-end-decelerating. The offset stays within the
-    // content; with paging on it comes to rest on the page boundary in the velocity's direction
-    // (the nearest one without velocity).
+    // the target differs, did-scroll and did-end-decelerating. Past an edge of a view that
+    // bounces (its content larger than it, `alwaysBounce...`, or a refresh control among its
+    // subviews) the content follows the finger at half speed and springs back after the
+    // let-go, so did-end-dragging sees how far past the edge it was; elsewhere the offset stays
+    // within the content. A pull of 60 points past the top starts the refresh control. With
+    // paging on the content comes to rest on the page boundary in the velocity's direction (the
+    // nearest one without velocity).
     void simulateDrag(CGPoint distance, CGPoint velocity = {});
     // A person pinches by `scale` (2: fingers twice as far apart) through the pinch recogniser:
     // when it begins the scroll view asks for the view for zooming (none: no zoom) and tells the
