@@ -179,7 +179,8 @@ TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
 }
 
 // A story lineup other than the portrait-short row ("Behind the Scenes", lineup 32) is the story
-// line-up strip of that lineup's own stories, titled with the lineup's title.
+// line-up strip of that lineup's own stories, titled with the lineup's title (the strip's request
+// and stories: StoryLineUpSection_test; on screen: tests/sim/stories.script).
 TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
     ASSERT_TRUE(settle([&] { return section<CellSliderStoryLineUpSectionController>() != nullptr; }));
     const CellSliderStoryLineUpEntity* lineUp = nullptr;
@@ -201,19 +202,6 @@ TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
     EXPECT_EQ(strip->homePageId, 32);
     EXPECT_NE(dynamic_cast<const PortraitShortCellEntity*>(sections[5].get()), nullptr)
         << "the portrait-short row keeps its own section";
-
-    // On screen, the strip asks for the lineup's stories and shows them.
-    home->collectionView()->scrollToItem({index, 0}, platform::scrollPositionCenteredVertically, false);
-    ASSERT_TRUE(settle([&] {
-        for (const auto& request : demo().requests()) {
-            if (request.path == "/api/v1/homepage/32/stories") {
-                return true;
-            }
-        }
-        return false;
-    }));
-    ASSERT_TRUE(settle([&] { return strip->presenter->model.has_value(); }));
-    EXPECT_EQ(strip->presenter->model->data->size(), 4u);
 }
 
 TEST_F(HomeNewPageTest, LiveCardsOpenAStartedProgrammeOrTheSheetOfOneToCome) {
