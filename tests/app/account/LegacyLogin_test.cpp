@@ -8,10 +8,12 @@
 #include "Classes/UI/Account/Login/LoginPresenter.hpp"
 #include "Classes/UI/Account/Login/LoginRouter.hpp"
 #include "Classes/UI/Account/Login/LoginViewController.hpp"
+#include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "demo_service/Response.hpp"
+#include "kits/json/Json.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -258,6 +260,7 @@ TEST_F(LegacyLoginTest, AFinishedSignInStoresTheSessionTellsTheDelegateAndReturn
         SCOPED_TRACE(withDelegate ? "with delegate" : "without delegate");
         Defaults::remove(DefaultsKeys::token);
         Defaults::remove(DefaultsKeys::tokenNews);
+        Defaults::remove(DefaultsKeys::login);
         ProfileStore::remove();
         Delegate delegate;
         demo().clearRoutes();
@@ -297,6 +300,31 @@ TEST_F(LegacyLoginTest, AFinishedSignInStoresTheSessionTellsTheDelegateAndReturn
             }
         }
     }
+}
+
+// Opened for a signed-in user (the in-app browser's partner sign-in, the games page), the screen
+// leaves the user's token alone: no visitor token is asked for, on any appearance.
+TEST_F(LegacyLoginTest, ASignedInUsersTokenIsNotReplacedByAVisitorToken) {
+    ProfileStore::write(kits::json::decode<ProfileModel>(kLegacyProfile).value());
+    Defaults::set(DefaultsKeys::token, "user-token-7");
+    auto screen = LoginRouter::createModule(nullptr);
+    showPushed(screen);
+    ASSERT_TRUE(settleAnswers(0.2));
+    auto other = std::make_shared<platform::UIViewController>();
+    navigation->pushViewController(other, false);
+    navigation->popViewController(false);
+    ASSERT_TRUE(settleAnswers(0.2));
+    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token-7");
+
+    // A visitor answer that lands after a sign-in stored its session is dropped too.
+    ProfileStore::remove();
+    Defaults::set(DefaultsKeys::login,
+                  kits::json::decode<LoginNewEntity>(
+                      R"({"data":{"id":42,"access_token":"user-token-7"},"status":)" + kOk + "}")
+                      .value());
+    screen->visitorSuccess("visitor-9");
+    EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token-7");
 }
 
 TEST_F(LegacyLoginTest, ARefusedProfileShowsItsMessageAndStoresNoProfile) {

@@ -14,6 +14,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "demo_service/Response.hpp"
+#include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewQuery.hpp"
@@ -189,6 +190,29 @@ TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScr
     EXPECT_FALSE(success->signInButton->isHidden());
     settle(6);
     EXPECT_EQ(front<SuccessSignUpViewController>(), success) << "the e-mail form waits for the user";
+}
+
+// The registration is reported when the service accepts it, also when the user has already left
+// the interest step.
+TEST_F(LegacySignUpTest, AnAcceptedRegistrationIsReportedAfterTheScreenClosed) {
+    demo().addRoute("GET", "/api/v1/genre", Response::jsonText(kFiveGenres));
+    demo().addRoute(
+        "POST", "/api/v1/register",
+        Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
+    auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
+    showPushed(interests);
+    ASSERT_TRUE(loop().runUntil([&] { return interests->interestList.has_value(); }, 10));
+    platform::AnalyticsService::shared().clearCalls();
+    interests->doClickNext();
+    navigation->popViewController(false);
+    interests.reset();
+    ASSERT_TRUE(runUntilRequests(2));
+    ASSERT_TRUE(settleAnswers(0.2));
+    const auto sent = platform::AnalyticsService::shared().lastCall("logEvent");
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->name, "registration_initiation");
+    EXPECT_EQ(sent->parameters.at("user_id"), platform::ServiceValue(std::string("9")));
+    EXPECT_EQ(Defaults::get(DefaultsKeys::token), "mail-token");
 }
 
 TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhenIdle) {

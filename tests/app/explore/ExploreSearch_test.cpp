@@ -1,5 +1,6 @@
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 
 #include "ExploreScreenFixture.hpp"
 
@@ -94,6 +95,47 @@ TEST_F(ExploreSearchTest, ClearingAndLeavingAreReported) {
     search->performSearchWithKeyword(nullptr);
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(demo().requestCount(), 0u);
+}
+
+// A card on the Episode, Extras or Clips tab opens the player page of the card's own programme
+// (the fixtures' items belong to programme 7).
+TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
+    struct Case {
+        std::size_t tab;
+        const char* searchPath;
+    };
+    for (const Case& tab : {Case{1, "/api/v1/search/episode"}, Case{2, "/api/v1/search/extra"},
+                            Case{3, "/api/v1/search/clip"}}) {
+        SCOPED_TRACE(tab.searchPath);
+        navigation->popToRootViewController(false);
+        auto* tabButton = dynamic_cast<platform::UIButton*>(
+            platform::ViewQuery::find("#pagingMenu.tab." + std::to_string(tab.tab)));
+        ASSERT_NE(tabButton, nullptr);
+        tabButton->sendActions(platform::touchUpInside);
+        search->searchTextField.get()->setText("");
+        type("harbour");
+        loop().advance(ExploreSearchViewController::searchDelay);
+        loop().advance(RectangleMediumViewController::kDelayedStep);
+        auto* cards = dynamic_cast<RectangleMediumViewController*>(search->viewControllers()[tab.tab].get());
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(
+            loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); }, 10));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; }, 10));
+        ASSERT_TRUE(settleAnswers(0.1));
+        demo().clearRequests();
+
+        cards->tableView()->userSelectRow(platform::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return requestsTo("/api/v1/program/7/detail") >= 1 && requestsTo("/api/v1/related") >= 1; },
+            10));
+        EXPECT_TRUE(askedWith("/api/v1/related", "by=program&id=7"));
+        EXPECT_NE(dynamic_cast<PlayerDetailViewController*>(navigation->topViewController()), nullptr);
+        ASSERT_TRUE(settleAnswers(0.5));
+        for (const auto& request : demo().requests()) {
+            EXPECT_NE(request.path.rfind("/api/v1/program/0/", 0), 0u) << request.path;
+        }
+    }
 }
 
 TEST_F(ExploreSearchTest, ThePhotoPageStartsWithTheOpenersKeyword) {

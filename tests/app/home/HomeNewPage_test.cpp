@@ -3,6 +3,8 @@
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryLineUpEntity.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryLineUpSectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
@@ -174,6 +176,32 @@ TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
     home->collectionView()->layoutIfNeeded();
     EXPECT_FALSE(CommonHelper::shared().isHomeBannerViewReady);
     EXPECT_EQ(stickyHeight(), 1);
+}
+
+// A story lineup other than the portrait-short row ("Behind the Scenes", lineup 32) is the story
+// line-up strip of that lineup's own stories, titled with the lineup's title (the strip's request
+// and stories: StoryLineUpSection_test; on screen: tests/sim/stories.script).
+TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
+    ASSERT_TRUE(settle([&] { return section<CellSliderStoryLineUpSectionController>() != nullptr; }));
+    const CellSliderStoryLineUpEntity* lineUp = nullptr;
+    int index = -1;
+    const auto& sections = home->presenter->sections;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        if (const auto* found = dynamic_cast<const CellSliderStoryLineUpEntity*>(sections[k].get())) {
+            lineUp = found;
+            index = static_cast<int>(k);
+        }
+    }
+    ASSERT_NE(lineUp, nullptr);
+    EXPECT_EQ(lineUp->id, 32);
+    EXPECT_EQ(lineUp->isStoryCellAvailable, true);
+    ASSERT_TRUE(lineUp->header.has_value());
+    EXPECT_EQ(lineUp->header->title, "Behind the Scenes");
+    EXPECT_EQ(index, static_cast<int>(lineUp->identifier));
+    auto* strip = section<CellSliderStoryLineUpSectionController>();
+    EXPECT_EQ(strip->homePageId, 32);
+    EXPECT_NE(dynamic_cast<const PortraitShortCellEntity*>(sections[5].get()), nullptr)
+        << "the portrait-short row keeps its own section";
 }
 
 TEST_F(HomeNewPageTest, LiveCardsOpenAStartedProgrammeOrTheSheetOfOneToCome) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace orvo {
 namespace {
 
@@ -55,6 +58,24 @@ TEST_F(PortraitCardTest, BadgesFollowLabelAndPremiumPerFamily) {
     EXPECT_EQ(badgeOf<SquareMiniColCellView>(labelled("", true)),
               (Badge{false, "", UIColor::rgba(1, 1, 0), true}));
     EXPECT_EQ(badgeOf<SquareColCellView>(labelled("new", true)), (Badge{false, "New", gold, true}));
+}
+
+// Every card's picture has rounded corners; only the portrait card rounds the card itself.
+TEST_F(PortraitCardTest, OnlyThePortraitCardIsRoundedAsAWhole) {
+    const auto corners = [](auto card) {
+        card->configureCell(labelled("new"), std::nullopt);
+        return std::make_pair(card->contentView()->layer()->cornerRadius(),
+                              card->imageView->layer()->cornerRadius());
+    };
+    const auto make = [](auto* tag) {
+        using Card = std::remove_pointer_t<decltype(tag)>;
+        PortraitCardView::registerNib<Card>(platform::plainTypeName<Card>(), {130, 170});
+        return std::dynamic_pointer_cast<Card>(
+            platform::UINib(platform::plainTypeName<Card>()).instantiate(nullptr).front());
+    };
+    EXPECT_EQ(corners(make(static_cast<VideoPortraitColCellView*>(nullptr))), std::make_pair(8.0, 8.0));
+    EXPECT_EQ(corners(make(static_cast<SquareMiniColCellView*>(nullptr))), std::make_pair(0.0, 8.0));
+    EXPECT_EQ(corners(make(static_cast<SquareColCellView*>(nullptr))), std::make_pair(0.0, 8.0));
 }
 
 TEST_F(PortraitCardTest, PicturesComeFromFullAddressesOrTheImagePath) {

@@ -3,6 +3,7 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/UI/More/AccountGreeting.hpp"
 #include "Classes/UI/More/Cells/CellIsLogin.hpp"
+#include "Classes/UI/More/Cells/CellMyDetailviewController.hpp"
 #include "Classes/UI/More/Cells/CellNormal.hpp"
 #include "Classes/UI/More/Cells/CellNormalAction.hpp"
 #include "Classes/UI/More/Cells/CellWatch.hpp"
@@ -212,6 +213,48 @@ TEST_F(AccountMenuTest, SigningOutLeavesOnlyTheVisitorTokens) {
     EXPECT_EQ(dynamic_cast<CellWatch*>(row(4)), nullptr);
 }
 
+// A sign-out the service refuses, or whose answer never comes or does not read, leaves the user
+// signed in on the device: every credential and record stays and the greeting row with it.
+TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
+    const struct {
+        const char* name;
+        Response answer;
+    } cases[] = {
+        {"refused", Response::statusBlock(200, 1, "Try again later", "")},
+        {"an error page", Response::text("<html>busy</html>", 503, "text/html")},
+        {"no visitor token", Response::statusBlock(200, 0, "", "")},
+        {"a reset connection", Response::jsonText("{}").withFault(demo_service::Fault::reset)},
+    };
+    openMenu(true, Response::jsonText(pageJson(2, watchItemJson)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defaults::set(DefaultsKeys::token, "user-token");
+        Defaults::set(DefaultsKeys::loginNew, "user-login-new");
+        Defaults::set(DefaultsKeys::tokenNews, "user-news");
+        demo().clearRequests();
+        demo().addRoute("POST", "/api/v1/logout", c.answer);
+        auto* greeting = dynamic_cast<CellNormalAction*>(row(0));
+        ASSERT_NE(greeting, nullptr);
+        menu->doClickDropDown(greeting->dropDownButton.get());
+        menu->dropDown.select(1);
+        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(settleAnswers(0.2));
+        settle();
+
+        for (const auto& request : demo().requests()) {
+            EXPECT_EQ(request.path, "/api/v1/logout") << "no visitor or news token is fetched";
+        }
+        EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token");
+        EXPECT_EQ(Defaults::get(DefaultsKeys::loginNew), "user-login-new");
+        EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "user-news");
+        EXPECT_TRUE(Defaults::get(DefaultsKeys::profile).has_value());
+        EXPECT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
+        EXPECT_TRUE(menu->isLogin.has_value());
+        EXPECT_NE(dynamic_cast<CellNormalAction*>(row(0)), nullptr);
+        EXPECT_NE(dynamic_cast<CellWatch*>(row(4)), nullptr);
+    }
+}
+
 TEST_F(AccountMenuTest, ASuccessfulSignInSelectsTheHomeTab) {
     openMenu(false, Response::jsonText(pageJson(0, watchItemJson)));
     std::optional<platform::UserInfo> posted;
@@ -221,6 +264,19 @@ TEST_F(AccountMenuTest, ASuccessfulSignInSelectsTheHomeTab) {
     ASSERT_TRUE(posted.has_value());
     EXPECT_EQ(posted->integer("index"), 0);
     observer.remove();
+}
+
+// The profile row no screen fills yet: its picture, title and settings button are in the row.
+TEST(AccountMenuCellsTest, TheProfileRowHoldsItsPictureTitleAndSettingsButton) {
+    CellMyDetailviewController row;
+    ASSERT_NE(row.ivThumbnail.get(), nullptr);
+    ASSERT_NE(row.titleLbl.get(), nullptr);
+    ASSERT_NE(row.settingBtn.get(), nullptr);
+    for (platform::UIView* part :
+         std::vector<platform::UIView*>{row.ivThumbnail.get(), row.titleLbl.get(), row.settingBtn.get()}) {
+        EXPECT_EQ(part->superview(), row.contentView().get());
+        EXPECT_LE(part->frame().maxY(), CellMyDetailviewController::kHeight);
+    }
 }
 
 TEST(AccountMenuTextsTest, GreetingAndVersionLine) {

@@ -3,6 +3,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/Download/DownloadViewController.hpp"
+#include "Classes/UI/More/MyList/CellMyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
@@ -10,10 +11,13 @@
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvo::testing {
 namespace {
@@ -126,6 +130,154 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
         ASSERT_TRUE(settleAnswers());
     }
+}
+
+// A bookmarked programme of My List: `videos` of its items are listed.
+std::string myListRowJson(std::int64_t id, const std::string& title, std::int64_t videos) {
+    return R"({"program_id":)" + std::to_string(id) + R"(,"title":")" + title +
+           R"(","image":"p.jpg","total_content":)" + std::to_string(videos) + "}";
+}
+
+std::string myListJson(const std::vector<std::string>& rows) {
+    std::string data;
+    for (const auto& row : rows) {
+        data += (data.empty() ? "" : ",") + row;
+    }
+    return R"({"data":[)" + data +
+           R"(],"meta":{"pagination":{"current_page":1,"per_page":50,"total":4,"total_page":1},)"
+           R"("image_path":"https://img.example/"},"status":)" +
+           statusJson(0) + "}";
+}
+
+// Whether the analytics service was asked to log `event`.
+bool logged(const std::string& event) {
+    for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+        if (call.name == event) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class MyListScreenTest : public PersonalListScreensTest {
+protected:
+    void SetUp() override {
+        PersonalListScreensTest::SetUp();
+        demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(3)));
+    }
+    // My List pushed, once its list and related answers have come.
+    void open() {
+        screen = std::make_shared<MyListViewController>();
+        showPushed(screen);
+        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
+        ASSERT_TRUE(settleAnswers(0.2));
+        settle();
+    }
+    std::string rowText(int row, bool title) {
+        auto* cell = dynamic_cast<CellMyListViewController*>(
+            screen->tableView->cellForRow(platform::IndexPath::forRow(row, 0)));
+        if (cell == nullptr) {
+            return "<no row>";
+        }
+        return title ? cell->titleLbl->text() : cell->titleDescription->text();
+    }
+    std::string toast() {
+        auto* label = dynamic_cast<platform::UILabel*>(platform::ViewQuery::find("#toast"));
+        return label ? label->text() : "";
+    }
+
+    std::shared_ptr<MyListViewController> screen;
+};
+
+TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrProgramme) {
+    demo().addRoute(
+        "GET", "/api/v1/bookmark",
+        Response::jsonText(myListJson({myListRowJson(3, "Harbour", 2), myListRowJson(5, "Dunes", 0),
+                                       myListRowJson(8, "Tide", 1), myListRowJson(9, "Reef", 4)})));
+    open();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 4);
+    EXPECT_EQ(screen->tableViewHeight, 600);
+    EXPECT_EQ(screen->tableView->frame().size.height, 600);
+    EXPECT_FALSE(screen->tableView->isScrollEnabled());
+    EXPECT_EQ(screen->relatedView->frame().minY(), screen->tableView->frame().maxY());
+    EXPECT_EQ(rowText(0, true), "Harbour");
+    EXPECT_EQ(rowText(0, false), "2 Video");
+    EXPECT_EQ(rowText(1, false), "0 Video");
+    EXPECT_TRUE(screen->emptyDataSet->superview() == nullptr || screen->emptyDataSet->isHidden());
+
+    // Bookmarked items: the programme's my-list detail, with the event.
+    platform::AnalyticsService::shared().clearCalls();
+    demo().addRoute("GET", "/api/v1/listbookmark/3", Response::jsonText(pageJson(2, detailItemJson)));
+    screen->tableView->userSelectRow(platform::IndexPath::forRow(0, 0));
+    auto* detail = dynamic_cast<MyListDetailViewController*>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->id, 3);
+    EXPECT_EQ(detail->titleHeaderString, "Harbour");
+    EXPECT_EQ(detail->delegate.get(), screen.get());
+    EXPECT_TRUE(logged("account_mylist_program_clicked"));
+    ASSERT_TRUE(settleAnswers(0.3));
+    navigation->popViewController(false);
+    settle();
+
+    // Nothing listed of it: the programme page, without an event.
+    platform::AnalyticsService::shared().clearCalls();
+    screen->tableView->userSelectRow(platform::IndexPath::forRow(1, 0));
+    auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->programId, 5);
+    EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+    EXPECT_FALSE(logged("account_mylist_program_clicked"));
+    ASSERT_TRUE(settleAnswers(0.5));
+}
+
+TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
+    demo().addRoute("GET", "/api/v1/bookmark", [](const demo_service::RecordedRequest& request) {
+        const bool byTitle = request.queryValue("order") == "title";
+        return Response::jsonText(
+            byTitle ? myListJson({myListRowJson(5, "Dunes", 1), myListRowJson(3, "Harbour", 2)})
+                    : myListJson({myListRowJson(3, "Harbour", 2)}));
+    });
+    open();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 1);
+    const struct {
+        std::size_t entry;
+        const char* text;
+        const char* query;
+        const char* event;
+        int rows;
+    } cases[] = {
+        {0, "A-Z", "dir=ASC&length=50&order=title&page=1", "account_mylist_filter_asc_clicked", 2},
+        {1, "Latest Post", "length=50&order=date&page=1", "account_mylist_filter_latest_post_clicked", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        demo().clearRequests();
+        platform::AnalyticsService::shared().clearCalls();
+        EXPECT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get())) << "no keyboard";
+        EXPECT_TRUE(logged("account_mylist_filter_clicked"));
+        ASSERT_TRUE(screen->dropDown.isShown());
+        screen->dropDown.select(c.entry);
+        EXPECT_EQ(screen->sortBy.get()->text(), c.text);
+        EXPECT_TRUE(logged(c.event));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; }, 10));
+        ASSERT_TRUE(settleAnswers(0.2));
+        ASSERT_EQ(demo().requests().size(), 1u);
+        EXPECT_EQ(demo().requests()[0].query, c.query);
+        EXPECT_EQ(screen->tableViewHeight, 150 * c.rows);
+    }
+}
+
+TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350Points) {
+    demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(R"({"data":[{"program_id":"three"}]})"));
+    open();
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
+    EXPECT_EQ(screen->tableViewHeight, MyListViewController::kFailedTableHeight);
+    EXPECT_EQ(screen->tableView->frame().size.height, 350);
+    EXPECT_EQ(toast(), "Internal Error");
+    ASSERT_NE(screen->emptyDataSet->superview(), nullptr);
+    EXPECT_FALSE(screen->emptyDataSet->isHidden());
+    EXPECT_NE(platform::ViewQuery::find("Ups! We can't find that."), nullptr);
+    EXPECT_NE(platform::ViewQuery::find("no data found"), nullptr);
 }
 
 TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheFirstPage) {

@@ -230,6 +230,36 @@ TEST_F(ProgramStoryPlayerTest, HoldKeepsTheBarWhereItIs) {
     EXPECT_EQ(page()->SPB->currentAnimationIndex, 1);
 }
 
+// A video item plays in the video view for the length of its video (the demo stream's 30
+// seconds), then the next item, a picture, takes its place.
+TEST_F(ProgramStoryPlayerTest, AVideoItemPlaysForItsVideosLengthThenThePictureFollows) {
+    const std::string answer =
+        R"({"data":[{"id":1,"program_id":9,"link_video":"demo/demo-720p.m3u8"},{"id":2,"program_id":9,"story_img":"/s1.jpg"}],)"
+        R"("meta":{"pagination":{"current_page":1,"per_page":10,"total":2,"total_page":1},)"
+        R"("image_path":"https://img.orvo.example/story/","video_path":"https://stream.orvo.example/vod/"},)" +
+        kStoryOk + "}";
+    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(answer));
+    present(1);
+    ASSERT_TRUE(waitForBar());
+    auto* shown = page();
+    EXPECT_TRUE(shown->imagePreview->isHidden());
+    EXPECT_FALSE(shown->videoView->isHidden());
+    ASSERT_NE(shown->player, nullptr);
+    ASSERT_TRUE(shown->player->url().has_value());
+    EXPECT_EQ(shown->player->url()->absoluteString(), "https://stream.orvo.example/vod/demo/demo-720p.m3u8");
+    ASSERT_TRUE(loop().runUntil([&] { return shown->SPB->duration < 1e6; }, 10))
+        << "the video's length is read";
+    EXPECT_DOUBLE_EQ(shown->SPB->duration, 30);
+    loop().advance(29.8);
+    EXPECT_EQ(shown->SPB->currentAnimationIndex, 0);
+    loop().advance(0.4);
+    platform::CATransaction::flush();
+    ASSERT_EQ(shown->SPB->currentAnimationIndex, 1);
+    EXPECT_FALSE(shown->imagePreview->isHidden());
+    EXPECT_TRUE(shown->videoView->isHidden());
+    EXPECT_DOUBLE_EQ(shown->SPB->duration, PreviewStoryViewController::kImageDuration);
+}
+
 TEST_F(ProgramStoryPlayerTest, RefusedAnswersPlayNothing) {
     const struct {
         const char* name;

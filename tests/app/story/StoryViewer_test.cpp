@@ -5,8 +5,11 @@
 
 #include "support/AppServiceFixture.hpp"
 
+#include "StoryFixtures.hpp"
+
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/services/VideoQualityService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -18,6 +21,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -85,11 +89,15 @@ protected:
         AppServiceFixture::TearDown();
     }
 
-    void open(std::vector<std::shared_ptr<IGStory>> list, int index = 0) {
+    void open(std::vector<std::shared_ptr<IGStory>> list, int index = 0,
+              const std::function<void(IGStoryPreviewController&)>& configure = {}) {
         auto stories = std::make_shared<IGStories>();
         stories->stories = std::move(list);
         stories->count = static_cast<std::int64_t>(stories->stories.size());
         viewer = std::make_shared<IGStoryPreviewController>(stories, index);
+        if (configure) {
+            configure(*viewer);
+        }
         viewer->storyDelegate = &strip;
         viewer->delegateNavigation = root.get();
         viewer->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
@@ -212,6 +220,84 @@ TEST_F(StoryViewerTest, TheLastSnapPagesToTheNextStoryThenCloses) {
     wait(1);
     EXPECT_TRUE(closed()) << "the next story plays its 15 seconds, then the viewer closes";
     EXPECT_EQ(strip.reorders, 2);
+}
+
+// The logged events of `name`, with their parameters.
+std::vector<platform::ServiceParameters> eventsNamed(const std::string& name) {
+    std::vector<platform::ServiceParameters> found;
+    for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
+        if (call.name == name) {
+            found.push_back(call.parameters);
+        }
+    }
+    return found;
+}
+
+std::string text(const platform::ServiceParameters& parameters, const std::string& key) {
+    const auto found = parameters.find(key);
+    const auto* value = found != parameters.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return value ? *value : "<none>";
+}
+
+// In line-up mode the viewer reports the end of the line-up once, as it closes after the last
+// snap, naming the last snap of the last story; the line-up strip hands over no story groups, so
+// the programme is unknown.
+TEST_F(StoryViewerTest, ALineUpViewerReportsTheLastSnapOfTheLastStoryOnceWhenItCloses) {
+    open({viewerStory("7", {viewerSnap("1", false)}),
+          viewerStory("8", {viewerSnap("3", false), viewerSnap("4", false)})},
+         0, [](IGStoryPreviewController& lineUp) { lineUp.isStoryLineUp = true; });
+    wait(15.1);
+    wait(0.5);
+    ASSERT_EQ(viewer->nStoryIndex, 1);
+    EXPECT_TRUE(eventsNamed("complete_content").empty()) << "a story left for the next is not the end";
+    wait(15.1);
+    wait(15.1);
+    wait(1);
+    ASSERT_TRUE(closed());
+    const auto completed = eventsNamed("complete_content");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(text(completed[0], "content_id"), "4");
+    EXPECT_EQ(text(completed[0], "content_name"), "Snap 4");
+    EXPECT_EQ(text(completed[0], "program_id"), "0");
+    EXPECT_EQ(text(completed[0], "program_name"), "N/A");
+    EXPECT_EQ(text(completed[0], "genre_id_level_1"), "not_available");
+}
+
+// A home story's video snap starts a video-quality session for the story group's item; a line-up
+// viewer, which has no story groups, starts none.
+TEST_F(StoryViewerTest, AVideoSnapOfAHomeStoryStartsAVideoQualitySession) {
+    const auto group = storytest::storyGroup(R"({"__typename":"StoryData","title":"Harbour Lights",
+        "identifier":"story-1","program_id":101,"program_img":"program/portrait/101.jpg","story_type":"program",
+        "story":[{"__typename":"StoryDetail","bg_type":"image","deeplink":null,"id":12,
+                  "link_video":")" + kViewerVideo +
+                                             R"(","permalink":null,"program_id":101,
+                  "program_title":"Harbour Lights","program_img":null,"release_date":null,"story_type":"video",
+                  "story_img":"story/12.jpg","title":"Harbour Lights, part 2","type":"program","color_code":null}]})");
+    for (const bool lineUp : {false, true}) {
+        SCOPED_TRACE(lineUp ? "line-up" : "home story");
+        platform::VideoQualityService::shared().clearCalls();
+        open({viewerStory("101", {viewerSnap("12", true)})}, 0, [&](IGStoryPreviewController& shown) {
+            shown.isStoryLineUp = lineUp;
+            if (!lineUp) {
+                shown.storiesDataModel = std::vector<graphql::StoryData>{group};
+            }
+        });
+        auto* video = page()->getVideoView(0);
+        ASSERT_NE(video, nullptr);
+        ASSERT_TRUE(loop().runUntil([&] { return video->isPlaying(); }, 10));
+        step();
+        const auto requested = platform::VideoQualityService::shared().lastCall("reportPlaybackRequested");
+        ASSERT_EQ(requested.has_value(), !lineUp);
+        if (requested) {
+            EXPECT_EQ(text(requested->parameters, "Conviva.assetName"), "Harbour Lights, part 2");
+            EXPECT_EQ(text(requested->parameters, "section_page"), "story");
+            EXPECT_EQ(text(requested->parameters, "program_name"), "Harbour Lights");
+        }
+        viewer->dismissViewer();
+        wait(1);
+        ASSERT_TRUE(closed());
+        viewer.reset();
+    }
 }
 
 TEST_F(StoryViewerTest, AFifteenSnapStoryTimesSnapTwelve) {

@@ -328,6 +328,23 @@ TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePic
     EXPECT_TRUE(png->starts_with("\x89PNG"));
 }
 
+// The page asked for a photo, then went on to another site while the picker was open: the photo
+// is not handed to that site.
+TEST_F(SmartWKWebViewControllerTest, APhotoPickedAfterThePageLeftForAnotherSiteIsNotSent) {
+    platform::UIImagePickerController::setAvailableSourceTypes(
+        {platform::UIImagePickerSourceType::savedPhotosAlbum});
+    auto browser = present(kGames);
+    auto& controller = *browser->webView->configuration().userContentController;
+    EXPECT_FALSE(controller.postMessage("openGallery", "\"\"", "https://altura-web.orvo.example"));
+    ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
+    browser->webView->loadHTMLString("<p>elsewhere</p>", "https://elsewhere.example/page");
+    ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
+    loop().runUntil([&] { return browser->presentedViewController() == nullptr; }, 2);
+    loop().advance(1);
+    EXPECT_EQ(browser->presentedViewController(), nullptr) << "the picker closed";
+    EXPECT_TRUE(browser->webView->evaluatedScripts().empty());
+}
+
 TEST_F(SmartWKWebViewControllerTest, TheRecordingBlockerFollowsThePageAndTheScreen) {
     auto browser = present(kGames);
     auto& controller = *browser->webView->configuration().userContentController;

@@ -241,19 +241,18 @@ void ExploreSearchViewController::onTappedBack() {
     }
 }
 
-void ExploreSearchViewController::didSelectContent(std::optional<std::int64_t> id, int kind,
-                                                   const std::string& title, const std::string& contentName,
-                                                   const std::string& imageUrl, const std::string& pageUrl,
-                                                   TypeAnalytic typeAnalytic) {
+void ExploreSearchViewController::openContent(const RectangleMediumContent& content) {
     ContentTapItem item;
-    const auto known = contentKind(kind);
+    const auto known = contentKind(content.kind);
     item.type = known ? std::string(contentTypeString(*known)) : "default";
-    item.id = id.value_or(0);
-    item.title = title;
-    item.contentName = contentName;
-    item.potraitImageUrl = imageUrl;
-    item.contentPageUrl = pageUrl;
-    item.typeAnalytic = typeAnalytic;
+    item.id = content.id;
+    item.title = content.displayTitle;
+    item.contentName = content.title.value_or("");
+    item.potraitImageUrl = content.imageUrl;
+    item.contentPageUrl = content.spare;
+    item.programName = content.programTitle;
+    item.programId = content.programId;
+    item.typeAnalytic = content.typeAnalytic;
     pushNavigationWithType(*this, item);
 }
 

@@ -59,9 +59,8 @@ public:
 
     // RectangleMediumDelegate
     void updateContentHeight(double) override {}
-    void didSelectContent(std::optional<std::int64_t> id, int kind, const std::string& title,
-                          const std::string& contentName, const std::string& imageUrl,
-                          const std::string& pageUrl, TypeAnalytic typeAnalytic) override;
+    // Opens the tapped card with everything the list knows of it, its programme included.
+    void openContent(const RectangleMediumContent& content) override;
     void showLoginRequired() override;
     void didSelectSeason(std::int64_t) override {}
 

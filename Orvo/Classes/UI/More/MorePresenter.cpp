@@ -36,10 +36,17 @@ void MorePresenter::postTokenNews(const std::string& hostToken) {
 void MorePresenter::logout() {
     startLoading(view());
     platform::WeakRef<MoreView> weak = view();
-    SessionService::signOut(SignOutPath::accountTab, [weak] {
-        tellView(weak, [](MoreView& view) { view.successLogout(); });
-        tellView(weak, [](MoreView& view) { view.finishLoading(); });
-    });
+    // A refused or failed sign-out leaves the user signed in, on the device too.
+    SessionService::signOutWhenAccepted(
+        SignOutPath::accountTab,
+        [weak] {
+            tellView(weak, [](MoreView& view) { view.successLogout(); });
+            tellView(weak, [](MoreView& view) { view.finishLoading(); });
+        },
+        [weak](const std::string& message) {
+            tellView(weak, [&](MoreView& view) { view.showFailure(message); });
+            tellView(weak, [](MoreView& view) { view.finishLoading(); });
+        });
 }
 
 void MorePresenter::getListWatch(std::int64_t page, std::int64_t length) {

@@ -1,6 +1,6 @@
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 
-#include "App/Helpers/WebImageReply.hpp"
+#include "App/Helpers/WebPhotoPicker.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -74,6 +74,14 @@ void SmartWKWebViewController::setupToolbar() {
     toolbar->setupFonts(isHideURL);
 }
 
+// The service's own sites and the partner sites the browser is opened on may talk to the app.
+std::vector<std::string> SmartWKWebViewController::messageOrigins() const {
+    auto origins = serviceWebOrigins();
+    origins.insert(origins.end(), settings_.browserPartnerOrigins.begin(),
+                   settings_.browserPartnerOrigins.end());
+    return origins;
+}
+
 void SmartWKWebViewController::setupWebView() {
     platform::WKWebViewConfiguration configuration;
     configuration.allowsInlineMediaPlayback = true;
@@ -83,11 +91,7 @@ void SmartWKWebViewController::setupWebView() {
                              "doLogin", "doShowHeader", "enableScreenRecord"}) {
         controller.addScriptMessageHandler(this, name);
     }
-    // The service's own sites and the partner sites the browser is opened on may talk to the app.
-    auto origins = serviceWebOrigins();
-    origins.insert(origins.end(), settings_.browserPartnerOrigins.begin(),
-                   settings_.browserPartnerOrigins.end());
-    controller.setAllowedOrigins(std::move(origins));
+    controller.setAllowedOrigins(messageOrigins());
     webView = std::make_shared<platform::WKWebView>(platform::CGRect{}, configuration);
     webView->setAccessibilityIdentifier("browser.web");
     webView->setBackgroundColor(platform::UIColor::white());
@@ -232,48 +236,23 @@ void SmartWKWebViewController::didReceiveScriptMessage(platform::WKUserContentCo
 }
 
 void SmartWKWebViewController::openImagePicker(platform::UIImagePickerSourceType source) {
-    if (!platform::UIImagePickerController::isSourceTypeAvailable(source)) {
-        return;
-    }
-    imagePicker->setDelegate(this);
-    imagePicker->setSourceType(source);
-    imagePicker->setAllowsEditing(false);
-    present(imagePicker, true);
+    openWebPhotoPicker(*this, imagePicker, source, this);
 }
 
 void SmartWKWebViewController::didFinishPicking(platform::UIImagePickerController& picker,
                                                 const platform::UIImagePickerResult& result) {
-    if (!result.originalImage) {
-        return;
-    }
     platform::WeakRef<SmartWKWebViewController> self = this;
-    auto image = result.originalImage;
-    picker.dismiss(true, [self, image] {
-        if (auto* browser = self.get()) {
-            browser->sendImage(*image);
-        }
-    });
+    sendPickedPhoto(
+        picker, result,
+        [self]() -> platform::WKWebView* {
+            auto* browser = self.get();
+            return browser ? browser->webView.get() : nullptr;
+        },
+        messageOrigins());
 }
 
 void SmartWKWebViewController::didCancel(platform::UIImagePickerController& picker) {
     picker.dismiss(true);
-}
-
-bool SmartWKWebViewController::sendImage(const platform::UIImage& image) {
-    const auto script = imageDataScript(image);
-    if (!script) {
-        return false;
-    }
-    std::printf("sendData == imageData(<%zu characters>)\n", script->size() - 13);
-    if (webView) {
-        webView->evaluateJavaScript(*script, [](const auto&, const std::optional<std::string>& error) {
-            std::printf("imagedata == \n");
-            if (error) {
-                std::printf("error send javascript\n");
-            }
-        });
-    }
-    return true;
 }
 
 void SmartWKWebViewController::checkScreenRecording() {

@@ -76,10 +76,9 @@ public:
     void dismissView() override { dismissBrowser(); }
     void showLoginDialog();
     void checkScreenRecording();
+    // The picked photo goes to the page only while it is still on an origin that may talk to the
+    // app (the page may have moved on while the picker was open).
     void openImagePicker(platform::UIImagePickerSourceType source);
-    // Hands the picture to the page: JPEG at 0.1, decoded again, PNG as base64 in lines of 64.
-    // False when nothing could be sent.
-    bool sendImage(const platform::UIImage& image);
     void shareText(const std::string& text);
     void shareURL(const std::string& text, const std::string& address);
 
@@ -108,6 +107,8 @@ public:
     void didLoginSuccess() override {}
 
 private:
+    // The origins whose pages' script messages, and photo replies, the browser accepts.
+    std::vector<std::string> messageOrigins() const;
     void setupToolbar();
     void setupWebView();
     void setupBottomToolbar();

@@ -18,6 +18,7 @@
 #include "Classes/UI/Account/Register/RegisterViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -49,7 +50,15 @@ void LoginViewController::viewWillAppear(bool animated) {
             }
         });
     }
-    presenter->getVisitorToken();
+    // A visitor token stands in for a user's only while nobody is signed in (the in-app browser and
+    // the games page open this screen for signed-in users too).
+    if (!hasUserSession()) {
+        presenter->getVisitorToken();
+    }
+}
+
+bool LoginViewController::hasUserSession() {
+    return ProfileStore::isSignedIn() || Defaults::contains(DefaultsKeys::login);
 }
 
 std::string LoginViewController::signInName(const std::string& typed) {
@@ -117,7 +126,10 @@ void LoginViewController::textFieldDidChanged(platform::UIControl* sender) {
 }
 
 void LoginViewController::visitorSuccess(const std::string& token) {
-    Defaults::set(DefaultsKeys::token, token);
+    // A sign-in that finished while the visitor request was out keeps its own token.
+    if (!hasUserSession()) {
+        Defaults::set(DefaultsKeys::token, token);
+    }
 }
 
 void LoginViewController::loginSuccess() {

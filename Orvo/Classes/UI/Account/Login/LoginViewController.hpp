@@ -66,6 +66,8 @@ public:
 
 private:
     void showUsernameError();
+    // A user is signed in (a stored profile), or a sign-in has stored its session.
+    static bool hasUserSession();
     // The screen opened a stack of its own (presented over a page that has none).
     bool isRootOfPresentedStack() const;
     // Back to where the sign-in was asked for: the root of the stack, or, when this screen is the

@@ -48,14 +48,15 @@ void InterestPresenter::registerEmail(const std::string& emailPhone, const std::
                     Defaults::remove(DefaultsKeys::token);
                 }
             }
-            auto* page = weak.get();
-            if (!page) {
-                return;
-            }
             if (const ApiFailure* failure = outcome.failure()) {
-                page->showFailure(failure->message);
+                if (auto* page = weak.get()) {
+                    page->showFailure(failure->message);
+                }
             } else {
-                page->registerSuccess();
+                if (auto* page = weak.get()) {
+                    page->registerSuccess();
+                }
+                // The account exists whether or not the screen is still there to say so.
                 const std::int64_t userId = answer->data ? answer->data->userId : 0;
                 AnalyticManager::shared().logRegistrationInitiation(emailPhone, interestNames,
                                                                     std::to_string(userId));

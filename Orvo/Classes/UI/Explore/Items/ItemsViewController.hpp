@@ -26,6 +26,7 @@
 namespace orvo {
 
 class ItemsSearchRelay;
+class RectangleMediumCardCollectionCell;
 
 // A grid of items in one of nine modes (itemViewMoreType): the explore tab's recommendations and
 // genre lists, the explore detail pager's kinds, the search pager's programme and photo results,
@@ -183,6 +184,8 @@ private:
     std::shared_ptr<ItemsSearchRelay> searchRelay_;
     std::uint64_t searchGeneration_ = 0;
     bool isProbing_ = false;
+    // The card the grid measures its cards' heights on.
+    std::shared_ptr<RectangleMediumCardCollectionCell> sizingCard_;
 };
 
 } // namespace orvo

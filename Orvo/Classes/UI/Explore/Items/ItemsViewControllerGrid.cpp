@@ -14,6 +14,7 @@
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UINib.hpp"
 
 #include <string>
 
@@ -73,6 +74,16 @@ void fillGallery(SliderCollectionCell& cell, const PhotoModel& model, const Data
     }
 }
 
+void fillCardTexts(RectangleMediumCardCollectionCell& card, const HeadlineModel& item,
+                   std::optional<ItemViewMoreType> mode) {
+    if (auto* title = card.titleLabel.get()) {
+        title->setText(item.title.value_or(""));
+    }
+    if (auto* desc = card.descLabel.get()) {
+        desc->setText(mode == ItemViewMoreType::EXPLORE_EPISODE ? item.desc.value_or("") : "");
+    }
+}
+
 } // namespace
 
 std::string ItemsViewController::headerTitle() const {
@@ -128,13 +139,7 @@ ItemsViewController::cellForItem(platform::UICollectionView& grid, IndexPath ind
                 kits::imagecache::setImage(*picture, item.image,
                                            platform::UIImage::named("placeholder_image"));
             }
-            if (auto* title = card->titleLabel.get()) {
-                title->setText(item.title.value_or(""));
-            }
-            if (auto* desc = card->descLabel.get()) {
-                desc->setText(itemViewMoreType == ItemViewMoreType::EXPLORE_EPISODE ? item.desc.value_or("")
-                                                                                    : "");
-            }
+            fillCardTexts(*card, item, itemViewMoreType);
         }
         return cell;
     }
@@ -168,8 +173,26 @@ ItemsViewController::viewForSupplementaryElement(platform::UICollectionView& gri
     return view;
 }
 
-std::optional<CGSize> ItemsViewController::sizeForItem(platform::UICollectionView&, IndexPath) {
-    return itemSize;
+std::optional<CGSize> ItemsViewController::sizeForItem(platform::UICollectionView&, IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (!isCardMode(itemViewMoreType) || isGalleryGrid() || row >= dataList.size()) {
+        return itemSize;
+    }
+    // A card is as high as its texts need at the grid's width: measured on a card kept for it.
+    if (!sizingCard_) {
+        RectangleMediumCardCollectionCell::registerNib();
+        auto views = platform::UINib(RectangleMediumCardCollectionCell::nibName).instantiate(nullptr);
+        sizingCard_ = views.empty()
+                          ? nullptr
+                          : std::dynamic_pointer_cast<RectangleMediumCardCollectionCell>(views.front());
+        if (!sizingCard_) {
+            return itemSize;
+        }
+    }
+    fillCardTexts(*sizingCard_, dataList[row], itemViewMoreType);
+    auto proposed = platform::UICollectionViewLayoutAttributes::forCell(indexPath);
+    proposed->setFrame({{0, 0}, itemSize});
+    return sizingCard_->preferredLayoutAttributesFitting(*proposed)->size;
 }
 
 std::optional<UIEdgeInsets> ItemsViewController::insetForSection(platform::UICollectionView&, int) {

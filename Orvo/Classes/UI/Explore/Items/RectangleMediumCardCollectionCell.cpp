@@ -22,6 +22,11 @@ namespace {
 constexpr double kMargin = 8;
 constexpr double kButton = 28;
 
+// The picture keeps the 16:9 shape of the service's landscape images.
+double pictureHeight(double width) {
+    return width * 9 / 16;
+}
+
 std::shared_ptr<platform::UILabel> cardLabel(platform::UIFont font, UIColor colour, int lines,
                                              const std::string& identifier) {
     auto label = std::make_shared<platform::UILabel>(CGRect{0, 0, 100, 18});
@@ -57,6 +62,7 @@ void RectangleMediumCardCollectionCell::registerNib() {
         auto content = card->contentView();
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 320, 180});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        picture->setClipsToBounds(true);
         picture->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
         picture->setAccessibilityIdentifier("card.image");
         content->addSubview(picture);
@@ -108,7 +114,7 @@ void RectangleMediumCardCollectionCell::onTappedDownload() {
 double RectangleMediumCardCollectionCell::layOut(double width) {
     double y = 0;
     if (auto* picture = cardImage.get()) {
-        const double height = std::round(width * 9 / 16);
+        const double height = pictureHeight(width);
         picture->setFrame(CGRect{0, 0, width, height});
         y = height + kMargin;
     }
@@ -130,7 +136,7 @@ void RectangleMediumCardCollectionCell::layoutSubviews() {
     const double width = contentView()->bounds().size.width;
     layOut(width);
     // The three buttons in a column at the right of the texts.
-    double y = std::round(width * 9 / 16) + kMargin;
+    double y = pictureHeight(width) + kMargin;
     for (const auto& view : contentView()->subviews()) {
         if (auto* button = dynamic_cast<platform::UIButton*>(view.get())) {
             button->setFrame(CGRect{width - kButton - kMargin / 2, y, kButton, kButton});
@@ -139,8 +145,19 @@ void RectangleMediumCardCollectionCell::layoutSubviews() {
     }
 }
 
-double RectangleMediumCardCollectionCell::preferredHeight(double width) {
-    return std::ceil(layOut(width));
+std::shared_ptr<platform::UICollectionViewLayoutAttributes>
+RectangleMediumCardCollectionCell::preferredLayoutAttributesFitting(
+    const platform::UICollectionViewLayoutAttributes& proposed) {
+    auto fitted = proposed.copy();
+    auto frame = fitted->frame();
+    setFrame(CGRect{frame.origin, frame.size});
+    setNeedsLayout();
+    layoutIfNeeded();
+    // The texts beside the button column, or the column itself, whichever ends lower.
+    const double buttons = pictureHeight(frame.size.width) + kMargin + 3 * kButton + kMargin;
+    frame.size.height = std::ceil(std::max(layOut(frame.size.width), buttons));
+    fitted->setFrame(frame);
+    return fitted;
 }
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
+#include "platform/uikit/UICollectionViewLayoutAttributes.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 
@@ -37,8 +38,10 @@ public:
     void onTappedShare();
     void onTappedDownload();
 
-    // The height the content needs at `width`, raised to whole points.
-    double preferredHeight(double width);
+    // The proposed attributes with the height the content needs at their width, raised to the
+    // next whole point; origin and width stay as proposed.
+    std::shared_ptr<platform::UICollectionViewLayoutAttributes>
+    preferredLayoutAttributesFitting(const platform::UICollectionViewLayoutAttributes& proposed);
     void layoutSubviews() override;
 
 private:

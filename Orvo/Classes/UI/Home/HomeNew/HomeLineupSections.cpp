@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/HomeNew/HomeLineupSections.hpp"
 
 #include "Classes/UI/Home/HomeNew/HomeSectionEntities.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryLineUpEntity.hpp"
 
 #include <functional>
 #include <map>
@@ -86,6 +87,23 @@ kits::listdiff::ListDiffablePtr sliderLineupEntity(const graphql::LineupsData::D
     return nullptr;
 }
 
+// A lineup the answer types as a story lineup, other than the portrait-short row (which shows the
+// GraphQL story groups itself), is the story line-up strip: it asks for the stories of its own
+// homepage id over REST, so it is shown whatever the answer delivered with it.
+kits::listdiff::ListDiffablePtr storyLineUpEntity(const graphql::LineupsData::Datum& lineup,
+                                                  std::int64_t identifier) {
+    const auto detail = lineup.lineup_type_detail();
+    if (!detail || detail->__typename() != "LineupTypeStory" || lineup.lineup_type() == "portrait_short") {
+        return nullptr;
+    }
+    auto entity = std::make_shared<CellSliderStoryLineUpEntity>();
+    entity->id = lineup.id();
+    entity->isStoryCellAvailable = true;
+    entity->header = HeaderTitleCollectionViewEntity{lineup.title(), lineup.id(), true};
+    entity->identifier = identifier;
+    return entity;
+}
+
 } // namespace
 
 std::size_t deliveredItemCount(const graphql::LineupsData::Datum& lineup) {
@@ -114,6 +132,9 @@ kits::listdiff::ListDiffablePtr sectionEntityForLineup(const graphql::LineupsDat
     }
     if (auto slider = sliderLineupEntity(lineup, identifier)) {
         return slider;
+    }
+    if (auto lineUp = storyLineUpEntity(lineup, identifier)) {
+        return lineUp;
     }
     const auto maker = lineupMakers().find(type);
     if (maker == lineupMakers().end() || deliveredItemCount(lineup) == 0) {

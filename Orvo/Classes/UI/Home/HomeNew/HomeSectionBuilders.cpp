@@ -11,6 +11,7 @@
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStoryLineUp.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryLineUpSectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
@@ -110,6 +111,10 @@ const std::unordered_map<std::type_index, Builder>& builders() {
 
 kits::listdiff::ListSectionControllerPtr makeHomeSectionController(const kits::listdiff::ListDiffable& entity,
                                                                    HomeNewSectionControllerDelegate* home) {
+    // The story line-up strip shows the stories of its own lineup's homepage.
+    if (const auto* lineUp = dynamic_cast<const CellSliderStoryLineUpEntity*>(&entity)) {
+        return CellSliderStoryLineUpSectionController::build(home, lineUp->id.value_or(0));
+    }
     const auto found = builders().find(typeid(entity));
     if (found == builders().end()) {
         platform::fatalError("can't find section controller for current cell entity");

@@ -149,12 +149,21 @@ public:
         }
     }
 
+    // Whether the row's new pages slide in (the family says so), or appear at once.
+    static constexpr bool animatesUpdates() {
+        if constexpr (requires { Family::animatesUpdates; }) {
+            return Family::animatesUpdates;
+        } else {
+            return false;
+        }
+    }
+
     // LineupSectionViewProtocol
     void reloadItems() override {
         platform::WeakRef<LineupSectionController> self(this);
         platform::RunLoop::main().async([self] {
             if (self && self->listAdapter_) {
-                self->listAdapter_->performUpdates(false);
+                self->listAdapter_->performUpdates(animatesUpdates());
             }
         });
     }

@@ -42,7 +42,9 @@ std::string PortraitCardView::capitalized(const std::string& text) {
 
 void PortraitCardView::configureCell(const std::optional<PortraitTypeData>& item,
                                      const std::optional<graphql::MetaData>& meta) {
-    contentView()->layer()->setCornerRadius(8);
+    if (style().roundedCard) {
+        contentView()->layer()->setCornerRadius(8);
+    }
     auto* picture = imageView.get();
     if (picture != nullptr) {
         picture->setClipsToBounds(true);

@@ -17,6 +17,7 @@ struct PortraitCardStyle {
     platform::UIViewContentMode pictureMode = platform::UIViewContentMode::scaleAspectFill;
     bool capitalizedLabel = true;
     platform::UIColor premiumBadge = platform::UIColor::rgb255(0xFF, 0xCD, 0x00);
+    bool roundedCard = true; // the card itself (not only its picture) has rounded corners
 };
 
 // A card of a portrait, square or square-mini row: the picture, a badge with the item's label,
@@ -66,7 +67,8 @@ class SquareMiniColCellView : public PortraitCardView {
 public:
     using PortraitCardView::PortraitCardView;
     PortraitCardStyle style() const override {
-        return {true, platform::UIViewContentMode::scaleAspectFill, false, platform::UIColor::rgba(1, 1, 0)};
+        return {true, platform::UIViewContentMode::scaleAspectFill, false, platform::UIColor::rgba(1, 1, 0),
+                false};
     }
 };
 
@@ -76,7 +78,7 @@ public:
     using PortraitCardView::PortraitCardView;
     PortraitCardStyle style() const override {
         return {false, platform::UIViewContentMode::scaleToFill, true,
-                platform::UIColor::rgb255(0xFF, 0xCD, 0x00)};
+                platform::UIColor::rgb255(0xFF, 0xCD, 0x00), false};
     }
 };
 

@@ -79,6 +79,7 @@ struct SquareFamily {
     using Item = PortraitTypeData;
     using Card = SquareColCellView;
     static constexpr bool startsScrolling = true;
+    static constexpr bool animatesUpdates = true;
     static constexpr double sectionHeight = 168;
     static constexpr platform::CGSize cardSize{160, 150};
     static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);

@@ -2,8 +2,6 @@
 
 #include "Classes/UI/More/Cells/MenuCellParts.hpp"
 #include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UIScreen.hpp"
 
 namespace orvo {
 
@@ -21,14 +19,7 @@ CellNormalAction::CellNormalAction()
     action->setHidden(true);
     contentView()->addSubview(action);
     actionMenu = action.get();
-    const platform::CGFloat width = platform::UIScreen::main().bounds().size.width;
-    auto dots = std::make_shared<platform::UIButton>();
-    dots->setFrame({width - 16 - 32, (kHeight - 32) / 2, 32, 32});
-    dots->setImage(platform::UIImage::named("ic_dot"));
-    dots->setTintColor(platform::UIColor::white());
-    dots->setAccessibilityIdentifier("menu.dropDown");
-    contentView()->addSubview(dots);
-    dropDownButton = dots.get();
+    dropDownButton = menucell::addDotButton(*this, kHeight, "menu.dropDown").get();
 }
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UI/More/Cells/MenuCellParts.hpp"
 
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
 namespace orvo::menucell {
@@ -33,6 +34,18 @@ void styleRow(platform::UITableViewCell& cell, platform::UIColor background) {
     cell.setBackgroundColor(background);
     cell.contentView()->setBackgroundColor(background);
     cell.setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
+}
+
+std::shared_ptr<platform::UIButton> addDotButton(platform::UITableViewCell& cell, CGFloat rowHeight,
+                                                 const std::string& identifier) {
+    const CGFloat width = platform::UIScreen::main().bounds().size.width;
+    auto dots = std::make_shared<platform::UIButton>();
+    dots->setFrame({width - 16 - 32, (rowHeight - 32) / 2, 32, 32});
+    dots->setImage(platform::UIImage::named("ic_dot"));
+    dots->setTintColor(platform::UIColor::white());
+    dots->setAccessibilityIdentifier(identifier);
+    cell.contentView()->addSubview(dots);
+    return dots;
 }
 
 } // namespace orvo::menucell

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITableViewCell.hpp"
 
 #include <memory>
+#include <string>
 
 namespace orvo::menucell {
 
@@ -17,5 +19,8 @@ std::shared_ptr<platform::UIImageView> addIcon(platform::UITableViewCell& cell, 
 std::shared_ptr<platform::UILabel> addTitle(platform::UITableViewCell& cell, platform::CGFloat left,
                                             platform::CGFloat top, platform::CGFloat height, int lines);
 void styleRow(platform::UITableViewCell& cell, platform::UIColor background);
+// The white dot button at the right end of a row `rowHeight` high, centred vertically.
+std::shared_ptr<platform::UIButton> addDotButton(platform::UITableViewCell& cell, platform::CGFloat rowHeight,
+                                                 const std::string& identifier);
 
 } // namespace orvo::menucell

@@ -12,7 +12,7 @@ namespace orvo {
 namespace {
 
 // How one operation's answer reaches the view. `success` runs on status code 0; the flags say
-// which of the Part's steps the operation takes around it.
+// how the operation treats sign-in, failures and the loading state around it.
 template <class Model> struct BookmarkReport {
     std::function<void(MyListView&, const Model&)> success;
     bool loginOnCode13 = false; // code 13 asks for sign-in instead of failing
