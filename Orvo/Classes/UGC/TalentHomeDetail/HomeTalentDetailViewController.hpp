@@ -42,6 +42,8 @@ public:
     std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // The ids every request asks for: from the link, or from the tapped tab and section.
     std::int64_t listCompetitionID() const;
