@@ -77,7 +77,8 @@ void fillGallery(SliderCollectionCell& cell, const PhotoModel& model, const Data
 
 std::string ItemsViewController::headerTitle() const {
     if (isSearchMode()) {
-        if (!currentKeyword) {
+        // Nothing typed yet: no verdict on a search that has not run.
+        if (!currentKeyword || currentKeyword->empty()) {
             return "";
         }
         return dataList.empty() ? "No Result" : "Search Result";
