@@ -25,10 +25,32 @@ namespace {
 
 using demo_service::DemoService;
 
+const char* const kUsage =
+    "usage: orvo-demo-service [--https-port N] [--http-port N] [--state-dir DIR] [--fixtures DIR]\n";
+
 void usage(const std::string& problem) {
-    std::cerr
-        << "orvo-demo-service: " << problem << "\n"
-        << "usage: orvo-demo-service [--https-port N] [--http-port N] [--state-dir DIR] [--fixtures DIR]\n";
+    std::cerr << "orvo-demo-service: " << problem << "\n" << kUsage;
+}
+
+void printHelp() {
+    std::cout << kUsage
+              << "Serves the app's service from fixture files over HTTPS and HTTP on loopback.\n"
+                 "  --https-port N, --http-port N  ports to listen on (0, the default, picks free ones)\n"
+                 "  --state-dir DIR                where the certificate and stored state are kept\n"
+                 "  --fixtures DIR                 the fixture folder to answer from\n"
+                 "Once serving it prints {\"httpsPort\":N,\"httpPort\":N,\"caFile\":\"...\"} on one line,\n"
+                 "logs each request on standard error, and serves until SIGTERM or SIGINT, or until its\n"
+                 "standard input closes.\n";
+}
+
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool readPort(const std::string& text, int& port) {
@@ -114,6 +136,10 @@ void waitForEnd(int signals) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (asksForHelp(argc, argv)) {
+        printHelp();
+        return 0;
+    }
     DemoService::Options options;
     if (!readOptions(argc, argv, options)) {
         return 2;

@@ -13,6 +13,7 @@ CommandResult backCommand(CommandContext& context, const std::string& argument);
 CommandResult backgroundCommand(CommandContext& context, const std::string& argument);
 CommandResult foregroundCommand(CommandContext& context, const std::string& argument);
 CommandResult helpCommand(CommandContext& context, const std::string& argument);
+CommandResult monkeyCommand(CommandContext& context, const std::string& argument);
 CommandResult pickPhotoCommand(CommandContext& context, const std::string& argument);
 CommandResult openCommand(CommandContext& context, const std::string& argument);
 CommandResult openUniversalCommand(CommandContext& context, const std::string& argument);

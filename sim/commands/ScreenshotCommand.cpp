@@ -3,6 +3,9 @@
 
 #include "platform/uikit/ViewRenderer.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 namespace orvo::sim {
 
 // A relative path lands in the context's screenshot folder (made when missing).
@@ -10,6 +13,12 @@ CommandResult screenshotCommand(CommandContext& context, const std::string& argu
     std::filesystem::path path = unquote(argument);
     if (path.empty())
         return CommandResult::failure("usage: screenshot FILE.png");
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".png")
+        return CommandResult::failure("a screenshot is a PNG picture: name it FILE.png (not " +
+                                      path.string() + ")");
     if (path.is_relative() && !context.screenshotFolder.empty()) {
         path = context.screenshotFolder / path;
         std::error_code ignored;

@@ -2,6 +2,7 @@
 #include "commands/Commands.hpp"
 
 #include "platform/uikit/TapSimulator.hpp"
+#include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/ViewQuery.hpp"
 
 namespace orvo::sim {
@@ -14,9 +15,15 @@ CommandResult tapCommand(CommandContext&, const std::string& argument) {
     platform::UIView* view = platform::ViewQuery::find(target);
     if (!view)
         return CommandResult::failure("not on screen: " + target);
+    const auto& opened = platform::UIApplication::shared().openedURLs();
+    const std::size_t openedBefore = opened.size();
     platform::TapSimulator::tap(*view);
     settleScreen();
-    return CommandResult::ok();
+    // An address handed to the system leaves the app: say where it went.
+    std::string output;
+    for (std::size_t i = openedBefore; i < opened.size(); ++i)
+        output += (output.empty() ? "" : "\n") + std::string("opened outside the app: ") + opened[i].url;
+    return CommandResult::ok(output);
 }
 
 } // namespace orvo::sim

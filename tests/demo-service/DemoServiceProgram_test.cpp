@@ -10,10 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestPaths.hpp"
 #include <csignal>
 #include <string>
 #include <vector>
-#include "TestPaths.hpp"
 
 extern char** environ;
 
@@ -143,6 +143,15 @@ TEST_F(DemoServiceProgram, RefusesBadOptions) {
         Child child(arguments);
         ASSERT_TRUE(child.started());
         EXPECT_EQ(child.wait(), 2) << arguments[0];
+    }
+}
+
+TEST_F(DemoServiceProgram, HelpPrintsTheUsageAndServesNothing) {
+    for (const char* option : {"--help", "-h"}) {
+        Child child({option});
+        ASSERT_TRUE(child.started());
+        EXPECT_EQ(child.readLine(10).rfind("usage: orvo-demo-service", 0), 0u) << option;
+        EXPECT_EQ(child.wait(), 0) << option;
     }
 }
 

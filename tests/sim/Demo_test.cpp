@@ -150,6 +150,7 @@ TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
                                               "open otherapp://orvo/news\n"
                                               "open-universal https://www.orvo.example/news\n"
                                               "open-universal mailto:someone@orvo.example\n"
+                                              "tap #pill.games\n"
                                               "tap #pill.video\n"
                                               "tap #pillar.search\n"
                                               "screen\n"
@@ -169,7 +170,8 @@ TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
     for (const char* said : {"no router took orvoplus://orvo/nonsense (no route \"nonsense\")",
                              "no router took otherapp://orvo/news (not a link of the app's scheme)",
                              "now: PillarViewController[News+] › TrendingWebViewController",
-                             "no router took mailto:someone@orvo.example (not a web address)"}) {
+                             "no router took mailto:someone@orvo.example (not a web address)",
+                             "opened outside the app: https://"}) {
         EXPECT_NE(out.find(said), std::string::npos) << said << "\n" << out;
     }
 

@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown command: open"},
         ErrorCase{"unknownRemoteCommand", "--gallery", "remote rewind\n", 1,
                   "usage: remote play|pause|toggle|next|previous"},
+        ErrorCase{"screenshotNotAPicture", "--gallery", "screenshot x.txt\n", 1,
+                  "a screenshot is a PNG picture: name it FILE.png"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -75,6 +75,14 @@ void openSearch(UIViewController& screen) {
     }
 }
 
+// The bars' back arrow, in the image catalogue from the first bar that asks for it.
+UIImagePtr backArrowImage() {
+    if (!UIImage::named("ic_back_white")) {
+        UIImage::registerNamed("ic_back_white", {24, 24});
+    }
+    return UIImage::named("ic_back_white");
+}
+
 } // namespace
 
 TypeAnalytic& navigationAnalyticsType() {
@@ -89,7 +97,7 @@ void setupNavigationBar(UIViewController& screen, const std::string& title, bool
     if (auto* navigation = screen.navigationController()) {
         setSolidNavigationBar(*navigation, false);
     }
-    auto arrow = UIImage::named("ic_back_white");
+    auto arrow = backArrowImage();
     auto back = std::make_shared<UIBarButtonItem>(
         arrow ? arrow->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr);
     back->setTintColor(UIColor::white());
@@ -106,6 +114,7 @@ void setupNavigationBar(UIViewController& screen, const std::string& title, bool
     titleLabel->setText(title);
     titleLabel->setFont(UIFont::named("HelveticaNeue-Bold", 14).value_or(UIFont::boldSystemFont(14)));
     titleLabel->setTextColor(UIColor::white());
+    titleLabel->sizeToFit();
     screen.navigationItem().setTitleView(titleLabel);
 }
 

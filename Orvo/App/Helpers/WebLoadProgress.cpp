@@ -7,6 +7,7 @@ namespace orvo {
 WebLoadProgress::WebLoadProgress(platform::UIColor tint)
     : view_(std::make_shared<platform::UIProgressView>()) {
     view_->progressTintColor = tint;
+    view_->setHidden(true);
 }
 
 WebLoadProgress::~WebLoadProgress() {
@@ -15,6 +16,7 @@ WebLoadProgress::~WebLoadProgress() {
 
 void WebLoadProgress::start() {
     view_->setProgress(0, false);
+    view_->setHidden(false);
     finished_ = false;
     stop();
     std::weak_ptr<bool> alive = alive_;
@@ -25,6 +27,12 @@ void WebLoadProgress::start() {
         }
         tick();
     });
+}
+
+void WebLoadProgress::loadFailed(const kits::http::Error& error) {
+    if (error.kind != kits::http::ErrorKind::cancelled) {
+        stop();
+    }
 }
 
 void WebLoadProgress::stop() {

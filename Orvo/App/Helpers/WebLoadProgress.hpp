@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/http/Error.hpp"
+
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIProgressView.hpp"
@@ -10,7 +12,8 @@ namespace orvo {
 
 // The thin load-progress bar of the web pages and the timer that moves it: while a load runs it
 // grows by 0.05 a tick and stops at 0.95; once the load has finished it grows by 0.1 a tick and
-// hides at 1.0, and the timer ends. A failed load or a page that goes away stops the timer.
+// hides at 1.0, and the timer ends. A failed load or a page that goes away stops the timer. The
+// bar shows only from the start of a load: laying the page out places it and never shows it.
 class WebLoadProgress {
 public:
     // One tick (about 60 a second).
@@ -29,6 +32,9 @@ public:
     void start();
     // The load finished: the bar fills up from here.
     void finish() { finished_ = true; }
+    // A load failed: the bar stops where it is. A load cancelled because a newer one replaced it
+    // is no failure of the page: the bar goes on for the newer load.
+    void loadFailed(const kits::http::Error& error);
     void stop();
     void tick();
 

@@ -17,7 +17,6 @@ void showWebPageProgressBar(WebLoadProgress& progress, platform::UIView& root, p
     bar->setFrame({0, 0, root.bounds().size.width, kProgressHeight});
     bar->setAutoresizingMask(platform::flexibleWidth);
     root.bringSubviewToFront(bar.get());
-    bar->setHidden(false);
     if (tap || !webView) {
         return;
     }

@@ -10,9 +10,9 @@
 
 namespace orvo {
 
-// Shows `progress`'s bar at the top of `root` (2 points high, full width, over the page) and, the
-// first time, puts a tap recogniser on `webView` that runs `onTap` without holding the touches;
-// `tap` keeps it.
+// Places `progress`'s bar at the top of `root` (2 points high, full width, over the page; it shows
+// while a load runs) and, the first time, puts a tap recogniser on `webView` that runs `onTap`
+// without holding the touches; `tap` keeps it.
 void showWebPageProgressBar(WebLoadProgress& progress, platform::UIView& root, platform::WKWebView* webView,
                             std::shared_ptr<platform::UIGestureRecognizer>& tap, std::function<void()> onTap);
 

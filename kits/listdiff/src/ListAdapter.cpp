@@ -25,6 +25,13 @@ ListDiffableList withoutDuplicateIdentifiers(ListDiffableList objects) {
     return kept;
 }
 
+// A view handed to another adapter since (a reused cell of an outer list) is no longer this
+// adapter's to update: its counts come from the other adapter's objects. Such an adapter lets the
+// view go and updates only its objects; the next setCollectionView shows them again.
+bool drives(const platform::UICollectionView* view, const ListAdapter& adapter) {
+    return view && view->dataSource() == static_cast<const platform::UICollectionViewDataSource*>(&adapter);
+}
+
 } // namespace
 
 ListAdapter::ListAdapter(std::shared_ptr<ListAdapterUpdater> updater,
@@ -38,7 +45,7 @@ ListAdapter::~ListAdapter() {
 }
 
 void ListAdapter::setCollectionView(platform::UICollectionView* collectionView) {
-    if (collectionView_.get() == collectionView)
+    if (collectionView_.get() == collectionView && (!collectionView || drives(collectionView, *this)))
         return;
     registeredNibs_.clear();
     collectionView_ = collectionView;
@@ -113,6 +120,8 @@ void ListAdapter::performUpdates(bool animated, std::function<void(bool)> comple
     ListDiffableList shown;
     for (const Section& section : sections)
         shown.push_back(section.object);
+    if (!drives(collectionView_.get(), *this))
+        collectionView_ = nullptr;
     platform::UICollectionView* view = collectionView_.get();
     if (!view) {
         apply(std::move(sections));
@@ -136,6 +145,8 @@ void ListAdapter::reloadData(std::function<void(bool)> completion) {
     controllers_.clear();
     sectionOf_.clear();
     std::vector<Section> sections = sectionsFor(newObjects);
+    if (!drives(collectionView_.get(), *this))
+        collectionView_ = nullptr;
     platform::UICollectionView* view = collectionView_.get();
     if (view)
         updater_->reloadData(*view, [&] { apply(std::move(sections)); });

@@ -4,38 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
+#include <memory>
 
 namespace platform {
 namespace {
-
-// The pixels of images made from pictures, by image. An image's entry goes when the image does.
-struct PixelTable {
-    std::mutex mutex;
-    std::map<const UIImage*, std::pair<std::weak_ptr<const UIImage>, std::shared_ptr<const Bitmap>>> entries;
-
-    void add(const UIImagePtr& image, Bitmap bitmap) {
-        std::lock_guard lock(mutex);
-        std::erase_if(entries, [](const auto& entry) { return entry.second.first.expired(); });
-        entries[image.get()] = {image, std::make_shared<const Bitmap>(std::move(bitmap))};
-    }
-
-    // Shared rather than copied: a photo's pixels are tens of megabytes.
-    std::shared_ptr<const Bitmap> find(const UIImage& image) {
-        std::lock_guard lock(mutex);
-        auto found = entries.find(&image);
-        if (found == entries.end() || found->second.first.expired()) {
-            return nullptr;
-        }
-        return found->second.second;
-    }
-};
-
-PixelTable& pixelTable() {
-    static PixelTable table;
-    return table;
-}
 
 std::uint8_t channel(double value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
@@ -43,11 +15,15 @@ std::uint8_t channel(double value) {
 
 } // namespace
 
+// The pixels go with the image, where image views and screenshots draw them.
 UIImagePtr makeImage(Bitmap bitmap, std::string name) {
-    auto image = UIImage::make(
-        CGSize{static_cast<CGFloat>(bitmap.width), static_cast<CGFloat>(bitmap.height)}, std::move(name));
-    pixelTable().add(image, std::move(bitmap));
-    return image;
+    const CGSize size{static_cast<CGFloat>(bitmap.width), static_cast<CGFloat>(bitmap.height)};
+    auto pixels = std::make_shared<ImageBitmap>();
+    pixels->width = bitmap.width;
+    pixels->height = bitmap.height;
+    pixels->rgba = std::move(bitmap.rgba);
+    return std::make_shared<UIImage>(std::move(name), size, 1, UIImage::RenderingMode::automatic,
+                                     std::nullopt, std::move(pixels));
 }
 
 UIImagePtr imageWithData(const std::string& data, std::string name) {
@@ -56,8 +32,8 @@ UIImagePtr imageWithData(const std::string& data, std::string name) {
 }
 
 Bitmap bitmapOf(const UIImage& image) {
-    if (auto bitmap = pixelTable().find(image)) {
-        return *bitmap;
+    if (const auto& pixels = image.bitmap()) {
+        return Bitmap{pixels->width, pixels->height, pixels->rgba};
     }
     int width = std::max(1, static_cast<int>(std::lround(image.size().width * image.scale())));
     int height = std::max(1, static_cast<int>(std::lround(image.size().height * image.scale())));
@@ -72,16 +48,10 @@ Bitmap bitmapOf(const UIImage& image) {
 }
 
 std::optional<std::string> jpegData(const UIImage& image, double compressionQuality) {
-    if (auto pixels = pixelTable().find(image)) {
-        return ImageCodec::encodeJPEG(*pixels, compressionQuality);
-    }
     return ImageCodec::encodeJPEG(bitmapOf(image), compressionQuality);
 }
 
 std::optional<std::string> pngData(const UIImage& image) {
-    if (auto pixels = pixelTable().find(image)) {
-        return ImageCodec::encodePNG(*pixels);
-    }
     return ImageCodec::encodePNG(bitmapOf(image));
 }
 

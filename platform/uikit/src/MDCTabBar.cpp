@@ -29,8 +29,9 @@ void MDCTabBar::setItems(std::vector<MDCTabBarItem> items) {
         addSubview(button);
         buttons_.push_back(std::move(button));
     }
+    // The indicator lies under the titles: a tall one marks the item without hiding its title.
     if (!indicator_->superview()) {
-        addSubview(indicator_);
+        insertSubview(indicator_, std::size_t{0});
     }
     layoutSubviews();
 }

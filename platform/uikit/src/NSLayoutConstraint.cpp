@@ -3,6 +3,7 @@
 #include "platform/uikit/FatalError.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
+#include "platform/uikit/UIStackView.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include <algorithm>
@@ -100,6 +101,10 @@ void NSLayoutConstraint::markViewsForLayout() {
         view->setNeedsLayout();
         if (view->superview())
             view->superview()->setNeedsLayout();
+        // A stack view is as long as what it arranges: the stacks holding the view grow or shrink
+        // with it, and their own containers lay them out again.
+        for (UIView* v = view; v && dynamic_cast<UIStackView*>(v->superview()); v = v->superview())
+            v->superview()->invalidateIntrinsicContentSize();
     }
 }
 

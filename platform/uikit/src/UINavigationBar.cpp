@@ -89,7 +89,8 @@ void UINavigationBar::rebuild() {
         std::string title = "Back";
         if (previous_->backBarButtonItem() && previous_->backBarButtonItem()->title())
             title = *previous_->backBarButtonItem()->title();
-        backButton_->setTitle(title, normal);
+        // The back indicator (an arrow) before the title; an empty title leaves the arrow alone.
+        backButton_->setTitle(title.empty() ? "‹" : "‹ " + title, normal);
         backButton_->setTitleColor(tint, normal);
         backButton_->setAccessibilityIdentifier("back");
         backButton_->addAction(touchUpInside, [this](UIControl&) {

@@ -5,6 +5,8 @@
 #include "ExploreScreenFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,36 @@ TEST_F(ExplorePagerTest, ForYouComesFirstAndTheLinkedGenreIsSelected) {
         EXPECT_EQ(pager->pagingMenu()->currentIndex(), c.index);
         EXPECT_EQ(requestsTo(c.path), 1u);
     }
+}
+
+// The genre cards scroll sideways: the chosen genre's card is shown whole, whether a link chose
+// it or a tap on a card cut at the edge.
+TEST_F(ExplorePagerTest, TheChosenGenresCardIsScrolledIntoView) {
+    openPager(std::nullopt);
+    const std::int64_t lastGenre = pager->exploreItems.back().genreId;
+    const int last = static_cast<int>(pager->exploreItems.size()) - 1;
+    auto* cards = dynamic_cast<platform::UICollectionView*>(platform::ViewQuery::find("#explore.genreCards"));
+    ASSERT_NE(cards, nullptr);
+    auto wholeInView = [&](int item) {
+        cards->layoutIfNeeded();
+        auto attributes = cards->layoutAttributesForItem({0, item});
+        if (!attributes) {
+            return false;
+        }
+        const auto frame = attributes->frame();
+        const auto shown = cards->bounds();
+        return frame.minX() >= shown.minX() && frame.maxX() <= shown.maxX();
+    };
+    ASSERT_FALSE(wholeInView(last)) << "the fixture's last card starts out of view";
+    cards->userSelectItem({0, last});
+    EXPECT_EQ(pager->pagingMenu()->currentIndex(), static_cast<std::size_t>(last));
+    EXPECT_TRUE(wholeInView(last));
+
+    openPager(lastGenre);
+    cards = dynamic_cast<platform::UICollectionView*>(platform::ViewQuery::find("#explore.genreCards"));
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(pager->pagingMenu()->currentIndex(), static_cast<std::size_t>(last));
+    EXPECT_TRUE(wholeInView(last));
 }
 
 TEST_F(ExplorePagerTest, AGenrePagePagesByTwentyOne) {

@@ -119,7 +119,7 @@ TEST_F(ItemsViewControllerTest, EachModeAsksForItsFirstList) {
 TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     open(ItemViewMoreType::EXPLORE_SEARCH_PROGRAM);
     load();
-    EXPECT_EQ(grid->headerTitle(), "No Result");
+    EXPECT_EQ(grid->headerTitle(), "") << "nothing typed yet: no verdict";
     demo().clearRequests();
     searchAndWait("harbour", 10);
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=harbour");

@@ -8,9 +8,11 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,47 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     EXPECT_TRUE(screen->openChatView->isHidden());
     EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
     settle();
+}
+
+// Opened from the event list, the page is held only by the navigation stack: the player's back
+// button pops it, which releases it. Nothing may run on the page after that (the sanitizer build
+// reports any use of it), and its timers go with it.
+TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAfterwards) {
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    auto list = std::make_shared<platform::UIViewController>();
+    auto navigation = std::make_shared<platform::UINavigationController>(list);
+    window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    std::weak_ptr<LiveEventNewViewController> page;
+    {
+        auto opened = LiveEventNewViewController::instantiate(501, LiveEventType::liveEvent, false);
+        page = opened;
+        navigation->pushViewController(opened, true);
+    }
+    platform::CATransaction::flush();
+    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->FPlayerVC->assetLink.has_value(); }, 10));
+    settle();
+    StickyModel sticky;
+    sticky.data =
+        DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
+    page.lock()->applyStickyMessage(sticky);
+    ASSERT_NE(page.lock()->timerSticky, nullptr);
+
+    // A tap on the video shows the player's controls.
+    platform::UIView* video = platform::ViewQuery::find("#player.video");
+    ASSERT_NE(video, nullptr);
+    platform::TapSimulator::tap(*video);
+    platform::CATransaction::flush();
+    platform::UIView* back = platform::ViewQuery::find("#player.back");
+    ASSERT_NE(back, nullptr);
+    platform::TapSimulator::tap(*back);
+    loop().advance(0);
+    EXPECT_EQ(navigation->topViewController(), list.get());
+    EXPECT_TRUE(page.expired());
+    demo().clearRequests();
+    loop().advance(120);
+    EXPECT_FALSE(requested("/api/v1/sticky-message/501")) << "the sticky timer ended with the page";
 }
 
 TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {

@@ -8,6 +8,7 @@
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -22,10 +23,8 @@ class NavigationBarHelpersTest : public test::ShellFixture {
 protected:
     void SetUp() override {
         test::ShellFixture::SetUp();
-        for (const char* name : {"ic_back_white", "ic_orvo_logo"}) {
-            if (!platform::UIImage::named(name)) {
-                platform::UIImage::registerNamed(name, {24, 24});
-            }
+        if (!platform::UIImage::named("ic_orvo_logo")) {
+            platform::UIImage::registerNamed("ic_orvo_logo", {24, 24});
         }
         navigationAnalyticsType() = TypeAnalytic::other;
         root = std::make_shared<platform::UIViewController>();
@@ -78,6 +77,40 @@ TEST_F(NavigationBarHelpersTest, SubPageBarHasTheBackButtonAndTheTitle) {
     EXPECT_EQ(title->text(), "History");
     EXPECT_EQ(title->textColor(), platform::UIColor::white());
     EXPECT_EQ(title->font().pointSize(), 14);
+}
+
+// What a person sees of the bar: the title as wide as its text, centred, and the back arrow.
+TEST_F(NavigationBarHelpersTest, TheTitleAndTheBackArrowAreDrawnInTheBar) {
+    for (const char* text : {"History", "Phone Number", "Continue Watch"}) {
+        navigation->popToRootViewController(false);
+        navigation->pushViewController(std::make_shared<platform::UIViewController>(), false);
+        auto top = std::make_shared<platform::UIViewController>();
+        navigation->pushViewController(top, false);
+        setupNavigationBar(*top, text, false, TypeAnalytic::other);
+        auto& bar = navigation->navigationBar();
+        bar.setNeedsLayout();
+        bar.layoutIfNeeded();
+
+        auto* title = dynamic_cast<platform::UILabel*>(top->navigationItem().titleView().get());
+        ASSERT_NE(title, nullptr);
+        ASSERT_EQ(title->superview(), &bar) << text;
+        const platform::CGSize fitted = title->sizeThatFits({0, 0});
+        EXPECT_GT(fitted.width, 0) << text;
+        EXPECT_EQ(title->frame().size.width, fitted.width) << text;
+        EXPECT_GT(title->frame().size.height, 0) << text;
+        EXPECT_NEAR(title->frame().midX(), bar.bounds().midX(), 1) << text;
+
+        bool arrowShown = false;
+        for (const auto& view : bar.subviews()) {
+            auto* button = dynamic_cast<platform::UIButton*>(view.get());
+            if (button && !button->isHidden() && button->frame().maxX() <= title->frame().minX() &&
+                button->image(platform::normal) &&
+                button->image(platform::normal)->name() == "ic_back_white") {
+                arrowShown = true;
+            }
+        }
+        EXPECT_TRUE(arrowShown) << text;
+    }
 }
 
 TEST_F(NavigationBarHelpersTest, BackButtonPopsOneOrToTheRoot) {

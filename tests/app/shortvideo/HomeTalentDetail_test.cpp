@@ -10,7 +10,12 @@
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UINavigationBar.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -225,6 +230,37 @@ TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
     EXPECT_EQ(feed->videoType, "home");
     EXPECT_EQ(feed->videoIndex, 2);
     EXPECT_EQ(feed->videoMetadata->size(), 8u);
+}
+
+// Pushed over the short-video home, the page shows its category's title in the navigation bar and
+// the back arrow; going back hides the bar again.
+TEST_F(HomeTalentDetailTest, TheBarShowsTheTitleAndTheBackArrowWhileThePageIsOnTop) {
+    demo().addRoute("GET", "/ugc-vote/api/v1/home/12/videos/31", Response::jsonText(detailPage(1, 1)));
+    auto home = std::make_shared<platform::UIViewController>();
+    auto stack = std::make_shared<platform::UINavigationController>(home);
+    stack->setNavigationBarHidden(true, false);
+    auto window = std::make_shared<platform::UIWindow>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    stack->pushViewController(
+        ModuleBuilder::createHomeTalentDetailModuleFromLink(12, 31, "Sing & Dance", true), false);
+    ASSERT_TRUE(settle(1));
+    platform::CATransaction::flush();
+    auto& bar = stack->navigationBar();
+    bar.layoutIfNeeded();
+    EXPECT_FALSE(stack->isNavigationBarHidden());
+    auto* title = platform::ViewQuery::find("Sing & Dance");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->frame().size.width, 0);
+    ASSERT_NE(bar.backButton(), nullptr);
+    EXPECT_EQ(bar.backButton()->title(platform::normal), "‹");
+    EXPECT_GT(bar.backButton()->frame().size.width, 0);
+
+    bar.backButton()->sendActions(platform::touchUpInside);
+    platform::CATransaction::flush();
+    EXPECT_EQ(stack->topViewController(), home.get());
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    window->setRootViewController(nullptr);
 }
 
 } // namespace

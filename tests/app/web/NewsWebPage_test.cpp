@@ -217,6 +217,28 @@ TEST_F(NewsWebPageTest, APushedAddressWaitsForTheLoadThenLoadsOneSecondLater) {
     ASSERT_TRUE(loop().runUntil([&] { return page->webView->url() == pushed; }, 10));
 }
 
+// The load-progress bar goes once the page has loaded, also when the page comes back (its news
+// page loads again over the blank one it left) and one load replaces another.
+TEST_F(NewsWebPageTest, TheProgressBarHidesAfterEachLoad) {
+    Defaults::set(DefaultsKeys::tokenNews, std::string("n1"));
+    auto page = pushNews();
+    const auto& bar = page->progress.view();
+    // The load's answer comes over the network; the bar's ticks follow the virtual clock.
+    auto loadsAndHides = [&] {
+        for (int tick = 0; tick < 400 && !bar->isHidden(); ++tick) {
+            loop().runUntil([&] { return !page->webView->isLoading(); }, 0.05);
+            loop().advance(WebLoadProgress::kTick * 1.5);
+        }
+        return bar->isHidden();
+    };
+    EXPECT_TRUE(loadsAndHides());
+    const std::string shown = page->webView->url();
+    page->loadURL(shown);
+    page->loadURL(shown);
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(loadsAndHides()) << "the first of the two loads was cancelled by the second";
+}
+
 TEST_F(NewsWebPageTest, LeavingClearsOnlyTheNewsSiteDataAndResetsTheAddress) {
     Defaults::set(DefaultsKeys::tokenNews, std::string("n1"));
     auto& cookies = platform::HTTPCookieStorage::shared();

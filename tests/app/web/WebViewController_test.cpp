@@ -255,6 +255,29 @@ TEST_F(WebViewControllerTest, TheProgressTimerHoldsAt95PercentThenFillsAndHides)
     EXPECT_FALSE(progress.isTimerRunning());
 }
 
+// A load that a newer one supersedes fails as cancelled: the bar goes on for the newer load, fills
+// when it ends and hides, so it does not stay across the page. A real failure stops it.
+TEST_F(WebViewControllerTest, ACancelledLoadLeavesTheBarToTheNewerOne) {
+    WebLoadProgress progress(platform::UIColor::white());
+    EXPECT_TRUE(progress.view()->isHidden()) << "no load yet";
+    progress.start();
+    progress.start();
+    progress.loadFailed(kits::http::Error::make(kits::http::ErrorKind::cancelled));
+    EXPECT_TRUE(progress.isTimerRunning());
+    loop().advance(1);
+    EXPECT_FALSE(progress.view()->isHidden());
+    progress.finish();
+    for (int tick = 0; tick < 30 && !progress.view()->isHidden(); ++tick) {
+        loop().advance(WebLoadProgress::kTick * 1.5);
+    }
+    EXPECT_TRUE(progress.view()->isHidden());
+    EXPECT_FALSE(progress.isTimerRunning());
+
+    progress.start();
+    progress.loadFailed(kits::http::Error::make(kits::http::ErrorKind::networkConnectionLost, "gone"));
+    EXPECT_FALSE(progress.isTimerRunning());
+}
+
 TEST_F(WebViewControllerTest, TheProgressBarFillsAfterTheLoadAndItsTimerStopsOnFailureAndOnLeaving) {
     auto page = open(kSite + "/faq?platform=ios&header=0");
     auto& progress = page->progress;

@@ -252,4 +252,39 @@ TEST_F(ListAdapterTest, WithoutACollectionViewUpdatesOnlyTheModel) {
     EXPECT_EQ(rows_.made[2]->section(), 1);
 }
 
+// An outer list reuses the cell whose nested list this adapter drew: another adapter has taken the
+// collection view. An update queued before then must not apply this adapter's diff to the other's
+// sections (the batch's counts would not add up and the app would abort), and handing the view
+// back shows this adapter's rows again.
+TEST_F(ListAdapterTest, AnAdapterWhoseViewWasTakenUpdatesOnlyItsObjects) {
+    show({row(1, "one"), row(2, "two")});
+    start();
+    Rows otherRows;
+    otherRows.list = {row(7, "seven"), row(8, "eight"), row(9, "nine")};
+    ListAdapter other(std::make_shared<ListAdapterUpdater>(), nullptr);
+    other.setDataSource(&otherRows);
+    other.setCollectionView(collectionView.get());
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"seven#0", "eight#0", "nine#0"}));
+
+    for (const auto& list : {std::vector<std::shared_ptr<Row>>{row(1, "one"), row(2, "two"), row(3, "three")},
+                             std::vector<std::shared_ptr<Row>>{row(3, "three")}}) {
+        show(list);
+        bool updatedView = true;
+        adapter->performUpdates(false, [&](bool done) { updatedView = done; });
+        EXPECT_FALSE(updatedView);
+        EXPECT_EQ(adapter->objects().size(), list.size());
+        EXPECT_EQ(collectionView->numberOfSections(), 3);
+        EXPECT_EQ(shownTitles(), (std::vector<std::string>{"seven#0", "eight#0", "nine#0"}))
+            << "the other adapter's rows stay as they were";
+    }
+
+    adapter->setCollectionView(collectionView.get());
+    EXPECT_EQ(shownTitles(), std::vector<std::string>{"three#0"});
+    show({row(3, "three"), row(4, "four")});
+    adapter->performUpdates(false);
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"three#0", "four#0"}));
+    other.performUpdates(false);
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"three#0", "four#0"}));
+}
+
 } // namespace

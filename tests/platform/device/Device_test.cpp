@@ -7,6 +7,8 @@
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/device/QRCodeReader.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/ViewRenderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,18 @@ TEST_F(DeviceTest, APickedLibraryPhotoArrivesAsThePictureItIs) {
               (std::vector<std::uint8_t>{200, 30, 40, 255}));
 
     EXPECT_FALSE(delegate.picks[0].editedImage) << "nothing to edit in a picker that allows no editing";
+
+    // An image view draws the picture itself, not a placeholder with its name.
+    auto shown = std::make_shared<UIImageView>(CGRect{0, 0, 48, 32});
+    shown->setImage(image);
+    RenderResult drawn = ViewRenderer(CGSize{48, 32}).render(*shown);
+    ASSERT_TRUE(drawn.ok()) << drawn.error;
+    auto screenshot = ImageCodec::decode(std::string(drawn.png.begin(), drawn.png.end()));
+    ASSERT_TRUE(screenshot);
+    const std::size_t middle = (16 * 48 + 24) * 4;
+    EXPECT_EQ(
+        (std::vector<std::uint8_t>(screenshot->rgba.begin() + middle, screenshot->rgba.begin() + middle + 4)),
+        (std::vector<std::uint8_t>(pixels.rgba.begin() + middle, pixels.rgba.begin() + middle + 4)));
 
     for (const char* refused : {"missing.png", "clip-long.mp4", "../library/sunset.png"}) {
         EXPECT_TRUE(pickPhoto(*picker, refused)) << refused;

@@ -8,13 +8,17 @@
 namespace platform {
 namespace {
 
-// An underline of 2 points along the bottom of the item.
+// An underline along the bottom of the item, 2 points high unless told.
 class Underline : public MDCTabBarIndicatorTemplate {
 public:
+    explicit Underline(double height = 2) : height_(height) {}
     MDCTabBarIndicatorAttributes indicatorAttributes(const CGRect& item) const override {
-        return {
-            UIBezierPath::rect({item.origin.x, item.origin.y + item.size.height - 2, item.size.width, 2})};
+        return {UIBezierPath::rect(
+            {item.origin.x, item.origin.y + item.size.height - height_, item.size.width, height_})};
     }
+
+private:
+    double height_;
 };
 
 class Recorder : public MDCTabBarDelegate {
@@ -50,6 +54,26 @@ TEST(MDCTabBar, TapsAskTheDelegateThenSelectAndTheIndicatorFollows) {
     EXPECT_EQ(bar.selectedIndex(), 2u);
     EXPECT_EQ(recorder->asked, (std::vector<int>{2, 1}));
     EXPECT_EQ(recorder->selected, std::vector<int>{2});
+}
+
+// A tall indicator (the profiles' 13 of 35 points) is drawn under the titles: the selected title
+// stays in front of it, and a tap on it still reaches the item.
+TEST(MDCTabBar, ATallIndicatorLiesUnderTheTitles) {
+    MDCTabBar bar({0, 0, 300, 35});
+    bar.selectionIndicatorTemplate = std::make_shared<Underline>(13);
+    bar.setItems({{"Videos", 1}, {"Competitions", 2}});
+    bar.setSelectedItem(0, false);
+    ASSERT_EQ(bar.indicatorFrame(), (CGRect{0, 22, 150, 13}));
+    const auto& views = bar.subviews();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.front()->frame(), bar.indicatorFrame()) << "drawn first, under the items";
+    EXPECT_EQ(dynamic_cast<UIButton*>(views.front().get()), nullptr);
+    UIView* hit = bar.hitTest({75, 28});
+    ASSERT_NE(hit, nullptr);
+    bool inItem = false;
+    for (UIView* v = hit; v; v = v->superview())
+        inItem = inItem || v == bar.itemButton(0);
+    EXPECT_TRUE(inItem) << "the tap lands on the item, not on its indicator";
 }
 
 } // namespace

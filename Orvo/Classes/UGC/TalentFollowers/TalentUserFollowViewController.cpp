@@ -149,7 +149,9 @@ void TalentUserFollowViewController::setupViews() {
     searchField->layer()->setBorderColor(platform::UIColor(0.592, 0.592, 0.592, 1));
     searchField->setClipsToBounds(true);
     searchField->setReturnKeyType(platform::UIReturnKeyType::search);
-    searchField->setPlaceholder("search");
+    // The placeholder in the border's grey: the system's own is too dark on this page.
+    searchField->setAttributedPlaceholder(platform::NSAttributedString(
+        "search", {std::nullopt, platform::UIColor(0.592, 0.592, 0.592, 1), std::nullopt}));
     searchField->setTextColor(platform::UIColor::white());
     auto padding = std::make_shared<platform::UIView>(platform::CGRect{0, 0, 17, kSearchHeight});
     searchField->setLeftView(padding);

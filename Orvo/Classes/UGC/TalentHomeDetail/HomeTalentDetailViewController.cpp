@@ -1,15 +1,21 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBar.hpp"
+#include "platform/uikit/UITabBarController.hpp"
 
 #include <utility>
 
@@ -90,6 +96,47 @@ void HomeTalentDetailViewController::viewDidLayoutSubviews() {
         return;
     }
     homeDetailTalentCollectionView->setFrame(view()->bounds());
+}
+
+// On top: the category's title in the navigation bar with the back arrow alone, the pillar and
+// tab bars hidden.
+void HomeTalentDetailViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(true);
+    }
+    setTitle(isFromLink.value_or(false) ? headerName.value_or("")
+                                        : (talentDetail ? talentDetail->name : std::string()));
+    auto* navigation = navigationController();
+    if (navigation == nullptr) {
+        return;
+    }
+    const auto& stack = navigation->viewControllers();
+    if (stack.size() > 1) {
+        stack[stack.size() - 2]->navigationItem().setBackBarButtonItem(
+            std::make_shared<platform::UIBarButtonItem>(std::string(),
+                                                        platform::UIBarButtonItemStyle::plain));
+    }
+    navigation->setNavigationBarHidden(false, animated);
+    auto& bar = navigation->navigationBar();
+    bar.setTitleTextAttributes(
+        platform::TextAttributes{std::nullopt, platform::UIColor::white(), std::nullopt});
+    bar.setTintColor(platform::UIColor::white());
+    bar.setBarTintColor(platform::UIColor(40 / 255.0, 40 / 255.0, 40 / 255.0, 1));
+    bar.setTranslucent(false);
+}
+
+void HomeTalentDetailViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
 }
 
 void HomeTalentDetailViewController::reloadGrid() {

@@ -46,6 +46,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // The ids every request asks for: from the link, or from the tapped tab and section.
     std::int64_t listCompetitionID() const;

@@ -90,6 +90,9 @@ void TalentSettingsViewController::setupNavigationItem() {
     title->setText("Settings");
     title->sizeToFit();
     navigationItem().setTitleView(title);
+    if (!platform::UIImage::named("ic_back_white")) {
+        platform::UIImage::registerNamed("ic_back_white", {24, 24});
+    }
     auto back = std::make_shared<platform::UIBarButtonItem>(platform::UIImage::named("ic_back_white"));
     back->setTarget(this, &Settings::BackbtnPressed);
     navigationItem().setLeftBarButtonItem(back);

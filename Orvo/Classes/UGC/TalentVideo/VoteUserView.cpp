@@ -55,6 +55,8 @@ void VoteUserView::dismiss() {
 }
 
 void VoteUserView::getMoreVote() {
+    // Dismissing may release this view; keep it to tell the feed.
+    auto keep = weak_from_this().lock();
     dismiss();
     if (auto* feed = delegate.get()) {
         feed->moreVotesRequested();

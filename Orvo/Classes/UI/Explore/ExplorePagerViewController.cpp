@@ -157,8 +157,10 @@ void ExplorePagerViewController::showGenre(const InterestModel& model) {
             tab->setHidden(true);
         }
         menuCards_->reloadData();
-        // The chosen genre's card, without animation.
-        menuCards_->scrollToItem({0, static_cast<int>(selectedIndex())}, 0, false);
+        // The chosen genre's card, without animation, in view (a card at the right end would be cut).
+        menuCards_->layoutIfNeeded();
+        menuCards_->scrollToItem({0, static_cast<int>(selectedIndex())},
+                                 platform::scrollPositionCenteredHorizontally, false);
     }
     emptyLoadingView->setAlpha(0);
 }
@@ -219,6 +221,9 @@ void ExplorePagerViewController::didSelectItem(platform::UICollectionView& cards
     }
     menu_->moveToPage(index);
     cards.reloadData();
+    // The chosen card comes into view, as the menu of a pager centres its selected item.
+    cards.layoutIfNeeded();
+    cards.scrollToItem(indexPath, platform::scrollPositionCenteredHorizontally, true);
     didScrollToItem(index);
 }
 

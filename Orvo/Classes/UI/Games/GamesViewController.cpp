@@ -287,6 +287,8 @@ void GamesViewController::didClickForwardButton() {
 }
 
 void GamesViewController::didClickSignIn() {
+    // Closing releases this screen; keep it for the rest of the step.
+    auto keep = weak_from_this().lock();
     dismiss(false);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
@@ -294,6 +296,8 @@ void GamesViewController::didClickSignIn() {
 }
 
 void GamesViewController::didClickSignUp() {
+    // Closing releases this screen; keep it for the rest of the step.
+    auto keep = weak_from_this().lock();
     dismiss(false);
     if (auto* target = delegate.get()) {
         target->doRegister();

@@ -596,6 +596,8 @@ void LiveTVViewController::updatePlayerOrientation() {
 }
 
 void LiveTVViewController::closeScreen() {
+    // Closing releases this screen; keep it for the rest of the step.
+    auto keep = weak_from_this().lock();
     if (!isFromSubCategory) {
         dismiss(true);
     }

@@ -241,8 +241,9 @@ void PreviewStoryViewController::showNextPage() {
 }
 
 void PreviewStoryViewController::closeStory() {
-    dismiss(true);
+    // Dismissing may release this screen: the player stops first.
     stopPlayer();
+    dismiss(true);
 }
 
 } // namespace orvo

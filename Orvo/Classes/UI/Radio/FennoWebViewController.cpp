@@ -317,6 +317,8 @@ void FennoWebViewController::doLoginWithFirstUrl(const std::string&) {
 }
 
 void FennoWebViewController::closeButtonAction() {
+    // Closing releases this screen; keep it for the rest of the step.
+    auto keep = weak_from_this().lock();
     dismiss(true);
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);

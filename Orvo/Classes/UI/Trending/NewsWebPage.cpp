@@ -151,7 +151,6 @@ void NewsWebPage::setupLayout() {
     progressView->setFrame(
         {-2, root->safeAreaInsets().top + screen.width * 25 / 414, bounds.size.width + 4, 5});
     root->bringSubviewToFront(progressView.get());
-    progressView->setHidden(false);
 
     if (!connectionWarningContainerView) {
         auto panel = std::make_shared<platform::UIView>(bounds);
@@ -383,9 +382,9 @@ void NewsWebPage::didFailProvisionalNavigation(platform::WKWebView& view, const 
     didFailNavigation(view, error);
 }
 
-void NewsWebPage::didFailNavigation(platform::WKWebView&, const kits::http::Error&) {
+void NewsWebPage::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
     // A failed load never fills the bar: its timer stops instead of running on at 95 %.
-    progress.stop();
+    progress.loadFailed(error);
 }
 
 void NewsWebPage::setPillarHidden(bool hidden) {

@@ -168,10 +168,10 @@ void WebViewController::didFailProvisionalNavigation(platform::WKWebView& view,
     didFailNavigation(view, error);
 }
 
-void WebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error&) {
+void WebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
     showLoading(*this, false);
     // A failed load never fills the bar: the timer stops here rather than run on at 95 %.
-    progress.stop();
+    progress.loadFailed(error);
 }
 
 void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
@@ -261,6 +261,8 @@ void WebViewController::shareText(const std::string& text) {
 }
 
 void WebViewController::closeButtonAction(platform::UIBarButtonItem*) {
+    // Closing releases this screen; keep it for the rest of the step.
+    auto keep = weak_from_this().lock();
     dismiss(true);
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);

@@ -88,7 +88,8 @@ void fillCardTexts(RectangleMediumCardCollectionCell& card, const HeadlineModel&
 
 std::string ItemsViewController::headerTitle() const {
     if (isSearchMode()) {
-        if (!currentKeyword) {
+        // Nothing typed yet: no verdict on a search that has not run.
+        if (!currentKeyword || currentKeyword->empty()) {
             return "";
         }
         return dataList.empty() ? "No Result" : "Search Result";

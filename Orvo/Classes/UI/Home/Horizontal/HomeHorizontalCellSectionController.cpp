@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
 #include "Classes/UI/Home/Horizontal/HomeHorizontalCellInteractor.hpp"
-#include "Classes/UI/Home/Horizontal/NestedListUpdates.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -60,7 +59,7 @@ std::shared_ptr<platform::UICollectionViewCell> HomeHorizontalCellSectionControl
     }
     if (auto* list = cell->collectionView.get()) {
         list->setShowsHorizontalScrollIndicator(false);
-        attachNestedList(listAdapter(), *list);
+        listAdapter().setCollectionView(list);
     }
     cell->setupCollectionView();
     delegateLoading = cell.get();
@@ -135,7 +134,7 @@ void HomeHorizontalCellSectionController::reloadItems() {
     platform::WeakRef<HomeHorizontalCellSectionController> self(this);
     platform::RunLoop::main().async([self] {
         if (self && self->listAdapter_) {
-            performNestedUpdates(*self->listAdapter_);
+            self->listAdapter_->performUpdates(false);
         }
     });
 }

@@ -1,7 +1,6 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellSectionController.hpp"
 
 #include "Classes/UI/Home/HomeNew/HomeHeaderView.hpp"
-#include "Classes/UI/Home/Horizontal/NestedListUpdates.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
@@ -71,7 +70,7 @@ HomeVerticalCollectionCellSectionController::cellForItem(int index) {
         return cell;
     }
     if (auto* list = cell->collectionView.get()) {
-        attachNestedList(listAdapter(), *list);
+        listAdapter().setCollectionView(list);
     }
     cell->bind();
     presenter->loadFirstPage();
@@ -163,7 +162,7 @@ void HomeVerticalCollectionCellSectionController::reloadItems() {
     platform::WeakRef<HomeVerticalCollectionCellSectionController> self(this);
     platform::RunLoop::main().asyncAfter(0.1, [self] {
         if (self && self->listAdapter_) {
-            performNestedUpdates(*self->listAdapter_);
+            self->listAdapter_->performUpdates(false);
         }
     });
 }

@@ -464,14 +464,15 @@ void LiveEventNewViewController::shareLiveEvent() {
 }
 
 void LiveEventNewViewController::playerDidTapBack() {
+    // The pop releases this page: everything it does on leaving comes first.
     FPlayerVC->endPlaybackSession();
-    if (auto* navigation = navigationController()) {
-        navigation->popViewController(true);
-    }
     stopStickyTimer();
     AnalyticManager::shared().logBackButtonPlayerEvent(
         std::to_string(selectedLiveEvent ? selectedLiveEvent->id.value_or(0) : 0),
         selectedLiveEvent && selectedLiveEvent->title ? *selectedLiveEvent->title : "N/A");
+    if (auto* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
 }
 
 void LiveEventNewViewController::playerDidTapFullscreen() {

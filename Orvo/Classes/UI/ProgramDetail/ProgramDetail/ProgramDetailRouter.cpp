@@ -88,6 +88,8 @@ void ProgramDetailRouter::close() {
     if (!page) {
         return;
     }
+    // The pop releases the page, and with it this router; both stay until the page is dismissed.
+    auto keep = page->weak_from_this().lock();
     if (auto* navigation = page->navigationController()) {
         navigation->popViewController(true);
     }
