@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown command: open"},
         ErrorCase{"unknownRemoteCommand", "--gallery", "remote rewind\n", 1,
                   "usage: remote play|pause|toggle|next|previous"},
+        ErrorCase{"expectAnotherScreen", "--gallery", "expect top AlertSampleViewController\n", 1,
+                  "expected AlertSampleViewController on top; now: GalleryViewController"},
+        ErrorCase{"expectTextNotShown", "--gallery", "expect text \"Answered Yes\"\n", 1,
+                  "expected \"Answered Yes\" on screen; now: GalleryViewController"},
+        ErrorCase{"expectNothing", "--gallery", "expect top\n", 1, "usage: expect top CLASS"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,7 +162,11 @@ TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
                                            "screenshot " +
                                            second +
                                            "\n"
+                                           "expect top AlertSampleViewController\n"
+                                           "expect text \"Answered Yes\"\n"
+                                           "expect text Answered\n"
                                            "back\n"
+                                           "expect top GalleryViewController\n"
                                            "screen\n"
                                            "remote play\n"
                                            "quit\n"
