@@ -67,6 +67,10 @@ std::string describe(UIViewController& vc) {
 
 } // namespace
 
+std::vector<UIViewController*> frontChain() {
+    return chainToFront();
+}
+
 UIViewController* frontController() {
     std::vector<UIViewController*> chain = chainToFront();
     return chain.empty() ? nullptr : chain.back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class UIViewController;
@@ -11,6 +12,10 @@ namespace orvo::sim {
 // The controller whose screen a person sees in front: through presentations, navigation stacks,
 // selected tabs and containers (the pillar container's active child) down to the innermost one.
 platform::UIViewController* frontController();
+
+// Every controller from the front window's root to the one in front (containers, tabs and the
+// screens presented on the way included).
+std::vector<platform::UIViewController*> frontChain();
 
 // Where the app is, in one line: the chain of controllers to the one in front, with the pillar
 // and tab selected ("PillarViewController[News+] › TrendingWebViewController").

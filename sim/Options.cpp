@@ -6,15 +6,21 @@
 namespace orvo::sim {
 
 const char* const usageText =
-    "usage: orvo --gallery [--script FILE] [--screenshots DIR]\n"
-    "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json] [--script FILE]\n"
-    "                   [--screenshots DIR] [--service-ports HTTPS,HTTP] [--upload-port PORT]\n"
+    "usage: orvo --gallery [--script FILE [--strict] [--screens-reached FILE]] [--screenshots DIR]\n"
+    "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json]\n"
+    "                   [--script FILE [--strict] [--screens-reached FILE]] [--screenshots DIR]\n"
+    "                   [--service-ports HTTPS,HTTP] [--upload-port PORT]\n"
     "       orvo --help\n"
     "\n"
     "  --gallery       show the interface kit's gallery\n"
     "  --demo          run the app against the local demo service (on loopback)\n"
     "  --script FILE   run the commands in FILE (on the app's virtual clock) instead of reading them\n"
-    "                  from standard input\n"
+    "                  from standard input; `screen` and `screenshot` then run the visibility\n"
+    "                  check and report what a person could not see, read or reach\n"
+    "  --strict        a visibility finding fails the script (unless tests/sim/visibility-exceptions.txt\n"
+    "                  lets it pass)\n"
+    "  --screens-reached FILE\n"
+    "                  write the controller classes the script's screens showed to FILE\n"
     "  --data-dir DIR  keep the app's installation in DIR between runs (a fresh one otherwise)\n"
     "  --bundle-id ID  the bundle identifier, which picks the environment\n"
     "  --launch-push PAYLOAD.json\n"
@@ -38,7 +44,8 @@ std::optional<std::string>* valueSlot(Options& options, const std::string& name)
         {"--script", &Options::script},
         {"--data-dir", &Options::dataDir},
         {"--bundle-id", &Options::bundleId},
-        {"--launch-push", &Options::launchPush}};
+        {"--launch-push", &Options::launchPush},
+        {"--screens-reached", &Options::screensReached}};
     auto it = slots.find(name);
     return it == slots.end() ? nullptr : &(options.*(it->second));
 }
@@ -75,6 +82,8 @@ std::optional<std::string> checkCombination(const Options& options) {
     if (options.gallery && (options.dataDir || options.bundleId || options.launchPush ||
                             options.servicePorts || options.uploadPort))
         return "--data-dir, --bundle-id, --launch-push, --service-ports and --upload-port go with --demo";
+    if ((options.strict || options.screensReached) && !options.script)
+        return "--strict and --screens-reached go with --script";
     if (options.uploadPort && options.servicePorts)
         return "--upload-port needs the demo service the app starts (not --service-ports)";
     return std::nullopt;
@@ -94,6 +103,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             options.gallery = true;
         } else if (argument == "--demo") {
             options.demo = true;
+        } else if (argument == "--strict") {
+            options.strict = true;
         } else if (auto* slot = valueSlot(options, argument); slot || argument == "--screenshots" ||
                                                               argument == "--service-ports" ||
                                                               argument == "--upload-port") {

@@ -21,6 +21,10 @@ struct Options {
     // The loopback port of a tus server that takes the app's video uploads.
     std::optional<int> uploadPort;
     std::filesystem::path screenshotFolder;
+    // A visibility finding on a screen the script shows fails the script.
+    bool strict = false;
+    // Where to write the controller classes the script's screens showed, one a line.
+    std::optional<std::string> screensReached;
 };
 
 extern const char* const usageText;

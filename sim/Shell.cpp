@@ -68,6 +68,8 @@ int Shell::runScript(std::istream& script) {
     while (std::getline(script, line)) {
         platform::RunLoop::main().runOnce(0);
         CommandResult result = execute(line);
+        if (afterScriptCommand_)
+            afterScriptCommand_(line);
         if (report(result) != 0)
             return 1;
         if (result.quit)

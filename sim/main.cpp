@@ -4,7 +4,10 @@
 
 #include "DemoHost.hpp"
 #include "Gallery.hpp"
+#include "ImageGlyphMap.hpp"
 #include "Options.hpp"
+#include "ScreenChecker.hpp"
+#include "ScreensReached.hpp"
 #include "Settle.hpp"
 #include "Shell.hpp"
 #include "commands/Command.hpp"
@@ -28,8 +31,34 @@ namespace {
 
 using orvo::sim::Options;
 
+// Runs the script's lines, each screen it shows checked for what a person cannot see, read or
+// reach; records the screens it reached where the options ask.
+int runScript(orvo::sim::Shell& shell, const Options& options, orvo::sim::CommandContext& context,
+              std::istream& script) {
+    std::string error;
+    auto checker = orvo::sim::ScreenChecker::make(options.strict, error);
+    if (!checker) {
+        std::cerr << error << '\n';
+        return 2;
+    }
+    orvo::sim::ScreensReached reached;
+    context.checker = &*checker;
+    shell.setAfterScriptCommand([&reached](const std::string& line) { reached.record(line); });
+    int status = shell.runScript(script);
+    shell.setAfterScriptCommand(nullptr);
+    context.checker = nullptr;
+    if (options.screensReached) {
+        if (std::string problem = reached.write(*options.screensReached); !problem.empty()) {
+            std::cerr << problem << '\n';
+            status = status != 0 ? status : 1;
+        }
+    }
+    return status;
+}
+
 // Runs the shell's commands from the script, or from standard input without one.
-int runCommands(orvo::sim::Shell& shell, const Options& options, const std::string& banner) {
+int runCommands(orvo::sim::Shell& shell, const Options& options, orvo::sim::CommandContext& context,
+                const std::string& banner) {
     if (!options.script)
         return shell.runInteractive(banner, ::isatty(STDIN_FILENO) != 0);
     std::ifstream script(*options.script);
@@ -37,7 +66,7 @@ int runCommands(orvo::sim::Shell& shell, const Options& options, const std::stri
         std::cerr << "cannot read script: " << *options.script << '\n';
         return 2;
     }
-    return shell.runScript(script);
+    return runScript(shell, options, context, script);
 }
 
 int runGallery(orvo::sim::Shell& shell, const Options& options) {
@@ -60,8 +89,8 @@ int runGallery(orvo::sim::Shell& shell, const Options& options) {
     orvo::sim::CommandContext context{shell, nullptr, false, options.screenshotFolder};
     orvo::sim::registerCommands(shell, context);
     orvo::sim::settleScreen();
-    int status =
-        runCommands(shell, options, "orvo: the interface kit's gallery. Type help for the commands.");
+    int status = runCommands(shell, options, context,
+                             "orvo: the interface kit's gallery. Type help for the commands.");
     window->setRootViewController(nullptr);
     return status;
 }
@@ -101,8 +130,9 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
         // The notification's link is routed a moment after the launch: let it run, say where it led.
         shell.output() << orvo::sim::settleRoute().output << '\n';
     }
-    int status = runCommands(
-        shell, options, "orvo: the app runs against the local demo service. Type help for the commands.");
+    int status =
+        runCommands(shell, options, context,
+                    "orvo: the app runs against the local demo service. Type help for the commands.");
     host.stop();
     return status;
 }
@@ -119,6 +149,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << orvo::sim::usageText;
         return 0;
+    }
+    // The catalogue's images are drawn as the icon font's glyphs the app's map gives them.
+    if (auto problem = orvo::sim::loadImageGlyphs(ORVO_APP_RESOURCES "/ImageGlyphs.json")) {
+        std::cerr << *problem << '\n';
+        return 1;
     }
     // The shell's answers keep standard output to themselves: what the app prints goes to
     // standard error from here on.

@@ -12,6 +12,7 @@ class DemoService;
 namespace orvo::sim {
 
 class Shell;
+class ScreenChecker;
 
 // What a command acts on: the shell it runs in and, in `orvo --demo`, the running app.
 struct CommandContext {
@@ -24,6 +25,8 @@ struct CommandContext {
     std::filesystem::path screenshotFolder;
     // The demo service the app talks to; null in the gallery.
     demo_service::DemoService* service = nullptr;
+    // Checks each screen `screen` and `screenshot` show (scripts only); null when nothing checks.
+    ScreenChecker* checker = nullptr;
 };
 
 } // namespace orvo::sim

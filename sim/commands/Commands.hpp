@@ -8,6 +8,7 @@ namespace orvo::sim {
 CommandResult channelScheduleCommand(CommandContext& context, const std::string& argument);
 CommandResult chatPostCommand(CommandContext& context, const std::string& argument);
 CommandResult docSetCommand(CommandContext& context, const std::string& argument);
+CommandResult expectCommand(CommandContext& context, const std::string& argument);
 CommandResult exploreTabCommand(CommandContext& context, const std::string& argument);
 CommandResult backCommand(CommandContext& context, const std::string& argument);
 CommandResult backgroundCommand(CommandContext& context, const std::string& argument);

@@ -1,4 +1,5 @@
 #include "PlayerStatusLines.hpp"
+#include "ScreenChecker.hpp"
 #include "Settle.hpp"
 #include "commands/Commands.hpp"
 
@@ -6,9 +7,10 @@
 
 namespace orvo::sim {
 
-CommandResult screenCommand(CommandContext&, const std::string&) {
+CommandResult screenCommand(CommandContext& context, const std::string&) {
     settleScreen();
-    return CommandResult::ok(platform::ViewTreePrinter::printScreen() + playerStatusLines());
+    CommandResult answer = CommandResult::ok(platform::ViewTreePrinter::printScreen() + playerStatusLines());
+    return context.checker ? context.checker->check(std::move(answer)) : answer;
 }
 
 } // namespace orvo::sim

@@ -1,3 +1,4 @@
+#include "ScreenChecker.hpp"
 #include "Settle.hpp"
 #include "commands/Commands.hpp"
 
@@ -29,7 +30,7 @@ CommandResult screenshotCommand(CommandContext& context, const std::string& argu
     std::string error = renderer.writePng(renderer.renderScreen(), path.string());
     if (!error.empty())
         return CommandResult::failure("screenshot failed: " + error);
-    return CommandResult::ok();
+    return context.checker ? context.checker->check(CommandResult::ok()) : CommandResult::ok();
 }
 
 } // namespace orvo::sim

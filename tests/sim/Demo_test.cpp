@@ -1,5 +1,3 @@
-#include "GoldenHashes.hpp"
-
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
@@ -60,11 +58,16 @@ protected:
     std::string err;
 };
 
-// The walk of tests/sim/demo.script: the introduction, then the pillar container; its screenshots
-// match the golden hashes byte for byte.
-TEST_F(DemoRun, TheWalkShowsTheIntroductionThenThePillarsAndMatchesTheGoldenScreenshots) {
-    const std::string script = std::string(ORVO_SOURCE_DIR) + "/tests/sim/demo.script";
-    ASSERT_EQ(run("--script " + script), 0) << err;
+// The first launch: the introduction, a page turned, then the pillar container. (The whole walk of
+// tests/sim/demo.script, with its golden screenshots, runs in Walks_test.cpp.)
+TEST_F(DemoRun, TheFirstLaunchShowsTheIntroductionThenThePillars) {
+    std::ofstream(folder / "first.script") << "screen\n"
+                                              "scroll #intro.swipe -390 0\n"
+                                              "screen\n"
+                                              "tap Skip\n"
+                                              "screen\n"
+                                              "quit\n";
+    ASSERT_EQ(run("--script first.script"), 0) << err;
 
     const auto introduction = out.find("[IntroductionViewController]");
     const auto pillars = out.find("[PillarViewController]");
@@ -83,15 +86,6 @@ TEST_F(DemoRun, TheWalkShowsTheIntroductionThenThePillarsAndMatchesTheGoldenScre
     EXPECT_NE(err.find("First launch, setting NSUserDefault."), std::string::npos);
     EXPECT_NE(err.find("Not first launch."), std::string::npos) << "skipping selects the root again";
     EXPECT_EQ(out.find("First launch"), std::string::npos) << "the app's lines stay off the answers";
-
-    const std::string differences =
-        orvo::test::compareWithGolden(folder, fs::path(ORVO_SOURCE_DIR) / "tests/sim/golden/demo.sha256");
-    EXPECT_EQ(differences, "");
-    if (std::getenv("ORVO_UPDATE_GOLDEN") || HasFailure()) {
-        // Keep the pictures to look at.
-        keep = true;
-        std::cout << "screenshots kept in " << folder << '\n';
-    }
 }
 
 TEST_F(DemoRun, AKeptDataFolderMakesTheNextRunALaterLaunch) {

@@ -92,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "usage: remote play|pause|toggle|next|previous"},
         ErrorCase{"screenshotNotAPicture", "--gallery", "screenshot x.txt\n", 1,
                   "a screenshot is a PNG picture: name it FILE.png"},
+        ErrorCase{"expectAnotherScreen", "--gallery", "expect top AlertSampleViewController\n", 1,
+                  "expected AlertSampleViewController on top; now: GalleryViewController"},
+        ErrorCase{"expectTextNotShown", "--gallery", "expect text \"Answered Yes\"\n", 1,
+                  "expected \"Answered Yes\" on screen; now: GalleryViewController"},
+        ErrorCase{"expectNothing", "--gallery", "expect top\n", 1, "usage: expect top CLASS"},
         ErrorCase{"unknownOption", "--gallery --fast", "", 2, "unknown option: --fast"},
         ErrorCase{"nothingToRun", "", "", 2, "usage: orvo"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -159,7 +164,11 @@ TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
                                            "screenshot " +
                                            second +
                                            "\n"
+                                           "expect top AlertSampleViewController\n"
+                                           "expect text \"Answered Yes\"\n"
+                                           "expect text Answered\n"
                                            "back\n"
+                                           "expect top GalleryViewController\n"
                                            "screen\n"
                                            "remote play\n"
                                            "quit\n"

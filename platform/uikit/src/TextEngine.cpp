@@ -169,6 +169,48 @@ void TextEngine::limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGF
     pango_layout_set_height(laidOut, -std::max(fitting, 1));
 }
 
+bool TextEngine::drawGlyph(cairo_t* cairo, const std::string& glyph, const std::string& family,
+                           const UIColor& color, const CGRect& rect) const {
+    const CGFloat side = std::min(rect.width(), rect.height());
+    if (glyph.empty() || side <= 0)
+        return false;
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family.c_str());
+    pango_font_description_set_absolute_size(description, side * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
+    bool resolved = false;
+    if (font) {
+        PangoFontDescription* loaded = pango_font_describe(font);
+        resolved = g_ascii_strcasecmp(pango_font_description_get_family(loaded), family.c_str()) == 0;
+        pango_font_description_free(loaded);
+        g_object_unref(font);
+    }
+    if (!resolved) {
+        pango_font_description_free(description);
+        return false;
+    }
+    PangoLayout* laidOut = pango_layout_new(context_);
+    pango_layout_set_font_description(laidOut, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(laidOut, glyph.c_str(), static_cast<int>(glyph.size()));
+    PangoRectangle ink;
+    pango_layout_get_extents(laidOut, &ink, nullptr);
+    const double inkX = static_cast<double>(ink.x) / PANGO_SCALE,
+                 inkY = static_cast<double>(ink.y) / PANGO_SCALE;
+    const double inkW = static_cast<double>(ink.width) / PANGO_SCALE,
+                 inkH = static_cast<double>(ink.height) / PANGO_SCALE;
+    cairo_save(cairo);
+    cairo_rectangle(cairo, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(cairo);
+    cairo_set_source_rgba(cairo, color.redComponent(), color.greenComponent(), color.blueComponent(),
+                          color.alpha());
+    cairo_move_to(cairo, rect.midX() - inkX - inkW / 2, rect.midY() - inkY - inkH / 2);
+    pango_cairo_show_layout(cairo, laidOut);
+    cairo_restore(cairo);
+    g_object_unref(laidOut);
+    return true;
+}
+
 CGSize TextEngine::measure(const NSAttributedString& text, const TextStyle& style, CGFloat maxWidth) const {
     if (text.empty())
         return {0, 0};

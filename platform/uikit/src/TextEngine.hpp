@@ -38,6 +38,10 @@ public:
     CGRect characterRect(const NSAttributedString& text, const TextStyle& style, CGFloat width,
                          std::size_t index) const;
     double lineHeight(const UIFont& font) const;
+    // Paints `glyph` (UTF-8) of the font `family`, as large as fits `rect`, centred in it by its
+    // ink; false when the family does not resolve (nothing is painted then).
+    bool drawGlyph(cairo_t* cairo, const std::string& glyph, const std::string& family, const UIColor& color,
+                   const CGRect& rect) const;
     // The family pango picks for the system font (DejaVu Sans when fonts are installed).
     std::string resolvedFamily() const;
 

@@ -1,6 +1,7 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageCatalogue.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -16,12 +17,25 @@ std::map<std::string, CatalogueEntry>& catalogue() {
     return images;
 }
 
+std::map<std::string, ImageGlyph>& glyphs() {
+    static std::map<std::string, ImageGlyph> map;
+    return map;
+}
+
+std::vector<std::string>& missing() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 } // namespace
 
 UIImagePtr UIImage::named(const std::string& name) {
     auto it = catalogue().find(name);
-    if (it == catalogue().end())
+    if (it == catalogue().end()) {
+        if (!name.empty() && std::find(missing().begin(), missing().end(), name) == missing().end())
+            missing().push_back(name);
         return nullptr;
+    }
     return std::make_shared<UIImage>(name, it->second.size, 1, RenderingMode::automatic,
                                      it->second.fillColor);
 }
@@ -36,6 +50,28 @@ void registerFilledNamedImage(const std::string& name, CGSize size, UIColor fill
 
 void UIImage::removeAllNamed() {
     catalogue().clear();
+    missing().clear();
+}
+
+void registerImageGlyph(const std::string& name, ImageGlyph glyph) {
+    glyphs()[name] = std::move(glyph);
+}
+
+const ImageGlyph* imageGlyph(const std::string& name) {
+    auto it = glyphs().find(name);
+    return it == glyphs().end() ? nullptr : &it->second;
+}
+
+void removeAllImageGlyphs() {
+    glyphs().clear();
+}
+
+std::vector<std::string> missingNamedImages() {
+    std::vector<std::string> names;
+    for (const std::string& name : missing())
+        if (!catalogue().count(name))
+            names.push_back(name);
+    return names;
 }
 
 UIImagePtr UIImage::make(CGSize size, std::string name, std::optional<UIColor> fillColor) {

@@ -5,6 +5,7 @@
 #include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/CAShapeLayer.hpp"
 #include "platform/uikit/RenderContext.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -213,12 +214,25 @@ void RenderContext::fillEllipse(const CGRect& rect, const UIColor& color) {
 void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const std::optional<UIColor>& tint) {
     if (rect.isEmpty())
         return;
-    if (image.fillColor()) {
-        fillRect(rect, *image.fillColor());
-        return;
-    }
     if (image.bitmap()) {
         detail::paintBitmap(cairo_, *image.bitmap(), rect);
+        return;
+    }
+    // A catalogue name with a glyph is drawn as that glyph, in place of a plain fill or placeholder.
+    if (const ImageGlyph* glyph = imageGlyph(image.name())) {
+        const bool templated = image.renderingMode() == UIImage::RenderingMode::alwaysTemplate && tint;
+        CGRect area = rect;
+        if (glyph->maxSide > 0 && std::min(rect.width(), rect.height()) > glyph->maxSide)
+            area = {{rect.midX() - glyph->maxSide / 2, rect.midY() - glyph->maxSide / 2},
+                    {glyph->maxSide, glyph->maxSide}};
+        if (glyph->background)
+            fillRect(rect, *glyph->background);
+        if (detail::TextEngine::shared().drawGlyph(cairo_, glyph->text, glyph->family,
+                                                   templated ? *tint : glyph->color, area))
+            return;
+    }
+    if (image.fillColor()) {
+        fillRect(rect, *image.fillColor());
         return;
     }
     if (image.renderingMode() == UIImage::RenderingMode::alwaysTemplate && tint) {

@@ -1,0 +1,116 @@
+#include "ImageGlyphMap.hpp"
+
+#include "platform/uikit/UIImageCatalogue.hpp"
+
+#include <boost/json/parse.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace orvo::sim {
+namespace {
+
+namespace json = boost::json;
+
+// The map's keys.
+struct GlyphKeys {
+    static constexpr const char* family = "family";
+    static constexpr const char* images = "images";
+    static constexpr const char* codepoint = "codepoint";
+    static constexpr const char* color = "color";
+    static constexpr const char* background = "background";
+    static constexpr const char* maxSide = "maxSide";
+};
+
+std::optional<std::uint32_t> hexNumber(std::string_view text) {
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string utf8(std::uint32_t codepoint) {
+    std::string out;
+    if (codepoint < 0x80) {
+        out += static_cast<char>(codepoint);
+    } else if (codepoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codepoint >> 6));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else if (codepoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codepoint >> 12));
+        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codepoint >> 18));
+        out += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    }
+    return out;
+}
+
+// "#rrggbb"
+std::optional<platform::UIColor> colour(const json::value* value) {
+    if (!value || !value->is_string() || value->as_string().size() != 7 || value->as_string()[0] != '#')
+        return std::nullopt;
+    auto rgb = hexNumber(std::string_view(value->as_string()).substr(1));
+    if (!rgb)
+        return std::nullopt;
+    return platform::UIColor::rgb255(static_cast<int>(*rgb >> 16), static_cast<int>((*rgb >> 8) & 0xFF),
+                                     static_cast<int>(*rgb & 0xFF));
+}
+
+std::optional<platform::ImageGlyph> readGlyph(const json::object& entry, const std::string& family) {
+    const json::value* codepoint = entry.if_contains(GlyphKeys::codepoint);
+    if (!codepoint || !codepoint->is_string())
+        return std::nullopt;
+    auto number = hexNumber(std::string_view(codepoint->as_string()));
+    auto color = colour(entry.if_contains(GlyphKeys::color));
+    if (!number || *number == 0 || *number > 0x10FFFF || !color)
+        return std::nullopt;
+    platform::ImageGlyph glyph;
+    glyph.family = family;
+    glyph.text = utf8(*number);
+    glyph.color = *color;
+    if (entry.contains(GlyphKeys::background)) {
+        glyph.background = colour(entry.if_contains(GlyphKeys::background));
+        if (!glyph.background)
+            return std::nullopt;
+    }
+    if (const json::value* side = entry.if_contains(GlyphKeys::maxSide)) {
+        if (!side->is_number())
+            return std::nullopt;
+        glyph.maxSide = side->to_number<double>();
+    }
+    return glyph;
+}
+
+} // namespace
+
+std::optional<std::string> loadImageGlyphs(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return "cannot read the image glyph map " + file.string();
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::system::error_code error;
+    json::value document = json::parse(text.str(), error);
+    const json::object* root = error ? nullptr : document.if_object();
+    const json::value* family = root ? root->if_contains(GlyphKeys::family) : nullptr;
+    const json::value* images = root ? root->if_contains(GlyphKeys::images) : nullptr;
+    if (!family || !family->is_string() || !images || !images->is_object())
+        return file.string() + ": not an image glyph map (family and images)";
+    for (const auto& [name, entry] : images->as_object()) {
+        auto glyph =
+            entry.is_object() ? readGlyph(entry.as_object(), std::string(family->as_string())) : std::nullopt;
+        if (!glyph)
+            return file.string() + ": the entry \"" + std::string(name) +
+                   "\" needs a codepoint and a #rrggbb color";
+        platform::registerImageGlyph(std::string(name), *glyph);
+    }
+    return std::nullopt;
+}
+
+} // namespace orvo::sim

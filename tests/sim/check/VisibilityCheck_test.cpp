@@ -1,0 +1,272 @@
+#include "check/VisibilityCheck.hpp"
+#include "check/VisibilityExceptions.hpp"
+
+#include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UICollectionView.hpp"
+#include "platform/uikit/UICollectionViewCell.hpp"
+#include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UIImageCatalogue.hpp"
+#include "platform/uikit/UIImageView.hpp"
+#include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UIScrollView.hpp"
+#include "platform/uikit/UITextField.hpp"
+#include "support/UIKitFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+using orvo::sim::VisibilityCheck;
+using orvo::sim::VisibilityExceptions;
+using orvo::sim::VisibilityFinding;
+
+// A screen of its own class, so that findings name it.
+class PlantedScreen : public UIViewController {};
+
+std::shared_ptr<UILabel> label(const std::string& text, CGRect frame, UIColor colour = UIColor::black()) {
+    auto made = std::make_shared<UILabel>(frame);
+    made->setText(text);
+    made->setTextColor(colour);
+    return made;
+}
+
+// Twelve cells of a grid whose flow layout puts its rows `spacing` points apart (a negative spacing
+// draws each row over the one before).
+class Grid : public UICollectionViewDataSource {
+public:
+    int numberOfItems(UICollectionView&, int) override { return 12; }
+    std::shared_ptr<UICollectionViewCell> cellForItem(UICollectionView& view, IndexPath path) override {
+        return view.dequeueReusableCell("cell", path);
+    }
+    std::shared_ptr<UICollectionView> make(CGFloat spacing) {
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->itemSize = {100, 60};
+        layout->minimumLineSpacing = spacing;
+        auto grid = std::make_shared<UICollectionView>(CGRect{0, 100, 390, 400}, layout);
+        grid->registerClass<UICollectionViewCell>("cell");
+        grid->setDataSource(this);
+        return grid;
+    }
+};
+
+struct PlantedCase {
+    const char* name;
+    const char* rule;
+    // Builds the screen's content into its root view.
+    std::function<void(UIView& root, Grid& grid)> plant;
+    // The view the finding names (part of its description).
+    const char* view;
+    bool reportOnly = false;
+};
+
+class PlantedFault : public support::UIKitFixture, public ::testing::WithParamInterface<PlantedCase> {
+protected:
+    std::vector<VisibilityFinding> check(const std::function<void(UIView&, Grid&)>& plant) {
+        auto screen = std::make_shared<PlantedScreen>();
+        screen->view()->setBackgroundColor(UIColor::white());
+        plant(*screen->view(), grid);
+        show(screen);
+        CATransaction::flush();
+        VisibilityCheck check;
+        check.setLocalizationKeys({"login.placeholder.password"});
+        return check.run();
+    }
+    static std::string all(const std::vector<VisibilityFinding>& findings) {
+        std::string text;
+        for (const auto& finding : findings)
+            text += finding.describe() + "\n";
+        return text;
+    }
+    Grid grid;
+};
+
+// Each rule catches the fault planted for it, on the screen that holds it.
+TEST_P(PlantedFault, IsFound) {
+    const PlantedCase& c = GetParam();
+    auto findings = check(c.plant);
+    const VisibilityFinding* found = nullptr;
+    for (const auto& finding : findings)
+        if (finding.rule == c.rule && finding.view.find(c.view) != std::string::npos)
+            found = &finding;
+    ASSERT_NE(found, nullptr) << all(findings);
+    EXPECT_EQ(found->reportOnly, c.reportOnly) << found->describe();
+    if (std::string(c.view).rfind("UIImage.named", 0) != 0)
+        EXPECT_EQ(found->screen, "PlantedScreen") << found->describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PlantedFault,
+    ::testing::Values(
+        PlantedCase{"titleZeroPointsWide", "fit",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(label("My List", {100, 60, 0, 21}));
+                    },
+                    "\"My List\""},
+        PlantedCase{"textCutWithoutEllipsis", "fit",
+                    [](UIView& root, Grid&) {
+                        auto cut = label("Continue watching where you left off", {20, 60, 80, 21});
+                        cut->setLineBreakMode(NSLineBreakMode::byClipping);
+                        root.addSubview(cut);
+                    },
+                    "\"Continue watching"},
+        PlantedCase{"wrappedTextTallerThanItsFrame", "fit",
+                    [](UIView& root, Grid&) {
+                        auto cut = label("A description that needs three lines or more at this width",
+                                         {20, 60, 120, 21});
+                        cut->setNumberOfLines(0);
+                        cut->setLineBreakMode(NSLineBreakMode::byWordWrapping);
+                        root.addSubview(cut);
+                    },
+                    "\"A description"},
+        PlantedCase{"whiteOnWhite", "contrast",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(label("Catch-up", {20, 60, 200, 21}, UIColor::white()));
+                    },
+                    "\"Catch-up\""},
+        PlantedCase{"greyOnAPictureOfGrey", "contrast",
+                    [](UIView& root, Grid&) {
+                        auto picture = std::make_shared<UIImageView>(CGRect{0, 40, 390, 80});
+                        picture->setImage(UIImage::make({390, 80}, "poster", UIColor::white(0.25)));
+                        root.addSubview(picture);
+                        root.addSubview(label("On the poster", {20, 60, 200, 21}, UIColor::white(0.35)));
+                    },
+                    "\"On the poster\""},
+        PlantedCase{"placeholderDarkOnDark", "contrast",
+                    [](UIView& root, Grid&) {
+                        auto field = std::make_shared<UITextField>(CGRect{20, 60, 300, 36});
+                        field->setBackgroundColor(UIColor::white(0.2));
+                        NSAttributedString placeholder(
+                            "Search followers",
+                            TextAttributes{std::nullopt, UIColor::white(0.3), std::nullopt, std::nullopt});
+                        field->setAttributedPlaceholder(placeholder);
+                        root.addSubview(field);
+                    },
+                    "UITextField"},
+        PlantedCase{"buttonUnderAnotherView", "covered",
+                    [](UIView& root, Grid&) {
+                        auto button = std::make_shared<UIButton>(CGRect{20, 60, 120, 44});
+                        button->setTitle("Share");
+                        button->setAccessibilityIdentifier("share");
+                        root.addSubview(button);
+                        root.addSubview(std::make_shared<UIView>(CGRect{10, 50, 160, 80}));
+                    },
+                    "#share"},
+        PlantedCase{"gridRowsDrawnOverEachOther", "overlap",
+                    [](UIView& root, Grid& grid) { root.addSubview(grid.make(-20)); }, "UICollectionView"},
+        PlantedCase{"rowBelowAContainerThatDoesNotScroll", "reach",
+                    [](UIView& root, Grid&) {
+                        auto box = std::make_shared<UIView>(CGRect{0, 60, 390, 200});
+                        box->setClipsToBounds(true);
+                        box->addSubview(label("Row 1", {20, 20, 200, 21}));
+                        box->addSubview(label("Row 9", {20, 220, 200, 21}));
+                        root.addSubview(box);
+                    },
+                    "\"Row 9\""},
+        PlantedCase{"titleRunningOffTheLeftEdge", "reach",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(label("Live now", {-40, 60, 200, 21}));
+                    },
+                    "\"Live now\""},
+        PlantedCase{"rawLocalisationKey", "key",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(label("login.placeholder.password", {20, 60, 300, 21}));
+                    },
+                    "\"login.placeholder.password\""},
+        PlantedCase{"catalogueImageWithoutAPicture", "image",
+                    [](UIView& root, Grid&) {
+                        UIImage::registerNamed("ic_planted", {24, 24});
+                        root.addSubview(std::make_shared<UIImageView>(UIImage::named("ic_planted")));
+                    },
+                    "UIImageView", true},
+        PlantedCase{"imageNotInTheCatalogue", "image",
+                    [](UIView& root, Grid&) {
+                        auto view = std::make_shared<UIImageView>(UIImage::named("ic_not_there"));
+                        root.addSubview(view);
+                    },
+                    "UIImage.named(\"ic_not_there\")", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same screens made right give no finding at all.
+TEST_F(PlantedFault, ScreensMadeRightAreClean) {
+    UIImage::removeAllNamed(); // and the names other cases asked for in vain
+    auto findings = check([](UIView& root, Grid& grid) {
+        root.addSubview(label("My List", {100, 20, 120, 21}));
+        root.addSubview(label("Continue watching where you left off", {20, 40, 80, 21})); // ends in "…"
+        auto wrapped = label("A description that needs three lines or more at this width", {20, 60, 120, 80});
+        wrapped->setNumberOfLines(0);
+        root.addSubview(wrapped);
+        auto button = std::make_shared<UIButton>(CGRect{200, 40, 120, 44});
+        button->setTitle("Share");
+        button->setTitleColor(UIColor::black());
+        root.addSubview(button);
+        root.addSubview(grid.make(10));
+        auto scroll = std::make_shared<UIScrollView>(CGRect{0, 520, 390, 200});
+        scroll->setContentSize({390, 400});
+        scroll->addSubview(label("Row 9", {20, 220, 200, 21}));
+        root.addSubview(scroll);
+        UIImage::registerNamed("ic_mapped", {24, 24});
+        registerImageGlyph("ic_mapped", {"Material Icons", "\xee\x97\x84", UIColor::black()});
+        root.addSubview(std::make_shared<UIImageView>(UIImage::named("ic_mapped")));
+        // Text an opaque view is drawn over is hidden, not hard to read.
+        root.addSubview(label("Behind the list", {20, 300, 200, 21}, UIColor::white()));
+        auto list = std::make_shared<UIView>(CGRect{0, 290, 390, 40});
+        list->setBackgroundColor(UIColor::white());
+        root.addSubview(list);
+        // A pop-up's dimming covers what is behind it by design.
+        auto dimming = std::make_shared<UIView>(CGRect{0, 0, 390, 844});
+        dimming->setBackgroundColor(UIColor::rgba(0, 0, 0, 0.3));
+        root.addSubview(dimming);
+    });
+    EXPECT_EQ(all(findings), "");
+    removeAllImageGlyphs();
+}
+
+TEST(VisibilityExceptionsFile, LetsTheNamedFindingsPassAndNoOthers) {
+    std::string error;
+    auto exceptions = VisibilityExceptions::parse(
+        "# comment\n"
+        "\n"
+        "contrast CatchUpViewController #catchUp.list white on white: the player issue mends it\n"
+        "fit * UINavigationBar titles are 0 wide: screenfix mends setupNavigationBar\n",
+        error);
+    ASSERT_TRUE(exceptions) << error;
+    VisibilityFinding rowTitle{"contrast",
+                               "CatchUpViewController",
+                               "UILabel \"News\"",
+                               "1.0:1",
+                               {"#catchUp.title", "#catchUp.list", "UILabel"}};
+    EXPECT_NE(exceptions->covering(rowTitle), nullptr);
+    VisibilityFinding elsewhere = rowTitle;
+    elsewhere.screen = "HomeNewViewController";
+    EXPECT_EQ(exceptions->covering(elsewhere), nullptr);
+    VisibilityFinding otherRule = rowTitle;
+    otherRule.rule = "fit";
+    EXPECT_EQ(exceptions->covering(otherRule), nullptr);
+    VisibilityFinding barTitle{
+        "fit", "MyListViewController", "UILabel \"My List\"", "0 wide", {"UINavigationBar"}};
+    EXPECT_NE(exceptions->covering(barTitle), nullptr);
+}
+
+TEST(VisibilityExceptionsFile, RefusesALineWithoutAReasonOrWithAnUnknownRule) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"fit HomeNewViewController #title\n", "1: an exception needs RULE SCREEN VIEW and its reason"},
+          Case{"# ok\nblurry * * looks soft\n", "2: unknown rule \"blurry\""}}) {
+        std::string error;
+        EXPECT_FALSE(VisibilityExceptions::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+} // namespace
