@@ -20,12 +20,21 @@ namespace orvo {
 
 namespace {
 
-// A notification's payload as printed: the alert a person reads (a one-time code may stand in its
-// text) left out, the rest masked as the request log masks a body.
+// A notification's payload as printed: the alert's text a person reads (a one-time code may stand
+// in it: an alert given as text, its body, subtitle and their arguments) left out, its title kept;
+// the rest masked as the request log masks a body.
 std::string printablePayload(boost::json::object payload) {
     if (auto* aps = payload.if_contains("aps"); aps != nullptr && aps->is_object()) {
         if (auto* alert = aps->as_object().if_contains("alert")) {
-            *alert = kits::http::kMask;
+            if (auto* parts = alert->if_object()) {
+                for (const char* text : {"body", "subtitle", "loc-args", "subtitle-loc-args"}) {
+                    if (auto* part = parts->if_contains(text)) {
+                        *part = kits::http::kMask;
+                    }
+                }
+            } else {
+                *alert = kits::http::kMask;
+            }
         }
     }
     return kits::http::maskBody(boost::json::serialize(payload), "application/json");

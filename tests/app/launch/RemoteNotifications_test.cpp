@@ -56,8 +56,8 @@ TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
     EXPECT_TRUE(app->window) << "the app keeps running without a device token";
 }
 
-// A tapped notification's payload is printed without what a person reads in it (a one-time code
-// may stand in the alert's text) and with every secret member masked.
+// A tapped notification's payload is printed without the alert's text (a one-time code may stand
+// in it; the title stays) and with every secret member masked.
 TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
     launch();
     settle();
@@ -68,7 +68,8 @@ TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
     };
     const Case cases[] = {
         {"alert text", R"({"aps":{"alert":"Your code is 804 519"},"deeplink":"orvo://home"})", "orvo://home"},
-        {"alert body", R"({"aps":{"alert":{"title":"Sign in","body":"Code 804519"},"badge":1}})", "badge"},
+        {"alert body", R"({"aps":{"alert":{"title":"Sign in","body":"Code 804519"},"badge":1}})", "Sign in"},
+        {"alert subtitle", R"({"aps":{"alert":{"subtitle":"804519","loc-args":["804519"]}}})", "subtitle"},
         {"token member", R"({"aps":{},"access_token":"804519-push-token"})", "access_token"},
     };
     for (const auto& c : cases) {

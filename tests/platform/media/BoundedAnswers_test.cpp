@@ -2,7 +2,6 @@
 // single media file streams through without being held.
 #include "PlayerFixture.hpp"
 
-#include "platform/media/HLSPlaylist.hpp"
 #include "support/HeapBytes.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,10 @@ namespace {
 using platform::AVPlayer;
 using platform::AVPlayerItem;
 
-constexpr std::size_t kPlaylistCap = platform::HLSParser::maxBytes;
+// What the process may grow by while an endless answer arrives: the demo service answers from
+// this process too, and its writes come and go meanwhile. Held whole, an endless answer passes it
+// within a second.
+constexpr std::size_t kHeapCap = 64u << 20;
 
 class BoundedAnswersTest : public media_test::PlayerFixture {
 protected:
@@ -44,8 +46,7 @@ TEST_F(BoundedAnswersTest, APlaylistThatNeverEndsFailsTheItemAtTheCap) {
         SCOPED_TRACE(address);
         auto item = makeItem(address);
         AVPlayer player(item);
-        ASSERT_TRUE(
-            runWithin(8 * kPlaylistCap, [&] { return item->status() != AVPlayerItem::Status::unknown; }));
+        ASSERT_TRUE(runWithin(kHeapCap, [&] { return item->status() != AVPlayerItem::Status::unknown; }));
         ASSERT_EQ(item->status(), AVPlayerItem::Status::failed);
         EXPECT_EQ(item->error()->kind, platform::MediaError::Kind::malformedPlaylist);
         EXPECT_EQ(item->error()->localizedDescription,
@@ -60,7 +61,7 @@ TEST_F(BoundedAnswersTest, ASingleFileThatNeverEndsIsNotHeldInMemory) {
     // The file keeps arriving for as long as this runs: what the item holds of it must stay
     // under the cap (held whole, it passes the cap within a second).
     EXPECT_FALSE(runWithin(
-        64u << 20, [] { return false; }, 3));
+        kHeapCap, [] { return false; }, 3));
     EXPECT_FALSE(overCap_) << "the file was held in memory: " << growth_ << " bytes";
     EXPECT_EQ(item->status(), AVPlayerItem::Status::unknown) << "still arriving";
 }
