@@ -449,7 +449,9 @@ TEST_F(DemoRun, TheChannelScheduleCommandShowsThePageAndTheLiveProgrammeCard) {
     ASSERT_TRUE(std::regex_match(date, std::regex(R"(\d\d \w{3} \d{4} - \d\d:\d\d WIB)"))) << date;
     const std::string start = date.substr(date.size() - 9, 5);
     EXPECT_LT(out.find("\"" + start + " - ", page), card) << start;
-    EXPECT_TRUE(std::regex_search(quoted("#liveModal.hour"), std::regex(R"(\d\dh:\d\dm:)")));
+    // The count down to it (days when the shell's clock is far from the service's).
+    EXPECT_TRUE(std::regex_match(quoted("#liveModal.hour"), std::regex(R"(\d\dh:\d\dm:\d\ds|\d+ Days)")))
+        << quoted("#liveModal.hour");
 }
 
 // The older sign-in walk: the browser's partner sign-in opens the older sign-in screen in a stack of

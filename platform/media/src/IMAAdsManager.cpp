@@ -52,6 +52,15 @@ double clockNow() {
     return RunLoop::main().now();
 }
 
+// A VAST answer's schedule: its ads as one break before the content; none without ads.
+std::vector<IMAAdBreakPlan> oneBreakBefore(std::vector<VASTLinearAd> ads) {
+    std::vector<IMAAdBreakPlan> breaks;
+    if (!ads.empty()) {
+        breaks.push_back({{}, std::nullopt, std::move(ads)});
+    }
+    return breaks;
+}
+
 } // namespace
 
 const char* imaAdEventTypeName(IMAAdEventType type) {
@@ -94,8 +103,7 @@ const char* imaAdEventTypeName(IMAAdEventType type) {
 
 IMAAdsManager::IMAAdsManager(std::vector<VASTLinearAd> ads, std::shared_ptr<media_detail::AdTracker> tracker,
                              std::shared_ptr<IMAAdDisplayContainer> container)
-    : IMAAdsManager(std::vector<IMAAdBreakPlan>{IMAAdBreakPlan{{}, std::nullopt, std::move(ads)}},
-                    std::move(tracker), std::move(container), nullptr) {}
+    : IMAAdsManager(oneBreakBefore(std::move(ads)), std::move(tracker), std::move(container), nullptr) {}
 
 IMAAdsManager::IMAAdsManager(std::vector<IMAAdBreakPlan> breaks,
                              std::shared_ptr<media_detail::AdTracker> tracker,

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,8 +178,8 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     EXPECT_TRUE(page->isPlayPlayer);
 }
 
-// The programme on air is scrolled to the middle of the list, as far as the list scrolls: the
-// rows above it stay in view.
+// The programme on air is scrolled to the middle of the list (as far as the list scrolls), with
+// the first row in view whole under the day strip.
 TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
     for (const int liveRow : {6, 11}) {
         SCOPED_TRACE(liveRow);
@@ -187,15 +188,25 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
         showAnswering(scheduleJson({"ff", flags, "fff"}, 1));
         ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 12; }, 10));
         auto& table = *page->containerEpgTableView;
-        const auto row = table.rectForRow(platform::IndexPath{0, liveRow});
-        const double middle = row.origin.y + row.size.height / 2 - table.bounds().size.height / 2;
-        const double expected =
-            std::clamp(middle, table.minimumContentOffset().y, table.maximumContentOffset().y);
-        EXPECT_GT(expected, 0);
-        EXPECT_TRUE(loop().runUntil([&] { return table.contentOffset().y == expected; }, 10))
-            << table.contentOffset().y << " for " << expected;
+        const auto live = table.rectForRow(platform::IndexPath{0, liveRow});
+        const auto firstInView = [&] {
+            for (int row = 0; row < 12; ++row) {
+                const auto rect = table.rectForRow(platform::IndexPath{0, row});
+                if (rect.origin.y + rect.size.height > table.contentOffset().y) {
+                    return rect;
+                }
+            }
+            return platform::CGRect{};
+        };
+        // The list scrolls (once, when the schedule is shown) so that the row is in view.
+        ASSERT_TRUE(loop().runUntil([&] { return table.contentOffset().y > 0; }, 10));
+        const double middle = table.contentOffset().y + table.bounds().size.height / 2;
+        EXPECT_GE(live.origin.y, table.contentOffset().y);
+        EXPECT_LE(live.origin.y + live.size.height, table.contentOffset().y + table.bounds().size.height);
         if (liveRow == 6) {
-            EXPECT_EQ(expected, middle) << "a row in the middle of the day sits in the middle";
+            EXPECT_LE(std::abs(live.origin.y + live.size.height / 2 - middle), live.size.height)
+                << "a row in the middle of the day sits in the middle";
+            EXPECT_EQ(firstInView().origin.y, table.contentOffset().y) << "the first row in view is whole";
         }
         TearDown();
         SetUp();

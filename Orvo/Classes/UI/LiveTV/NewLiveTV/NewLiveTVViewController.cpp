@@ -189,12 +189,30 @@ void NewLiveTVViewController::applySchedule(const NewLiveTVEntityModel& schedule
     }
 }
 
-// The row's middle at the table's middle, as far as the table scrolls.
+// The row's middle at the table's middle, as far as the table scrolls; moved to the top of a row
+// there (the one it cuts, else the next) so that the first row in view is whole under the day
+// strip, unless that would put the row itself out of view.
 void NewLiveTVViewController::scrollRowToMiddle(int row) {
     auto& table = *containerEpgTableView;
     const auto rect = table.rectForRow(platform::IndexPath{0, row});
-    const double wanted = rect.origin.y + rect.size.height / 2 - table.bounds().size.height / 2;
-    const double y = std::clamp(wanted, table.minimumContentOffset().y, table.maximumContentOffset().y);
+    const double height = table.bounds().size.height;
+    const double lowest = table.minimumContentOffset().y;
+    const double highest = table.maximumContentOffset().y;
+    double y = std::clamp(rect.origin.y + rect.size.height / 2 - height / 2, lowest, highest);
+    const auto shows = [&](double offset) {
+        return offset >= lowest && offset <= highest && rect.origin.y >= offset &&
+               rect.origin.y + rect.size.height <= offset + height;
+    };
+    for (int first = 0; first < table.numberOfRows(0); ++first) {
+        const auto top = table.rectForRow(platform::IndexPath{0, first});
+        if (top.origin.y + top.size.height > y) {
+            if (top.origin.y != y) {
+                const double next = top.origin.y + top.size.height;
+                y = shows(top.origin.y) ? top.origin.y : shows(next) ? next : y;
+            }
+            break;
+        }
+    }
     table.setContentOffset({table.contentOffset().x, y}, true);
 }
 
