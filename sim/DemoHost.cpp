@@ -31,6 +31,12 @@ DemoHost::~DemoHost() {
 }
 
 std::optional<std::string> DemoHost::start(const DemoOptions& options) {
+    virtualClock_ = options.virtualClock;
+    if (virtualClock_) {
+        platform::RunLoop::main().useVirtualClock();
+    } else {
+        platform::RunLoop::main().useRealClock();
+    }
     std::pair<int, int> ports;
     fs::path caFile;
     if (options.servicePorts) {
@@ -39,6 +45,9 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
     } else {
         demo_service::DemoService::Options serviceOptions;
         serviceOptions.stateDir = defaultStateDir();
+        if (virtualClock_) {
+            serviceOptions.scheduleNow = platform::RunLoop::main().now();
+        }
         service_ = std::make_unique<demo_service::DemoService>(serviceOptions);
         if (auto error = service_->start()) {
             return "the demo service did not start: " + *error;
@@ -78,12 +87,6 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
     platform::Sandbox::setRoot(dataDir);
     platform::UserDefaults::resetStandard();
 
-    virtualClock_ = options.virtualClock;
-    if (virtualClock_) {
-        platform::RunLoop::main().useVirtualClock();
-    } else {
-        platform::RunLoop::main().useRealClock();
-    }
     // What is on screen waits for the app's requests in flight, in both clocks.
     setSettleHook(settleRequests);
     std::optional<LaunchOptions> launchOptions;

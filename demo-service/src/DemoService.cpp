@@ -171,7 +171,8 @@ struct DemoService::Impl {
         if (!response) {
             response = fixtures.answer(request, call);
             if (response) {
-                redateChannelSchedule(request, *response, static_cast<std::int64_t>(request.time));
+                redateChannelSchedule(request, *response,
+                                      static_cast<std::int64_t>(options.scheduleNow.value_or(request.time)));
             }
         }
         if (!response) {

@@ -34,6 +34,10 @@ public:
         int httpPort = 0;               // 0: a free port
         // Told of every answered request, on a server thread (e.g. to print a log line).
         std::function<void(const RecordedRequest&, int status)> onRequest;
+        // The moment the channel schedule is dated around (seconds since 1970): a host on a
+        // virtual clock passes its start, so the schedule is the same on every run. None: the
+        // moment each request arrives.
+        std::optional<double> scheduleNow;
     };
 
     explicit DemoService(Options options);
