@@ -225,8 +225,10 @@ TEST_F(NewsWebPageTest, TheProgressBarHidesAfterEachLoad) {
     const auto& bar = page->progress.view();
     // The load's answer comes over the network; the bar's ticks follow the virtual clock.
     auto loadsAndHides = [&] {
-        for (int tick = 0; tick < 400 && !bar->isHidden(); ++tick) {
-            loop().runUntil([&] { return !page->webView->isLoading(); }, 0.05);
+        if (!loop().runUntil([&] { return !bar->isHidden() && page->progress.isFinishLoaded(); }, 10)) {
+            return false;
+        }
+        for (int tick = 0; tick < 60 && !bar->isHidden(); ++tick) {
             loop().advance(WebLoadProgress::kTick * 1.5);
         }
         return bar->isHidden();
