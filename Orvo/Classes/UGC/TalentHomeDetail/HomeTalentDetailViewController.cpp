@@ -1,7 +1,9 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/AppDelegate.hpp"
 #include "App/Base/TitledScreenNib.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -10,7 +12,10 @@
 #include "Extension/HomeCollectionViewCell.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvo {
@@ -20,6 +25,7 @@ namespace {
 constexpr double kTileHeight = 280;
 constexpr double kSpacing = 4;
 constexpr double kLineSpacing = 10;
+constexpr double kDetailNavigationBarHeight = 44;
 using DetailFlow = platform::UICollectionViewFlowLayout;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -89,7 +95,35 @@ void HomeTalentDetailViewController::viewDidLayoutSubviews() {
     if (!homeDetailTalentCollectionView) {
         return;
     }
-    homeDetailTalentCollectionView->setFrame(view()->bounds());
+    // Under the navigation bar while it shows.
+    auto* navigation = navigationController();
+    const double top = navigation && !navigation->isNavigationBarHidden() ? kDetailNavigationBarHeight : 0;
+    const platform::CGRect bounds = view()->bounds();
+    homeDetailTalentCollectionView->setFrame(
+        {0, top, bounds.size.width, std::max(0.0, bounds.size.height - top)});
+}
+
+void HomeTalentDetailViewController::viewWillAppear(bool animated) {
+    platform::UIViewController::viewWillAppear(animated);
+    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
+        app->pillarVc->setPillarHidden(true);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(true);
+    }
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(false, animated);
+    }
+}
+
+void HomeTalentDetailViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    if (auto* navigation = navigationController()) {
+        navigation->setNavigationBarHidden(true, animated);
+    }
+    if (auto* tabs = tabBarController()) {
+        tabs->tabBar().setHidden(false);
+    }
 }
 
 void HomeTalentDetailViewController::reloadGrid() {
