@@ -172,15 +172,26 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
         const double target = grid.contentSize().height - grid.frame().size.height + pull;
         return (last - grid.contentOffset().y) + 2 * (target - last);
     };
+    // The list's own requests (the tiles' thumbnails come from the same service).
+    auto listPages = [this] {
+        std::vector<std::string> pages;
+        for (const auto& request : demo().requests()) {
+            if (request.path == "/ugc-vote/api/v1/home/7/videos/31") {
+                pages.push_back(request.queryValue("page").value_or(""));
+            }
+        }
+        return pages;
+    };
     grid.simulateDrag({0, fingerFor(31)});
     EXPECT_EQ(grid.contentOffset().y, grid.maximumContentOffset().y) << "the grid springs back";
     settleAnswers(0.3);
-    EXPECT_EQ(demo().requests().size(), 1u);
+    EXPECT_EQ(listPages(), std::vector<std::string>{"1"});
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     grid.simulateDrag({0, fingerFor(32)});
     EXPECT_FALSE(page->bottomIndicatorView->isHidden());
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(demo().requests()[1].queryValue("page"), "3");
+    ASSERT_TRUE(loop().runUntil([&] { return listPages().size() == 2; }, 5));
+    settleAnswers(0.3);
+    EXPECT_EQ(listPages(), (std::vector<std::string>{"1", "3"}));
     // Every tile shows its video's thumbnail over "placeholder_portrait" while it loads.
     grid.layoutIfNeeded();
     ASSERT_FALSE(grid.visibleCells().empty());

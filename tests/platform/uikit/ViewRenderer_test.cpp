@@ -138,10 +138,10 @@ TEST_F(ViewRendererTest, ARaisedRunIsDrawnAboveTheBaseline) {
             return lowest;
         };
         const int baseline = lowestDarkRow(20, 24); // the large "WW"
-        const int small = lowestDarkRow(53, 20);    // the small "-1"
+        const int raised = lowestDarkRow(53, 20);   // the small "-1"
         EXPECT_GT(baseline, 0);
-        EXPECT_GT(small, 0);
-        return baseline - small;
+        EXPECT_GT(raised, 0);
+        return baseline - raised;
     };
     EXPECT_NEAR(raise(5) - raise(std::nullopt), 5, 1);
 }

@@ -320,7 +320,8 @@ bool TalentCommentsViewController::tabBarShouldSelectItem(platform::MDCTabBar& b
         return false;
     }
     judgeCommentTapped = item.tag != 0;
-    reloadList(); // never a row past the end of the newly selected list
+    reloadList();                               // never a row past the end of the newly selected list
+    commentTableView->setContentOffset({0, 0}); // the other list starts at its top
     sendCommentView->setHidden(judgeCommentTapped);
     indicatorComment->setHidden(false);
     indicatorComment->startAnimating();

@@ -19,6 +19,7 @@
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -137,8 +138,12 @@ void HomeTalentViewController::viewDidLayoutSubviews() {
         return;
     }
     const platform::CGRect bounds = view()->bounds();
+    // The section's tab bar covers the bottom of the view: the grid ends above it, so that its last
+    // row can be scrolled into sight.
+    auto* tabs = tabBarController();
+    const double covered = tabs && !tabs->tabBar().isHidden() ? tabs->tabBar().frame().size.height : 0;
     homeTalentCollectionView->setFrame(
-        {0, kHomeGridTop, bounds.size.width, std::max(0.0, bounds.size.height - kHomeGridTop)});
+        {0, kHomeGridTop, bounds.size.width, std::max(0.0, bounds.size.height - kHomeGridTop - covered)});
 }
 
 void HomeTalentViewController::loadBanners() {

@@ -17,6 +17,7 @@
 #include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvo {
@@ -26,6 +27,7 @@ namespace {
 constexpr double kTileHeight = 280;
 constexpr double kSpacing = 4;
 constexpr double kLineSpacing = 10;
+constexpr double kDetailNavigationBarHeight = 44;
 using DetailFlow = platform::UICollectionViewFlowLayout;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -95,7 +97,12 @@ void HomeTalentDetailViewController::viewDidLayoutSubviews() {
     if (!homeDetailTalentCollectionView) {
         return;
     }
-    homeDetailTalentCollectionView->setFrame(view()->bounds());
+    // Under the navigation bar while it shows.
+    auto* navigation = navigationController();
+    const double top = navigation && !navigation->isNavigationBarHidden() ? kDetailNavigationBarHeight : 0;
+    const platform::CGRect bounds = view()->bounds();
+    homeDetailTalentCollectionView->setFrame(
+        {0, top, bounds.size.width, std::max(0.0, bounds.size.height - top)});
 }
 
 // On top: the category's title in the navigation bar with the back arrow alone, the pillar and

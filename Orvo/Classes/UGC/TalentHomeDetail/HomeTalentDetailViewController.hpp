@@ -46,6 +46,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // While the list is on top the pill bar and the section's tab bar are hidden and the navigation
+    // bar shows; leaving hides the navigation bar and shows the tab bar again.
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
