@@ -309,11 +309,11 @@ TEST_F(LegacyLoginTest, ASignedInUsersTokenIsNotReplacedByAVisitorToken) {
     Defaults::set(DefaultsKeys::token, "user-token-7");
     auto screen = LoginRouter::createModule(nullptr);
     showPushed(screen);
-    ASSERT_TRUE(settleAnswers(0.2));
+    ASSERT_TRUE(settleAnswers());
     auto other = std::make_shared<platform::UIViewController>();
     navigation->pushViewController(other, false);
     navigation->popViewController(false);
-    ASSERT_TRUE(settleAnswers(0.2));
+    ASSERT_TRUE(settleAnswers());
     EXPECT_EQ(demo().requestCount(), 0u);
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token-7");
 

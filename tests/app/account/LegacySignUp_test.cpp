@@ -207,7 +207,7 @@ TEST_F(LegacySignUpTest, AnAcceptedRegistrationIsReportedAfterTheScreenClosed) {
     navigation->popViewController(false);
     interests.reset();
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers(0.2));
+    ASSERT_TRUE(settleAnswers());
     const auto sent = platform::AnalyticsService::shared().lastCall("logEvent");
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->name, "registration_initiation");

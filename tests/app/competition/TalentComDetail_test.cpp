@@ -366,7 +366,7 @@ TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRe
     auto& scroll = *page->scrollView;
     const double toEnd = scroll.maximumContentOffset().y - scroll.contentOffset().y;
     scroll.simulateDrag({0, toEnd + 62});
-    settleAnswers(0.1);
+    settleAnswers();
     EXPECT_EQ(requestsTo(kVideos).size(), 1u);
     scroll.simulateDrag({0, 64});
     settle(5);

@@ -122,7 +122,7 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
             loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); }, 10));
         ASSERT_TRUE(loop().runUntil(
             [&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; }, 10));
-        ASSERT_TRUE(settleAnswers(0.1));
+        ASSERT_TRUE(settleAnswers());
         demo().clearRequests();
 
         cards->tableView()->userSelectRow(platform::IndexPath::forRow(0, 0));
@@ -131,7 +131,7 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
             10));
         EXPECT_TRUE(askedWith("/api/v1/related", "by=program&id=7"));
         EXPECT_NE(dynamic_cast<PlayerDetailViewController*>(navigation->topViewController()), nullptr);
-        ASSERT_TRUE(settleAnswers(0.5));
+        ASSERT_TRUE(settleAnswers());
         for (const auto& request : demo().requests()) {
             EXPECT_NE(request.path.rfind("/api/v1/program/0/", 0), 0u) << request.path;
         }

@@ -198,7 +198,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     ASSERT_TRUE(
         loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; }, 10));
     // The page's loading applied the channel again, which asks for its live stream: let it land.
-    ASSERT_TRUE(settleAnswers(0));
+    ASSERT_TRUE(settleAnswers());
     auto& player = *screen->FPlayerVC;
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {

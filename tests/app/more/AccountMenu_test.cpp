@@ -238,7 +238,7 @@ TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
         menu->doClickDropDown(greeting->dropDownButton.get());
         menu->dropDown.select(1);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers(0.2));
+        ASSERT_TRUE(settleAnswers());
         settle();
 
         for (const auto& request : demo().requests()) {

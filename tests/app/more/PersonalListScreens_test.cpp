@@ -170,7 +170,7 @@ protected:
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
         ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
-        ASSERT_TRUE(settleAnswers(0.2));
+        ASSERT_TRUE(settleAnswers());
         settle();
     }
     std::string rowText(int row, bool title) {
@@ -215,7 +215,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     EXPECT_EQ(detail->titleHeaderString, "Harbour");
     EXPECT_EQ(detail->delegate.get(), screen.get());
     EXPECT_TRUE(logged("account_mylist_program_clicked"));
-    ASSERT_TRUE(settleAnswers(0.3));
+    ASSERT_TRUE(settleAnswers());
     navigation->popViewController(false);
     settle();
 
@@ -227,7 +227,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     EXPECT_EQ(page->programId, 5);
     EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
     EXPECT_FALSE(logged("account_mylist_program_clicked"));
-    ASSERT_TRUE(settleAnswers(0.5));
+    ASSERT_TRUE(settleAnswers());
 }
 
 TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
@@ -260,7 +260,7 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         EXPECT_EQ(screen->sortBy.get()->text(), c.text);
         EXPECT_TRUE(logged(c.event));
         ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; }, 10));
-        ASSERT_TRUE(settleAnswers(0.2));
+        ASSERT_TRUE(settleAnswers());
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests()[0].query, c.query);
         EXPECT_EQ(screen->tableViewHeight, 150 * c.rows);

@@ -229,7 +229,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
         ASSERT_NE(episodes, nullptr);
         // The episode page's own first request lands first; the answers below stand for the list's.
-        ASSERT_TRUE(settleAnswers(0.05));
+        ASSERT_TRUE(settleAnswers());
         const auto answerList = [&] {
             episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
             page->didReloadList(0);

@@ -184,13 +184,13 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
     };
     grid.simulateDrag({0, fingerFor(31)});
     EXPECT_EQ(grid.contentOffset().y, grid.maximumContentOffset().y) << "the grid springs back";
-    settleAnswers(0.3);
+    settleAnswers();
     EXPECT_EQ(listPages(), std::vector<std::string>{"1"});
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     grid.simulateDrag({0, fingerFor(32)});
     EXPECT_FALSE(page->bottomIndicatorView->isHidden());
     ASSERT_TRUE(loop().runUntil([&] { return listPages().size() == 2; }, 5));
-    settleAnswers(0.3);
+    settleAnswers();
     EXPECT_EQ(listPages(), (std::vector<std::string>{"1", "3"}));
     // Every tile shows its video's thumbnail over "placeholder_portrait" while it loads.
     grid.layoutIfNeeded();
