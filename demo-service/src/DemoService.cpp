@@ -28,6 +28,11 @@ namespace {
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr double startTimeoutSeconds = 10;
+// Worker threads per server. A worker serves one connection until it closes, and an idle kept-alive
+// connection holds it until the keep-alive ends; the app opens about 20 connections at once and
+// keeps them, so with the library's default of 8 workers every later connection waited about a
+// second for one. Several times what the app opens, so none waits.
+constexpr std::size_t workerThreads = 64;
 
 // Pseudo-headers the HTTP library adds to a request; they were not sent.
 bool isPseudoHeader(const std::string& name) {
@@ -198,6 +203,7 @@ struct DemoService::Impl {
         const std::string any = ".*";
         server.Get(any, handler).Post(any, handler).Put(any, handler).Patch(any, handler);
         server.Delete(any, handler).Options(any, handler);
+        server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
         // Short, so that stopping does not wait long on idle kept-alive connections.
         server.set_keep_alive_timeout(1);
         // Answers go out at once: without it, a small answer written in two pieces waits for the

@@ -69,9 +69,11 @@ void Call::reportProgress(std::int64_t sent, std::int64_t total) {
 }
 
 void Call::cancel() {
+    // The sender has let go: the handle stops counting as pending even when the outcome is
+    // already settled (its completion then still runs with it).
+    cancelled_ = true;
     if (settled_)
         return;
-    cancelled_ = true;
     if (auto transfer = transfer_.lock())
         CurlEngine::shared().remove(transfer);
     settle(Error::make(ErrorKind::cancelled));

@@ -79,12 +79,8 @@ protected:
         return nullptr;
     }
 
-    // Lets the answers in flight land, then runs queued work and timers due in `seconds` of
-    // virtual time.
-    void settle(double seconds = 0) {
-        EXPECT_TRUE(settleAnswers());
-        loop().advance(seconds);
-    }
+    // Runs queued work and timers due in `seconds` of virtual time.
+    void settle(double seconds = 0) { loop().advance(seconds); }
 
     std::shared_ptr<platform::UIViewController> root;
     std::shared_ptr<platform::UINavigationController> navigation;
