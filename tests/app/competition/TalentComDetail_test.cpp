@@ -8,7 +8,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComVideoTableViewCell.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
-#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "CompetitionPaths.hpp"
 #include "Core/Storage/Defaults.hpp"

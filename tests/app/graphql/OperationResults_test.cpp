@@ -146,7 +146,8 @@ TEST_F(OperationResultTest, HomeLineupsCarryTheFirstPageOfEveryKindOfLineup) {
     EXPECT_EQ(page1.meta()->fragments().metaData().fragments().paginationData().pagination()->total_page(),
               2);
     const auto lineups = *page1.data();
-    ASSERT_EQ(lineups.size(), 5u);
+    ASSERT_EQ(lineups.size(), 6u) << "the fixture's first page ends with the story line-up lineup";
+    EXPECT_EQ(lineups[5]->title(), "Behind the Scenes");
     EXPECT_EQ(lineups[0]->lineup_type(), "landscape_large_ws");
     EXPECT_EQ(lineups[0]->id(), 26);
     const auto live = lineups[0]->lineup_type_detail()->fragments().lineUpTypeDefaultFragment();

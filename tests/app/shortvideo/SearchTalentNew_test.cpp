@@ -9,7 +9,7 @@
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewInteractor.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
-#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"

@@ -168,7 +168,7 @@ TEST_F(TabBarTalentTest, ATapSendsItsEventAndUploadAndProfileNeedASignedInUser) 
         {0, 3, false, 3, {}, false}, // Search sends nothing
         {3, 2, false, 3, {"zap_upload_clicked"}, true},
         {1, 4, false, 1, {"zap_profile_detail_clicked"}, true},
-        {3, 2, true, 2, {"zap_upload_clicked"}, false},
+        {3, 2, true, 2, {"zap_upload_competition_list_clicked", "zap_upload_clicked"}, false},
         {0, 4, true, 4, {"zap_profile_detail_clicked"}, false},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
 
-#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 

@@ -14,7 +14,7 @@
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewRouter.hpp"
-#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"

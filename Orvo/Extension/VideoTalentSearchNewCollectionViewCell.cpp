@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentSearch/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
