@@ -166,7 +166,8 @@ TEST_F(TabBarTalentTest, ATapSendsItsEventAndUploadAndProfileNeedASignedInUser) 
         {0, 1, false, 1, {"zap_competition_clicked"}, false},
         {1, 0, false, 0, {"zap_menu_home_clicked"}, false},
         {0, 3, false, 3, {}, false}, // Search sends nothing
-        {3, 2, false, 3, {"zap_upload_clicked"}, true},
+        // The upload tab comes on screen before a signed-out user is sent back: its list event too.
+        {3, 2, false, 3, {"zap_upload_competition_list_clicked", "zap_upload_clicked"}, true},
         {1, 4, false, 1, {"zap_profile_detail_clicked"}, true},
         {3, 2, true, 2, {"zap_upload_competition_list_clicked", "zap_upload_clicked"}, false},
         {0, 4, true, 4, {"zap_profile_detail_clicked"}, false},

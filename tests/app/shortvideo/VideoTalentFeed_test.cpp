@@ -1,5 +1,6 @@
 // The feed's eight requests on the wire, and what the feed shows for each kind of answer.
 #include "App/Helpers/AlertHelpers.hpp"
+#include "App/Helpers/IconSnackbar.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
@@ -17,8 +18,10 @@
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "platform/uikit/UIImageView.hpp"
 
 #include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,12 +37,12 @@ using demo_service::Fault;
 using demo_service::Response;
 using testing::shortVideoBody;
 
-const platform::UILabel* findLabel(platform::UIView& root, const std::string& identifier) {
+template <typename View> const View* findView(platform::UIView& root, const std::string& identifier) {
     for (const auto& child : root.subviews()) {
         if (child->accessibilityIdentifier() == identifier) {
-            return dynamic_cast<const platform::UILabel*>(child.get());
+            return dynamic_cast<const View*>(child.get());
         }
-        if (const auto* found = findLabel(*child, identifier)) {
+        if (const auto* found = findView<View>(*child, identifier)) {
             return found;
         }
     }
@@ -108,8 +111,14 @@ protected:
     }
 
     std::string labelText(VideoTalentViewController& feed, const std::string& identifier) {
-        const auto* label = findLabel(*feed.view(), identifier);
+        const auto* label = findView<platform::UILabel>(*feed.view(), identifier);
         return label ? label->text() : "<none>";
+    }
+
+    // The name of the icon the snackbar shows, if it shows one.
+    std::string snackbarIcon(VideoTalentViewController& feed) {
+        const auto* icon = findView<platform::UIImageView>(*feed.view(), kSnackbarIconIdentifier);
+        return icon && icon->image() ? icon->image()->name() : "<none>";
     }
 };
 
@@ -289,11 +298,13 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         bool follow; // else like
         Response answer;
         std::string snackbar;
-        bool kept; // the change stays
+        bool kept;                   // the change stays
+        std::string icon = "<none>"; // beside the snackbar's text
     };
     const std::vector<Case> cases = {
-        {"liked", false, Response::jsonText(shortVideoBody("video-like.json")), "Liked Video", true},
-        {"a like answer without data", false, Response::jsonText("{}"), "Unliked Video", true},
+        {"liked", false, Response::jsonText(shortVideoBody("video-like.json")), "Liked Video", true,
+         "ic_ugc_add_like"},
+        {"a like answer without data", false, Response::jsonText("{}"), "Unliked Video", true, "ic_ugc_love"},
         {"a refused like", false, Response::statusBlock(409, 409, "Voting closed", ""), "Voting closed",
          false},
         {"a like that does not read", false, Response::text("oops", 502), "<none>", false},
@@ -330,6 +341,7 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         settleAnswers();
 
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
+        EXPECT_EQ(snackbarIcon(*feed), c.icon);
         if (c.follow) {
             EXPECT_EQ(cell.videoFollowButton->isHidden(), c.kept);
         } else {
