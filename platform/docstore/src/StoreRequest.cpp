@@ -75,27 +75,27 @@ kits::http::RequestHandle sendStoreRequest(const FirestoreSettings& settings, st
     // The answer is held to the store's size while it arrives.
     const std::size_t maxBytes = settings.maxAnswerBytes;
     const kits::http::BodyLimit limit{maxBytes, kits::http::BodyLimit::Overflow::refuse};
-    return requestWithLimit(
-        provider, target, limit,
-        [completion = std::move(completion), maxBytes](const kits::http::Result& result,
-                                                       const kits::http::BodyReceipt& receipt) {
-            if (receipt.refused) {
-                completion(answerTooLarge(maxBytes));
-                return;
-            }
-            if (const auto* error = result.error()) {
-                auto code = error->kind == kits::http::ErrorKind::cancelled ? FirestoreErrorCode::cancelled
-                                                                            : FirestoreErrorCode::unavailable;
-                completion(FirestoreError{code, error->localizedDescription});
-                return;
-            }
-            const auto& response = *result.response();
-            if (response.statusCode >= 400) {
-                completion(refusal(response));
-            } else {
-                completion(response.body);
-            }
-        });
+    return requestWithLimit(provider, target, limit,
+                            [completion = std::move(completion), maxBytes](
+                                const kits::http::Result& result, const kits::http::BodyReceipt& receipt) {
+                                if (receipt.refused) {
+                                    completion(answerTooLarge(maxBytes));
+                                    return;
+                                }
+                                if (const auto* error = result.error()) {
+                                    auto code = error->kind == kits::http::ErrorKind::cancelled
+                                                    ? FirestoreErrorCode::cancelled
+                                                    : FirestoreErrorCode::unavailable;
+                                    completion(FirestoreError{code, error->localizedDescription});
+                                    return;
+                                }
+                                const auto& response = *result.response();
+                                if (response.statusCode >= 400) {
+                                    completion(refusal(response));
+                                } else {
+                                    completion(response.body);
+                                }
+                            });
 }
 
 } // namespace platform

@@ -8,13 +8,13 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComVideoTableViewCell.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "CompetitionPaths.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "support/AppServiceFixture.hpp"
 
