@@ -53,6 +53,21 @@ protected:
         return dynamic_cast<Screen*>(navigation->viewControllers().back().get());
     }
 
+    // The interest step of an e-mail registration that the service accepts, its genres loaded;
+    // nullptr when they do not load.
+    std::shared_ptr<InterestViewController> showEmailInterests() {
+        demo().addRoute("GET", "/api/v1/genre", Response::jsonText(kFiveGenres));
+        demo().addRoute(
+            "POST", "/api/v1/register",
+            Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
+        auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
+        showPushed(interests);
+        if (!loop().runUntil([&] { return interests->interestList.has_value(); }, 10)) {
+            return nullptr;
+        }
+        return interests;
+    }
+
     // Fills the code field digit by digit, as typing does.
     static void typeCode(CodeEntryView& field, const std::string& code) {
         field.setText(code);
@@ -169,13 +184,8 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
 }
 
 TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScreen) {
-    demo().addRoute("GET", "/api/v1/genre", Response::jsonText(kFiveGenres));
-    demo().addRoute(
-        "POST", "/api/v1/register",
-        Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
-    auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
-    showPushed(interests);
-    ASSERT_TRUE(loop().runUntil([&] { return interests->interestList.has_value(); }, 10));
+    auto interests = showEmailInterests();
+    ASSERT_TRUE(interests);
     interests->doClickNext();
     ASSERT_TRUE(loop().runUntil([&] { return front<SuccessSignUpViewController>() != nullptr; }, 10));
     const auto registration = requestsTo("/api/v1/register");
@@ -195,13 +205,8 @@ TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScr
 // The registration is reported when the service accepts it, also when the user has already left
 // the interest step.
 TEST_F(LegacySignUpTest, AnAcceptedRegistrationIsReportedAfterTheScreenClosed) {
-    demo().addRoute("GET", "/api/v1/genre", Response::jsonText(kFiveGenres));
-    demo().addRoute(
-        "POST", "/api/v1/register",
-        Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
-    auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
-    showPushed(interests);
-    ASSERT_TRUE(loop().runUntil([&] { return interests->interestList.has_value(); }, 10));
+    auto interests = showEmailInterests();
+    ASSERT_TRUE(interests);
     platform::AnalyticsService::shared().clearCalls();
     interests->doClickNext();
     navigation->popViewController(false);
