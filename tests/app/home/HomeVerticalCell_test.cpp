@@ -1,17 +1,23 @@
 #include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/UI/Home/HomePresenter/HomePresenter.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCell.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalLineupViewController.hpp"
+#include "Classes/UI/Home/Vertical/HorizontalSliderCell.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
+#include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIWindow.hpp"
 
 #include "support/AppServiceFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +188,68 @@ TEST_F(HomeVerticalCellTest, CustomLineupsNeedTheirAddress) {
               "/api/v1/homepage/47/custom?section=featured&page=1&length=2&platform=ios");
     EXPECT_EQ(cell->itemHomepageContents.size(), 3u);
     EXPECT_EQ(stored(47), (PaginationStatusModel{47, 1, true}));
+}
+
+// The lineup's own page (opened from its title on the home page) hosts the row: the row asks for
+// its first page, the page's table takes the row's height, and a lineup with nothing to show gets
+// the "not found" placeholder in place of the row.
+TEST_F(HomeVerticalCellTest, TheLineupPageHostsTheRowAndShowsAPlaceholderWhenTheLineupIsEmpty) {
+    CoreDataUtil::shared(owner); // the page's row reads the same cache
+    struct Case {
+        const char* name;
+        HomeVerticalLineupViewController::Lineup lineup;
+        std::string request;
+        int rows;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {"a lineup with more pages",
+         {48, "Tonight", "program", std::nullopt},
+         "/api/v1/homepage/48/contents?page=1&length=2&platform=ios",
+         1,
+         2},
+        {"a lineup the service has nothing for",
+         {46, "Tonight's Guide", "program", std::nullopt},
+         "/api/v1/homepage/46/contents?page=1&length=2&platform=ios",
+         0,
+         0},
+    };
+    // Title, two rows and the show-more button.
+    const double rowHeight = 40 + 2 * HorizontalSliderCell::rowHeight + 48 + 8;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto before = apiRequests().size();
+        auto page = std::make_shared<HomeVerticalLineupViewController>(test.lineup);
+        auto navigation = std::make_shared<platform::UINavigationController>(page);
+        auto window = std::make_shared<platform::UIWindow>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        platform::CATransaction::flush();
+        ASSERT_TRUE(loop().runUntil(
+            [&] {
+                page->view()->layoutIfNeeded();
+                return apiRequests().size() > before && page->tableView->numberOfRows(0) == test.rows &&
+                       (test.rows == 0 || page->tableView->rectForRow({0, 0}).height() == rowHeight);
+            },
+            10));
+        EXPECT_EQ(apiRequests().at(before).target(), test.request);
+        const auto* barTitle =
+            dynamic_cast<const platform::UILabel*>(page->navigationItem().titleView().get());
+        ASSERT_NE(barTitle, nullptr);
+        EXPECT_EQ(barTitle->text(), test.lineup.title);
+        if (test.rows == 1) {
+            auto* row = page->lineupCell();
+            EXPECT_EQ(row->lblTitle->text(), test.lineup.title);
+            EXPECT_FALSE(row->btnShowMore->isHidden());
+            EXPECT_EQ(row->itemHomepageContents.size(), test.items);
+        } else {
+            const auto& shown = page->tableView->subviews();
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& view) {
+                return dynamic_cast<EmptyDataSetView*>(view.get());
+            })) << "the placeholder covers the empty list";
+        }
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST_F(HomeVerticalCellTest, PaginationStatusRecordsRoundTrip) {

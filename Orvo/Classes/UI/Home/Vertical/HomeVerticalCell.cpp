@@ -267,6 +267,9 @@ void HomeVerticalCell::registerNib() {
         auto cell = std::make_shared<HomeVerticalCell>();
         cell->setFrame(CGRect{0, 0, 390, 300});
         auto content = cell->contentView();
+        // The content view keeps the size the cell was made with until its first layout: the
+        // rows below are laid out against the file's width.
+        content->setFrame(cell->bounds());
         content->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
         auto title = std::make_shared<platform::UILabel>(CGRect{16, 8, 358, 28});
         title->setFont(platform::UIFont::boldSystemFont(17));

@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionFooterView.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalLineupViewController.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -91,6 +92,7 @@ HomeVerticalCollectionCellSectionController::viewForSupplementaryElement(const s
         auto header = std::dynamic_pointer_cast<HomeHeaderView>(view);
         if (header && entity != nullptr && entity->header) {
             header->bind(*entity->header);
+            header->setOnTap(lineupPageOpener(*entity));
         }
         return view;
     }
@@ -156,6 +158,18 @@ HomeVerticalCollectionCellSectionController::makeItemSectionController() {
     auto card = std::make_shared<HorizontalSliderCollectionCellSectionController>();
     card->delegate = static_cast<HomeVerticalCollectionCellSectionDelegate*>(this);
     return card;
+}
+
+std::function<void()> HomeVerticalCollectionCellSectionController::lineupPageOpener(
+    const HomeVerticalCollectionCellEntity& entity) {
+    HomeVerticalLineupViewController::Lineup lineup{entity.id.value_or(0), entity.title.value_or(""),
+                                                    entity.contentType.value_or(""), entity.apiUrl};
+    platform::WeakRef<HomeVerticalCollectionCellSectionController> self(this);
+    return [self, lineup] {
+        if (self) {
+            self->pushScreen(std::make_shared<HomeVerticalLineupViewController>(lineup), true);
+        }
+    };
 }
 
 void HomeVerticalCollectionCellSectionController::reloadItems() {

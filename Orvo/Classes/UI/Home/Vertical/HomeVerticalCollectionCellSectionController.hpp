@@ -8,6 +8,7 @@
 #include "kits/listdiff/ListSectionController.hpp"
 #include "kits/listdiff/ListSupplementaryViewSource.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     void updateCellSize(bool withTextArea) override;
 
 private:
+    // The title header's tap: the lineup on a page of its own.
+    std::function<void()> lineupPageOpener(const HomeVerticalCollectionCellEntity& entity);
     std::shared_ptr<kits::listdiff::ListAdapter> listAdapter_;
     bool rowsHaveTextArea_ = false;
 };

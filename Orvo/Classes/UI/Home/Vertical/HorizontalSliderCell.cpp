@@ -32,6 +32,9 @@ void HorizontalSliderCell::registerNib() {
         auto cell = std::make_shared<HorizontalSliderCell>();
         cell->setFrame(CGRect{0, 0, 390, rowHeight});
         auto content = cell->contentView();
+        // The content view keeps the size the cell was made with until its first layout: the
+        // rows below are laid out against the file's width.
+        content->setFrame(cell->bounds());
         content->setBackgroundColor(UIColor::rgb255(0x28, 0x28, 0x28));
         auto picture = std::make_shared<platform::UIImageView>(CGRect{15, 8, 360, 180});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
