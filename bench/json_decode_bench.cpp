@@ -1,8 +1,8 @@
 // Decoding a large lineup answer into records, beside Boost.JSON's own parse of the same bytes.
 // The baseline is Boost.JSON parsing into the same kind of monotonic arena the decoder parses into
 // (its fastest form); the general-allocator parse is shown too. BM_Figures measures the ratios in
-// one run (median CPU times, the bodies taking turns): decoding against that baseline, and how decoding time
-// grows from 0.5 to 50 MB.
+// one run (median CPU times, the bodies taking turns): decoding against that baseline, and how
+// decoding time grows from 0.5 to 50 MB.
 
 #include "kits/json/Json.hpp"
 #include "kits/json/detail/Document.hpp"
