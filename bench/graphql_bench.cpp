@@ -1,19 +1,23 @@
-// Reading a 2 MB home-lineups answer through the GraphQL client's path (parse, read with the
-// query's selection tables, store in the normalised cache, read the typed views), beside
-// Boost.JSON's own parse of the same bytes. Reports answers per second and peak heap use.
+// Reading a home-lineups answer (2 MB, and 20 MB for the growth) through the GraphQL client's
+// path (the client's own reading of an answer body, store in the normalised cache, read the typed
+// views), beside Boost.JSON's own parse of the same bytes. Reports answers per second and peak heap
+// use. The argument is the answer's size in MB.
 
 #include "GraphQL/Operations/HomePageLineupsQuery.hpp"
 
+#include "kits/graphql/AnswerParser.hpp"
 #include "kits/graphql/NormalizedCache.hpp"
-#include "kits/graphql/ResponseReader.hpp"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <new>
 #include <sstream>
 #include <string>
@@ -60,32 +64,45 @@ namespace {
 
 using orvo::graphql::HomePageLineupsQuery;
 
-// The demo service's first home page, its lineups and their items repeated to about 2 MB.
-const std::string& answer() {
-    static const std::string text = [] {
-        std::ifstream file(std::string(ORVO_SOURCE_DIR) +
-                           "/demo-service/fixtures/graphql/bodies/home-lineups-page1.json");
-        std::stringstream content;
-        content << file.rdbuf();
-        boost::json::value page = boost::json::parse(content.str());
-        auto& lineups = page.at("data").at("lineups").at("data").as_array();
-        for (auto& lineup : lineups) {
-            auto& detail = lineup.at("lineup_type_detail").as_object();
-            if (auto* inner = detail.if_contains("detail")) {
-                auto& items = inner->at("data").as_array();
-                const boost::json::array original = items;
-                for (int copy = 0; copy < 3; ++copy) {
-                    items.insert(items.end(), original.begin(), original.end());
-                }
+// The demo service's first home page, its lineups and their items repeated to about `megabytes` MB.
+std::string makeAnswer(std::int64_t megabytes) {
+    std::ifstream file(std::string(ORVO_SOURCE_DIR) +
+                       "/demo-service/fixtures/graphql/bodies/home-lineups-page1.json");
+    std::stringstream content;
+    content << file.rdbuf();
+    boost::json::value page = boost::json::parse(content.str());
+    auto& lineups = page.at("data").at("lineups").at("data").as_array();
+    for (auto& lineup : lineups) {
+        auto& detail = lineup.at("lineup_type_detail").as_object();
+        if (auto* inner = detail.if_contains("detail")) {
+            auto& items = inner->at("data").as_array();
+            const boost::json::array original = items;
+            for (int copy = 0; copy < 3; ++copy) {
+                items.insert(items.end(), original.begin(), original.end());
             }
         }
-        const boost::json::array original = lineups;
-        while (boost::json::serialize(page).size() < 2 * 1024 * 1024) {
-            lineups.insert(lineups.end(), original.begin(), original.end());
-        }
-        return boost::json::serialize(page);
-    }();
+    }
+    const boost::json::array original = lineups;
+    const auto target = static_cast<std::size_t>(megabytes) * 1024 * 1024;
+    while (boost::json::serialize(page).size() < target) {
+        lineups.insert(lineups.end(), original.begin(), original.end());
+    }
+    return boost::json::serialize(page);
+}
+
+const std::string& answer(const benchmark::State& state) {
+    static std::map<std::int64_t, std::string> texts;
+    auto& text = texts[state.range(0)];
+    if (text.empty()) {
+        text = makeAnswer(state.range(0));
+    }
     return text;
+}
+
+// The client's reading of a 2xx answer body: the data object as a result map.
+kits::graphql::ResultMap readAnswer(const std::string& bytes, const kits::graphql::Selections& root) {
+    auto outcome = kits::graphql::parseAnswerBody(bytes, root);
+    return *outcome.result()->data;
 }
 
 // Every lineup's title and every default item's id, read through the typed views.
@@ -111,7 +128,7 @@ std::size_t readTyped(const HomePageLineupsQuery::Data& data) {
 }
 
 void BM_BoostJsonParse(benchmark::State& state) {
-    const std::string& bytes = answer();
+    const std::string& bytes = answer(state);
     resetPeak();
     const std::size_t before = liveBytes;
     for (auto _ : state) {
@@ -122,18 +139,31 @@ void BM_BoostJsonParse(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
 }
 
+// The same parse into a monotonic arena sized from the text, as the client parses an answer body.
+void BM_BoostJsonParseArena(benchmark::State& state) {
+    const std::string& bytes = answer(state);
+    resetPeak();
+    const std::size_t before = liveBytes;
+    for (auto _ : state) {
+        boost::json::monotonic_resource arena(std::max<std::size_t>(bytes.size(), 4096));
+        benchmark::DoNotOptimize(boost::json::parse(bytes, &arena));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+}
+
 void BM_NormaliseAndRead(benchmark::State& state) {
-    const std::string& bytes = answer();
+    const std::string& bytes = answer(state);
     const auto& root = HomePageLineupsQuery::Data::selections();
     const auto variables = *HomePageLineupsQuery(1, 5).variables();
     resetPeak();
     const std::size_t before = liveBytes;
     for (auto _ : state) {
-        const boost::json::value json = boost::json::parse(bytes);
-        auto outcome = kits::graphql::readResponseObject(json.at("data").as_object(), root);
+        const kits::graphql::ResultMap data = readAnswer(bytes, root);
         kits::graphql::NormalizedCache cache;
-        cache.write(*outcome.map, root, variables);
-        benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(*outcome.map)));
+        cache.write(data, root, variables);
+        benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(data)));
         benchmark::DoNotOptimize(cache.recordCount());
     }
     state.SetItemsProcessed(state.iterations());
@@ -143,14 +173,12 @@ void BM_NormaliseAndRead(benchmark::State& state) {
 
 // The answer read into result maps and through the typed views, without the cache.
 void BM_ReadAnswer(benchmark::State& state) {
-    const std::string& bytes = answer();
+    const std::string& bytes = answer(state);
     const auto& root = HomePageLineupsQuery::Data::selections();
     resetPeak();
     const std::size_t before = liveBytes;
     for (auto _ : state) {
-        const boost::json::value json = boost::json::parse(bytes);
-        auto outcome = kits::graphql::readResponseObject(json.at("data").as_object(), root);
-        benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(*outcome.map)));
+        benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(readAnswer(bytes, root))));
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -160,9 +188,8 @@ void BM_ReadAnswer(benchmark::State& state) {
 void BM_ReadFromCache(benchmark::State& state) {
     const auto& root = HomePageLineupsQuery::Data::selections();
     const auto variables = *HomePageLineupsQuery(1, 5).variables();
-    const boost::json::value json = boost::json::parse(answer());
     kits::graphql::NormalizedCache cache;
-    cache.write(*kits::graphql::readResponseObject(json.at("data").as_object(), root).map, root, variables);
+    cache.write(readAnswer(answer(state), root), root, variables);
     resetPeak();
     const std::size_t before = liveBytes;
     for (auto _ : state) {
@@ -172,10 +199,11 @@ void BM_ReadFromCache(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
 }
 
-BENCHMARK(BM_BoostJsonParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAnswer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NormaliseAndRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadFromCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostJsonParse)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostJsonParseArena)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAnswer)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormaliseAndRead)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFromCache)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

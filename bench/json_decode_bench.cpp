@@ -1,7 +1,8 @@
 // Decoding a large lineup answer into records, beside Boost.JSON's own parse of the same bytes.
 // The baseline is Boost.JSON parsing into the same kind of monotonic arena the decoder parses into
 // (its fastest form); the general-allocator parse is shown too. BM_Figures measures the ratios in
-// one run: decoding against that baseline, and how decoding time grows from 0.5 to 50 MB.
+// one run (median CPU times, the bodies taking turns): decoding against that baseline, and how
+// decoding time grows from 0.5 to 50 MB.
 
 #include "kits/json/Json.hpp"
 #include "kits/json/detail/Document.hpp"
@@ -291,16 +292,21 @@ template <class Body> double timed(Body& body) {
     return threadSeconds() - start;
 }
 
-// The fastest of `rounds` runs of each body, in seconds of CPU time. The bodies take turns, so a
-// change in the machine's load touches them alike.
-template <class... Bodies> std::array<double, sizeof...(Bodies)> fastest(int rounds, Bodies... bodies) {
-    std::array<double, sizeof...(Bodies)> best;
-    best.fill(1e9);
+// The median of `rounds` runs of each body, in seconds of CPU time. The bodies take turns, so a
+// change in the machine's load touches them alike. A median, not the fastest run: the fastest of
+// more runs is lower, which would make sizes measured with different numbers of runs unequal.
+template <class... Bodies> std::array<double, sizeof...(Bodies)> medians(int rounds, Bodies... bodies) {
+    std::array<std::vector<double>, sizeof...(Bodies)> times;
     for (int i = 0; i < rounds; ++i) {
         std::size_t which = 0;
-        ((best[which] = std::min(best[which], timed(bodies)), ++which), ...);
+        ((times[which++].push_back(timed(bodies))), ...);
     }
-    return best;
+    std::array<double, sizeof...(Bodies)> middle{};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        std::sort(times[i].begin(), times[i].end());
+        middle[i] = times[i][times[i].size() / 2];
+    }
+    return middle;
 }
 
 // Page faults (fresh memory pages touched) per MB of text while `body` runs once.
@@ -333,17 +339,17 @@ void BM_Figures(benchmark::State& state) {
     const std::string small = lineup::answerOf(0.5);
     const std::string large = lineup::answerOf(50);
     for (auto _ : state) {
-        const auto [arenaParse, heapParse, decode, treeDecode] = fastest(
+        const auto [arenaParse, heapParse, decode, treeDecode] = medians(
             30, [&] { parseIntoArena(text); },
             [&] {
                 boost::json::value value = boost::json::parse(text);
                 benchmark::DoNotOptimize(value);
             },
             [&] { decodes(text); }, [&] { decodesThroughTree(text); });
-        const auto [arenaParseSmall, decodeSmall] = fastest(
+        const auto [arenaParseSmall, decodeSmall] = medians(
             150, [&] { parseIntoArena(small); }, [&] { decodes(small); });
-        const auto [arenaParseLarge, decodeLarge] = fastest(
-            5, [&] { parseIntoArena(large); }, [&] { decodes(large); });
+        const auto [arenaParseLarge, decodeLarge] = medians(
+            7, [&] { parseIntoArena(large); }, [&] { decodes(large); });
         state.counters["decode_vs_arena_parse"] = arenaParse / decode;
         state.counters["decode_vs_heap_parse"] = heapParse / decode;
         state.counters["tree_decode_vs_arena_parse"] = arenaParse / treeDecode;

@@ -1,8 +1,11 @@
-#include "AnswerParser.hpp"
+#include "kits/graphql/AnswerParser.hpp"
 
 #include "kits/graphql/ResponseReader.hpp"
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
+
+#include <algorithm>
 
 namespace kits::graphql {
 
@@ -45,12 +48,18 @@ FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections
                      "The server answered with status " + std::to_string(response.statusCode) + ".",
                      response.body.substr(0, 200), response.statusCode};
     }
+    return parseAnswerBody(response.body, rootSelections);
+}
+
+FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections) {
+    // A tree takes about twice its text; the arena starts at the text's size and grows from there.
+    boost::json::monotonic_resource arena(std::max<std::size_t>(body.size(), 4096));
     boost::system::error_code parseError;
-    const boost::json::value body = boost::json::parse(response.body, parseError);
-    if (parseError || !body.is_object()) {
+    const boost::json::value parsed = boost::json::parse(body, parseError, &arena);
+    if (parseError || !parsed.is_object()) {
         return decodeError("the body is not a JSON object");
     }
-    const auto& answer = body.get_object();
+    const auto& answer = parsed.get_object();
     auto errors = readErrors(answer);
     if (!errors) {
         return decodeError("\"errors\" is not a list of objects");

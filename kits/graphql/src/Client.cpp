@@ -1,6 +1,6 @@
 #include "kits/graphql/Client.hpp"
 
-#include "AnswerParser.hpp"
+#include "kits/graphql/AnswerParser.hpp"
 
 #include "kits/graphql/NormalizedCache.hpp"
 

@@ -6,8 +6,6 @@ namespace kits::graphql {
 
 namespace {
 
-constexpr const char* kRootKey = "QUERY_ROOT";
-
 // The nested table of an object field or of a list-of-objects field, or nullptr for a scalar.
 const Selections* objectSelections(const FieldType& type) {
     const FieldType& plain = type.nullable();
@@ -76,36 +74,56 @@ std::string cacheFieldKey(const FieldSelection& field, const Variables& variable
 }
 
 void NormalizedCache::write(const ResultMap& data, const Selections& selections, const Variables& variables) {
-    writeObject(kRootKey, data, selections, variables);
+    if (records_.empty()) {
+        newRecord();
+    }
+    writeObject(0, data, selections, variables);
 }
 
-void NormalizedCache::writeObject(const std::string& recordKey, const ResultMap& map,
-                                  const Selections& selections, const Variables& variables) {
-    // Records are nodes of the table: references to them stay valid while others are added.
-    Record& record = records_[recordKey];
+NormalizedCache::RecordId NormalizedCache::newRecord() {
+    records_.emplace_back();
+    return records_.size() - 1;
+}
+
+void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const Selections& selections,
+                                  const Variables& variables) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
+            std::string fieldKey = cacheFieldKey(*field, variables);
+            // Writing a field only adds records below this one: the slot stays where it is.
+            Record& fields = records_[record];
+            auto slot =
+                std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == fieldKey; });
+            if (slot == fields.end()) {
+                slot = fields.insert(fields.end(), Field{std::move(fieldKey), Missing{}});
+            }
             if (const Value* value = map.find(field->responseKey())) {
-                writeField(record, recordKey, *field, *value, variables);
+                writeField(slot->value, *field, *value, variables);
             } else {
-                record[cacheFieldKey(*field, variables)] = Missing{};
+                slot->value = Missing{};
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(map))) {
-            writeObject(recordKey, map, *applied, variables);
+            writeObject(record, map, *applied, variables);
         }
     }
 }
 
-void NormalizedCache::writeField(Record& record, const std::string& recordKey, const FieldSelection& field,
-                                 const Value& value, const Variables& variables) {
-    const std::string fieldKey = cacheFieldKey(field, variables);
+// An object goes to the record the field already refers to, if any, else to a new one: the record
+// of one path is the same record for every query that reaches it.
+void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
+                                 const Variables& variables) {
     const Selections* nested = objectSelections(field.type);
-    const std::string childKey = recordKey + "." + fieldKey;
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
-        record[fieldKey] = Reference{childKey};
-        writeObject(childKey, std::get<ResultMap>(value), *nested, variables);
+        const auto* previous = std::get_if<Reference>(&slot);
+        const RecordId child = previous != nullptr ? previous->record : newRecord();
+        slot = Reference{child};
+        writeObject(child, std::get<ResultMap>(value), *nested, variables);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
         const auto& list = std::get<ResultList>(value);
+        ReferenceList previous;
+        if (auto* stored = std::get_if<ReferenceList>(&slot)) {
+            previous = std::move(*stored);
+        }
         ReferenceList references;
         references.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -113,38 +131,34 @@ void NormalizedCache::writeField(Record& record, const std::string& recordKey, c
                 references.emplace_back(std::nullopt);
                 continue;
             }
-            std::string elementKey = childKey + "." + std::to_string(i);
-            writeObject(elementKey, *list[i], *nested, variables);
-            references.emplace_back(std::move(elementKey));
+            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord();
+            writeObject(child, *list[i], *nested, variables);
+            references.emplace_back(child);
         }
-        record[fieldKey] = std::move(references);
+        slot = std::move(references);
     } else {
-        record[fieldKey] = value;
+        slot = value;
     }
 }
 
 std::optional<ResultMap> NormalizedCache::read(const Selections& selections,
                                                const Variables& variables) const {
     ResultMap data;
-    if (!readObject(kRootKey, selections, variables, data)) {
+    if (records_.empty() || !readObject(0, selections, variables, data)) {
         return std::nullopt;
     }
     return data;
 }
 
-bool NormalizedCache::readObject(const std::string& recordKey, const Selections& selections,
-                                 const Variables& variables, ResultMap& out) const {
-    const auto record = records_.find(recordKey);
-    if (record == records_.end()) {
-        return false;
-    }
+bool NormalizedCache::readObject(RecordId record, const Selections& selections, const Variables& variables,
+                                 ResultMap& out) const {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
-            if (!readField(record->second, *field, variables, out)) {
+            if (!readField(records_[record], *field, variables, out)) {
                 return false;
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(out))) {
-            if (!readObject(recordKey, *applied, variables, out)) {
+            if (!readObject(record, *applied, variables, out)) {
                 return false;
             }
         }
@@ -154,31 +168,35 @@ bool NormalizedCache::readObject(const std::string& recordKey, const Selections&
 
 bool NormalizedCache::readField(const Record& record, const FieldSelection& field, const Variables& variables,
                                 ResultMap& out) const {
-    const auto stored = record.find(cacheFieldKey(field, variables));
+    const std::string fieldKey = cacheFieldKey(field, variables);
+    const auto stored =
+        std::find_if(record.begin(), record.end(), [&](const Field& f) { return f.key == fieldKey; });
     if (stored == record.end()) {
         return false;
     }
     const Selections* nested = objectSelections(field.type);
-    if (std::holds_alternative<Missing>(stored->second)) {
+    if (std::holds_alternative<Missing>(stored->value)) {
         return true;
     }
-    if (const auto* value = std::get_if<Value>(&stored->second)) {
+    if (const auto* value = std::get_if<Value>(&stored->value)) {
         out.set(field.responseKey(), *value);
         return true;
     }
     if (nested == nullptr) {
         return false; // stored by a query that read this field as an object
     }
-    if (const auto* reference = std::get_if<Reference>(&stored->second)) {
+    if (const auto* reference = std::get_if<Reference>(&stored->value)) {
         ResultMap object;
-        if (!readObject(reference->key, *nested, variables, object)) {
+        if (!readObject(reference->record, *nested, variables, object)) {
             return false;
         }
         out.set(field.responseKey(), std::move(object));
         return true;
     }
     ResultList list;
-    for (const auto& element : std::get<ReferenceList>(stored->second)) {
+    const auto& references = std::get<ReferenceList>(stored->value);
+    list.reserve(references.size());
+    for (const auto& element : references) {
         if (!element) {
             list.emplace_back(std::nullopt);
             continue;

@@ -89,7 +89,7 @@ private:
             // Only __typename is non-null: text, never null.
             return fail(key, json->is_null() ? "null " + key : key + " is not text");
         }
-        path_.push_back(key);
+        path_.push_back({key, 0});
         Value value;
         const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
@@ -132,7 +132,7 @@ private:
                 list.emplace_back(std::nullopt);
                 continue;
             }
-            path_.push_back(std::string(1, '[').append(std::to_string(i)).append(1, ']'));
+            path_.push_back({{}, i});
             ResultMap element;
             const bool ok = readObject(array[i].get_object(), selections, element);
             path_.pop_back();
@@ -148,10 +148,14 @@ private:
     bool fail(const std::string& key, const std::string& message) {
         std::string where;
         for (const auto& part : path_) {
-            if (!where.empty() && part.front() != '[') {
+            if (part.key.empty()) {
+                where.append(1, '[').append(std::to_string(part.index)).append(1, ']');
+                continue;
+            }
+            if (!where.empty()) {
                 where += '.';
             }
-            where += part;
+            where += part.key;
         }
         if (!where.empty()) {
             where += '.';
@@ -160,7 +164,13 @@ private:
         return false;
     }
 
-    std::vector<std::string> path_;
+    // Where the reader is: a field's response key, or a list index (no key). Kept as views into the
+    // selection tables, so reading builds no texts; the path is spelled out only on a failure.
+    struct Step {
+        std::string_view key;
+        std::size_t index;
+    };
+    std::vector<Step> path_;
     std::string error_;
 };
 

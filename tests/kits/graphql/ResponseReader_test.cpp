@@ -149,6 +149,28 @@ TEST_F(NormalizedCacheTest, ResultsOfDifferentSelectionsOnOnePathMerge) {
     EXPECT_EQ(*ShelfData(*cache.read(names, page(1))).shelf()->resultMap().find("name"), Value("Top"));
 }
 
+// A newer answer on the same path replaces the older one: a shorter list leaves no element of the
+// longer one behind, an element that became null or an object that became null reads as null, and
+// an object that comes back is read with only what the newest answer gave.
+TEST_F(NormalizedCacheTest, ANewerAnswerOnThePathReplacesTheOlder) {
+    cache.write(shelf, root, page(1));
+    const ResultMap shorter = readOk(R"({"shelf": {"__typename": "Shelf", "items": [
+        null, {"__typename": "Item", "id": 9, "detail": null}]}})");
+    cache.write(shorter, root, page(1));
+    EXPECT_EQ(cache.read(root, page(1)), shorter);
+
+    const ResultMap noShelf = readOk(R"({"shelf": null})");
+    cache.write(noShelf, root, page(1));
+    EXPECT_EQ(cache.read(root, page(1)), noShelf);
+
+    const ResultMap again = readOk(R"({"shelf": {"__typename": "Shelf", "items": [
+        {"__typename": "Item", "id": 4, "detail": {"__typename": "Film", "title": "C"}}]}})");
+    cache.write(again, root, page(1));
+    EXPECT_EQ(cache.read(root, page(1)), again);
+    cache.clear();
+    EXPECT_FALSE(cache.read(root, page(1)));
+}
+
 TEST(CacheFieldKeyTest, SortsArgumentsAndFillsInVariables) {
     const FieldSelection withArguments =
         field("lineup_contents", FieldType::scalar(ScalarKind::Int),

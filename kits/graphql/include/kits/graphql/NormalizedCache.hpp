@@ -5,20 +5,19 @@
 #include "kits/graphql/Selection.hpp"
 
 #include <cstddef>
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 namespace kits::graphql {
 
-// An in-memory store of response objects as flat records. Each object is one record, keyed by its
-// path from the query root ("QUERY_ROOT.lineups(page:1,page_size:5).data.0"); a field is stored
-// under its name with its argument values, so the same field with other arguments (another page)
-// is another field. Objects and lists of objects are references to their records, so results of
-// different queries that reach the same object merge into one record.
+// An in-memory store of response objects as flat records. Each object is one record, found by its
+// path from the query root (the root record, then field by field and list index by list index); a
+// field is stored under its name with its argument values, so the same field with other arguments
+// (another page) is another field. Objects and lists of objects are references to their records, so
+// results of different queries that reach the same object merge into one record.
 class NormalizedCache {
 public:
     // Stores every field that `selections` read into `data` (a query's root result map).
@@ -31,25 +30,33 @@ public:
     std::size_t recordCount() const { return records_.size(); }
 
 private:
+    using RecordId = std::size_t;
     struct Reference {
-        std::string key;
+        RecordId record;
     };
-    using ReferenceList = std::vector<std::optional<std::string>>;
+    using ReferenceList = std::vector<std::optional<RecordId>>;
     // A field the answer left out: fetched, and read back as no entry.
     struct Missing {};
     using CacheValue = std::variant<Value, Reference, ReferenceList, Missing>;
-    using Record = std::map<std::string, CacheValue, std::less<>>;
+    struct Field {
+        std::string key;
+        CacheValue value;
+    };
+    // A record has a few fields: a list searched in order costs less than a tree of them.
+    using Record = std::vector<Field>;
 
-    void writeObject(const std::string& recordKey, const ResultMap& map, const Selections& selections,
+    RecordId newRecord();
+    void writeObject(RecordId record, const ResultMap& map, const Selections& selections,
                      const Variables& variables);
-    void writeField(Record& record, const std::string& recordKey, const FieldSelection& field,
-                    const Value& value, const Variables& variables);
-    bool readObject(const std::string& recordKey, const Selections& selections, const Variables& variables,
+    void writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
+                    const Variables& variables);
+    bool readObject(RecordId record, const Selections& selections, const Variables& variables,
                     ResultMap& out) const;
     bool readField(const Record& record, const FieldSelection& field, const Variables& variables,
                    ResultMap& out) const;
 
-    std::unordered_map<std::string, Record> records_;
+    // Record 0 is the query root. A deque: a record stays where it is while others are added.
+    std::deque<Record> records_;
 };
 
 // The store's name of a field: "name", or "name(arg:value,...)" with the arguments sorted by name

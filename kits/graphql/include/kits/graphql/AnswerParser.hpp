@@ -6,11 +6,17 @@
 
 #include "kits/http/Result.hpp"
 
+#include <string_view>
+
 namespace kits::graphql {
 
 // Turns the HTTP outcome of a fetch into its result: a transport failure, a status other than 2xx
 // or a body that is no GraphQL response is an error; otherwise the data object is read with the
 // query's root table, and the "errors" list is kept beside it.
 FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections& rootSelections);
+
+// The body of a 2xx answer read as parseAnswer reads it. The parsed tree lives only while it is
+// read, in one arena sized from the body and freed at once.
+FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections);
 
 } // namespace kits::graphql
