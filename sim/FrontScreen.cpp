@@ -8,6 +8,7 @@
 #include "platform/uikit/UIWindow.hpp"
 #include "platform/uikit/ViewQuery.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvo::sim {
@@ -15,15 +16,23 @@ namespace {
 
 using namespace platform;
 
+bool onScreen(UIViewController& vc) {
+    return vc.isViewLoaded() && vc.view()->window() && !ViewQuery::visibleRect(*vc.view()).isEmpty();
+}
+
 // The child of a container whose view is on screen (the last one when several are).
 UIViewController* visibleChild(UIViewController& container) {
     UIViewController* shown = nullptr;
     for (const auto& child : container.children()) {
-        if (child->isViewLoaded() && child->view()->window() &&
-            !ViewQuery::visibleRect(*child->view()).isEmpty())
+        if (onScreen(*child))
             shown = child.get();
     }
     return shown;
+}
+
+// Navigation and tab controllers show one child; other containers show every child on screen.
+bool showsOneChild(UIViewController& vc) {
+    return dynamic_cast<UINavigationController*>(&vc) || dynamic_cast<UITabBarController*>(&vc);
 }
 
 // The next controller inside `vc` that is on screen (presentations aside).
@@ -67,8 +76,16 @@ std::string describe(UIViewController& vc) {
 
 } // namespace
 
-std::vector<UIViewController*> frontChain() {
-    return chainToFront();
+std::vector<UIViewController*> controllersOnScreen() {
+    std::vector<UIViewController*> shown = chainToFront();
+    for (std::size_t i = 0; i < shown.size() && shown.size() < 256; ++i) {
+        if (showsOneChild(*shown[i]))
+            continue;
+        for (const auto& child : shown[i]->children())
+            if (onScreen(*child) && std::find(shown.begin(), shown.end(), child.get()) == shown.end())
+                shown.push_back(child.get());
+    }
+    return shown;
 }
 
 UIViewController* frontController() {

@@ -26,7 +26,7 @@ void ScreensReached::record(const std::string& line) {
     direct_ = direct_ || opensDirectly(line);
     if (direct_)
         return;
-    for (platform::UIViewController* vc : frontChain())
+    for (platform::UIViewController* vc : controllersOnScreen())
         classes_.insert(platform::plainTypeName(typeid(*vc)));
 }
 

@@ -6,8 +6,7 @@
 
 namespace orvo::sim {
 
-// The controller classes a script's screens showed: every controller from the front window's
-// root to the screen in front, after each command.
+// The controller classes a script's screens showed: every controller on screen after each command.
 class ScreensReached {
 public:
     // Records the screens after a script's line. A command that opens a screen directly (not as

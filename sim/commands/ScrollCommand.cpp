@@ -46,9 +46,13 @@ CommandResult scrollCommand(CommandContext&, const std::string& argument) {
         UIView* view = ViewQuery::find(target);
         if (!view)
             return CommandResult::failure("not on screen: " + target);
-        scrollView = dynamic_cast<UIScrollView*>(view);
+        // A finger on a view inside a scroll view drags the innermost one that scrolls.
+        for (; view && !scrollView; view = view->superview())
+            if (auto* candidate = dynamic_cast<UIScrollView*>(view);
+                candidate && candidate->isScrollEnabled())
+                scrollView = candidate;
         if (!scrollView)
-            return CommandResult::failure("not a scroll view: " + target);
+            return CommandResult::failure("not in a scroll view: " + target);
     } else if (!(scrollView = frontScrollView())) {
         return CommandResult::failure("not on screen: a scroll view");
     }

@@ -18,6 +18,7 @@
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 
 #include <boost/json.hpp>
 
@@ -92,6 +93,11 @@ TEST_F(CategoryTalentTest, ListsTheCategoriesAndHandsAnAcceptedUploadToTheTabs) 
     openSheet();
     ASSERT_TRUE(sheet->category);
     ASSERT_EQ(sheet->categoryTableView->subviews().size(), 2u);
+    // The heading tops the sheet, clear of the rows under it.
+    auto* heading = platform::ViewQuery::find("#categorySheet.title");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->displayedText(), "Upload your video");
+    EXPECT_LE(heading->frame().maxY(), sheet->categoryTableView->frame().minY());
     sheet->didSelectRow(0);
     waitFor(testing::kJoinPath, 1);
     ASSERT_TRUE(sheet->popupUpload);

@@ -22,6 +22,7 @@
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,14 @@ TEST_F(TabBarTalentTest, FiveTabsAroundTheSectionsScreens) {
         EXPECT_EQ(item.image()->name(), tab.image);
         EXPECT_EQ(item.image()->renderingMode(), tab.rendering);
     }
+    // The upload button, which shows its image alone, has a name of its own.
+    std::vector<std::string> names;
+    for (const auto& view : tabs->tabBar().subviews()) {
+        if (dynamic_cast<platform::UITabBarButton*>(view.get())) {
+            names.push_back(view->accessibilityIdentifier());
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"", "", "talentTabs.upload", "", ""}));
     // The Competition and upload screens start their uploads through the tab bar.
     EXPECT_EQ(tabs->hvc2->delegate.get(), static_cast<CompetitionTalentProtocol*>(tabs.get()));
     EXPECT_EQ(tabs->hvc3->delegate.get(), static_cast<UploadTalentProtocol*>(tabs.get()));

@@ -22,6 +22,7 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UITabBarItem.hpp"
 
 #include <utility>
@@ -67,6 +68,19 @@ platform::UIImagePtr tabImage(const char* name, bool templateImage) {
     auto image = platform::UIImage::named(name);
     return image->withRenderingMode(templateImage ? platform::UIImage::RenderingMode::alwaysTemplate
                                                   : platform::UIImage::RenderingMode::alwaysOriginal);
+}
+
+// The upload tab shows its image alone: its button gets a name that a screen reader and a script
+// can use.
+void nameUploadButton(platform::UITabBar& bar) {
+    int index = 0;
+    for (const auto& view : bar.subviews()) {
+        auto* button = dynamic_cast<platform::UITabBarButton*>(view.get());
+        if (button && index++ == kUploadTab) {
+            button->setAccessibilityIdentifier("talentTabs.upload");
+            return;
+        }
+    }
 }
 
 std::shared_ptr<platform::UINavigationController> makeTab(std::shared_ptr<platform::UIViewController> root,
@@ -136,6 +150,7 @@ void TabBarTalentViewController::setupTabs() {
     hvc3->delegate = this;
     setViewControllers(
         {makeTab(hvc1, 0), makeTab(hvc2, 1), makeTab(hvc3, 2), makeTab(hvc4, 3), makeTab(hvc5, 4)});
+    nameUploadButton(tabBar());
     setSelectedIndex(0);
     lastIndex = 0;
     lastIndexZAP = 0;

@@ -1,6 +1,5 @@
 #include "Classes/UGC/TalentCategory/CategoryTalentViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentPresenter.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentRouter.hpp"
@@ -9,6 +8,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
@@ -21,11 +21,30 @@ namespace orvo {
 namespace {
 constexpr double kRowHeight = 48;
 constexpr double kRowsTop = 90;
+
+// The sheet's interface file: its heading at the top, above the description and the rows.
+void registerSheetNib(const std::string& name) {
+    if (platform::UINib::exists(name)) {
+        return;
+    }
+    platform::UINib::registerNib(name, [](platform::Object*) {
+        auto root = std::make_shared<platform::UIView>(platform::UIScreen::main().bounds());
+        auto heading = std::make_shared<platform::UILabel>();
+        heading->setText("Upload your video");
+        heading->setTextColor(platform::UIColor::white());
+        heading->setFont(platform::UIFont::boldSystemFont(17));
+        heading->setFrame({16, 24, root->bounds().size.width - 32, 28});
+        heading->setAutoresizingMask(platform::flexibleWidth);
+        heading->setAccessibilityIdentifier("categorySheet.title");
+        root->addSubview(heading);
+        return std::vector<std::shared_ptr<platform::UIView>>{root};
+    });
+}
 } // namespace
 
 CategoryTalentViewController::CategoryTalentViewController()
     : platform::UIViewController("CategoryTalentViewController") {
-    registerTitledScreenNib(nibName(), "Upload your video");
+    registerSheetNib(nibName());
 }
 
 void CategoryTalentViewController::viewDidLoad() {
