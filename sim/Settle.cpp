@@ -1,6 +1,6 @@
 #include "Settle.hpp"
 
-#include "kits/http/Provider.hpp"
+#include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 
@@ -37,18 +37,7 @@ void settleScreen() {
 }
 
 bool settleRequests() {
-    RunLoop& loop = RunLoop::main();
-    auto idle = [] { return kits::http::Provider::requestsInFlight() == 0; };
-    // A completion may queue work that sends the next request (a token, then the call it was
-    // fetched for): settle again until a pass ends with nothing in flight.
-    for (int pass = 0; pass < 20; ++pass) {
-        if (!loop.runUntil(idle, requestTimeoutSeconds))
-            return false;
-        loop.runOnce(0);
-        if (idle())
-            return true;
-    }
-    return false;
+    return kits::http::settleRequests(requestTimeoutSeconds);
 }
 
 void settleScheduledWork(double windowSeconds) {

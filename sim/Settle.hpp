@@ -12,9 +12,8 @@ void settleScreen();
 // for nothing more.
 void setSettleHook(std::function<void()> hook);
 
-// Runs the main loop until no request of the app is in flight and the queue is empty (bounded in
-// real time); false when the bound ran out first. Long polls (a chat listener's change feed, which
-// is always in flight) are not waited for.
+// kits::http::settleRequests() with the simulator's bound: runs the main loop until no request of
+// the app is in flight and the queue is empty; false when the bound ran out first.
 bool settleRequests();
 
 // Runs the one-shot work the app scheduled for the next `windowSeconds` (a route that follows a

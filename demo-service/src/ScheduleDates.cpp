@@ -61,7 +61,8 @@ bool onAir(const boost::json::object& programme, int now) {
 
 void redateDay(boost::json::object& day, std::int64_t days, bool today, int nowMinutes) {
     const CivilDate date = civilFromDays(days);
-    char isoDate[16];
+    // Room for the widest the format can write (a 64-bit year, two 32-bit fields), so nothing is cut.
+    char isoDate[48];
     std::snprintf(isoDate, sizeof isoDate, "%04lld-%02u-%02u", static_cast<long long>(date.year), date.month,
                   date.day);
     day["date"] = std::to_string(date.day);

@@ -2,8 +2,7 @@
 
 #include "support/SharedInstances.hpp"
 
-#include "kits/http/Provider.hpp"
-#include "platform/foundation/Clock.hpp"
+#include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -96,19 +95,7 @@ bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutS
 }
 
 bool DemoServiceFixture::settleAnswers() {
-    const double deadline = platform::monotonicNow() + settleTimeoutSeconds;
-    auto answered = [] { return kits::http::Provider::requestsInFlight() == 0; };
-    for (;;) {
-        // Every queued block, and what those queue in turn, and the timers due now.
-        loop().advance(0);
-        if (answered()) {
-            return true;
-        }
-        const double left = deadline - platform::monotonicNow();
-        if (left <= 0 || !loop().runUntil(answered, left)) {
-            return false;
-        }
-    }
+    return kits::http::settleRequests(settleTimeoutSeconds);
 }
 
 } // namespace support

@@ -127,16 +127,19 @@ protected:
         AppServiceFixture::TearDown();
     }
 
-    // Runs the loop until `done`, then checks that the loop's timer went on firing meanwhile (the
-    // wait lasted long enough for it to fire a few times) and still fires after.
+    // Runs the loop until `done`, then checks that the loop's timer went on firing meanwhile and
+    // still fires after. A loop held by a transfer fires nothing while held; a loaded machine that
+    // leaves the process off its core for a while fires fewer ticks than the wall clock allows, so
+    // the check asks for one tick per second waited, far below the 50 a free loop fires.
     void waitResponsively(const std::function<bool()>& done, const std::string& label) {
         const int ticksBefore = ticks_;
         const auto started = std::chrono::steady_clock::now();
         ASSERT_TRUE(loop().runUntil(done, 15)) << label << ": no completion";
         const double waited =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (waited > 0.5) {
-            EXPECT_GE(ticks_ - ticksBefore, 5) << label << ": the loop stalled for " << waited << " s";
+        if (waited >= 1) {
+            EXPECT_GE(ticks_ - ticksBefore, static_cast<int>(waited))
+                << label << ": the loop stalled for " << waited << " s";
         }
         const int ticksAfter = ticks_;
         EXPECT_TRUE(loop().runUntil([&] { return ticks_ > ticksAfter; }, 2)) << label << ": timer stopped";

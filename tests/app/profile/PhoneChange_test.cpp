@@ -33,6 +33,7 @@ protected:
         code->isFromProfile = fromProfile;
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(settleAnswers());
         ASSERT_TRUE(loop().runUntil(
             [&] {
                 settle();
@@ -78,6 +79,7 @@ TEST_F(PhoneChangeTest, TheCountdownRunsThreeMinutesOnTheVirtualClockAndAsksAgai
 
     tapOn("Resend code");
     ASSERT_TRUE(runUntilRequests(2));
+    ASSERT_TRUE(settleAnswers()) << "the second code's answer lands before the screen is read";
     settle(1);
     EXPECT_EQ(countdown(), "Resend your code in 03:00");
 }
