@@ -135,14 +135,16 @@ void UINavigationController::transition(UIViewController* from,
     }
     if (to)
         (void)to->view();
+    // The bar follows the stack's hidesBottomBarWhenPushed first; what the screens then do with it
+    // in their appearance callbacks (hide it, show it again) stands.
+    if (UITabBarController* tabs = tabBarController())
+        tabs->updateTabBarVisibility();
     if (from)
         from->beginAppearanceTransition(false, animated);
     if (to)
         to->beginAppearanceTransition(true, animated);
     installTopView();
     updateBar();
-    if (UITabBarController* tabs = tabBarController())
-        tabs->updateTabBarVisibility();
     WeakRef<UIViewController> fromRef(from), toRef(to);
     WeakRef<UINavigationController> self(this);
     runTransition(animated, transitionDuration, [fromRef, toRef, self, removed = std::move(removed)] {

@@ -116,7 +116,9 @@ void UIPickerView::refreshTitles() {
             if (!exists)
                 continue;
             button.setTitle(titleFor(row, component));
-            const double fade = offset == 0 ? 1.0 : (offset == 1 || offset == -1 ? 0.55 : 0.3);
+            // Rows away from the selection are dimmed, the outer ones most, yet still readable
+            // (at least 3:1 on the wheel's white).
+            const double fade = offset == 0 ? 1.0 : (offset == 1 || offset == -1 ? 0.55 : 0.45);
             button.setTitleColor(textColor_.withAlphaComponent(textColor_.alpha() * fade));
             button.titleLabel()->setFont(UIFont::systemFont(offset == 0 ? 20 : 17));
         }

@@ -234,7 +234,7 @@ TEST_F(EditProfileNewTest, BothSignOutOutcomesTakeBackTheSession) {
         int notified = 0;
         auto observer = platform::NotificationCenter::defaultCenter().addObserver(
             "updatePageToHomeAfterLogin", [&](const platform::Notification&) { ++notified; });
-        screen->moreProfile(nullptr);
+        tapOn("#editProfile.more");
         ASSERT_NE(screen->menuView(), nullptr);
         tapOn("Log Out");
         ASSERT_TRUE(loop().runUntil(

@@ -3,6 +3,7 @@
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIDatePicker.hpp"
+#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIPickerView.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIToolbar.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,18 @@ public:
     int sizes = 0;
     std::vector<std::string> picked;
 };
+
+// The contrast of a colour laid over white (WCAG relative luminance).
+double contrastOnWhite(const UIColor& colour) {
+    const auto channel = [&](double value) {
+        const double over = value * colour.alpha() + (1 - colour.alpha());
+        return over <= 0.03928 ? over / 12.92 : std::pow((over + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * channel(colour.redComponent()) +
+                             0.7152 * channel(colour.greenComponent()) +
+                             0.0722 * channel(colour.blueComponent());
+    return 1.05 / (luminance + 0.05);
+}
 
 class Pickers : public support::UIKitFixture {
 protected:
@@ -81,6 +95,19 @@ TEST_F(Pickers, AWheelShowsRowsAroundItsSelectionAndATapTurnsIt) {
 
     picker->simulateSelect(7, 0);
     EXPECT_EQ(picker->selectedRow(0), 0) << "a row that does not exist cannot be turned to";
+
+    // Every row shown reads at 3:1 or better on the wheel's white, the dimmed outer rows too.
+    wheels.sizes = 5;
+    picker->reloadAllComponents();
+    picker->selectRow(2, 1, false);
+    picker->layoutIfNeeded();
+    for (const char* title : {"size 0", "size 1", "size 2", "size 3", "size 4"}) {
+        SCOPED_TRACE(title);
+        auto* row = dynamic_cast<UILabel*>(ViewQuery::find(title));
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(contrastOnWhite(row->textColor()), 3.0);
+    }
+    picker->selectRow(0, 1, false);
 
     wheels.colours = {"Red"};
     wheels.sizes = 4;

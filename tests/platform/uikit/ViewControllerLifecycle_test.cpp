@@ -332,6 +332,35 @@ TEST_F(TabSwitching, AnOverlayChildIsNotATab) {
     EXPECT_EQ(tabs->children().size(), 2u);
 }
 
+// A screen that hides the tab bar while it is shown, and shows it again when it is popped.
+class BarlessScreen : public UIViewController {
+public:
+    void viewWillAppear(bool) override {
+        if (auto* tabs = tabBarController())
+            tabs->tabBar().setHidden(true);
+    }
+    void viewWillDisappear(bool) override {
+        if (auto* tabs = tabBarController(); tabs && isMovingFromParent())
+            tabs->tabBar().setHidden(false);
+    }
+};
+
+TEST_F(TabSwitching, AScreenThatHidesTheBarAsItAppearsKeepsItHidden) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto barless = std::make_shared<BarlessScreen>();
+    nav->pushViewController(barless, true);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->pushViewController(std::make_shared<BarlessScreen>(), true);
+    EXPECT_TRUE(tabs->tabBar().isHidden()) << "the next such screen over it";
+    nav->popViewController(true);
+    EXPECT_TRUE(tabs->tabBar().isHidden()) << "back on the first, which hides it again";
+    nav->popViewController(true);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+}
+
 TEST_F(TabSwitching, TheBarHidesUnderAPushedScreenThatAsksForIt) {
     auto nav = std::make_shared<UINavigationController>(screen("A"));
     auto tabs = std::make_shared<UITabBarController>();

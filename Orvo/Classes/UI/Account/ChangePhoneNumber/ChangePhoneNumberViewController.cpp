@@ -4,6 +4,7 @@
 #include "App/Helpers/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
+#include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -26,7 +27,9 @@ std::shared_ptr<CustomTextField> phoneChangeField(platform::UIView& root, const 
                                                   double width, const std::string& id) {
     auto field =
         nibparts::add(root, std::make_shared<CustomTextField>(), CGRect{24, top, width - 48, 40}, id);
-    field->setPlaceholder(placeholder);
+    // A light grey placeholder: the system's default grey does not read on the dark page.
+    field->setAttributedPlaceholder(platform::NSAttributedString(
+        placeholder, {std::nullopt, UIColor::rgb255(168, 168, 168), std::nullopt}));
     field->setKeyboardType(platform::UIKeyboardType::numberPad);
     field->setTextColor(UIColor::white());
     return field;

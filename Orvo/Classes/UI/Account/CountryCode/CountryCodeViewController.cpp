@@ -45,8 +45,13 @@ std::vector<std::shared_ptr<platform::UIView>> makePickerViews(platform::Object*
     auto searchField = nibparts::add(*root, std::make_shared<platform::UITextField>(),
                                      CGRect{72, 44, width - 144, 32}, "countryCode.search");
     searchField->setTextColor(UIColor::white());
-    auto searchButton = nibparts::add(*root, nibparts::button("Search", UIColor::white(), std::nullopt),
+    // The search button shows the search picture ("shape"); the close picture while searching.
+    auto searchButton = nibparts::add(*root, nibparts::button("", UIColor::white(), std::nullopt),
                                       CGRect{width - 68, 44, 60, 32}, "countryCode.searchButton");
+    if (!platform::UIImage::named("shape")) {
+        platform::UIImage::registerNamed("shape", {24, 24});
+    }
+    searchButton->setImage(platform::UIImage::named("shape"));
     auto table = nibparts::add(*root, std::make_shared<platform::UITableView>(),
                                CGRect{0, 84, width, bounds.size.height - 84}, "countryCode.list");
     table->setBackgroundColor(UIColor::white(40.0 / 255));

@@ -97,9 +97,24 @@ void EditProfileNewViewController::viewWillDisappear(bool animated) {
 
 void EditProfileNewViewController::setupNavigation() {
     setupNavigationBar(*this, "Edit Profile", false, TypeAnalytic::editProfile);
-    auto more = std::make_shared<platform::UIBarButtonItem>(platform::UIImage::named("ic_more_profile"));
-    more->setTarget(this, &EditProfileNewViewController::moreProfile);
-    navigationItem().setRightBarButtonItem(more);
+    // The menu button: the menu picture in the bar's white, with an identifier, so that it can be
+    // found by accessibility and tests.
+    if (!platform::UIImage::named("ic_more_profile")) {
+        platform::UIImage::registerNamed("ic_more_profile", {24, 24});
+    }
+    auto button = std::make_shared<platform::UIButton>(platform::CGRect{0, 0, 30, 44});
+    button->setImage(platform::UIImage::named("ic_more_profile")
+                         ->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate),
+                     platform::UIControlState::normal);
+    button->setTintColor(platform::UIColor::white());
+    button->setAccessibilityIdentifier("editProfile.more");
+    platform::WeakRef<EditProfileNewViewController> self(this);
+    button->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* screen = self.get()) {
+            screen->moreProfile(nullptr);
+        }
+    });
+    navigationItem().setRightBarButtonItem(std::make_shared<platform::UIBarButtonItem>(button));
 }
 
 void EditProfileNewViewController::rowTapped(Row row) {

@@ -44,6 +44,7 @@ void GenderViewController::viewDidLoad() {
     auto toolbar =
         std::make_shared<platform::UIToolbar>(platform::CGRect{0, 0, width, platform::UIToolbar::height});
     toolbar->setTintColor(platform::UIColor::rgb255(76, 217, 100));
+    toolbar->setAccessibilityIdentifier("gender.toolbar");
     auto done = std::make_shared<platform::UIBarButtonItem>("Done", platform::UIBarButtonItemStyle::done);
     done->setAction([self = platform::WeakRef<GenderViewController>(this)](platform::UIBarButtonItem&) {
         if (auto* screen = self.get()) {
