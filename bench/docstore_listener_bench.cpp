@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,33 +44,46 @@ Service& service() {
     return shared;
 }
 
-// Posts `count` chat lines to the channel, kInFlight at a time; returns once every answer is in.
-void postLines(int channel, int count) {
+// Posts `count` chat lines to the channel, kInFlight at a time; returns once every answer is in,
+// with the number of lines the service took (a failed post is told on standard error).
+int postLines(int channel, int count) {
     kits::http::Provider provider(service().transport);
-    int sent = 0, answered = 0;
+    int sent = 0, answered = 0, stored = 0;
     std::function<void()> sendNext = [&] {
         if (sent == count) {
             return;
         }
         ++sent;
         std::string body = R"({"msg":"line )" + std::to_string(sent) + R"(","avatar":"","user":"bench"})";
-        provider.request({"https://api.orvo.example/api/v1/chat/" + std::to_string(channel), "",
-                          kits::http::Method::POST, kits::http::RawBodyTask{body, "application/json"},
-                          std::nullopt},
-                         [&](const kits::http::Result&) {
-                             ++answered;
-                             sendNext();
-                         });
+        provider.request(
+            {"https://api.orvo.example/api/v1/chat/" + std::to_string(channel), "", kits::http::Method::POST,
+             kits::http::RawBodyTask{body, "application/json"}, std::nullopt},
+            [&](const kits::http::Result& result) {
+                const auto* response = result.response();
+                if (response && response->statusCode == 200) {
+                    ++stored;
+                } else {
+                    std::fprintf(stderr, "a chat line was not taken: %s\n",
+                                 response ? ("HTTP " + std::to_string(response->statusCode)).c_str()
+                                          : result.error()->localizedDescription.c_str());
+                }
+                ++answered;
+                sendNext();
+            });
     };
     for (int i = 0; i < kInFlight; ++i) {
         sendNext();
     }
     platform::RunLoop::main().runUntil([&] { return answered == count; }, 600);
+    return stored;
 }
 
 void BM_PlainChatRequests(benchmark::State& state) {
     for (auto _ : state) {
-        postLines(service().nextChannel++, kLines);
+        if (postLines(service().nextChannel++, kLines) != kLines) {
+            state.SkipWithError("a chat line was not taken");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
@@ -97,15 +111,22 @@ void BM_ChatLinesToTwoListeners(benchmark::State& state) {
         platform::RunLoop::main().runUntil([&] { return ready[0] && ready[1]; }, 30);
         state.ResumeTiming();
 
-        postLines(channel, kLines);
-        platform::RunLoop::main().runUntil([&] { return seenFirst == kLines && seenSecond == kLines; }, 600);
+        // Only the lines the service took can reach the listeners: a failed post must not leave
+        // them waiting for a line that was never stored.
+        const auto stored = static_cast<std::size_t>(postLines(channel, kLines));
+        platform::RunLoop::main().runUntil([&] { return seenFirst == stored && seenSecond == stored; }, 120);
 
         state.PauseTiming();
-        if (seenFirst != kLines || seenSecond != kLines) {
-            state.SkipWithError("a listener did not get every line");
-        }
         a.remove();
         b.remove();
+        if (stored != kLines || seenFirst != stored || seenSecond != stored) {
+            const std::string what = std::to_string(stored) + " of " + std::to_string(kLines) +
+                                     " lines taken; the listeners got " + std::to_string(seenFirst) +
+                                     " and " + std::to_string(seenSecond);
+            std::fprintf(stderr, "%s\n", what.c_str());
+            state.SkipWithError(what.c_str());
+            break;
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kLines);

@@ -191,6 +191,7 @@ Result CurlTransfer::finish(CURLcode code) const {
     response.url = url ? url : request_.url;
     response.headers = headers_;
     response.body = body_;
+    response.redirects = redirects_;
     return response;
 }
 
@@ -239,11 +240,7 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
     auto* transfer = static_cast<CurlTransfer*>(self);
     const std::string_view line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
-        // A new answer begins (after a redirect or an interim answer): only the last one counts.
-        transfer->headers_.clear();
-        transfer->body_.clear();
-        if (transfer->meter_)
-            transfer->meter_->receipt = {};
+        transfer->beginAnswer(line);
     } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
         std::string name = trimmed(line.substr(0, colon));
         std::string value = trimmed(line.substr(colon + 1));
@@ -255,6 +252,25 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
         transfer->headers_.emplace_back(std::move(name), std::move(value));
     }
     return size * count;
+}
+
+void CurlTransfer::beginAnswer(std::string_view statusLine) {
+    // Only the last answer's body counts; a redirect's headers stay with its address, an interim
+    // answer's (1xx) are dropped.
+    if (answerStatus_ >= 300 && answerStatus_ < 400)
+        redirects_.push_back({answerStatus_, answerURL_, std::move(headers_)});
+    headers_.clear();
+    body_.clear();
+    if (meter_)
+        meter_->receipt = {};
+    answerStatus_ = 0;
+    if (auto space = statusLine.find(' '); space != std::string_view::npos) {
+        const auto code = statusLine.substr(space + 1, 3);
+        std::from_chars(code.data(), code.data() + code.size(), answerStatus_);
+    }
+    char* url = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &url);
+    answerURL_ = url ? url : request_.url;
 }
 
 int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent) {

@@ -50,6 +50,8 @@ private:
     // False when the answer declares a body larger than a refusing limit.
     bool acceptsDeclaredLength(std::string_view name, std::string_view value);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    // A new answer's status line: the one before it, when it was a redirect, is kept aside.
+    void beginAnswer(std::string_view statusLine);
     static size_t onReadBody(char* data, size_t size, size_t count, void* self);
     static int onSeekBody(void* self, curl_off_t offset, int origin);
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent);
@@ -62,6 +64,10 @@ private:
     char errorText_[CURL_ERROR_SIZE] = {};
     std::string body_;
     std::vector<std::pair<std::string, std::string>> headers_;
+    // The answer being received: its status and the address that gives it.
+    int answerStatus_ = 0;
+    std::string answerURL_;
+    std::vector<RedirectAnswer> redirects_;
     curl_off_t lastSent_ = -1;
     std::FILE* bodyFile_ = nullptr;
     curl_off_t bodyLeft_ = 0;

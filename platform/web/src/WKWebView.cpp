@@ -49,16 +49,23 @@ kits::http::Headers cookieHeader(const std::string& url) {
     return headers;
 }
 
-// Files the answer's cookies under the address that answered (a redirect's target when there was
-// one).
-void keepCookies(const std::string& answeredURL, const kits::http::Response& response) {
-    for (const auto& [name, value] : response.headers) {
+void keepCookies(const std::string& answeredURL, const kits::http::HeaderList& headers) {
+    for (const auto& [name, value] : headers) {
         if (name.size() == 10 && std::equal(name.begin(), name.end(), "set-cookie", [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == b;
             })) {
             HTTPCookieStorage::shared().acceptSetCookieHeader(answeredURL, value);
         }
     }
+}
+
+// Files the cookies of every answer of a load under the address that gave it: each redirect's
+// under its own, the final answer's under the address that answered last.
+void keepCookies(const std::string& answeredURL, const kits::http::Response& response) {
+    for (const auto& redirect : response.redirects) {
+        keepCookies(redirect.url, redirect.headers);
+    }
+    keepCookies(answeredURL, response.headers);
 }
 
 } // namespace

@@ -138,6 +138,41 @@ TEST_F(ProviderTest, EveryStatusCodeIsAnAnswer) {
     EXPECT_EQ(result->response()->body, "<html>Internal Server Error</html>");
 }
 
+// Each answer of a followed chain keeps its own headers and address; only the last one's body
+// and headers are the answer's.
+TEST_F(ProviderTest, ARedirectChainKeepsEachAnswersHeadersWithItsAddress) {
+    auto moved = [](const std::string& to, const std::string& cookie) {
+        auto answer = demo_service::Response::text("moved", 302, "text/plain");
+        answer.headers = {{"Location", to}, {"Set-Cookie", cookie}};
+        return answer;
+    };
+    service_->addRoute("GET", "/api/v1/first", moved("https://www.orvo.example/second", "a=1"));
+    service_->addRoute("GET", "/second", moved("/api/v1/last", "b=2"));
+    auto last = demo_service::Response::jsonText("{}");
+    last.headers = {{"Set-Cookie", "c=3"}};
+    service_->addRoute("GET", "/api/v1/last", last);
+    Provider provider(demoSettings());
+
+    auto result = httptest::send(provider, Target{kApiBase, "first"});
+    ASSERT_TRUE(result && result->isSuccess()) << result->error()->detail;
+    const Response& response = *result->response();
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.url, "https://www.orvo.example/api/v1/last");
+    EXPECT_EQ(response.body, "{}");
+    EXPECT_EQ(response.header("Set-Cookie"), "c=3");
+    EXPECT_EQ(response.header("Location"), std::nullopt);
+    ASSERT_EQ(response.redirects.size(), 2u);
+    const std::pair<std::string, std::string> expected[] = {{kApiBase + "/first", "a=1"},
+                                                            {"https://www.orvo.example/second", "b=2"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& redirect = response.redirects[i];
+        EXPECT_EQ(redirect.statusCode, 302) << i;
+        EXPECT_EQ(redirect.url, expected[i].first) << i;
+        Response alone{redirect.statusCode, redirect.headers};
+        EXPECT_EQ(alone.header("Set-Cookie"), expected[i].second) << i;
+    }
+}
+
 TEST_F(ProviderTest, ReportsUploadProgressOnTheMainQueue) {
     service_->addRoute("PATCH", "/files/abc", demo_service::Response::text("", 204));
     Provider provider(demoSettings());

@@ -96,13 +96,13 @@ TEST_F(WebViewTest, LoadsAPageAndReadsItsTitle) {
     EXPECT_NE(std::find(changes.begin(), changes.end(), "title"), changes.end());
 }
 
-// The cookies of an answer belong to the address that gave it (a redirect's target), and each
-// load sends only those of its own host and scheme.
+// The cookies of an answer belong to the address that gave it (a redirect's own, its target's),
+// and each load sends only those of its own host and scheme.
 TEST_F(WebViewTest, CookiesGoToTheHostThatSetThemAndSecureOnesStayOnHttps) {
     auto& jar = platform::HTTPCookieStorage::shared();
     jar.removeAllCookies();
     Response moved = Response::text("", 302, "text/html");
-    moved.headers = {{"Location", "https://news.orvo.example/landing"}, {"Set-Cookie", "lost=1"}};
+    moved.headers = {{"Location", "https://news.orvo.example/landing"}, {"Set-Cookie", "moved=1"}};
     demo().addRoute("GET", "/start", moved);
     Response landing = Response::text("<html><title>Landed</title></html>", 200, "text/html");
     landing.headers = {{"Set-Cookie", "landed=1; Secure"},
@@ -115,7 +115,7 @@ TEST_F(WebViewTest, CookiesGoToTheHostThatSetThemAndSecureOnesStayOnHttps) {
     ASSERT_TRUE(loadAndWait(site + "/start"));
     ASSERT_EQ(webView->url(), "https://news.orvo.example/landing");
     EXPECT_EQ(jar.cookieText("https://news.orvo.example/"), "landed=1; wide=1; hidden=1");
-    EXPECT_EQ(jar.cookieText(site + "/"), "wide=1") << "not filed under the first host";
+    EXPECT_EQ(jar.cookieText(site + "/"), "moved=1; wide=1") << "the redirect's cookie stays with its host";
     EXPECT_EQ(jar.cookieText("https://evil.example/"), "") << "Domain=example is a public suffix";
     EXPECT_EQ(webView->documentCookie(), "landed=1; wide=1");
 
