@@ -1,6 +1,10 @@
 // The live chat's snapshot handling: a snapshot of 10,000 lines against one of 1,000, the newest
-// first as the store delivers them, turned into the list's lines oldest first.
+// first as the store delivers them, turned into the list's lines oldest first. Besides the time,
+// `peak_heap_bytes` is the most heap the lines held at once while being made (the snapshot itself
+// is made before).
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
+
+#include "HeapCounter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -25,11 +29,15 @@ platform::DocumentList chatSnapshot(std::int64_t lines) {
 
 void BM_ChatSnapshot(benchmark::State& state) {
     const auto documents = chatSnapshot(state.range(0));
+    std::size_t peakHeap = 0;
     for (auto _ : state) {
+        heap_counter::HeapPeak heap;
         auto lines = orvo::LiveChatFeed::linesOf(documents);
         benchmark::DoNotOptimize(lines.data());
+        peakHeap = heap.bytes();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["peak_heap_bytes"] = static_cast<double>(peakHeap);
 }
 
 } // namespace

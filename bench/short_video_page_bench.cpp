@@ -3,39 +3,19 @@
 // decode time / parse time.
 
 #include "Core/Network/Models/VideoTalentEntity.hpp"
+#include "VideoPageFixture.hpp"
 #include "kits/json/Json.hpp"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-// The shipped page's videos repeated to 100, with distinct ids.
 const std::string& hundredVideoPage() {
-    static const std::string body = [] {
-        std::ifstream file(std::filesystem::path(ORVO_SOURCE_DIR) /
-                           "demo-service/fixtures/bodies/short-video/videos-page.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto page = boost::json::parse(text.str()).as_object();
-        const auto videos = page["data"].as_array();
-        boost::json::array hundred;
-        for (int i = 0; i < 100; ++i) {
-            auto video = videos[static_cast<std::size_t>(i) % videos.size()].as_object();
-            video["video_id"] = 1000 + i;
-            video["id"] = 2000 + i;
-            hundred.push_back(video);
-        }
-        page["data"] = hundred;
-        return boost::json::serialize(page);
-    }();
+    static const std::string body = videoPage(100);
     return body;
 }
 

@@ -5,40 +5,25 @@
 # `orvo --demo --service-ports ... --script` with `screen` and `quit` in a fresh data folder: process
 # start, the launch sequence, the first screen, the end. The replay is one curl process sending the
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
-# with the query strings the app's request log gives. A third program does nothing but load the
-# shared libraries `orvo` loads: the floor no launch goes below; a fourth loads only libcurl's, the
-# part of the replay that is not its requests. The four take turns. Prints the
+# with the query strings the app's request log gives; it runs twice, plain and with `--compressed`
+# (the app asks for compressed answers, so the second is like for like). A further program does
+# nothing but load the shared libraries `orvo` loads: the floor no launch goes below; another loads
+# only libcurl's, the part of the replay that is not its requests. They take turns. Prints the
 # median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
 # each over the rounds, and the ratios to the replay.
 #
-# Usage: bench/startup_vs_curl.sh BUILD_DIR [ROUNDS]   (a Release build with -DORVO_BENCH=ON)
+# A second orvo program (an earlier build, say) is timed in the same rounds when given.
+#
+# Usage: bench/startup_vs_curl.sh BUILD_DIR [ROUNDS [OTHER_ORVO]]   (a Release build with -DORVO_BENCH=ON)
 set -euo pipefail
 
 build=$(cd "${1:?the build folder}" && pwd)
 rounds=${2:-10}
+other=${3:-}
 orvo=$build/sim/orvo
-service=$build/demo-service/orvo-demo-service
-state=${TMPDIR:-/tmp}/orvo-demo-service-$(id -u) # the one orvo --demo uses: same certificate
-work=$(mktemp -d)
-service_pid=
-cleanup() {
-  [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-https_port=$((20000 + RANDOM % 20000))
-# The service ends when its standard input closes: hold it open until this script ends.
-mkfifo "$work/stdin"
-"$service" --https-port "$https_port" --http-port $((https_port + 1)) --state-dir "$state" \
-  <"$work/stdin" >/dev/null 2>>"$work/service.log" &
-service_pid=$!
-exec 9>"$work/stdin"
-for _ in $(seq 100); do
-  curl -s -o /dev/null --cacert "$state/demo-ca.pem" --connect-to "::127.0.0.1:$https_port" \
-    "https://api.orvo.example/" && break
-  sleep 0.1
-done
+# shellcheck source=bench/demo_service.sh
+source "$(dirname "$0")/demo_service.sh"
+start_demo_service
 
 printf 'screen\nquit\n' >"$work/script"
 launch=("$orvo" --demo --service-ports "$https_port,$((https_port + 1))" --script "$work/script")
@@ -82,24 +67,39 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 : >"$work/launches"
 : >"$work/replays"
+: >"$work/compressed-replays"
 : >"$work/libraries"
 : >"$work/curl-libraries"
+: >"$work/other-launches"
 for _ in $(seq "$rounds"); do
   rm -rf "$work/data"
   seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
+  seconds curl --compressed "${replay_args[@]}" >>"$work/compressed-replays"
   seconds "$work/libraries-only" >>"$work/libraries"
   seconds "$work/curl-libraries-only" >>"$work/curl-libraries"
+  if [ -n "$other" ]; then
+    rm -rf "$work/data"
+    seconds "$other" "${launch[@]:1}" --data-dir "$work/data" >>"$work/other-launches"
+  fi
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
-echo "requests replayed: $(wc -l <"$work/requests"), shared libraries loaded: $(ldd "$work/libraries-only" | grep -c "=> /"), $rounds rounds"
+echo "requests replayed: $(wc -l <"$work/requests"), shared libraries loaded: $(ldd "$work/libraries-only" | grep -c "=> /"), $rounds rounds, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for kind in 1:wall 2:cpu; do
   launch_median=$(column "${kind%%:*}" "$work/launches")
   replay_median=$(column "${kind%%:*}" "$work/replays")
+  compressed_median=$(column "${kind%%:*}" "$work/compressed-replays")
   libraries_median=$(column "${kind%%:*}" "$work/libraries")
   curl_libraries_median=$(column "${kind%%:*}" "$work/curl-libraries")
   echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(ratio "$launch_median" "$replay_median");" \
+    "curl --compressed replay (as the app asks) ${compressed_median} s, ratio $(ratio "$launch_median" "$compressed_median");" \
     "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median");" \
-    "libcurl's libraries alone ${curl_libraries_median} s, ratio $(ratio "$curl_libraries_median" "$replay_median")"
+    "libcurl's libraries alone ${curl_libraries_median} s, ratio $(ratio "$curl_libraries_median" "$replay_median");" \
+    "the app's own work (launch - libraries) over the requests' own (compressed replay - libcurl's libraries):" \
+    "$(ratio "($launch_median - $libraries_median)" "($compressed_median - $curl_libraries_median)")"
+  if [ -n "$other" ]; then
+    other_median=$(column "${kind%%:*}" "$work/other-launches")
+    echo "  $other: launch ${other_median} s, ratio $(ratio "$other_median" "$compressed_median") to the compressed replay"
+  fi
 done

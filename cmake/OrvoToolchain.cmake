@@ -62,6 +62,9 @@ if(ORVO_SHARED_LIBS)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 else()
   set(ORVO_LIBRARY_TYPE STATIC)
+  # The shipped programs load only the libraries they call: one named on the link line for a
+  # module that the program does not use costs its loading at every start.
+  add_link_options(LINKER:--as-needed)
 endif()
 
 add_library(orvo_warnings INTERFACE)

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -140,6 +141,10 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Two heaps for all threads: the picture decoder, the transfers and the demo service each kept
+    // a heap of their own otherwise, and the memory freed in one stays with the program (a walk of
+    // every screen held about a fifth more).
+    ::mallopt(M_ARENA_MAX, 2);
     std::string error;
     auto options = orvo::sim::parseOptions(argc, argv, error);
     if (!options) {

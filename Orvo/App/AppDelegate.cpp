@@ -5,6 +5,7 @@
 #include "Classes/CustomView/InterfaceKit.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/uikit/TextLayoutPreparation.hpp"
 
 namespace orvo {
 
@@ -23,6 +24,7 @@ std::shared_ptr<platform::PersistentContainer> AppDelegate::persistentContainer(
 }
 
 std::shared_ptr<AppDelegate> launchApplication(const std::optional<LaunchOptions>& launchOptions) {
+    platform::prepareTextLayout();
     registerInterfaceKit();
     auto delegate = std::make_shared<AppDelegate>();
     platform::UIApplication& application = platform::UIApplication::shared();

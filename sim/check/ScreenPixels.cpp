@@ -15,13 +15,8 @@ using platform::CGRect;
 using platform::UIColor;
 
 ScreenPixels ScreenPixels::ofScreen() {
-    platform::ViewRenderer renderer;
-    platform::RenderResult result = renderer.renderScreen();
-    if (!result.ok())
-        return ScreenPixels(nullptr);
-    auto image = platform::UIImage::decode(
-        std::string_view(reinterpret_cast<const char*>(result.png.data()), result.png.size()));
-    return ScreenPixels(image ? image->bitmap() : nullptr);
+    std::string error;
+    return ScreenPixels(platform::ViewRenderer().renderScreenPixels(error));
 }
 
 std::optional<UIColor> ScreenPixels::background(const CGRect& area) const {

@@ -1,6 +1,9 @@
 #include "TextEngine.hpp"
 
+#include "FontConfiguration.hpp"
+
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +79,10 @@ TextEngine& TextEngine::shared() {
 }
 
 TextEngine::TextEngine() {
+    FcConfig* fonts = useInterfaceFontConfiguration();
     fontMap_ = pango_cairo_font_map_new();
+    if (fonts != nullptr && PANGO_IS_FC_FONT_MAP(fontMap_))
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), fonts);
     context_ = pango_font_map_create_context(fontMap_);
     pango_cairo_context_set_resolution(context_, 72);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -86,6 +92,11 @@ TextEngine::TextEngine() {
     cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
+    // The interface's font loaded now, while the engine is made: its first use then finds it.
+    PangoFontDescription* description = describe(UIFont::systemFont(17));
+    if (PangoFont* font = pango_font_map_load_font(fontMap_, context_, description))
+        g_object_unref(font);
+    pango_font_description_free(description);
 }
 
 PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle& style, CGFloat width) const {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 using namespace platform;
 
@@ -81,7 +83,7 @@ TEST_F(ViewRendererTest, FindsTheFont) {
     EXPECT_EQ(ViewRenderer::checkFonts(), "");
 }
 
-TEST_F(ViewRendererTest, TheSameTreeGivesTheSameBytes) {
+TEST_F(ViewRendererTest, TheSameTreeGivesTheSameBytesAndPixels) {
     auto card = std::make_shared<UIView>(CGRect{20, 200, 300, 120});
     card->setBackgroundColor(UIColor::systemBlue());
     card->layer()->setCornerRadius(12);
@@ -105,6 +107,18 @@ TEST_F(ViewRendererTest, TheSameTreeGivesTheSameBytes) {
     ASSERT_TRUE(pixels.ok());
     EXPECT_EQ(pixels.width(), 390);
     EXPECT_EQ(pixels.height(), 844);
+
+    // The screen's pixels without a PNG are the very ones the PNG holds (the visibility check
+    // reads them so).
+    std::string error;
+    auto bitmap = renderer.renderScreenPixels(error);
+    ASSERT_NE(bitmap, nullptr) << error;
+    auto decoded =
+        UIImage::decode(std::string_view(reinterpret_cast<const char*>(first.png.data()), first.png.size()));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(bitmap->width, 390);
+    EXPECT_EQ(bitmap->height, 844);
+    EXPECT_TRUE(bitmap->rgba == decoded->bitmap()->rgba);
 }
 
 TEST_F(ViewRendererTest, TextIsDrawnWithARealFont) {

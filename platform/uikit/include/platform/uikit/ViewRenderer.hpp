@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/uikit/Geometry.hpp"
+#include "platform/uikit/UIImage.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
@@ -30,6 +34,9 @@ public:
     RenderResult render(UIView& view) const;
     // Every visible window of the application, in window-level order.
     RenderResult renderScreen() const;
+    // The same screen as pixels, the very ones renderScreen's PNG holds (no PNG made); nullptr with
+    // `error` set when it cannot be painted.
+    std::shared_ptr<const ImageBitmap> renderScreenPixels(std::string& error) const;
     // Writes the PNG; returns an error text, empty on success.
     std::string writePng(const RenderResult& result, const std::string& path) const;
 
@@ -38,6 +45,8 @@ public:
 
 private:
     RenderResult renderViews(const std::vector<UIView*>& views) const;
+    // The views painted on a new surface (the caller destroys it), or nullptr with `error` set.
+    cairo_surface_t* paintViews(const std::vector<UIView*>& views, std::string& error) const;
 
     CGSize canvas_;
 };
