@@ -1,5 +1,6 @@
 #include "ImageGlyphMap.hpp"
 
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageCatalogue.hpp"
 
 #include <boost/json/parse.hpp>
@@ -21,7 +22,19 @@ struct GlyphKeys {
     static constexpr const char* color = "color";
     static constexpr const char* background = "background";
     static constexpr const char* maxSide = "maxSide";
+    static constexpr const char* size = "size";
 };
+
+// "size": [width, height] in points, both above 0.
+std::optional<platform::CGSize> catalogueSize(const json::value& value) {
+    const json::array* pair = value.if_array();
+    if (!pair || pair->size() != 2 || !(*pair)[0].is_number() || !(*pair)[1].is_number())
+        return std::nullopt;
+    platform::CGSize size{(*pair)[0].to_number<double>(), (*pair)[1].to_number<double>()};
+    if (!(size.width > 0) || !(size.height > 0))
+        return std::nullopt;
+    return size;
+}
 
 std::optional<std::uint32_t> hexNumber(std::string_view text) {
     std::uint32_t value = 0;
@@ -108,6 +121,15 @@ std::optional<std::string> loadImageGlyphs(const std::filesystem::path& file) {
         if (!glyph)
             return file.string() + ": the entry \"" + std::string(name) +
                    "\" needs a codepoint and a #rrggbb color";
+        // An entry with a size is also the catalogue's image of that name (artwork no screen
+        // registers itself); a screen that registers the name later sets its own size.
+        if (const json::value* size = entry.as_object().if_contains(GlyphKeys::size)) {
+            auto points = catalogueSize(*size);
+            if (!points)
+                return file.string() + ": the entry \"" + std::string(name) +
+                       "\" needs a size of two numbers above 0";
+            platform::UIImage::registerNamed(std::string(name), *points);
+        }
         platform::registerImageGlyph(std::string(name), *glyph);
     }
     return std::nullopt;

@@ -83,8 +83,12 @@ int runGallery(orvo::sim::Shell& shell, const Options& options) {
     }
     auto window = std::make_shared<UIWindow>();
     window->setBackgroundColor(UIColor::white());
-    window->setRootViewController(
-        std::make_shared<UINavigationController>(std::make_shared<orvo::sim::GalleryViewController>()));
+    auto navigation =
+        std::make_shared<UINavigationController>(std::make_shared<orvo::sim::GalleryViewController>());
+    // The bar's buttons in black, which reads on the light bar and under a dialog's dimming alike (the
+    // system blue does not under the dimming; the app's own bars set their tint too).
+    navigation->navigationBar().setTintColor(UIColor::black());
+    window->setRootViewController(navigation);
     window->makeKeyAndVisible();
 
     orvo::sim::CommandContext context{shell, nullptr, false, options.screenshotFolder};

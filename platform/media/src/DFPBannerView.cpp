@@ -9,6 +9,8 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -147,10 +149,25 @@ void DFPBannerView::showCreative() {
         creativeLabel_->setAccessibilityIdentifier("banner.creative");
         addSubview(creativeLabel_);
     }
-    const GADAdSize shown = loadedSize_.value_or(adSize_);
     setBackgroundColor(UIColor::rgb255(190, 22, 34));
-    creativeLabel_->setFrame({0, 0, shown.width, shown.height});
     creativeLabel_->setText(creative_);
+    fitCreative();
+}
+
+void DFPBannerView::fitCreative() {
+    if (!creativeLabel_) {
+        return;
+    }
+    // A host that lays the banner out narrower than the loaded size (a slot of a narrow screen)
+    // keeps the creative inside it.
+    const GADAdSize shown = loadedSize_.value_or(adSize_);
+    const CGSize room = bounds().size;
+    creativeLabel_->setFrame({0, 0, std::min(shown.width, room.width), std::min(shown.height, room.height)});
+}
+
+void DFPBannerView::layoutSubviews() {
+    UIView::layoutSubviews();
+    fitCreative();
 }
 
 } // namespace platform

@@ -162,6 +162,18 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     EXPECT_FALSE(page->trailerButton->isHidden());
     ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); }, 10));
     EXPECT_TRUE(page->trailerPlayerVC->btnBackPlayer->isHidden());
+    // The trailer box lies over the page's top corner: the page's back button stays in front of it.
+    window->layoutIfNeeded();
+    auto* back = page->backButton.get();
+    const auto backCentre = back->convert(platform::CGPoint{20, 20}, nullptr);
+    EXPECT_TRUE(page->trailerContainerView->convert(page->trailerContainerView->bounds(), nullptr)
+                    .contains(backCentre));
+    const auto& parts = page->view()->subviews();
+    const auto at = [&](const platform::UIView* part) {
+        return std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.get() == part; }) -
+               parts.begin();
+    };
+    EXPECT_GT(at(back), at(page->trailerContainerView.get())) << "the back button lies in front of the box";
     EXPECT_EQ(Defaults::get(DefaultsKeys::isShowAltura), false);
 }
 
@@ -333,6 +345,24 @@ TEST_F(ProgramDetailPageTest, TheLastReportedPageHeightWins) {
     page->updateContentHeight(500);
     loop().advance(0.5);
     EXPECT_EQ(page->tabPagerViewHeight->constant(), 548);
+}
+
+// A tab's list grows the page: the page then scrolls to the list's end, and it ends above the tab
+// bar (the bottom of the safe area), so that the lowest card's buttons can be reached.
+TEST_F(ProgramDetailPageTest, ThePageScrollsToTheEndOfItsTallestTab) {
+    auto page = openRecorded(TypeAnalytic::home);
+    auto& root = *page->view();
+    auto& scroll = *page->scrollView;
+    for (const double height : {300.0, 1500.0}) {
+        page->updateContentHeight(height);
+        loop().advance(0.5);
+        const auto tabs = page->tabPagerView->convert(page->tabPagerView->bounds(), &scroll);
+        EXPECT_DOUBLE_EQ(tabs.size.height, height + 48);
+        EXPECT_GE(scroll.contentSize().height, tabs.origin.y + tabs.size.height) << height;
+    }
+    window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(scroll.frame().origin.y + scroll.frame().size.height,
+                     root.bounds().size.height - root.safeAreaInsets().bottom);
 }
 
 } // namespace

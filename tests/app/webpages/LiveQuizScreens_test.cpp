@@ -133,6 +133,10 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     EXPECT_EQ(screen->selectedOptionId, 1);
     EXPECT_EQ(row(*screen, 0)->answerButton->backgroundColor(), std::optional(Screen::kSelectedBlue));
     EXPECT_EQ(row(*screen, 1)->answerButton->backgroundColor(), std::optional(Screen::kIdleGrey));
+    // White does not read on the chosen blue: its title turns dark, the others stay white.
+    EXPECT_EQ(row(*screen, 0)->answerButton->titleColor(platform::normal), std::optional(Screen::kDarkTitle));
+    EXPECT_EQ(row(*screen, 1)->answerButton->titleColor(platform::normal),
+              std::optional(platform::UIColor::white()));
 
     tick(*screen, 1);
     EXPECT_EQ(screen->timerLabel->text(), "00:10");
@@ -153,6 +157,9 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     EXPECT_EQ(row(*screen, 0)->answerButton->backgroundColor(), std::optional(Screen::kWrongRed));
     EXPECT_EQ(row(*screen, 1)->answerButton->backgroundColor(), std::optional(Screen::kCorrectGreen));
     EXPECT_EQ(row(*screen, 2)->answerButton->backgroundColor(), std::optional(Screen::kIdleGrey));
+    EXPECT_EQ(row(*screen, 0)->answerButton->titleColor(platform::normal),
+              std::optional(platform::UIColor::white()));
+    EXPECT_EQ(row(*screen, 1)->answerButton->titleColor(platform::normal), std::optional(Screen::kDarkTitle));
 
     // The same question again: texts follow, but nothing restarts, unlocks or goes out again.
     write("quiz", "77", question(1, 10, "Is it still live?"));

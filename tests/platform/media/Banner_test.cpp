@@ -60,6 +60,11 @@ TEST_F(BannerTest, TheAdServersAnswerDecidesTheOutcome) {
             EXPECT_EQ(creative->text(), "Orvo Plus: watch live");
             EXPECT_EQ(creative->frame().size.width, c.loadedSize->width);
             EXPECT_EQ(creative->frame().size.height, c.loadedSize->height);
+            // A host slot narrower than the loaded size keeps the creative inside the banner.
+            view->setFrame({0, 0, c.loadedSize->width - 28, c.loadedSize->height});
+            view->layoutIfNeeded();
+            EXPECT_EQ(creative->frame().size.width, c.loadedSize->width - 28);
+            EXPECT_EQ(creative->frame().size.height, c.loadedSize->height);
         }
     }
 }

@@ -569,6 +569,11 @@ platform::UIColor LiveQuizViewController::answerColor(int row, std::int64_t opti
     return color;
 }
 
+platform::UIColor LiveQuizViewController::answerTitleColor(const platform::UIColor& background) {
+    return background == kSelectedBlue || background == kCorrectGreen ? kDarkTitle
+                                                                      : platform::UIColor::white();
+}
+
 int LiveQuizViewController::numberOfRows(platform::UITableView&, int) {
     return static_cast<int>(optionCount(dataQuiz));
 }
@@ -593,8 +598,10 @@ LiveQuizViewController::cellForRow(platform::UITableView& tableView, platform::I
             screen->answerAction(sender);
         }
     };
-    cell->answerButton->setBackgroundColor(
-        answerColor(indexPath.row(), option.id.value_or(0), indexAnswered, correctAnswerId));
+    const auto background =
+        answerColor(indexPath.row(), option.id.value_or(0), indexAnswered, correctAnswerId);
+    cell->answerButton->setBackgroundColor(background);
+    cell->answerButton->setTitleColor(answerTitleColor(background), platform::normal);
     return cell;
 }
 

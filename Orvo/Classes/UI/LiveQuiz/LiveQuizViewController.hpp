@@ -43,6 +43,8 @@ public:
     static constexpr platform::UIColor kWrongRed = platform::UIColor::rgb255(250, 38, 47);
     static constexpr platform::UIColor kIdleGrey = platform::UIColor::rgb255(58, 58, 58);
     static constexpr platform::UIColor kCorrectGreen = platform::UIColor::rgb255(109, 212, 0);
+    // A choice's title on the light buttons (blue and green), where white would not read.
+    static constexpr platform::UIColor kDarkTitle = platform::UIColor::rgb255(26, 26, 26);
 
     LiveQuizViewController();
     ~LiveQuizViewController() override;
@@ -121,6 +123,8 @@ public:
     // The colour of a choice's button from the chosen row and the verdict.
     static platform::UIColor answerColor(int row, std::int64_t optionId, int indexAnswered,
                                          const std::optional<std::int64_t>& correctAnswerId);
+    // The title colour that reads on a choice's button colour.
+    static platform::UIColor answerTitleColor(const platform::UIColor& background);
     // Whether the quiz's documents are being followed.
     bool isListeningToStatus() const { return statusListener_.isActive(); }
     bool isListeningToQuestion() const { return questionListener_.isActive(); }

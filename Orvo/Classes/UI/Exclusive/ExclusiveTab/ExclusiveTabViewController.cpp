@@ -12,6 +12,7 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -68,7 +69,10 @@ void ExclusiveTabViewController::viewDidLoad() {
 
 void ExclusiveTabViewController::viewDidLayoutSubviews() {
     if (auto* table = tableView.get()) {
-        table->setFrame(view()->bounds());
+        // The list ends above the tab bar.
+        auto frame = view()->bounds();
+        frame.size.height = std::max(0.0, frame.size.height - view()->safeAreaInsets().bottom);
+        table->setFrame(frame);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvo {
@@ -58,7 +59,8 @@ void PhotoDetailViewController::viewDidLayoutSubviews() {
         auto frame = view()->bounds();
         const double top = view()->safeAreaInsets().top;
         frame.origin.y += top;
-        frame.size.height -= top;
+        // and end above the tab bar.
+        frame.size.height = std::max(0.0, frame.size.height - top - view()->safeAreaInsets().bottom);
         table->setFrame(frame);
         reloadTable();
     }

@@ -19,6 +19,7 @@ constexpr double kShareWidth = 64;
 constexpr double kShareHeight = 36;
 constexpr double kBadgeWidth = 48;
 constexpr double kBadgeHeight = 22;
+constexpr UIColor kBadgeTextColor = UIColor::rgb255(26, 26, 26);
 
 std::shared_ptr<platform::UICollectionViewFlowLayout> horizontalPagerLayout() {
     auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
@@ -55,7 +56,8 @@ SlideCardCell::SlideCardCell(const std::string& prefix) {
     dots->currentPageIndicatorTintColor = UIColor::red();
     auto badge = nibparts::add(content, std::make_shared<platform::UIView>(), CGRect{}, prefix + ".badge");
     badge->layer()->setCornerRadius(kBadgeHeight / 2);
-    auto badgeText = nibparts::add(*badge, nibparts::label(UIFont::boldSystemFont(12), UIColor::white(), 1),
+    // Dark on the badge's half-clear light grey: white does not read where the picture is light.
+    auto badgeText = nibparts::add(*badge, nibparts::label(UIFont::boldSystemFont(12), kBadgeTextColor, 1),
                                    CGRect{0, 0, kBadgeWidth, kBadgeHeight}, prefix + ".badgeText");
     ivProgram = icon.get();
     titleProgram = title.get();

@@ -21,4 +21,8 @@ platform::UIColor cardLabelColor() {
     return platform::UIColor::rgb255(0x53, 0xB6, 0xF3);
 }
 
+platform::UIColor readableCardLabelColor() {
+    return platform::UIColor::rgb255(0x1E, 0x88, 0xE5);
+}
+
 } // namespace orvo

@@ -15,5 +15,7 @@ std::shared_ptr<platform::UILabel> makeCardBadge(platform::CGRect frame, platfor
 
 // The colour of a card's label badge that is not the live one.
 platform::UIColor cardLabelColor();
+// A darker form of it where a card's design leaves the badge's colour open: white text reads on it.
+platform::UIColor readableCardLabelColor();
 
 } // namespace orvo

@@ -24,7 +24,8 @@ void NewsPopularColCellView::registerNib() {
     platform::UINib::registerNib("NewsPopularColCellView", [](platform::Object*) {
         auto card = std::make_shared<NewsPopularColCellView>(platform::CGRect{0, 0, 159, 36});
         auto button = std::make_shared<platform::UIButton>(platform::CGRect{0, 0, 159, 36});
-        button->setTitleColor(platform::UIColor::white());
+        // Dark on the tag's light-to-mid blue, where white does not read.
+        button->setTitleColor(platform::UIColor::rgb255(0x1A, 0x1A, 0x1A));
         button->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
         button->setUserInteractionEnabled(false);
         card->contentView()->addSubview(button);

@@ -59,8 +59,11 @@ platform::CGSize HomeVerticalCollectionCellSectionController::sizeForItem(int) {
     if (context == nullptr) {
         return {};
     }
+    // Each card's row is the card and its row's inset: the column holds them all, so that the last
+    // card is not cut by a column that does not scroll.
     const double rows = presenter ? static_cast<double>(presenter->sectionViewModels.size()) : 1.0;
-    const double height = cellSize.height * rows;
+    const auto& inset = HorizontalSliderCollectionCellSectionController::rowInset;
+    const double height = (cellSize.height + inset.top + inset.bottom) * rows;
     return {context->containerSize().width, height == 0 ? 1.0 : height};
 }
 

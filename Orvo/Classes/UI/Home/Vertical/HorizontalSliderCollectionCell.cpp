@@ -106,7 +106,7 @@ void HorizontalSliderCollectionCell::registerNib() {
         auto live = makeCardBadge(CGRect{0, 0, 40, 18}, UIColor::red(), "LIVE");
         live->setAlpha(0);
         content->addSubview(live);
-        auto label = makeCardBadge(CGRect{0, 0, 56, 18}, cardLabelColor());
+        auto label = makeCardBadge(CGRect{0, 0, 56, 18}, readableCardLabelColor());
         label->setAlpha(0);
         label->setAccessibilityIdentifier("vertical.card.label");
         content->addSubview(label);

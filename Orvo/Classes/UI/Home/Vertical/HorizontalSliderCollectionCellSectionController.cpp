@@ -18,7 +18,7 @@ std::string orNA(const std::optional<std::string>& text) {
 
 HorizontalSliderCollectionCellSectionController::HorizontalSliderCollectionCellSectionController()
     : screenSize(platform::UIScreen::main().bounds()) {
-    inset = {0, 4, 10, 4};
+    inset = rowInset;
 }
 
 void HorizontalSliderCollectionCellSectionController::didUpdateToObject(

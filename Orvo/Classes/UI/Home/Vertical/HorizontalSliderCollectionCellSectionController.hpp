@@ -25,6 +25,9 @@ public:
 // web link, any other the programme page.
 class HorizontalSliderCollectionCellSectionController : public kits::listdiff::ListSectionController {
 public:
+    // The space around each card's row in the column (its section's inset).
+    static constexpr platform::UIEdgeInsets rowInset{0, 4, 10, 4};
+
     std::shared_ptr<const HorizontalSliderCollectionCellEntity> entity;
     platform::WeakRef<HomeVerticalCollectionCellSectionDelegate> delegate;
     platform::UIEdgeInsets contentInsets{10, 15, 10, 10};

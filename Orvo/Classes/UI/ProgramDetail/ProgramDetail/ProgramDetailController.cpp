@@ -67,6 +67,15 @@ std::shared_ptr<platform::UIButton> pageButton(const std::string& title, const c
     return button;
 }
 
+// The page scrolls to its last part, with a margin below it.
+void fitPageContent(platform::UIScrollView& page) {
+    // The parts' frames first follow their constraints (a tab's new height).
+    page.setNeedsLayout();
+    page.layoutIfNeeded();
+    fitContentSizeToSubviews(page);
+    page.setContentSize({page.contentSize().width, page.contentSize().height + kMargin});
+}
+
 } // namespace
 
 ProgramDetailController::ProgramDetailController()
@@ -130,11 +139,7 @@ void ProgramDetailController::viewDidLayoutSubviews() {
         gradient->setFrame(shadowView->bounds());
     }
     if (scrollView) {
-        double bottom = 0;
-        for (const auto& part : scrollView->subviews()) {
-            bottom = std::max(bottom, part->frame().origin.y + part->frame().size.height);
-        }
-        scrollView->setContentSize({view()->bounds().size.width, bottom + kMargin});
+        fitPageContent(*scrollView);
     }
     platform::RunLoop::main().asyncAfter(kHeaderHeightDelay,
                                          [self = platform::WeakRef<ProgramDetailController>(this)] {
@@ -168,7 +173,8 @@ void ProgramDetailController::buildPage() {
     scrollView->topAnchor().constraint(root.topAnchor())->setActive(true);
     scrollView->leadingAnchor().constraint(root.leadingAnchor())->setActive(true);
     scrollView->trailingAnchor().constraint(root.trailingAnchor())->setActive(true);
-    scrollView->bottomAnchor().constraint(root.bottomAnchor())->setActive(true);
+    // The page ends above the tab bar.
+    scrollView->bottomAnchor().constraint(root.safeAreaLayoutGuide().bottomAnchor())->setActive(true);
     scrollView->setDelegate(this);
 
     // The header picture stays hidden under a blur; the page shows the cover.
@@ -559,7 +565,10 @@ void ProgramDetailController::updateContentHeight(double height) {
             }
             // The page's height below the tab row.
             page->tabPagerViewHeight->setConstant(page->tabPagerContentHeight + kTabBarHeight);
+            page->view()->setNeedsLayout();
             page->view()->layoutIfNeeded();
+            // The page scrolls to the end of the taller (or shorter) tab.
+            fitPageContent(*page->scrollView);
             page->view()->setNeedsDisplay();
         });
 }

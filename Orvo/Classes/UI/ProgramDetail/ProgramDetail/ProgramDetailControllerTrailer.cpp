@@ -85,6 +85,10 @@ void ProgramDetailController::layoutTrailerPortrait() {
     };
     platform::NSLayoutConstraint::activate(trailerConstraints_);
     trailerContainerView->layer()->setCornerRadius(kBoxCornerRadius);
+    // The box lies over the page's top corner: the page's back button stays in front of it.
+    if (backButton) {
+        root.bringSubviewToFront(backButton.get());
+    }
 }
 
 void ProgramDetailController::layoutTrailerLandscape() {
@@ -103,6 +107,8 @@ void ProgramDetailController::layoutTrailerLandscape() {
     };
     platform::NSLayoutConstraint::activate(trailerConstraints_);
     trailerContainerView->layer()->setCornerRadius(0);
+    // Full screen, the player's own controls lead back.
+    root.bringSubviewToFront(trailerContainerView.get());
 }
 
 void ProgramDetailController::startTrailer(std::function<void()> started) {

@@ -70,9 +70,13 @@ public:
     const std::optional<GADAdSize>& loadedSize() const { return loadedSize_; }
     const std::string& creative() const { return creative_; }
 
+    void layoutSubviews() override;
+
 private:
     void settle(bool loaded, std::optional<GADAdSize> size, std::string creative, GADRequestError error);
     void showCreative();
+    // The creative over the loaded size, within the banner's own bounds.
+    void fitCreative();
 
     GADAdSize adSize_;
     kits::http::RequestHandle request_;
