@@ -16,12 +16,8 @@ using platform::UIColor;
 
 ScreenPixels ScreenPixels::ofScreen() {
     platform::ViewRenderer renderer;
-    platform::RenderResult result = renderer.renderScreen();
-    if (!result.ok())
-        return ScreenPixels(nullptr);
-    auto image = platform::UIImage::decode(
-        std::string_view(reinterpret_cast<const char*>(result.png.data()), result.png.size()));
-    return ScreenPixels(image ? image->bitmap() : nullptr);
+    platform::RenderResult result = renderer.renderScreen(platform::RenderOutput::pixels);
+    return ScreenPixels(result.ok() ? result.pixels : nullptr);
 }
 
 std::optional<UIColor> ScreenPixels::background(const CGRect& area) const {

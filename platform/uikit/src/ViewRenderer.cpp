@@ -215,7 +215,7 @@ void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const st
     if (rect.isEmpty())
         return;
     if (image.bitmap()) {
-        detail::paintBitmap(cairo_, *image.bitmap(), rect);
+        detail::paintBitmap(cairo_, image.bitmap(), rect);
         return;
     }
     // A catalogue name with a glyph is drawn as that glyph, in place of a plain fill or placeholder.
@@ -265,17 +265,17 @@ std::string ViewRenderer::checkFonts() {
 }
 
 RenderResult ViewRenderer::render(UIView& view) const {
-    return renderViews({&view});
+    return renderViews({&view}, RenderOutput::png);
 }
 
-RenderResult ViewRenderer::renderScreen() const {
+RenderResult ViewRenderer::renderScreen(RenderOutput output) const {
     std::vector<UIView*> views;
     for (UIWindow* window : ViewQuery::visibleWindows())
         views.push_back(window);
-    return renderViews(views);
+    return renderViews(views, output);
 }
 
-RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views) const {
+RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views, RenderOutput output) const {
     RenderResult result;
     result.error = checkFonts();
     if (!result.ok())
@@ -301,8 +301,11 @@ RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views) const 
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
+    if (output != RenderOutput::pixels &&
+        cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
         result.error = "could not encode the screenshot as PNG";
+    if (output != RenderOutput::png && result.ok())
+        result.pixels = detail::bitmapOf(surface);
     cairo_surface_destroy(surface);
     return result;
 }
