@@ -54,9 +54,9 @@ std::string line(const VisibilityFinding& finding) {
 
 } // namespace
 
-CommandResult ScreenChecker::check(CommandResult answer) {
+CommandResult ScreenChecker::check(CommandResult answer, std::shared_ptr<const platform::ImageBitmap> shown) {
     std::string failures;
-    for (const VisibilityFinding& finding : check_.run()) {
+    for (const VisibilityFinding& finding : check_.run(std::move(shown))) {
         if (exceptions_.covering(finding))
             continue;
         const bool fails = strict_ && !finding.reportOnly;

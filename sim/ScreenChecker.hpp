@@ -4,6 +4,7 @@
 #include "check/VisibilityCheck.hpp"
 #include "check/VisibilityExceptions.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,9 @@ public:
     // (an error when it does not read).
     static std::optional<ScreenChecker> make(bool strict, std::string& error);
 
-    // Checks the screen as it is now (settled); `answer` is what the command answered so far.
-    CommandResult check(CommandResult answer);
+    // Checks the screen as it is now (settled); `answer` is what the command answered so far,
+    // `shown` the screen's picture when the command painted it already.
+    CommandResult check(CommandResult answer, std::shared_ptr<const platform::ImageBitmap> shown = nullptr);
 
 private:
     ScreenChecker(bool strict, VisibilityExceptions exceptions)

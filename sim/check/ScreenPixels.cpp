@@ -15,8 +15,9 @@ using platform::CGRect;
 using platform::UIColor;
 
 ScreenPixels ScreenPixels::ofScreen() {
-    std::string error;
-    return ScreenPixels(platform::ViewRenderer().renderScreenPixels(error));
+    platform::ViewRenderer renderer;
+    platform::RenderResult result = renderer.renderScreen(platform::RenderOutput::pixels);
+    return ScreenPixels(result.ok() ? result.pixels : nullptr);
 }
 
 std::optional<UIColor> ScreenPixels::background(const CGRect& area) const {

@@ -361,9 +361,9 @@ void collectReachable(UIView& view, std::vector<UIView*>& out) {
 
 } // namespace
 
-std::vector<VisibilityFinding> VisibilityCheck::run() {
+std::vector<VisibilityFinding> VisibilityCheck::run(std::shared_ptr<const platform::ImageBitmap> shown) {
     std::vector<VisibilityFinding> out;
-    const ScreenPixels pixels = ScreenPixels::ofScreen();
+    const ScreenPixels pixels = shown ? ScreenPixels(std::move(shown)) : ScreenPixels::ofScreen();
     for (UIWindow* window : ViewQuery::visibleWindows()) {
         const std::vector<UIView*> drawn = ViewQuery::visibleViews(*window);
         const Canvas canvas{pixels, drawn};

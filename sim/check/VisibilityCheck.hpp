@@ -2,6 +2,9 @@
 
 #include "check/VisibilityFinding.hpp"
 
+#include "platform/uikit/UIImage.hpp"
+
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +28,9 @@ public:
     // Keys of the app's localised texts whose text differs from the key.
     void setLocalizationKeys(std::set<std::string> keys) { keys_ = std::move(keys); }
 
-    // Every finding on the screen as it is now (lays nothing out: settle first).
-    std::vector<VisibilityFinding> run();
+    // Every finding on the screen as it is now (lays nothing out: settle first). `shown` is the
+    // screen's picture when the caller painted it already (a screenshot); else the check paints it.
+    std::vector<VisibilityFinding> run(std::shared_ptr<const platform::ImageBitmap> shown = nullptr);
 
 private:
     std::set<std::string> keys_;

@@ -1,4 +1,5 @@
 #include "FrontScreen.hpp"
+#include "ScreenChecker.hpp"
 #include "Settle.hpp"
 #include "commands/Arguments.hpp"
 #include "commands/Commands.hpp"
@@ -20,7 +21,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,37 +91,72 @@ std::string queryFor(const UIView& view) {
     return "\"" + *text + "\"";
 }
 
-// What a person can tap on the screen in front: each a shell query that finds that view (or a
-// view inside it) again, so that the step replays.
-std::vector<std::string> tapTargets() {
-    std::vector<std::string> targets;
-    std::set<std::string> seen;
-    for (UIWindow* window : ViewQuery::visibleWindows())
-        for (UIView* view : ViewQuery::visibleViews(*window)) {
-            bool reacts = false;
-            for (UIView* v = view; v && !reacts; v = v->superview())
-                reacts = reactsToATap(*v);
-            if (!reacts)
-                continue;
-            std::string query = queryFor(*view);
-            // The front-most view of that name must be this one, or the step would tap another.
-            if (!query.empty() &&
-                ViewQuery::find(query.front() == '"' ? query.substr(1, query.size() - 2) : query) == view &&
-                seen.insert(query).second)
-                targets.push_back(query);
-        }
-    return targets;
-}
+// What a person can tap or swipe on the screen in front, looked up once a step. A tap target is a
+// shell query that finds that view (or a view inside it) again, so that the step replays; whether
+// the front-most view of that name is this one is asked only of the targets drawn.
+class Targets {
+public:
+    static Targets onScreen() {
+        Targets targets;
+        // A name shown twice is the front-most view's (drawing order is back to front).
+        std::map<std::string, std::size_t> named;
+        for (UIWindow* window : ViewQuery::visibleWindows())
+            for (UIView* view : ViewQuery::visibleViews(*window)) {
+                if (auto* scroll = dynamic_cast<UIScrollView*>(view);
+                    scroll && scroll->isScrollEnabled() && !scroll->accessibilityIdentifier().empty())
+                    targets.scrolls_.push_back("#" + scroll->accessibilityIdentifier());
+                bool reacts = false;
+                for (UIView* v = view; v && !reacts; v = v->superview())
+                    reacts = reactsToATap(*v);
+                std::string query = reacts ? queryFor(*view) : std::string();
+                if (query.empty())
+                    continue;
+                if (auto [at, fresh] = named.emplace(query, targets.taps_.size()); fresh)
+                    targets.taps_.push_back({std::move(query), view});
+                else
+                    targets.taps_[at->second].view = view;
+            }
+        return targets;
+    }
 
-std::vector<std::string> scrollTargets() {
-    std::vector<std::string> targets;
-    for (UIWindow* window : ViewQuery::visibleWindows())
-        for (UIView* view : ViewQuery::visibleViews(*window))
-            if (auto* scroll = dynamic_cast<UIScrollView*>(view);
-                scroll && scroll->isScrollEnabled() && !scroll->accessibilityIdentifier().empty())
-                targets.push_back("#" + scroll->accessibilityIdentifier());
-    return targets;
-}
+    // A tap target drawn at random; empty when none is left.
+    std::string drawTap(Dice& dice) {
+        while (!taps_.empty()) {
+            const std::size_t at = dice.below(taps_.size());
+            if (findsItsView(taps_[at]))
+                return taps_[at].query;
+            taps_.erase(taps_.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        return {};
+    }
+
+    const std::vector<std::string>& scrolls() const { return scrolls_; }
+
+    // Nothing to tap nor to swipe.
+    bool deadEnd() {
+        if (!scrolls_.empty())
+            return false;
+        for (const Candidate& tap : taps_)
+            if (findsItsView(tap))
+                return false;
+        return true;
+    }
+
+private:
+    struct Candidate {
+        std::string query;
+        UIView* view;
+    };
+
+    // The front-most view of that name must be this one, or the step would tap another.
+    static bool findsItsView(const Candidate& tap) {
+        const std::string& q = tap.query;
+        return ViewQuery::find(q.front() == '"' ? q.substr(1, q.size() - 2) : q) == tap.view;
+    }
+
+    std::vector<Candidate> taps_;
+    std::vector<std::string> scrolls_;
+};
 
 bool editingAField() {
     for (UIWindow* window : ViewQuery::visibleWindows())
@@ -129,32 +167,29 @@ bool editingAField() {
 }
 
 // What a tap may change: the screen, the requests sent, the addresses handed to the system.
-std::string snapshot(CommandContext& context) {
-    std::string state = ViewTreePrinter::printScreen();
+std::string snapshot(CommandContext& context, const std::string& screen) {
+    std::string state = screen;
     state += "\nrequests " + std::to_string(context.service ? context.service->requestCount() : 0);
     state += "\nopened " + std::to_string(UIApplication::shared().openedURLs().size());
     return state;
 }
 
 // The next step, as the shell command line that repeats it.
-std::vector<std::string> nextStep(Dice& dice) {
+std::vector<std::string> nextStep(Dice& dice, Targets& targets) {
     const std::size_t roll = dice.below(100);
     if (roll < 55) {
-        auto targets = tapTargets();
-        if (!targets.empty()) {
-            std::vector<std::string> lines{"tap " + targets[dice.below(targets.size())]};
-            return lines;
-        }
+        if (std::string tap = targets.drawTap(dice); !tap.empty())
+            return {"tap " + tap};
     }
     if (roll < 75) {
-        auto targets = scrollTargets();
+        const auto& scrolls = targets.scrolls();
         // Mostly up and down, of any length; the length sets the speed of the flick too.
         const long along = dice.between(-3000, 3000), across = dice.between(-60, 60);
         const bool sideways = dice.below(4) == 0;
         const std::string move = sideways ? std::to_string(along) + " " + std::to_string(across)
                                           : std::to_string(across) + " " + std::to_string(along);
-        if (!targets.empty())
-            return {"scroll " + targets[dice.below(targets.size())] + " " + move};
+        if (!scrolls.empty())
+            return {"scroll " + scrolls[dice.below(scrolls.size())] + " " + move};
         return {"scroll " + move};
     }
     if (roll < 87)
@@ -168,6 +203,24 @@ std::vector<std::string> nextStep(Dice& dice) {
     return {"wait " + std::to_string(dice.between(0, 5))};
 }
 
+// Runs the visibility check on each screen the walk has not shown before (the same outline of
+// views, texts and frames); a finding it does not let pass fails the walk.
+class ScreensChecked {
+public:
+    explicit ScreensChecked(ScreenChecker* checker) : checker_(checker) {}
+
+    // The failure, or empty.
+    std::string check(const std::string& screen) {
+        if (!checker_ || !seen_.insert(std::hash<std::string>()(screen)).second)
+            return {};
+        return checker_->check(CommandResult::ok()).error;
+    }
+
+private:
+    ScreenChecker* checker_;
+    std::set<std::size_t> seen_;
+};
+
 void reportHang(int) {
     const char message[] = "monkey: a step did not return (hang)\n";
     (void)::write(STDERR_FILENO, message, sizeof message - 1);
@@ -177,9 +230,10 @@ void reportHang(int) {
 } // namespace
 
 // A seeded random walk over the app. Each step prints the command lines that repeat it, so that
-// a failing walk is a script; the walk fails on a screen with nothing to tap and no way back, and
-// the process dies on a crash, a sanitizer report or a hang. Taps that changed nothing (not the
-// screen, the requests nor the addresses opened) are listed at the end.
+// a failing walk is a script; the walk fails on a screen with nothing to tap and no way back and
+// on a visibility finding (each new screen is checked as `screen` checks it), and the process dies
+// on a crash, a sanitizer report or a hang. Taps that changed nothing (not the screen, the
+// requests nor the addresses opened) are listed at the end.
 CommandResult monkeyCommand(CommandContext& context, const std::string& argument) {
     const std::vector<std::string> words = splitWords(argument);
     const auto seed = words.size() == 2 ? parseNumber(words[0]) : std::nullopt;
@@ -190,13 +244,34 @@ CommandResult monkeyCommand(CommandContext& context, const std::string& argument
     const auto count = static_cast<long>(*steps);
     std::signal(SIGALRM, reportHang);
     std::set<std::string> unchanged, changed;
+    ScreensChecked screens(context.checker);
+    auto where = [&words](long step) {
+        return " at step " + std::to_string(step) + " (seed " + words[0] + ")";
+    };
     std::cout << "monkey: seed " << static_cast<std::uint64_t>(*seed) << ", " << count
               << " steps (each printed as the lines that replay it)" << std::endl;
-    for (long step = 1; step <= count; ++step) {
+    for (long step = 1; step <= count + 1; ++step) {
         settleScreen();
-        const std::vector<std::string> lines = nextStep(dice);
+        std::string screen = ViewTreePrinter::printScreen();
+        if (std::string finding = screens.check(screen); !finding.empty())
+            return CommandResult::failure("monkey: visibility finding" + where(step - 1) + ", " +
+                                          describeFront() + ":\n" + finding);
+        if (step > count)
+            break;
+        Targets targets = Targets::onScreen();
+        if (targets.deadEnd()) {
+            CommandResult back = context.shell.execute("back");
+            std::cout << "monkey " << step << ": back (nothing to tap here)" << std::endl;
+            if (back.failed())
+                return CommandResult::failure("monkey: dead end" + where(step) + ": " + describeFront() +
+                                              " has nothing to tap and no way back");
+            settleScreen();
+            screen = ViewTreePrinter::printScreen();
+            targets = Targets::onScreen();
+        }
+        const std::vector<std::string> lines = nextStep(dice, targets);
         const bool isTap = lines.size() == 1 && lines.front().rfind("tap ", 0) == 0;
-        const std::string before = isTap ? snapshot(context) : std::string();
+        const std::string before = isTap ? snapshot(context, screen) : std::string();
         for (const std::string& line : lines) {
             std::cout << "monkey " << step << ": " << line << std::endl;
             ::alarm(kHangSeconds);
@@ -207,17 +282,9 @@ CommandResult monkeyCommand(CommandContext& context, const std::string& argument
             if (result.quit)
                 return result;
         }
-        if (isTap) {
-            (snapshot(context) == before ? unchanged : changed).insert(lines.front());
-        }
-        if (tapTargets().empty() && scrollTargets().empty()) {
-            CommandResult back = context.shell.execute("back");
-            std::cout << "monkey " << step << ": back (nothing to tap here)" << std::endl;
-            if (back.failed())
-                return CommandResult::failure("monkey: dead end at step " + std::to_string(step) + " (seed " +
-                                              words[0] + "): " + describeFront() +
-                                              " has nothing to tap and no way back");
-        }
+        if (isTap)
+            (snapshot(context, ViewTreePrinter::printScreen()) == before ? unchanged : changed)
+                .insert(lines.front());
     }
     std::string summary = "monkey: " + std::to_string(count) + " steps of seed " + words[0] + " done";
     std::string idle;

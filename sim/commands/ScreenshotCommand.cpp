@@ -26,11 +26,15 @@ CommandResult screenshotCommand(CommandContext& context, const std::string& argu
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
     settleScreen();
+    // One paint for the picture and the check.
     platform::ViewRenderer renderer;
-    std::string error = renderer.writePng(renderer.renderScreen(), path.string());
+    platform::RenderResult shown = renderer.renderScreen(
+        context.checker ? platform::RenderOutput::pngAndPixels : platform::RenderOutput::png);
+    std::string error = renderer.writePng(shown, path.string());
     if (!error.empty())
         return CommandResult::failure("screenshot failed: " + error);
-    return context.checker ? context.checker->check(CommandResult::ok()) : CommandResult::ok();
+    return context.checker ? context.checker->check(CommandResult::ok(), std::move(shown.pixels))
+                           : CommandResult::ok();
 }
 
 } // namespace orvo::sim

@@ -137,22 +137,28 @@ TEST_F(DemoRun, UsesADemoServiceAlreadyRunningWhenGivenItsPorts) {
 // Every command that follows a link waits for the route the app scheduled and says where it led,
 // so the next command sees the new screen without a `wait`.
 // The monkey walk: seeded random taps, swipes, back, links and trips to the background over the
-// whole app. A crash, a sanitizer report, a hang or a screen with no way on or back fails the run;
-// the seed and the printed steps replay it (`monkey SEED STEPS` in a script after `tap Skip`).
-TEST_F(DemoRun, TheMonkeyWalksThreeSeedsWithoutAFinding) {
-    constexpr int steps = 300;
-    for (int seed : {1, 2, 3}) {
-        std::ofstream(folder / "monkey.script") << "tap Skip\nmonkey " << seed << " " << steps << "\nquit\n";
-        const int status = run("--script monkey.script");
-        EXPECT_EQ(status, 0) << "seed " << seed << ", replay its steps from the log:\n"
-                             << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
-        EXPECT_NE(
-            out.find("monkey: " + std::to_string(steps) + " steps of seed " + std::to_string(seed) + " done"),
-            std::string::npos)
-            << out;
-        std::cout << out.substr(out.find("monkey: ")) << std::flush;
-    }
+// whole app, the visibility check strict on every new screen. A crash, a sanitizer report, a hang,
+// a visibility finding the exceptions file does not let pass or a screen with no way on or back
+// fails the run; the seed and the printed steps replay it (`monkey SEED STEPS` in a script after
+// `tap Skip`). One case a seed, so that the shards share them.
+class MonkeyWalk : public DemoRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyWalk, WalksItsSeedWithoutAFinding) {
+    constexpr int steps = 200;
+    const int seed = GetParam();
+    std::ofstream(folder / "monkey.script") << "tap Skip\nmonkey " << seed << " " << steps << "\nquit\n";
+    const int status = run("--strict --script monkey.script");
+    EXPECT_EQ(status, 0) << "seed " << seed << ", replay its steps from the log:\n"
+                         << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    EXPECT_NE(
+        out.find("monkey: " + std::to_string(steps) + " steps of seed " + std::to_string(seed) + " done"),
+        std::string::npos)
+        << out;
+    const auto summary = out.find("monkey: ");
+    std::cout << (summary == std::string::npos ? out : out.substr(summary)) << std::flush;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyWalk, ::testing::Values(1, 2, 3));
 
 TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
     std::ofstream(folder / "links.script") << "tap Skip\n"

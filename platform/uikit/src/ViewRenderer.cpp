@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <fstream>
 
 namespace platform {
@@ -177,31 +176,6 @@ cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-// Every visible window of the application, in window-level order.
-std::vector<UIView*> screenViews() {
-    std::vector<UIView*> views;
-    for (UIWindow* window : ViewQuery::visibleWindows())
-        views.push_back(window);
-    return views;
-}
-
-// One pixel of a cairo surface (premultiplied, native-endian ARGB) as red, green, blue and alpha
-// not premultiplied, rounded as cairo's PNG writer rounds them.
-void unpremultiply(std::uint32_t pixel, std::uint8_t* out) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0) {
-        out[0] = out[1] = out[2] = out[3] = 0;
-        return;
-    }
-    const auto channel = [alpha](std::uint32_t value) {
-        return static_cast<std::uint8_t>((value * 255 + alpha / 2) / alpha);
-    };
-    out[0] = channel((pixel >> 16) & 0xff);
-    out[1] = channel((pixel >> 8) & 0xff);
-    out[2] = channel(pixel & 0xff);
-    out[3] = static_cast<std::uint8_t>(alpha);
-}
-
 } // namespace
 
 RenderContext* RenderContext::current() {
@@ -241,7 +215,7 @@ void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const st
     if (rect.isEmpty())
         return;
     if (image.bitmap()) {
-        detail::paintBitmap(cairo_, *image.bitmap(), rect);
+        detail::paintBitmap(cairo_, image.bitmap(), rect);
         return;
     }
     // A catalogue name with a glyph is drawn as that glyph, in place of a plain fill or placeholder.
@@ -291,38 +265,21 @@ std::string ViewRenderer::checkFonts() {
 }
 
 RenderResult ViewRenderer::render(UIView& view) const {
-    return renderViews({&view});
+    return renderViews({&view}, RenderOutput::png);
 }
 
-RenderResult ViewRenderer::renderScreen() const {
-    return renderViews(screenViews());
+RenderResult ViewRenderer::renderScreen(RenderOutput output) const {
+    std::vector<UIView*> views;
+    for (UIWindow* window : ViewQuery::visibleWindows())
+        views.push_back(window);
+    return renderViews(views, output);
 }
 
-std::shared_ptr<const ImageBitmap> ViewRenderer::renderScreenPixels(std::string& error) const {
-    cairo_surface_t* surface = paintViews(screenViews(), error);
-    if (surface == nullptr)
-        return nullptr;
-    auto bitmap = std::make_shared<ImageBitmap>();
-    bitmap->width = cairo_image_surface_get_width(surface);
-    bitmap->height = cairo_image_surface_get_height(surface);
-    bitmap->rgba.resize(static_cast<std::size_t>(bitmap->width) * bitmap->height * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::uint8_t* out = bitmap->rgba.data();
-    for (int y = 0; y < bitmap->height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < bitmap->width; ++x, out += 4)
-            unpremultiply(row[x], out);
-    }
-    cairo_surface_destroy(surface);
-    return bitmap;
-}
-
-cairo_surface_t* ViewRenderer::paintViews(const std::vector<UIView*>& views, std::string& error) const {
-    error = checkFonts();
-    if (!error.empty())
-        return nullptr;
+RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views, RenderOutput output) const {
+    RenderResult result;
+    result.error = checkFonts();
+    if (!result.ok())
+        return result;
     int width = static_cast<int>(std::lround(canvas_.width));
     int height = static_cast<int>(std::lround(canvas_.height));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -344,16 +301,11 @@ cairo_surface_t* ViewRenderer::paintViews(const std::vector<UIView*>& views, std
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    return surface;
-}
-
-RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views) const {
-    RenderResult result;
-    cairo_surface_t* surface = paintViews(views, result.error);
-    if (surface == nullptr)
-        return result;
-    if (cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
+    if (output != RenderOutput::pixels &&
+        cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
         result.error = "could not encode the screenshot as PNG";
+    if (output != RenderOutput::png && result.ok())
+        result.pixels = detail::bitmapOf(surface);
     cairo_surface_destroy(surface);
     return result;
 }

@@ -82,4 +82,35 @@ TEST_F(ImageScreenshot, DrawsDecodedPixelsAndPrintsTheAddress) {
         << ViewTreePrinter::printScreen();
 }
 
+// A screen painted again gives the same bytes while its pictures are painted from kept copies; a
+// picture put in the place of another shows its own pixels; and the pixels a render hands over
+// are those its PNG decodes to (the visibility check reads them in place of the PNG).
+TEST_F(ImageScreenshot, PicturesPaintedAgainAndTheRendersPixelsMatchThePng) {
+    auto view = std::make_shared<UIImageView>(CGRect{0, 0, 96, 96});
+    view->setImage(UIImage::decode(fixture("avatars/avatar-1.png")));
+    auto screen = std::make_shared<UIViewController>();
+    screen->view()->addSubview(view);
+    show(screen);
+
+    const RenderResult first = ViewRenderer().renderScreen(RenderOutput::pngAndPixels);
+    const RenderResult again = ViewRenderer().renderScreen(RenderOutput::pngAndPixels);
+    ASSERT_TRUE(first.ok()) << first.error;
+    EXPECT_EQ(first.png, again.png);
+    ASSERT_NE(first.pixels, nullptr);
+    UIImagePtr decoded = UIImage::decode(std::string(first.png.begin(), first.png.end()));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(first.pixels->width, decoded->bitmap()->width);
+    EXPECT_EQ(first.pixels->height, decoded->bitmap()->height);
+    EXPECT_TRUE(first.pixels->rgba == decoded->bitmap()->rgba);
+    EXPECT_EQ(ViewRenderer().renderScreen(RenderOutput::pixels).png.size(), 0u);
+    EXPECT_EQ(ViewRenderer().renderScreen().pixels, nullptr);
+
+    view->setImage(UIImage::decode(fixture("avatars/avatar-2.png")));
+    const RenderResult other = ViewRenderer().renderScreen(RenderOutput::pixels);
+    ASSERT_TRUE(other.ok()) << other.error;
+    EXPECT_EQ(pixelAt(*other.pixels, 20, 48), pixelAt(*view->image()->bitmap(), 20, 48));
+    EXPECT_EQ(pixelAt(*other.pixels, 48, 70), pixelAt(*view->image()->bitmap(), 48, 70));
+    EXPECT_FALSE(other.pixels->rgba == first.pixels->rgba);
+}
+
 } // namespace

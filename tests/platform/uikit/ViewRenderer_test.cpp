@@ -110,15 +110,15 @@ TEST_F(ViewRendererTest, TheSameTreeGivesTheSameBytesAndPixels) {
 
     // The screen's pixels without a PNG are the very ones the PNG holds (the visibility check
     // reads them so).
-    std::string error;
-    auto bitmap = renderer.renderScreenPixels(error);
-    ASSERT_NE(bitmap, nullptr) << error;
+    RenderResult painted = renderer.renderScreen(RenderOutput::pixels);
+    ASSERT_TRUE(painted.ok()) << painted.error;
+    ASSERT_NE(painted.pixels, nullptr);
     auto decoded =
         UIImage::decode(std::string_view(reinterpret_cast<const char*>(first.png.data()), first.png.size()));
     ASSERT_NE(decoded, nullptr);
-    EXPECT_EQ(bitmap->width, 390);
-    EXPECT_EQ(bitmap->height, 844);
-    EXPECT_TRUE(bitmap->rgba == decoded->bitmap()->rgba);
+    EXPECT_EQ(painted.pixels->width, 390);
+    EXPECT_EQ(painted.pixels->height, 844);
+    EXPECT_TRUE(painted.pixels->rgba == decoded->bitmap()->rgba);
 }
 
 TEST_F(ViewRendererTest, TextIsDrawnWithARealFont) {

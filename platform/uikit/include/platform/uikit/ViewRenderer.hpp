@@ -1,20 +1,24 @@
 #pragma once
 
 #include "platform/uikit/Geometry.hpp"
-#include "platform/uikit/UIImage.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace platform {
 
 class UIView;
+struct ImageBitmap;
+
+// What a render makes: the PNG picture, its pixels (as a PNG decoder would read them back), or both
+// from one paint.
+enum class RenderOutput { png, pixels, pngAndPixels };
 
 struct RenderResult {
     std::vector<unsigned char> png;
+    // Set when the render was asked for them.
+    std::shared_ptr<const ImageBitmap> pixels;
     // Empty when the image was made.
     std::string error;
     bool ok() const { return error.empty(); }
@@ -33,10 +37,7 @@ public:
     // The view's tree, its bounds at the canvas's top-left (a window: the window as shown).
     RenderResult render(UIView& view) const;
     // Every visible window of the application, in window-level order.
-    RenderResult renderScreen() const;
-    // The same screen as pixels, the very ones renderScreen's PNG holds (no PNG made); nullptr with
-    // `error` set when it cannot be painted.
-    std::shared_ptr<const ImageBitmap> renderScreenPixels(std::string& error) const;
+    RenderResult renderScreen(RenderOutput output = RenderOutput::png) const;
     // Writes the PNG; returns an error text, empty on success.
     std::string writePng(const RenderResult& result, const std::string& path) const;
 
@@ -44,9 +45,7 @@ public:
     static std::string checkFonts();
 
 private:
-    RenderResult renderViews(const std::vector<UIView*>& views) const;
-    // The views painted on a new surface (the caller destroys it), or nullptr with `error` set.
-    cairo_surface_t* paintViews(const std::vector<UIView*>& views, std::string& error) const;
+    RenderResult renderViews(const std::vector<UIView*>& views, RenderOutput output) const;
 
     CGSize canvas_;
 };
