@@ -37,7 +37,7 @@ void settleScreen() {
 }
 
 bool settleRequests() {
-    return kits::http::settleRequests(requestTimeoutSeconds);
+    return kits::http::settleRequests(requestTimeoutSeconds, kits::http::DueTimers::leave);
 }
 
 void settleScheduledWork(double windowSeconds) {

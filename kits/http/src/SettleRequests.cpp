@@ -6,7 +6,7 @@
 
 namespace kits::http {
 
-bool settleRequests(double realTimeoutSeconds) {
+bool settleRequests(double realTimeoutSeconds, DueTimers dueTimers) {
     platform::RunLoop& loop = platform::RunLoop::main();
     const double deadline = platform::monotonicNow() + realTimeoutSeconds;
     auto answered = [] { return Provider::requestsInFlight() == 0; };
@@ -14,7 +14,9 @@ bool settleRequests(double realTimeoutSeconds) {
         // Ready I/O and the timers due now, then every queued block and what those queue in turn:
         // a completion may queue work that sends the next request.
         loop.runOnce(0);
-        loop.advance(0);
+        if (dueTimers == DueTimers::run) {
+            loop.advance(0);
+        }
         if (answered()) {
             return true;
         }
