@@ -19,7 +19,7 @@ namespace {
 
 constexpr CGFloat kCardListSortHeight = 36;
 constexpr CGFloat kSortMargin = 12;
-constexpr CGFloat kRowHeight = RectangleMediumCardCell::kRowHeight;
+constexpr CGFloat kCardRowHeight = RectangleMediumCardCell::kRowHeight;
 
 std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* owner) {
     auto* screen = dynamic_cast<PersonalCardListScreen*>(owner);
@@ -175,7 +175,7 @@ void PersonalCardListScreen::push(std::shared_ptr<platform::UIViewController> sc
 }
 
 std::optional<CGFloat> PersonalCardListScreen::heightForRow(platform::UITableView&, platform::IndexPath) {
-    return kRowHeight;
+    return kCardRowHeight;
 }
 
 std::optional<CGFloat> PersonalCardListScreen::heightForHeader(platform::UITableView&, int) {

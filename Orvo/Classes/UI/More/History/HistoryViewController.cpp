@@ -16,7 +16,7 @@ namespace orvo {
 
 namespace {
 
-constexpr std::int64_t kPageLength = 10;
+constexpr std::int64_t kHistoryPageLength = 10;
 
 } // namespace
 
@@ -30,7 +30,7 @@ void HistoryViewController::viewDidLoad() {
     platform::AnalyticsService::shared().setScreenName("account/history",
                                                        std::string("historyviewcontroller"));
     presenter = std::make_unique<HistoryPresenter>(this);
-    presenter->getHistoryPage(paging.currentPage, kPageLength);
+    presenter->getHistoryPage(paging.currentPage, kHistoryPageLength);
     setupMenuButton();
 }
 
@@ -78,11 +78,11 @@ void HistoryViewController::loadMoreIfNeeded() {
         return;
     }
     if (isOrder == "ASC") {
-        presenter->getHistoryByOrder(paging.currentPage, kPageLength, "ASC");
+        presenter->getHistoryByOrder(paging.currentPage, kHistoryPageLength, "ASC");
     } else if (isOrder == "date") {
-        presenter->getHistoryByLatest(paging.currentPage, kPageLength, "date");
+        presenter->getHistoryByLatest(paging.currentPage, kHistoryPageLength, "date");
     } else {
-        presenter->getHistoryPage(paging.currentPage, kPageLength);
+        presenter->getHistoryPage(paging.currentPage, kHistoryPageLength);
     }
 }
 
@@ -94,11 +94,11 @@ void HistoryViewController::sortChosen(const std::string& item) {
     paging.restart();
     if (item == "A-Z") {
         isOrder = "ASC";
-        presenter->getHistoryByOrder(1, kPageLength, "ASC");
+        presenter->getHistoryByOrder(1, kHistoryPageLength, "ASC");
         AnalyticManager::shared().logAccountHistoryFilterAscClicked();
     } else {
         isOrder = "date";
-        presenter->getHistoryByLatest(1, kPageLength, "date");
+        presenter->getHistoryByLatest(1, kHistoryPageLength, "date");
         AnalyticManager::shared().logAccountHistoryFilterLatestPostClicked();
     }
 }
