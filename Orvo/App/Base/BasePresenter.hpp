@@ -8,7 +8,9 @@ namespace orvo {
 // The view creates its presenter with itself and keeps it; the presenter refers back to the view
 // without owning it, so the pair forms no cycle and the presenter sees an empty `view()` once the
 // screen is gone. `View` is the screen's protocol (a BaseView refinement) or the screen itself.
-template <class View> class BasePresenter {
+// A presenter is itself a platform object, so the completion of a request it sends can hold it
+// weakly: `deliver<Model>(platform::WeakRef<SeasonPresenter>(this), &SeasonPresenter::seasonAnswered)`.
+template <class View> class BasePresenter : public virtual platform::Object {
 public:
     explicit BasePresenter(View* view) : view_(view) {}
     virtual ~BasePresenter() = default;

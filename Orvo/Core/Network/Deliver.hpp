@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/ResponseHandling.hpp"
+#include "kits/http/Result.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace orvo {
+
+// How an answer is read before its output hears it.
+enum class AnswerReading {
+    judged,  // readAnswer(): a status block whose code is not 0 is a Kind::status failure
+    decoded, // readDecoded(): any decoded body is the model; the output judges its status block
+};
+
+namespace detail {
+
+template <class Output> std::shared_ptr<Output> lockOutput(const std::weak_ptr<Output>& output) {
+    return output.lock();
+}
+
+template <class Output> Output* lockOutput(const platform::WeakRef<Output>& output) {
+    return output.get();
+}
+
+} // namespace detail
+
+// The completion of every request a feature sends: the answer is read once (a client failure, an
+// undecodable body as "Internal Error", a status failure unless `reading` leaves the status to the
+// output, or the model) and handed to `answered` on the output when the output, held weakly, is
+// still there; an answer that finds no output is dropped. `bound` values come before the outcome:
+//
+//     provider.request(ApiConstant::UGCUserFollow{userID},
+//                      deliver<VideoTalentEntity>(output, &Output::followAnswered, userID, true));
+//
+// calls `output->followAnswered(userID, true, ApiOutcome<VideoTalentEntity>)`. The output is a
+// `std::weak_ptr` (an interactor's presenter) or a `platform::WeakRef` (a view, or a presenter the
+// view keeps that is itself a platform object).
+template <class Model, AnswerReading reading = AnswerReading::judged, class Holder, class Method,
+          class... Bound>
+std::function<void(const kits::http::Result&)> deliver(Holder output, Method answered, Bound... bound) {
+    return [output = std::move(output), answered, bound...](const kits::http::Result& result) {
+        auto target = detail::lockOutput(output);
+        if (!target) {
+            return;
+        }
+        ApiOutcome<Model> outcome =
+            reading == AnswerReading::judged ? readAnswer<Model>(result) : readDecoded<Model>(result);
+        static_assert(std::is_invocable_v<Method, decltype(*target), const Bound&..., ApiOutcome<Model>>,
+                      "the output's method takes the bound values, then ApiOutcome<Model>");
+        std::invoke(answered, *target, bound..., std::move(outcome));
+    };
+}
+
+} // namespace orvo

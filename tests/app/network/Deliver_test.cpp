@@ -1,0 +1,131 @@
+#include "Core/Network/Deliver.hpp"
+
+#include "kits/http/Error.hpp"
+#include "kits/json/Key.hpp"
+#include "platform/uikit/Object.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+struct ListAnswer {
+    StatusModel status;
+    std::vector<std::int64_t> items;
+
+    static constexpr auto jsonKeys =
+        std::make_tuple(kits::json::key("status", &ListAnswer::status),
+                        kits::json::key("items", &ListAnswer::items).orDefault());
+};
+
+// An output that records what it heard; `page` is a value the request bound.
+struct Output {
+    std::optional<ApiOutcome<ListAnswer>> heard;
+    std::int64_t page = -1;
+
+    void listAnswered(ApiOutcome<ListAnswer> outcome) { heard = std::move(outcome); }
+    void pageAnswered(std::int64_t requested, ApiOutcome<ListAnswer> outcome) {
+        page = requested;
+        heard = std::move(outcome);
+    }
+};
+
+// A view-like output: a platform object the callback holds by WeakRef.
+struct ViewOutput : platform::Object, Output {};
+
+kits::http::Result answer(std::string body) {
+    kits::http::Response response;
+    response.statusCode = 200;
+    response.body = std::move(body);
+    return response;
+}
+
+const char* const kOk = R"({"status":{"code":0,"message_client":"ok","message_server":"ok"},"items":[1,2]})";
+const char* const kRefused = R"({"status":{"code":5,"message_client":"Not allowed","message_server":"denied"},"items":[]})";
+
+TEST(DeliverTest, EachKindOfAnswerReachesTheOutputAsItsOutcome) {
+    struct Case {
+        const char* name;
+        kits::http::Result result;
+        AnswerReading reading;
+        std::optional<ApiFailure::Kind> failure; // nullopt: a value
+        std::string message;
+    };
+    const Case cases[] = {
+        {"value", answer(kOk), AnswerReading::judged, std::nullopt, ""},
+        {"status failure", answer(kRefused), AnswerReading::judged, ApiFailure::Kind::status, "Not allowed"},
+        {"status left to the output", answer(kRefused), AnswerReading::decoded, std::nullopt, ""},
+        {"undecodable body", answer("<html>"), AnswerReading::judged, ApiFailure::Kind::decode,
+         kInternalError},
+        {"client failure", kits::http::Error::make(kits::http::ErrorKind::timedOut), AnswerReading::judged,
+         ApiFailure::Kind::network,
+         kits::http::Error::make(kits::http::ErrorKind::timedOut).localizedDescription},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto output = std::make_shared<Output>();
+        const auto completion =
+            c.reading == AnswerReading::judged
+                ? deliver<ListAnswer>(std::weak_ptr<Output>(output), &Output::listAnswered)
+                : deliver<ListAnswer, AnswerReading::decoded>(std::weak_ptr<Output>(output),
+                                                              &Output::listAnswered);
+        completion(c.result);
+        ASSERT_TRUE(output->heard.has_value());
+        if (c.failure) {
+            ASSERT_NE(output->heard->failure(), nullptr);
+            EXPECT_EQ(output->heard->failure()->kind, *c.failure);
+            EXPECT_EQ(output->heard->failure()->message, c.message);
+        } else {
+            ASSERT_NE(output->heard->model(), nullptr);
+            EXPECT_EQ(output->heard->model()->items.size(), c.result.response()->body == kOk ? 2U : 0U);
+        }
+    }
+}
+
+TEST(DeliverTest, BoundValuesComeBeforeTheOutcomeForBothKindsOfHolder) {
+    auto presenter = std::make_shared<Output>();
+    deliver<ListAnswer>(std::weak_ptr<Output>(presenter), &Output::pageAnswered,
+                        std::int64_t{3})(answer(kOk));
+    EXPECT_EQ(presenter->page, 3);
+    ASSERT_TRUE(presenter->heard.has_value());
+    EXPECT_TRUE(presenter->heard->isSuccess());
+
+    ViewOutput view;
+    deliver<ListAnswer>(platform::WeakRef<ViewOutput>(&view), &Output::pageAnswered,
+                        std::int64_t{4})(answer(kOk));
+    EXPECT_EQ(view.page, 4);
+}
+
+// Counts what it hears in a tally that outlives it.
+struct CountingOutput : platform::Object {
+    int* tally = nullptr;
+    void listAnswered(ApiOutcome<ListAnswer>) { ++*tally; }
+};
+
+TEST(DeliverTest, AnAnswerThatFindsNoOutputIsDropped) {
+    int tally = 0;
+    auto presenter = std::make_shared<CountingOutput>();
+    presenter->tally = &tally;
+    const auto toPresenter =
+        deliver<ListAnswer>(std::weak_ptr<CountingOutput>(presenter), &CountingOutput::listAnswered);
+    presenter.reset();
+    toPresenter(answer(kOk));
+
+    std::function<void(const kits::http::Result&)> toView;
+    {
+        CountingOutput view;
+        view.tally = &tally;
+        toView = deliver<ListAnswer>(platform::WeakRef<CountingOutput>(&view), &CountingOutput::listAnswered);
+    }
+    toView(answer(kOk));
+    EXPECT_EQ(tally, 0);
+}
+
+} // namespace
+} // namespace orvo
