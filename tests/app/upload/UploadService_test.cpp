@@ -2,7 +2,7 @@
 
 #include "support/AppServiceFixture.hpp"
 
-#include "platform/foundation/Data.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/system/NetworkConditions.hpp"
@@ -154,8 +154,7 @@ TEST_F(UploadServiceTest, ShowsProgressThenProcessingThenPublishedAndOpensTheVid
     const auto creations = requestsTo("POST", "/files/");
     ASSERT_EQ(creations.size(), 1u);
     EXPECT_EQ(creations[0].header("upload-metadata"),
-              "filename " + platform::base64Encoded(platform::dataFromString("clip.mov")) + ",id " +
-                  platform::base64Encoded(platform::dataFromString("42")));
+              "filename " + platform::base64Encode("clip.mov") + ",id " + platform::base64Encode("42"));
     EXPECT_EQ(requestsTo("PATCH", "/files/v1").size(), 1u);
     EXPECT_EQ(second->last(), host_->last());
 

@@ -10,8 +10,8 @@
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/PhotoPicking.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
@@ -177,7 +177,8 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     const std::string& script = page->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
-    const auto png = platform::base64Decode(script.substr(11, script.size() - 13));
+    const auto png =
+        platform::base64Decode(script.substr(11, script.size() - 13), platform::Base64LineBreaks::skipped);
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->starts_with("\x89PNG"));
 
