@@ -8,6 +8,7 @@
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UTF8.hpp"
 
 namespace platform {
@@ -18,6 +19,7 @@ constexpr std::string_view dataTag = "$data";
 
 std::unique_ptr<UserDefaults>& standardStorage() {
     static std::unique_ptr<UserDefaults> standard;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { UserDefaults::resetStandard(); });
     return standard;
 }
 

@@ -124,13 +124,6 @@ protected:
             ASSERT_TRUE(loop().runUntil([&] { return video && video->id == answer; }, 10)) << answer;
         }
     }
-    std::vector<RecordedRequest> requestsTo(const std::string& method, const std::string& path) {
-        std::vector<RecordedRequest> found;
-        for (const auto& request : demo().requests())
-            if (request.method == method && request.path == path)
-                found.push_back(request);
-        return found;
-    }
 
     std::filesystem::path file_;
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
@@ -244,7 +237,7 @@ TEST_F(UploadServiceTest, IgnoresIncompleteAnnouncementsAndPollsWithZeroForAText
     for (const auto& c : cases) {
         platform::NotificationCenter::defaultCenter().post(
             platform::Notification{UploadService::kUploadServer, c.info});
-        settleAnswers();
+        drain();
         EXPECT_TRUE(demo().requests().empty()) << c.name;
     }
 
@@ -293,7 +286,7 @@ TEST_F(UploadServiceTest, AFileThatCannotBeSentFailsTheBarAtOnce) {
     announce();
     ASSERT_TRUE(runUntilText("Something wrong, please try again later"));
     EXPECT_EQ(host_->last().state, UploadBarState::failed);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(requestsTo("POST", "/files/").empty());
     loop().advance(5.0);
     EXPECT_FALSE(service().isPolling());
