@@ -7,21 +7,21 @@
 namespace platform {
 namespace {
 
-struct Registry {
+struct ResetList {
     std::mutex mutex;
     std::vector<std::function<void()>> resets;
 };
 
-Registry& registry() {
+ResetList& resetList() {
     // Lives as long as the process: a shared instance may register during static destruction.
-    static Registry* shared = new Registry();
+    static ResetList* shared = new ResetList();
     return *shared;
 }
 
 } // namespace
 
 bool resetWithMainLoop(std::function<void()> reset) {
-    Registry& shared = registry();
+    ResetList& shared = resetList();
     std::lock_guard lock(shared.mutex);
     shared.resets.push_back(std::move(reset));
     return true;
@@ -30,7 +30,7 @@ bool resetWithMainLoop(std::function<void()> reset) {
 namespace detail {
 
 void runSharedResets() {
-    Registry& shared = registry();
+    ResetList& shared = resetList();
     // A reset may make (and so register) another shared instance: its reset joins the end of the
     // list and runs in this pass too. Run by index, without the lock.
     for (std::size_t index = 0;; ++index) {
