@@ -8,9 +8,9 @@
 
 #include "App/Helpers/WebImageReply.hpp"
 #include "SyntheticPhoto.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
+#include "platform/foundation/Base64.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 #   - a module includes only its own headers and those of the modules it links (directly or
 #     through them): nothing sideways or upward, and nothing of the app;
 #   - the app (Orvo/) and the simulator shell (sim/) never include the outside libraries the
-#     lower layers wrap (libcurl, SQLite, ICU, cairo, pango, OpenSSL, cpp-httplib).
+#     lower layers wrap (libcurl, SQLite, ICU, cairo, pango, OpenSSL, cpp-httplib, gumbo).
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
 
 set(app_folders App Core Classes Module Analytics GraphQL Extension Extensions)
-set(wrapped_libraries "curl/" "sqlite3\\.h" "unicode/" "cairo" "pango/" "openssl/" "httplib\\.h")
+set(wrapped_libraries "curl/" "sqlite3\\.h" "unicode/" "cairo" "pango/" "openssl/" "httplib\\.h" "gumbo\\.h")
 list(JOIN wrapped_libraries "|" wrapped_regex)
 set(failures 0)
 

@@ -2,6 +2,7 @@
 
 #include "Core/Network/Environment.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
 #include "platform/services/VideoQualityService.hpp"
@@ -26,6 +27,7 @@ std::string setting(const platform::Bundle& bundle, std::string_view name) {
 
 ConvivaManager& ConvivaManager::shared() {
     static ConvivaManager instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

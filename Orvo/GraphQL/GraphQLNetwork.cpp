@@ -6,6 +6,7 @@
 
 #include "kits/http/Address.hpp"
 #include "kits/http/NetworkLoggerPlugin.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,8 @@ std::unique_ptr<GraphQLNetwork> sharedNetwork;
 GraphQLNetwork& GraphQLNetwork::shared() {
     std::lock_guard lock(sharedMutex);
     if (!sharedNetwork) {
+        [[maybe_unused]] static const bool resets =
+            platform::resetWithMainLoop([] { GraphQLNetwork::resetShared(); });
         sharedNetwork = std::make_unique<GraphQLNetwork>(platform::Bundle::main(), storedToken);
     }
     return *sharedNetwork;

@@ -106,7 +106,7 @@ TEST_F(DemoServiceFixtureTest, SettlingWaitsForEveryAnswerAndTheRequestsItLeadsT
             });
         });
     });
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_EQ(landed, (std::vector<std::string>{"token", "items"}));
     EXPECT_EQ(demo().requestCount(), 2u);
 }

@@ -8,6 +8,7 @@ if(result EQUAL 0)
 endif()
 foreach(expected
     "Orvo/Core/Network/Probe.hpp: includes <curl/curl.h>"
+    "Orvo/Core/Network/Probe.hpp: includes <gumbo.h>"
     "platform/foundation/src/Probe.cpp: includes \"kits/http/Provider.hpp\""
     "kits/json/include/kits/json/Probe.hpp: includes \"kits/http/Provider.hpp\""
     "kits/json/include/kits/json/Probe.hpp: includes \"Core/Network/NetworkManager.hpp\" of the app")

@@ -4,11 +4,8 @@
 
 namespace support {
 
-// Base of app tests against the demo service: DemoServiceFixture with the app's shared instances
-// reset as well (support::resetSharedInstances), before and after each test.
-class AppServiceFixture : public DemoServiceFixture {
-protected:
-    void resetSharedInstances() override;
-};
+// Base of app tests against the demo service. The app's shared instances reset with the
+// platform's (each registers its own reset), so this is DemoServiceFixture by another name.
+class AppServiceFixture : public DemoServiceFixture {};
 
 } // namespace support

@@ -2,7 +2,6 @@
 
 #include "support/SharedInstances.hpp"
 
-#include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -18,8 +17,6 @@ namespace {
 const std::filesystem::path appResources = std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources";
 // Shared by every test program of the build, so the certificate is made once.
 const std::filesystem::path demoStateDir = std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state";
-// Bounds settleAnswers() in real time: far beyond what any answer takes on a loaded machine.
-constexpr double settleTimeoutSeconds = 10;
 
 } // namespace
 
@@ -75,10 +72,6 @@ void DemoServiceFixture::TearDown() {
     platform::Bundle::setMain(platform::Bundle());
 }
 
-void DemoServiceFixture::resetSharedInstances() {
-    resetPlatformSharedInstances();
-}
-
 platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {
     platform::Bundle bundle = demoBundle(*demo_, identifier);
     platform::Bundle::setMain(bundle);
@@ -90,12 +83,25 @@ void DemoServiceFixture::forgetStores() {
     platform::Keychain::resetStandard();
 }
 
-bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutSeconds) {
-    return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
+std::vector<demo_service::RecordedRequest> DemoServiceFixture::requestsTo(const std::string& path) {
+    std::vector<demo_service::RecordedRequest> found;
+    for (const auto& request : demo_->requests()) {
+        if (request.path == path) {
+            found.push_back(request);
+        }
+    }
+    return found;
 }
 
-bool DemoServiceFixture::settleAnswers() {
-    return kits::http::settleRequests(settleTimeoutSeconds);
+std::vector<demo_service::RecordedRequest> DemoServiceFixture::requestsTo(const std::string& method,
+                                                                          const std::string& path) {
+    std::vector<demo_service::RecordedRequest> found = requestsTo(path);
+    std::erase_if(found, [&](const auto& request) { return request.method != method; });
+    return found;
+}
+
+bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutSeconds) {
+    return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
 }
 
 } // namespace support

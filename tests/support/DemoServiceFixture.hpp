@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Drain.hpp"
 #include "support/TestSandbox.hpp"
 
 #include "demo_service/DemoService.hpp"
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -22,12 +24,11 @@ demo_service::DemoService* sharedDemoService();
 platform::Bundle demoBundle(const demo_service::DemoService& service, const std::string& identifier);
 
 // Base of tests that run code against the demo service. Before each test: every shared instance
-// reset (resetSharedInstances(): the platform's, see SharedInstances.hpp), the main run loop on
+// reset (support::resetSharedInstances(), see SharedInstances.hpp), the main run loop on
 // the virtual clock, a fresh sandbox as the installation's root, the demo service's scripted routes
 // and request log cleared and the main bundle made by demoBundle() with bundleIdentifier() (so no
 // test sees another's values). After each test: a request that no route expected fails the test
-// and every shared instance is reset again. App tests use support::AppServiceFixture, which resets
-// the app's shared instances too.
+// and every shared instance is reset again.
 class DemoServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -41,20 +42,18 @@ protected:
     demo_service::DemoService& demo() { return *demo_; }
     platform::RunLoop& loop() { return platform::RunLoop::main(); }
     const TestSandbox& sandbox() const { return sandbox_; }
+    // The requests the demo service logged for `path` (without the query), in order; with a
+    // method, only those of that method.
+    std::vector<demo_service::RecordedRequest> requestsTo(const std::string& path);
+    std::vector<demo_service::RecordedRequest> requestsTo(const std::string& method, const std::string& path);
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
     bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
-    // Runs the main loop until every request of the process has had its completion run and the
-    // work that queued has run too (bounded in real time): answers a loaded machine delivers late
-    // have landed before the test looks, and a request an answer leads to (a token, then the call
-    // it was fetched for) is waited for as well. Long polls (a document listener) are not waited
-    // for. False if some answers are still out.
-    bool settleAnswers();
+    // support::drain(): every answer in, the work it queued run, the display pass made.
+    static bool drain(double realTimeoutSeconds = 10) { return support::drain(realTimeoutSeconds); }
 
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.
     static void forgetStores();
-    // The seam this fixture resets between tests: the platform's shared instances.
-    virtual void resetSharedInstances();
 
 private:
     TestSandbox sandbox_;

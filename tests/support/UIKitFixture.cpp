@@ -2,29 +2,25 @@
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
-#include "platform/uikit/UIApplication.hpp"
-#include "platform/uikit/UIDevice.hpp"
-#include "platform/uikit/UIImagePickerController.hpp"
-#include "platform/uikit/UINavigationBar.hpp"
-#include "platform/uikit/UIScreen.hpp"
-#include "platform/uikit/UITabBarItem.hpp"
-#include "platform/uikit/UITextInputMode.hpp"
 
 namespace support {
 
 void resetUIKit() {
+    // Every shared instance in use registered its reset with the loop: the application, screen,
+    // device, keyboards, picker sources, bar appearance, writing direction, animations.
     platform::RunLoop::main().reset();
-    platform::UIApplication::shared().reset();
-    platform::UIScreen::main().reset();
-    platform::UIDevice::current().reset();
-    platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
-    platform::UIView::setAppLayoutDirection(platform::UIUserInterfaceLayoutDirection::leftToRight);
-    platform::UINavigationBar::appearance() = {};
-    platform::UITabBarItem::appearanceTitleTextAttributes().clear();
-    platform::UITextInputMode::setActiveInputModes({"en-US"});
-    platform::UIImagePickerController::setAvailableSourceTypes(
-        {platform::UIImagePickerSourceType::photoLibrary,
-         platform::UIImagePickerSourceType::savedPhotosAlbum});
+}
+
+platform::UIAlertController* presentedAlert(std::initializer_list<const platform::UIViewController*> hosts) {
+    for (const auto* host : hosts) {
+        if (host == nullptr) {
+            continue;
+        }
+        if (auto* shown = dynamic_cast<platform::UIAlertController*>(host->presentedViewController().get())) {
+            return shown;
+        }
+    }
+    return nullptr;
 }
 
 void UIKitFixture::SetUp() {

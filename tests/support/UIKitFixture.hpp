@@ -1,19 +1,26 @@
 #pragma once
 
+#include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace support {
 
-// Puts the UI layer back to its start: no windows, nothing recorded by the application, the
-// default screen, device, keyboards, picker sources, bar appearance and writing direction,
-// animations that end at once, and an empty main run loop. Registered interface files, catalogue
-// images and font names stay.
+// Puts the UI layer back to its start (and with it every shared instance: the main run loop's
+// reset, see SharedInstances.hpp): no windows, nothing recorded by the application, the default
+// screen, device, keyboards, picker sources, bar appearance and writing direction, animations
+// that end at once, and an empty main run loop. Registered interface files, catalogue images and
+// font names stay.
 void resetUIKit();
+
+// The alert presented by the first of `hosts` that presents one (a screen, then the navigation
+// controller around it); null when none does.
+platform::UIAlertController* presentedAlert(std::initializer_list<const platform::UIViewController*> hosts);
 
 // A test with a fresh UI layer on the virtual clock, and a helper that shows a screen in a
 // visible key window.

@@ -1,11 +1,13 @@
 #include "Analytics/Measurement/Base64Coder.hpp"
 
+#include "platform/foundation/Base64.hpp"
+
 #include <algorithm>
 
 namespace orvo {
 
 std::string Base64Coder::encode(const platform::Data& bytes) {
-    return platform::base64Encoded(bytes);
+    return platform::base64Encode(bytes);
 }
 
 std::string Base64Coder::encodeString(std::string_view text) {
@@ -24,7 +26,7 @@ std::string Base64Coder::encodeLines(const platform::Data& bytes) {
 }
 
 std::variant<platform::Data, Base64Failure> Base64Coder::decode(std::string_view text) {
-    if (std::optional<platform::Data> bytes = platform::dataFromBase64(text)) {
+    if (std::optional<platform::Data> bytes = platform::base64DecodeData(text)) {
         return std::move(*bytes);
     }
     return Base64Failure{std::string(illegalCharacter)};

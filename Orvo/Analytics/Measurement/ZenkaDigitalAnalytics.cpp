@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UIDevice.hpp"
 
 #include <cstdio>
@@ -14,6 +15,7 @@ namespace {
 
 std::unique_ptr<ZenkaDigitalAnalytics>& slot() {
     static std::unique_ptr<ZenkaDigitalAnalytics> instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -4,6 +4,7 @@
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/RouteSteps.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <iostream>
@@ -12,6 +13,7 @@ namespace orvo {
 
 URLSchemeManager& URLSchemeManager::shared() {
     static URLSchemeManager instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,8 +1,8 @@
 #include "App/Helpers/WebImageReply.hpp"
 
-#include "platform/device/Base64.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 

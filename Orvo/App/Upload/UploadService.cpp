@@ -2,6 +2,7 @@
 
 #include "Core/Network/Environment.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/URL.hpp"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 
 std::shared_ptr<UploadService>& sharedInstance() {
     static std::shared_ptr<UploadService> instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

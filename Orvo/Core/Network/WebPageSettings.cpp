@@ -50,8 +50,4 @@ std::vector<std::string> serviceWebOrigins() {
     return origins;
 }
 
-bool isServiceWebAddress(std::string_view address) {
-    return ServiceHosts::mayCarryCredentials(address);
-}
-
 } // namespace orvo

@@ -36,7 +36,4 @@ std::string identitySignatureConstant();
 // "https://<host>" of every host of the service: the origins whose pages may talk to the app.
 std::vector<std::string> serviceWebOrigins();
 
-// True when `address` is on one of the service's own hosts over HTTPS.
-bool isServiceWebAddress(std::string_view address);
-
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "Extension/Extension+Date.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <cstdio>
 
@@ -11,6 +12,7 @@ namespace {
 
 std::unique_ptr<CoreDataUtil>& sharedInstance() {
     static std::unique_ptr<CoreDataUtil> instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

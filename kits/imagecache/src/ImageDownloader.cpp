@@ -5,6 +5,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace kits::imagecache {
@@ -12,6 +13,7 @@ namespace {
 
 std::shared_ptr<ImageDownloader>& sharedInstance() {
     static std::shared_ptr<ImageDownloader> instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -2,7 +2,6 @@
 
 #include "kits/listdiff/ListDiff.hpp"
 
-#include <set>
 #include <unordered_set>
 
 namespace kits::listdiff {
@@ -156,38 +155,10 @@ void ListAdapter::reloadData(std::function<void(bool)> completion) {
         completion(view != nullptr);
 }
 
-ListSectionController* ListAdapter::sectionControllerForObject(const ListDiffable& object) const {
-    const DiffIdentifier identifier = object.diffIdentifier();
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (objects_[i]->diffIdentifier() == identifier)
-            return controllers_[i].get();
-    return nullptr;
-}
-
 ListSectionController* ListAdapter::sectionControllerForSection(int section) const {
     if (section < 0 || section >= static_cast<int>(controllers_.size()))
         return nullptr;
     return controllers_[static_cast<std::size_t>(section)].get();
-}
-
-ListDiffablePtr ListAdapter::objectForSection(int section) const {
-    if (section < 0 || section >= static_cast<int>(objects_.size()))
-        return nullptr;
-    return objects_[static_cast<std::size_t>(section)];
-}
-
-std::vector<ListSectionController*> ListAdapter::visibleSectionControllers() const {
-    std::vector<ListSectionController*> visible;
-    platform::UICollectionView* view = collectionView_.get();
-    if (!view)
-        return visible;
-    std::set<int> sections;
-    for (IndexPath path : view->indexPathsForVisibleItems())
-        sections.insert(path.section);
-    for (int section : sections)
-        if (ListSectionController* controller = sectionControllerForSection(section))
-            visible.push_back(controller);
-    return visible;
 }
 
 // ListCollectionContext

@@ -1,6 +1,6 @@
 #include "kits/tus/Protocol.hpp"
 
-#include "platform/foundation/Data.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/UTF8.hpp"
 
 #include <curl/curl.h>
@@ -49,7 +49,7 @@ std::optional<std::string> encodeMetadata(const Metadata& metadata) {
             encoded += ',';
         encoded += key;
         if (!value.empty()) // an empty value goes as the key alone
-            encoded += ' ' + platform::base64Encoded(platform::dataFromString(value));
+            encoded += ' ' + platform::base64Encode(value);
     }
     return encoded;
 }

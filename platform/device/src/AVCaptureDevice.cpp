@@ -1,6 +1,7 @@
 #include "platform/device/AVCaptureDevice.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 namespace {
@@ -14,6 +15,7 @@ struct CameraState {
 
 CameraState& camera() {
     static CameraState state;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { state = CameraState{}; });
     return state;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/QRCodeReader.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,7 @@ std::vector<AVMetadataMachineReadableCodeObject> AVCaptureSession::showFrame(con
 
 std::vector<unsigned>& playedSystemSounds() {
     static std::vector<unsigned> sounds;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { sounds.clear(); });
     return sounds;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DeviceFixtures.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -22,6 +23,7 @@ struct LibraryState {
 
 LibraryState& state() {
     static LibraryState library;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { library = LibraryState{}; });
     return library;
 }
 

@@ -6,6 +6,7 @@
 #include "StoreRequest.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -17,6 +18,7 @@ namespace {
 
 std::unique_ptr<Firestore>& sharedStore() {
     static std::unique_ptr<Firestore> store;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { store.reset(); });
     return store;
 }
 

@@ -7,6 +7,7 @@
 #include "JsonFile.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UTF8.hpp"
 
 namespace platform {
@@ -15,6 +16,7 @@ namespace {
 
 std::unique_ptr<Keychain>& keychainStorage() {
     static std::unique_ptr<Keychain> standard;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { Keychain::resetStandard(); });
     return standard;
 }
 

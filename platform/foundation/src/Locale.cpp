@@ -1,4 +1,5 @@
 #include "platform/foundation/Locale.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <mutex>
 
@@ -15,6 +16,7 @@ const char* const defaultIdentifier = "en_US";
 
 Locale& localeStorage() {
     static Locale locale(defaultIdentifier);
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { Locale::resetCurrent(); });
     return locale;
 }
 

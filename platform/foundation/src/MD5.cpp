@@ -1,23 +1,23 @@
 #include "platform/foundation/MD5.hpp"
 
-#include <boost/uuid/detail/md5.hpp>
+#include <openssl/evp.h>
 
-#include <cstdio>
+#include <array>
 
 namespace platform {
 
 std::string md5Hex(std::string_view bytes) {
-    boost::uuids::detail::md5 hash;
-    hash.process_bytes(bytes.data(), bytes.size());
-    boost::uuids::detail::md5::digest_type digest;
-    hash.get_digest(digest);
-    // Each word holds four digest bytes, the first of them in its most significant byte.
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
+        return {};
+    }
+    static constexpr char digits[] = "0123456789abcdef";
     std::string text;
-    text.reserve(32);
-    for (unsigned int word : digest) {
-        char group[9];
-        std::snprintf(group, sizeof group, "%08x", word);
-        text += group;
+    text.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        text += digits[digest[i] >> 4];
+        text += digits[digest[i] & 0x0f];
     }
     return text;
 }

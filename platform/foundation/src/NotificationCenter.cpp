@@ -1,4 +1,5 @@
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <algorithm>
 #include <mutex>
@@ -84,6 +85,7 @@ bool ObserverToken::isActive() const {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
     static NotificationCenter center;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { center.reset(); });
     return center;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/RunLoop.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
+
 #include "TimerQueue.hpp"
 
 #include <algorithm>
@@ -137,6 +139,9 @@ void RunLoop::reset() {
     auto handlers = resetHandlers_;
     for (auto& [id, handler] : handlers)
         handler();
+    if (this == &main()) {
+        detail::runSharedResets();
+    }
     // Taken out first and destroyed afterwards: a dropped block may own something whose
     // destructor queues or unwatches.
     std::vector<Block> dropped;

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "IcuSupport.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ std::mutex& currentMutex() {
 
 TimeZone& currentStorage() {
     static TimeZone zone = TimeZone::utc();
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { TimeZone::resetCurrent(); });
     return zone;
 }
 

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include "JsonFile.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UTF8.hpp"
 
 namespace platform {
@@ -17,6 +19,7 @@ constexpr std::string_view dataTag = "$data";
 
 std::unique_ptr<UserDefaults>& standardStorage() {
     static std::unique_ptr<UserDefaults> standard;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { UserDefaults::resetStandard(); });
     return standard;
 }
 
@@ -151,7 +154,7 @@ std::optional<Data> UserDefaults::data(std::string_view key) const {
     if (encoded == nullptr || !encoded->is_string()) {
         return std::nullopt;
     }
-    return dataFromBase64(encoded->as_string());
+    return base64DecodeData(encoded->as_string());
 }
 
 std::optional<std::vector<std::int64_t>> UserDefaults::integerArray(std::string_view key) const {
@@ -194,7 +197,7 @@ void UserDefaults::setBool(std::string_view key, bool value) {
 
 void UserDefaults::setData(std::string_view key, const Data& value) {
     boost::json::object tagged;
-    tagged[dataTag] = base64Encoded(value);
+    tagged[dataTag] = base64Encode(value);
     store(key, boost::json::value(std::move(tagged)));
 }
 

@@ -1,9 +1,11 @@
 #include "platform/media/AVAudioSession.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 AVAudioSession& AVAudioSession::sharedInstance() {
     static AVAudioSession instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/media/MPNowPlayingInfoCenter.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 MPNowPlayingInfoCenter& MPNowPlayingInfoCenter::defaultCenter() {
     static MPNowPlayingInfoCenter center;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { center.reset(); });
     return center;
 }
 

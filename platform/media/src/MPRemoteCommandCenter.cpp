@@ -1,4 +1,5 @@
 #include "platform/media/MPRemoteCommandCenter.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <vector>
 
@@ -31,6 +32,7 @@ MPRemoteCommandHandlerStatus MPRemoteCommand::send() {
 
 MPRemoteCommandCenter& MPRemoteCommandCenter::shared() {
     static MPRemoteCommandCenter center;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { center.reset(); });
     return center;
 }
 

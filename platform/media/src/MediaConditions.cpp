@@ -1,9 +1,11 @@
 #include "platform/media/MediaConditions.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 MediaConditions& MediaConditions::current() {
     static MediaConditions conditions;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { conditions.reset(); });
     return conditions;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/services/AdvertisingIdentifierManager.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UUID.hpp"
 
 namespace platform {
@@ -8,6 +9,7 @@ AdvertisingIdentifierManager::AdvertisingIdentifierManager() : identifier_(UUID:
 
 AdvertisingIdentifierManager& AdvertisingIdentifierManager::sharedManager() {
     static AdvertisingIdentifierManager instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/services/AnalyticsService.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UUID.hpp"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ std::string newInstanceIdentifier() {
 
 AnalyticsService& AnalyticsService::shared() {
     static AnalyticsService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

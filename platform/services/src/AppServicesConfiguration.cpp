@@ -1,5 +1,6 @@
 #include "platform/services/AppServicesConfiguration.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/services/AnalyticsService.hpp"
 
 #include <boost/json/parse.hpp>
@@ -44,6 +45,7 @@ std::optional<AppServicesOptions> AppServicesOptions::fromFile(const std::filesy
 
 AppServicesConfiguration& AppServicesConfiguration::shared() {
     static AppServicesConfiguration instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

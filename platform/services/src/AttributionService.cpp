@@ -1,9 +1,11 @@
 #include "platform/services/AttributionService.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 AttributionService& AttributionService::sharedTracker() {
     static AttributionService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

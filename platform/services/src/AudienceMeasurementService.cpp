@@ -1,9 +1,11 @@
 #include "platform/services/AudienceMeasurementService.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 AudienceMeasurementService& AudienceMeasurementService::configuration() {
     static AudienceMeasurementService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/services/CrashReportingService.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 CrashReportingService& CrashReportingService::crashlytics() {
     static CrashReportingService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

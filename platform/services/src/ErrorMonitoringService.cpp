@@ -1,9 +1,11 @@
 #include "platform/services/ErrorMonitoringService.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 ErrorMonitoringService& ErrorMonitoringService::shared() {
     static ErrorMonitoringService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/services/KeyboardAvoidanceManager.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 KeyboardAvoidanceManager& KeyboardAvoidanceManager::shared() {
     static KeyboardAvoidanceManager instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

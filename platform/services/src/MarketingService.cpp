@@ -1,5 +1,6 @@
 #include "platform/services/MarketingService.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
@@ -24,6 +25,7 @@ std::string hexText(const std::string& bytes) {
 
 MarketingService& MarketingService::sharedInstance() {
     static MarketingService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

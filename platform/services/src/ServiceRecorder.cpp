@@ -1,4 +1,5 @@
 #include "platform/services/ServiceRecorder.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ struct Journal {
 
 Journal& sharedJournal() {
     static Journal journal;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { ServiceRecorder::clearJournal(); });
     return journal;
 }
 

@@ -1,11 +1,13 @@
 #include "platform/services/TrackingAuthorization.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 TrackingAuthorization& TrackingAuthorization::shared() {
     static TrackingAuthorization instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/UserNotificationCenter.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <cstdint>
 
@@ -8,6 +9,7 @@ namespace platform {
 
 UserNotificationCenter& UserNotificationCenter::current() {
     static UserNotificationCenter instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

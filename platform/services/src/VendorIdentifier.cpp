@@ -1,5 +1,6 @@
 #include "platform/services/VendorIdentifier.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UUID.hpp"
 
 namespace platform {
@@ -8,6 +9,7 @@ VendorIdentifier::VendorIdentifier() : identifier_(UUID::random().uuidString()) 
 
 VendorIdentifier& VendorIdentifier::shared() {
     static VendorIdentifier instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/services/VideoQualityService.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
 #include "platform/services/VideoQualityVideoAnalytics.hpp"
 
@@ -7,6 +8,7 @@ namespace platform {
 
 VideoQualityService& VideoQualityService::shared() {
     static VideoQualityService instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

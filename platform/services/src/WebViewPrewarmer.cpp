@@ -1,9 +1,11 @@
 #include "platform/services/WebViewPrewarmer.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 WebViewPrewarmer& WebViewPrewarmer::shared() {
     static WebViewPrewarmer instance;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/system/NetworkConditions.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 
 NetworkConditions& NetworkConditions::current() {
     static NetworkConditions conditions;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { conditions.reset(); });
     return conditions;
 }
 

@@ -1,12 +1,12 @@
 #include "platform/uikit/HTMLImporter.hpp"
 
-#include "HTMLEntities.hpp"
-
+#include <gumbo.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -30,13 +30,6 @@ bool isUTF8(std::string_view bytes) {
 
 bool isHTMLSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
 }
 
 template <std::size_t N> bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
@@ -64,12 +57,6 @@ bool isBoldElement(std::string_view name) {
     return name == "b" || name == "strong" || name == "th" || headingScale(name) > 0;
 }
 
-struct Tag {
-    std::string name; // lower case
-    bool closing = false;
-    bool selfClosing = false;
-};
-
 // Writes the document's text with the whitespace and line-break rules of a browser's rendering.
 class TextBuilder {
 public:
@@ -88,9 +75,6 @@ public:
             }
         }
     }
-    // Decoded character references are content even when they are spaces (&nbsp; is U+00A0).
-    void reference(std::string_view decoded) { putCharacter(decoded); }
-
     void lineBreak() {
         put("\n");
         startLine();
@@ -113,25 +97,25 @@ public:
         }
     }
 
-    void open(const Tag& tag) {
-        if (isBoldElement(tag.name)) {
+    void open(std::string_view name) {
+        if (isBoldElement(name)) {
             ++bold_;
         }
-        if (double scale = headingScale(tag.name); scale > 0) {
+        if (double scale = headingScale(name); scale > 0) {
             scales_.push_back(scale);
         }
-        if (tag.name == "pre") {
+        if (name == "pre") {
             ++preformatted_;
         }
     }
-    void close(const Tag& tag) {
-        if (isBoldElement(tag.name) && bold_ > 0) {
+    void close(std::string_view name) {
+        if (isBoldElement(name) && bold_ > 0) {
             --bold_;
         }
-        if (headingScale(tag.name) > 0 && !scales_.empty()) {
+        if (headingScale(name) > 0 && !scales_.empty()) {
             scales_.pop_back();
         }
-        if (tag.name == "pre" && preformatted_ > 0) {
+        if (name == "pre" && preformatted_ > 0) {
             --preformatted_;
         }
     }
@@ -172,180 +156,144 @@ private:
     bool skipSpace_ = true;
 };
 
-// Reads the tag at `position` (at a "<"). Returns where the tag ends (past its ">"), or npos when
-// the "<" starts no tag and is plain text.
-std::size_t readTag(std::string_view html, std::size_t position, Tag& tag) {
-    std::size_t index = position + 1;
-    tag.closing = index < html.size() && html[index] == '/';
-    if (tag.closing) {
-        ++index;
-    }
-    if (index >= html.size() || !std::isalpha(static_cast<unsigned char>(html[index]))) {
-        return std::string_view::npos;
-    }
-    const std::size_t nameStart = index;
-    while (index < html.size() && !isHTMLSpace(html[index]) && html[index] != '/' && html[index] != '>') {
-        ++index;
-    }
-    tag.name = lowered(html.substr(nameStart, index - nameStart));
-    // Attributes: skip to the ">" outside quotes.
-    char quote = 0;
-    for (; index < html.size(); ++index) {
-        const char c = html[index];
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            tag.selfClosing = index > 0 && html[index - 1] == '/';
-            return index + 1;
+// The tree builder's time grows with the number of tags times the depth of nesting: a bound on
+// the tags keeps a deeply nested document from holding the main loop for seconds.
+constexpr std::size_t maxStartTags = 20000;
+
+std::size_t startTagCount(std::string_view html) {
+    std::size_t count = 0;
+    for (std::size_t index = html.find('<'); index != std::string_view::npos;
+         index = html.find('<', index + 1)) {
+        if (index + 1 < html.size() && std::isalpha(static_cast<unsigned char>(html[index + 1]))) {
+            ++count;
         }
     }
-    return html.size();
+    return count;
 }
 
-// Skips a comment, declaration or processing instruction at `position`; npos when there is none.
-std::size_t skipMarkup(std::string_view html, std::size_t position) {
-    const std::string_view rest = html.substr(position);
-    if (rest.starts_with("<!--")) {
-        const std::size_t end = html.find("-->", position + 4);
-        return end == std::string_view::npos ? html.size() : end + 3;
-    }
-    if (rest.starts_with("<!") || rest.starts_with("<?")) {
-        const std::size_t end = html.find('>', position);
-        return end == std::string_view::npos ? html.size() : end + 1;
-    }
-    return std::string_view::npos;
+struct GumboOutputDeleter {
+    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+};
+
+std::string_view tagName(const GumboElement& element) {
+    return element.tag == GUMBO_TAG_UNKNOWN ? std::string_view() : gumbo_normalized_tagname(element.tag);
 }
 
-// Past the end tag of the raw-text element `name` whose content starts at `position`.
-std::size_t skipRawText(std::string_view html, std::size_t position, const std::string& name) {
-    const std::string endTag = "</" + name;
-    for (std::size_t index = html.find("</", position); index != std::string_view::npos;
-         index = html.find("</", index + 2)) {
-        if (lowered(html.substr(index, endTag.size())) == endTag) {
-            const std::size_t close = html.find('>', index);
-            return close == std::string_view::npos ? html.size() : close + 1;
-        }
-    }
-    return html.size();
+bool endsExplicitly(const GumboElement& element) {
+    return element.original_end_tag.length > 0;
 }
 
+bool isBlock(std::string_view name) {
+    return isOneOf(name, blockElements) || name == "tr";
+}
+
+// Walks the document tree the HTML5 parser built and writes what a browser shows of it. The walk
+// keeps its own stack, so a deeply nested document needs no deep call stack.
 class Importer {
 public:
-    explicit Importer(std::string_view html) : html_(html) {}
-
-    NSAttributedString run() {
-        std::size_t position = 0;
-        while (position < html_.size()) {
-            const char c = html_[position];
-            if (c == '<') {
-                position = markup(position);
-            } else if (c == '&') {
-                position = reference(position);
-            } else {
-                const std::size_t end = std::min(html_.find_first_of("<&", position), html_.size());
-                if (!inHead_) {
-                    out_.text(html_.substr(position, end - position));
+    NSAttributedString run(const GumboNode& root) {
+        struct Step {
+            const GumboNode* node;
+            unsigned int next = 0; // the next child to visit
+        };
+        std::vector<Step> stack;
+        if (enter(root)) {
+            stack.push_back({&root});
+        }
+        while (!stack.empty()) {
+            Step& step = stack.back();
+            const GumboVector& children = childrenOf(*step.node);
+            if (step.next < children.length) {
+                const auto* child = static_cast<const GumboNode*>(children.data[step.next++]);
+                if (enter(*child)) {
+                    stack.push_back({child});
                 }
-                position = end;
+                continue;
             }
+            leave(*step.node);
+            stack.pop_back();
         }
         return out_.finish();
     }
 
 private:
-    std::size_t markup(std::size_t position) {
-        if (std::size_t end = skipMarkup(html_, position); end != std::string_view::npos) {
-            return end;
-        }
-        Tag tag;
-        const std::size_t end = readTag(html_, position, tag);
-        if (end == std::string_view::npos) {
-            if (!inHead_) {
-                out_.text("<");
-            }
-            return position + 1;
-        }
-        if (tag.closing) {
-            endTag(tag);
-            return end;
-        }
-        startTag(tag);
-        if (isOneOf(tag.name, hiddenRawTextElements) && !tag.selfClosing) {
-            return skipRawText(html_, end, tag.name);
-        }
-        return end;
+    static const GumboVector& childrenOf(const GumboNode& node) {
+        return node.type == GUMBO_NODE_DOCUMENT ? node.v.document.children : node.v.element.children;
     }
 
-    std::size_t reference(std::size_t position) {
-        std::string decoded;
-        const std::size_t length = html::decodeCharacterReference(html_.substr(position), decoded);
-        if (length == 0) {
-            if (!inHead_) {
-                out_.text("&");
-            }
-            return position + 1;
+    // Writes what the node starts with; true when its children are to be visited.
+    bool enter(const GumboNode& node) {
+        switch (node.type) {
+        case GUMBO_NODE_DOCUMENT:
+            return true;
+        case GUMBO_NODE_ELEMENT:
+            return startTag(node.v.element);
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_CDATA:
+        case GUMBO_NODE_WHITESPACE:
+            out_.text(node.v.text.text);
+            return false;
+        case GUMBO_NODE_COMMENT:
+        case GUMBO_NODE_TEMPLATE:
+            return false;
         }
-        if (!inHead_) {
-            out_.reference(decoded);
-        }
-        return position + length;
+        return false;
     }
 
-    void startTag(const Tag& tag) {
-        if (tag.name == "head") {
-            inHead_ = true;
-            return;
+    void leave(const GumboNode& node) {
+        if (node.type == GUMBO_NODE_ELEMENT) {
+            endTag(node.v.element);
         }
-        if (tag.name == "body") {
-            inHead_ = false;
+    }
+
+    bool startTag(const GumboElement& element) {
+        if (element.tag == GUMBO_TAG_HEAD || isOneOf(tagName(element), hiddenRawTextElements)) {
+            return false;
         }
-        if (inHead_) {
-            return;
-        }
-        if (tag.name == "br") {
+        const std::string_view name = tagName(element);
+        if (name == "br") {
             out_.lineBreak();
-        } else if (tag.name == "td" || tag.name == "th") {
+        } else if (name == "td" || name == "th") {
             out_.cellSeparator();
-        } else if (isOneOf(tag.name, blockElements) || tag.name == "tr") {
+        } else if (isBlock(name)) {
             out_.endBlock();
         }
-        if (tag.name == "li") {
+        if (name == "li") {
             out_.bullet();
         }
-        if (!tag.selfClosing) {
-            out_.open(tag);
-        }
+        out_.open(name);
+        return true;
     }
 
-    void endTag(const Tag& tag) {
-        if (tag.name == "head") {
-            inHead_ = false;
-            return;
-        }
-        if (inHead_) {
-            return;
-        }
-        // The block's closing line break takes the block's own style.
-        if (isOneOf(tag.name, blockElements) || tag.name == "tr") {
+    void endTag(const GumboElement& element) {
+        const std::string_view name = tagName(element);
+        // A block's closing line break takes the block's own style. A block the parser closed on
+        // its own (an unclosed paragraph at the end) adds none: the next block starts a line.
+        if (isBlock(name) && endsExplicitly(element)) {
             out_.endBlock();
         }
-        out_.close(tag);
+        out_.close(name);
     }
 
-    std::string_view html_;
     TextBuilder out_;
-    bool inHead_ = false;
 };
 
 } // namespace
 
 HTMLImporter::Result HTMLImporter::import(std::string_view utf8Bytes) {
-    if (!isUTF8(utf8Bytes)) {
+    if (!isUTF8(utf8Bytes) || startTagCount(utf8Bytes) > maxStartTags) {
         return {std::nullopt, "The data couldn\u2019t be read because it isn\u2019t in the correct format."};
     }
-    return {Importer(utf8Bytes).run(), {}};
+    // Parse errors are not kept: each would copy the stack of open elements, quadratic in a
+    // deeply nested document.
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    const std::unique_ptr<GumboOutput, GumboOutputDeleter> document(
+        gumbo_parse_with_options(&options, utf8Bytes.data(), utf8Bytes.size()));
+    if (!document) {
+        return {std::nullopt, "The data couldn\u2019t be read because it isn\u2019t in the correct format."};
+    }
+    return {Importer().run(*document->document), {}};
 }
 
 } // namespace platform

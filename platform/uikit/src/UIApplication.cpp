@@ -3,6 +3,7 @@
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UIBackgroundTasks.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -15,6 +16,7 @@ namespace platform {
 
 UIApplication& UIApplication::shared() {
     static UIApplication application;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { application.reset(); });
     return application;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/UIImagePickerController.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -9,6 +10,9 @@ namespace {
 std::set<UIImagePickerSourceType>& available() {
     static std::set<UIImagePickerSourceType> sources{UIImagePickerSourceType::photoLibrary,
                                                      UIImagePickerSourceType::savedPhotosAlbum};
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] {
+        sources = {UIImagePickerSourceType::photoLibrary, UIImagePickerSourceType::savedPhotosAlbum};
+    });
     return sources;
 }
 

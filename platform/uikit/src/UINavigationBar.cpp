@@ -1,6 +1,7 @@
 #include "platform/uikit/UINavigationBar.hpp"
 
 #include "BarItemButton.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ const UIColor defaultBarColor = UIColor::rgb255(248, 248, 248);
 
 UINavigationBarAppearance& UINavigationBar::appearance() {
     static UINavigationBarAppearance shared;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { shared = {}; });
     return shared;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/uikit/UIScreen.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UIDevice.hpp"
 
 namespace platform {
 
 UIScreen& UIScreen::main() {
     static UIScreen screen;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { screen.reset(); });
     return screen;
 }
 
@@ -31,6 +33,7 @@ void UIScreen::reset() {
 
 UIDevice& UIDevice::current() {
     static UIDevice device;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { device.reset(); });
     return device;
 }
 

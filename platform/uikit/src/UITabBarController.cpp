@@ -1,5 +1,6 @@
 #include "platform/uikit/UITabBarController.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -9,6 +10,7 @@ namespace platform {
 
 std::map<unsigned, TextAttributes>& UITabBarItem::appearanceTitleTextAttributes() {
     static std::map<unsigned, TextAttributes> shared;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { shared.clear(); });
     return shared;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/uikit/UITextInputMode.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace platform {
 namespace {
@@ -6,6 +7,8 @@ namespace {
 std::vector<std::shared_ptr<const UITextInputMode>>& modes() {
     static std::vector<std::shared_ptr<const UITextInputMode>> active{
         std::make_shared<UITextInputMode>("en-US")};
+    [[maybe_unused]] static const bool resets =
+        resetWithMainLoop([] { UITextInputMode::setActiveInputModes({"en-US"}); });
     return active;
 }
 

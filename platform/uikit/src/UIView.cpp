@@ -4,6 +4,7 @@
 #include "DisplayPass.hpp"
 #include "LayoutResolver.hpp"
 #include "NibLoading.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/TypeName.hpp"
@@ -20,6 +21,8 @@ namespace {
 
 UIUserInterfaceLayoutDirection& appDirection() {
     static UIUserInterfaceLayoutDirection direction = UIUserInterfaceLayoutDirection::leftToRight;
+    [[maybe_unused]] static const bool resets =
+        resetWithMainLoop([] { direction = UIUserInterfaceLayoutDirection::leftToRight; });
     return direction;
 }
 

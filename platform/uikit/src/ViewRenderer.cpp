@@ -205,12 +205,6 @@ void RenderContext::strokeRect(const CGRect& rect, const UIColor& color, CGFloat
     cairo_stroke(cairo_);
 }
 
-void RenderContext::fillEllipse(const CGRect& rect, const UIColor& color) {
-    shapePath(cairo_, UIBezierPath::oval(rect));
-    setSource(cairo_, color);
-    cairo_fill(cairo_);
-}
-
 void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const std::optional<UIColor>& tint) {
     if (rect.isEmpty())
         return;

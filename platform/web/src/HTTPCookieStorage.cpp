@@ -1,5 +1,6 @@
 #include "platform/web/HTTPCookieStorage.hpp"
 
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/URL.hpp"
 
 #include <libpsl.h>
@@ -68,6 +69,7 @@ bool isPublicSuffix(const std::string& domain) {
 
 HTTPCookieStorage& HTTPCookieStorage::shared() {
     static HTTPCookieStorage storage;
+    [[maybe_unused]] static const bool resets = resetWithMainLoop([] { storage.removeAllCookies(); });
     return storage;
 }
 

@@ -47,7 +47,7 @@ protected:
         picker = ModuleBuilder::createCountryCodeModule(opener.get());
         showPushed(picker);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         settle();
     }
 

@@ -89,7 +89,7 @@ protected:
         auto screen = LoginRouter::createModule(delegate);
         showPushed(screen);
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         return screen;
     }
 
@@ -206,12 +206,12 @@ TEST_F(LegacyLoginTest, SignInChecksAndRewritesBeforeSending) {
             EXPECT_EQ(screen->lblErrorUsername->text(), LoginViewController::kUsernameError);
         }
         if (!c.sentName) {
-            EXPECT_TRUE(settleAnswers());
+            EXPECT_TRUE(drain());
             EXPECT_TRUE(demo().requests().empty());
             continue;
         }
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         const auto body = boost::json::parse(demo().requests().front().body).as_object();
         EXPECT_EQ(body.at("username").as_string(), *c.sentName);
         if (auto* modal = shownModal()) {
@@ -280,7 +280,7 @@ TEST_F(LegacyLoginTest, AFinishedSignInStoresTheSessionTellsTheDelegateAndReturn
         type(*screen, "08123456", "password-1");
         screen->doClickLogin();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         settle(1);
         EXPECT_EQ(delegate.calls, withDelegate ? 1 : 0);
         EXPECT_EQ(navigation->viewControllers().size(), 1u) << "back at the root";
@@ -309,11 +309,11 @@ TEST_F(LegacyLoginTest, ASignedInUsersTokenIsNotReplacedByAVisitorToken) {
     Defaults::set(DefaultsKeys::token, "user-token-7");
     auto screen = LoginRouter::createModule(nullptr);
     showPushed(screen);
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     auto other = std::make_shared<platform::UIViewController>();
     navigation->pushViewController(other, false);
     navigation->popViewController(false);
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(demo().requestCount(), 0u);
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token-7");
 

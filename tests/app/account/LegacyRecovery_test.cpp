@@ -70,11 +70,11 @@ TEST_F(LegacyRecoveryTest, TheEntryTellsAddressesFromNumbers) {
         EXPECT_EQ(code != nullptr, c.codeScreenNumber.has_value());
         if (code != nullptr) {
             EXPECT_EQ(code->emailPhone, c.codeScreenNumber);
-            EXPECT_TRUE(settleAnswers());
+            EXPECT_TRUE(drain());
             continue;
         }
         if (!c.emailRequest) {
-            EXPECT_TRUE(settleAnswers());
+            EXPECT_TRUE(drain());
             EXPECT_TRUE(demo().requests().empty());
             continue;
         }
@@ -98,7 +98,7 @@ TEST_F(LegacyRecoveryTest, TheCodeScreenAsksOnceChecksTheCodeUnchangedAndGoesOn)
     EXPECT_EQ(demo().requests().front().queryItems.find("phonenumber")->second, "628123456");
     EXPECT_EQ(code->otpCodeLbl->text(), "OTP code was sent via SMS to your phone number 08123456");
     code->viewWillAppear(false);
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_EQ(demo().requests().size(), 1u) << "no second request while counting";
     code->tvOtp->setText("4321");
     code->codeDidChange(*code->tvOtp.get());
@@ -150,7 +150,7 @@ TEST_F(LegacyRecoveryTest, NewPasswordRulesAndTheTokenAfterSuccess) {
         EXPECT_EQ(screen->lblErrorRepeatPassword->isHidden() ? "" : screen->lblErrorRepeatPassword->text(),
                   c.repeatError);
     }
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(demo().requests().empty());
 
     Defaults::set(DefaultsKeys::token, std::string("before"));

@@ -39,15 +39,6 @@ const std::string kFiveGenres =
 class LegacySignUpTest : public AccountFixture {
 protected:
     // The requests logged so far to `path`.
-    std::vector<demo_service::RecordedRequest> requestsTo(const std::string& path) {
-        std::vector<demo_service::RecordedRequest> found;
-        for (const auto& request : demo().requests()) {
-            if (request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
 
     template <class Screen> Screen* front() {
         return dynamic_cast<Screen*>(navigation->viewControllers().back().get());
@@ -124,12 +115,12 @@ TEST_F(LegacySignUpTest, NextChecksTheEntryBeforeAskingWhetherItIsFree) {
             EXPECT_EQ(!screen->lblErrorEmail->isHidden(), c.entryBorderError);
         }
         if (!c.checked) {
-            EXPECT_TRUE(settleAnswers());
+            EXPECT_TRUE(drain());
             EXPECT_TRUE(demo().requests().empty());
             continue;
         }
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         const auto request = demo().requests().front();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.queryItems.find("emailphone")->second, *c.checked);
@@ -212,7 +203,7 @@ TEST_F(LegacySignUpTest, AnAcceptedRegistrationIsReportedAfterTheScreenClosed) {
     navigation->popViewController(false);
     interests.reset();
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     const auto sent = platform::AnalyticsService::shared().lastCall("logEvent");
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->name, "registration_initiation");
@@ -232,7 +223,7 @@ TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhen
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
         EXPECT_EQ(demo().requests().front().queryItems.find("phonenumber")->second, c.sent);
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
     }
     auto code = front<OtpViewController>();
     EXPECT_EQ(code->otpNumberLbl->text(), "Verification code was sent via SMS to your phone number +6281234");
@@ -250,7 +241,7 @@ TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhen
     EXPECT_EQ(demo().requests().size(), 1u) << "nothing asked while counting";
     code->startResendOtp();
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_TRUE(code->isTimerEnabled());
 }
 
@@ -277,7 +268,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
                                           {"Comedy", "Sports"});
     showPushed(code);
     ASSERT_TRUE(runUntilRequests(1));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(code->registerBtn->isEnabled());
     typeCode(*code->otpView.get(), "123");
     EXPECT_FALSE(code->registerBtn->isEnabled());
@@ -285,7 +276,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
     EXPECT_TRUE(code->registerBtn->isEnabled());
     code->doClickVerify();
     ASSERT_TRUE(runUntilRequests(4));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     const auto registration = requestsTo("/api/v1/register");
     ASSERT_EQ(registration.size(), 1u);
     const auto body = boost::json::parse(registration[0].body).as_object();
@@ -317,7 +308,7 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
         demo().clearRequests();
         showPushed(screen);
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         const auto bottom = [&] {
             return screen->view()->frame().origin.y + screen->view()->frame().size.height;
         };
@@ -347,7 +338,7 @@ TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
         demo().clearRequests();
         showPushed(std::move(screen));
         ASSERT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         settle(2);
         navigation->popViewController(false);
         settle(1);

@@ -69,7 +69,12 @@ TEST(LoginNewPresenterTest, AnswersAfterTheScreenHasGoneAreDropped) {
     view.reset();
     presenter.requestRejected(1, "x");
     presenter.profileLoaded();
-    SUCCEED();
+    EXPECT_FALSE(presenter.view) << "the presenter holds its screen weakly";
+    // Nothing of the dropped answers waits for a screen that comes later.
+    auto next = std::make_shared<FakeLoginView>();
+    presenter.view = next.get();
+    presenter.tokenNewsLoaded("n");
+    EXPECT_EQ(next->calls, std::vector<std::string>{"idle"});
 }
 
 } // namespace

@@ -206,14 +206,7 @@ protected:
 
     // The "Failed" alert, presented over the navigation stack.
     platform::UIAlertController* alert() const {
-        for (auto* host : {static_cast<platform::UIViewController*>(screen.get()),
-                           static_cast<platform::UIViewController*>(navigation.get())}) {
-            if (auto* shownAlert =
-                    dynamic_cast<platform::UIAlertController*>(host->presentedViewController().get())) {
-                return shownAlert;
-            }
-        }
-        return nullptr;
+        return support::presentedAlert({screen.get(), navigation.get()});
     }
 
     void dismissAlert() {

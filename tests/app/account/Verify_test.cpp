@@ -267,7 +267,7 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     EXPECT_EQ(demo().requestCount(), 1u);
     popup()->btnRedTapped();
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers()) << "the second code's answer lands before the screen is read";
+    ASSERT_TRUE(drain()) << "the second code's answer lands before the screen is read";
     settle(1);
     EXPECT_EQ(timerText(*screen), "Resend code 01:00");
 }

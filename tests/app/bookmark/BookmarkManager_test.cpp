@@ -54,7 +54,7 @@ protected:
         const int before = posts;
         BookmarkManager::shared().requestAllBookmark();
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         return posts > before;
     }
 

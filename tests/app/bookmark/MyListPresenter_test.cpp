@@ -136,7 +136,7 @@ protected:
                 [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
                 10));
         } else {
-            settleAnswers();
+            drain();
         }
         return view->calls;
     }
@@ -194,7 +194,7 @@ TEST_F(MyListPresenterTest, AnAnswerAfterTheViewHasGoneIsDropped) {
     presenter.getBookmarkPageById(7);
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_FALSE(Defaults::get(DefaultsKeys::myListByProgram).has_value());
 }
 

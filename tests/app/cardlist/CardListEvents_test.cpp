@@ -29,7 +29,7 @@ protected:
             settle(2, [&] { return !owner.loaded.empty(); });
         } else {
             ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
-            settleAnswers();
+            drain();
             list->showSearchEpisode(kits::json::decode<EpisodeModel>(itemsBody(1, 2)).value(), 1);
             list->showSearchExtras(kits::json::decode<ExtrasModel>(itemsBody(1, 2)).value(), 1);
             list->showSearchClip(kits::json::decode<ClipModel>(itemsBody(1, 2)).value(), 1);
@@ -74,7 +74,7 @@ TEST_F(CardListEventsTest, AnItemTapLogsTheEventsOfItsContext) {
         openWith(TypeCell::clip, c.page, c.analytics);
         owner.opened.clear();
         list->didSelectRow(*list->tableView(), platform::IndexPath::forRow(1, 0));
-        EXPECT_EQ(events(), c.events);
+        EXPECT_EQ(support::loggedEvents(), c.events);
         ASSERT_EQ(owner.opened.size(), 1u);
         const auto& opened = owner.opened[0];
         EXPECT_EQ(opened.id, 2);
@@ -134,11 +134,11 @@ TEST_F(CardListEventsTest, ShareBookmarkAndShowMoreLogByContext) {
         list->extrasData.at(0).shareLink.reset();
         list->shareActionWithSender(card(0).shareButton.get());
         EXPECT_EQ(list->presentedViewController(), nullptr);
-        EXPECT_EQ(events(), c.share);
+        EXPECT_EQ(support::loggedEvents(), c.share);
         platform::AnalyticsService::shared().reset();
         platform::AnalyticsService::shared().configure();
         list->addPlaylistActionWithSender(card(1).addPlaylistButton.get());
-        EXPECT_EQ(events(), c.bookmark);
+        EXPECT_EQ(support::loggedEvents(), c.bookmark);
         ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
         demo().clearRequests();
         list->shareActionWithSender(card(1).shareButton.get());
@@ -153,7 +153,7 @@ TEST_F(CardListEventsTest, TheAlturaRowOpensTheConfiguredPage) {
     ASSERT_EQ(platform::UIApplication::shared().openedURLs().size(), 1u);
     EXPECT_EQ(platform::UIApplication::shared().openedURLs()[0].url,
               "https://www.altura.example/?src=orvo-app");
-    EXPECT_EQ(events(), std::vector<std::string>{"click_go_to_altura"});
+    EXPECT_EQ(support::loggedEvents(), std::vector<std::string>{"click_go_to_altura"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIWindow.hpp"
+#include "support/AnalyticsEvents.hpp"
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 
@@ -129,16 +130,6 @@ protected:
                            (request.query.empty() ? "" : "?" + request.query));
         }
         return sent;
-    }
-    // The names of the analytics events logged.
-    static std::vector<std::string> events() {
-        std::vector<std::string> names;
-        for (const auto& call : platform::AnalyticsService::shared().calls()) {
-            if (call.method == "logEvent") {
-                names.push_back(call.name);
-            }
-        }
-        return names;
     }
 
     CardListOwner owner;

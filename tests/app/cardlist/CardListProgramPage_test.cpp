@@ -110,7 +110,7 @@ TEST_F(CardListProgramPageTest, ShowMoreAsksForTheNextPageOnlyWhenTheLastOneArri
     EXPECT_TRUE(list->extrasMore);
     EXPECT_EQ(list->extrasPage, 2);
     // The show-more event goes out for every tap.
-    const auto names = events();
+    const auto names = support::loggedEvents();
     EXPECT_EQ(std::count(names.begin(), names.end(), "homepage_program_showmore_clicked"), 3);
 }
 
@@ -133,7 +133,7 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
 
 TEST_F(CardListProgramPageTest, APhotoListShowsNothingAndAsksForNothing) {
     open(TypeCell::foto);
-    settleAnswers();
+    drain();
     loop().advance(1);
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(requests().empty());
@@ -202,7 +202,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     list->didSelectCalendarItem();
     EXPECT_TRUE(list->episodeData.empty());
     settle(2, [&] { return !list->episodeData.empty(); });
-    settleAnswers();
+    drain();
 
     EXPECT_EQ(list->episodeData.size(), 2u);
     EXPECT_EQ(list->episodeData.at(0).id, 30);
@@ -213,7 +213,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     auto header = std::dynamic_pointer_cast<SeasonSectionView>(list->viewForHeader(*list->tableView(), 0));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->titleButton->currentTitle(), "Season 3");
-    const auto names = events();
+    const auto names = support::loggedEvents();
     EXPECT_EQ(std::count(names.begin(), names.end(), "season_clicked"), 2);
 }
 
@@ -243,7 +243,7 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedSeason), std::optional<std::string>("2"));
     EXPECT_EQ(list->selectedSeason, 2);
     settle(2, [&] { return owner.seasons == std::vector<std::int64_t>{2}; });
-    settleAnswers();
+    drain();
     const auto sent = requests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "GET /api/v1/program/7/episode?season=2&page=1&length=5"),
               sent.end());

@@ -24,7 +24,7 @@ protected:
     void openSearch(TypeCell kind, TypeAnalytic analytics = TypeAnalytic::search) {
         open(kind, TypePage::search, analytics);
         ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
-        settleAnswers();
+        drain();
         demo().clearRequests();
     }
     std::string headerTitle() {
@@ -69,7 +69,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     demo().clearRequests();
     list->search("harbour lights");
     loop().advance(0.5);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(rows(), 19);
 }
@@ -93,7 +93,7 @@ TEST_F(CardListSearchPageTest, OnlyTheLastKeywordsItemsStay) {
     list->search("second");
     loop().advance(0.2);
     settle(2, [&] { return !list->clipData.empty(); });
-    settleAnswers();
+    drain();
 
     EXPECT_EQ(requests(), (std::vector<std::string>{"GET /api/v1/search/clip?page=1&length=10&q=first",
                                                     "GET /api/v1/search/clip?page=1&length=10&q=second"}));

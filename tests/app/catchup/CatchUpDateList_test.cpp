@@ -108,7 +108,7 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
 
     auto failed = open("", 78);
     ASSERT_TRUE(runUntilRequests(2));
-    settleAnswers();
+    drain();
     EXPECT_TRUE(rows(*failed).empty());
 }
 

@@ -90,7 +90,7 @@ TEST_F(CatchUpScheduleTest, TheDaysAnswerReachesTheViewBetweenTheLoadingSteps) {
 TEST_F(CatchUpScheduleTest, WithoutAViewNothingIsSent) {
     ItemCatchUpTVPresenter presenter(nullptr);
     presenter.getSchedule("2022-01-05", "orvo");
-    settleAnswers();
+    drain();
     EXPECT_EQ(demo().requestCount(), 0u);
 }
 

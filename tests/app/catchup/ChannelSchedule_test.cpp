@@ -131,9 +131,7 @@ protected:
         return false;
     }
 
-    platform::UIAlertController* alert() const {
-        return dynamic_cast<platform::UIAlertController*>(page->presentedViewController().get());
-    }
+    platform::UIAlertController* alert() const { return support::presentedAlert({page.get()}); }
 
     std::string rowIcon(int row) {
         const auto cell = page->cellForRow(*page->containerEpgTableView, platform::IndexPath{0, row});

@@ -67,7 +67,7 @@ protected:
     }
     void waitFor(const std::string& path, std::size_t count) {
         ASSERT_TRUE(loop().runUntil([&] { return requestsTo(path) >= count; }, 10));
-        settleAnswers();
+        drain();
         loop().advance(0.2);
     }
 

@@ -78,15 +78,6 @@ protected:
 
     void signIn() { testing::signInShortVideoUser(); }
 
-    std::vector<RecordedRequest> requestsTo(const std::string& path) {
-        std::vector<RecordedRequest> found;
-        for (auto& request : demo().requests()) {
-            if (request.path == path)
-                found.push_back(request);
-        }
-        return found;
-    }
-
     std::size_t listRequests() {
         return requestsTo(kNow).size() + requestsTo(kSoon).size() + requestsTo(kExpired).size();
     }
@@ -102,7 +93,7 @@ protected:
         platform::CATransaction::flush();
         ASSERT_TRUE(loop().runUntil([&] { return listRequests() >= 3; }, 10));
         ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->isNetworkPending == 0; }, 10));
-        settleAnswers();
+        drain();
     }
 
     std::vector<ComItemCollectionViewCell*> cards(int section) {
@@ -147,7 +138,7 @@ protected:
         const auto before = requestsTo(testing::kJoinPath).size();
         screen->joinTapped(competitionId);
         ASSERT_TRUE(loop().runUntil([&] { return requestsTo(testing::kJoinPath).size() > before; }, 10));
-        settleAnswers();
+        drain();
         loop().advance(0.1); // the pop-up lays itself over the window on the next turn
     }
 
@@ -184,7 +175,7 @@ TEST_F(CompetitionTalentTest, TheListCannotBeZoomed) {
     EXPECT_EQ(list.zoomScale(), 1);
     screen->scrollViewWillBeginZooming(list, nullptr);
     EXPECT_FALSE(list.pinchGestureRecognizer().isEnabled());
-    settleAnswers();
+    drain();
 }
 
 TEST_F(CompetitionTalentTest, TheSpinnerRunsUntilTheLastListAnswers) {
@@ -201,7 +192,7 @@ TEST_F(CompetitionTalentTest, TheSpinnerRunsUntilTheLastListAnswers) {
     presenter.didGetCompetitionList(empty, ComListType::soon);
     EXPECT_FALSE(screen->colView->isHidden());
     EXPECT_FALSE(screen->activityView->isAnimating());
-    settleAnswers();
+    drain();
 }
 
 TEST_F(CompetitionTalentTest, AGroupWhoseAnswerFailsShowsItsHeaderOnly) {
@@ -299,13 +290,13 @@ TEST_F(CompetitionTalentTest, CardsAndLeaderboardsOpenTheDetailWithAFade) {
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->competition);
     EXPECT_EQ(detail->sourcePage, TalentComDetailPageSource::listCompetition);
-    settleAnswers();
+    drain();
 }
 
 TEST_F(CompetitionTalentTest, JoiningWithoutAProfileAsksToSignIn) {
     openLists();
     cards(0)[0]->joinView->sendActions(platform::touchUpInside);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(promptShown());
     EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
     const auto events = platform::AnalyticsService::shared().calls("logEvent");
@@ -351,7 +342,7 @@ TEST_F(CompetitionTalentTest, WhatEachJoinAnswerShows) {
             EXPECT_EQ(alert->textButton, "Close");
             EXPECT_EQ(alert->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
             alert->actionTapped();
-            settleAnswers();
+            drain();
             EXPECT_FALSE(presented());
         }
         if (screen->popupUpload)
@@ -406,10 +397,10 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
         join(8); // refused: the upload still goes to the accepted competition
         if (auto alert = std::dynamic_pointer_cast<DarkAlertViewController>(presented()))
             alert->actionTapped();
-        settleAnswers();
+        drain();
         screen->didConfirmUpload(file, "My dance");
         ASSERT_TRUE(loop().runUntil([&] { return !requestsTo(testing::kUploadDataPath).empty(); }, 10));
-        settleAnswers();
+        drain();
         loop().advance(0.1); // the hand-over runs on the next turn
         const auto sent = requestsTo(testing::kUploadDataPath);
         ASSERT_EQ(sent.size(), 1u);

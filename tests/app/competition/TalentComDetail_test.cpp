@@ -83,14 +83,6 @@ protected:
 
     void signIn() { testing::signInShortVideoUser(); }
 
-    std::vector<RecordedRequest> requestsTo(const std::string& path) {
-        std::vector<RecordedRequest> found;
-        for (auto& request : demo().requests()) {
-            if (request.path == path)
-                found.push_back(request);
-        }
-        return found;
-    }
     std::vector<std::string> pageRequests() {
         std::vector<std::string> sent;
         for (auto& request : demo().requests()) {
@@ -112,9 +104,9 @@ protected:
     void settle(std::size_t count) {
         ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() >= count; }, 10))
             << pageRequests().size();
-        settleAnswers();
+        drain();
         loop().advance(0.6);
-        settleAnswers();
+        drain();
     }
 
     std::shared_ptr<TalentComDetailViewController> page;
@@ -289,7 +281,7 @@ TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePro
     show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
     settle(4);
     page->joinTapped();
-    settleAnswers();
+    drain();
     EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
     bool prompt = false;
     for (const auto& child : page->children())
@@ -366,7 +358,7 @@ TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRe
     auto& scroll = *page->scrollView;
     const double toEnd = scroll.maximumContentOffset().y - scroll.contentOffset().y;
     scroll.simulateDrag({0, toEnd + 62});
-    settleAnswers();
+    drain();
     EXPECT_EQ(requestsTo(kVideos).size(), 1u);
     scroll.simulateDrag({0, 64});
     settle(5);

@@ -120,9 +120,9 @@ protected:
         return found;
     }
     void settle() {
-        settleAnswers();
+        drain();
         loop().advance(0.6);
-        settleAnswers();
+        drain();
     }
     // One poll tick: a second passes and, when the tick asks for the status, its answer lands.
     void tick() {
@@ -197,7 +197,7 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     const auto processing = std::string("Please wait your video will appear soon...");
     ASSERT_TRUE(loop().runUntil(
         [&] { return first->last.shownText() == processing && UploadService::shared().isPolling(); }, 30));
-    settleAnswers();
+    drain();
 
     const auto creations = requestsTo("POST", "/files/");
     ASSERT_EQ(creations.size(), 1u);

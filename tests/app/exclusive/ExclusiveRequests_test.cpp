@@ -55,7 +55,7 @@ protected:
         RecordingExclusiveView view;
         send(view);
         EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         return view.calls;
     }
 
@@ -237,7 +237,7 @@ TEST_F(ExclusiveRequestsTest, AnswersAfterTheViewIsGoneAreDropped) {
     page.getExclusiveItem("All", 1, 10);
     view.reset();
     EXPECT_TRUE(runUntilRequests(2));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     // Nothing reached the view; the category list is still stored from the good answer.
     EXPECT_TRUE(Defaults::get(DefaultsKeys::categoryList).has_value());
 }

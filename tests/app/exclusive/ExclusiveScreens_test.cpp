@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Header/HeaderViewCell.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "support/AnalyticsEvents.hpp"
 
 #include "../explore/ExploreScreenFixture.hpp"
 
@@ -42,19 +43,6 @@ const Response kEndMark =
     Response::jsonText(R"({"status":{"code":1,"message_client":"No more","message_server":""}})");
 const Response kBroken = Response::text("<html>busy</html>", 500, "text/html");
 
-// The logged events (and reported screens), in order.
-std::vector<std::string> events() {
-    std::vector<std::string> names;
-    for (const auto& call : platform::AnalyticsService::shared().calls()) {
-        if (call.method == "logEvent") {
-            names.push_back(call.name);
-        } else if (call.method == "setScreenName") {
-            names.push_back("screen " + call.name);
-        }
-    }
-    return names;
-}
-
 std::string parameter(const std::string& event, const std::string& key) {
     for (const auto& call : platform::AnalyticsService::shared().calls()) {
         if (call.method == "logEvent" && call.name == event) {
@@ -83,20 +71,14 @@ protected:
         page->tabName = category;
         page->delegate = page.get();
         show(page);
-        settle();
-    }
-    // Waits until no page request is in flight and its rows (if any) are in.
-    void settle() {
-        EXPECT_TRUE(loop().runUntil([&] { return !page->isRequesting; }, 20));
-        EXPECT_TRUE(settleAnswers());
-        page->view()->layoutIfNeeded();
+        EXPECT_TRUE(drain());
     }
     void scrollToEnd() {
         auto* table = page->tableView.get();
         table->layoutIfNeeded();
         table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().size.height)});
         page->scrollViewDidEndDecelerating(*table);
-        settle();
+        EXPECT_TRUE(drain());
     }
     ExclusiveCell* cell(int row) {
         auto* table = page->tableView.get();
@@ -218,7 +200,7 @@ TEST_F(ExclusiveTabTest, SwipesThroughSlidesMoveTheBadgeAndSendTheirEvents) {
     slides->setContentOffset({0, 0});
     row->pageDidChange(*slides);
     EXPECT_EQ(row->pageIndicatorLbl.get()->text(), "1/2");
-    EXPECT_EQ(events(),
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
               (std::vector<std::string>{"exclusive_photo_slide_next", "exclusive_photo_slide_previous",
                                         "exclusive_photo_slide_previous"}));
     EXPECT_EQ(parameter("exclusive_photo_slide_next", "tab_name"), "News & Music");
@@ -231,7 +213,8 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     // A photo row opens nothing.
     page->openItem(0);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
-    EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_content_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_content_clicked"}));
     // An episode row opens the player detail page with the row as its asset.
     platform::AnalyticsService::shared().clearCalls();
     page->openItem(1);
@@ -241,9 +224,10 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     EXPECT_EQ(player->contentType, "episode");
     EXPECT_EQ(player->programID, 71);
     EXPECT_EQ(player->typeAnalytic, TypeAnalytic::exclusive);
-    EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
     navigation->popViewController(false);
-    settleAnswers();
+    drain();
 
     // The programme icon opens the programme page; its event names the programme.
     platform::AnalyticsService::shared().clearCalls();
@@ -254,7 +238,7 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     EXPECT_EQ(programme->typeAnalytic, TypeAnalytic::exclusive);
     EXPECT_EQ(parameter("exclusive_profile_program_clicked", "program_id"), "70");
     navigation->popViewController(false);
-    settleAnswers();
+    drain();
 
     // Sharing: a row with a link opens the sheet; one without opens nothing; both are logged.
     platform::AnalyticsService::shared().clearCalls();
@@ -269,7 +253,8 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     auto* sheet = dynamic_cast<platform::UIActivityViewController*>(presented().get());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->activityItems(), (std::vector<std::string>{"https://orvo.example/exclusive/504"}));
-    EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_share_clicked", "exclusive_share_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_share_clicked", "exclusive_share_clicked"}));
     EXPECT_EQ(parameter("exclusive_share_clicked", "photo_id"), "N/A");
 }
 
@@ -280,7 +265,7 @@ protected:
         show(screen);
         EXPECT_TRUE(loop().runUntil(
             [&] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); }, 10));
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
     }
     std::vector<std::string> tabTitles() {
         std::vector<std::string> titles;
@@ -305,9 +290,10 @@ TEST_F(ExclusiveScreenTest, CategoriesBecomeTabsWhosePagesAskForTheirType) {
     EXPECT_EQ(types, (std::vector<std::string>{"All", "News & Music", "Drama"}));
     platform::AnalyticsService::shared().clearCalls();
     screen->viewPageController->tabs()[1]->sendActions(platform::touchUpInside);
-    EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_tab_clicked", "exclusive_scroll_vertical",
-                                                  "screen exclusive/news & music"}));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_tab_clicked", "exclusive_scroll_vertical",
+                                        "screen exclusive/news & music"}));
+    EXPECT_TRUE(drain());
     EXPECT_EQ(lastQueryTo("/api/v1/exclusive"), "type=News%20%26%20Music&page=1&length=10");
 }
 
@@ -339,7 +325,7 @@ TEST_F(ExclusiveScreenTest, OfflineTheScreenOffersAPullToRefresh) {
     screen->pullDownRefresh->simulatePull();
     EXPECT_TRUE(loop().runUntil([&] { return !tabTitles().empty(); }, 10));
     EXPECT_TRUE(screen->tableView.get()->isHidden());
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
 }
 
 // The home page as its header cell reaches it.
@@ -365,7 +351,8 @@ TEST_F(ExclusiveTabTest, TheHomeHeadersExclusiveEntryOpensTheExclusiveScreen) {
     header.exclusiveButton.get()->sendActions(platform::touchUpInside);
     ASSERT_EQ(home.pushed.size(), 1u);
     EXPECT_NE(dynamic_cast<ExclusiveViewController*>(home.pushed.front().get()), nullptr);
-    EXPECT_EQ(events(), (std::vector<std::string>{"exclusive_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_clicked"}));
 }
 
 } // namespace

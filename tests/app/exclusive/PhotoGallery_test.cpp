@@ -100,7 +100,7 @@ TEST_F(PhotoGalleryTest, CardsCountTheirPhotosAndReportEverySwipe) {
     EXPECT_FALSE(gallery->emptyDataSet->isShowing());
     // The photos and the icon come from the answer's image path and the screen width.
     EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/390/photo-wide.png") > 0; }, 10));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_GT(requestsTo("/exclusive/390/icon.png"), 0u);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PhotoGalleryTest, SearchResultsShowWhenThereAreNoCards) {
     EXPECT_EQ(photoEvents(), (std::vector<std::string>{"search_photo_slide_next 0 N/A"}));
     EXPECT_EQ(cell(1)->titleProgram.get()->text(), "");
     EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/300/search-icon.png") > 0; }, 10));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
 }
 
 TEST_F(PhotoGalleryTest, NothingToShowGivesTheEmptyState) {

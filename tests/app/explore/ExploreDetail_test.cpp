@@ -129,7 +129,7 @@ TEST_F(ExploreDetailTest, EachTabIsAGridOfItsKindForTheGenre) {
     }
     EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty())
         << "switching tabs logs nothing";
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 // The Episode, Extras and Clips cards are as high as their texts: laid out one under the other,
@@ -169,7 +169,7 @@ TEST_F(ExploreDetailTest, CardsOfTheKindTabsDoNotOverlap) {
                 << "card " << k << " starts below the one before";
         }
     }
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "support/AnalyticsEvents.hpp"
 
 #include "ExploreScreenFixture.hpp"
 
@@ -35,17 +36,6 @@ protected:
         return dynamic_cast<ItemsViewController*>(search->viewControllers()[index].get());
     }
     void type(const std::string& text) { search->searchTextField.get()->insertText(text); }
-    std::vector<std::string> events() {
-        std::vector<std::string> names;
-        for (const auto& call : platform::AnalyticsService::shared().calls()) {
-            if (call.method == "logEvent") {
-                names.push_back(call.name);
-            } else if (call.method == "setScreenName") {
-                names.push_back("screen " + call.name);
-            }
-        }
-        return names;
-    }
 
     std::shared_ptr<ExploreSearchViewController> search;
 };
@@ -54,7 +44,7 @@ TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOr
     type("abc");
     loop().advance(2.0);
     EXPECT_EQ(demo().requestCount(), 0u);
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(support::loggedEvents(support::ScreenNames::listed).empty());
 
     type("d"); // "abcd"
     loop().advance(1.9);
@@ -65,8 +55,9 @@ TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOr
     loop().advance(0.2); // the grid's own short wait
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=abcde");
-    EXPECT_EQ(events(), (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
-                                                  "search_keyword"}));
+    EXPECT_EQ(
+        support::loggedEvents(support::ScreenNames::listed),
+        (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword", "search_keyword"}));
     ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, 10));
 }
 
@@ -80,7 +71,7 @@ TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
     ASSERT_TRUE(
         loop().runUntil([&] { return askedWith("/api/v1/search/photo", "page=1&length=10&q=harbour"); }, 10));
     EXPECT_EQ(search->currentPageIndex, 4u);
-    const auto names = events();
+    const auto names = support::loggedEvents(support::ScreenNames::listed);
     EXPECT_EQ(names,
               (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
                                         "search_keyword", "search_tab_clicked", "screen search/photo"}));
@@ -90,10 +81,11 @@ TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
 TEST_F(ExploreSearchTest, ClearingAndLeavingAreReported) {
     type("abcd");
     EXPECT_TRUE(search->textFieldShouldClear(*search->searchTextField.get()));
-    EXPECT_EQ(events(), (std::vector<std::string>{"search_clear_keyword_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"search_clear_keyword_clicked"}));
     platform::AnalyticsService::shared().clearCalls();
     search->performSearchWithKeyword(nullptr);
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(support::loggedEvents(support::ScreenNames::listed).empty());
     EXPECT_EQ(demo().requestCount(), 0u);
 }
 
@@ -122,7 +114,7 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
             loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); }, 10));
         ASSERT_TRUE(loop().runUntil(
             [&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; }, 10));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         demo().clearRequests();
 
         cards->tableView()->userSelectRow(platform::IndexPath::forRow(0, 0));
@@ -131,7 +123,7 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
             10));
         EXPECT_TRUE(askedWith("/api/v1/related", "by=program&id=7"));
         EXPECT_NE(dynamic_cast<PlayerDetailViewController*>(navigation->topViewController()), nullptr);
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         for (const auto& request : demo().requests()) {
             EXPECT_NE(request.path.rfind("/api/v1/program/0/", 0), 0u) << request.path;
         }

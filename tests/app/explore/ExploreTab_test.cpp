@@ -115,7 +115,7 @@ TEST_F(ExploreTabTest, TheSearchFieldOpensSearchWithoutEditingHere) {
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->searchKeyword, "harbour");
     EXPECT_EQ(search->genreId, 0);
-    settleAnswers();
+    drain();
 
     navigation->popViewController(false);
     platform::UIButton button;
@@ -131,7 +131,7 @@ TEST_F(ExploreTabTest, AFailedGenreListLeavesTheTabEmpty) {
     tab = std::make_shared<ExploreViewController>();
     show(tab);
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_EQ(tab->categoryStrip(), nullptr);
     EXPECT_EQ(tab->shownGrid(), nullptr);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);

@@ -2,6 +2,7 @@
 #include "Classes/CustomView/SliderCollectionView.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "support/AnalyticsEvents.hpp"
 
 #include "ExploreScreenFixture.hpp"
 
@@ -77,15 +78,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    std::vector<std::string> events() {
-        std::vector<std::string> names;
-        for (const auto& call : platform::AnalyticsService::shared().calls()) {
-            if (call.method == "logEvent") {
-                names.push_back(call.name);
-            }
-        }
-        return names;
     }
 
     std::shared_ptr<GenreRecorder> host;
@@ -205,11 +197,11 @@ TEST_F(SliderCollectionViewTest, ARelatedCardOpensTheProgrammePage) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->programId, 70);
     EXPECT_EQ(page->typeAnalytic, TypeAnalytic::library);
-    const auto names = events();
+    const auto names = support::loggedEvents();
     const std::vector<std::string> related{"mylist_related_clicked",
                                            "account_mylist_related_program_clicked"};
     EXPECT_NE(std::search(names.begin(), names.end(), related.begin(), related.end()), names.end());
-    settleAnswers();
+    drain();
 }
 
 TEST_F(SliderCollectionViewTest, AScrollEndLogsTheEventOfTheContext) {
@@ -228,7 +220,7 @@ TEST_F(SliderCollectionViewTest, AScrollEndLogsTheEventOfTheContext) {
         platform::AnalyticsService::shared().clearCalls();
         slider->typeAnalytic = c.context;
         slider->scrollViewDidEndDecelerating(cards());
-        EXPECT_EQ(events(), c.events);
+        EXPECT_EQ(support::loggedEvents(), c.events);
     }
 }
 
@@ -245,8 +237,8 @@ TEST_F(SliderCollectionViewTest, ShowMoreOpensTheLineupGrid) {
     const double side = platform::UIScreen::main().bounds().size.width / 3 - 12;
     EXPECT_DOUBLE_EQ(grid->itemSize.width, side);
     EXPECT_DOUBLE_EQ(grid->itemSize.height, side * 1.5);
-    EXPECT_EQ(events(), (std::vector<std::string>{"account_mylist_related_showmore_clicked"}));
-    settleAnswers();
+    EXPECT_EQ(support::loggedEvents(), (std::vector<std::string>{"account_mylist_related_showmore_clicked"}));
+    drain();
 }
 
 // Each card fades in once (back to full opacity); a hidden header moves the row up by its height.

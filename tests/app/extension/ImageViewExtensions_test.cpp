@@ -83,7 +83,7 @@ TEST_F(ImageViewLoadingTest, LoadImageFromUrlString) {
         loadImageFromUrlString(*view, c.address);
         // The old picture goes at once.
         EXPECT_EQ(view->image(), nullptr);
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         loop().advance(0);
         EXPECT_EQ(view->image() != nullptr, c.shows);
     }

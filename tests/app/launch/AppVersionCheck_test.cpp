@@ -48,10 +48,10 @@ protected:
     // Launches, lets the check run a second later and settles its answer.
     void launchAndCheck() {
         launch();
-        settle();
+        EXPECT_TRUE(drain());
         platform::TrackingAuthorization::shared().clearCalls();
         loop().advance(1.0);
-        settle();
+        EXPECT_TRUE(drain());
         loop().runOnce(0);
     }
     static platform::UIView* onScreen(const std::string& text) { return platform::ViewQuery::find(text); }
@@ -156,7 +156,7 @@ TEST_F(VersionPopupTest, AVisitorTokenIsFetchedAtMostTwiceWhenTheCheckCannotRun)
                                   .withSetting("httpConnectTo", *bundle.setting("httpConnectTo")));
 
     orvo::AppVersionManager::shared().checkVersion();
-    settle();
+    EXPECT_TRUE(drain());
     std::size_t visitors = 0;
     for (const auto& request : demo().requests()) {
         visitors += request.path == "/api/v1/visitor" ? 1 : 0;

@@ -14,7 +14,7 @@ class IntroductionPictures : public launchtest::LaunchFixture {};
 // size, and only those of pages with an address.
 TEST_F(IntroductionPictures, PagesShowTheirDownloadedPictures) {
     launch();
-    settle();
+    EXPECT_TRUE(drain());
     auto* introduction = dynamic_cast<orvo::IntroductionViewController*>(root());
     ASSERT_NE(introduction, nullptr);
     ASSERT_EQ(introduction->introListDetail.size(), 3u);
@@ -23,7 +23,7 @@ TEST_F(IntroductionPictures, PagesShowTheirDownloadedPictures) {
     auto* first = dynamic_cast<orvo::IntroductionCollectionCell*>(list.cellForItem({0, 0}));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->ivIntro.get(), nullptr);
-    settle();
+    EXPECT_TRUE(drain());
     const auto& picture = first->ivIntro->image();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), (platform::CGSize{390, 844}));

@@ -38,11 +38,7 @@ void LaunchFixture::answerRequestFor(const std::string& path) {
                            [&](const auto& request) { return request.path == path; });
     };
     ASSERT_TRUE(loop().runUntil(logged, 10)) << "no request for " << path;
-    settle();
-}
-
-void LaunchFixture::settle() {
-    ASSERT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
 }
 
 platform::UIViewController* LaunchFixture::root() const {

@@ -24,8 +24,6 @@ protected:
     // Runs the app until the demo service has logged a request for `path` (other requests, such as
     // the home page's lineups, may come before it) and none is in flight.
     void answerRequestFor(const std::string& path);
-    // Runs the app until none of its requests is in flight.
-    void settle();
     // The key window's root view controller.
     platform::UIViewController* root() const;
 

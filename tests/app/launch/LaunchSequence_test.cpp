@@ -84,7 +84,7 @@ TEST_F(LaunchTest, FirstLaunchRunsTheVersionCheckOneSecondLaterWithAVisitorToken
     EXPECT_EQ(calls().size(), 1u) << "nothing before the second has passed";
 
     loop().advance(0.1);
-    settle();
+    EXPECT_TRUE(drain());
     const std::vector<demo_service::RecordedRequest> requests = calls();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].path, "/api/v1/visitor");
@@ -258,7 +258,7 @@ TEST_P(LaunchSdkOrderTest, StartsTheOutsideServicesInOrderWithTheEnvironmentsVal
     loop().runOnce(0);
     EXPECT_EQ(orvo::Defaults::get(orvo::DefaultsKeys::idfaKey),
               platform::AdvertisingIdentifierManager::sharedManager().advertisingIdentifier());
-    settle();
+    EXPECT_TRUE(drain());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,7 +292,7 @@ TEST_P(UserIdentityTest, TellsTheCrashReporterWhoIsSignedIn) {
         orvo::ProfileStore::write(orvo::ProfileModel{c.data, {}, {}});
     }
     launch();
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(app->userId, c.expected);
     auto told = platform::CrashReportingService::crashlytics().lastCall("setUserID");
     if (c.expected) {
@@ -331,7 +331,7 @@ TEST_F(LaunchTest, UnreadableServiceOptionsStillGiveAWindowAndTheRestOfTheLaunch
     EXPECT_FALSE(platform::AppServicesConfiguration::shared().isConfigured());
     EXPECT_TRUE(platform::ErrorMonitoringService::shared().isStarted());
     EXPECT_EQ(defaults().string(showPopupProfile), "");
-    settle();
+    EXPECT_TRUE(drain());
 }
 
 struct DeepLinkCase {
@@ -357,7 +357,7 @@ TEST_P(LaunchDeepLinkTest, RoutesTheLaunchNotificationsLinkOneSecondAfterTheRoot
         routed.push_back(url.absoluteString());
     }
     EXPECT_EQ(routed, c.routed ? std::vector<std::string>{*c.routed} : std::vector<std::string>{});
-    settle();
+    EXPECT_TRUE(drain());
 }
 
 boost::json::value payload(const char* json) {

@@ -26,7 +26,7 @@ TEST_F(RemoteNotificationsTest, TheDeviceTokenReachesThePushSdkAndIsNeverPrinted
     platform::UIApplication::shared().setRemoteNotificationDeviceToken(deviceToken);
     testing::internal::CaptureStdout();
     launch();
-    settle();
+    EXPECT_TRUE(drain());
     std::string printed = testing::internal::GetCapturedStdout();
 
     auto& push = MarketingService::sharedInstance();
@@ -45,7 +45,7 @@ TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
     platform::UIApplication::shared().setRemoteNotificationRegistrationError("no push entitlement");
     testing::internal::CaptureStdout();
     launch();
-    settle();
+    EXPECT_TRUE(drain());
     std::string printed = testing::internal::GetCapturedStdout();
 
     EXPECT_NE(printed.find("Failed to get token, error: %@ no push entitlement\n"), std::string::npos)
@@ -60,7 +60,7 @@ TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
 // in it; the title stays) and with every secret member masked.
 TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
     launch();
-    settle();
+    EXPECT_TRUE(drain());
     struct Case {
         const char* name;
         const char* payload;

@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override {
         // Downloads the screens started (pictures, streams) land before the next test's log.
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         if (window) {
             window->setRootViewController(nullptr);
         }

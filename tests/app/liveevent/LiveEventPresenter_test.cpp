@@ -71,7 +71,7 @@ protected:
             LiveEventPresenter presenter(&view);
             send(presenter);
             ASSERT_TRUE(runUntilRequests(1));
-            ASSERT_TRUE(settleAnswers());
+            ASSERT_TRUE(drain());
             EXPECT_EQ(view.calls, c.calls);
         }
     }
@@ -119,7 +119,7 @@ TEST_F(LiveEventPresenterTest, TransportFailureReportsCode500) {
     LiveEventPresenter presenter(&view);
     presenter.getLiveEventLink(9);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     ASSERT_EQ(view.calls.size(), 3u);
     EXPECT_TRUE(view.calls[2].starts_with("link failure 500 ")) << view.calls[2];
 }
@@ -138,7 +138,7 @@ TEST_F(LiveEventPresenterTest, AnOlderLinkAnswerIsDropped) {
     presenter.getLiveEventLink(1);
     presenter.getMissedEventLink(2);
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"loading on", "loading on", "loading off",
                                                     "details https://s/b.m3u8"}));
 }

@@ -48,7 +48,7 @@ protected:
 
     void TearDown() override {
         // Downloads the screens started (pictures, streams) land before the next test's log.
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         if (window) {
             window->setRootViewController(nullptr);
         }
@@ -65,15 +65,6 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         loop().advance(0);
-    }
-
-    // Waits for the screen's requests to land (the link, the tab lists, the stream check).
-    void settle() {
-        ASSERT_TRUE(settleAnswers());
-        loop().advance(0);
-        ASSERT_TRUE(settleAnswers());
-        loop().advance(0);
-        platform::CATransaction::flush();
     }
 
     bool requested(const std::string& path) {
@@ -97,7 +88,7 @@ TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
     EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
     EXPECT_EQ(screen->liveEventTitleLabel->text(), "Event 501");
@@ -115,7 +106,7 @@ TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
     EXPECT_EQ(screen->type, LiveEventType::upcomingEvent);
     screen->selectTabList(0);
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
     EXPECT_EQ(screen->shareText(), "Now Playing - Event 501\nhttps://orvo.example/live-event/501");
 }
@@ -132,7 +123,7 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     // A second failure shows its own error and goes back to the live type.
     demo().clearRoutes();
     demo().addRoute("GET", "/api/v2/missed-event/702/url", Response::statusBlock(200, 1, "Habis", ""));
-    settle();
+    EXPECT_TRUE(drain());
     screen->type = LiveEventType::missedEvent;
     screen->requestLink(702);
     ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, 10));
@@ -158,7 +149,7 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
             10);
     };
     ASSERT_TRUE(plays(701, nullptr));
-    settle();
+    EXPECT_TRUE(drain());
     ASSERT_EQ(screen->eventArray.size(), 2u);
     auto& player = *screen->FPlayerVC;
     EXPECT_FALSE(player.btnNext->isHidden());
@@ -168,7 +159,7 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     demo().clearRequests();
     screen->presenter->getAllTabContent();
     ASSERT_TRUE(runUntilRequests(1));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(player.btnNext->isHidden());
     EXPECT_TRUE(player.btnPrev->isHidden());
 
@@ -211,7 +202,7 @@ TEST_F(LiveEventScreenTest, LinkFailureTable) {
                       "We cannot detect a network connection on this device. Please check Network Setting to "
                       "connect to an available network and use OrvoPlus.");
         }
-        settle();
+        EXPECT_TRUE(drain());
         TearDown();
         SetUp();
     }
@@ -228,7 +219,7 @@ TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("Acara ini tidak tersedia di wilayah Anda"));
     EXPECT_TRUE(screen->errorConnectionView->isHidden());
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
 }
 
@@ -250,7 +241,7 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
 TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    settle();
+    EXPECT_TRUE(drain());
     StickyModel sticky;
     sticky.data =
         DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
@@ -270,7 +261,7 @@ TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
     screen->applyStickyMessage(sticky);
     EXPECT_TRUE(screen->viewStickyMessage->isHidden());
     EXPECT_EQ(screen->timerSticky, nullptr);
-    settle();
+    EXPECT_TRUE(drain());
 }
 
 TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
@@ -283,7 +274,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     demo().addRoute("GET", "/api/v1/agreement/live-chat/status",
                     Response::jsonText(R"({"data":{"is_signed":true},)" + kScreenOk + "}"));
     show(501, LiveEventType::liveEvent, false);
-    settle();
+    EXPECT_TRUE(drain());
     screen->openLiveChat();
     ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->lines.size() == 3; }, 10));
     EXPECT_FALSE(screen->openChatView->isHidden());
@@ -296,7 +287,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     screen->openChatView->textField->setText(" halo ");
     screen->sendChatMessage();
     ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, 10));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(screen->openChatView->textField->text(), " halo ");
     bool sentAsNumber = false;
     for (const auto& request : demo().requests()) {
@@ -313,7 +304,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     screen->hideLiveChat();
     EXPECT_TRUE(screen->openChatView->isHidden());
     EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
-    settle();
+    EXPECT_TRUE(drain());
 }
 
 // Opened from the event list, the page is held only by the navigation stack: the player's back
@@ -334,7 +325,7 @@ TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAf
     }
     platform::CATransaction::flush();
     ASSERT_TRUE(loop().runUntil([&] { return page.lock()->FPlayerVC->assetLink.has_value(); }, 10));
-    settle();
+    EXPECT_TRUE(drain());
     StickyModel sticky;
     sticky.data =
         DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
@@ -376,7 +367,7 @@ TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
 TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    settle();
+    EXPECT_TRUE(drain());
     screen->openLiveChat();
     EXPECT_FALSE(screen->openChatView->loginView->isHidden());
     EXPECT_TRUE(screen->openChatView->tncView->isHidden());

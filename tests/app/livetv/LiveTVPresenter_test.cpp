@@ -62,7 +62,7 @@ protected:
             LiveTVPresenter presenter(&view);
             send(presenter);
             ASSERT_TRUE(runUntilRequests(1));
-            ASSERT_TRUE(settleAnswers());
+            ASSERT_TRUE(drain());
             EXPECT_EQ(view.calls, c.calls);
         }
     }
@@ -160,7 +160,7 @@ TEST_F(LiveTVPresenterTest, ARefusalWithCode13EndsTheSession) {
     LiveTVPresenter presenter(&view);
     presenter.sendChat(1, "Halo", "", "rina");
     ASSERT_TRUE(runUntilRequests(2)); // the chat, then the visitor token that follows
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"requireLogin"}));
     EXPECT_FALSE(ProfileStore::read());
     EXPECT_FALSE(Defaults::get(DefaultsKeys::loginNew));
@@ -175,7 +175,7 @@ TEST_F(LiveTVPresenterTest, AnswersAfterTheViewHasGoneAreDropped) {
     presenter.getTvLink(1);
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(presenter.view(), nullptr);
 }
 

@@ -78,10 +78,8 @@ protected:
         loop().advance(0);
         platform::CATransaction::flush();
         ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, 10));
-        settle();
+        EXPECT_TRUE(drain());
     }
-
-    void settle() { ASSERT_TRUE(settleAnswers()); }
 
     std::size_t linkRequests() {
         std::size_t count = 0;
@@ -152,7 +150,7 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     loop().advance(0);
     ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, 10));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(screen->liveTvTabSelected, 2);
     EXPECT_EQ(screen->channelType, "chat2");
     EXPECT_FALSE(Defaults::get(DefaultsKeys::selectedDate));
@@ -198,7 +196,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     ASSERT_TRUE(
         loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; }, 10));
     // The page's loading applied the channel again, which asks for its live stream: let it land.
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     auto& player = *screen->FPlayerVC;
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
@@ -241,7 +239,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     demo().clearRequests();
     page.loadSchedule();
     ASSERT_TRUE(runUntilRequests(1));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(player.btnNext->isHidden());
     EXPECT_FALSE(player.btnPrev->isHidden());
 
@@ -352,7 +350,7 @@ TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
 TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
     show();
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(screen->livePage->liveChatView->isHidden());
     signIn();
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
@@ -442,12 +440,12 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     signIn();
     screen->showChat();
     ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, 10));
-    settle();
+    EXPECT_TRUE(drain());
     const std::size_t before = screen->viewChat->lines.size();
     demo().clearRequests();
     screen->viewChat->textField->setText("   ");
     screen->sendChatMessage();
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(requested("/api/v1/chat/1"));
     EXPECT_EQ(screen->viewChat->textField->text(), "   ");
     // The field takes up to 120 characters; its return key sends.

@@ -57,7 +57,7 @@ protected:
         showPushed(menu);
         if (signedIn) {
             EXPECT_TRUE(runUntilRequests(1));
-            settleAnswers();
+            drain();
         }
         settle();
     }
@@ -238,7 +238,7 @@ TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
         menu->doClickDropDown(greeting->dropDownButton.get());
         menu->dropDown.select(1);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         settle();
 
         for (const auto& request : demo().requests()) {

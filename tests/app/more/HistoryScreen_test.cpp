@@ -78,7 +78,7 @@ TEST_F(HistoryScreenTest, ScrollingToTheEndAsksForTheNextPageUntilTheServiceEnds
 
     demo().clearRequests();
     screen->scrollViewDidEndDecelerating(*screen->tableView);
-    settleAnswers();
+    drain();
     EXPECT_EQ(demo().requestCount(), 0u);
     EXPECT_FALSE(screen->paging.isMoreDataAvailable);
 }

@@ -272,7 +272,7 @@ TEST_F(PersonalListPresentersTest, AnAnswerAfterTheViewHasGoneIsDropped) {
     presenter.getHistoryPage(1, 10);
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_TRUE(Defaults::get(DefaultsKeys::history).has_value())
         << "the copy is the session's, not the view's";
 }

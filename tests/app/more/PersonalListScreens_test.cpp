@@ -101,7 +101,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
         ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         auto& row = *screen->relatedView;
         EXPECT_EQ(row.lblTitle->text(), "Related");
         EXPECT_EQ(row.typeAnalytic, TypeAnalytic::account);
@@ -119,7 +119,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         EXPECT_EQ(grid->typeAnalytic, TypeAnalytic::account);
         EXPECT_EQ(grid->titleString, "Related");
         EXPECT_EQ(grid->delegate.get(), screen.get());
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         navigation->popViewController(false);
         settle();
 
@@ -128,7 +128,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->programId, 41);
         EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
     }
 }
 
@@ -170,7 +170,7 @@ protected:
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
         ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         settle();
     }
     std::string rowText(int row, bool title) {
@@ -215,7 +215,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     EXPECT_EQ(detail->titleHeaderString, "Harbour");
     EXPECT_EQ(detail->delegate.get(), screen.get());
     EXPECT_TRUE(logged("account_mylist_program_clicked"));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     navigation->popViewController(false);
     settle();
 
@@ -227,7 +227,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     EXPECT_EQ(page->programId, 5);
     EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
     EXPECT_FALSE(logged("account_mylist_program_clicked"));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
@@ -260,7 +260,7 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         EXPECT_EQ(screen->sortBy.get()->text(), c.text);
         EXPECT_TRUE(logged(c.event));
         ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; }, 10));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests()[0].query, c.query);
         EXPECT_EQ(screen->tableViewHeight, 150 * c.rows);
@@ -321,7 +321,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
 TEST_F(PersonalListScreensTest, DownloadsShowTwentySampleRowsAndSendNothing) {
     auto screen = std::make_shared<DownloadViewController>();
     showPushed(screen);
-    settleAnswers();
+    drain();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
     ASSERT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get()));
     screen->dropDown.select(1);

@@ -49,7 +49,7 @@ protected:
                 return true;
             }
             loop().advance(0.25);
-            settleAnswers();
+            drain();
         }
         return done();
     }

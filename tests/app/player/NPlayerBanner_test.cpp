@@ -22,12 +22,6 @@ protected:
                         demo_service::Response::statusBlock(200, 1, "No", ""));
         PlayerHelper::shared().adsBannerReloadInterval = 30;
         PlayerHelper::shared().adsBannerAutocloseInterval = 15;
-        PlayerHelper::shared().isAdsBannerLoaded = false;
-    }
-    void TearDown() override {
-        PlayerHelper::shared().adsBannerReloadInterval = 600;
-        PlayerHelper::shared().isAdsBannerLoaded = false;
-        NPlayerFixture::TearDown();
     }
 
     GetLinkModel liveLink(std::vector<CustParam> targeting) {
@@ -116,7 +110,7 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
     EXPECT_TRUE(loop().runUntil([] { return !PlayerHelper::shared().isAdsBannerLoaded; }, 10));
 
     loop().advance(60);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(player->adsBannerView->isHidden());
     EXPECT_EQ(bannerRequests(), 2u);
 }
@@ -129,7 +123,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(onDemand, NPlayerType::vod, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    settleAnswers();
+    drain();
     EXPECT_EQ(bannerRequests(), 0u);
 
     // Live without banner settings: no request and no timer.
@@ -139,7 +133,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     player->playLink(noSettings, NPlayerType::liveTv, std::string());
     loop().runUntil([&] { return player->player->rate() > 0; }, 10);
     loop().advance(60);
-    settleAnswers();
+    drain();
     EXPECT_EQ(bannerRequests(), 0u);
 }
 

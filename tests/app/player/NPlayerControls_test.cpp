@@ -235,10 +235,9 @@ TEST_F(NPlayerControlsTest, AdDurationAnswersSetTheBannerDelay) {
         demo().addRoute("GET", "/api/v1/get-ads-duration", c.answer);
         player->presenter->fetchAdsDuration();
         ASSERT_TRUE(runUntilRequests(1));
-        settleAnswers();
+        drain();
         EXPECT_DOUBLE_EQ(PlayerHelper::shared().adsBannerReloadInterval, c.delay);
     }
-    PlayerHelper::shared().adsBannerReloadInterval = 600;
 }
 
 // An answer that arrives after the player has gone is dropped.
@@ -247,7 +246,6 @@ TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
         "GET", "/api/v1/get-ads-duration",
         Response::jsonText(
             R"({"data":[{"code":2,"duration":1000}],"status":{"code":0,"message_client":"","message_server":""}})"));
-    PlayerHelper::shared().adsBannerReloadInterval = 600;
     auto interactor = std::make_shared<NPlayerInteractor>();
     {
         auto presenter = std::make_shared<NPlayerPresenter>();
@@ -255,7 +253,7 @@ TEST_F(NPlayerControlsTest, AnAnswerAfterThePlayerHasGoneIsDropped) {
         interactor->fetchAdsDuration();
     }
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_EQ(PlayerHelper::shared().adsBannerReloadInterval, 600);
 }
 

@@ -69,7 +69,7 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         ASSERT_TRUE(runUntilRequests(1));
-        settleAnswers();
+        drain();
     }
 
     // Plays the link and waits until the item is set and the player plays (or an alert shows).

@@ -63,7 +63,7 @@ TEST_F(NPlayerPlaybackTest, ResumingTheSameItemDoesNotSeekAgain) {
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, 10));
 
     player->startPlayback();
-    settleAnswers();
+    drain();
 
     EXPECT_EQ(seconds(), 30);
     EXPECT_EQ(player->player->rate(), 1);
@@ -130,7 +130,7 @@ TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndTy
         ASSERT_TRUE(start(link));
         player->endPlaybackSession();
     }
-    settleAnswers();
+    drain();
     EXPECT_EQ(historyPosts().size(), 1u);
 }
 

@@ -191,7 +191,7 @@ protected:
         RecordingVideoView view;
         auto presenter = send(view);
         EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= expected; }, 10));
-        settleAnswers();
+        drain();
         return normalised(view.calls);
     }
 };
@@ -220,7 +220,7 @@ TEST_F(ProgramVideoPresentersTest, AnAnswerAfterTheViewHasGoneIsDropped) {
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
     // The answer arrives with no view to tell (the sanitizers would catch a call into the old one).
-    settleAnswers();
+    drain();
     EXPECT_EQ(presenter.view(), nullptr);
 }
 
@@ -294,7 +294,7 @@ TEST_F(ProgramVideoPresentersTest, ARefusedContentLinkShowsTheErrorLabelInPlaceO
 TEST_F(ProgramVideoPresentersTest, AContentTypeIsComparedExactlyAndTransportFailuresShowNothing) {
     player = ModuleBuilder::createNPlayerModuleWithContent(5, "Harbour Lights", "", "Episode");
     show();
-    settleAnswers();
+    drain();
     for (const auto& request : demo().requests()) {
         EXPECT_EQ(request.path.find("/url"), std::string::npos) << request.path;
     }
@@ -314,7 +314,7 @@ TEST_F(ProgramVideoPresentersTest, AContentTypeIsComparedExactlyAndTransportFail
             return false;
         },
         10));
-    settleAnswers();
+    drain();
     EXPECT_TRUE(player->lblErrorMessage->isHidden());
     EXPECT_EQ(player->player->currentItem(), nullptr);
 }

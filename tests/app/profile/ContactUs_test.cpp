@@ -50,14 +50,7 @@ protected:
         return shown;
     }
     platform::UIAlertController* alert() const {
-        for (auto* host : {static_cast<platform::UIViewController*>(form.get()),
-                           static_cast<platform::UIViewController*>(navigation.get())}) {
-            if (auto* shown =
-                    dynamic_cast<platform::UIAlertController*>(host->presentedViewController().get())) {
-                return shown;
-            }
-        }
-        return nullptr;
+        return support::presentedAlert({form.get(), navigation.get()});
     }
 
     std::shared_ptr<ContactUsViewController> form;

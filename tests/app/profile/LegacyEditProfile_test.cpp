@@ -67,14 +67,7 @@ protected:
             10));
     }
     platform::UIAlertController* alert() const {
-        for (auto* host : {static_cast<platform::UIViewController*>(editor.get()),
-                           static_cast<platform::UIViewController*>(navigation.get())}) {
-            if (auto* shown =
-                    dynamic_cast<platform::UIAlertController*>(host->presentedViewController().get())) {
-                return shown;
-            }
-        }
-        return nullptr;
+        return support::presentedAlert({editor.get(), navigation.get()});
     }
 
     std::shared_ptr<EditProfileViewController> editor;

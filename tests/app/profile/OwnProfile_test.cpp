@@ -105,7 +105,7 @@ protected:
     }
     void settleOwn(std::size_t count) {
         loop().runUntil([&] { return ownRequests().size() >= count; }, 10);
-        settleAnswers();
+        drain();
     }
     void selectTab(std::size_t index, std::size_t requests) {
         screen->tabBar->itemButton(index)->sendActions(platform::touchUpInside);
@@ -244,7 +244,7 @@ TEST_F(OwnProfileTest, AFailedProfileCoversTheScreenWithRetry) {
                         Response::jsonText(shortVideoBody("my-profile.json")));
         screen->didClickTryAgain();
         loop().runUntil([&] { return sentOwn("my-videos") == 1; }, 10);
-        settleAnswers();
+        drain();
         EXPECT_TRUE(screen->emptyLoadingView->isHidden());
         EXPECT_EQ(screen->fullnameLabel->text(), "Demo Viewer");
         EXPECT_FALSE(screen->errorMessage.has_value());
@@ -384,7 +384,7 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
     screen->sectionTapGesture(0);
     EXPECT_EQ(screen->numberOfItems(cv, 0), 0);
     loop().runUntil([&] { return sentOwn("my-task-checker") == 3; }, 10);
-    settleAnswers();
+    drain();
     EXPECT_EQ(sentOwn("my-task-checker"), 3);
 }
 

@@ -33,7 +33,7 @@ protected:
         code->isFromProfile = fromProfile;
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         ASSERT_TRUE(loop().runUntil(
             [&] {
                 settle();
@@ -42,14 +42,7 @@ protected:
             10));
     }
     platform::UIAlertController* alert() const {
-        for (auto* host : {static_cast<platform::UIViewController*>(code.get()),
-                           static_cast<platform::UIViewController*>(navigation.get())}) {
-            if (auto* shown =
-                    dynamic_cast<platform::UIAlertController*>(host->presentedViewController().get())) {
-                return shown;
-            }
-        }
-        return nullptr;
+        return support::presentedAlert({code.get(), navigation.get()});
     }
     std::string countdown() const {
         auto* label = code->resendCodeLbl.get();
@@ -79,7 +72,7 @@ TEST_F(PhoneChangeTest, TheCountdownRunsThreeMinutesOnTheVirtualClockAndAsksAgai
 
     tapOn("Resend code");
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(settleAnswers()) << "the second code's answer lands before the screen is read";
+    ASSERT_TRUE(drain()) << "the second code's answer lands before the screen is read";
     settle(1);
     EXPECT_EQ(countdown(), "Resend your code in 03:00");
 }

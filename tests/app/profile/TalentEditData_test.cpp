@@ -98,7 +98,7 @@ TEST_F(TalentEditDataTest, EachKindSavesOnlyItsKeyAndATakenSaveChangesOnlyThatSt
         editor->textField.get()->setText(c.typed);
         editor->saveTapped();
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         const auto request = demo().requests().front();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/api/v3/user");
@@ -138,7 +138,7 @@ TEST_F(TalentEditDataTest, ARefusedOrFailedSaveShowsItsTextAndKeepsTheStoredProf
         editor->textField.get()->setText("newname");
         editor->saveTapped();
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         EXPECT_EQ(ProfileStore::read(), before);
         EXPECT_EQ(notice(), c.message);
         EXPECT_TRUE(editor->textField.get()->isEnabled()) << "the field takes input again";
@@ -197,7 +197,7 @@ TEST_F(TalentEditDataTest, TheTwoAvailabilityChecksAndTheirAnswers) {
                 << "one leading zero dropped after the dialling code";
             EXPECT_EQ(request.header("Authorization"), "login-new-token");
         }
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         if (c.shown) {
             EXPECT_EQ(notice(), *c.shown);
         } else {
@@ -219,7 +219,7 @@ TEST_F(TalentEditDataTest, OnlyTheAnswerForTheTextAskedLastCounts) {
     ASSERT_TRUE(runUntilRequests(2));
     field.deleteBackward();
     field.deleteBackward(); // "a@b.c": no check, the earlier answers are stale
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_FALSE(saveEnabled()) << "an answer for an older text never turns Verify on";
 
     // The presenter drops answers for a text other than the one asked last.
@@ -231,7 +231,7 @@ TEST_F(TalentEditDataTest, OnlyTheAnswerForTheTextAskedLastCounts) {
     presenter->didPassCheck("two@x.co", "fresh");
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(notice(), "fresh");
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 TEST_F(TalentEditDataTest, TextRulesLimitsAndTheStartOfEachKind) {
@@ -275,7 +275,7 @@ TEST_F(TalentEditDataTest, TextRulesLimitsAndTheStartOfEachKind) {
         editor->textField.get()->deleteBackward();
     }
     EXPECT_EQ(notice(), "*Invalid Email");
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(notice(), "*Invalid Email") << "the checks on the way were for older texts";
 }
 
@@ -318,7 +318,7 @@ TEST_F(TalentEditDataTest, VerificationGetsTheChangedDatum) {
     EXPECT_EQ(verify->phoneEditProfile, "8129");
     EXPECT_EQ(verify->phoneCode, "62");
     EXPECT_TRUE(editor->hidesBottomBarWhenPushed());
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 TEST_F(TalentEditDataTest, APickedDiallingCodeLosesItsPlusAndChecksAtOnce) {
@@ -330,7 +330,7 @@ TEST_F(TalentEditDataTest, APickedDiallingCodeLosesItsPlusAndChecksAtOnce) {
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests().front().body),
               boost::json::parse(R"({"username":"44777"})"));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 }
 
 TEST(TalentEditProfileNavigationTypeTest, RawValuesAreTheCaseNames) {

@@ -196,7 +196,7 @@ TEST_F(TalentSettingsTest, BothSignOutsAndTheirAnswers) {
                 settings->requestLogout();
             }
             ASSERT_TRUE(runUntilRequests(1));
-            ASSERT_TRUE(settleAnswers());
+            ASSERT_TRUE(drain());
             settle();
             platform::NotificationCenter::defaultCenter().removeObserver(observer);
             const auto request = demo().requests().front();

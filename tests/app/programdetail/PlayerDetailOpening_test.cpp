@@ -123,7 +123,7 @@ TEST_F(PlayerDetailPlaybackTest, AnItemWithIdZeroPlaysItsPageAddressOnlyOverTheW
         if (address.rfind("https", 0) == 0) {
             EXPECT_TRUE(playing(*page));
         } else {
-            settleAnswers();
+            drain();
             EXPECT_EQ(page->FPlayerVC->player->currentItem(), nullptr);
         }
         for (const auto& request : demo().requests()) {

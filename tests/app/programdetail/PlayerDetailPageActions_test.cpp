@@ -229,7 +229,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
         ASSERT_NE(episodes, nullptr);
         // The episode page's own first request lands first; the answers below stand for the list's.
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         const auto answerList = [&] {
             episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
             page->didReloadList(0);
@@ -399,7 +399,7 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     constexpr double kTabRow = 45;
     // The lists' own measurements settle first; then each test value stands.
     const auto report = [&](double height) {
-        settleAnswers();
+        drain();
         loop().advance(1);
         episodes->episodeContentHeight = 700;
         extras->extrasContentHeight = 200;

@@ -60,7 +60,7 @@ protected:
         if (arrives) {
             ASSERT_TRUE(loop().runUntil([&] { return !page->calls.empty(); }, 10));
         } else {
-            settleAnswers();
+            drain();
         }
     }
 
@@ -361,7 +361,7 @@ TEST_F(PlayerDetailRequestsTest, AClosedPortCountsTheProbesAndChangesNothingElse
     presenter->getExtrasList(7, 1, 1);
     presenter->getClipList(7, 1, 1);
     ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() == 6; }, 10));
-    settleAnswers();
+    drain();
 
     EXPECT_EQ(page->calls,
               (std::vector<std::string>{"hide 0", "collect", "hide 1", "collect", "hide 2", "collect"}));
@@ -378,7 +378,7 @@ TEST_F(PlayerDetailRequestsTest, AnswersAfterThePageHasGoneAreDropped) {
     presenter->getClipList(7, 1, 1);
     page.reset();
     ASSERT_TRUE(runUntilRequests(2));
-    settleAnswers();
+    drain();
     EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "remove");
 }
 

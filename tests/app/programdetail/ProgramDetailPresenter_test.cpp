@@ -45,7 +45,7 @@ protected:
         demo().clearRequests();
         send();
         ASSERT_TRUE(runUntilRequests(1));
-        settleAnswers();
+        drain();
         EXPECT_TRUE(page->calls.empty());
     }
 
@@ -165,8 +165,13 @@ TEST_F(ProgramDetailPresenterTest, AnswersAfterThePageHasGoneAreDropped) {
     presenter->getProgramDetail(3);
     page.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
-    SUCCEED();
+    ASSERT_TRUE(drain()) << "the answer has landed";
+    EXPECT_FALSE(presenter->view) << "the presenter holds its page weakly";
+    // Nothing of the dropped answer waits for a page that comes later.
+    auto next = std::make_unique<testing::FakeProgramDetailPage>();
+    presenter->view = next.get();
+    ASSERT_TRUE(drain());
+    EXPECT_TRUE(next->calls.empty());
 }
 
 } // namespace

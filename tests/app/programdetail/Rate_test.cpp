@@ -88,7 +88,7 @@ protected:
             presenter->getRate(12, "program");
         }
         EXPECT_TRUE(runUntilRequests(1));
-        settleAnswers();
+        drain();
         return view.calls;
     }
 
@@ -158,7 +158,7 @@ TEST_F(RatePresenterTest, AnAnswerAfterThePresenterHasGoneIsDropped) {
     presenter->rate(12, "program", "LIKE");
     presenter.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(RateScreenTest, TheEventFollowsTheContextAndCarriesTheProgrammesTypeId) {
         }
         // The request carries the screen's own id, whatever the event says.
         EXPECT_EQ(lastBody(), (boost::json::object{{"id", 12}, {"type", "program"}, {"status", "DISLIKE"}}));
-        settleAnswers();
+        drain();
         host->dismiss(false);
         platform::CATransaction::flush();
     }
@@ -320,7 +320,7 @@ TEST_F(RateScreenTest, CloseSendsNothingAndAGoneOpenerStillLetsTheRatingStore) {
     loop().advance(1);
     platform::CATransaction::flush();
     EXPECT_EQ(host->presentedViewController(), nullptr);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(demo().requests().empty());
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), std::nullopt);
 

@@ -130,7 +130,7 @@ protected:
     void TearDown() override {
         platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
         // Downloads the screens started (pictures, streams) land before the next test's log.
-        EXPECT_TRUE(settleAnswers());
+        EXPECT_TRUE(drain());
         if (window) {
             window->setRootViewController(nullptr);
         }
@@ -276,7 +276,7 @@ TEST_F(ProgramStoryPlayerTest, RefusedAnswersPlayNothing) {
         demo().addRoute("GET", "/api/v1/story/100", c.answer);
         present(1);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(settleAnswers());
+        ASSERT_TRUE(drain());
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(page()->SPB, nullptr);
         EXPECT_EQ(page()->lblUserName->text(), "Programme 0");

@@ -76,7 +76,7 @@ TEST_F(FennoPageTest, LoadsTheSiteWithTheAppsItemsOnceAgainAfterThePlayerClosed)
     page->loadRadioPage("not an address");
     page->loadRadioPage(radioWebBase() + "/search?q=jazz%20fm");
     ASSERT_TRUE(runUntilRequests(1));
-    settleAnswers();
+    drain();
     ASSERT_EQ(demo().requests().size(), 1U);
     EXPECT_EQ(demo().requests()[0].path, "/search");
     EXPECT_EQ(demo().requests()[0].query, "q=jazz%20fm&platform=ios&player=native");

@@ -393,7 +393,7 @@ TEST_F(RadioPlayerAdsTest, AnAudioAdFromTheLoaderPlaysThroughTheBar) {
     EXPECT_EQ(radioState(), RxPlayerState::Playing) << "the radio plays on after the ad";
     EXPECT_EQ(barButtons(), std::vector<bool>(3, true));
     EXPECT_FALSE(bar->adsManager->currentAd()) << "the break is over";
-    settleAnswers(); // the ad's tracking requests
+    drain(); // the ad's tracking requests
 }
 
 } // namespace

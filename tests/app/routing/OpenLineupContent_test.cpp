@@ -18,6 +18,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "support/AnalyticsEvents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +92,6 @@ protected:
             seen += "other screen;";
         }
         return seen.empty() ? "nothing" : seen;
-    }
-
-    std::vector<std::string> events() const {
-        std::vector<std::string> names;
-        for (const auto& call : platform::AnalyticsService::shared().calls()) {
-            if (call.method == "logEvent") {
-                names.push_back(call.name);
-            }
-        }
-        return names;
     }
 
     std::shared_ptr<HomeNewViewController> home;
@@ -265,7 +256,7 @@ TEST_F(OpenLineupContentTest, ALiveEventPermalinkOpensTheEventAndLogsTheContentT
     openLineupContent(item, nullptr, false, *home->presenter->router);
     platform::RunLoop::main().advance(1.0);
     EXPECT_EQ(outcome(), "live-event:77;");
-    const auto names = events();
+    const auto names = support::loggedEvents();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), "homepage_live_event_clicked");
     const auto call = platform::AnalyticsService::shared().calls().back();

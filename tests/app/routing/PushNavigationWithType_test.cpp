@@ -6,6 +6,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "support/AnalyticsEvents.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@ protected:
     void SetUp() override {
         test::RoutingFixture::SetUp();
         platform::AnalyticsService::shared().configure();
-    }
-    std::vector<std::string> events() const {
-        std::vector<std::string> names;
-        for (const auto& call : platform::AnalyticsService::shared().calls())
-            if (call.method == "logEvent")
-                names.push_back(call.name);
-        return names;
     }
     void tap(const ContentTapItem& item) {
         platform::AnalyticsService::shared().reset();
@@ -41,7 +35,7 @@ TEST_F(PushNavigationWithTypeTest, OpensTheScreenOfTheItemsType) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->programId, 12) << "the item's id, not its programme id";
     EXPECT_EQ(page->typeAnalytic, TypeAnalytic::homeProgram);
-    EXPECT_EQ(events(), std::vector<std::string>{"homepage_program_clicked"});
+    EXPECT_EQ(support::loggedEvents(), std::vector<std::string>{"homepage_program_clicked"});
 
     tap({.type = std::string(contentTypeString(ContentKind::catchup)), .id = 5, .programId = "x7"});
     auto* detail = dynamic_cast<PlayerDetailViewController*>(top());
@@ -50,14 +44,15 @@ TEST_F(PushNavigationWithTypeTest, OpensTheScreenOfTheItemsType) {
     EXPECT_EQ(detail->contentType, "catchup");
     EXPECT_EQ(detail->programID, 0) << "a programme id that is not a number";
     EXPECT_EQ(detail->modalPresentationStyle(), platform::UIModalPresentationStyle::fullScreen);
-    EXPECT_EQ(events(), (std::vector<std::string>{"homepage_content_play", "homepage_content_clicked",
-                                                  "homepage_program_content_play"}));
+    EXPECT_EQ(support::loggedEvents(),
+              (std::vector<std::string>{"homepage_content_play", "homepage_content_clicked",
+                                        "homepage_program_content_play"}));
 }
 
 TEST_F(PushNavigationWithTypeTest, AnAddressPlaysWhateverTheType) {
     tap({.type = "live_tv", .id = 3});
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(support::loggedEvents().empty());
 
     tap({.type = "live_tv",
          .id = 3,
@@ -71,7 +66,8 @@ TEST_F(PushNavigationWithTypeTest, AnAddressPlaysWhateverTheType) {
     EXPECT_EQ(detail->contentType, "Live");
     EXPECT_EQ(detail->programID, 8);
     EXPECT_EQ(detail->modalTransitionStyle(), platform::UIModalTransitionStyle::crossDissolve);
-    EXPECT_EQ(events(), (std::vector<std::string>{"homepage_content_clicked", "homepage_content_play"}));
+    EXPECT_EQ(support::loggedEvents(),
+              (std::vector<std::string>{"homepage_content_clicked", "homepage_content_play"}));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
 
     bool settle(std::size_t requests) {
         const bool logged = runUntilRequests(requests, 5);
-        settleAnswers();
+        drain();
         return logged;
     }
 
@@ -141,7 +141,7 @@ TEST_F(HomeTalentDetailTest, PagingAsksOnePageAtATimeUntilTheLast) {
     page->didPullPastEnd(40); // one request in flight at a time
     ASSERT_TRUE(settle(2));
     page->didPullPastEnd(40); // page 2 of 2 has come: nothing more to ask
-    settleAnswers();
+    drain();
 
     const auto requests = demo().requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -184,13 +184,13 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
     };
     grid.simulateDrag({0, fingerFor(31)});
     EXPECT_EQ(grid.contentOffset().y, grid.maximumContentOffset().y) << "the grid springs back";
-    settleAnswers();
+    drain();
     EXPECT_EQ(listPages(), std::vector<std::string>{"1"});
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     grid.simulateDrag({0, fingerFor(32)});
     EXPECT_FALSE(page->bottomIndicatorView->isHidden());
     ASSERT_TRUE(loop().runUntil([&] { return listPages().size() == 2; }, 5));
-    settleAnswers();
+    drain();
     EXPECT_EQ(listPages(), (std::vector<std::string>{"1", "3"}));
     // Every tile shows its video's thumbnail over "placeholder_portrait" while it loads.
     grid.layoutIfNeeded();

@@ -69,9 +69,9 @@ protected:
 
     // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
     void settle() {
-        settleAnswers();
+        drain();
         loop().advance(0.5);
-        settleAnswers();
+        drain();
     }
 
     std::shared_ptr<HomeTalentViewController> openHome() {

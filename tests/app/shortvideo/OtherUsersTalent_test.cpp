@@ -151,18 +151,8 @@ protected:
     // Waits for the requests to `path` to number `count`, and for their answers.
     bool settle(const std::string& path, std::size_t count) {
         const bool arrived = loop().runUntil([&] { return requestsTo(path).size() >= count; }, 10);
-        settleAnswers();
+        drain();
         return arrived;
-    }
-
-    std::vector<demo_service::RecordedRequest> requestsTo(const std::string& path) {
-        std::vector<demo_service::RecordedRequest> found;
-        for (const auto& request : demo().requests()) {
-            if (request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
     }
 
     std::vector<std::string> loggedEvents() {
@@ -328,7 +318,7 @@ TEST_F(OtherUsersTalentTest, SignedOutTheFollowButtonOnlyPrompts) {
     window->makeKeyAndVisible();
     ASSERT_TRUE(settle(kVideosPath, 1));
     page->followBtn->sendActions(platform::touchUpInside);
-    settleAnswers();
+    drain();
     const auto prompts =
         std::count_if(page->children().begin(), page->children().end(), [](const auto& child) {
             auto* dialog = dynamic_cast<CustomDialogViewController*>(child.get());
@@ -406,7 +396,7 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     loop().advance(0.6);
     EXPECT_FALSE(page->isRequestLoadMore);
     showRow(5);
-    settleAnswers();
+    drain();
     EXPECT_EQ(requestsTo(kVideosPath).size(), 1u) << "rows 6 and 7 are not near the end";
 
     demo().addRoute("GET", kVideosPath, Response::jsonText(videoPage(10, 2, 2)));
@@ -420,7 +410,7 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     EXPECT_EQ(page->listVideo.size(), 20u);
     EXPECT_FALSE(page->isRequestLoadMore);
     showRow(19);
-    settleAnswers();
+    drain();
     EXPECT_EQ(requestsTo(kVideosPath).size(), 2u) << "the last page asks for no more";
 
     // A refresh reloads the profile and the shown tab from its first page.

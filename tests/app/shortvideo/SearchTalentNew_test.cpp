@@ -152,7 +152,7 @@ protected:
         if (text.find_first_not_of(" \t") == std::string::npos)
             return; // blanks only: nothing is sent
         ASSERT_TRUE(waitForSearchRequests(before + 1));
-        settleAnswers();
+        drain();
     }
 
     // The cell the screen gives for that place; the fixture holds the last few so that a test can
@@ -198,7 +198,7 @@ TEST_F(SearchTalentNewTest, RequestsCarryTheQueryPagingAndTheTokenTheServiceExpe
         made.followUser(12);
         made.unfollowUser(13);
         ASSERT_TRUE(waitForSearchRequests(4));
-        settleAnswers();
+        drain();
         for (const auto& request : searchRequests()) {
             SCOPED_TRACE(request.path);
             if (request.path == kSearchUsers) {
@@ -276,7 +276,7 @@ TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTh
         c.isVideo ? made.searchVideo("dance", 1, 0, c.isLoadMore)
                   : made.searchUser("dance", 1, 0, c.isLoadMore);
         ASSERT_TRUE(loop().runUntil([&] { return recorder->reports.size() >= c.reports.size(); }, 10));
-        settleAnswers();
+        drain();
         ASSERT_EQ(recorder->reports.size(), c.reports.size());
         for (std::size_t i = 0; i < c.reports.size(); ++i) {
             if (c.reports[i] != "<any>") {
@@ -365,7 +365,7 @@ TEST_F(SearchTalentNewTest, TheFieldRefusesALeadingSpaceAndReturnWithBlanksOnlyS
     screen->listVideo.resize(2);
     field().setText("  \t ");
     screen->textFieldShouldReturn(field());
-    settleAnswers();
+    drain();
     EXPECT_TRUE(searchRequests().empty());
     EXPECT_TRUE(screen->listVideo.empty());
 }
@@ -471,7 +471,7 @@ TEST_F(SearchTalentNewTest, TheTextInTheFieldWhenTheAnswerArrivesIsWhatIsRecorde
     screen->textFieldShouldReturn(field());
     field().setText("dancer");
     ASSERT_TRUE(waitForSearchRequests(1));
-    settleAnswers();
+    drain();
     EXPECT_EQ(storedTitles(), std::vector<std::string>{"dancer"});
 }
 
@@ -493,7 +493,7 @@ TEST_F(SearchTalentNewTest, ScrollingToTheLastRowAsksForTheNextPageOnlyWhileTher
     EXPECT_TRUE(screen->isRequestLoadMore);
     screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
     ASSERT_TRUE(waitForSearchRequests(1));
-    settleAnswers();
+    drain();
     ASSERT_EQ(searchRequests().size(), 1u) << "one page at a time";
     EXPECT_EQ(searchRequests()[0].queryValue("page"), "2");
     EXPECT_EQ(searchRequests()[0].queryValue("length"), "4");
@@ -537,7 +537,7 @@ TEST_F(SearchTalentNewTest, ARefusedFollowShowsTheServersMessageAndSignedOutOnly
     searchFor("dance");
     demo().clearRequests();
     userCell(0).followBtn->sendActions(platform::touchUpInside);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(searchRequests().empty());
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(screen->children().back()));
 
@@ -566,7 +566,7 @@ TEST_F(SearchTalentNewTest, TappingAVideoOpensTheFeedOnTheResultsAndASourceWordO
         ASSERT_TRUE(feed->videoMetadata);
         EXPECT_EQ(feed->videoMetadata->size(), 4u);
         EXPECT_EQ(feed->videoType, text == "user" ? "home" : "dance");
-        settleAnswers();
+        drain();
     }
 }
 
@@ -579,7 +579,7 @@ TEST_F(SearchTalentNewTest, TappingACreatorOpensTheProfileAndBackGoesHome) {
     auto profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->userID, 501);
-    settleAnswers();
+    drain();
     navigation->popViewController(false);
     screen->backBtn.get()->sendActions(platform::touchUpInside);
     EXPECT_EQ(tabs->selectedIndex(), 0);

@@ -95,7 +95,7 @@ protected:
     // Lets answers land: until the tab bar sent `count` requests, then a little longer.
     void settle(std::size_t count) {
         loop().runUntil([&] { return ownRequests().size() >= count; }, 5);
-        settleAnswers();
+        drain();
     }
     bool profileBadgeShown() {
         for (const auto& view : tabs->tabBar().subviews()) {

@@ -49,10 +49,9 @@ protected:
         auto screen = ModuleBuilder::createTalentCommentsModule(901, 7);
         screen->loadViewIfNeeded();
         EXPECT_TRUE(runUntilRequests(requests, 5));
-        settle();
+        drain();
         return screen;
     }
-    void settle() { settleAnswers(); }
 };
 
 TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {
@@ -71,7 +70,7 @@ TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {
         screen->commentTextField->setText("Nice & clean #1");
         screen->sendCommentBtn->sendActions(platform::touchUpInside);
         ASSERT_TRUE(runUntilRequests(4, 5)); // the post, then page 1 again
-        settle();
+        drain();
 
         auto requests = demo().requests();
         ASSERT_EQ(requests.size(), 4u);
@@ -146,7 +145,7 @@ TEST_F(TalentCommentsTest, PostsThatAreNotTakenKeepTheText) {
         screen->commentTextField->setText("Hello");
         screen->sendCommentBtn->sendActions(platform::touchUpInside);
         ASSERT_TRUE(runUntilRequests(3, 5));
-        settle();
+        drain();
 
         int reloads = 0;
         for (const auto& request : demo().requests()) {
@@ -176,9 +175,9 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     screen->commentTableView->simulateDrag({0, 40});
     screen->commentTableView->simulateDrag({0, 40}); // in flight
     ASSERT_TRUE(runUntilRequests(3, 5));
-    settle();
+    drain();
     screen->didPullPastEnd(40); // past the last page
-    settle();
+    drain();
     EXPECT_EQ(demo().requests().size(), 3u);
     EXPECT_EQ(demo().requests()[2].queryValue("page"), "2");
     EXPECT_EQ(screen->commentList.size(), 6u);
@@ -193,7 +192,7 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     host->loadViewIfNeeded();
     host->present(screen, false);
     screen->closeButton->sendActions(platform::touchUpInside);
-    settle();
+    drain();
     EXPECT_EQ(total, 6);
     EXPECT_EQ(video, 901);
 }
@@ -233,7 +232,7 @@ TEST_F(TalentCommentsTest, TheRowsShowAvatarsNamesTextsAndTimes) {
 
     screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     ASSERT_TRUE(runUntilRequests(3, 5));
-    settle();
+    drain();
     table.layoutIfNeeded();
     ASSERT_EQ(table.visibleCells().size(), 3u);
     auto* blank = dynamic_cast<JudgeCommentCell*>(table.visibleCells()[0].get());
@@ -258,7 +257,7 @@ TEST_F(TalentCommentsTest, TabsLogTheirEventsAndTheJudgesListAsksForPageOneAgain
     std::vector<std::string> events;
     for (int tab : {1, 1, 0}) {
         screen->mdcTabBar->itemButton(static_cast<std::size_t>(tab))->sendActions(platform::touchUpInside);
-        settle();
+        drain();
     }
     for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
         events.push_back(call.name);
@@ -270,11 +269,11 @@ TEST_F(TalentCommentsTest, TabsLogTheirEventsAndTheJudgesListAsksForPageOneAgain
 
     screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     ASSERT_TRUE(runUntilRequests(5, 5));
-    settle();
+    drain();
     EXPECT_TRUE(screen->sendCommentView->isHidden());
     screen->commentTableView->simulateDrag({0, 40});
     ASSERT_TRUE(runUntilRequests(6, 5));
-    settle();
+    drain();
     const auto requests = demo().requests();
     EXPECT_EQ(requests.back().path, kJudges);
     EXPECT_EQ(requests.back().queryValue("page"), "1");

@@ -57,7 +57,7 @@ protected:
 
     bool settle(std::size_t requests) {
         const bool arrived = runUntilRequests(requests, 10);
-        settleAnswers();
+        drain();
         return arrived;
     }
 
@@ -138,7 +138,7 @@ TEST_F(TalentUserFollowTest, EachKindAsksForItsWholeListOnce) {
 
     // Without a user id nothing can be asked for, and nothing stays loading.
     auto unknown = open(true, std::nullopt);
-    settleAnswers();
+    drain();
     const auto all = demo().requests();
     EXPECT_EQ(std::count_if(all.begin(), all.end(),
                             [](const auto& request) {

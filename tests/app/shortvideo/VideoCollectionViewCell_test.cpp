@@ -487,7 +487,7 @@ TEST_F(VideoCellAdsTest, APreRollStartsOneSecondAfterLoadingWhenTheGateAllowsIt)
         loop().advance(0.9);
         EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
         loop().advance(0.2);
-        settleAnswers();
+        drain();
         EXPECT_EQ(!cell->adsRollPlayerView->isHidden(), c.starts);
         EXPECT_EQ(cell->player->timeControlStatus() == Control::paused, c.starts)
             << "the ad pauses the content";
@@ -501,7 +501,7 @@ TEST_F(VideoCellAdsTest, TheContentResumesWhenTheAdCompletesOrFails) {
     loadAd();
     ASSERT_TRUE(loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, 10));
     loop().advance(1.1);
-    settleAnswers();
+    drain();
     ASSERT_FALSE(cell->adsRollPlayerView->isHidden());
     EXPECT_FALSE(cell->backImageAdsView->isHidden());
 

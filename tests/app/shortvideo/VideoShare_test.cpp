@@ -73,7 +73,7 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
     platform::RunLoop::main().advance(0.1);
     ASSERT_EQ(feed->currentRow, 1);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
 
     auto* cell = feed->visibleCell();
     ASSERT_NE(cell, nullptr);

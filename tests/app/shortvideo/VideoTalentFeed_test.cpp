@@ -100,7 +100,7 @@ protected:
         auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
         feed->loadViewIfNeeded();
         runUntilApiRequests(requests, 5);
-        settleAnswers();
+        drain();
         return feed;
     }
 
@@ -338,7 +338,7 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         EXPECT_EQ(cell.videoFollowButton->isHidden(), c.follow);
         EXPECT_EQ(labelText(*feed, "feed.likes"), c.follow ? "11" : "12");
         ASSERT_TRUE(runUntilApiRequests(1, 5));
-        settleAnswers();
+        drain();
 
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
         EXPECT_EQ(snackbarIcon(*feed), c.icon);
@@ -364,7 +364,7 @@ TEST_F(VideoTalentFeedTest, ActionsNeedASignedInUser) {
     ASSERT_EQ(feed->children().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(feed->children()[0]));
     EXPECT_EQ(labelText(*feed, "feed.likes"), "10");
-    settleAnswers();
+    drain();
     EXPECT_EQ(apiRequests().size(), 0u);
 }
 
@@ -399,7 +399,7 @@ TEST_F(VideoTalentFeedTest, ACommentTotalUpdatesOnlyItsVideo) {
     platform::UserInfo withoutVideo;
     withoutVideo.set("totalComment", std::int64_t{99});
     platform::NotificationCenter::defaultCenter().post(kTotalCommentLoad, withoutVideo);
-    settleAnswers();
+    drain();
 
     EXPECT_EQ(labelText(*feed, "feed.comments"), "7");
     EXPECT_EQ(feed->video(0)->comments, "0");

@@ -55,7 +55,7 @@ protected:
     }
 
     bool isShown(const std::shared_ptr<VoteUser>& view) {
-        settleAnswers();
+        drain();
         return view->superview() != nullptr;
     }
 
@@ -150,7 +150,7 @@ TEST_F(VoteUserTest, NothingOffTheShortVideoSiteLoads) {
     auto view = show(VoteAddress::make(1, 2, 3, 4, "t").address);
     demo().clearRequests();
     view->webView->followLink("https://www.orvo.example/elsewhere");
-    settleAnswers();
+    drain();
     EXPECT_EQ(demo().requestCount(), 0u);
     view->dismissPopUp();
     EXPECT_FALSE(isShown(view));

@@ -123,7 +123,7 @@ TEST_F(IGImageLoaderTest, AReusedViewEndsWithItsNewerPicture) {
     setRemoteImage(view, kStoryHost + "/images/story/new.png", nullptr, [&](const auto&) { newer = true; });
     ASSERT_TRUE(runUntilRequests(2));
     ASSERT_TRUE(loop().runUntil([&] { return IGURLSession::instance().dataTasks() == 0; }, 10));
-    settleAnswers();
+    drain();
     EXPECT_TRUE(newer);
     EXPECT_EQ(oldCompletions, 0) << "the older answer is dropped";
     ASSERT_NE(view.image(), nullptr);

@@ -134,7 +134,7 @@ TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripOnceAndGreyTheWatc
     EXPECT_EQ(demo().requests().front().header("authorization"), "visitor-token");
     host->list->reloadData();
     host->list->layoutIfNeeded();
-    settleAnswers();
+    drain();
     EXPECT_EQ(storyRequests(), 1u) << "a cell handed out again asks for nothing";
     ASSERT_TRUE(strip()->storiesModel.has_value()) << "and keeps what it shows";
 
@@ -173,7 +173,7 @@ TEST_F(StoryLineUpSectionTest, RefusedOrBrokenAnswersShrinkTheSectionToOnePointA
         EXPECT_DOUBLE_EQ(height(), 1);
         host->list->reloadData();
         host->list->layoutIfNeeded();
-        settleAnswers();
+        drain();
         EXPECT_EQ(storyRequests(), 1u) << "no further request once unavailable";
         hide();
     }

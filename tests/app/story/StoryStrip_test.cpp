@@ -158,7 +158,7 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
             EXPECT_EQ(body.at("variables"), boost::json::parse(c.variables));
         }
         window->setRootViewController(nullptr);
-        settleAnswers();
+        drain();
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
         const auto asked = storyRequests().size();
         home->collectionView()->reloadData();
         home->collectionView()->layoutIfNeeded();
-        settleAnswers();
+        drain();
         EXPECT_EQ(storyRequests().size(), asked) << "no further request once unavailable";
         window->setRootViewController(nullptr);
     }
@@ -237,7 +237,7 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
     window->setRootViewController(nullptr);
     open();
     ASSERT_TRUE(settle([&] { return !storyRequests().empty() && strip() != nullptr; }));
-    settleAnswers();
+    drain();
     EXPECT_FALSE(strip()->storyData.has_value());
     EXPECT_DOUBLE_EQ(storyHeight(), 170);
 }

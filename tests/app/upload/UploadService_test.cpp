@@ -2,7 +2,7 @@
 
 #include "support/AppServiceFixture.hpp"
 
-#include "platform/foundation/Data.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/system/NetworkConditions.hpp"
@@ -124,13 +124,6 @@ protected:
             ASSERT_TRUE(loop().runUntil([&] { return video && video->id == answer; }, 10)) << answer;
         }
     }
-    std::vector<RecordedRequest> requestsTo(const std::string& method, const std::string& path) {
-        std::vector<RecordedRequest> found;
-        for (const auto& request : demo().requests())
-            if (request.method == method && request.path == path)
-                found.push_back(request);
-        return found;
-    }
 
     std::filesystem::path file_;
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
@@ -154,8 +147,7 @@ TEST_F(UploadServiceTest, ShowsProgressThenProcessingThenPublishedAndOpensTheVid
     const auto creations = requestsTo("POST", "/files/");
     ASSERT_EQ(creations.size(), 1u);
     EXPECT_EQ(creations[0].header("upload-metadata"),
-              "filename " + platform::base64Encoded(platform::dataFromString("clip.mov")) + ",id " +
-                  platform::base64Encoded(platform::dataFromString("42")));
+              "filename " + platform::base64Encode("clip.mov") + ",id " + platform::base64Encode("42"));
     EXPECT_EQ(requestsTo("PATCH", "/files/v1").size(), 1u);
     EXPECT_EQ(second->last(), host_->last());
 
@@ -245,7 +237,7 @@ TEST_F(UploadServiceTest, IgnoresIncompleteAnnouncementsAndPollsWithZeroForAText
     for (const auto& c : cases) {
         platform::NotificationCenter::defaultCenter().post(
             platform::Notification{UploadService::kUploadServer, c.info});
-        settleAnswers();
+        drain();
         EXPECT_TRUE(demo().requests().empty()) << c.name;
     }
 
@@ -294,7 +286,7 @@ TEST_F(UploadServiceTest, AFileThatCannotBeSentFailsTheBarAtOnce) {
     announce();
     ASSERT_TRUE(runUntilText("Something wrong, please try again later"));
     EXPECT_EQ(host_->last().state, UploadBarState::failed);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(requestsTo("POST", "/files/").empty());
     loop().advance(5.0);
     EXPECT_FALSE(service().isPolling());

@@ -9,8 +9,8 @@
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/PhotoPicking.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -323,7 +323,7 @@ TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePic
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
     const std::string base64 = script.substr(11, script.size() - 13);
     EXPECT_EQ(base64.find("\r\n"), 64u) << "lines of 64 characters";
-    const auto png = platform::base64Decode(base64);
+    const auto png = platform::base64Decode(base64, platform::Base64LineBreaks::skipped);
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->starts_with("\x89PNG"));
 }

@@ -1,7 +1,7 @@
 #include "App/Helpers/WebImageReply.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
+#include "platform/foundation/Base64.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ std::optional<platform::Bitmap> scriptPixels(const std::string& script) {
     if (!script.starts_with("imageData(`") || !script.ends_with("`)")) {
         return std::nullopt;
     }
-    const auto png = platform::base64Decode(script.substr(11, script.size() - 13));
+    const auto png =
+        platform::base64Decode(script.substr(11, script.size() - 13), platform::Base64LineBreaks::skipped);
     if (!png || !png->starts_with("\x89PNG")) {
         return std::nullopt;
     }

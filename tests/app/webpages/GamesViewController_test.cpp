@@ -10,8 +10,8 @@
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/PhotoPicking.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
@@ -111,23 +111,23 @@ TEST_F(GamesPageTest, TheTokenGoesOnlyToTheGamesSitesOwnHostsForASignedInUser) {
         demo().clearRequests();
         open(c.address);
         EXPECT_EQ(requested(1), c.loaded);
-        settleAnswers();
+        drain();
         navigation->popViewController(false);
     }
     demo().clearRequests();
     open(std::nullopt);
-    settleAnswers();
+    drain();
     EXPECT_TRUE(demo().requests().empty()) << "no address loads nothing";
 }
 
 TEST_F(GamesPageTest, EveryAppearanceReloadsAndTheSearchAndRefreshLoadTheirPages) {
     open(kGamesSite);
     EXPECT_EQ(requested(1), kGamesSite);
-    settleAnswers();
+    drain();
     demo().clearRequests();
     page->viewWillAppear(false);
     EXPECT_EQ(requested(1), kGamesSite) << "every appearance loads again";
-    settleAnswers();
+    drain();
     Defaults::set(DefaultsKeys::token, std::string("t&1"));
     platform::NotificationCenter::defaultCenter().post(kOpenSearchGames);
     EXPECT_EQ(requestedMatching("/Search/"),
@@ -138,7 +138,7 @@ TEST_F(GamesPageTest, EveryAppearanceReloadsAndTheSearchAndRefreshLoadTheirPages
         GamesViewController::refreshNotification,
         platform::UserInfo{{"url", std::string(kGamesSite + "?r=1")}});
     EXPECT_EQ(requestedMatching("?r="), kGamesSite + "?r=1");
-    settleAnswers();
+    drain();
 }
 
 TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
@@ -177,7 +177,8 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     const std::string& script = page->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
-    const auto png = platform::base64Decode(script.substr(11, script.size() - 13));
+    const auto png =
+        platform::base64Decode(script.substr(11, script.size() - 13), platform::Base64LineBreaks::skipped);
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->starts_with("\x89PNG"));
 
@@ -294,7 +295,7 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
 TEST_F(GamesPageTest, APanOverThePageDragsItUntilThePageScrollsUp) {
     open(kGamesSite);
     requested(1);
-    settleAnswers();
+    drain();
     page->view()->layoutIfNeeded();
     auto& scroll = *page->webView->scrollView();
     auto recognizer = std::make_shared<platform::UIPanGestureRecognizer>();

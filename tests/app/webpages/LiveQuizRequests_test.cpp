@@ -92,7 +92,7 @@ protected:
         LiveQuizPresenter presenter(&view);
         send(presenter);
         EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10)) << view.calls.size();
-        settleAnswers();
+        drain();
         return view.calls;
     }
 };
@@ -212,7 +212,7 @@ TEST_F(LiveQuizRequestsTest, AnAnswerAfterTheViewHasGoneIsDropped) {
     EXPECT_EQ(view->calls, std::vector<std::string>{"started"});
     view.reset();
     ASSERT_TRUE(runUntilRequests(1));
-    EXPECT_TRUE(settleAnswers());
+    EXPECT_TRUE(drain());
     EXPECT_EQ(presenter.view(), nullptr);
 }
 

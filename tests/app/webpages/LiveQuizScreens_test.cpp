@@ -178,7 +178,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     tick(*screen, 6);
     ASSERT_TRUE(loop().runUntil([&] { return answersSent(77).size() == 2; }, 10));
     EXPECT_EQ(answersSent(77)[1], boost::json::parse(R"({"question_id":2,"answer_id":0})"));
-    settleAnswers();
+    drain();
     EXPECT_EQ(answersSent(77).size(), 2u);
 
     // "hide" closes the panel; "result" ends the quiz on its pop-up, whose button opens the result.
@@ -222,7 +222,7 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     auto check = operatorStore->collection("quiz").document("78").addSnapshotListener(
         false, [&](const auto& state, const auto&) { heard = state && state->exists(); });
     ASSERT_TRUE(loop().runUntil([&] { return heard; }, 10));
-    settleAnswers();
+    drain();
     tick(*screen, 30);
     EXPECT_EQ(screen->activeQuizId, 9);
     EXPECT_EQ(screen->timerLabel->text(), "00:16");
@@ -264,7 +264,7 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
         }
         EXPECT_EQ(screen->correctAnswerId.has_value() && !c.sends, c.verdict.has_value());
         tick(*screen, 3);
-        settleAnswers();
+        drain();
         EXPECT_EQ(answersSent(79).size(), c.sends ? 1u : 0u);
         EXPECT_EQ(screen->isTimerEnabled, false);
         navigation->popViewController(false);
@@ -301,7 +301,7 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     navigation->pushViewController(screen, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->state == Screen::State::error; }, 10));
     EXPECT_FALSE(screen->retryButton->isHidden());
-    settleAnswers();
+    drain();
     demo().clearRoutes();
     routeQuiz(81, 1);
     demo().clearRequests();
@@ -381,7 +381,7 @@ TEST_F(LiveQuizScreenTest, TheResultScreenDrawsTheScoresLayout) {
                 EXPECT_EQ(fireworks->loopMode(), platform::VectorAnimationView::LoopMode::loop);
             }
         }
-        settleAnswers();
+        drain();
         result->closeAction();
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
         EXPECT_TRUE(result->isCloseClicked);
@@ -411,7 +411,7 @@ TEST_F(LiveQuizScreenTest, AHomeQuizItemOpensTheGuideUnlessTheQuizShowsItsResult
     EXPECT_EQ(guide->descQuiz, "<p>Rules</p>");
     EXPECT_EQ(guide->headerUrl, "https://img.orvo.example/images/posters/poster-1.jpg");
     EXPECT_TRUE(guide->hidesBottomBarWhenPushed());
-    settleAnswers();
+    drain();
 }
 
 } // namespace

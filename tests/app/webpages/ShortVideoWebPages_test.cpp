@@ -121,7 +121,7 @@ TEST_F(ShortVideoWebPagesTest, TheProfileLoadsOnEachAppearanceAndActsOnTheSitesM
     EXPECT_EQ(
         decide(*page, *page->webView, "http://" + platform::URL::parse(shortVideoWebBase())->host() + "/"),
         WKNavigationActionPolicy::cancel);
-    settleAnswers();
+    drain();
 }
 
 TEST_F(ShortVideoWebPagesTest, TheProfileDrawsTheUploadBarTheServiceReports) {
@@ -181,7 +181,7 @@ TEST_F(ShortVideoWebPagesTest, TheSearchOpensFeedsByItsRulesAndShowsTheUploadStr
     loop().advance(1.1);
     EXPECT_FALSE(page->isStripOpen());
     platform::UIView::setAnimationMode(platform::UIAnimationMode::immediate);
-    settleAnswers();
+    drain();
 }
 
 // A pull on either page's scroll view loads the page again and ends the refreshing at once.
@@ -217,7 +217,7 @@ TEST_F(ShortVideoWebPagesTest, PullingEitherPageReloadsIt) {
         EXPECT_FALSE(refresh->isRefreshing());
         ASSERT_TRUE(loop().runUntil([&] { return loads() == before + 1; }, 10));
         ASSERT_TRUE(waitForLoad(webView));
-        settleAnswers();
+        drain();
         navigation->popToRootViewController(false);
     }
 }
@@ -283,7 +283,7 @@ TEST_F(ShortVideoWebPagesTest, NoPageZoomsOnceItsFirstPageHasLoaded) {
         EXPECT_FALSE(scroll.pinchGestureRecognizer().isEnabled())
             << "a zoom that would begin is switched off";
 
-        settleAnswers();
+        drain();
         navigation->popToRootViewController(false);
         for (platform::UIView* view = &webView; view != nullptr; view = view->superview()) {
             if (dynamic_cast<VoteUser*>(view) != nullptr) {

@@ -1,11 +1,11 @@
 #include "platform/device/AVCaptureSession.hpp"
-#include "platform/device/Base64.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/device/PHImageManager.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/device/QRCodeReader.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/ViewRenderer.hpp"
@@ -246,22 +246,7 @@ TEST(ImageCodec, APickedPictureBecomesTheWebReply) {
     ASSERT_TRUE(png);
     std::string text = base64Encode(*png, 64);
     EXPECT_EQ(text.find("\r\n"), 64u);
-    EXPECT_EQ(base64Decode(text), *png);
-}
-
-TEST(Base64, EncodesAndDecodesStrictly) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
-        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"},
-    };
-    for (const auto& [data, text] : cases) {
-        EXPECT_EQ(base64Encode(data), text);
-        EXPECT_EQ(base64Decode(text), data);
-    }
-    EXPECT_EQ(base64Encode("abcdef", 4), "YWJj\r\nZGVm");
-    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!", "Zm=v"}) {
-        EXPECT_FALSE(base64Decode(bad)) << bad;
-    }
+    EXPECT_EQ(base64Decode(text, Base64LineBreaks::skipped), *png);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST_F(AdsTest, TwoLinearAdsPlayInOneBreakWithTheirTrackingOnTime) {
             EXPECT_DOUBLE_EQ(content->currentTime().seconds(), contentBefore) << second;
         }
     }
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(trackingPaths().size(), 12u) << "each event once";
 
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content pause", "STARTED", "FIRST_QUARTILE",

@@ -95,7 +95,7 @@ TEST_F(BannerTest, ABannerGoneBeforeItsAnswerTellsNobody) {
     auto view = banner(platform::kGADAdSizeBanner, "/orvo-demo/livetv-overlay");
     view->loadRequest({});
     view.reset();
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_TRUE(delegate->outcomes.empty());
 }
 

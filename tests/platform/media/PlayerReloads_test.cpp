@@ -65,7 +65,7 @@ protected:
                 return;
             }
             loop().advance(1);
-            ASSERT_TRUE(settleAnswers()) << "at " << second;
+            ASSERT_TRUE(drain()) << "at " << second;
             ASSERT_EQ(item.status(), AVPlayerItem::Status::readyToPlay) << "at " << second;
             const double now = player.currentTime().seconds();
             const auto [low, high] = item.seekableTimeRange();

@@ -71,7 +71,7 @@ TEST_F(PlayerTest, SegmentsAreFetchedAheadOfThePlayheadAndTheirBytesCounted) {
     ASSERT_TRUE(waitUntilLoaded(*item));
     // Three target durations ahead of the playhead: the segments starting at 0, 6, 12 and 18.
     ASSERT_TRUE(waitUntilBuffered(*item, 24));
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(item->segmentsFetched(), 4);
     EXPECT_EQ(countRequests("/media/segment/188000/demo-720p-4.ts"), 0u);
 
@@ -393,7 +393,7 @@ TEST_F(AssetTest, AnAssetLoadsItsDurationWithoutPlaying) {
         }
     }
     loop().advance(20); // a live asset that loaded does not keep reloading
-    ASSERT_TRUE(settleAnswers());
+    ASSERT_TRUE(drain());
     EXPECT_EQ(countRequests("/live/kavi/index.m3u8"), 1u);
     EXPECT_EQ(countRequests("/media/segment/188000/demo-720p-0.ts"), 0u) << "nothing is fetched to play";
 }
@@ -407,7 +407,7 @@ TEST_F(PlayerTest, AnAssetLoadEndsWithTheLoopsReset) {
     });
     loop().reset();
     loop().useVirtualClock();
-    EXPECT_TRUE(settleAnswers()) << "nothing is left in flight";
+    EXPECT_TRUE(drain()) << "nothing is left in flight";
     EXPECT_FALSE(answered);
 }
 

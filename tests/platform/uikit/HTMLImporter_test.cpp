@@ -60,13 +60,66 @@ TEST(HTMLImporterTest, CharacterReferences) {
         {"&#233;&#xE9;&#XE9;", "\xC3\xA9\xC3\xA9\xC3\xA9"},
         {"&#128077;", "\xF0\x9F\x91\x8D"},
         {"&#0; &#xD800; &#99999999999;", "\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD"},
-        {"&unknown; &amp &#12 & &;", "&unknown; &amp &#12 & &;"},
+        {"&unknown; & &; &#; &#x;", "&unknown; & &; &#; &#x;"},
         {"&hellip;&mdash;&euro;&copy;", "\xE2\x80\xA6\xE2\x80\x94\xE2\x82\xAC\xC2\xA9"},
+        // Beyond the common ones: arrows, maths, Greek, symbols, and names of two code points.
+        {"&rarr;&hearts;&frac12;&Omega;&sum;&notin;&check;",
+         "\xE2\x86\x92\xE2\x99\xA5\xC2\xBD\xCE\xA9\xE2\x88\x91\xE2\x88\x89\xE2\x9C\x93"},
+        {"&NotEqualTilde;&fjlig;", "\xE2\x89\x82\xCC\xB8"
+                                   "fj"},
+        // The old names that a browser reads without their semicolon, and only those.
+        {"&amp &copy2024 &notit; &eacutex", "& \xC2\xA9"
+                                            "2024 \xC2\xACit; \xC3\xA9x"},
+        {"&hellip &rarr", "&hellip &rarr"},
+        {"&#233 &#x41x", "\xC3\xA9 Ax"},
+        {"&#x80;&#150;", "\xE2\x82\xAC\xE2\x80\x93"}, // the windows-1252 row of numeric references
+        {"&AMP;&Amp;", "&&Amp;"},                     // names are case-sensitive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.html);
         EXPECT_EQ(plainText(c.html), c.text);
     }
+}
+
+TEST(HTMLImporterTest, MalformedMarkupReadsAsABrowserReadsIt) {
+    struct Case {
+        const char* name;
+        std::string html;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"misnested inline elements", "<b>a<i>b</b>c</i>d", "abcd"},
+        {"a block closed by an unrelated end tag", "<p>a</div>b", "ab"},
+        {"list items left open", "<ul><li>one<li>two</ul>after", "\u2022 one\n\u2022 two\nafter"},
+        {"a quoted '>' in single quotes", "<a title='x>y'>z</a>", "z"},
+        {"an unquoted attribute with a slash", "<a href=/x/>y</a>", "y"},
+        {"an empty end tag and a bogus comment", "a</>b<!>c<?php x ?>d", "abcd"},
+        {"an end tag with attributes", "<p>a</p class=x>b", "a\nb"},
+        {"an unterminated attribute value", "a<b title=\"x>y", "a"},
+        {"a table with text outside its cells", "<table>x<tr><td>a</td></tr></table>", "x\na\n"},
+        {"a heading inside a heading", "<h1>a<h2>b</h2></h1>c", "a\nb\nc"},
+        {"a nested body and html", "a<html><body>b</body></html>c", "abc"},
+        {"a NUL in text", std::string("a\0b", 3), "ab"},
+        {"a pre's first line feed", "<pre>\nx\n</pre>", "x\n"},
+        {"upper-case tags", "<P>a</P><BR>b", "a\n\nb"},
+        {"a frameset", "<frameset><frame></frameset>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plainText(c.html), c.text);
+    }
+}
+
+TEST(HTMLImporterTest, DeepNestingIsReadAndTooManyTagsAreRefused) {
+    std::string html;
+    for (int depth = 0; depth < 20000; ++depth) {
+        html += "<div>";
+    }
+    html += "deep";
+    EXPECT_EQ(plainText(html), "deep");
+    const auto refused = HTMLImporter::import(html + "<br>");
+    EXPECT_FALSE(refused.text.has_value());
+    EXPECT_FALSE(refused.errorDescription.empty());
 }
 
 TEST(HTMLImporterTest, BoldAndHeadingRuns) {

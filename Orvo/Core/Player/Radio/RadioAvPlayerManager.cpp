@@ -2,6 +2,7 @@
 
 #include "Analytics/ConvivaManager.hpp"
 #include "Core/Network/Reachabilitys.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
 #include "platform/services/VideoQualityVideoAnalytics.hpp"
@@ -45,6 +46,7 @@ void presentCannotLoadAlert(const std::string& message) {
 RadioAvPlayerManager& RadioAvPlayerManager::shared() {
     struct Instance : RadioAvPlayerManager {};
     static Instance instance;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { instance.reset(); });
     return instance;
 }
 

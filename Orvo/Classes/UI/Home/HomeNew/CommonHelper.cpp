@@ -3,6 +3,7 @@
 #include "Classes/UI/Home/Lineup/HomeNewSectionControllerDelegate.hpp"
 #include "Core/Ads/AdTargeting.hpp"
 #include "Core/Network/Environment.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 namespace orvo {
@@ -11,6 +12,7 @@ namespace {
 
 std::shared_ptr<CommonHelper>& instance() {
     static std::shared_ptr<CommonHelper> helper;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { helper.reset(); });
     return helper;
 }
 

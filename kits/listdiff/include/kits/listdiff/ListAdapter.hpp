@@ -50,10 +50,7 @@ public:
     void reloadData(std::function<void(bool)> completion = {});
 
     const ListDiffableList& objects() const { return objects_; }
-    ListSectionController* sectionControllerForObject(const ListDiffable& object) const;
     ListSectionController* sectionControllerForSection(int section) const;
-    ListDiffablePtr objectForSection(int section) const;
-    std::vector<ListSectionController*> visibleSectionControllers() const;
 
     // ListCollectionContext
     platform::CGSize containerSize() const override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +12,5 @@ using Data = std::vector<std::uint8_t>;
 
 Data dataFromString(std::string_view text);
 std::string stringFromData(const Data& data);
-
-// Padded standard base64 (RFC 4648, section 4).
-std::string base64Encoded(const Data& data);
-// nullopt unless the text is padded standard base64 and nothing else.
-std::optional<Data> dataFromBase64(std::string_view text);
 
 } // namespace platform

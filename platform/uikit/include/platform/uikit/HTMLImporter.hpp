@@ -9,7 +9,8 @@
 namespace platform {
 
 // Reads an HTML document into styled text, as the phone's attributed-text importer does for
-// short service texts (descriptions, terms, quiz questions). No browser stands behind it:
+// short service texts (descriptions, terms, quiz questions). The document is parsed by the HTML5
+// rules (gumbo: a browser's tree, every named character reference); no browser lays it out:
 // - the text content of the body, with character references decoded (named, decimal, hex);
 // - white space collapsed as a browser does, kept as written inside <pre>;
 // - <br> a line break; paragraphs, headings, list items, table rows and the other block elements
@@ -24,7 +25,8 @@ public:
         std::string errorDescription;           // why, when it failed
     };
 
-    // Fails when the bytes are not UTF-8, the encoding the document is read with.
+    // Fails when the bytes are not UTF-8, the encoding the document is read with, or hold more than
+    // 20,000 tags (the parser's time grows with tags times nesting depth).
     static Result import(std::string_view utf8Bytes);
 };
 

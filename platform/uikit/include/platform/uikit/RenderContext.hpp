@@ -23,7 +23,6 @@ public:
     void drawText(const NSAttributedString& text, const TextStyle& style, const CGRect& rect);
     void fillRect(const CGRect& rect, const UIColor& color);
     void strokeRect(const CGRect& rect, const UIColor& color, CGFloat width);
-    void fillEllipse(const CGRect& rect, const UIColor& color);
     // An image placeholder: a grey box with a frame and the image's name; a single-colour image
     // is filled with its colour, a template image with `tint`.
     void drawImage(const UIImage& image, const CGRect& rect, const std::optional<UIColor>& tint);
