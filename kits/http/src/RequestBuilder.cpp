@@ -103,6 +103,7 @@ std::variant<Request, Error> buildRequest(const Target& target, double timeoutSe
     request.method = target.method;
     request.url = std::move(*address);
     request.timeoutSeconds = timeoutSeconds;
+    request.followRedirects = target.followRedirects;
     addHeaders(request, target.headers);
     std::visit(ApplyTask{request}, target.task);
     if (auto error = addressError(request.url))

@@ -1,13 +1,11 @@
 #include "kits/tus/Protocol.hpp"
 
 #include "platform/foundation/Base64.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/foundation/UTF8.hpp"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 namespace kits::tus {
 
@@ -25,17 +23,6 @@ std::string_view trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
-
-std::optional<std::string> part(CURLU* url, CURLUPart which) {
-    char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text)
-        return std::nullopt;
-    std::string value(text);
-    curl_free(text);
-    return value;
 }
 
 } // namespace
@@ -72,21 +59,17 @@ std::optional<std::string> resolveUploadURL(std::string_view endpoint, std::stri
     // The address is stored to resume from: it must be text, and all of it must reach the parser.
     if (location.find('\0') != std::string_view::npos || !platform::isValidUTF8(location))
         return std::nullopt;
-    UrlHandle url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(endpoint).c_str(), 0) != CURLUE_OK)
+    const auto base = platform::URL::parse(endpoint);
+    if (!base)
         return std::nullopt;
-    const auto endpointScheme = part(url.get(), CURLUPART_SCHEME);
-    // Set on a handle that already holds a URL, a relative reference resolves against it.
-    if (curl_url_set(url.get(), CURLUPART_URL, std::string(location).c_str(), 0) != CURLUE_OK)
+    // A relative reference resolves against the endpoint.
+    const auto resolved = base->resolving(location);
+    if (!resolved || resolved->host().empty() || resolved->absoluteString().size() > kMaximumURLLength)
         return std::nullopt;
-    const auto scheme = part(url.get(), CURLUPART_SCHEME);
-    const auto host = part(url.get(), CURLUPART_HOST);
-    auto resolved = part(url.get(), CURLUPART_URL);
-    if (!scheme || !host || host->empty() || !resolved || resolved->size() > kMaximumURLLength)
+    const auto& scheme = resolved->scheme();
+    if (scheme != "https" && (scheme != "http" || base->scheme() == "https"))
         return std::nullopt;
-    if (*scheme != "https" && (*scheme != "http" || endpointScheme == "https"))
-        return std::nullopt;
-    return resolved;
+    return resolved->absoluteString();
 }
 
 } // namespace kits::tus

@@ -59,6 +59,26 @@ void keepCookies(const std::string& answeredURL, const kits::http::HeaderList& h
     }
 }
 
+// The address a redirect answer sends the load on to, resolved against the address that gave it;
+// nullopt for any other answer (a 3xx without a Location is shown as it is).
+std::optional<std::string> redirectTarget(const std::string& answeredURL,
+                                          const kits::http::Response& response) {
+    const int status = response.statusCode;
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
+        return std::nullopt;
+    }
+    const auto location = response.header("Location");
+    const auto base = URL::parse(answeredURL);
+    if (!location || !base) {
+        return std::nullopt;
+    }
+    const auto next = base->resolving(*location);
+    return next ? std::optional<std::string>(next->absoluteString()) : std::optional<std::string>("");
+}
+
+// Redirects one load follows before it fails, as the HTTP kit allows.
+constexpr int kMaximumRedirects = 16;
+
 // Files the cookies of every answer of a load under the address that gave it: each redirect's
 // under its own, the final answer's under the address that answered last.
 void keepCookies(const std::string& answeredURL, const kits::http::Response& response) {
@@ -184,13 +204,20 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
     }
     installDefaultOrigin(url);
     setProgress(0.1);
+    loadStep(std::move(url), historyOffset, timeoutSeconds, 0);
+}
+
+// One step of a load. The web view follows redirects itself, so that each step sends the cookies
+// of its own address, those an earlier step of the same load set included.
+void WKWebView::loadStep(std::string url, int historyOffset, double timeoutSeconds, int redirects) {
     auto settings = configuration_.transport ? *configuration_.transport
                                              : kits::http::TransportSettings::fromBundle(Bundle::main());
     kits::http::Provider provider(settings);
     provider.setTimeout(timeoutSeconds);
     kits::http::Target target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, cookieHeader(url)};
-    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url,
-                                         historyOffset](const kits::http::Result& result) {
+    target.followRedirects = false;
+    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url, historyOffset,
+                                         timeoutSeconds, redirects](const kits::http::Result& result) {
         auto living = alive.lock();
         if (!living || !*living) {
             return;
@@ -200,19 +227,27 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
             return;
         }
         const auto& response = *result.response();
-        std::string finalURL = response.url.empty() ? url : response.url;
-        keepCookies(finalURL, response);
+        keepCookies(url, response);
+        if (auto next = redirectTarget(url, response)) {
+            if (redirects >= kMaximumRedirects) {
+                failLoad(kits::http::Error::make(kits::http::ErrorKind::tooManyRedirects));
+            } else if (!loadable(URL::parse(*next))) {
+                failLoad(kits::http::Error::make(kits::http::ErrorKind::unsupportedURL,
+                                                 "a redirect to an address a web view does not load"));
+            } else {
+                if (auto* delegate = navigationDelegate()) {
+                    delegate->didReceiveServerRedirectForProvisionalNavigation(*this);
+                }
+                loadStep(std::move(*next), historyOffset, timeoutSeconds, redirects + 1);
+            }
+            return;
+        }
         if (response.statusCode >= 400) {
             failLoad(kits::http::Error::make(kits::http::ErrorKind::badServerResponse,
                                              "HTTP status " + std::to_string(response.statusCode)));
             return;
         }
-        if (finalURL != url) {
-            if (auto* delegate = navigationDelegate()) {
-                delegate->didReceiveServerRedirectForProvisionalNavigation(*this);
-            }
-        }
-        finishLoad(historyOffset, finalURL, response.body);
+        finishLoad(historyOffset, url, response.body);
     });
 }
 

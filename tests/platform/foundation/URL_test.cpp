@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/foundation/PercentEncoding.hpp"
 
 using platform::URL;
@@ -152,6 +157,89 @@ TEST(URLTest, AppendingAPathComponentJoinsWithExactlyOneSlash) {
         std::optional<URL> appended = base->appendingPathComponent(c.component);
         ASSERT_TRUE(appended);
         EXPECT_EQ(appended->absoluteString(), c.expected);
+    }
+}
+
+// The examples of RFC 3986, section 5.4, against its base "http://a/b/c/d;p?q". "g:h" and
+// "http:g" resolve to themselves there, which are not addresses with "//" (nullopt here).
+TEST(URLTest, ResolvingAReferenceFollowsTheExamplesOfRFC3986) {
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        // Normal examples (5.4.1).
+        {"g:h", std::nullopt},
+        {"g", "http://a/b/c/g"},
+        {"./g", "http://a/b/c/g"},
+        {"g/", "http://a/b/c/g/"},
+        {"/g", "http://a/g"},
+        {"//g", "http://g"},
+        {"?y", "http://a/b/c/d;p?y"},
+        {"g?y", "http://a/b/c/g?y"},
+        {"#s", "http://a/b/c/d;p?q#s"},
+        {"g#s", "http://a/b/c/g#s"},
+        {"g?y#s", "http://a/b/c/g?y#s"},
+        {";x", "http://a/b/c/;x"},
+        {"g;x", "http://a/b/c/g;x"},
+        {"g;x?y#s", "http://a/b/c/g;x?y#s"},
+        {"", "http://a/b/c/d;p?q"},
+        {".", "http://a/b/c/"},
+        {"./", "http://a/b/c/"},
+        {"..", "http://a/b/"},
+        {"../", "http://a/b/"},
+        {"../g", "http://a/b/g"},
+        {"../..", "http://a/"},
+        {"../../", "http://a/"},
+        {"../../g", "http://a/g"},
+        // Abnormal examples (5.4.2).
+        {"../../../g", "http://a/g"},
+        {"../../../../g", "http://a/g"},
+        {"/./g", "http://a/g"},
+        {"/../g", "http://a/g"},
+        {"g.", "http://a/b/c/g."},
+        {".g", "http://a/b/c/.g"},
+        {"g..", "http://a/b/c/g.."},
+        {"..g", "http://a/b/c/..g"},
+        {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},
+        {"g/./h", "http://a/b/c/g/h"},
+        {"g/../h", "http://a/b/c/h"},
+        {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+        {"g;x=1/../y", "http://a/b/c/y"},
+        {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"g?y/../x", "http://a/b/c/g?y/../x"},
+        {"g#s/./x", "http://a/b/c/g#s/./x"},
+        {"g#s/../x", "http://a/b/c/g#s/../x"},
+        {"http:g", std::nullopt},
+    };
+    const std::optional<URL> base = URL::parse("http://a/b/c/d;p?q");
+    ASSERT_TRUE(base);
+    for (const auto& [reference, expected] : cases) {
+        SCOPED_TRACE(reference);
+        const std::optional<URL> resolved = base->resolving(reference);
+        EXPECT_EQ(resolved ? std::optional<std::string>(resolved->absoluteString()) : std::nullopt, expected);
+    }
+}
+
+TEST(URLTest, ResolvingKeepsTheBaseAuthorityAndRefusesWhatFormsNoAddress) {
+    struct Case {
+        const char* base;
+        const char* reference;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"https://h.example:8443/live/index.m3u8?token=1", "720p/seg1.ts",
+         "https://h.example:8443/live/720p/seg1.ts"},
+        {"https://h.example", "a", "https://h.example/a"},
+        {"https://h.example/files/", "https://other.example/u/1", "https://other.example/u/1"},
+        {"https://h.example/files/", "a b", std::nullopt},
+        {"https://h.example/files/", "mailto:someone@h.example", std::nullopt},
+        {"https://h.example/files/", "//", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " + " + c.reference);
+        const std::optional<URL> base = URL::parse(c.base);
+        ASSERT_TRUE(base);
+        const std::optional<URL> resolved = base->resolving(c.reference);
+        EXPECT_EQ(resolved ? std::optional<std::string>(resolved->absoluteString()) : std::nullopt,
+                  c.expected);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct NavigationRecorder : platform::WKNavigationDelegate {
                                                                       : WKNavigationActionPolicy::cancel);
     }
     void didStartProvisionalNavigation(WKWebView&) override { events.push_back("start"); }
+    void didReceiveServerRedirectForProvisionalNavigation(WKWebView&) override {
+        events.push_back("redirect");
+    }
     void didFinishNavigation(WKWebView& view) override { events.push_back("finish " + view.title()); }
     void didFailProvisionalNavigation(WKWebView&, const kits::http::Error& error) override {
         events.push_back("fail");
@@ -130,6 +134,33 @@ TEST_F(WebViewTest, CookiesGoToTheHostThatSetThemAndSecureOnesStayOnHttps) {
     jar.removeAllCookies();
 }
 
+// Each step of a redirected load sends the cookies of its own address, those the steps before it
+// set included, and the delegate hears of each redirect.
+TEST_F(WebViewTest, EachStepOfARedirectedLoadSendsTheCookiesSetBeforeIt) {
+    auto& jar = platform::HTTPCookieStorage::shared();
+    jar.removeAllCookies();
+    Response first = Response::text("", 302, "text/html");
+    first.headers = {{"Location", "second"}, {"Set-Cookie", "first=1"}};
+    demo().addRoute("GET", "/steps/first", first);
+    Response second = Response::text("", 303, "text/html");
+    second.headers = {{"Location", "https://news.orvo.example/steps/last"}, {"Set-Cookie", "second=1"}};
+    demo().addRoute("GET", "/steps/second", second);
+    servePage("/steps/last", "Last");
+
+    ASSERT_TRUE(loadAndWait(site + "/steps/first"));
+    EXPECT_EQ(webView->url(), "https://news.orvo.example/steps/last");
+    EXPECT_EQ(std::count(navigation.events.begin(), navigation.events.end(), "redirect"), 2);
+    std::vector<std::string> sent;
+    for (const auto& request : demo().requests()) {
+        if (request.path.starts_with("/steps/")) {
+            sent.push_back(request.path + " " + request.header("Cookie").value_or("-"));
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"/steps/first -", "/steps/second first=1", "/steps/last -"}))
+        << "the last step is another host's: neither cookie goes there";
+    jar.removeAllCookies();
+}
+
 // The screen shows the page's text, in a colour that stands out from the web view's background.
 TEST_F(WebViewTest, ThePageTextIsShownInAColourThatStandsOutFromTheBackground) {
     demo().addRoute("GET", "/page",
@@ -159,6 +190,13 @@ TEST_F(WebViewTest, ThePageTextIsShownInAColourThatStandsOutFromTheBackground) {
 TEST_F(WebViewTest, FailedLoadsReachTheFailureCallback) {
     demo().addRoute("GET", "/missing",
                     Response::text("<html><title>Not found</title></html>", 404, "text/html"));
+    for (const auto& [path, location] :
+         {std::pair<std::string, std::string>{"/loop", "/loop"},
+          std::pair<std::string, std::string>{"/to-file", "file:///etc/passwd"}}) {
+        Response moved = Response::text("", 302, "text/html");
+        moved.headers = {{"Location", location}};
+        demo().addRoute("GET", path, moved);
+    }
     struct Case {
         std::string url;
         kits::http::ErrorKind kind;
@@ -169,6 +207,8 @@ TEST_F(WebViewTest, FailedLoadsReachTheFailureCallback) {
         {"file:///etc/passwd", kits::http::ErrorKind::unsupportedURL},
         {"javascript:alert(1)", kits::http::ErrorKind::unsupportedURL},
         {"data:text/html,<b>hi</b>", kits::http::ErrorKind::unsupportedURL},
+        {site + "/loop", kits::http::ErrorKind::tooManyRedirects},
+        {site + "/to-file", kits::http::ErrorKind::unsupportedURL},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.url);

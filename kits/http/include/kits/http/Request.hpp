@@ -26,6 +26,7 @@ struct Request {
     bool hasBody = false;             // a body is sent (possibly empty, as "{}" is not)
     std::optional<FileBody> bodyFile; // the body is read from this file instead of `body`
     double timeoutSeconds = 60.0;
+    bool followRedirects = true; // a 3xx answer is followed, not handed back
 };
 
 } // namespace kits::http

@@ -26,6 +26,9 @@ struct Target {
     // The server holds this request open until it has something to say (a change feed): hosts
     // that wait for the app's requests to settle do not wait for it.
     bool longPoll = false;
+    // Redirects are followed inside the request; a caller that must see each step (to send each
+    // its own cookies) turns this off and gets the 3xx answer itself.
+    bool followRedirects = true;
 };
 
 // A feature's request type: one value per endpoint case, answering the parts of a Target.

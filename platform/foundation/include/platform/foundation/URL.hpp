@@ -49,6 +49,12 @@ public:
     // unreserved characters is percent-encoded except "/", and query and fragment stay.
     std::optional<URL> appendingPathComponent(std::string_view component) const;
 
+    // `reference` resolved with this address as its base (RFC 3986, section 5.2): what a relative
+    // reference leaves out comes from this address, and its "." and ".." segments are removed. The
+    // result must form an address itself (see parse): nullopt otherwise, e.g. for a reference with
+    // a space, or for "mailto:x" (an absolute reference whose scheme takes no "//").
+    std::optional<URL> resolving(std::string_view reference) const;
+
     bool operator==(const URL& other) const { return text_ == other.text_; }
 
 private:

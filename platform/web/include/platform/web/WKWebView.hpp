@@ -92,6 +92,7 @@ public:
 private:
     void navigate(std::string url, WKNavigationType type, int historyOffset, double timeoutSeconds);
     void startLoad(std::string url, int historyOffset, double timeoutSeconds);
+    void loadStep(std::string url, int historyOffset, double timeoutSeconds, int redirects);
     void finishLoad(int historyOffset, std::string finalURL, std::string html);
     void failLoad(const kits::http::Error& error);
     void setProgress(double progress);
