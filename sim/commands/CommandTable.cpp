@@ -6,6 +6,9 @@ namespace orvo::sim {
 // of its own (declared in Commands.hpp) and one line here; `help` lists them all.
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
+        {"animations", "animations clock|at-once",
+         "animations take their time on the clock (`wait` advances them) or end at once (the default)", false,
+         animationsCommand},
         {"back", "back", "go back: the back button of the screen in front, else pop or dismiss", false,
          backCommand},
         {"background", "background", "the app goes to the background", true, backgroundCommand},

@@ -5,6 +5,7 @@
 // The handlers of the command table, one file each (commands/<Name>Command.cpp).
 namespace orvo::sim {
 
+CommandResult animationsCommand(CommandContext& context, const std::string& argument);
 CommandResult channelScheduleCommand(CommandContext& context, const std::string& argument);
 CommandResult chatPostCommand(CommandContext& context, const std::string& argument);
 CommandResult docSetCommand(CommandContext& context, const std::string& argument);

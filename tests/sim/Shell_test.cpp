@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"waitNegative", "--gallery", "wait -1\n", 1, "usage: wait SECONDS"},
         ErrorCase{"appCommandWithoutApp", "--gallery", "open orvoplus://orvo/news\n", 1,
                   "unknown command: open"},
+        ErrorCase{"animationsWithoutAMode", "--gallery", "animations slow\n", 1,
+                  "usage: animations clock|at-once"},
         ErrorCase{"unknownRemoteCommand", "--gallery", "remote rewind\n", 1,
                   "usage: remote play|pause|toggle|next|previous"},
         ErrorCase{"screenshotNotAPicture", "--gallery", "screenshot x.txt\n", 1,

@@ -338,7 +338,7 @@ TEST_F(StoryViewerTest, ClickHereOpensTheSnapsContentThroughTheStrip) {
 }
 
 // The page as a person sees it: the picture under the bars, the author and the action button.
-// ORVO_STORY_VIEWER_PNG=path writes the screen as a picture (docs/images/story-viewer.png).
+// ORVO_STORY_VIEWER_PNG=path writes the screen as a picture.
 TEST_F(StoryViewerTest, APageShowsItsPictureUnderTheBarsWithTheAuthorAndTheAction) {
     std::ifstream in(ORVO_SOURCE_DIR "/demo-service/fixtures/images/posters/poster-2.jpg", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

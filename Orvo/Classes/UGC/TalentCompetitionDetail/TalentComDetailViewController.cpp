@@ -236,8 +236,9 @@ void TalentComDetailViewController::layoutPage() {
     const double width = view()->bounds().size.width;
     double y = kHeaderHeight + 8;
     const bool detailTab = selectedTab == 0;
-    for (const auto& part : {descriptionTextView, tcTextView})
-        part->setHidden(!detailTab);
+    descriptionTextView->setHidden(!detailTab);
+    // Closed terms take no room and are not shown.
+    tcTextView->setHidden(!detailTab || !termsOpen_);
     tcButton->setHidden(!detailTab);
     videoColView->setHidden(selectedTab != 1);
     leaderColView->setHidden(selectedTab != 2);

@@ -62,7 +62,8 @@ void PortraitShortColCellView::registerNib() {
         auto picture = std::make_shared<platform::UIImageView>(platform::CGRect{9, 10, ring - 12, ring - 12});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setAccessibilityIdentifier("lineup.story.image");
-        auto title = std::make_shared<platform::UILabel>(platform::CGRect{2, ring + 10, kSize.width - 4, 32});
+        // Two lines of title under the ring, within the row's 130 points inside its insets.
+        auto title = std::make_shared<platform::UILabel>(platform::CGRect{2, ring + 4, kSize.width - 4, 30});
         title->setTextColor(platform::UIColor::white());
         title->setFont(platform::UIFont::systemFont(12));
         title->setTextAlignment(platform::NSTextAlignment::center);

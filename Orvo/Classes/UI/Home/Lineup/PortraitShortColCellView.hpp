@@ -11,13 +11,13 @@
 
 namespace orvo {
 
-// A card of the portrait-short row (100 × 150): the programme picture in a round frame with a
+// A card of the portrait-short row (100 × 130 in the row): the programme picture in a round frame with a
 // coloured ring (grey once the group was watched) and the group's title under it.
 class PortraitShortColCellView : public platform::UICollectionViewCell {
 public:
     using platform::UICollectionViewCell::UICollectionViewCell;
 
-    static constexpr platform::CGSize kSize{100, 150};
+    static constexpr platform::CGSize kSize{100, 130};
 
     platform::WeakRef<platform::UIView> viewMain;
     platform::WeakRef<platform::UIView> viewBackground;

@@ -12,16 +12,18 @@
 
 namespace orvo {
 
-// The portrait-short lineup ("portrait_short"): a row of story groups as round 100 × 150 cards.
+// The portrait-short lineup ("portrait_short"): a row of story groups as round cards.
 // A tap opens the story viewer on the row's groups (PortraitShortSectionController).
 struct PortraitShortFamily {
     using Item = PortraitShortItem;
     using Card = PortraitShortColCellView;
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 150;
-    static constexpr platform::CGSize cardSize = PortraitShortColCellView::kSize;
     static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
+    // The cards take the row's height inside its insets, so that no drag moves them past it.
+    static constexpr platform::CGSize cardSize{PortraitShortColCellView::kSize.width,
+                                               sectionHeight - contentInset.top - contentInset.bottom};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 
     // Taps open the story viewer, never the item routing: no sign-in gate and no routed item.

@@ -16,7 +16,9 @@ ItemCalendarTableCell::ItemCalendarTableCell(const platform::NSCoder& coder)
 void ItemCalendarTableCell::buildLabel() {
     setBackgroundColor(platform::UIColor::clear());
     contentView()->setBackgroundColor(platform::UIColor::clear());
-    dateLbl = std::make_shared<platform::UILabel>(platform::CGRect{0, 8, 375, 28});
+    // As wide as the row: the width follows the row's as the list sizes it.
+    dateLbl =
+        std::make_shared<platform::UILabel>(platform::CGRect{0, 8, contentView()->bounds().size.width, 28});
     dateLbl->setTextColor(platform::UIColor::white());
     dateLbl->setTextAlignment(platform::NSTextAlignment::center);
     dateLbl->setAutoresizingMask(platform::flexibleWidth);

@@ -199,7 +199,6 @@ void ProgramDetailController::buildPage() {
     scrollView->addSubview(cover);
     cover->topAnchor().constraint(scrollView->topAnchor())->setActive(true);
     cover->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
-    cover->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
 
     // The texts, buttons, tabs and related programmes inside the page's margins.
     auto page = std::make_shared<platform::UIStackView>();
@@ -230,6 +229,9 @@ std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
     const double width = view()->bounds().size.width;
     auto cover = std::make_shared<platform::UIView>();
     cover->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The cover's size comes first, so that the picture inside takes it: the picture's own size (the
+    // placeholder's is 90 points wide) never sizes the cover.
+    cover->widthAnchor().constraint(width)->setActive(true);
     cover->heightAnchor().constraint(width * kCoverAspect)->setActive(true);
     coverImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("placeholder_portrait"));
     coverImage->setAccessibilityIdentifier("programDetail.cover");
