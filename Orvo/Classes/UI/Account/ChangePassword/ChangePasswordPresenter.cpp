@@ -18,17 +18,16 @@ void ChangePasswordPresenter::verifyPassword(const std::string& password, const 
     }
 }
 
-void ChangePasswordPresenter::didCheckPassword(const ChangePasswordEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showPasswordCheckResult(answer);
+void ChangePasswordPresenter::passwordChecked(ApiOutcome<ChangePasswordEntity> outcome) {
+    auto* screen = view.get();
+    if (screen == nullptr) {
+        return;
     }
-}
-
-void ChangePasswordPresenter::didFailCheck(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showError(message);
+    screen->showLoadingView(false);
+    if (const auto* failure = outcome.failure()) {
+        screen->showError(failure->message);
+    } else {
+        screen->showPasswordCheckResult(*outcome.model());
     }
 }
 

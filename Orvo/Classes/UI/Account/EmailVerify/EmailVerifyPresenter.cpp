@@ -18,17 +18,16 @@ void EmailVerifyPresenter::checkEmailPhone(const std::string& emailPhone) {
     }
 }
 
-void EmailVerifyPresenter::didCheckEmailPhone(const EmailVerifyEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showCheckResult(answer);
+void EmailVerifyPresenter::emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome) {
+    auto* screen = view.get();
+    if (screen == nullptr) {
+        return;
     }
-}
-
-void EmailVerifyPresenter::didFailCheck(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showError(message);
+    screen->showLoadingView(false);
+    if (const auto* failure = outcome.failure()) {
+        screen->showError(failure->message);
+    } else {
+        screen->showCheckResult(*outcome.model());
     }
 }
 

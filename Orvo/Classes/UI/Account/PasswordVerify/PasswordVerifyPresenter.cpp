@@ -16,17 +16,16 @@ void PasswordVerifyPresenter::forgotPassword(const std::string& username, const 
     }
 }
 
-void PasswordVerifyPresenter::didReceiveForgotPassword(const PasswordVerifyEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->setLoading(false);
-        screen->showForgotPasswordResult(answer);
+void PasswordVerifyPresenter::forgotPasswordAnswered(ApiOutcome<PasswordVerifyEntity> outcome) {
+    auto* screen = view.get();
+    if (screen == nullptr) {
+        return;
     }
-}
-
-void PasswordVerifyPresenter::didFailForgotPassword(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->setLoading(false);
-        screen->showError(message);
+    screen->setLoading(false);
+    if (const auto* failure = outcome.failure()) {
+        screen->showError(failure->message);
+    } else {
+        screen->showForgotPasswordResult(*outcome.model());
     }
 }
 
