@@ -1,8 +1,8 @@
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 
 #include "App/Session/SessionService.hpp"
-#include "Classes/UI/LiveTV/ChatLineAnswer.hpp"
-#include "Classes/UI/LiveTV/LiveChatTerms.hpp"
+#include "Classes/CustomView/LiveChat/ChatLineAnswer.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 #include "platform/foundation/Bundle.hpp"

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/ChangePassword/ChangePasswordInteractor.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 #include <utility>
 
@@ -19,16 +20,8 @@ void ChangePasswordPresenter::verifyPassword(const std::string& password, const 
 }
 
 void ChangePasswordPresenter::passwordChecked(ApiOutcome<ChangePasswordEntity> outcome) {
-    auto* screen = view.get();
-    if (screen == nullptr) {
-        return;
-    }
-    screen->showLoadingView(false);
-    if (const auto* failure = outcome.failure()) {
-        screen->showError(failure->message);
-    } else {
-        screen->showPasswordCheckResult(*outcome.model());
-    }
+    showJudgedAnswer(view.get(), outcome, &ChangePasswordViewController::showLoadingView,
+                     &ChangePasswordViewController::showPasswordCheckResult);
 }
 
 void ChangePasswordPresenter::goToVerify(VerifyInput input) {

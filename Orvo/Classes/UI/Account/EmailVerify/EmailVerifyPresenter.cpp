@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyInteractor.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 #include <utility>
 
@@ -19,16 +20,8 @@ void EmailVerifyPresenter::checkEmailPhone(const std::string& emailPhone) {
 }
 
 void EmailVerifyPresenter::emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome) {
-    auto* screen = view.get();
-    if (screen == nullptr) {
-        return;
-    }
-    screen->showLoadingView(false);
-    if (const auto* failure = outcome.failure()) {
-        screen->showError(failure->message);
-    } else {
-        screen->showCheckResult(*outcome.model());
-    }
+    showJudgedAnswer(view.get(), outcome, &EmailVerifyViewController::showLoadingView,
+                     &EmailVerifyViewController::showCheckResult);
 }
 
 void EmailVerifyPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {

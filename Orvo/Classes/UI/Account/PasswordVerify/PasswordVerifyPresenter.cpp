@@ -3,6 +3,7 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyInteractor.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 namespace orvo {
 
@@ -17,16 +18,8 @@ void PasswordVerifyPresenter::forgotPassword(const std::string& username, const 
 }
 
 void PasswordVerifyPresenter::forgotPasswordAnswered(ApiOutcome<PasswordVerifyEntity> outcome) {
-    auto* screen = view.get();
-    if (screen == nullptr) {
-        return;
-    }
-    screen->setLoading(false);
-    if (const auto* failure = outcome.failure()) {
-        screen->showError(failure->message);
-    } else {
-        screen->showForgotPasswordResult(*outcome.model());
-    }
+    showJudgedAnswer(view.get(), outcome, &PasswordVerifyViewController::setLoading,
+                     &PasswordVerifyViewController::showForgotPasswordResult);
 }
 
 void PasswordVerifyPresenter::goToSuccess() {

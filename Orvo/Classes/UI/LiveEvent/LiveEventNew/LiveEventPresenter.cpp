@@ -1,7 +1,7 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 
-#include "Classes/UI/LiveTV/ChatLineAnswer.hpp"
-#include "Classes/UI/LiveTV/LiveChatTerms.hpp"
+#include "Classes/CustomView/LiveChat/ChatLineAnswer.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
 #include "Core/Network/Deliver.hpp"
 
 namespace orvo {

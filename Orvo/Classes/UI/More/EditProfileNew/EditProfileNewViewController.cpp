@@ -3,7 +3,7 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
-#include "Classes/UI/Account/ProfilePhoto/ProfilePhotoPick.hpp"
+#include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewNib.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewPresenter.hpp"
 #include "Core/Network/Reachabilitys.hpp"

@@ -1,4 +1,4 @@
-#include "Classes/UI/Account/ProfilePhoto/ProfilePhotoPick.hpp"
+#include "Classes/CustomView/ProfilePhotoPick.hpp"
 
 #include "platform/device/ImageRepresentation.hpp"
 

@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/LiveChatTerms.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
 
 namespace orvo {
 
