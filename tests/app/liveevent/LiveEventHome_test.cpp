@@ -1,4 +1,5 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventHomeItemCollectionViewCell.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
@@ -68,7 +69,7 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return home->isRequesting < 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); }, 10));
         platform::CATransaction::flush();
     }
 
@@ -87,8 +88,8 @@ TEST_F(LiveEventHomeTest, ThreeListsInTheirSections) {
     EXPECT_EQ(grid().numberOfItems(0), 3);
     EXPECT_EQ(grid().numberOfItems(1), 0);
     EXPECT_EQ(grid().numberOfItems(2), 5);
-    EXPECT_EQ(home->nameLiveEvent, std::optional<std::string>("Now Playing"));
-    EXPECT_EQ(home->nameMissedEvent, std::optional<std::string>("Past Events"));
+    EXPECT_EQ(home->presenter->state().live.title, std::optional<std::string>("Now Playing"));
+    EXPECT_EQ(home->presenter->state().missed.title, std::optional<std::string>("Past Events"));
     EXPECT_EQ(home->referenceSizeForHeader(grid(), 1)->height, 0);
     EXPECT_EQ(home->referenceSizeForHeader(grid(), 2)->height, 50);
     const auto live = *home->sizeForItem(grid(), {0, 0});
@@ -140,7 +141,7 @@ TEST_F(LiveEventHomeTest, FailureTable) {
         demo().clearRequests();
         home->pullDownRefresh->simulatePull();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return home->isRequesting < 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); }, 10));
         TearDown();
         SetUp();
     }
@@ -153,7 +154,7 @@ TEST_F(LiveEventHomeTest, OneEmptyListIsNoError) {
     route("/api/v1/past-event", listOf(1, 20));
     show();
     EXPECT_FALSE(errorShown());
-    EXPECT_EQ(home->codeLiveEvent, std::optional<std::int64_t>(1));
+    EXPECT_EQ(home->presenter->state().live.code, std::optional<std::int64_t>(1));
     EXPECT_EQ(grid().numberOfItems(1), 2);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,39 @@ TEST_F(LiveEventPresenterTest, SendChatOutcomes) {
                  {"undecodable", Response::text("oops", 200), {"failure Internal Error"}},
              },
              [](LiveEventPresenter& p) { p.sendChat(4, " halo ", "", "rina"); });
+}
+
+// The terms, read as the live-TV screen reads them, open the chat, its terms, or close it.
+TEST(LiveEventPresenterAnswers, TheChatTermsOpenTheChatItsTermsOrCloseIt) {
+    struct Case {
+        const char* name;
+        ApiOutcome<LiveChatAgreementEntity> outcome;
+        std::vector<std::string> calls;
+    };
+    LiveChatAgreementEntity isSigned;
+    isSigned.data.isSigned = true;
+    const std::vector<Case> cases = {
+        {"signed", isSigned, {"stop spinner", "chat"}},
+        {"not signed", LiveChatAgreementEntity{}, {"stop spinner", "terms"}},
+        {"failed", ApiFailure{ApiFailure::Kind::network, "offline"}, {"hide chat", "stop spinner"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingLiveEventView view;
+        LiveEventPresenter presenter(&view);
+        presenter.agreementAnswered(c.outcome);
+        EXPECT_EQ(view.calls, c.calls);
+    }
+}
+
+TEST(LiveEventPresenterAnswers, AnswersAfterTheScreenHasGoneTellNobody) {
+    auto view = std::make_unique<RecordingLiveEventView>();
+    LiveEventPresenter presenter(view.get());
+    view.reset();
+    presenter.tabContentAnswered(ApiFailure{ApiFailure::Kind::decode, "Internal Error"});
+    presenter.linkAnswered(0, LiveEventDetailsEntity{});
+    presenter.chatLineAnswered(MyListModel{});
+    EXPECT_EQ(presenter.view(), nullptr);
 }
 
 } // namespace

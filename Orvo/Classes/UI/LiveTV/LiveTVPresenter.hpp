@@ -2,7 +2,10 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
+#include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
+#include "Classes/UI/LiveTV/Model/LiveTVNewModel.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -32,6 +35,13 @@ public:
     // avatar is sent as the placeholder avatar's address. A refusal with code 13 ends the session.
     void sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
                   const std::string& user);
+
+    // The answers, as they come back; each is dropped once the view is gone. A chat line refused with
+    // code 13 has ended the session before its answer arrives here.
+    void stickyMessageAnswered(ApiOutcome<StickyModel> outcome);
+    void tvLinkAnswered(ApiOutcome<GetLinkModel> outcome);
+    void agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome);
+    void chatLineAnswered(ApiOutcome<LiveTVNewModel> outcome);
 
     // The placeholder avatar: "/avatar/null" on the static-content host (setting
     // "staticContentBaseURL").

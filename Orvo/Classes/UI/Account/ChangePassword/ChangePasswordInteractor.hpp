@@ -17,7 +17,7 @@ public:
     NetworkManager<ApiConstant> provider;
 
     // POST v2 /verify with the signed-in user's token; only the password is sent. Any decoded
-    // answer goes to didCheckPassword, a transport failure or an undecodable body to didFailCheck.
+    // answer, or a transport failure or an undecodable body, goes to passwordChecked.
     void verifyPassword(const std::string& password, const std::string& nickname);
 };
 

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/ChangePassword/ChangePasswordInteractor.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 #include <utility>
 
@@ -18,18 +19,9 @@ void ChangePasswordPresenter::verifyPassword(const std::string& password, const 
     }
 }
 
-void ChangePasswordPresenter::didCheckPassword(const ChangePasswordEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showPasswordCheckResult(answer);
-    }
-}
-
-void ChangePasswordPresenter::didFailCheck(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showError(message);
-    }
+void ChangePasswordPresenter::passwordChecked(ApiOutcome<ChangePasswordEntity> outcome) {
+    showJudgedAnswer(view.get(), outcome, &ChangePasswordViewController::showLoadingView,
+                     &ChangePasswordViewController::showPasswordCheckResult);
 }
 
 void ChangePasswordPresenter::goToVerify(VerifyInput input) {

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ChangePassword/Model/ChangePasswordEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 
 #include <string>
 
@@ -18,8 +19,9 @@ class ChangePasswordPresenter
     : public ModulePresenter<ChangePasswordViewController, ChangePasswordInteractor, ChangePasswordRouter> {
 public:
     void verifyPassword(const std::string& password, const std::string& nickname);
-    void didCheckPassword(const ChangePasswordEntity& answer);
-    void didFailCheck(const std::string& message);
+    // The answer, its status judged by the screen: loading off, then the decoded answer or the
+    // failure's text.
+    void passwordChecked(ApiOutcome<ChangePasswordEntity> outcome);
     void goToVerify(VerifyInput input);
 };
 

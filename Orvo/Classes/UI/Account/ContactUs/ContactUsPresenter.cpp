@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/ContactUs/ContactUsPresenter.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "Classes/UI/Account/ContactUs/Model/ContactUsModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -11,22 +11,16 @@ void ContactUsPresenter::contactUs(const std::string& name, const std::string& p
     if (auto* screen = view()) {
         screen->startLoading();
     }
-    platform::WeakRef<ContactUsView> screenRef(view());
     provider.request(ContactUsApi::contactUs{name, phone, email, comment},
-                     [screenRef, comment](const kits::http::Result& result) {
-                         auto* screen = screenRef.get();
-                         if (screen == nullptr) {
-                             return;
-                         }
-                         auto outcome = readAnswer<ContactUsModel>(result);
-                         if (const auto* failure = outcome.failure()) {
-                             screen->showFailure(failure->message);
-                         } else {
-                             screen->contactUsSent();
-                             AnalyticManager::shared().logAccountContactUsForm(comment);
-                         }
-                         screen->finishLoading();
-                     });
+                     deliver<ContactUsModel>(platform::WeakRef<ContactUsPresenter>(this),
+                                             &ContactUsPresenter::contactUsAnswered, comment));
+}
+
+void ContactUsPresenter::contactUsAnswered(const std::string& comment, ApiOutcome<ContactUsModel> outcome) {
+    showAnswer(view(), outcome, [&comment](ContactUsView& screen, const ContactUsModel&) {
+        screen.contactUsSent();
+        AnalyticManager::shared().logAccountContactUsForm(comment);
+    });
 }
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsView.hpp"
+#include "Classes/UI/Account/ContactUs/Model/ContactUsModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ContactUsApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -21,6 +23,8 @@ public:
     // is shown as a failure; an accepted message tells the view and logs the story.
     virtual void contactUs(const std::string& name, const std::string& phone, const std::string& email,
                            const std::string& comment);
+    // The answer to the message `comment`; dropped once the view is gone.
+    void contactUsAnswered(const std::string& comment, ApiOutcome<ContactUsModel> outcome);
 };
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 
+#include <cstdio>
+
 namespace orvo {
 
 void CountryCodePresenter::loadCountryCode() {
@@ -15,17 +17,16 @@ void CountryCodePresenter::popViewController() {
     router->popViewController();
 }
 
-void CountryCodePresenter::didGetCountryCode(CountryCodeModel model) {
-    if (auto* picker = view.get()) {
-        picker->showLoading(false);
-        picker->showCountryCode(model);
+void CountryCodePresenter::countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) {
+    if (const auto* failure = outcome.failure(); failure && failure->kind != ApiFailure::Kind::decode) {
+        std::printf("CountryCode: %s\n", failure->message.c_str());
     }
-}
-
-void CountryCodePresenter::countryCodeFailed() {
-    // The overlay comes down so the back button works again; the list stays empty.
+    // On a failure the overlay comes down so the back button works again; the list stays empty.
     if (auto* picker = view.get()) {
         picker->showLoading(false);
+        if (const auto* model = outcome.model()) {
+            picker->showCountryCode(*model);
+        }
     }
 }
 

@@ -21,8 +21,7 @@ public:
     void loadCountryCode();
     void popViewController();
 
-    void didGetCountryCode(CountryCodeModel model) override;
-    void countryCodeFailed() override;
+    void countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) override;
 };
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -29,10 +30,9 @@ public:
 class CountryCodeInteractorOutputProtocol {
 public:
     virtual ~CountryCodeInteractorOutputProtocol() = default;
-    // A decoded list, whatever its status code.
-    virtual void didGetCountryCode(CountryCodeModel model) = 0;
-    // A transport failure or an answer that does not decode: nothing to show.
-    virtual void countryCodeFailed() = 0;
+    // A decoded list, whatever its status code; or a transport failure or an answer that does not
+    // decode, which shows nothing.
+    virtual void countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) = 0;
 };
 
 } // namespace orvo

@@ -3,13 +3,12 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/AlertHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
-#include "Classes/CustomView/ImagePickerManager.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
-#include "platform/device/ImageRepresentation.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/MarketingService.hpp"
@@ -330,17 +329,10 @@ void EditProfileViewController::verifyPhoneNumber() {
 }
 
 void EditProfileViewController::didClickAvatar() {
-    auto picker = std::make_shared<ImagePickerManager>();
-    platform::WeakRef<EditProfileViewController> self(this);
-    picker->pickImage(std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
-                      [self](platform::UIImagePtr image) {
-                          if (auto* screen = self.get()) {
-                              screen->onImagePicked(image);
-                          }
-                      });
+    ProfilePhotoPick::start(*this, &EditProfileViewController::onImagePicked);
 }
 
-void EditProfileViewController::onImagePicked(const platform::UIImagePtr& image) {
+void EditProfileViewController::onImagePicked(platform::UIImagePtr image) {
     if (!image) {
         return;
     }
@@ -348,7 +340,7 @@ void EditProfileViewController::onImagePicked(const platform::UIImagePtr& image)
         avatar->setImage(image);
         makeAvatarRound(*avatar);
     }
-    auto jpeg = platform::jpegData(*image, 0.3);
+    auto jpeg = ProfilePhotoPick::upload(image);
     if (jpeg && presenter) {
         presenter->updateAvatar(*jpeg);
     }

@@ -64,7 +64,7 @@ public:
     void verifyEmail();
     void verifyPhoneNumber();
     void didClickAvatar();
-    void onImagePicked(const platform::UIImagePtr& image);
+    void onImagePicked(platform::UIImagePtr image);
 
     int numberOfComponents(platform::UIPickerView& picker) override;
     int numberOfRows(platform::UIPickerView& picker, int component) override;

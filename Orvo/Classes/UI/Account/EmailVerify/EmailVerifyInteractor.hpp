@@ -16,8 +16,8 @@ class EmailVerifyInteractor : public ModuleInteractor<EmailVerifyPresenter> {
 public:
     NetworkManager<ApiConstant> provider;
 
-    // GET v3 /user/exist?username=…: does an account exist for the address? Any decoded answer goes
-    // to didCheckEmailPhone, a transport failure or an undecodable body to didFailCheck.
+    // GET v3 /user/exist?username=…: does an account exist for the address? Any decoded answer, or
+    // a transport failure or an undecodable body, goes to emailPhoneChecked.
     void checkEmailPhone(const std::string& emailPhone);
 };
 

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyInteractor.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 #include <utility>
 
@@ -18,18 +19,9 @@ void EmailVerifyPresenter::checkEmailPhone(const std::string& emailPhone) {
     }
 }
 
-void EmailVerifyPresenter::didCheckEmailPhone(const EmailVerifyEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showCheckResult(answer);
-    }
-}
-
-void EmailVerifyPresenter::didFailCheck(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->showLoadingView(false);
-        screen->showError(message);
-    }
+void EmailVerifyPresenter::emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome) {
+    showJudgedAnswer(view.get(), outcome, &EmailVerifyViewController::showLoadingView,
+                     &EmailVerifyViewController::showCheckResult);
 }
 
 void EmailVerifyPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {

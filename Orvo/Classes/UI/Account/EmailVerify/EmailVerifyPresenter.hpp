@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ public:
     std::optional<EmailVerifyEntity> entity;
 
     void checkEmailPhone(const std::string& emailPhone);
-    void didCheckEmailPhone(const EmailVerifyEntity& answer);
-    void didFailCheck(const std::string& message);
+    // The answer, its status judged by the screen: loading off, then the decoded answer or the
+    // failure's text.
+    void emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome);
     void goToCountryCode(DidSelectCodeDelegate* delegate);
     void goToVerify(VerifyInput input);
 };

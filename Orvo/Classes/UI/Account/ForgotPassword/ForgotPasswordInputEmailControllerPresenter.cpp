@@ -1,17 +1,24 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputEmailControllerPresenter.hpp"
 
-#include "Classes/UI/Account/LegacyRequest.hpp"
-#include "Core/Network/Models/ForgotPasswordModel.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 
 namespace orvo {
 
 void ForgotPasswordInputEmailControllerPresenter::forgotPasswordEmail(const std::string& emailPhone) {
-    sendShowingLoading<ForgotPasswordModel, ForgotPasswordStep1View>(
-        provider,
-        ForgotPasswordStep1Api(
-            ForgotPasswordStep1Api::forgotPasswordEmail{emailPhone, currentDeviceId(), "ios"}),
-        view(), [](ForgotPasswordStep1View& screen, ForgotPasswordModel&&) { screen.showSuccess(); });
+    if (auto* screen = view()) {
+        screen->startLoading();
+    }
+    provider.request(
+        ForgotPasswordStep1Api::forgotPasswordEmail{emailPhone, currentDeviceId(), "ios"},
+        deliver<ForgotPasswordModel>(platform::WeakRef<ForgotPasswordInputEmailControllerPresenter>(this),
+                                     &ForgotPasswordInputEmailControllerPresenter::answered));
+}
+
+void ForgotPasswordInputEmailControllerPresenter::answered(ApiOutcome<ForgotPasswordModel> outcome) {
+    showAnswer(view(), outcome,
+               [](ForgotPasswordStep1View& screen, const ForgotPasswordModel&) { screen.showSuccess(); });
 }
 
 } // namespace orvo

@@ -2,7 +2,9 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordStep1View.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordStep1Api.hpp"
+#include "Core/Network/Models/ForgotPasswordModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 #include <string>
@@ -19,6 +21,9 @@ public:
 
     // Code 0: showSuccess; any failure: showFailure with its text.
     void forgotPasswordEmail(const std::string& emailPhone);
+
+    // The answer, then loading off; dropped once the view is gone.
+    void answered(ApiOutcome<ForgotPasswordModel> outcome);
 };
 
 } // namespace orvo

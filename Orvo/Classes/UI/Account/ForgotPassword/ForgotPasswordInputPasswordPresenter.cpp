@@ -1,7 +1,7 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordPresenter.hpp"
 
-#include "Classes/UI/Account/LegacyRequest.hpp"
-#include "Core/Network/Models/ForgotPasswordModel.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -9,18 +9,25 @@
 namespace orvo {
 
 void ForgotPasswordInputPasswordPresenter::newPassword(const std::string& otp, const std::string& password) {
-    sendShowingLoading<ForgotPasswordModel, ForgotPasswordInputPasswordView>(
-        provider,
-        ForgotPasswordInputPasswordApi(
-            ForgotPasswordInputPasswordApi::newPassword{otp, currentDeviceId(), "ios", password}),
-        view(), [](ForgotPasswordInputPasswordView& screen, ForgotPasswordModel&& answer) {
-            if (answer.data) {
-                Defaults::set(DefaultsKeys::token, answer.data->accessToken);
-            } else {
-                Defaults::remove(DefaultsKeys::token);
-            }
-            screen.showSuccess(answer.status.messageClient);
-        });
+    if (auto* screen = view()) {
+        screen->startLoading();
+    }
+    provider.request(
+        ForgotPasswordInputPasswordApi::newPassword{otp, currentDeviceId(), "ios", password},
+        deliver<ForgotPasswordModel>(platform::WeakRef<ForgotPasswordInputPasswordPresenter>(this),
+                                     &ForgotPasswordInputPasswordPresenter::answered));
+}
+
+void ForgotPasswordInputPasswordPresenter::answered(ApiOutcome<ForgotPasswordModel> outcome) {
+    showAnswer(view(), outcome,
+               [](ForgotPasswordInputPasswordView& screen, const ForgotPasswordModel& answer) {
+                   if (answer.data) {
+                       Defaults::set(DefaultsKeys::token, answer.data->accessToken);
+                   } else {
+                       Defaults::remove(DefaultsKeys::token);
+                   }
+                   screen.showSuccess(answer.status.messageClient);
+               });
 }
 
 } // namespace orvo

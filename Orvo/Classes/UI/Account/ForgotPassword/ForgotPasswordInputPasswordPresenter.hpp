@@ -2,7 +2,9 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordInputPasswordApi.hpp"
+#include "Core/Network/Models/ForgotPasswordModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 #include <string>
@@ -20,6 +22,9 @@ public:
     // Code 0: the answer's access token becomes "token" (none removes it), then showSuccess with
     // messageClient; any failure: showFailure with its text.
     void newPassword(const std::string& otp, const std::string& password);
+
+    // The answer, then loading off; dropped once the view is gone.
+    void answered(ApiOutcome<ForgotPasswordModel> outcome);
 };
 
 } // namespace orvo

@@ -87,23 +87,7 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
         label->setUserInteractionEnabled(true);
         label->addGestureRecognizer(tap);
     }
-    countdown.onTick = [self](const std::string& text) {
-        if (auto* screen = self.get(); screen && screen->resendCodeLbl) {
-            screen->resendCodeLbl->setText(text);
-        }
-    };
-    countdown.onFinish = [self] {
-        auto* screen = self.get();
-        if (screen == nullptr) {
-            return;
-        }
-        if (auto* label = screen->resendCodeLbl.get()) {
-            label->setHidden(true);
-        }
-        if (auto* label = screen->resendCode.get()) {
-            label->setHidden(false);
-        }
-    };
+    resendStep.bind(resendCodeLbl.get(), resendCode.get());
     presenter = std::make_shared<ForgotPasswordVerifyOtpPresenter>(this);
     if (auto* label = otpCodeLbl.get()) {
         label->setText(kSentTo + emailPhone.value_or(""));
@@ -119,24 +103,18 @@ void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
 }
 
 void ForgotPasswordVerifyOtp::startResendOtp() {
-    if (!countdown.start()) {
+    if (!resendStep.start()) {
         return;
-    }
-    if (auto* label = resendCodeLbl.get()) {
-        label->setHidden(false);
-    }
-    if (auto* label = resendCode.get()) {
-        label->setHidden(true);
     }
     presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone.value_or("")));
 }
 
 void ForgotPasswordVerifyOtp::doClickNext() {
-    auto* code = tvOtp.get();
-    if (code == nullptr || !code->hasValidCode()) {
+    auto code = OtpResendStep::typedCode(tvOtp.get());
+    if (!code) {
         return;
     }
-    enteredOtp = code->code();
+    enteredOtp = *code;
     presenter->verifyOtp(emailPhone.value_or(""), enteredOtp);
 }
 

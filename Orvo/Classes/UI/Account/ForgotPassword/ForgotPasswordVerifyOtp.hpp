@@ -2,7 +2,7 @@
 
 #include "Classes/CustomView/CodeEntryView.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpView.hpp"
-#include "Classes/UI/Account/ResendCountdown.hpp"
+#include "Classes/UI/Account/Otp/OtpResendStep.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -32,7 +32,7 @@ public:
     platform::WeakRef<platform::UILabel> resendCode;
     platform::WeakRef<CustomButton> nextBtn;
     std::string enteredOtp;
-    ResendCountdown countdown;
+    OtpResendStep resendStep;
     std::optional<std::string> emailPhone;
     std::shared_ptr<ForgotPasswordVerifyOtpPresenter> presenter;
 
@@ -41,7 +41,7 @@ public:
 
     void startResendOtp();
     void doClickNext();
-    bool isTimerEnabled() const { return countdown.isRunning(); }
+    bool isTimerEnabled() const { return resendStep.isRunning(); }
 
     void codeDidChange(CodeEntryView& view) override;
     // ForgotPasswordVerifyOtpView

@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
 
-#include "Classes/UI/Account/LegacyRequest.hpp"
-#include "Core/Network/Models/GetOtpModel.hpp"
-#include "Core/Network/Models/VerifyOtpModel.hpp"
+#include "Classes/UI/Account/Otp/TooManyCodes.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -10,30 +10,37 @@ void ForgotPasswordVerifyOtpPresenter::getOtp(const std::string& phoneNumber) {
     if (auto* screen = view()) {
         screen->startLoading();
     }
-    provider.request(
-        ForgotPasswordVerifyOtpApi::getOtp{phoneNumber},
-        [weak = platform::WeakRef<ForgotPasswordVerifyOtpView>(view())](const kits::http::Result& result) {
-            auto* screen = weak.get();
-            if (screen == nullptr) {
-                return;
-            }
-            auto outcome = readAnswer<GetOtpModel>(result);
-            const auto* failure = outcome.failure();
-            // Loading ends before a refusal that leaves the screen.
-            screen->finishLoading();
-            if (failure && failure->kind == ApiFailure::Kind::status &&
-                failure->statusCode == kTooManyCodes) {
-                screen->showAlertAndBack(failure->message);
-            } else if (failure) {
-                screen->showFailure(failure->message);
-            }
-        });
+    provider.request(ForgotPasswordVerifyOtpApi::getOtp{phoneNumber},
+                     deliver<GetOtpModel>(platform::WeakRef<ForgotPasswordVerifyOtpPresenter>(this),
+                                          &ForgotPasswordVerifyOtpPresenter::otpAnswered));
+}
+
+void ForgotPasswordVerifyOtpPresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    auto* screen = view();
+    if (screen == nullptr) {
+        return;
+    }
+    screen->finishLoading();
+    if (const auto* failure = outcome.failure(); failure && isTooManyCodes(*failure)) {
+        screen->showAlertAndBack(failure->message);
+    } else if (failure) {
+        screen->showFailure(failure->message);
+    }
 }
 
 void ForgotPasswordVerifyOtpPresenter::verifyOtp(const std::string& phoneNumber, const std::string& otp) {
-    sendShowingLoading<VerifyOtpModel, ForgotPasswordVerifyOtpView>(
-        provider, ForgotPasswordVerifyOtpApi(ForgotPasswordVerifyOtpApi::verifyOtp{phoneNumber, otp, false}),
-        view(), [](ForgotPasswordVerifyOtpView& screen, VerifyOtpModel&&) { screen.goToInputPassword(); });
+    if (auto* screen = view()) {
+        screen->startLoading();
+    }
+    provider.request(ForgotPasswordVerifyOtpApi::verifyOtp{phoneNumber, otp, false},
+                     deliver<VerifyOtpModel>(platform::WeakRef<ForgotPasswordVerifyOtpPresenter>(this),
+                                             &ForgotPasswordVerifyOtpPresenter::verifyAnswered));
+}
+
+void ForgotPasswordVerifyOtpPresenter::verifyAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    showAnswer(view(), outcome, [](ForgotPasswordVerifyOtpView& screen, const VerifyOtpModel&) {
+        screen.goToInputPassword();
+    });
 }
 
 } // namespace orvo

@@ -2,10 +2,12 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordVerifyOtpApi.hpp"
+#include "Core/Network/Models/GetOtpModel.hpp"
+#include "Core/Network/Models/VerifyOtpModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
-#include <cstdint>
 #include <string>
 
 namespace orvo {
@@ -13,8 +15,6 @@ namespace orvo {
 // Asks for a recovery code for a phone number and checks the code typed (never a reset).
 class ForgotPasswordVerifyOtpPresenter : public BasePresenter<ForgotPasswordVerifyOtpView> {
 public:
-    static constexpr std::int64_t kTooManyCodes = 23;
-
     explicit ForgotPasswordVerifyOtpPresenter(ForgotPasswordVerifyOtpView* view) : BasePresenter(view) {}
 
     NetworkManager<ForgotPasswordVerifyOtpApi> provider;
@@ -23,6 +23,11 @@ public:
     void getOtp(const std::string& phoneNumber);
     // Code 0: goToInputPassword; any failure: showFailure.
     void verifyOtp(const std::string& phoneNumber, const std::string& otp);
+
+    // The answers; each is dropped once the view is gone. Loading ends before what the code
+    // request's answer shows (a refusal leaves the screen) and after what the check's answer shows.
+    void otpAnswered(ApiOutcome<GetOtpModel> outcome);
+    void verifyAnswered(ApiOutcome<VerifyOtpModel> outcome);
 };
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
 
+#include <cstdio>
+
 namespace orvo {
 
 void NewRegisterPresenter::checkEmailPhone(const std::string& emailPhone) {
@@ -17,15 +19,16 @@ void NewRegisterPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {
     router->goToCountryCode(delegate);
 }
 
-void NewRegisterPresenter::checkFinished() {
+void NewRegisterPresenter::checkAnswered(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) {
+    if (outcome.failure()) {
+        std::printf("error\n");
+        return;
+    }
     if (auto* screen = view.get()) {
         screen->checkFinished();
     }
-}
-
-void NewRegisterPresenter::showCheckResult(const std::string& asked, NewRegisterEntity answer) {
     if (auto* screen = view.get()) {
-        screen->showCheckResult(asked, answer);
+        screen->showCheckResult(asked, *outcome.model());
     }
 }
 

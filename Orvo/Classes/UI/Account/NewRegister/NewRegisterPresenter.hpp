@@ -25,8 +25,7 @@ public:
                           const std::string& phoneCode);
     void goToCountryCode(DidSelectCodeDelegate* delegate);
 
-    void checkFinished() override;
-    void showCheckResult(const std::string& asked, NewRegisterEntity entity) override;
+    void checkAnswered(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) override;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/NewRegister/Model/NewRegisterEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -31,9 +32,8 @@ public:
 class NewRegisterInteractorOutputProtocol {
 public:
     virtual ~NewRegisterInteractorOutputProtocol() = default;
-    // Only decoded answers arrive; failures are only written to the log.
-    virtual void checkFinished() = 0;
-    virtual void showCheckResult(const std::string& asked, NewRegisterEntity entity) = 0;
+    // The answer to the check of `asked`; a failure is only written to the log.
+    virtual void checkAnswered(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) = 0;
 };
 
 } // namespace orvo

@@ -2,7 +2,8 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionService.hpp"
-#include "Core/Network/Models/GetOtpModel.hpp"
+#include "Classes/UI/Account/Otp/TooManyCodes.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -13,6 +14,10 @@
 namespace orvo {
 
 namespace {
+
+bool isAccepted(const LoginNewEntity& entity) {
+    return entity.status && entity.status->code == 0;
+}
 
 // Stores an accepted registration ("token" and "login" only) and reports it to the outside
 // services.
@@ -37,54 +42,61 @@ void OtpPresenter::getOtp(const std::string& phoneNumber) {
     if (auto* screen = view()) {
         screen->startLoading();
     }
-    provider.request(OtpApi::otp{phoneNumber}, [weak = platform::WeakRef<OtpView>(view())](
-                                                   const kits::http::Result& result) {
-        auto* screen = weak.get();
-        if (screen == nullptr) {
-            return;
-        }
-        auto outcome = readAnswer<GetOtpModel>(result);
-        const auto* failure = outcome.failure();
-        if (failure && failure->kind == ApiFailure::Kind::status && failure->statusCode == kTooManyCodes) {
-            screen->showOtpDialog(failure->message);
-        } else if (failure) {
-            screen->showFailure(failure->message);
-        }
-        if (auto* still = weak.get()) {
-            still->finishLoading();
-        }
-    });
+    provider.request(OtpApi::otp{phoneNumber},
+                     deliver<GetOtpModel>(platform::WeakRef<OtpPresenter>(this), &OtpPresenter::otpAnswered));
+}
+
+void OtpPresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    auto* screen = view();
+    if (screen == nullptr) {
+        return;
+    }
+    if (const auto* failure = outcome.failure(); failure && isTooManyCodes(*failure)) {
+        screen->showOtpDialog(failure->message);
+    } else if (failure) {
+        screen->showFailure(failure->message);
+    }
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 void OtpPresenter::registerAccount(const std::string& emailPhone, const std::string& password,
                                    const std::string& fullName, const std::string& otp,
                                    const std::vector<std::int64_t>& interest,
                                    const std::vector<std::string>& interestNames) {
+    // An accepted registration is stored whether or not the screen is still there, so this answer
+    // is read before the presenter is looked for.
     provider.request(
         OtpApi::register_{emailPhone, password, fullName, otp, interest, currentDeviceId(), "ios"},
-        [weak = platform::WeakRef<OtpView>(view()), emailPhone, fullName,
+        [presenter = platform::WeakRef<OtpPresenter>(this), emailPhone, fullName,
          interestNames](const kits::http::Result& result) {
             auto outcome = readDecoded<LoginNewEntity>(result);
-            const LoginNewEntity* entity = outcome.model();
-            const bool accepted = entity && entity->status && entity->status->code == 0;
-            if (accepted) {
+            if (const LoginNewEntity* entity = outcome.model(); entity && isAccepted(*entity)) {
                 storeRegistration(*entity, emailPhone, fullName, interestNames);
             }
-            auto* screen = weak.get();
-            if (screen == nullptr) {
-                return;
-            }
-            if (const auto* failure = outcome.failure()) {
-                screen->showFailure(failure->message);
-            } else if (!accepted) {
-                screen->showFailure(entity->status ? entity->status->messageClient : "");
-            } else {
-                screen->registerSuccess();
-            }
-            if (auto* still = weak.get()) {
-                still->finishLoading();
+            if (auto* self = presenter.get()) {
+                self->registrationAnswered(std::move(outcome));
             }
         });
+}
+
+void OtpPresenter::registrationAnswered(ApiOutcome<LoginNewEntity> outcome) {
+    auto* screen = view();
+    if (screen == nullptr) {
+        return;
+    }
+    const LoginNewEntity* entity = outcome.model();
+    if (const auto* failure = outcome.failure()) {
+        screen->showFailure(failure->message);
+    } else if (!isAccepted(*entity)) {
+        screen->showFailure(entity->status ? entity->status->messageClient : "");
+    } else {
+        screen->registerSuccess();
+    }
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 } // namespace orvo

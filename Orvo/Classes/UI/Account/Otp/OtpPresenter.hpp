@@ -2,6 +2,9 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/Otp/OtpView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/GetOtpModel.hpp"
+#include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/OtpApi.hpp"
 
@@ -16,8 +19,6 @@ namespace orvo {
 // after every answer. Only an accepted registration writes to the stores ("token", "login").
 class OtpPresenter : public BasePresenter<OtpView> {
 public:
-    static constexpr std::int64_t kTooManyCodes = 23;
-
     explicit OtpPresenter(OtpView* view) : BasePresenter(view) {}
 
     NetworkManager<OtpApi> provider;
@@ -28,6 +29,13 @@ public:
                          const std::string& fullName, const std::string& otp,
                          const std::vector<std::int64_t>& interest,
                          const std::vector<std::string>& interestNames);
+
+    // The code request's answer: refused with code 23, showOtpDialog; any other failure,
+    // showFailure; loading off last. Dropped once the view is gone.
+    void otpAnswered(ApiOutcome<GetOtpModel> outcome);
+    // The registration's answer (already stored when accepted): registerSuccess, or the failure's
+    // text or the refusal's messageClient; loading off last. Dropped once the view is gone.
+    void registrationAnswered(ApiOutcome<LoginNewEntity> outcome);
 };
 
 } // namespace orvo

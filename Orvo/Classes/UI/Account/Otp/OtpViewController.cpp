@@ -72,23 +72,7 @@ void OtpViewController::viewDidLoad() {
     }
     presenter = std::make_shared<OtpPresenter>(this);
     loginPresenter = std::make_shared<LoginPresenter>(this);
-    countdown.onTick = [self](const std::string& text) {
-        if (auto* screen = self.get(); screen && screen->resendCodeLbl) {
-            screen->resendCodeLbl->setText(text);
-        }
-    };
-    countdown.onFinish = [self] {
-        auto* screen = self.get();
-        if (screen == nullptr) {
-            return;
-        }
-        if (auto* label = screen->resendCodeLbl.get()) {
-            label->setHidden(true);
-        }
-        if (auto* choices = screen->viewChangeOrResend.get()) {
-            choices->setHidden(false);
-        }
-    };
+    resendStep.bind(resendCodeLbl.get(), viewChangeOrResend.get());
     if (auto* label = otpNumberLbl.get()) {
         label->setText(registerType == std::optional<std::string>("PHONE")
                            ? "Verification code was sent via SMS to your phone number +" +
@@ -105,24 +89,18 @@ void OtpViewController::viewWillAppear(bool animated) {
 }
 
 void OtpViewController::startResendOtp() {
-    if (!countdown.start()) {
+    if (!resendStep.start()) {
         return;
-    }
-    if (auto* label = resendCodeLbl.get()) {
-        label->setHidden(false);
-    }
-    if (auto* choices = viewChangeOrResend.get()) {
-        choices->setHidden(true);
     }
     presenter->getOtp(AccountInput::legacyCodeRequestForm(username.value_or("")));
 }
 
 void OtpViewController::doClickVerify() {
-    auto* code = otpView.get();
-    if (code == nullptr || !code->hasValidCode()) {
+    auto code = OtpResendStep::typedCode(otpView.get());
+    if (!code) {
         return;
     }
-    enteredOtp = code->code();
+    enteredOtp = *code;
     presenter->registerAccount(username.value_or(""), password.value_or(""), fullName.value_or(""),
                                enteredOtp, interest.value_or(std::vector<std::int64_t>{}),
                                interestStringArray.value_or(std::vector<std::string>{}));

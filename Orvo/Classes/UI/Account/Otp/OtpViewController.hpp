@@ -3,8 +3,8 @@
 #include "Classes/CustomView/CodeEntryView.hpp"
 #include "Classes/UI/Account/KeyboardLift.hpp"
 #include "Classes/UI/Account/Login/LoginView.hpp"
+#include "Classes/UI/Account/Otp/OtpResendStep.hpp"
 #include "Classes/UI/Account/Otp/OtpView.hpp"
-#include "Classes/UI/Account/ResendCountdown.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -52,7 +52,7 @@ public:
     std::optional<std::vector<std::int64_t>> interest;
     std::optional<std::vector<std::string>> interestStringArray;
     std::string enteredOtp;
-    ResendCountdown countdown;
+    OtpResendStep resendStep;
     std::shared_ptr<OtpPresenter> presenter;
     std::shared_ptr<LoginPresenter> loginPresenter;
 
@@ -64,7 +64,7 @@ public:
     // Registers with a complete code.
     void doClickVerify();
     void doClickChangePhoneNumber();
-    bool isTimerEnabled() const { return countdown.isRunning(); }
+    bool isTimerEnabled() const { return resendStep.isRunning(); }
 
     void codeDidChange(CodeEntryView& view) override;
     // OtpView

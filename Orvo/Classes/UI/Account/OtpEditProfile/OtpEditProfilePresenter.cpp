@@ -1,43 +1,17 @@
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
 
-#include "Core/Network/Models/GetOtpModel.hpp"
-#include "Core/Network/Models/VerifyOtpModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
-
-#include <functional>
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
-
-namespace {
-
-// The completion both requests share: the failure or `success`, then loading off.
-template <class Model>
-std::function<void(const kits::http::Result&)> answerOtpView(platform::WeakRef<OtpEditProfileView> viewRef,
-                                                             void (OtpEditProfileView::*success)()) {
-    return [viewRef, success](const kits::http::Result& result) {
-        auto* screen = viewRef.get();
-        if (screen == nullptr) {
-            return;
-        }
-        auto outcome = readAnswer<Model>(result);
-        if (const auto* failure = outcome.failure()) {
-            screen->showFailure(failure->message);
-        } else {
-            (screen->*success)();
-        }
-        screen->finishLoading();
-    };
-}
-
-} // namespace
 
 void OtpEditProfilePresenter::getOtp(const std::string& phone) {
     if (auto* screen = view()) {
         screen->startLoading();
     }
     provider.request(OtpEditProfileApi::getOtp{phone},
-                     answerOtpView<GetOtpModel>(platform::WeakRef<OtpEditProfileView>(view()),
-                                                &OtpEditProfileView::otpSent));
+                     deliver<GetOtpModel>(platform::WeakRef<OtpEditProfilePresenter>(this),
+                                          &OtpEditProfilePresenter::otpAnswered));
 }
 
 void OtpEditProfilePresenter::verifyOtp(const std::string& phone, const std::string& otp) {
@@ -45,8 +19,17 @@ void OtpEditProfilePresenter::verifyOtp(const std::string& phone, const std::str
         screen->startLoading();
     }
     provider.request(OtpEditProfileApi::verifyOtp{phone, otp},
-                     answerOtpView<VerifyOtpModel>(platform::WeakRef<OtpEditProfileView>(view()),
-                                                   &OtpEditProfileView::otpVerified));
+                     deliver<VerifyOtpModel>(platform::WeakRef<OtpEditProfilePresenter>(this),
+                                             &OtpEditProfilePresenter::verifyAnswered));
+}
+
+void OtpEditProfilePresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    showAnswer(view(), outcome, [](OtpEditProfileView& screen, const GetOtpModel&) { screen.otpSent(); });
+}
+
+void OtpEditProfilePresenter::verifyAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    showAnswer(view(), outcome,
+               [](OtpEditProfileView& screen, const VerifyOtpModel&) { screen.otpVerified(); });
 }
 
 } // namespace orvo

@@ -2,6 +2,9 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/GetOtpModel.hpp"
+#include "Core/Network/Models/VerifyOtpModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/OtpEditProfileApi.hpp"
 
@@ -22,6 +25,11 @@ public:
     void getOtp(const std::string& phone);
     // POST /user/phone {"phone", "otp"}
     void verifyOtp(const std::string& phone, const std::string& otp);
+
+    // The answers: the failure's text or otpSent / otpVerified, then loading off. Dropped once the
+    // view is gone.
+    void otpAnswered(ApiOutcome<GetOtpModel> outcome);
+    void verifyAnswered(ApiOutcome<VerifyOtpModel> outcome);
 };
 
 } // namespace orvo

@@ -16,9 +16,9 @@ class PasswordVerifyInteractor : public ModuleInteractor<PasswordVerifyPresenter
 public:
     NetworkManager<ApiConstant> provider;
 
-    // POST v3 /forgot-password {"username", "new_password", "otp", "phone_code"}. The presenter gets
-    // didReceiveForgotPassword for any decoded answer, didFailForgotPassword with the transport's
-    // description or "Internal Error" otherwise.
+    // POST v3 /forgot-password {"username", "new_password", "otp", "phone_code"}. The presenter's
+    // forgotPasswordAnswered gets any decoded answer, or the transport's description or
+    // "Internal Error".
     void forgotPassword(const std::string& username, const std::string& password, const std::string& otp,
                         const std::string& phoneCode);
 };

@@ -3,6 +3,7 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyInteractor.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
 
 namespace orvo {
 
@@ -16,18 +17,9 @@ void PasswordVerifyPresenter::forgotPassword(const std::string& username, const 
     }
 }
 
-void PasswordVerifyPresenter::didReceiveForgotPassword(const PasswordVerifyEntity& answer) {
-    if (auto* screen = view.get()) {
-        screen->setLoading(false);
-        screen->showForgotPasswordResult(answer);
-    }
-}
-
-void PasswordVerifyPresenter::didFailForgotPassword(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->setLoading(false);
-        screen->showError(message);
-    }
+void PasswordVerifyPresenter::forgotPasswordAnswered(ApiOutcome<PasswordVerifyEntity> outcome) {
+    showJudgedAnswer(view.get(), outcome, &PasswordVerifyViewController::setLoading,
+                     &PasswordVerifyViewController::showForgotPasswordResult);
 }
 
 void PasswordVerifyPresenter::goToSuccess() {

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 
 #include <optional>
 #include <string>
@@ -21,8 +22,9 @@ public:
 
     void forgotPassword(const std::string& username, const std::string& password, const std::string& otp,
                         const std::string& phoneCode);
-    void didReceiveForgotPassword(const PasswordVerifyEntity& answer);
-    void didFailForgotPassword(const std::string& message);
+    // The answer, its status judged by the screen: loading off, then the decoded answer or the
+    // failure's text.
+    void forgotPasswordAnswered(ApiOutcome<PasswordVerifyEntity> outcome);
     void goToSuccess();
 };
 

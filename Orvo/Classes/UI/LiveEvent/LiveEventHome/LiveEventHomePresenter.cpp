@@ -1,49 +1,49 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
 
+#include <cstdio>
+
 namespace orvo {
 
-void LiveEventHomePresenter::loadAllEventLists(std::int64_t page, std::int64_t length) {
+void LiveEventHomePresenter::loadAllEventLists() {
+    state_.pending = 3;
     if (!interactor) {
         return;
     }
-    interactor->getLiveEvent(page, length);
-    interactor->getUpcomingEvent(page, length);
-    interactor->getMissedEvent(page, length);
+    interactor->getLiveEvent(state_.page, kPageLength);
+    interactor->getUpcomingEvent(state_.page, kPageLength);
+    interactor->getMissedEvent(state_.page, kPageLength);
 }
 
-void LiveEventHomePresenter::eventsLoaded(LiveEventType list, const LiveEventHomeEntity& entity) {
-    auto* page = view.get();
-    if (!page) {
-        return;
+void LiveEventHomePresenter::eventsAnswered(LiveEventType list, ApiOutcome<LiveEventHomeEntity> outcome) {
+    const LiveEventHomeEntity* entity = outcome.model();
+    if (const auto* failure = outcome.failure()) {
+        if (failure->kind != ApiFailure::Kind::decode) {
+            std::printf("LiveEventHome: %s failed: %s\n", rawValue(list).c_str(), failure->message.c_str());
+        }
+        failed(list, kRequestFailedCode);
+    } else if (entity->status && entity->status->code == 0) {
+        auto& shown = state_.list(list);
+        shown.events = entity->data;
+        shown.code = 0;
+        shown.title = headerTitle(list);
+        state_.meta = entity->meta;
+        state_.failed = false;
+    } else {
+        failed(list, entity->status ? entity->status->code : 0);
     }
-    switch (list) {
-    case LiveEventType::liveEvent:
-        page->showLiveEvent(entity);
-        return;
-    case LiveEventType::upcomingEvent:
-        page->showUpcomingEvent(entity);
-        return;
-    case LiveEventType::missedEvent:
-        page->showMissedEvent(entity);
-        return;
+    --state_.pending;
+    if (auto* page = view.get()) {
+        page->draw(state_);
     }
 }
 
-void LiveEventHomePresenter::eventsFailed(LiveEventType list, std::int64_t code) {
-    auto* page = view.get();
-    if (!page) {
-        return;
-    }
-    switch (list) {
-    case LiveEventType::liveEvent:
-        page->failedLiveEvent(code);
-        return;
-    case LiveEventType::upcomingEvent:
-        page->failedUpcomingEvent(code);
-        return;
-    case LiveEventType::missedEvent:
-        page->failedMissedEvent(code);
-        return;
+void LiveEventHomePresenter::failed(LiveEventType list, std::int64_t code) {
+    if (code == 1) {
+        auto& shown = state_.list(list);
+        shown.title = headerTitle(list);
+        shown.code = 1;
+    } else {
+        state_.failed = true;
     }
 }
 

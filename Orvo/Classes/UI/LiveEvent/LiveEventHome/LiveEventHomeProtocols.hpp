@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeState.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
 #include "Classes/UI/LiveEvent/Model/LiveEventHomeEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -11,19 +13,13 @@ namespace orvo {
 
 class LiveEventHomeInteractorOutputProtocol;
 
-// What the live-event home shows of its three lists. The presenter holds the page weakly.
+// The live-event home as its presenter sees it. The presenter holds the page weakly.
 class LiveEventHomeViewProtocol : public virtual platform::Object {
 public:
     virtual ~LiveEventHomeViewProtocol() = default;
-    // A list answered with code 0.
-    virtual void showLiveEvent(const LiveEventHomeEntity& entity) = 0;
-    virtual void showUpcomingEvent(const LiveEventHomeEntity& entity) = 0;
-    virtual void showMissedEvent(const LiveEventHomeEntity& entity) = 0;
-    // A list that failed: its status code (0 without a status block, 500 when the request failed or
-    // its answer did not decode).
-    virtual void failedLiveEvent(std::int64_t code) = 0;
-    virtual void failedUpcomingEvent(std::int64_t code) = 0;
-    virtual void failedMissedEvent(std::int64_t code) = 0;
+    // A list has answered: the page shows the state (the error message, and once the round is
+    // over, the grid without its loading signs).
+    virtual void draw(const LiveEventHomeState& state) = 0;
 };
 
 // The three list requests. The interactor holds the presenter weakly.
@@ -38,12 +34,11 @@ public:
     virtual void getMissedEvent(std::int64_t page, std::int64_t length) = 0;
 };
 
-// One success or one failure per request, tagged by list, on the main queue.
+// One answer per request, tagged by list, on the main queue.
 class LiveEventHomeInteractorOutputProtocol {
 public:
     virtual ~LiveEventHomeInteractorOutputProtocol() = default;
-    virtual void eventsLoaded(LiveEventType list, const LiveEventHomeEntity& entity) = 0;
-    virtual void eventsFailed(LiveEventType list, std::int64_t code) = 0;
+    virtual void eventsAnswered(LiveEventType list, ApiOutcome<LiveEventHomeEntity> outcome) = 0;
 };
 
 } // namespace orvo

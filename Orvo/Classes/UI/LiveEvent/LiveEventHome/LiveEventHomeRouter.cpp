@@ -9,14 +9,6 @@
 
 namespace orvo {
 
-namespace {
-
-bool hasEvents(const std::optional<std::vector<DataEventHome>>& list) {
-    return list && !list->empty();
-}
-
-} // namespace
-
 std::shared_ptr<LiveEventHomeViewController> LiveEventHomeRouter::createModule() {
     return beginModule<LiveEventHomePresenter, LiveEventHomeViewController, LiveEventHomeInteractor>()
         .finish();
@@ -26,9 +18,10 @@ void LiveEventHomeRouter::openLiveEvent(std::int64_t id, LiveEventType type) {
     auto screen = LiveEventNewViewController::instantiate(id, type, false);
     screen->setHidesBottomBarWhenPushed(true);
     auto* home = viewController.get();
-    screen->isShouldShowLiveTabs = home && hasEvents(home->liveEventArray);
-    screen->isShouldShowUpcomingTabs = home && hasEvents(home->upcomingEventArray);
-    screen->isShouldShowMissedTabs = home && hasEvents(home->missedEventArray);
+    const auto* lists = home && home->presenter ? &home->presenter->state() : nullptr;
+    screen->isShouldShowLiveTabs = lists && lists->live.hasEvents();
+    screen->isShouldShowUpcomingTabs = lists && lists->upcoming.hasEvents();
+    screen->isShouldShowMissedTabs = lists && lists->missed.hasEvents();
     if (auto* navigation = home ? home->navigationController() : nullptr) {
         navigation->pushViewController(screen, true);
     }

@@ -120,9 +120,8 @@ void LiveEventHomeViewController::configureEventList() {
 }
 
 void LiveEventHomeViewController::loadAllEventLists() {
-    isRequesting = 3;
     if (presenter) {
-        presenter->loadAllEventLists(currentPage, kPageLength);
+        presenter->loadAllEventLists();
     }
 }
 
@@ -130,40 +129,9 @@ void LiveEventHomeViewController::refreshRequest() {
     loadAllEventLists();
 }
 
-std::optional<std::vector<DataEventHome>>& LiveEventHomeViewController::listOf(LiveEventType type) {
-    switch (type) {
-    case LiveEventType::liveEvent:
-        return liveEventArray;
-    case LiveEventType::upcomingEvent:
-        return upcomingEventArray;
-    case LiveEventType::missedEvent:
-        break;
-    }
-    return missedEventArray;
-}
-
-std::optional<std::int64_t>& LiveEventHomeViewController::codeOf(LiveEventType type) {
-    switch (type) {
-    case LiveEventType::liveEvent:
-        return codeLiveEvent;
-    case LiveEventType::upcomingEvent:
-        return codeUpcomingEvent;
-    case LiveEventType::missedEvent:
-        break;
-    }
-    return codeMissedEvent;
-}
-
-std::optional<std::string>& LiveEventHomeViewController::nameOf(LiveEventType type) {
-    switch (type) {
-    case LiveEventType::liveEvent:
-        return nameLiveEvent;
-    case LiveEventType::upcomingEvent:
-        return nameUpcomingEvent;
-    case LiveEventType::missedEvent:
-        break;
-    }
-    return nameMissedEvent;
+const LiveEventHomeState& LiveEventHomeViewController::shown() const {
+    static const LiveEventHomeState kNothing;
+    return presenter ? presenter->state() : kNothing;
 }
 
 // The error state shows its message over the grid; the grid stays, empty, so that a pull can ask
@@ -174,28 +142,9 @@ void LiveEventHomeViewController::showGrid(bool shown) {
     }
 }
 
-void LiveEventHomeViewController::applyList(LiveEventType type, const LiveEventHomeEntity& entity) {
-    showGrid(true);
-    listOf(type) = entity.data;
-    metaModel = entity.meta;
-    codeOf(type) = entity.status ? entity.status->code : 0;
-    nameOf(type) = headerTitle(type);
-    requestFinished();
-}
-
-void LiveEventHomeViewController::failList(LiveEventType type, std::int64_t code) {
-    if (code == 1) {
-        nameOf(type) = headerTitle(type);
-        codeOf(type) = 1;
-    } else {
-        showGrid(false);
-    }
-    requestFinished();
-}
-
-void LiveEventHomeViewController::requestFinished() {
-    --isRequesting;
-    if (isRequesting >= 1) {
+void LiveEventHomeViewController::draw(const LiveEventHomeState& state) {
+    showGrid(!state.failed);
+    if (state.isLoading()) {
         return;
     }
     if (auto* indicator = indicatorEventView.get()) {
@@ -210,29 +159,6 @@ void LiveEventHomeViewController::requestFinished() {
     }
 }
 
-bool LiveEventHomeViewController::allListsEmptyCoded() const {
-    return codeLiveEvent == 1 && codeUpcomingEvent == 1 && codeMissedEvent == 1;
-}
-
-void LiveEventHomeViewController::showLiveEvent(const LiveEventHomeEntity& entity) {
-    applyList(LiveEventType::liveEvent, entity);
-}
-void LiveEventHomeViewController::showUpcomingEvent(const LiveEventHomeEntity& entity) {
-    applyList(LiveEventType::upcomingEvent, entity);
-}
-void LiveEventHomeViewController::showMissedEvent(const LiveEventHomeEntity& entity) {
-    applyList(LiveEventType::missedEvent, entity);
-}
-void LiveEventHomeViewController::failedLiveEvent(std::int64_t code) {
-    failList(LiveEventType::liveEvent, code);
-}
-void LiveEventHomeViewController::failedUpcomingEvent(std::int64_t code) {
-    failList(LiveEventType::upcomingEvent, code);
-}
-void LiveEventHomeViewController::failedMissedEvent(std::int64_t code) {
-    failList(LiveEventType::missedEvent, code);
-}
-
 int LiveEventHomeViewController::numberOfSections(platform::UICollectionView&) {
     return static_cast<int>(kSections.size());
 }
@@ -241,11 +167,11 @@ int LiveEventHomeViewController::numberOfItems(platform::UICollectionView&, int 
     if (section < 0 || section >= static_cast<int>(kSections.size())) {
         return 0;
     }
-    if (allListsEmptyCoded()) {
+    if (shown().allListsEmpty()) {
         showGrid(false);
         return 0;
     }
-    const auto& list = listOf(kSections[static_cast<std::size_t>(section)]);
+    const auto& list = shown().list(kSections[static_cast<std::size_t>(section)]).events;
     return list ? static_cast<int>(list->size()) : 0;
 }
 
@@ -257,8 +183,8 @@ LiveEventHomeViewController::cellForItem(platform::UICollectionView& collectionV
         return cell;
     }
     const auto type = kSections[static_cast<std::size_t>(indexPath.section)];
-    const auto& list = listOf(type);
-    tile->meta = metaModel;
+    const auto& list = shown().list(type).events;
+    tile->meta = shown().meta;
     tile->type = type;
     if (list && indexPath.item >= 0 && indexPath.item < static_cast<int>(list->size())) {
         tile->setData((*list)[static_cast<std::size_t>(indexPath.item)]);
@@ -276,7 +202,7 @@ LiveEventHomeViewController::viewForSupplementaryElement(platform::UICollectionV
     if (auto* header = dynamic_cast<LiveEventHomeHeaderCollectionReusableView*>(view.get());
         header && indexPath.section >= 0 && indexPath.section < static_cast<int>(kSections.size())) {
         header->lblTitle->setText(
-            nameOf(kSections[static_cast<std::size_t>(indexPath.section)]).value_or(""));
+            shown().list(kSections[static_cast<std::size_t>(indexPath.section)]).title.value_or(""));
     }
     return view;
 }
@@ -295,8 +221,9 @@ std::optional<CGSize> LiveEventHomeViewController::referenceSizeForHeader(platfo
     if (section < 0 || section >= static_cast<int>(kSections.size())) {
         return CGSize{0, 0};
     }
-    const auto& list = listOf(kSections[static_cast<std::size_t>(section)]);
-    return list && !list->empty() ? CGSize{cv.frame().size.width, 50} : CGSize{0, 0};
+    return shown().list(kSections[static_cast<std::size_t>(section)]).hasEvents()
+               ? CGSize{cv.frame().size.width, 50}
+               : CGSize{0, 0};
 }
 
 void LiveEventHomeViewController::didSelectItem(platform::UICollectionView&, IndexPath indexPath) {
@@ -304,9 +231,9 @@ void LiveEventHomeViewController::didSelectItem(platform::UICollectionView&, Ind
         return;
     }
     const auto section = kSections[static_cast<std::size_t>(indexPath.section)];
-    const bool accepted = codeOf(section) == 0;
+    const bool accepted = shown().list(section).code == 0;
     std::optional<DataEventHome> event;
-    const auto& list = listOf(section);
+    const auto& list = shown().list(section).events;
     // The tile tapped, when its list answered.
     if (accepted && list && indexPath.item >= 0 && indexPath.item < static_cast<int>(list->size())) {
         event = (*list)[static_cast<std::size_t>(indexPath.item)];
@@ -315,7 +242,6 @@ void LiveEventHomeViewController::didSelectItem(platform::UICollectionView&, Ind
     if (presenter && presenter->router) {
         presenter->router->openLiveEvent(event ? event->contentID : 0, type);
     }
-    selectedLiveEvent = event;
     AnalyticManager::shared().logHomepageLiveEventClickedInLiveEvents(
         event ? std::to_string(event->contentID) : "0", event ? event->contentTitle : "N/A");
 }

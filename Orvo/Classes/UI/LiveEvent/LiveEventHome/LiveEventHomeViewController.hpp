@@ -33,14 +33,7 @@ public:
     platform::WeakRef<platform::UIActivityIndicatorView> indicatorEventView;
     platform::WeakRef<platform::UICollectionView> collectionEventView;
 
-    std::optional<std::vector<DataEventHome>> liveEventArray, upcomingEventArray, missedEventArray;
-    std::optional<MetaEventHome> metaModel;
-    std::optional<std::int64_t> codeLiveEvent, codeUpcomingEvent, codeMissedEvent;
-    std::optional<std::string> nameLiveEvent, nameUpcomingEvent, nameMissedEvent;
-    std::int64_t currentPage = 1;
     std::shared_ptr<platform::UIRefreshControl> pullDownRefresh;
-    int isRequesting = 0;
-    std::optional<DataEventHome> selectedLiveEvent;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -49,12 +42,7 @@ public:
     void loadAllEventLists();
     void refreshRequest();
 
-    void showLiveEvent(const LiveEventHomeEntity& entity) override;
-    void showUpcomingEvent(const LiveEventHomeEntity& entity) override;
-    void showMissedEvent(const LiveEventHomeEntity& entity) override;
-    void failedLiveEvent(std::int64_t code) override;
-    void failedUpcomingEvent(std::int64_t code) override;
-    void failedMissedEvent(std::int64_t code) override;
+    void draw(const LiveEventHomeState& state) override;
 
     int numberOfSections(platform::UICollectionView& collectionView) override;
     int numberOfItems(platform::UICollectionView& collectionView, int section) override;
@@ -69,20 +57,10 @@ public:
                                                            int section) override;
     void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
 
-    // The list, code and name of a section.
-    std::optional<std::vector<DataEventHome>>& listOf(LiveEventType type);
-    std::optional<std::int64_t>& codeOf(LiveEventType type);
-    std::optional<std::string>& nameOf(LiveEventType type);
-
-    // The length of each list request.
-    static constexpr std::int64_t kPageLength = 20;
-
 private:
-    void applyList(LiveEventType type, const LiveEventHomeEntity& entity);
-    void failList(LiveEventType type, std::int64_t code);
-    void requestFinished();
+    // The presenter's state: the lists the grid shows.
+    const LiveEventHomeState& shown() const;
     void showGrid(bool shown);
-    bool allListsEmptyCoded() const;
 };
 
 } // namespace orvo

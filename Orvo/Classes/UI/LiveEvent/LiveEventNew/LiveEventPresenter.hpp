@@ -2,12 +2,15 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
+#include "Classes/UI/LiveEvent/Model/LiveEventTabEntityV3.hpp"
+#include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
+#include "Classes/UI/More/MyList/Model/MyListModel.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace orvo {
@@ -35,11 +38,19 @@ public:
     void sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
                   const std::string& user);
 
+    // The answers, as they come back; each is dropped once the screen is gone. A link answer carries
+    // the number of its request.
+    void stickyMessageAnswered(ApiOutcome<StickyModel> outcome);
+    void agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome);
+    void tabContentAnswered(ApiOutcome<LiveEventTabEntityV3> outcome);
+    void linkAnswered(std::uint64_t request, ApiOutcome<LiveEventDetailsEntity> outcome);
+    void chatLineAnswered(ApiOutcome<MyListModel> outcome);
+
 private:
     template <class Target, class Provider> void requestLink(Provider& provider, Target target);
 
     // How many link requests were made; an answer is applied only if it belongs to the last one.
-    std::shared_ptr<std::uint64_t> linkRequests_ = std::make_shared<std::uint64_t>(0);
+    std::uint64_t linkRequests_ = 0;
 };
 
 } // namespace orvo

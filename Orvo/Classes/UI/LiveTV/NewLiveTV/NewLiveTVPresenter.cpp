@@ -1,6 +1,11 @@
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVPresenter.hpp"
 
+#include "Classes/UI/LiveTV/NewLiveTV/Model/LiveFlagPass.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVChannelTable.hpp"
+#include "Core/Network/ApiFailure.hpp"
+#include "Core/Network/ResponseHandling.hpp"
+
+#include <cstdio>
 
 namespace orvo {
 
@@ -21,27 +26,63 @@ void NewLiveTVPresenter::getCatchUpLink(std::int64_t id, const std::string& titl
     }
 }
 
-void NewLiveTVPresenter::scheduleLoaded(const NewLiveTVEntityModel& schedule,
-                                        NewLiveTVChannelFlags channelFlags) {
-    if (auto* page = view.get()) {
-        page->showSchedule(schedule, channelFlags);
+void NewLiveTVPresenter::scheduleAnswered(NewLiveTVChannelFlags channelFlags,
+                                          ApiOutcome<NewLiveTVEntityModel> outcome) {
+    const NewLiveTVEntityModel* model = outcome.model();
+    if (model && !model->isMetaNull()) {
+        std::printf("NewLiveTV: meta: Wrong type for JSONNull\n");
+        state_.schedule = LoadState<NewLiveTVEntityModel>::failed(kInternalError);
+    } else if (model && model->status.code != 0) {
+        state_.schedule = LoadState<NewLiveTVEntityModel>::failed(model->status.messageClient);
+    } else if (model) {
+        state_.schedule = LoadState<NewLiveTVEntityModel>::loaded(applyLiveFlagPass(*model));
+        state_.channel = channelFlags;
+    } else {
+        state_.schedule = LoadState<NewLiveTVEntityModel>::failed(outcome.failure()->message);
+    }
+    if (const auto* failure = state_.schedule.failure()) {
+        showError(*failure);
+    } else if (auto* page = view.get()) {
+        page->showSchedule(*state_.schedule.value(), state_.channel);
     }
 }
 
-void NewLiveTVPresenter::liveLinkSuccess(const GetLinkModel& link) {
+const GetLinkModel* NewLiveTVPresenter::playable(const ApiOutcome<GetLinkModel>& outcome,
+                                                 const std::optional<std::string>& missingStatus) {
+    if (const auto* failure = outcome.failure()) {
+        showError(failure->message);
+        return nullptr;
+    }
+    const GetLinkModel& link = *outcome.model();
+    if (!link.status) {
+        if (missingStatus) {
+            showError(*missingStatus);
+        }
+        return nullptr;
+    }
+    if (link.status->code != 0) {
+        showError(link.status->messageClient);
+        return nullptr;
+    }
+    return &link;
+}
+
+void NewLiveTVPresenter::liveLinkAnswered(ApiOutcome<GetLinkModel> outcome) {
+    const GetLinkModel* link = playable(outcome, std::nullopt);
     // A link without data has no stream to play: the player keeps what it plays.
-    if (auto* page = view.get(); page && link.data) {
-        page->playLink(true, "", link.data->id, link);
+    if (auto* page = view.get(); page && link && link->data) {
+        page->playLink(true, "", link->data->id, *link);
     }
 }
 
-void NewLiveTVPresenter::catchUpLinkSuccess(const GetLinkModel& link, const std::string& title) {
-    if (auto* page = view.get()) {
-        page->playLink(false, title, link.data ? link.data->id.value_or(0) : 0, link);
+void NewLiveTVPresenter::catchUpLinkAnswered(const std::string& title, ApiOutcome<GetLinkModel> outcome) {
+    const GetLinkModel* link = playable(outcome, std::string());
+    if (auto* page = view.get(); page && link) {
+        page->playLink(false, title, link->data ? link->data->id.value_or(0) : 0, *link);
     }
 }
 
-void NewLiveTVPresenter::requestFailed(const std::string& message) {
+void NewLiveTVPresenter::showError(const std::string& message) {
     if (auto* page = view.get()) {
         page->showError(message);
     }

@@ -3,8 +3,10 @@
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/Model/NewLiveTVEntity.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVProtocols.hpp"
+#include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVState.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orvo {
@@ -25,13 +27,28 @@ public:
     void loadChannel(const std::string& tabName) override;
     void getCatchUpLink(std::int64_t id, const std::string& title) override;
 
-    void scheduleLoaded(const NewLiveTVEntityModel& schedule, NewLiveTVChannelFlags channelFlags) override;
+    const NewLiveTVState& state() const { return state_; }
+
+    // A decoded schedule whose meta block is not null, or whose status code is not 0, is a failure
+    // ("Internal Error" or its client text); an accepted one goes through the live-flag pass and is
+    // shown with its tab.
+    void scheduleAnswered(NewLiveTVChannelFlags channelFlags,
+                          ApiOutcome<NewLiveTVEntityModel> outcome) override;
     // Plays the channel live: the player's id is the link's content id (absent stays absent). A
-    // link without data is not played.
-    void liveLinkSuccess(const GetLinkModel& link) override;
-    // Plays the recording with its title; the content id is 0 when the link carries none.
-    void catchUpLinkSuccess(const GetLinkModel& link, const std::string& title) override;
-    void requestFailed(const std::string& message) override;
+    // link without data, or an answer without a status block, is not played and says nothing.
+    void liveLinkAnswered(ApiOutcome<GetLinkModel> outcome) override;
+    // Plays the recording with its title; the content id is 0 when the link carries none. An
+    // answer without a status block shows an empty error.
+    void catchUpLinkAnswered(const std::string& title, ApiOutcome<GetLinkModel> outcome) override;
+
+private:
+    // The link of an answer that may be played, after any failure has been shown; `missingStatus`
+    // is the text of an answer without a status block (none: it is dropped silently).
+    const GetLinkModel* playable(const ApiOutcome<GetLinkModel>& outcome,
+                                 const std::optional<std::string>& missingStatus);
+    void showError(const std::string& message);
+
+    NewLiveTVState state_;
 };
 
 } // namespace orvo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/UI/LiveTV/NewLiveTV/Model/NewLiveTVEntityModel.hpp"
+#include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVState.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -13,9 +15,6 @@
 namespace orvo {
 
 class NewLiveTVInteractorOutputProtocol;
-
-// Which of the four channel tabs is marked: true only at the channel's position.
-using NewLiveTVChannelFlags = std::array<bool, 4>;
 
 // What the channel schedule page shows of the module's answers. The presenter holds it weakly.
 class NewLiveTVViewProtocol : public virtual platform::Object {
@@ -57,16 +56,16 @@ public:
     virtual void getCatchUpLink(std::int64_t id, const std::string& title) = 0;
 };
 
-// The answers, on the main queue.
+// The answers, on the main queue; the presenter judges each.
 class NewLiveTVInteractorOutputProtocol {
 public:
     virtual ~NewLiveTVInteractorOutputProtocol() = default;
 
-    virtual void scheduleLoaded(const NewLiveTVEntityModel& schedule, NewLiveTVChannelFlags channelFlags) = 0;
-    virtual void liveLinkSuccess(const GetLinkModel& link) = 0;
-    virtual void catchUpLinkSuccess(const GetLinkModel& link, const std::string& title) = 0;
-    // Any failure: the transport's description, "Internal Error", or the status's client text.
-    virtual void requestFailed(const std::string& message) = 0;
+    // The schedule asked for with the tab `channelFlags` marks.
+    virtual void scheduleAnswered(NewLiveTVChannelFlags channelFlags,
+                                  ApiOutcome<NewLiveTVEntityModel> outcome) = 0;
+    virtual void liveLinkAnswered(ApiOutcome<GetLinkModel> outcome) = 0;
+    virtual void catchUpLinkAnswered(const std::string& title, ApiOutcome<GetLinkModel> outcome) = 0;
 };
 
 } // namespace orvo

@@ -1,30 +1,34 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 
-#include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
 #include "Classes/UI/More/ViewReport.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
 void ContinueWatchPresenter::deleteListWatch(std::int64_t id, const std::string& type, std::size_t index) {
-    platform::WeakRef<ContinueWatchView> weak = view();
-    tellView(weak, [](ContinueWatchView& v) { v.startLoading(); });
-    provider.request(
-        ContinueWatchApi::deleteList{id, type}, [weak, id, type, index](const kits::http::Result& result) {
-            auto outcome = readDecoded<ContinueWatchModel>(result);
-            if (const ApiFailure* failure = outcome.failure()) {
-                tellView(weak, [&](ContinueWatchView& v) { v.showFailure(failure->message); });
-                if (failure->kind == ApiFailure::Kind::decode) {
-                    tellView(weak, [](ContinueWatchView& v) { v.showEmptyDataSet(); });
-                }
-            } else if (const ContinueWatchModel& model = *outcome.model(); model.status.code == 0) {
-                tellView(weak, [&](ContinueWatchView& v) { v.watchItemRemoved(id, type, index); });
-            } else {
-                tellView(weak, [](ContinueWatchView& v) { v.showEmptyDataSet(); });
-                tellView(weak, [&](ContinueWatchView& v) { v.showFailure(model.status.messageClient); });
-            }
-            tellView(weak, [](ContinueWatchView& v) { v.finishLoading(); });
-        });
+    tellView(platform::WeakRef<ContinueWatchView>(view()), [](ContinueWatchView& v) { v.startLoading(); });
+    provider.request(ContinueWatchApi::deleteList{id, type},
+                     deliver<ContinueWatchModel, AnswerReading::decoded>(
+                         platform::WeakRef<ContinueWatchPresenter>(this),
+                         &ContinueWatchPresenter::deleteAnswered, id, type, index));
+}
+
+void ContinueWatchPresenter::deleteAnswered(std::int64_t id, const std::string& type, std::size_t index,
+                                            ApiOutcome<ContinueWatchModel> outcome) {
+    // Each step looks for the view again: one may close the screen, and this presenter with it.
+    const platform::WeakRef<ContinueWatchView> weak(view());
+    if (const ApiFailure* failure = outcome.failure()) {
+        tellView(weak, [&](ContinueWatchView& v) { v.showFailure(failure->message); });
+        if (failure->kind == ApiFailure::Kind::decode) {
+            tellView(weak, [](ContinueWatchView& v) { v.showEmptyDataSet(); });
+        }
+    } else if (const ContinueWatchModel& model = *outcome.model(); model.status.code == 0) {
+        tellView(weak, [&](ContinueWatchView& v) { v.watchItemRemoved(id, type, index); });
+    } else {
+        tellView(weak, [](ContinueWatchView& v) { v.showEmptyDataSet(); });
+        tellView(weak, [&](ContinueWatchView& v) { v.showFailure(model.status.messageClient); });
+    }
+    tellView(weak, [](ContinueWatchView& v) { v.finishLoading(); });
 }
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchView.hpp"
+#include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ContinueWatchApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -20,6 +22,9 @@ public:
     NetworkManager<ContinueWatchApi> provider;
 
     virtual void deleteListWatch(std::int64_t id, const std::string& type, std::size_t index);
+    // The answer to the removal of row `index`; dropped once the view is gone.
+    void deleteAnswered(std::int64_t id, const std::string& type, std::size_t index,
+                        ApiOutcome<ContinueWatchModel> outcome);
 };
 
 } // namespace orvo

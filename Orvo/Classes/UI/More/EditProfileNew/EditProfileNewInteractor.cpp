@@ -1,6 +1,7 @@
 #include "Classes/UI/More/EditProfileNew/EditProfileNewInteractor.hpp"
 
 #include "App/Session/SessionService.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 
 #include <utility>
@@ -28,12 +29,8 @@ void EditProfileNewInteractor::getUserProfile() {
 }
 
 void EditProfileNewInteractor::updateAvatar(const std::string& jpeg) {
-    providerImage.request(
-        EditProfileImageApi::updateAvatar{jpeg},
-        respond<ProfilePictureModel, Output>(
-            output, {{},
-                     [](Output& out, const ApiFailure& failure) { out.avatarFailed(failure); },
-                     [](Output& out, ProfilePictureModel&& model) { out.avatarUploaded(model); }}));
+    providerImage.request(EditProfileImageApi::updateAvatar{jpeg},
+                          deliver<ProfilePictureModel>(output, &Output::avatarAnswered));
 }
 
 void EditProfileNewInteractor::logout() {

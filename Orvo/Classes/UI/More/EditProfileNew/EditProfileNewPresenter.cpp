@@ -77,17 +77,18 @@ void EditProfileNewPresenter::profileFailed(const ApiFailure& failure) {
     showFailure(failure);
 }
 
-void EditProfileNewPresenter::avatarUploaded(const ProfilePictureModel& model) {
+void EditProfileNewPresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {
+    const ProfilePictureModel* model = outcome.model();
+    if (model == nullptr) {
+        showFailure(*outcome.failure());
+        return;
+    }
     ProfileStore::updateData(
-        [&model](DataProfileModel& data) { data.photoUrl = model.data ? model.data->photo : std::nullopt; });
+        [model](DataProfileModel& data) { data.photoUrl = model->data ? model->data->photo : std::nullopt; });
     if (auto* page = view.get()) {
         page->setLoading(false);
         page->showUploadedPhoto();
     }
-}
-
-void EditProfileNewPresenter::avatarFailed(const ApiFailure& failure) {
-    showFailure(failure);
 }
 
 void EditProfileNewPresenter::loggedOut() {

@@ -30,8 +30,7 @@ public:
     void profileLoaded() override;
     void profileFailed(const ApiFailure& failure) override;
     // Stores the photo address of an accepted upload (none when the answer carries none).
-    void avatarUploaded(const ProfilePictureModel& model) override;
-    void avatarFailed(const ApiFailure& failure) override;
+    void avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) override;
     void loggedOut() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Network/ApiFailure.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "platform/uikit/Object.hpp"
@@ -51,8 +52,8 @@ public:
     virtual ~EditProfileNewInteractorOutputProtocol() = default;
     virtual void profileLoaded() = 0;
     virtual void profileFailed(const ApiFailure& failure) = 0;
-    virtual void avatarUploaded(const ProfilePictureModel& model) = 0;
-    virtual void avatarFailed(const ApiFailure& failure) = 0;
+    // The new photo's upload: its address, or why it failed.
+    virtual void avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) = 0;
     virtual void loggedOut() = 0;
 };
 

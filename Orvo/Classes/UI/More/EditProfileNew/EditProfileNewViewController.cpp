@@ -3,7 +3,7 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Helpers/NavigationBarHelpers.hpp"
-#include "Classes/CustomView/ImagePickerManager.hpp"
+#include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewNib.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewPresenter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
@@ -11,7 +11,6 @@
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
-#include "platform/device/ImageRepresentation.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -133,21 +132,14 @@ void EditProfileNewViewController::rowTapped(Row row) {
 
 void EditProfileNewViewController::changeUserPhotoTapped() {
     closeMenu();
-    auto picker = std::make_shared<ImagePickerManager>();
-    platform::WeakRef<EditProfileNewViewController> self(this);
-    picker->pickImage(std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
-                      [self](platform::UIImagePtr image) {
-                          if (auto* screen = self.get()) {
-                              screen->photoPicked(std::move(image));
-                          }
-                      });
+    ProfilePhotoPick::start(*this, &EditProfileNewViewController::photoPicked);
 }
 
 void EditProfileNewViewController::photoPicked(platform::UIImagePtr image) {
     if (!image || !presenter) {
         return;
     }
-    auto jpeg = platform::jpegData(*image, 0.3);
+    auto jpeg = ProfilePhotoPick::upload(image);
     if (!jpeg) {
         showAlertBanner("The photo could not be read");
         return;

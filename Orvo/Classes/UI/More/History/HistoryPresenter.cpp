@@ -1,7 +1,7 @@
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
 
 #include "Classes/UI/More/ViewReport.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
@@ -51,69 +51,89 @@ void reportModel(const platform::WeakRef<HistoryView>& view, const HistoryReport
     }
 }
 
-void send(HistoryPresenter& presenter, HistoryApi target, HistoryReport report) {
-    platform::WeakRef<HistoryView> weak = presenter.view();
-    if (report.loading) {
-        tellView(weak, [](HistoryView& v) { v.startLoading(); });
+// The steps of each operation.
+HistoryReport reportOf(HistoryPresenter::Call call) {
+    using Call = HistoryPresenter::Call;
+    HistoryReport report;
+    switch (call) {
+    case Call::history:
+        report.success = [](HistoryView& v, const HistoryModel& m) { v.showHistory(m); };
+        report.storesCopy = true;
+        report.emptyOnCode1 = true;
+        break;
+    case Call::storedPage:
+    case Call::page:
+        report.success = [](HistoryView& v, const HistoryModel& m) { v.showHistoryPage(m); };
+        report.storesCopy = call == Call::storedPage;
+        report.emptyOnCode1 = true;
+        break;
+    case Call::bookmarkAdd:
+        report.success = [](HistoryView& v, const HistoryModel& m) { v.bookmarkAdded(m); };
+        report.loginOnCode13 = true;
+        report.loading = false;
+        break;
+    case Call::bookmarkRemove:
+        report.success = [](HistoryView& v, const HistoryModel& m) { v.bookmarkRemoved(m); };
+        break;
+    case Call::clear:
+        report.success = [](HistoryView& v, const HistoryModel& m) { v.historyCleared(m); };
+        report.reportsFailed = false;
+        break;
     }
-    presenter.provider.request(std::move(target),
-                               [weak, report = std::move(report)](const kits::http::Result& result) {
-                                   auto outcome = readDecoded<HistoryModel>(result);
-                                   if (const ApiFailure* failure = outcome.failure()) {
-                                       reportFailure(weak, report, *failure);
-                                   } else {
-                                       reportModel(weak, report, *outcome.model());
-                                   }
-                                   if (report.loading) {
-                                       tellView(weak, [](HistoryView& v) { v.finishLoading(); });
-                                   }
-                               });
-}
-
-HistoryReport pageReport(bool storesCopy) {
-    HistoryReport report{[](HistoryView& v, const HistoryModel& m) { v.showHistoryPage(m); }};
-    report.storesCopy = storesCopy;
-    report.emptyOnCode1 = true;
     return report;
 }
 
 } // namespace
 
+void HistoryPresenter::send(HistoryApi target, Call call) {
+    if (reportOf(call).loading) {
+        tellView(platform::WeakRef<HistoryView>(view()), [](HistoryView& v) { v.startLoading(); });
+    }
+    provider.request(std::move(target),
+                     deliver<HistoryModel, AnswerReading::decoded>(platform::WeakRef<HistoryPresenter>(this),
+                                                                   &HistoryPresenter::answered, call));
+}
+
+void HistoryPresenter::answered(Call call, ApiOutcome<HistoryModel> outcome) {
+    // Each step looks for the view again: one may close the screen, and this presenter with it.
+    const platform::WeakRef<HistoryView> weak(view());
+    const HistoryReport report = reportOf(call);
+    if (const ApiFailure* failure = outcome.failure()) {
+        reportFailure(weak, report, *failure);
+    } else {
+        reportModel(weak, report, *outcome.model());
+    }
+    if (report.loading) {
+        tellView(weak, [](HistoryView& v) { v.finishLoading(); });
+    }
+}
+
 void HistoryPresenter::getHistory() {
-    HistoryReport report{[](HistoryView& v, const HistoryModel& m) { v.showHistory(m); }};
-    report.storesCopy = true;
-    report.emptyOnCode1 = true;
-    send(*this, HistoryApi::getHistory{}, std::move(report));
+    send(HistoryApi::getHistory{}, Call::history);
 }
 
 void HistoryPresenter::getHistoryPage(Integer page, Integer length) {
-    send(*this, HistoryApi::getHistoryPage{page, length}, pageReport(true));
+    send(HistoryApi::getHistoryPage{page, length}, Call::storedPage);
 }
 
 void HistoryPresenter::getHistoryByOrder(Integer page, Integer length, const std::string& dir) {
-    send(*this, HistoryApi::getHistoryByOrder{page, length, dir}, pageReport(false));
+    send(HistoryApi::getHistoryByOrder{page, length, dir}, Call::page);
 }
 
 void HistoryPresenter::getHistoryByLatest(Integer page, Integer length, const std::string& order) {
-    send(*this, HistoryApi::getHistoryByLatest{page, length, order}, pageReport(false));
+    send(HistoryApi::getHistoryByLatest{page, length, order}, Call::page);
 }
 
 void HistoryPresenter::addBookmarkPage(Integer id, const std::string& type) {
-    HistoryReport report{[](HistoryView& v, const HistoryModel& m) { v.bookmarkAdded(m); }};
-    report.loginOnCode13 = true;
-    report.loading = false;
-    send(*this, HistoryApi::addBookmarkPage{id, type}, std::move(report));
+    send(HistoryApi::addBookmarkPage{id, type}, Call::bookmarkAdd);
 }
 
 void HistoryPresenter::removeBookmarkPage(Integer id, const std::string& type) {
-    send(*this, HistoryApi::removeBookmarkPage{id, type},
-         HistoryReport{[](HistoryView& v, const HistoryModel& m) { v.bookmarkRemoved(m); }});
+    send(HistoryApi::removeBookmarkPage{id, type}, Call::bookmarkRemove);
 }
 
 void HistoryPresenter::removeHistory() {
-    HistoryReport report{[](HistoryView& v, const HistoryModel& m) { v.historyCleared(m); }};
-    report.reportsFailed = false;
-    send(*this, HistoryApi::removeHistory{}, std::move(report));
+    send(HistoryApi::removeHistory{}, Call::clear);
 }
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/History/HistoryView.hpp"
+#include "Classes/UI/More/History/Model/HistoryModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HistoryApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -29,6 +31,14 @@ public:
     virtual void removeBookmarkPage(Integer id, const std::string& type);
     // Failures are only shown; historyFailed is not called.
     virtual void removeHistory();
+
+    // Which operation an answer belongs to: each has its own steps.
+    enum class Call { history, storedPage, page, bookmarkAdd, bookmarkRemove, clear };
+    // An operation's answer; dropped once the view is gone.
+    void answered(Call call, ApiOutcome<HistoryModel> outcome);
+
+private:
+    void send(HistoryApi target, Call call);
 };
 
 } // namespace orvo

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
+#include "Classes/UI/More/MyList/Model/MyListByProgramModel.hpp"
+#include "Classes/UI/More/MyList/Model/MyListModel.hpp"
 #include "Classes/UI/More/MyList/MyListView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/MyListApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -32,6 +36,12 @@ public:
     void getBookmarkByOrder(std::int64_t page, std::int64_t length, const std::string& dir,
                             const std::string& order);
     void getBookmarkByLatest(std::int64_t page, std::int64_t length, const std::string& order);
+
+    // The answers, as the operations above describe; each is dropped once the view is gone.
+    void listAnswered(ApiOutcome<MyListModel> outcome);
+    void byProgramAnswered(ApiOutcome<MyListByProgramModel> outcome);
+    void checkAnswered(ApiOutcome<CheckMyListModel> outcome);
+    void changeAnswered(bool isRemoved, ApiOutcome<MyListModel> outcome);
 };
 
 } // namespace orvo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "App/Base/BasePresenter.hpp"
+#include "Classes/UI/More/MyListDetail/Model/MyListDetailModel.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/MyListDetailApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -24,6 +26,12 @@ public:
     virtual void getListBookmarkByOrder(Integer id, Integer page, Integer length, const std::string& dir,
                                         const std::string& order);
     virtual void getListBookmarkByLatest(Integer id, Integer page, Integer length, const std::string& order);
+
+    // A page's answer (`emptyOnCode1` for the unsorted requests); dropped once the view is gone.
+    void pageAnswered(bool emptyOnCode1, ApiOutcome<MyListDetailModel> outcome);
+
+private:
+    void send(MyListDetailApi target, bool emptyOnCode1);
 };
 
 } // namespace orvo
