@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailNib.hpp"
