@@ -64,6 +64,26 @@ TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
     }
 }
 
+// The presenter keeps what it was answered, also once its view has gone (no network, no window).
+TEST(SeasonPresenterStateTest, TheAnswerIsKeptWhetherOrNotTheViewIsThere) {
+    auto view = std::make_unique<RecordingSeasonView>();
+    SeasonPresenter presenter(view.get());
+    EXPECT_TRUE(presenter.state().seasons.isLoading());
+
+    presenter.seasonAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"failed offline", "done"}));
+    ASSERT_NE(presenter.state().seasons.failure(), nullptr);
+    EXPECT_EQ(*presenter.state().seasons.failure(), "offline");
+
+    view.reset();
+    ProgramSeasonModel seasons;
+    seasons.data = std::vector<ItemProgramSeasonModel>(2);
+    presenter.seasonAnswered(seasons);
+    EXPECT_EQ(presenter.view(), nullptr);
+    ASSERT_NE(presenter.state().seasons.value(), nullptr);
+    EXPECT_EQ(presenter.state().seasons.value()->data->size(), 2u);
+}
+
 // The header starts empty; loading shows the text with the spinner after it, and stopping closes
 // the spinner's space again.
 TEST(SeasonSectionViewTest, TheSpinnerOpensAndClosesItsSpace) {

@@ -2,6 +2,7 @@
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveCell.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
 #include "Classes/UI/Home/Header/HeaderViewCell.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "support/AnalyticsEvents.hpp"
@@ -220,12 +221,11 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     page->openItem(1);
     auto* player = dynamic_cast<PlayerDetailViewController*>(navigation->topViewController());
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->id, 502);
-    EXPECT_EQ(player->contentType, "episode");
-    EXPECT_EQ(player->programID, 71);
-    EXPECT_EQ(player->typeAnalytic, TypeAnalytic::exclusive);
-    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
-              (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
+    EXPECT_EQ(player->presenter->state().itemId, 502);
+    EXPECT_EQ(player->presenter->state().contentType, "episode");
+    EXPECT_EQ(player->presenter->state().programID, 71);
+    EXPECT_EQ(player->presenter->state().typeAnalytic, TypeAnalytic::exclusive);
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed), (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
     navigation->popViewController(false);
     drain();
 

@@ -4,6 +4,7 @@
 
 #include "demo_service/Response.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,37 @@ struct RecordingCatchUpView : ItemCatchUpTVView {
 };
 
 using ItemCatchUpTVPresenterTest = NPlayerFixture;
+
+// The answers over a recording view: what the presenter keeps and what the view is told, also for
+// answers after the view has gone (no network, no window).
+TEST(ItemCatchUpTVPresenterStateTest, EachAnswerIsKeptAndShownOnce) {
+    auto view = std::make_unique<RecordingCatchUpView>();
+    ItemCatchUpTVPresenter presenter(view.get());
+    GetLinkModel refused;
+    refused.status = StatusModel{7, "Not in your region", ""};
+    GetLinkModel link;
+    link.data = DataLink{};
+    link.data->url = "https://stream.orvo.example/a.m3u8";
+    link.status = StatusModel{0, "", ""};
+
+    presenter.scheduleAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    presenter.linkAnswered(refused);
+    presenter.linkAnswered(link);
+
+    EXPECT_EQ(view->calls,
+              (std::vector<std::string>{"message offline", "finishLoading", "failure 7 Not in your region",
+                                        "finishLoading", "success https://stream.orvo.example/a.m3u8",
+                                        "finishLoading"}));
+    ASSERT_NE(presenter.state().schedule.failure(), nullptr);
+    EXPECT_EQ(presenter.state().link, LoadState<GetLinkModel>::loaded(link));
+
+    view.reset();
+    ScheduleModel day;
+    day.data = std::vector<ItemScheduleModel>(3);
+    presenter.scheduleAnswered(day);
+    ASSERT_NE(presenter.state().schedule.value(), nullptr);
+    EXPECT_EQ(presenter.state().schedule.value()->data->size(), 3u);
+}
 
 TEST_F(ItemCatchUpTVPresenterTest, TheLinkAnswerReachesTheViewWithoutALoadingStep) {
     const struct {

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailProtocols.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -26,42 +27,54 @@ inline EpisodeDetailModel episodeDetail() {
     return model;
 }
 
-// A page that records every state it is asked to show.
-struct FakePlayerDetailPage : PlayerDetailViewProtocol {
-    std::vector<LoadState<EpisodeDetailModel>> shown;
-    std::vector<LoadState<ExtrasDetailModel>> extrasShown;
-    std::vector<LoadState<ClipDetailModel>> clipsShown;
-    std::vector<std::pair<PlayerDetailKind, GetLinkModel>> links;
-    void showEpisodeDetail(const LoadState<EpisodeDetailModel>& state) override { shown.push_back(state); }
-    void showExtrasDetail(const LoadState<ExtrasDetailModel>& state) override {
-        extrasShown.push_back(state);
+inline PlayerItemDetail itemDetail() {
+    return {7, "Episode 3", "The third one.", "https://orvo.example/e/42"};
+}
+
+// A programme of `category` whose disclaimer shows, and a list answer of `items` numbered items.
+inline ProgramDetailModel programme(std::optional<std::string> category) {
+    ProgramDetailModel model;
+    model.data = ItemProgramDetailModel{};
+    model.data->id = 7;
+    model.data->category = std::move(category);
+    model.data->showAlturaDisclaimer = true;
+    return model;
+}
+
+template <class Model, class Item> Model list(int items) {
+    Model model;
+    model.data = std::vector<Item>{};
+    for (int i = 1; i <= items; ++i) {
+        Item item;
+        item.id = i;
+        item.title = "Item " + std::to_string(i);
+        model.data->push_back(item);
     }
-    void showClipDetail(const LoadState<ClipDetailModel>& state) override { clipsShown.push_back(state); }
-    void showLink(PlayerDetailKind kind, const GetLinkModel& link) override {
+    return model;
+}
+
+// A page that records everything it is asked to draw.
+struct FakePlayerDetailPage : PlayerDetailViewProtocol {
+    std::vector<LoadState<PlayerItemDetail>> shown;
+    std::vector<std::pair<PlayerDetailKind, GetLinkModel>> links;
+    void drawDetail(const LoadState<PlayerItemDetail>& detail) override { shown.push_back(detail); }
+    void playLink(PlayerDetailKind kind, const GetLinkModel& link) override {
         links.emplace_back(kind, link);
     }
     // Every other call, in order, as one line each.
     std::vector<std::string> calls;
-    void showProgramInfo(const ProgramDetailModel&) override { calls.push_back("programme"); }
-    void showRelatedPrograms(const RecommendationModel&) override { calls.push_back("related"); }
-    void showEpisodeList(const EpisodeModel&) override { calls.push_back("episodes"); }
-    void showExtrasList(const ExtrasModel&) override { calls.push_back("extras"); }
-    void showClipList(const ClipModel&) override { calls.push_back("clips"); }
-    void setTabHidden(PlayerDetailKind kind) override {
-        calls.push_back("hide " + std::to_string(static_cast<int>(kind)));
+    void playAddress(const std::string& address) override { calls.push_back("play " + address); }
+    void drawRelated(const RecommendationModel&) override { calls.push_back("related"); }
+    void drawTabs(const std::vector<PlayerDetailKind>& kinds, std::size_t selected) override {
+        std::string line = "tabs";
+        for (const auto kind : kinds) {
+            line += " " + std::to_string(static_cast<int>(kind));
+        }
+        calls.push_back(line + " selected " + std::to_string(selected));
     }
-    void collectTab() override { calls.push_back("collect"); }
-    void showRateStatus(const RateModel& model) override {
-        calls.push_back("rate status " + firstRating(model));
-    }
-    void showRateResult(const RateModel& model) override {
-        calls.push_back("rate result " + firstRating(model));
-    }
-    void refreshBookmarkImage() override { calls.push_back("bookmark icon"); }
-
-    static std::string firstRating(const RateModel& model) {
-        return model.data && !model.data->empty() ? model.data->front().status.value_or("-") : "-";
-    }
+    void drawRating(const std::string& status) override { calls.push_back("rating " + status); }
+    void drawBookmark(bool inList) override { calls.push_back(inList ? "in my list" : "not in my list"); }
+    void showSignInRequired() override { calls.push_back("sign in"); }
 };
 
 // An interactor that records what it is asked and sends nothing.
@@ -117,39 +130,31 @@ struct FakePlayerDetailInteractor : PlayerDetailInteractorInputProtocol {
 
 // A presenter stand-in that records the interactor's answers.
 struct RecordingPlayerDetailOutput : PlayerDetailInteractorOutputProtocol {
-    std::optional<EpisodeDetailModel> loaded;
-    std::optional<ExtrasDetailModel> extrasLoaded;
-    std::optional<ClipDetailModel> clipLoaded;
-    std::optional<ApiFailure> failed;
-    std::optional<std::pair<PlayerDetailKind, GetLinkModel>> link;
-    void episodeDetailLoaded(EpisodeDetailModel model) override { loaded = std::move(model); }
-    void extrasDetailLoaded(ExtrasDetailModel model) override { extrasLoaded = std::move(model); }
-    void clipDetailLoaded(ClipDetailModel model) override { clipLoaded = std::move(model); }
-    void episodeDetailFailed(const ApiFailure& failure) override { failed = failure; }
-    void extrasDetailFailed(const ApiFailure& failure) override { failed = failure; }
-    void clipDetailFailed(const ApiFailure& failure) override { failed = failure; }
-    void linkLoaded(PlayerDetailKind kind, GetLinkModel model) override {
-        link.emplace(kind, std::move(model));
+    std::optional<ApiOutcome<EpisodeDetailModel>> episode;
+    std::optional<std::pair<PlayerDetailKind, ApiOutcome<GetLinkModel>>> link;
+    void episodeAnswered(ApiOutcome<EpisodeDetailModel> outcome) override { episode = std::move(outcome); }
+    void linkAnswered(PlayerDetailKind kind, ApiOutcome<GetLinkModel> outcome) override {
+        link.emplace(kind, std::move(outcome));
     }
-    // Every other answer, in order, as one line each.
+    // Every other answer, in order, as one line each: its name, then "ok" or the failure's text.
     std::vector<std::string> others;
-    void programDetailLoaded(ProgramDetailModel) override { others.push_back("programme"); }
-    void relatedLoaded(RecommendationModel) override { others.push_back("related"); }
-    void rateStatusLoaded(RateModel) override { others.push_back("rate status"); }
-    void rateSent(RateModel) override { others.push_back("rate sent"); }
-    void bookmarkChecked(CheckMyListModel) override { others.push_back("bookmark checked"); }
-    void bookmarkChanged(BookmarkChange change, MyListModel) override {
-        others.push_back(change == BookmarkChange::add ? "added" : "removed");
+    template <class Model> void note(const char* name, const ApiOutcome<Model>& outcome) {
+        others.push_back(std::string(name) + " " + (outcome.failure() ? outcome.failure()->message : "ok"));
     }
-    void episodeListLoaded(EpisodeModel) override { others.push_back("episodes"); }
-    void extrasListLoaded(ExtrasModel) override { others.push_back("extras"); }
-    void clipListLoaded(ClipModel) override { others.push_back("clips"); }
-    void listFailed(PlayerDetailKind kind, const ApiFailure& failure) override {
-        others.push_back("list failed " + std::to_string(static_cast<int>(kind)) + " " + failure.message);
+    void extrasAnswered(ApiOutcome<ExtrasDetailModel> outcome) override { note("extras", outcome); }
+    void clipAnswered(ApiOutcome<ClipDetailModel> outcome) override { note("clip", outcome); }
+    void programAnswered(ApiOutcome<ProgramDetailModel> outcome) override { note("programme", outcome); }
+    void relatedAnswered(ApiOutcome<RecommendationModel> outcome) override { note("related", outcome); }
+    void rateStatusAnswered(ApiOutcome<RateModel> outcome) override { note("rate status", outcome); }
+    void rateSentAnswered(ApiOutcome<RateModel> outcome) override { note("rate sent", outcome); }
+    void bookmarkCheckAnswered(ApiOutcome<CheckMyListModel> outcome) override { note("checked", outcome); }
+    void bookmarkChangeAnswered(BookmarkChange change, ApiOutcome<MyListModel> outcome) override {
+        note(change == BookmarkChange::add ? "added" : "removed", outcome);
     }
-    bool answered() const {
-        return loaded || extrasLoaded || clipLoaded || failed || link || !others.empty();
-    }
+    void episodeListAnswered(ApiOutcome<EpisodeModel> outcome) override { note("episodes", outcome); }
+    void extrasListAnswered(ApiOutcome<ExtrasModel> outcome) override { note("extras list", outcome); }
+    void clipListAnswered(ApiOutcome<ClipModel> outcome) override { note("clips", outcome); }
+    bool answered() const { return episode || link || !others.empty(); }
 };
 
 } // namespace orvo::testing

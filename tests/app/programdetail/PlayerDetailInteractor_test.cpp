@@ -1,4 +1,5 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
@@ -40,8 +41,8 @@ TEST_F(PlayerDetailInteractorTest, SendsTheDetailRequestAndDecodesTheAnswer) {
 
     getEpisode(42);
 
-    ASSERT_TRUE(output->loaded);
-    EXPECT_EQ(*output->loaded, testing::episodeDetail());
+    ASSERT_TRUE(output->episode && output->episode->model());
+    EXPECT_EQ(*output->episode->model(), testing::episodeDetail());
     const auto requests = demo().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
@@ -86,12 +87,14 @@ TEST_F(PlayerDetailInteractorTest, WhatReachesThePresenterForEachAnswer) {
 
         getEpisode(9);
 
-        EXPECT_EQ(output->loaded.has_value(), c.loaded);
+        ASSERT_TRUE(output->episode);
+        EXPECT_EQ(output->episode->isSuccess(), c.loaded);
         if (!c.loaded) {
-            ASSERT_TRUE(output->failed);
-            EXPECT_EQ(output->failed->kind, c.failure);
+            const ApiFailure* failure = output->episode->failure();
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->kind, c.failure);
             if (c.failure == ApiFailure::Kind::decode) {
-                EXPECT_EQ(output->failed->message, "Internal Error");
+                EXPECT_EQ(failure->message, "Internal Error");
             }
         }
     }
@@ -107,12 +110,12 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
     auto page = ModuleBuilder::createPlayerDetailModule(input);
 
     page->loadViewIfNeeded();
-    EXPECT_TRUE(page->loadingIndicator->isAnimating());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->loadingIndicator->isAnimating(); }, 10));
+    EXPECT_TRUE(page->outlets().loadingIndicator->isAnimating());
+    ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().loadingIndicator->isAnimating(); }, 10));
 
-    EXPECT_EQ(page->titlePlayer->text(), "Episode 3");
-    EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
-    EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
+    EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
+    EXPECT_EQ(page->presenter->state().shareText, "https://orvo.example/e/42");
     EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "Episode 3");
     // The detail and the link, beside the programme's, the rating's and the my-list requests.
     const auto detailRequests = [&] {

@@ -26,13 +26,12 @@ using demo_service::Response;
 TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
     struct Case {
         std::optional<std::string> type;
-        std::optional<std::int64_t> id;
+        std::int64_t id;
         std::vector<std::int64_t> episodes;
         std::vector<std::string> asked;
     };
     const std::vector<Case> cases = {
         {"episode", 42, {42}, {"link 0 42"}},
-        {"episode", std::nullopt, {0}, {"link 0 0"}},
         {"extra", 5, {}, {"extra 5", "link 1 5"}},
         {"clip", 6, {}, {"clip 6", "link 2 6"}},
         {"program", 7, {}, {"link 0 7"}},
@@ -41,16 +40,17 @@ TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
         {std::nullopt, 9, {}, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.type.value_or("none") + " " + std::to_string(c.id.value_or(-1)));
-        auto page = ModuleBuilder::createPlayerDetailModule({});
-        page->id = c.id;
-        page->contentType = c.type;
+        SCOPED_TRACE(c.type.value_or("none") + " " + std::to_string(c.id));
+        PlayerDetailInput input;
+        input.id = c.id;
+        input.contentType = c.type.value_or("");
+        auto page = ModuleBuilder::createPlayerDetailModule(std::move(input));
         auto interactor = std::make_shared<testing::FakePlayerDetailInteractor>();
         page->presenter->interactor = interactor;
         page->loadViewIfNeeded();
         EXPECT_EQ(interactor->episodesAsked, c.episodes);
         // The programme, its related programmes, the item's rating and my-list state go first.
-        const std::string item = std::to_string(c.id.value_or(0)) + " " + c.type.value_or("");
+        const std::string item = std::to_string(c.id) + " " + c.type.value_or("");
         std::vector<std::string> asked = {"programme 0", "related 0 1 10", "get rate " + item,
                                           "bookmark " + item};
         asked.insert(asked.end(), c.asked.begin(), c.asked.end());
@@ -104,8 +104,8 @@ TEST_F(PlayerDetailPlaybackTest, AnArrivingLinkPlaysOnDemandWhateverItsStatus) {
 
     ASSERT_TRUE(playing(*page));
     EXPECT_EQ(page->FPlayerVC->playerType, NPlayerType::vod);
-    EXPECT_EQ(page->playingType, PlayerDetailKind::clip);
-    EXPECT_EQ(page->id, 61);
+    EXPECT_EQ(page->presenter->state().playingKind, PlayerDetailKind::clip);
+    EXPECT_EQ(page->presenter->state().itemId, 61);
     ASSERT_TRUE(page->FPlayerVC->assetLink);
     EXPECT_EQ(page->FPlayerVC->assetLink->data->contentType, "clip");
 }

@@ -18,6 +18,7 @@
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIDevice.hpp"
+#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -32,26 +33,17 @@ namespace orvo {
 namespace {
 
 using TypeCell = RectangleMediumViewController::TypeCell;
+using testing::list;
+using testing::programme;
 
-ProgramDetailModel programme(std::optional<std::string> category) {
-    ProgramDetailModel model;
-    model.data = ItemProgramDetailModel{};
-    model.data->id = 7;
-    model.data->category = std::move(category);
-    model.data->showAlturaDisclaimer = true;
-    return model;
-}
-
-template <class Model, class Item> Model list(int items) {
-    Model model;
-    model.data = std::vector<Item>{};
-    for (int i = 1; i <= items; ++i) {
-        Item item;
-        item.id = i;
-        item.title = "Item " + std::to_string(i);
-        model.data->push_back(item);
-    }
-    return model;
+// A stream link to episode `id`, as the service answers it.
+GetLinkModel linkTo(std::int64_t id) {
+    GetLinkModel link;
+    link.data = DataLink{};
+    link.data->id = id;
+    link.data->url = "https://stream.orvo.example/media/vod/20/6/1000/index.m3u8";
+    link.status = StatusModel{0, "", ""};
+    return link;
 }
 
 // The page opened on a programme, with an interactor that records what it is asked.
@@ -73,10 +65,12 @@ protected:
     }
 
     std::shared_ptr<PlayerDetailViewController> open(std::string type, std::int64_t id = 3) {
-        auto page = ModuleBuilder::createPlayerDetailModule({});
-        page->id = id;
-        page->programID = 7;
-        page->contentType = std::move(type);
+        PlayerDetailInput input;
+        input.id = id;
+        input.programID = 7;
+        input.contentType = std::move(type);
+        input.titleString = "Episode 3";
+        auto page = ModuleBuilder::createPlayerDetailModule(std::move(input));
         page->presenter->interactor = interactor;
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(page);
@@ -116,32 +110,31 @@ TEST_F(PlayerDetailPageActionsTest, TheTabStripFollowsTheThreeListAnswers) {
         SCOPED_TRACE(c.name);
         interactor->asked.clear();
         auto page = open(c.type);
-        page->showProgramInfo(programme(c.category));
+        page->presenter->programAnswered(programme(c.category));
         EXPECT_EQ(std::vector<std::string>(interactor->asked.end() - 3, interactor->asked.end()),
                   (std::vector<std::string>{"episodes 7 1 1 1", "extras 7 1 1", "clips 7 1 1"}));
         for (const auto& answer : c.answers) {
             if (answer == "e" || answer == "E") {
-                page->showEpisodeList(list<EpisodeModel, DataEpisode>(answer == "e" ? 2 : 0));
+                page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(answer == "e" ? 2 : 0));
             } else if (answer == "x" || answer == "X") {
-                page->showExtrasList(list<ExtrasModel, DataExtras>(answer == "x" ? 2 : 0));
+                page->presenter->extrasListAnswered(list<ExtrasModel, DataExtras>(answer == "x" ? 2 : 0));
             } else if (answer == "c" || answer == "C") {
-                page->showClipList(list<ClipModel, DataClip>(answer == "c" ? 2 : 0));
+                page->presenter->clipListAnswered(list<ClipModel, DataClip>(answer == "c" ? 2 : 0));
             } else {
-                page->setTabHidden(PlayerDetailKind::extras);
-                page->collectTab();
+                page->presenter->extrasListAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
             }
         }
-        EXPECT_EQ(page->pagerTabs, c.tabs);
+        EXPECT_EQ(page->pagerTabs(), c.tabs);
         const bool counted = c.answers.size() >= 3;
         const bool none = counted && c.tabs.empty();
-        EXPECT_EQ(page->pagerTab->isHidden(), none);
+        EXPECT_EQ(page->outlets().pagerTab->isHidden(), none);
         if (none) {
-            EXPECT_EQ(page->pagerTabHeight->constant(), 0);
+            EXPECT_EQ(page->outlets().pagerTabHeight->constant(), 0);
         }
-        ASSERT_EQ(page->pager != nullptr, !c.tabs.empty());
-        if (page->pager) {
-            EXPECT_EQ(page->pager->currentIndex(), c.selected);
-            EXPECT_EQ(page->pager->tabs().size(), c.tabs.size());
+        ASSERT_EQ(page->pager() != nullptr, !c.tabs.empty());
+        if (page->pager()) {
+            EXPECT_EQ(page->pager()->currentIndex(), c.selected);
+            EXPECT_EQ(page->pager()->tabs().size(), c.tabs.size());
         }
     }
     // The episode answers store the programme's disclaimer flag for the list pages.
@@ -149,57 +142,62 @@ TEST_F(PlayerDetailPageActionsTest, TheTabStripFollowsTheThreeListAnswers) {
 }
 
 TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
-    auto page = open("episode");
-    page->showProgramInfo(programme({}));
-    page->showEpisodeList(list<EpisodeModel, DataEpisode>(1));
-    page->showExtrasList(list<ExtrasModel, DataExtras>(0));
-    page->showClipList(list<ClipModel, DataClip>(2));
-    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
-    ASSERT_NE(episodes, nullptr);
-    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
-    page->FPlayerVC->playerType = NPlayerType::vod;
-
+    // The page opened on episode `playing` of a list of `items` episodes.
     struct Case {
         std::int64_t playing;
+        int items;
         bool next, previous;
+        std::vector<std::string> taps; // what a tap on next, then on previous, asks for
     };
-    for (const auto& c : {Case{3, true, true}, Case{1, true, false}, Case{5, false, true}}) {
+    const Case cases[] = {
+        {3, 5, true, true, {"link 0 4", "link 0 2"}},
+        {1, 5, true, false, {"link 0 2"}},
+        {5, 5, false, true, {"link 0 4"}},
+        {1, 1, false, false, {}},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.playing);
-        page->id = c.playing;
+        auto page = open("episode", c.playing);
+        page->presenter->programAnswered(programme({}));
+        page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
+        page->presenter->extrasListAnswered(list<ExtrasModel, DataExtras>(0));
+        page->presenter->clipListAnswered(list<ClipModel, DataClip>(2));
+        auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
+        ASSERT_NE(episodes, nullptr);
+        episodes->episodeData = list<EpisodeModel, DataEpisode>(c.items).data.value();
+        page->FPlayerVC->playerType = NPlayerType::vod;
+
         page->didReloadList(0);
         EXPECT_EQ(page->FPlayerVC->btnNext->isHidden(), !c.next);
         EXPECT_EQ(page->FPlayerVC->btnPrev->isHidden(), !c.previous);
+
+        // Next and previous ask for the neighbour's link, then its detail; the ends do nothing.
+        interactor->asked.clear();
+        page->playerDidTapNext();
+        page->playerDidTapPrev();
+        EXPECT_EQ(interactor->asked, c.taps);
     }
-    // An item not in the list leaves the buttons; a one-item list hides both.
-    page->id = 9;
+
+    // An item not in the list leaves the buttons as they were.
+    auto page = open("episode", 9);
+    page->presenter->programAnswered(programme({}));
+    page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
+    page->presenter->extrasListAnswered(list<ExtrasModel, DataExtras>(0));
+    page->presenter->clipListAnswered(list<ClipModel, DataClip>(2));
+    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
+    ASSERT_NE(episodes, nullptr);
+    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+    page->FPlayerVC->playerType = NPlayerType::vod;
+    page->FPlayerVC->showNextPrevButtons(true, false);
     page->didReloadList(0);
-    EXPECT_FALSE(page->FPlayerVC->btnPrev->isHidden());
-    episodes->episodeData.resize(1);
-    page->id = 1;
-    page->didReloadList(0);
-    EXPECT_TRUE(page->FPlayerVC->btnNext->isHidden());
+    EXPECT_FALSE(page->FPlayerVC->btnNext->isHidden());
     EXPECT_TRUE(page->FPlayerVC->btnPrev->isHidden());
 
-    // Next and previous ask for the neighbour's link, then its detail; the ends do nothing.
-    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
-    interactor->asked.clear();
-    interactor->episodesAsked.clear();
-    page->id = 3;
-    page->playerDidTapNext();
-    page->playerDidTapPrev();
-    EXPECT_EQ(interactor->asked, (std::vector<std::string>{"link 0 4", "link 0 2"}));
-    EXPECT_EQ(interactor->episodesAsked, (std::vector<std::int64_t>{4, 2}));
-    interactor->asked.clear();
-    page->id = 5;
-    page->playerDidTapNext();
-    page->id = 1;
-    page->playerDidTapPrev();
-    EXPECT_TRUE(interactor->asked.empty());
-
     // A clip picked from the Clips page is asked for as a clip; the page keeps its content type.
+    interactor->asked.clear();
     page->didSelectContent(2, 3, "Item 2", "", "", "", TypeAnalytic::other);
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"link 2 2", "clip 2"}));
-    EXPECT_EQ(page->contentType, "episode");
+    EXPECT_EQ(page->presenter->state().contentType, "episode");
 }
 
 // The link played on the page shows next and previous by the item's place in its list, whether
@@ -222,11 +220,11 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto page = open("episode", c.playing);
-        page->showProgramInfo(programme({}));
-        page->showEpisodeList(list<EpisodeModel, DataEpisode>(1));
-        page->showExtrasList(list<ExtrasModel, DataExtras>(0));
-        page->showClipList(list<ClipModel, DataClip>(0));
-        auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages.at(0).get());
+        page->presenter->programAnswered(programme({}));
+        page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
+        page->presenter->extrasListAnswered(list<ExtrasModel, DataExtras>(0));
+        page->presenter->clipListAnswered(list<ClipModel, DataClip>(0));
+        auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
         ASSERT_NE(episodes, nullptr);
         // The episode page's own first request lands first; the answers below stand for the list's.
         ASSERT_TRUE(drain());
@@ -237,12 +235,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         if (c.listFirst) {
             answerList();
         }
-        GetLinkModel link;
-        link.data = DataLink{};
-        link.data->id = c.playing;
-        link.data->url = "https://stream.orvo.example/media/vod/20/6/1000/index.m3u8";
-        link.status = StatusModel{0, "", ""};
-        page->showLink(PlayerDetailKind::episode, link);
+        page->presenter->linkAnswered(PlayerDetailKind::episode, linkTo(c.playing));
         auto& player = *page->FPlayerVC;
         ASSERT_TRUE(loop().runUntil(
             [&] {
@@ -268,7 +261,7 @@ TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
     auto page = open("episode", 3);
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "");
     EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "");
-    EXPECT_EQ(page->bookmarkImage->image()->name(), "ic_add_playlist");
+    EXPECT_EQ(page->outlets().bookmarkImage->image()->name(), "ic_add_playlist");
     EXPECT_EQ(std::vector<std::string>(interactor->asked.begin(), interactor->asked.begin() + 4),
               (std::vector<std::string>{"programme 7", "related 7 1 10", "get rate 3 episode",
                                         "bookmark 3 episode"}));
@@ -276,9 +269,9 @@ TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
     // My list: an empty or "remove" state adds, anything else removes.
     interactor->asked.clear();
     page->addBookmark();
-    Defaults::set(DefaultsKeys::isBookmarked, std::string("add"));
-    page->refreshBookmarkImage();
-    EXPECT_EQ(page->bookmarkImage->image()->name(), "ic_my_list");
+    page->presenter->bookmarkChangeAnswered(BookmarkChange::add, MyListModel{});
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "add");
+    EXPECT_EQ(page->outlets().bookmarkImage->image()->name(), "ic_my_list");
     page->addBookmark();
     Defaults::remove(DefaultsKeys::isBookmarked);
     page->addBookmark();
@@ -304,40 +297,39 @@ TEST_F(PlayerDetailPageActionsTest, RatingAndMyListActOnTheItemOnScreen) {
     page->dismiss(false);
     RateModel liked;
     liked.data = std::vector<DataRate>{DataRate{3, "episode", "LIKE"}};
-    page->showRateStatus(liked);
-    EXPECT_EQ(page->imageRate->image()->name(), "ic_new_like");
+    page->presenter->rateStatusAnswered(liked);
+    EXPECT_EQ(page->outlets().imageRate->image()->name(), "ic_new_like");
     page->setRate();
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"rate 3 episode INDIFFERENT"}));
 
     // An empty list keeps the rating; an answer without a list clears it.
     RateModel empty;
     empty.data = std::vector<DataRate>{};
-    page->showRateResult(empty);
+    page->presenter->rateSentAnswered(empty);
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "LIKE");
-    page->showRateResult(RateModel{});
+    page->presenter->rateSentAnswered(RateModel{});
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), std::nullopt);
-    EXPECT_EQ(page->imageRate->image()->name(), "ic_new_rate");
+    EXPECT_EQ(page->outlets().imageRate->image()->name(), "ic_new_rate");
 }
 
 TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
     platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
     auto page = open("episode", 3);
-    page->titleString = "Episode 3";
     platform::AnalyticsService::shared().clearCalls();
 
-    const double before = page->descriptionOpenView->frame().size.height;
+    const double before = page->outlets().descriptionOpenView->frame().size.height;
     EXPECT_GT(before, 0);
     page->expandView();
     page->expandView(); // ignored while the first animation runs
-    EXPECT_TRUE(page->animationRunning);
+    EXPECT_TRUE(page->isAnimatingDescription());
     loop().advance(0.6);
-    EXPECT_FALSE(page->animationRunning);
+    EXPECT_FALSE(page->isAnimatingDescription());
     page->view()->layoutIfNeeded();
-    EXPECT_EQ(page->descriptionOpenView->frame().size.height, 0);
+    EXPECT_EQ(page->outlets().descriptionOpenView->frame().size.height, 0);
     page->expandView();
     loop().advance(0.6);
     page->view()->layoutIfNeeded();
-    EXPECT_EQ(page->descriptionOpenView->frame().size.height, before);
+    EXPECT_EQ(page->outlets().descriptionOpenView->frame().size.height, before);
 
     const auto calls = platform::AnalyticsService::shared().calls();
     ASSERT_EQ(calls.size(), 2u);
@@ -350,11 +342,11 @@ TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
     // Full screen in portrait: 260 points and the back button shown; the same event.
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::faceUp);
     page->playerDidTapFullscreen();
-    EXPECT_EQ(page->playerHeightView->constant(), 260);
+    EXPECT_EQ(page->outlets().playerHeightView->constant(), 260);
     EXPECT_FALSE(page->FPlayerVC->btnBackPlayer->isHidden());
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
     page->playerDidTapFullscreen();
-    EXPECT_EQ(page->playerHeightView->constant(), page->widhtScreen);
+    EXPECT_EQ(page->outlets().playerHeightView->constant(), platform::UIScreen::main().bounds().size.width);
     EXPECT_TRUE(page->FPlayerVC->btnBackPlayer->isHidden());
     EXPECT_EQ(platform::AnalyticsService::shared().calls().size(), 4u);
 
@@ -369,17 +361,18 @@ TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
 // Opened from a permalink the page knows only the item: the programme is asked for once the item's
 // detail has named it.
 TEST_F(PlayerDetailPageActionsTest, APermalinkLearnsTheProgrammeFromTheDetail) {
-    auto page = ModuleBuilder::createPlayerDetailModule({});
-    page->id = 42;
-    page->contentType = "episode";
-    page->isFromActionCLick = true;
+    PlayerDetailInput input;
+    input.id = 42;
+    input.contentType = "episode";
+    input.isFromActionCLick = true;
+    auto page = ModuleBuilder::createPlayerDetailModule(std::move(input));
     page->presenter->interactor = interactor;
     page->loadViewIfNeeded();
     EXPECT_EQ(interactor->asked.front(), "get rate 42 episode");
 
     interactor->asked.clear();
-    page->showEpisodeDetail(LoadState<EpisodeDetailModel>::loaded(testing::episodeDetail()));
-    EXPECT_EQ(page->programID, 7);
+    page->presenter->episodeAnswered(testing::episodeDetail());
+    EXPECT_EQ(page->presenter->state().programID, 7);
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"programme 7", "related 7 1 10"}));
 }
 
@@ -387,13 +380,13 @@ TEST_F(PlayerDetailPageActionsTest, APermalinkLearnsTheProgrammeFromTheDetail) {
 // when another list reported last, and a tab change brings its own list's height.
 TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     auto page = open("episode");
-    page->showProgramInfo(programme(std::nullopt));
-    page->showEpisodeList(list<EpisodeModel, DataEpisode>(5));
-    page->showExtrasList(list<ExtrasModel, DataExtras>(1));
-    page->showClipList(list<ClipModel, DataClip>(1));
-    ASSERT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips"}));
-    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[0].get());
-    auto* extras = dynamic_cast<RectangleMediumViewController*>(page->pagerPages[1].get());
+    page->presenter->programAnswered(programme(std::nullopt));
+    page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(5));
+    page->presenter->extrasListAnswered(list<ExtrasModel, DataExtras>(1));
+    page->presenter->clipListAnswered(list<ClipModel, DataClip>(1));
+    ASSERT_EQ(page->pagerTabs(), (std::vector<std::string>{"Episode", "Extras", "Clips"}));
+    auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages()[0].get());
+    auto* extras = dynamic_cast<RectangleMediumViewController*>(page->pagerPages()[1].get());
     ASSERT_NE(episodes, nullptr);
     ASSERT_NE(extras, nullptr);
     constexpr double kTabRow = 45;
@@ -407,10 +400,10 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
         loop().advance(1);
     };
     report(200); // the extras list reported last
-    EXPECT_EQ(page->pagerTabHeight->constant(), 700 + kTabRow);
-    page->pager->moveToPage(1);
+    EXPECT_EQ(page->outlets().pagerTabHeight->constant(), 700 + kTabRow);
+    page->pager()->moveToPage(1);
     report(999); // the episode list reported again
-    EXPECT_EQ(page->pagerTabHeight->constant(), 200 + kTabRow);
+    EXPECT_EQ(page->outlets().pagerTabHeight->constant(), 200 + kTabRow);
 }
 
 // More than 21 related programmes show the "more" button; 21 leave it as it was.
@@ -418,15 +411,15 @@ TEST_F(PlayerDetailPageActionsTest, TheMoreButtonShowsFromTwentyTwoRelatedProgra
     auto page = open("episode");
     RecommendationModel related;
     related.data = std::vector<ItemRecommendationModel>(21);
-    page->showRelatedPrograms(related);
-    EXPECT_TRUE(page->relatedProgramView->showMoreButton->isHidden());
-    EXPECT_EQ(page->relatedContentModel, related);
-    EXPECT_EQ(page->relatedProgramView->relatedContentModel, related);
+    page->presenter->relatedAnswered(related);
+    EXPECT_TRUE(page->outlets().relatedProgramView->showMoreButton->isHidden());
+    EXPECT_EQ(page->presenter->state().related, LoadState<RecommendationModel>::loaded(related));
+    EXPECT_EQ(page->outlets().relatedProgramView->relatedContentModel, related);
     related.data->emplace_back();
-    page->showRelatedPrograms(related);
-    EXPECT_FALSE(page->relatedProgramView->showMoreButton->isHidden());
+    page->presenter->relatedAnswered(related);
+    EXPECT_FALSE(page->outlets().relatedProgramView->showMoreButton->isHidden());
     loop().advance(0);
-    EXPECT_EQ(page->relatedProgramView->collectionView->numberOfItems(0), 22);
+    EXPECT_EQ(page->outlets().relatedProgramView->collectionView->numberOfItems(0), 22);
 }
 
 } // namespace

@@ -48,6 +48,13 @@ class PlayerDetailRequestsTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
         AppServiceFixture::SetUp();
+        wire();
+    }
+    // A new module: presenter, interactor and page, wired as the module builder does.
+    void wire() {
+        presenter = std::make_shared<PlayerDetailPresenter>();
+        interactor = std::make_shared<PlayerDetailInteractor>();
+        page = std::make_unique<testing::FakePlayerDetailPage>();
         presenter->interactor = interactor;
         interactor->output = presenter;
         presenter->view = page.get();
@@ -64,9 +71,9 @@ protected:
         }
     }
 
-    std::shared_ptr<PlayerDetailPresenter> presenter = std::make_shared<PlayerDetailPresenter>();
-    std::shared_ptr<PlayerDetailInteractor> interactor = std::make_shared<PlayerDetailInteractor>();
-    std::unique_ptr<testing::FakePlayerDetailPage> page = std::make_unique<testing::FakePlayerDetailPage>();
+    std::shared_ptr<PlayerDetailPresenter> presenter;
+    std::shared_ptr<PlayerDetailInteractor> interactor;
+    std::unique_ptr<testing::FakePlayerDetailPage> page;
 };
 
 // Every request of the page as the service receives it: method, path, decoded query and body, and
@@ -74,12 +81,14 @@ protected:
 TEST_F(PlayerDetailRequestsTest, EachOperationSendsItsRequest) {
     struct Case {
         const char* name;
-        std::function<void(PlayerDetailPresenter&)> send;
+        std::function<void(PlayerDetailInteractor&)> send;
         const char* method;
         const char* path;
         Query query; // "appierid" is checked for presence only
         std::optional<std::string> body;
     };
+    // Only the requests count here: no answer reaches a presenter.
+    interactor->output.reset();
     const Query device{{"appierid", "*"}};
     const std::vector<Case> cases = {
         {"episode", [](auto& p) { p.getEpisode(42); }, "GET", "/api/v1/episode/42", device, {}},
@@ -172,7 +181,7 @@ TEST_F(PlayerDetailRequestsTest, EachOperationSendsItsRequest) {
             demo().clearRequests();
             Defaults::set(DefaultsKeys::token, token);
             demo().addRoute(c.method, c.path, Response::statusBlock(200, 0, "", ""));
-            c.send(*presenter);
+            c.send(*interactor);
             ASSERT_TRUE(runUntilRequests(1));
             const auto requests = demo().requests();
             ASSERT_EQ(requests.size(), 1u);
@@ -201,12 +210,14 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
     const std::string ok = R"("status":{"code":0,"message_client":"","message_server":""})";
     struct Case {
         const char* name;
-        std::function<void(PlayerDetailPresenter&)> send;
+        std::function<void(PlayerDetailInteractor&)> send;
         const char* method;
         const char* path;
         Response answer;
         std::vector<std::string> calls;
         std::optional<std::string> bookmarked;
+        // The tab strip's progress after the answer.
+        PlayerDetailTabs tabs = {};
     };
     const std::vector<Case> cases = {
         {"a rating read",
@@ -214,7 +225,7 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "GET",
          "/api/v1/like",
          Response::jsonText(R"({"data":[{"status":"LIKE"},{"status":"DISLIKE"}],)" + ok + "}"),
-         {"rate status LIKE"},
+         {"rating LIKE"},
          ""},
         {"a rating read refused",
          [](auto& p) { p.getRate(4, "episode"); },
@@ -228,7 +239,7 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "POST",
          "/api/v1/like",
          Response::jsonText(R"({"data":[{"status":"LIKE"}],)" + ok + "}"),
-         {"rate result LIKE"},
+         {"rating LIKE"},
          ""},
         {"a rating refused keeps the rating",
          [](auto& p) { p.rate(4, "episode", "INDIFFERENT"); },
@@ -249,7 +260,7 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "GET",
          "/api/v1/bookmark/4/episode",
          Response::jsonText(R"({"data":{"content_id":4},)" + ok + "}"),
-         {"bookmark icon"},
+         {"in my list"},
          "add"},
         {"not in my list",
          [](auto& p) { p.getBookmarkPageBy(4, "episode"); },
@@ -270,7 +281,7 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "POST",
          "/api/v1/bookmark",
          Response::statusBlock(200, 0, "", ""),
-         {"bookmark icon"},
+         {"in my list"},
          "add"},
         {"adding refused",
          [](auto& p) { p.addBookmarkPage(4, "episode"); },
@@ -284,7 +295,7 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "DELETE",
          "/api/v1/bookmark",
          Response::statusBlock(200, 0, "", ""),
-         {"bookmark icon"},
+         {"not in my list"},
          "remove"},
         {"removal over an HTML error",
          [](auto& p) { p.removeBookmarkPage(4, "episode"); },
@@ -298,8 +309,9 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "GET",
          "/api/v1/program/7/detail",
          Response::jsonText(refused),
-         {"programme"},
-         ""},
+         {"tabs 0 1 2 selected 0"},
+         "",
+         {3, false, false, false}},
         {"related, whatever its status",
          [](auto& p) { p.getRelated(7, 1, 10); },
          "GET",
@@ -312,34 +324,38 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
          "GET",
          "/api/v1/program/7/episode",
          Response::jsonText(R"({"data":[{"id":1}],"meta":{},)" + ok + "}"),
-         {"episodes"},
-         ""},
+         {},
+         "",
+         {1, false, false, false}},
         {"an extras probe without meta",
          [](auto& p) { p.getExtrasList(7, 1, 1); },
          "GET",
          "/api/v1/program/7/extra",
          Response::jsonText(R"({"data":[],)" + ok + "}"),
-         {"hide 1", "collect"},
-         ""},
+         {},
+         "",
+         {1, false, true, false}},
         {"a clip probe cut off",
          [](auto& p) { p.getClipList(7, 1, 1); },
          "GET",
          "/api/v1/program/7/clip",
          Response::jsonText(R"({"data":[],"meta":{},)" + ok + "}").withFault(Fault::reset),
-         {"hide 2", "collect"},
-         ""},
+         {},
+         "",
+         {1, false, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         demo().clearRequests();
         demo().clearRoutes();
-        page->calls.clear();
+        wire();
         Defaults::set(DefaultsKeys::isBookmarked, std::string());
         demo().addRoute(c.method, c.path, c.answer);
-        c.send(*presenter);
+        c.send(*interactor);
         settle(!c.calls.empty());
         EXPECT_EQ(page->calls, c.calls);
         EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), c.bookmarked);
+        EXPECT_EQ(presenter->state().tabs, c.tabs);
     }
 }
 
@@ -351,20 +367,20 @@ TEST_F(PlayerDetailRequestsTest, AClosedPortCountsTheProbesAndChangesNothingElse
     Defaults::set(DefaultsKeys::isBookmarked, std::string("remove"));
     Defaults::set(DefaultsKeys::isProgramRated, std::string("LIKE"));
 
-    presenter->getRate(4, "episode");
-    presenter->rate(4, "episode", "INDIFFERENT");
-    presenter->getBookmarkPageBy(4, "episode");
-    presenter->addBookmarkPage(4, "episode");
-    presenter->fetchProgramDetail(7);
-    presenter->getRelated(7, 1, 10);
-    presenter->getEpisodeList(7, 1, 1, 1);
-    presenter->getExtrasList(7, 1, 1);
-    presenter->getClipList(7, 1, 1);
-    ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() == 6; }, 10));
+    interactor->getRate(4, "episode");
+    interactor->rate(4, "episode", "INDIFFERENT");
+    interactor->getBookmarkPageBy(4, "episode");
+    interactor->addBookmarkPage(4, "episode");
+    interactor->fetchProgramDetail(7);
+    interactor->getRelated(7, 1, 10);
+    interactor->getEpisodeList(7, 1, 1, 1);
+    interactor->getExtrasList(7, 1, 1);
+    interactor->getClipList(7, 1, 1);
+    ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() == 1; }, 10));
     drain();
 
-    EXPECT_EQ(page->calls,
-              (std::vector<std::string>{"hide 0", "collect", "hide 1", "collect", "hide 2", "collect"}));
+    EXPECT_EQ(page->calls, (std::vector<std::string>{"tabs selected 0"}));
+    EXPECT_EQ(presenter->state().tabs, (PlayerDetailTabs{3, true, true, true}));
     EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "remove");
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "LIKE");
 }
@@ -374,8 +390,8 @@ TEST_F(PlayerDetailRequestsTest, AnswersAfterThePageHasGoneAreDropped) {
     demo().addRoute("POST", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
     demo().addRoute("GET", "/api/v1/program/7/clip", Response::statusBlock(200, 0, "", ""));
     Defaults::set(DefaultsKeys::isBookmarked, std::string("remove"));
-    presenter->addBookmarkPage(4, "episode");
-    presenter->getClipList(7, 1, 1);
+    interactor->addBookmarkPage(4, "episode");
+    interactor->getClipList(7, 1, 1);
     page.reset();
     ASSERT_TRUE(runUntilRequests(2));
     drain();

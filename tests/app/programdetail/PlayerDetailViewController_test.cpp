@@ -1,6 +1,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "PlayerDetailFakes.hpp"
 
 #include "support/UIKitFixture.hpp"
@@ -12,7 +13,7 @@
 namespace orvo {
 namespace {
 
-using State = LoadState<EpisodeDetailModel>;
+using State = LoadState<PlayerItemDetail>;
 
 // The page drawn from each state of its detail. Opened without a content type, it asks for nothing.
 class PlayerDetailPageTest : public support::UIKitFixture {
@@ -27,27 +28,26 @@ protected:
 };
 
 TEST_F(PlayerDetailPageTest, LoadingShowsTheIndicatorAndLoadedTheDetail) {
-    page->showEpisodeDetail(State::loading());
-    EXPECT_TRUE(page->loadingIndicator->isAnimating());
-    EXPECT_EQ(page->titlePlayer->text(), "");
+    page->drawDetail(State::loading());
+    EXPECT_TRUE(page->outlets().loadingIndicator->isAnimating());
+    EXPECT_EQ(page->outlets().titlePlayer->text(), "");
 
-    page->showEpisodeDetail(State::loaded(testing::episodeDetail()));
-    EXPECT_FALSE(page->loadingIndicator->isAnimating());
-    EXPECT_EQ(page->titlePlayer->text(), "Episode 3");
-    EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
-    EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
+    page->drawDetail(State::loaded(testing::itemDetail()));
+    EXPECT_FALSE(page->outlets().loadingIndicator->isAnimating());
+    EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
+    EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "Episode 3");
 }
 
 TEST_F(PlayerDetailPageTest, AFailureKeepsWhatThePageShowed) {
-    page->showEpisodeDetail(State::loaded(testing::episodeDetail()));
-    page->showEpisodeDetail(State::loading());
+    page->drawDetail(State::loaded(testing::itemDetail()));
+    page->drawDetail(State::loading());
 
-    page->showEpisodeDetail(State::failed("Internal Error"));
+    page->drawDetail(State::failed("Internal Error"));
 
-    EXPECT_FALSE(page->loadingIndicator->isAnimating());
-    EXPECT_EQ(page->titlePlayer->text(), "Episode 3");
-    EXPECT_EQ(page->descriptionLabel->text(), "The third one.");
-    EXPECT_EQ(page->userShare, "https://orvo.example/e/42");
+    EXPECT_FALSE(page->outlets().loadingIndicator->isAnimating());
+    EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
 }
 
 } // namespace

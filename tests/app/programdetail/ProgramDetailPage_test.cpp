@@ -2,6 +2,7 @@
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
@@ -327,9 +328,9 @@ TEST_F(ProgramDetailPageTest, PlayOpensThePlayerDetailPage) {
     platform::CATransaction::flush();
     auto* player = dynamic_cast<PlayerDetailViewController*>(navigation->topViewController());
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->id, 0);
-    EXPECT_EQ(player->programID, 7);
-    EXPECT_EQ(player->typeAnalytic, TypeAnalytic::homeProgram);
+    EXPECT_EQ(player->presenter->state().itemId, 0);
+    EXPECT_EQ(player->presenter->state().programID, 7);
+    EXPECT_EQ(player->presenter->state().typeAnalytic, TypeAnalytic::homeProgram);
     const auto calls = platform::AnalyticsService::shared().calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front().name, "homepage_program_button_play_clicked");

@@ -3,6 +3,7 @@
 #include "App/Enums/ContentKind.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -40,9 +41,9 @@ TEST_F(PushNavigationWithTypeTest, OpensTheScreenOfTheItemsType) {
     tap({.type = std::string(contentTypeString(ContentKind::catchup)), .id = 5, .programId = "x7"});
     auto* detail = dynamic_cast<PlayerDetailViewController*>(top());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->id, 5);
-    EXPECT_EQ(detail->contentType, "catchup");
-    EXPECT_EQ(detail->programID, 0) << "a programme id that is not a number";
+    EXPECT_EQ(detail->presenter->state().itemId, 5);
+    EXPECT_EQ(detail->presenter->state().contentType, "catchup");
+    EXPECT_EQ(detail->presenter->state().programID, 0) << "a programme id that is not a number";
     EXPECT_EQ(detail->modalPresentationStyle(), platform::UIModalPresentationStyle::fullScreen);
     EXPECT_EQ(support::loggedEvents(),
               (std::vector<std::string>{"homepage_content_play", "homepage_content_clicked",
@@ -61,10 +62,10 @@ TEST_F(PushNavigationWithTypeTest, AnAddressPlaysWhateverTheType) {
          .programId = "8"});
     auto* detail = dynamic_cast<PlayerDetailViewController*>(top());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->id, 0);
-    EXPECT_EQ(detail->urlString, "https://cdn.example.org/live.m3u8");
-    EXPECT_EQ(detail->contentType, "Live");
-    EXPECT_EQ(detail->programID, 8);
+    EXPECT_EQ(detail->presenter->state().itemId, 0);
+    EXPECT_EQ(detail->presenter->state().urlString, "https://cdn.example.org/live.m3u8");
+    EXPECT_EQ(detail->presenter->state().contentType, "Live");
+    EXPECT_EQ(detail->presenter->state().programID, 8);
     EXPECT_EQ(detail->modalTransitionStyle(), platform::UIModalTransitionStyle::crossDissolve);
     EXPECT_EQ(support::loggedEvents(),
               (std::vector<std::string>{"homepage_content_clicked", "homepage_content_play"}));

@@ -1,30 +1,40 @@
 #include "Classes/CustomView/Season/SeasonPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
-#include "platform/uikit/Object.hpp"
+#include "Core/Network/Deliver.hpp"
+
+#include <utility>
 
 namespace orvo {
 
 void SeasonPresenter::getSeason(std::int64_t programId) {
+    state_.seasons = LoadState<ProgramSeasonModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
     provider.request(SeasonApi::getSeason{programId},
-                     [weak = platform::WeakRef<SeasonView>(view())](const kits::http::Result& result) {
-                         auto* page = weak.get();
-                         if (!page) {
-                             return;
-                         }
-                         ApiOutcome<ProgramSeasonModel> outcome = readAnswer<ProgramSeasonModel>(result);
-                         if (const ApiFailure* failure = outcome.failure()) {
-                             page->showFailure(failure->message);
-                         } else {
-                             page->showSeason(*outcome.model());
-                         }
-                         if (auto* still = weak.get()) {
-                             still->finishLoading();
-                         }
-                     });
+                     deliver<ProgramSeasonModel>(platform::WeakRef<SeasonPresenter>(this),
+                                                 &SeasonPresenter::seasonAnswered));
+}
+
+void SeasonPresenter::seasonAnswered(ApiOutcome<ProgramSeasonModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        state_.seasons = LoadState<ProgramSeasonModel>::failed(failure->message);
+    } else {
+        state_.seasons = LoadState<ProgramSeasonModel>::loaded(std::move(*outcome.model()));
+    }
+    auto* page = view();
+    if (!page) {
+        return;
+    }
+    if (const auto* seasons = state_.seasons.value()) {
+        page->showSeason(*seasons);
+    } else {
+        page->showFailure(*state_.seasons.failure());
+    }
+    // The view may have gone while it drew.
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 } // namespace orvo

@@ -1,7 +1,8 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
-#include "Core/Network/ResponseParser.hpp"
+#include "Core/Network/Deliver.hpp"
+
+#include <utility>
 
 namespace orvo {
 
@@ -10,43 +11,61 @@ void ItemCatchUpTVPresenter::getSchedule(const std::string& date, const std::str
     if (!page) {
         return;
     }
+    state_.schedule = LoadState<ScheduleModel>::loading();
     page->startLoading();
-    const platform::WeakRef<ItemCatchUpTVView> weakView(page);
-    provider.request(ItemCatchUpTVApi::schedule{date, channel}, [weakView](const kits::http::Result& result) {
-        auto* target = weakView.get();
-        if (!target) {
-            return;
-        }
-        const auto answer = readAnswer<ScheduleModel>(result);
-        if (const auto* schedule = answer.model()) {
-            target->getScheduleSuccess(*schedule);
-        } else {
-            target->showMessage(answer.failure()->message);
-        }
-        target->finishLoading();
-    });
+    provider.request(ItemCatchUpTVApi::schedule{date, channel},
+                     deliver<ScheduleModel>(platform::WeakRef<ItemCatchUpTVPresenter>(this),
+                                            &ItemCatchUpTVPresenter::scheduleAnswered));
+}
+
+void ItemCatchUpTVPresenter::scheduleAnswered(ApiOutcome<ScheduleModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        state_.schedule = LoadState<ScheduleModel>::failed(failure->message);
+    } else {
+        state_.schedule = LoadState<ScheduleModel>::loaded(std::move(*outcome.model()));
+    }
+    auto* page = view();
+    if (!page) {
+        return;
+    }
+    if (const auto* schedule = state_.schedule.value()) {
+        page->getScheduleSuccess(*schedule);
+    } else {
+        page->showMessage(*state_.schedule.failure());
+    }
+    page->finishLoading();
 }
 
 void ItemCatchUpTVPresenter::getLink(std::int64_t id) {
-    const platform::WeakRef<ItemCatchUpTVView> weakView(view());
-    provider.request(ItemCatchUpTVApi::getLink{id}, [weakView](const kits::http::Result& result) {
-        auto* page = weakView.get();
-        if (!page) {
-            return;
-        }
-        if (const auto* error = result.error()) {
-            page->showMessage(clientFailure(*error).message);
-        } else if (auto link = ResponseParser::shared().decode<GetLinkModel>(*result.response()); !link) {
-            page->showMessage(kInternalError);
-        } else if (link->isSuccess()) {
-            page->getLinkSuccess(*link);
-        } else if (link->status) {
-            page->getLinkFailure(link->status->code, link->status->messageClient);
-        } else {
-            page->getLinkFailure(0, "");
-        }
-        page->finishLoading();
-    });
+    state_.link = LoadState<GetLinkModel>::loading();
+    provider.request(ItemCatchUpTVApi::getLink{id}, deliver<GetLinkModel, AnswerReading::decoded>(
+                                                        platform::WeakRef<ItemCatchUpTVPresenter>(this),
+                                                        &ItemCatchUpTVPresenter::linkAnswered));
+}
+
+void ItemCatchUpTVPresenter::linkAnswered(ApiOutcome<GetLinkModel> outcome) {
+    const GetLinkModel* link = outcome.model();
+    if (!link) {
+        state_.link = LoadState<GetLinkModel>::failed(outcome.failure()->message);
+    } else if (!link->isSuccess()) {
+        state_.link = LoadState<GetLinkModel>::failed(link->status ? link->status->messageClient : "");
+    } else {
+        state_.link = LoadState<GetLinkModel>::loaded(*link);
+    }
+    auto* page = view();
+    if (!page) {
+        return;
+    }
+    if (!link) {
+        page->showMessage(*state_.link.failure());
+    } else if (link->isSuccess()) {
+        page->getLinkSuccess(*link);
+    } else if (link->status) {
+        page->getLinkFailure(link->status->code, link->status->messageClient);
+    } else {
+        page->getLinkFailure(0, "");
+    }
+    page->finishLoading();
 }
 
 } // namespace orvo

@@ -1,101 +1,39 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
-#include "Core/Network/ResponseParser.hpp"
+#include "Core/Network/Deliver.hpp"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace orvo {
 
 namespace {
 
-using Output = PlayerDetailInteractorOutputProtocol;
-
-// The completion of one request of this page. A client failure prints its description as one line
-// and an answer that does not decode prints its decoding error (the shared decoder does); both
-// reach `failed` as a failure. An answer that decodes goes to `loaded` whatever its status code
-// says. When the presenter is gone the answer is dropped.
-template <class Model, class Loaded, class Failed>
-std::function<void(const kits::http::Result&)> deliver(std::weak_ptr<Output> output, Loaded loaded,
-                                                       Failed failed) {
-    return [output = std::move(output), loaded = std::move(loaded),
-            failed = std::move(failed)](const kits::http::Result& result) {
-        ApiFailure failure{ApiFailure::Kind::decode, kInternalError};
-        std::optional<Model> model;
-        if (const auto* error = result.error()) {
-            failure = clientFailure(*error);
-            std::printf("PlayerDetail: request failed: %s\n", failure.message.c_str());
-        } else {
-            model = ResponseParser::shared().decode<Model>(*result.response());
-        }
-        const auto receiver = output.lock();
-        if (!receiver) {
-            return;
-        }
-        if (model) {
-            loaded(*receiver, std::move(*model));
-        } else {
-            failed(*receiver, failure);
-        }
-    };
-}
-
-// The same for the answers whose failures are only printed.
-template <class Model, class Loaded>
-std::function<void(const kits::http::Result&)> deliver(std::weak_ptr<Output> output, Loaded loaded) {
-    return deliver<Model>(std::move(output), std::move(loaded), [](Output&, const ApiFailure&) {});
-}
-
-// The same for an answer that goes to one member of the output.
-template <class Model>
-std::function<void(const kits::http::Result&)> deliver(std::weak_ptr<Output> output,
-                                                       void (Output::*loaded)(Model)) {
-    return deliver<Model>(std::move(output),
-                          [loaded](Output& o, Model model) { (o.*loaded)(std::move(model)); });
-}
-
-template <class Model>
-std::function<void(const kits::http::Result&)> deliver(std::weak_ptr<Output> output,
-                                                       void (Output::*loaded)(Model),
-                                                       void (Output::*failed)(const ApiFailure&)) {
-    return deliver<Model>(
-        std::move(output), [loaded](Output& o, Model model) { (o.*loaded)(std::move(model)); },
-        [failed](Output& o, const ApiFailure& failure) { (o.*failed)(failure); });
-}
-
-// A list probe: a failure of either kind reaches the output under the list's kind.
-template <class Model>
-std::function<void(const kits::http::Result&)>
-deliverList(std::weak_ptr<Output> output, void (Output::*loaded)(Model), PlayerDetailKind kind) {
-    return deliver<Model>(
-        std::move(output), [loaded](Output& o, Model model) { (o.*loaded)(std::move(model)); },
-        [kind](Output& o, const ApiFailure& failure) { o.listFailed(kind, failure); });
-}
+// Every answer of this page is read whatever its status block says: the presenter judges it.
+using PlayerDetailOutput = PlayerDetailInteractorOutputProtocol;
+constexpr auto kPlayerDetailReading = AnswerReading::decoded;
 
 } // namespace
 
 void PlayerDetailInteractor::getEpisode(std::int64_t id) {
-    provider.request(ApiConstant::getEpisode{id},
-                     deliver(output, &Output::episodeDetailLoaded, &Output::episodeDetailFailed));
+    provider.request(ApiConstant::getEpisode{id}, deliver<EpisodeDetailModel, kPlayerDetailReading>(
+                                                      output, &PlayerDetailOutput::episodeAnswered));
 }
 
 void PlayerDetailInteractor::getExtras(std::int64_t id) {
-    provider.request(ApiConstant::getExtras{id},
-                     deliver(output, &Output::extrasDetailLoaded, &Output::extrasDetailFailed));
+    provider.request(ApiConstant::getExtras{id}, deliver<ExtrasDetailModel, kPlayerDetailReading>(
+                                                     output, &PlayerDetailOutput::extrasAnswered));
 }
 
 void PlayerDetailInteractor::getClip(std::int64_t id) {
-    provider.request(ApiConstant::getClip{id},
-                     deliver(output, &Output::clipDetailLoaded, &Output::clipDetailFailed));
+    provider.request(ApiConstant::getClip{id}, deliver<ClipDetailModel, kPlayerDetailReading>(
+                                                   output, &PlayerDetailOutput::clipAnswered));
 }
 
 void PlayerDetailInteractor::getLink(PlayerDetailKind kind, std::int64_t id) {
-    auto completion = deliver<GetLinkModel>(
-        output, [kind](Output& o, GetLinkModel link) { o.linkLoaded(kind, std::move(link)); });
+    auto completion =
+        deliver<GetLinkModel, kPlayerDetailReading>(output, &PlayerDetailOutput::linkAnswered, kind);
     switch (kind) {
     case PlayerDetailKind::episode:
         provider.request(ApiConstant::getEpisodeLink{id}, std::move(completion));
@@ -110,55 +48,62 @@ void PlayerDetailInteractor::getLink(PlayerDetailKind kind, std::int64_t id) {
 }
 
 void PlayerDetailInteractor::getRelated(std::int64_t programId, std::int64_t page, std::int64_t length) {
-    providerRelated.request(RelatedApi::getRelated{programId, page, length},
-                            deliver(output, &Output::relatedLoaded));
+    providerRelated.request(
+        RelatedApi::getRelated{programId, page, length},
+        deliver<RecommendationModel, kPlayerDetailReading>(output, &PlayerDetailOutput::relatedAnswered));
 }
 
 void PlayerDetailInteractor::addBookmarkPage(std::int64_t id, const std::string& type) {
     providerBookmark.request(MyListApi::addBookmarkPage{id, type},
-                             deliver<MyListModel>(output, [](Output& o, MyListModel model) {
-                                 o.bookmarkChanged(BookmarkChange::add, std::move(model));
-                             }));
+                             deliver<MyListModel, kPlayerDetailReading>(
+                                 output, &PlayerDetailOutput::bookmarkChangeAnswered, BookmarkChange::add));
 }
 
 void PlayerDetailInteractor::getBookmarkPageBy(std::int64_t id, const std::string& type) {
-    providerBookmark.request(MyListApi::getBookmarkPageBy{id, type},
-                             deliver(output, &Output::bookmarkChecked));
+    providerBookmark.request(
+        MyListApi::getBookmarkPageBy{id, type},
+        deliver<CheckMyListModel, kPlayerDetailReading>(output, &PlayerDetailOutput::bookmarkCheckAnswered));
 }
 
 void PlayerDetailInteractor::removeBookmarkPage(std::int64_t id, const std::string& type) {
-    providerBookmark.request(MyListApi::removeBookmarkPage{id, type},
-                             deliver<MyListModel>(output, [](Output& o, MyListModel model) {
-                                 o.bookmarkChanged(BookmarkChange::remove, std::move(model));
-                             }));
+    providerBookmark.request(
+        MyListApi::removeBookmarkPage{id, type},
+        deliver<MyListModel, kPlayerDetailReading>(output, &PlayerDetailOutput::bookmarkChangeAnswered,
+                                                   BookmarkChange::remove));
 }
 
 void PlayerDetailInteractor::rate(std::int64_t id, const std::string& type, const std::string& status) {
-    provider.request(ApiConstant::rate{id, type, status}, deliver(output, &Output::rateSent));
+    provider.request(ApiConstant::rate{id, type, status},
+                     deliver<RateModel, kPlayerDetailReading>(output, &PlayerDetailOutput::rateSentAnswered));
 }
 
 void PlayerDetailInteractor::getRate(std::int64_t id, const std::string& type) {
-    provider.request(ApiConstant::getRate{id, type}, deliver(output, &Output::rateStatusLoaded));
+    provider.request(ApiConstant::getRate{id, type}, deliver<RateModel, kPlayerDetailReading>(
+                                                         output, &PlayerDetailOutput::rateStatusAnswered));
 }
 
 void PlayerDetailInteractor::fetchProgramDetail(std::int64_t programID) {
-    provider.request(ApiConstant::programDetail{programID}, deliver(output, &Output::programDetailLoaded));
+    provider.request(
+        ApiConstant::programDetail{programID},
+        deliver<ProgramDetailModel, kPlayerDetailReading>(output, &PlayerDetailOutput::programAnswered));
 }
 
 void PlayerDetailInteractor::getEpisodeList(std::int64_t programID, std::int64_t season, std::int64_t page,
                                             std::int64_t length) {
-    provider.request(ApiConstant::getEpisodeList{programID, season, page, length},
-                     deliverList(output, &Output::episodeListLoaded, PlayerDetailKind::episode));
+    provider.request(
+        ApiConstant::getEpisodeList{programID, season, page, length},
+        deliver<EpisodeModel, kPlayerDetailReading>(output, &PlayerDetailOutput::episodeListAnswered));
 }
 
 void PlayerDetailInteractor::getExtrasList(std::int64_t programID, std::int64_t page, std::int64_t length) {
-    provider.request(ApiConstant::getExtrasList{programID, page, length},
-                     deliverList(output, &Output::extrasListLoaded, PlayerDetailKind::extras));
+    provider.request(
+        ApiConstant::getExtrasList{programID, page, length},
+        deliver<ExtrasModel, kPlayerDetailReading>(output, &PlayerDetailOutput::extrasListAnswered));
 }
 
 void PlayerDetailInteractor::getClipList(std::int64_t programID, std::int64_t page, std::int64_t length) {
     provider.request(ApiConstant::getClipList{programID, page, length},
-                     deliverList(output, &Output::clipListLoaded, PlayerDetailKind::clip));
+                     deliver<ClipModel, kPlayerDetailReading>(output, &PlayerDetailOutput::clipListAnswered));
 }
 
 } // namespace orvo

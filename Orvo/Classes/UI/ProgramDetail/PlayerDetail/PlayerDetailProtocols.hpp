@@ -1,62 +1,50 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListModel.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/Model/ClipDetailModel.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/Model/EpisodeDetailModel.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/Model/ExtrasDetailModel.hpp"
-#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailModel.hpp"
+#include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailState.hpp"
 #include "Classes/UI/ProgramDetail/Rate/Model/RateModel.hpp"
-#include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
-#include "Core/Network/ApiFailure.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/ClipModel.hpp"
 #include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/ExtrasModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "platform/uikit/Object.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
 class PlayerDetailInteractorOutputProtocol;
 
-// The kinds of item the page plays; each has its detail, its stream link and its list.
-enum class PlayerDetailKind { episode, extras, clip };
-
 // The two changes of the user's list.
 enum class BookmarkChange { add, remove };
 
-// What the page shows of the module's answers. The presenter holds the page weakly.
+// What the page draws of its presenter's state. The presenter holds the page weakly.
 class PlayerDetailViewProtocol : public virtual platform::Object {
 public:
     virtual ~PlayerDetailViewProtocol() = default;
 
     // The item's detail: loading, loaded, or failed (the page then keeps what it showed).
-    virtual void showEpisodeDetail(const LoadState<EpisodeDetailModel>& state) = 0;
-    virtual void showExtrasDetail(const LoadState<ExtrasDetailModel>& state) = 0;
-    virtual void showClipDetail(const LoadState<ClipDetailModel>& state) = 0;
-    // A stream link that decoded, whatever its status says; the page plays it.
-    virtual void showLink(PlayerDetailKind kind, const GetLinkModel& link) = 0;
-
-    // The programme's detail and its related programmes, whatever their status says.
-    virtual void showProgramInfo(const ProgramDetailModel& model) = 0;
-    virtual void showRelatedPrograms(const RecommendationModel& model) = 0;
-    // The one-item probes of the programme's three lists; each counts towards the tab strip.
-    virtual void showEpisodeList(const EpisodeModel& model) = 0;
-    virtual void showExtrasList(const ExtrasModel& model) = 0;
-    virtual void showClipList(const ClipModel& model) = 0;
-    // A probe that could not be read keeps its tab out and still counts.
-    virtual void setTabHidden(PlayerDetailKind kind) = 0;
-    virtual void collectTab() = 0;
-    // The item's rating as read, and as stored after a change; only accepted answers come here.
-    virtual void showRateStatus(const RateModel& model) = 0;
-    virtual void showRateResult(const RateModel& model) = 0;
-    // The stored my-list state changed: the icon follows it.
-    virtual void refreshBookmarkImage() = 0;
+    virtual void drawDetail(const LoadState<PlayerItemDetail>& detail) = 0;
+    // Plays a stream link (the state's item is the link's by now), or the page's own address.
+    virtual void playLink(PlayerDetailKind kind, const GetLinkModel& link) = 0;
+    virtual void playAddress(const std::string& address) = 0;
+    virtual void drawRelated(const RecommendationModel& related) = 0;
+    // The tab strip, built once: the kinds that show a tab and the one selected.
+    virtual void drawTabs(const std::vector<PlayerDetailKind>& kinds, std::size_t selected) = 0;
+    // The rating icon ("LIKE", "DISLIKE", anything else unrated) and the my-list icon.
+    virtual void drawRating(const std::string& status) = 0;
+    virtual void drawBookmark(bool inList) = 0;
+    // An action that needs an account was tapped while signed out.
+    virtual void showSignInRequired() = 0;
 };
 
 // The requests the presenter asks of its interactor. The interactor holds the presenter weakly.
@@ -90,34 +78,27 @@ public:
     virtual void getClipList(std::int64_t programID, std::int64_t page, std::int64_t length) = 0;
 };
 
-// The answers the interactor hands back, on the main queue.
+// The answers the interactor hands back, on the main queue. Every answer that decodes is a value
+// whatever its status block says (the presenter judges the status where the page cares); a
+// transport failure or an answer that does not decode ("Internal Error") is a failure.
 class PlayerDetailInteractorOutputProtocol {
 public:
     virtual ~PlayerDetailInteractorOutputProtocol() = default;
 
-    // An answer that decodes, whatever its status code says.
-    virtual void episodeDetailLoaded(EpisodeDetailModel model) = 0;
-    virtual void extrasDetailLoaded(ExtrasDetailModel model) = 0;
-    virtual void clipDetailLoaded(ClipDetailModel model) = 0;
-    // A transport failure, or an answer that does not decode ("Internal Error").
-    virtual void episodeDetailFailed(const ApiFailure& failure) = 0;
-    virtual void extrasDetailFailed(const ApiFailure& failure) = 0;
-    virtual void clipDetailFailed(const ApiFailure& failure) = 0;
-    // A link that decodes; a link that fails is only printed.
-    virtual void linkLoaded(PlayerDetailKind kind, GetLinkModel link) = 0;
-
-    // Answers that decode; their failures are only printed.
-    virtual void programDetailLoaded(ProgramDetailModel model) = 0;
-    virtual void relatedLoaded(RecommendationModel model) = 0;
-    virtual void rateStatusLoaded(RateModel model) = 0;
-    virtual void rateSent(RateModel model) = 0;
-    virtual void bookmarkChecked(CheckMyListModel model) = 0;
-    virtual void bookmarkChanged(BookmarkChange change, MyListModel model) = 0;
-    // The list probes: an answer that decodes, or one that failed (in transport or decoding).
-    virtual void episodeListLoaded(EpisodeModel model) = 0;
-    virtual void extrasListLoaded(ExtrasModel model) = 0;
-    virtual void clipListLoaded(ClipModel model) = 0;
-    virtual void listFailed(PlayerDetailKind kind, const ApiFailure& failure) = 0;
+    virtual void episodeAnswered(ApiOutcome<EpisodeDetailModel> outcome) = 0;
+    virtual void extrasAnswered(ApiOutcome<ExtrasDetailModel> outcome) = 0;
+    virtual void clipAnswered(ApiOutcome<ClipDetailModel> outcome) = 0;
+    virtual void linkAnswered(PlayerDetailKind kind, ApiOutcome<GetLinkModel> outcome) = 0;
+    virtual void programAnswered(ApiOutcome<ProgramDetailModel> outcome) = 0;
+    virtual void relatedAnswered(ApiOutcome<RecommendationModel> outcome) = 0;
+    virtual void rateStatusAnswered(ApiOutcome<RateModel> outcome) = 0;
+    virtual void rateSentAnswered(ApiOutcome<RateModel> outcome) = 0;
+    virtual void bookmarkCheckAnswered(ApiOutcome<CheckMyListModel> outcome) = 0;
+    virtual void bookmarkChangeAnswered(BookmarkChange change, ApiOutcome<MyListModel> outcome) = 0;
+    // The one-item probes of the programme's three lists.
+    virtual void episodeListAnswered(ApiOutcome<EpisodeModel> outcome) = 0;
+    virtual void extrasListAnswered(ApiOutcome<ExtrasModel> outcome) = 0;
+    virtual void clipListAnswered(ApiOutcome<ClipModel> outcome) = 0;
 };
 
 } // namespace orvo

@@ -5,6 +5,8 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailInteractor.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateRouter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
 
 #include <utility>
 
@@ -12,18 +14,22 @@ namespace orvo {
 
 std::shared_ptr<PlayerDetailViewController> PlayerDetailRouter::createModule(PlayerDetailInput input) {
     auto module = beginModule<PlayerDetailPresenter, PlayerDetailViewController, PlayerDetailInteractor>();
-    auto& view = *module.view;
-    view.id = input.id;
-    view.titleString = std::move(input.titleString);
-    view.urlString = std::move(input.urlString);
-    view.contentType = std::move(input.contentType);
-    view.programID = input.programID;
-    view.typeAnalytic = input.typeAnalytic;
-    view.assetData = std::move(input.assetData);
-    view.tabSelected = input.tabSelected;
-    view.isFromActionCLick = input.isFromActionCLick;
-    view.clusterName = std::move(input.clusterName);
+    module.presenter->open(std::move(input));
     return module.finish();
+}
+
+void PlayerDetailRouter::presentRate(std::int64_t itemId, const std::string& contentType) {
+    auto* page = viewController.get();
+    if (!page) {
+        return;
+    }
+    RateInput input;
+    input.programId = itemId;
+    input.contentType = contentType;
+    input.delegate = page;
+    auto screen = RateRouter::createModule(std::move(input));
+    screen->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    page->present(screen, false);
 }
 
 } // namespace orvo

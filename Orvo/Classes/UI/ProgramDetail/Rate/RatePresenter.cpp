@@ -22,25 +22,27 @@ void RatePresenter::close() {
     }
 }
 
-void RatePresenter::rateStored(const std::string& status) {
-    if (auto* page = view.get()) {
+void RatePresenter::rateAnswered(const std::string& status, ApiOutcome<RateModel> outcome) {
+    auto* page = view.get();
+    if (!page) {
+        return;
+    }
+    if (const ApiFailure* failure = outcome.failure()) {
+        page->showFailure(failure->message);
+    } else if (const RateModel& model = *outcome.model(); model.status.code != 0) {
+        page->showFailure(model.status.messageClient);
+    } else {
         page->didRate(status);
     }
 }
 
-void RatePresenter::rateFailed(const ApiFailure& failure) {
-    if (auto* page = view.get()) {
-        page->showFailure(failure.message);
-    }
-}
-
-void RatePresenter::rateRead(const std::string& status) {
-    if (auto* page = view.get()) {
-        page->showRate(status);
-    }
-}
-
 // The current rating is only a hint: a failed read leaves what the view shows.
-void RatePresenter::rateReadFailed(const ApiFailure&) {}
+void RatePresenter::rateReadAnswered(ApiOutcome<RateModel> outcome) {
+    const RateModel* model = outcome.model();
+    auto* page = view.get();
+    if (page && model && model->status.code == 0) {
+        page->showRate(model->currentStatus());
+    }
+}
 
 } // namespace orvo

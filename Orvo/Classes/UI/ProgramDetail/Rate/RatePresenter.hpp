@@ -20,10 +20,11 @@ public:
     // Closes the rate screen.
     void close();
 
-    void rateStored(const std::string& status) override;
-    void rateFailed(const ApiFailure& failure) override;
-    void rateRead(const std::string& status) override;
-    void rateReadFailed(const ApiFailure& failure) override;
+    // Stored: the view is told the status that was sent (the answer's own data is not consulted);
+    // a transport failure, an answer that does not decode or a refusal shows its message.
+    void rateAnswered(const std::string& status, ApiOutcome<RateModel> outcome) override;
+    // The current rating ("INDIFFERENT" when the answer holds none); reading is silent on failure.
+    void rateReadAnswered(ApiOutcome<RateModel> outcome) override;
 };
 
 } // namespace orvo

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "App/Base/BaseView.hpp"
-#include "Core/Network/ApiFailure.hpp"
+#include "Classes/UI/ProgramDetail/Rate/Model/RateModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -45,18 +46,16 @@ public:
     virtual void getRate(std::int64_t id, const std::string& type) = 0;
 };
 
-// The answers, on the main queue. Only an answer that decodes with status code 0 succeeds.
+// The answers, on the main queue, as decoded: the presenter judges their status block (only code 0
+// succeeds).
 class RateInteractorOutputProtocol {
 public:
     virtual ~RateInteractorOutputProtocol() = default;
 
-    // The rating was stored; `status` is the one that was sent.
-    virtual void rateStored(const std::string& status) = 0;
-    // A transport failure, an answer that does not decode ("Internal Error") or a refusal.
-    virtual void rateFailed(const ApiFailure& failure) = 0;
-    // The current rating ("INDIFFERENT" when the answer holds none).
-    virtual void rateRead(const std::string& status) = 0;
-    virtual void rateReadFailed(const ApiFailure& failure) = 0;
+    // The answer to storing `status`, the rating that was sent.
+    virtual void rateAnswered(const std::string& status, ApiOutcome<RateModel> outcome) = 0;
+    // The answer to reading the current rating.
+    virtual void rateReadAnswered(ApiOutcome<RateModel> outcome) = 0;
 };
 
 } // namespace orvo

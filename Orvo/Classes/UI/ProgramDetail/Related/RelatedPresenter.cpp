@@ -1,27 +1,40 @@
 #include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
+
+#include <utility>
 
 namespace orvo {
 
 void RelatedPresenter::getRelated(std::int64_t programId) {
-    platform::WeakRef<RelatedView> weak = view();
-    if (auto* shown = weak.get()) {
+    state_.related = LoadState<RecommendationModel>::loading();
+    if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(RelatedApi::getRelated{programId, 0, 0}, [weak](const kits::http::Result& result) {
-        auto outcome = readAnswer<RecommendationModel>(result);
-        if (auto* shown = weak.get()) {
-            if (const ApiFailure* failure = outcome.failure()) {
-                shown->showFailure(failure->message);
-            } else {
-                shown->showRelated(*outcome.model());
-            }
-        }
-        if (auto* shown = weak.get()) {
-            shown->finishLoading();
-        }
-    });
+    provider.request(RelatedApi::getRelated{programId, 0, 0},
+                     deliver<RecommendationModel>(platform::WeakRef<RelatedPresenter>(this),
+                                                  &RelatedPresenter::relatedAnswered));
+}
+
+void RelatedPresenter::relatedAnswered(ApiOutcome<RecommendationModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        state_.related = LoadState<RecommendationModel>::failed(failure->message);
+    } else {
+        state_.related = LoadState<RecommendationModel>::loaded(std::move(*outcome.model()));
+    }
+    auto* shown = view();
+    if (!shown) {
+        return;
+    }
+    if (const auto* related = state_.related.value()) {
+        shown->showRelated(*related);
+    } else {
+        shown->showFailure(*state_.related.failure());
+    }
+    // The view may have gone while it drew.
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 } // namespace orvo

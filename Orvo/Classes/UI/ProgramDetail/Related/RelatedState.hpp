@@ -1,0 +1,13 @@
+#pragma once
+
+#include "App/Base/LoadState.hpp"
+#include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
+
+namespace orvo {
+
+// What the related-programmes presenter knows: its one request's state.
+struct RelatedState {
+    LoadState<RecommendationModel> related = LoadState<RecommendationModel>::loading();
+};
+
+} // namespace orvo
