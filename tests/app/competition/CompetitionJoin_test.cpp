@@ -1,5 +1,5 @@
 // The join and upload road the competition screens share: what each answer asks the screen to do.
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCategory/Model/CategoryTalentEntity.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/ComListType.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntity.hpp"
 #include "platform/uikit/Object.hpp"

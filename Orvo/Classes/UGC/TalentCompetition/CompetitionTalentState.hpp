@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/LoadState.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/ComListType.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntity.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentComDetailEntity.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentLeaderEntity.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Base/LoadState.hpp"
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentComDetailEntity.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentLeaderEntity.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"

@@ -1,4 +1,4 @@
-#include "Classes/UGC/TalentCompetition/CompetitionJoin.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 
 namespace orvo {
 
