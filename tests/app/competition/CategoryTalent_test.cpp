@@ -91,7 +91,7 @@ TEST_F(CategoryTalentTest, ListsTheCategoriesAndHandsAnAcceptedUploadToTheTabs) 
                     Response::jsonText(shortVideoBody("competition-join-accepted.json")));
     demo().addRoute("POST", testing::kUploadDataPath, Response::jsonText(shortVideoBody("upload-data.json")));
     openSheet();
-    ASSERT_TRUE(sheet->category);
+    ASSERT_TRUE(sheet->presenter->state().categories.value());
     ASSERT_EQ(sheet->categoryTableView->subviews().size(), 2u);
     // The heading tops the sheet, clear of the rows under it.
     auto* heading = platform::ViewQuery::find("#categorySheet.title");

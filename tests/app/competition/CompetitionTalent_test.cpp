@@ -9,6 +9,7 @@
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentPresenter.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryViewController.hpp"
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewViewController.hpp"
@@ -92,7 +93,7 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         ASSERT_TRUE(loop().runUntil([&] { return listRequests() >= 3; }, 10));
-        ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->isNetworkPending == 0; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().pendingLists() == 0; }, 10));
         drain();
     }
 
@@ -182,14 +183,15 @@ TEST_F(CompetitionTalentTest, TheSpinnerRunsUntilTheLastListAnswers) {
     screen = ModuleBuilder::createCompetitionTalentModule();
     screen->loadViewIfNeeded();
     auto& presenter = *screen->presenter;
-    presenter.isNetworkPending = 3; // three requests in flight, answered in the order expired, now, soon
+    // three requests in flight, answered in the order expired, now, soon
+    ASSERT_EQ(presenter.state().pendingLists(), 3);
     CompetitionTalentEntity empty;
-    presenter.didGetCompetitionList(empty, ComListType::expired);
+    presenter.listAnswered(ComListType::expired, empty);
     EXPECT_TRUE(screen->colView->isHidden());
     EXPECT_TRUE(screen->activityView->isAnimating());
-    presenter.didFailCompetitionList();
+    presenter.listAnswered(ComListType::now, ApiFailure{ApiFailure::Kind::network, "offline", 0});
     EXPECT_TRUE(screen->colView->isHidden());
-    presenter.didGetCompetitionList(empty, ComListType::soon);
+    presenter.listAnswered(ComListType::soon, empty);
     EXPECT_FALSE(screen->colView->isHidden());
     EXPECT_FALSE(screen->activityView->isAnimating());
     drain();
@@ -229,13 +231,12 @@ TEST_F(CompetitionTalentTest, AGroupWhoseAnswerFailsShowsItsHeaderOnly) {
 TEST_F(CompetitionTalentTest, FoldedGroupsStayFoldedAcrossLaterAnswers) {
     openLists();
     header(0)->typeHeaderTapped();
-    EXPECT_FALSE(screen->isExpandTypeNow);
+    EXPECT_FALSE(screen->presenter->state().isExpanded(ComListType::now));
     EXPECT_TRUE(cards(0).empty());
     EXPECT_EQ(header(0)->arrowImageView->accessibilityIdentifier(), "arrowDown");
     auto answer = kits::json::decode<CompetitionTalentEntity>(shortVideoBody("competitions-now.json"));
     ASSERT_TRUE(answer);
-    screen->presenter->isNetworkPending = 1;
-    screen->presenter->didGetCompetitionList(*answer, ComListType::now);
+    screen->presenter->listAnswered(ComListType::now, *answer);
     EXPECT_TRUE(cards(0).empty());
     header(0)->typeHeaderTapped();
     EXPECT_EQ(cards(0).size(), 2u);
@@ -276,7 +277,7 @@ TEST_F(CompetitionTalentTest, CardsAndLeaderboardsOpenTheDetailWithAFade) {
     auto detail =
         std::dynamic_pointer_cast<TalentComDetailViewController>(navigation->viewControllers().back());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->competition->id, 8);
+    EXPECT_EQ(detail->presenter->competition->id, 8);
     EXPECT_EQ(detail->comType, "video");
     EXPECT_TRUE(detail->hidesBottomBarWhenPushed());
     EXPECT_FALSE(screen->hidesBottomBarWhenPushed());
@@ -288,7 +289,7 @@ TEST_F(CompetitionTalentTest, CardsAndLeaderboardsOpenTheDetailWithAFade) {
     cards(0)[0]->leaderboardView->sendActions(platform::touchUpInside);
     detail = std::dynamic_pointer_cast<TalentComDetailViewController>(navigation->viewControllers().back());
     ASSERT_TRUE(detail);
-    EXPECT_FALSE(detail->competition);
+    EXPECT_FALSE(detail->presenter->competition);
     EXPECT_EQ(detail->sourcePage, TalentComDetailPageSource::listCompetition);
     drain();
 }

@@ -129,13 +129,13 @@ TEST_F(TalentComDetailTest, ARecordAsksForDetailPinnedAndLeaderboardThenThePageB
     EXPECT_EQ(requestsTo(kVideos).at(0).queryValue("length"), "100");
     EXPECT_EQ(page->titleLabel->text(), "Dance Off");
     EXPECT_EQ(page->timeLabel->text(), "01 Nov 2026 - 31 Jan 2027");
-    EXPECT_EQ(page->comID, 7);
-    EXPECT_EQ(page->contestants.size(), 3u);
-    EXPECT_FALSE(page->errorMessage);
-    EXPECT_EQ(page->listVideo.size(), 4u);
+    EXPECT_EQ(page->presenter->state().shownCompetitionId(), 7);
+    EXPECT_EQ(page->presenter->state().contestants.size(), 3u);
+    EXPECT_FALSE(page->presenter->state().gridError);
+    EXPECT_EQ(page->presenter->state().videos.size(), 4u);
     EXPECT_FALSE(page->scrollView->isHidden());
     EXPECT_FALSE(page->activityView->isAnimating());
-    EXPECT_EQ(page->selectedTab, 0);
+    EXPECT_EQ(page->presenter->state().selectedTab, 0);
 }
 
 TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDetailHasOne) {
@@ -149,12 +149,12 @@ TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDeta
     EXPECT_EQ(requestsTo(kVideos).at(0).queryValue("page"), "0");
     EXPECT_EQ(requestsTo(kLeaderboard).size(), 2u);
     EXPECT_TRUE(requestsTo(kPinned).empty());
-    EXPECT_EQ(page->selectedTab, 2);
+    EXPECT_EQ(page->presenter->state().selectedTab, 2);
 
     // A refresh of a page built from an id replaces its list rather than doubling it.
     page->refreshData();
     settle(8);
-    EXPECT_EQ(page->listVideo.size(), 4u);
+    EXPECT_EQ(page->presenter->state().videos.size(), 4u);
 }
 
 TEST_F(TalentComDetailTest, WhatTheListAnswersShow) {
@@ -205,15 +205,15 @@ TEST_F(TalentComDetailTest, ADetailWithoutTermsStillEndsTheLoading) {
     settle(3);
     EXPECT_FALSE(page->scrollView->isHidden());
     EXPECT_EQ(page->titleLabel->text(), "");
-    EXPECT_FALSE(page->comID);
-    EXPECT_TRUE(page->contestants.empty()) << "an undecodable leaderboard is dropped";
+    EXPECT_FALSE(page->presenter->state().shownCompetitionId());
+    EXPECT_TRUE(page->presenter->state().contestants.empty()) << "an undecodable leaderboard is dropped";
 }
 
 TEST_F(TalentComDetailTest, FurtherPagesFollowAPullOfThirtyTwoPoints) {
     show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
     settle(4);
-    ASSERT_EQ(page->currentPage, 1);
-    ASSERT_EQ(page->totalPage, 3);
+    ASSERT_EQ(page->presenter->state().currentPage, 1);
+    ASSERT_EQ(page->presenter->state().totalPage, 3);
     page->didPullPastEnd(31);
     page->didPullPastEnd(32);
     page->didPullPastEnd(40); // one page at a time
@@ -222,9 +222,9 @@ TEST_F(TalentComDetailTest, FurtherPagesFollowAPullOfThirtyTwoPoints) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].queryValue("page"), "2");
     EXPECT_EQ(pages[1].queryValue("length"), "100");
-    EXPECT_EQ(page->listVideo.size(), 8u);
-    EXPECT_EQ(page->currentPage, 2);
-    EXPECT_FALSE(page->isRequestLoadMore);
+    EXPECT_EQ(page->presenter->state().videos.size(), 8u);
+    EXPECT_EQ(page->presenter->state().currentPage, 2);
+    EXPECT_FALSE(page->presenter->state().isLoadingMore);
 }
 
 TEST_F(TalentComDetailTest, JoiningAndUploadingFromThePage) {

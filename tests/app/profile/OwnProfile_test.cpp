@@ -454,7 +454,7 @@ TEST_F(OwnProfileTest, ShareAndTheScreensTheHeaderOpens) {
     ASSERT_NE(followers, nullptr);
     ASSERT_NE(followers->presenter, nullptr);
     EXPECT_EQ(followers->presenter->userID, std::optional<std::int64_t>(77));
-    EXPECT_TRUE(followers->isFollowers);
+    EXPECT_EQ(followers->presenter->isFollowers, std::optional<bool>(true));
     navigation->popViewController(false);
     screen->settingBtn->sendActions(platform::touchUpInside);
     loop().advance(1);

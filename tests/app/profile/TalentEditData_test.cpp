@@ -226,9 +226,14 @@ TEST_F(TalentEditDataTest, OnlyTheAnswerForTheTextAskedLastCounts) {
     auto* presenter = editor->presenter.get();
     presenter->checkEmail("one@x.co");
     presenter->checkEmail("two@x.co");
-    presenter->didPassCheck("one@x.co", "stale");
+    const auto passed = [](const std::string& message) {
+        PhoneNumberEntity answer;
+        answer.status.messageClient = message;
+        return ApiOutcome<PhoneNumberEntity>(answer);
+    };
+    presenter->userChecked("one@x.co", passed("stale"));
     EXPECT_FALSE(saveEnabled());
-    presenter->didPassCheck("two@x.co", "fresh");
+    presenter->userChecked("two@x.co", passed("fresh"));
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(notice(), "fresh");
     ASSERT_TRUE(drain());

@@ -7,6 +7,7 @@
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -249,10 +250,10 @@ TEST_F(DeepLinkRouterTest, ShortVideoLinksCarryTheirValuesToTheScreen) {
             EXPECT_EQ(pillar().activePillar(), PillarType::video);
             continue;
         }
-        EXPECT_EQ(list->competitionID, c.competition);
-        EXPECT_EQ(list->categoryID, c.category);
-        EXPECT_EQ(list->headerName, c.header);
-        EXPECT_EQ(list->isFromLink, true);
+        EXPECT_EQ(list->presenter->competitionID, c.competition);
+        EXPECT_EQ(list->presenter->categoryID, c.category);
+        EXPECT_EQ(list->presenter->headerName, c.header);
+        EXPECT_EQ(list->presenter->isFromLink, true);
         EXPECT_TRUE(list->hidesBottomBarWhenPushed());
         EXPECT_EQ(pillar().activePillar(), PillarType::ugc);
         EXPECT_EQ(shortVideoTab(), 0);

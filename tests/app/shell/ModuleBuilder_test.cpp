@@ -305,7 +305,6 @@ TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
     auto byRecord = ModuleBuilder::createTalentComDetailModuleWithCompetition(competition);
     EXPECT_FALSE(byRecord->presenter->competitionId);
     EXPECT_EQ(byRecord->presenter->competition, competition);
-    EXPECT_EQ(byRecord->competition, competition);
 
     auto trailer =
         ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", "https://cdn.example/t.m3u8", "Trailer");

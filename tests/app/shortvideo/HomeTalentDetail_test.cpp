@@ -1,5 +1,6 @@
 // The home category page: which list it asks for, what each answer does to it, and its paging.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -118,10 +119,10 @@ TEST_F(HomeTalentDetailTest, WhatEachAnswerDoesToTheGrid) {
         auto page = openFromHome();
         ASSERT_TRUE(settle(1));
 
-        EXPECT_EQ(page->dataDetailCompetition.size(), c.videos);
+        EXPECT_EQ(page->presenter->state().videos.size(), c.videos);
         EXPECT_EQ(static_cast<std::size_t>(page->homeDetailTalentCollectionView->numberOfItems(0)), c.videos);
-        EXPECT_EQ(page->cursor.nextPage(), c.nextPage);
-        EXPECT_FALSE(page->cursor.inFlight());
+        EXPECT_EQ(page->presenter->state().cursor.nextPage(), c.nextPage);
+        EXPECT_FALSE(page->presenter->state().cursor.inFlight());
         EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     }
 }
@@ -147,7 +148,7 @@ TEST_F(HomeTalentDetailTest, PagingAsksOnePageAtATimeUntilTheLast) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].queryValue("page"), "2");
     EXPECT_EQ(requests[1].queryValue("length"), "100");
-    EXPECT_EQ(page->dataDetailCompetition.size(), 8u);
+    EXPECT_EQ(page->presenter->state().videos.size(), 8u);
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
 }
 
@@ -161,7 +162,8 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
                     });
     auto page = openFromHome();
     ASSERT_TRUE(settle(1));
-    page->showDetailVideos(kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 3)).value()); // 8 videos
+    page->presenter->detailVideosAnswered(
+        kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 3)).value()); // 8 videos
     auto& grid = *page->homeDetailTalentCollectionView;
     grid.layoutIfNeeded();
     ASSERT_GT(grid.contentSize().height, grid.frame().size.height);
@@ -214,12 +216,12 @@ TEST_F(HomeTalentDetailTest, ALaterPageThatFailsStopsTheIndicatorAndIsAskedAgain
     page->didPullPastEnd(40);
     ASSERT_TRUE(settle(2));
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
-    EXPECT_EQ(page->dataDetailCompetition.size(), 4u);
+    EXPECT_EQ(page->presenter->state().videos.size(), 4u);
 
     page->didPullPastEnd(40);
     ASSERT_TRUE(settle(3));
     EXPECT_EQ(demo().requests()[2].queryValue("page"), "2");
-    EXPECT_EQ(page->dataDetailCompetition.size(), 8u);
+    EXPECT_EQ(page->presenter->state().videos.size(), 8u);
 }
 
 TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
@@ -228,11 +230,12 @@ TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
     auto page = openFromHome();
     ASSERT_TRUE(settle(1));
     // The first answer's banners are asked for before its videos are in the list.
-    EXPECT_EQ(page->bannerTargeting, (std::map<std::string, std::string>{{"logged_in", "false"}}));
-    page->showDetailVideos(kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 1)).value());
-    EXPECT_EQ(page->bannerTargeting.at("zap_compt_id"), "7");
-    EXPECT_EQ(page->bannerTargeting.at("zap_compt_name"), "Dance_Off");
-    EXPECT_EQ(page->bannerTargeting.at("ta"), "ta-7");
+    EXPECT_EQ(page->bannerTargeting(), (std::map<std::string, std::string>{{"logged_in", "false"}}));
+    page->presenter->detailVideosAnswered(
+        kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 1)).value());
+    EXPECT_EQ(page->bannerTargeting().at("zap_compt_id"), "7");
+    EXPECT_EQ(page->bannerTargeting().at("zap_compt_name"), "Dance_Off");
+    EXPECT_EQ(page->bannerTargeting().at("ta"), "ta-7");
 
     page->homeDetailTalentCollectionView->userSelectItem(platform::IndexPath::forItem(2, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());

@@ -6,6 +6,7 @@
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
@@ -259,8 +260,8 @@ TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
     tap->simulateTap();
     auto* detail = dynamic_cast<HomeTalentDetailViewController*>(navigation->topViewController());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->listCompetitionID(), 7);
-    EXPECT_EQ(detail->listCategoryID(), 32);
+    EXPECT_EQ(detail->presenter->listCompetitionID(), 7);
+    EXPECT_EQ(detail->presenter->listCategoryID(), 32);
 }
 
 // The close button leaves the section for a new window on the video pillar's tabs.

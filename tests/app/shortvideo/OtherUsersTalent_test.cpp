@@ -6,6 +6,7 @@
 #include "Classes/CustomView/ErrorView.hpp"
 #include "Classes/CustomView/InterfaceKit.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
@@ -445,7 +446,7 @@ TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
     page->followersBtn->sendActions(platform::touchUpInside);
     auto* followers = dynamic_cast<TalentUserFollowViewController*>(navigation->topViewController());
     ASSERT_NE(followers, nullptr);
-    EXPECT_TRUE(followers->isFollowers);
+    EXPECT_EQ(followers->presenter->isFollowers, std::optional<bool>(true));
     EXPECT_FALSE(followers->hidesBottomBarWhenPushed());
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/UGC/TalentSearch/HistoryTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewInteractor.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -52,8 +53,9 @@ constexpr const char* kSearchVideos = "/ugc-vote/api/v1/search/videos";
 constexpr const char* kFollow = "/ugc-vote/api/v1/user/follow";
 constexpr const char* kUnfollow = "/ugc-vote/api/v1/user/unfollow";
 
-// What the interactor reported, in order.
-class SearchOutputRecorder : public SearchTalentNewInteractorOutputProtocol {
+// What the search screen was told, in order, of the interactor's answers as the presenter judged
+// them.
+class SearchOutputRecorder : public SearchTalentNewViewProtocol {
 public:
     std::vector<std::string> reports;
     std::optional<UserSearchTalentNewEntity> users;
@@ -61,7 +63,10 @@ public:
     std::vector<std::vector<SearchHistoryEntry>> histories;
 
     void showSearchLoading(bool on) override { reports.push_back(on ? "loading on" : "loading off"); }
-    void finishLoadMore() override { reports.push_back("more done"); }
+    void setRequestLoadMore(bool on) override {
+        if (!on)
+            reports.push_back("more done");
+    }
     void showUserResult(UserSearchTalentNewEntity answer) override {
         users = std::move(answer);
         reports.push_back("users");
@@ -88,6 +93,7 @@ public:
         reports.push_back("follow " + std::to_string(userId) + (following ? " on " : " off ") +
                           std::to_string(answer.status ? answer.status->code : -1));
     }
+    void showFollowLoading(bool) override {}
     void showFollowFailure(const std::string& message) override {
         reports.push_back("follow failure: " + message);
     }
@@ -120,11 +126,17 @@ protected:
         return names;
     }
 
-    // The interactor alone, reporting to a recorder.
+    // The interactor alone, reporting to a presenter over a recording screen.
     std::shared_ptr<SearchOutputRecorder> recorder = std::make_shared<SearchOutputRecorder>();
+    std::shared_ptr<SearchTalentNewPresenter> presenter = recordingPresenter();
+    std::shared_ptr<SearchTalentNewPresenter> recordingPresenter() {
+        auto made = std::make_shared<SearchTalentNewPresenter>();
+        made->view = recorder.get();
+        return made;
+    }
     SearchTalentNewInteractor interactor() {
         SearchTalentNewInteractor made;
-        made.output = recorder;
+        made.output = presenter;
         return made;
     }
 

@@ -2,6 +2,7 @@
 // filter and where a row leads.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/ErrorView.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
@@ -160,9 +161,9 @@ TEST_F(TalentUserFollowTest, WhatEachAnswerShows) {
     const std::vector<Case> cases = {
         {"followers", true, Response::jsonText(shortVideoBody("creator-followers.json")), 6, std::nullopt},
         {"no followers", true, Response::jsonText(shortVideoBody("creator-followers-empty.json")), 0,
-         TalentUserFollowViewController::kNoFollowers},
+         TalentUserFollowPresenter::kNoFollowers},
         {"followers refused", true, Response::statusBlock(500, 500, "Busy", ""), 0,
-         TalentUserFollowViewController::kNoFollowers},
+         TalentUserFollowPresenter::kNoFollowers},
         {"no followings", false, Response::jsonText(empty), 0, std::nullopt},
         {"followings refused", false, Response::statusBlock(404, 404, "Gone", ""), 0, std::nullopt},
         {"undecodable", true, Response::jsonText(R"({"data":{}})"), 0, "Internal Error"},
@@ -222,7 +223,7 @@ TEST_F(TalentUserFollowTest, TheFilterMatchesNamesInAnyCase) {
         type(*list, c.text);
         EXPECT_EQ(shownNames(*list), c.names);
     }
-    EXPECT_EQ(list->list.size(), 6u) << "the received rows stay";
+    EXPECT_EQ(list->presenter->state().rows().size(), 6u) << "the received rows stay";
 }
 
 // WCAG relative luminance of an opaque colour.

@@ -6,8 +6,8 @@
 #include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/NetworkManager.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
@@ -26,17 +26,13 @@ bool isJudge(const OtherUsersTalentProfileEntity& answer) {
 }
 
 // Sends `target` through a provider made for the call; the answer, read whatever its status,
-// reaches `handle` while the tab bar is there.
+// reaches `answered` while the tab bar is there.
 template <class Model, class Target>
-void send(platform::WeakRef<TabBarTalentViewController> self, const Target& target,
-          void (TabBarTalentViewController::*handle)(ApiOutcome<Model>)) {
+void send(TabBarTalentViewController* tabs, const Target& target,
+          void (TabBarTalentViewController::*answered)(ApiOutcome<Model>)) {
     NetworkManager<ApiConstant> provider;
-    provider.request(target, [self, handle](const kits::http::Result& result) {
-        ApiOutcome<Model> outcome = readDecoded<Model>(result);
-        if (auto* tabs = self.get()) {
-            (tabs->*handle)(std::move(outcome));
-        }
-    });
+    provider.request(target, deliver<Model, AnswerReading::decoded>(
+                                 platform::WeakRef<TabBarTalentViewController>(tabs), answered));
 }
 
 } // namespace

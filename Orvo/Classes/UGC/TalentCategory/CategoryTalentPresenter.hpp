@@ -2,25 +2,37 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentProtocols.hpp"
+#include "Classes/UGC/TalentCategory/CategoryTalentState.hpp"
 
-#include <optional>
+#include <cstddef>
+#include <string>
 
 namespace orvo {
 
 class CategoryTalentRouter;
 
-// Passes the sheet's events to the interactor and every answer to the sheet unchanged.
+// Owns what the upload category sheet shows: loads the categories, joins the tapped one's
+// competition and walks the join and upload road. Holds the sheet weakly.
 class CategoryTalentPresenter
     : public ModulePresenter<CategoryTalentViewProtocol, CategoryTalentInteractorInputProtocol,
                              CategoryTalentRouter>,
       public CategoryTalentInteractorOutputProtocol {
 public:
-    std::optional<CategoryTalentEntity> entity; // kept as the module's record; nothing reads it
+    const CategoryTalentState& state() const { return state_; }
 
-    void didGetCategories(CategoryTalentEntity answer) override;
-    void didJoinCompetition(std::int64_t code, std::int64_t competitionId) override;
-    void didPostUploadData(CategoryTalentPostEntity answer) override;
-    void didFail(const std::string& message) override;
+    void loadCategories();
+    void rowTapped(std::size_t row);
+    // The user confirmed `file` under `title` in the preview.
+    void uploadConfirmed(const platform::URL& file, const std::string& title);
+
+    void categoriesAnswered(ApiOutcome<CategoryTalentEntity> outcome) override;
+    void joinAnswered(std::int64_t competitionId, ApiOutcome<JoinCompetitionModel> outcome) override;
+    void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) override;
+
+private:
+    void drawJoinStep(const CompetitionJoin::Step& step);
+
+    CategoryTalentState state_;
 };
 
 } // namespace orvo

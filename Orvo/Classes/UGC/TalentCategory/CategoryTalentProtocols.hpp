@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCategory/Model/CategoryTalentEntity.hpp"
-#include "Classes/UGC/TalentCategory/Model/CategoryTalentPostEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -11,17 +11,16 @@
 namespace orvo {
 
 class CategoryTalentInteractorOutputProtocol;
+struct CategoryTalentState;
 
-// What the upload category sheet shows of its answers. The presenter holds the sheet weakly.
+// What the upload category sheet draws. The presenter holds the sheet weakly.
 class CategoryTalentViewProtocol : public virtual platform::Object {
 public:
     virtual ~CategoryTalentViewProtocol() = default;
 
-    virtual void updateLoadingState() = 0;
-    virtual void showCategories(CategoryTalentEntity entity) = 0;
-    virtual void showJoinResult(std::int64_t code, std::int64_t competitionId) = 0;
-    virtual void startUpload(CategoryTalentPostEntity entity) = 0;
-    virtual void showRequestError(const std::string& message) = 0;
+    virtual void drawCategories(const CategoryTalentState& state) = 0;
+    // A step of the join and upload road.
+    virtual void drawJoinStep(const CompetitionJoin::Step& step) = 0;
 };
 
 // The sheet's three requests. The interactor holds the presenter weakly.
@@ -36,15 +35,14 @@ public:
     virtual void postUploadData(std::int64_t competitionID, const std::string& title) = 0;
 };
 
-// The answers, on the main queue; an undecodable answer was printed and reaches nobody.
+// The answers, on the main queue, read whatever their status block says.
 class CategoryTalentInteractorOutputProtocol {
 public:
     virtual ~CategoryTalentInteractorOutputProtocol() = default;
 
-    virtual void didGetCategories(CategoryTalentEntity entity) = 0;
-    virtual void didJoinCompetition(std::int64_t code, std::int64_t competitionId) = 0;
-    virtual void didPostUploadData(CategoryTalentPostEntity entity) = 0;
-    virtual void didFail(const std::string& message) = 0;
+    virtual void categoriesAnswered(ApiOutcome<CategoryTalentEntity> outcome) = 0;
+    virtual void joinAnswered(std::int64_t competitionId, ApiOutcome<JoinCompetitionModel> outcome) = 0;
+    virtual void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) = 0;
 };
 
 } // namespace orvo

@@ -70,11 +70,8 @@ void CategoryTalentViewController::viewDidLoad() {
             sheet->panGesture(static_cast<platform::UIPanGestureRecognizer&>(gesture));
     });
     root.addGestureRecognizer(pan);
-    if (presenter) {
-        updateLoadingState();
-        if (presenter->interactor)
-            presenter->interactor->getCategoryList();
-    }
+    if (presenter)
+        presenter->loadCategories();
 }
 
 void CategoryTalentViewController::viewDidAppear(bool animated) {
@@ -135,10 +132,10 @@ void CategoryTalentViewController::panEnded(double velocity) {
         });
 }
 
-void CategoryTalentViewController::reloadRows() {
+void CategoryTalentViewController::reloadRows(const CategoryTalentState& state) {
     for (const auto& row : std::vector(categoryTableView->subviews()))
         row->removeFromSuperview();
-    const auto rows = category.value_or(std::vector<CategoryTalentEntityModel>{});
+    const auto& rows = state.rows();
     const double width = categoryTableView->bounds().size.width;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         auto label = std::make_shared<platform::UILabel>();
@@ -159,36 +156,41 @@ void CategoryTalentViewController::reloadRows() {
 }
 
 void CategoryTalentViewController::didSelectRow(std::size_t row) {
-    if (!category || row >= category->size())
-        return;
-    categorySelected = (*category)[row];
-    if (presenter && presenter->interactor)
-        presenter->interactor->joinCompetition(categorySelected->competitionID.value_or(0));
+    if (presenter)
+        presenter->rowTapped(row);
 }
 
-void CategoryTalentViewController::updateLoadingState() {
-    platform::RunLoop::main().async([] {});
+void CategoryTalentViewController::drawCategories(const CategoryTalentState& state) {
+    reloadRows(state);
 }
 
-void CategoryTalentViewController::showCategories(CategoryTalentEntity entity) {
-    platform::WeakRef<CategoryTalentViewController> self = this;
-    platform::RunLoop::main().async([self, data = std::move(entity.data)] {
-        if (auto* sheet = self.get()) {
-            sheet->category = data;
-            sheet->reloadRows();
-        }
-    });
-}
-
-void CategoryTalentViewController::showJoinResult(std::int64_t code, std::int64_t competitionId) {
-    if (code == 200) {
-        acceptedCompetitionID = competitionId;
+// Only an accepted registration that names the new video uploads; otherwise the service's message,
+// or a failure's, shows over the section.
+void CategoryTalentViewController::drawJoinStep(const CompetitionJoin::Step& step) {
+    switch (step.kind) {
+    case CompetitionJoin::Step::Kind::openUpload:
         popupUpload = std::make_shared<PopupUpload>();
         popupUpload->delegate = this;
         popupUpload->show();
         return;
+    case CompetitionJoin::Step::Kind::refused:
+        showJoinRefusedAlert(*this, this);
+        return;
+    case CompetitionJoin::Step::Kind::none:
+        return;
+    default:
+        break;
     }
-    showJoinRefusedAlert(*this, this);
+    platform::WeakRef<CategoryTalentViewController> self = this;
+    platform::RunLoop::main().async([self, step] {
+        auto* sheet = self.get();
+        if (!sheet || !sheet->delegate)
+            return;
+        if (step.kind == CompetitionJoin::Step::Kind::upload)
+            sheet->delegate->uploadVideo(0, *step.file, step.videoId);
+        else
+            sheet->delegate->showHomeAlert(step.message);
+    });
 }
 
 void CategoryTalentViewController::didTapAction() {
@@ -211,34 +213,8 @@ void CategoryTalentViewController::didSelectGaleryVideo(const platform::URL& fil
 }
 
 void CategoryTalentViewController::didConfirmUpload(const platform::URL& fileURL, const std::string& title) {
-    if (!categorySelected || !acceptedCompetitionID)
-        return;
-    dataPaths = fileURL;
-    if (presenter && presenter->interactor)
-        presenter->interactor->postUploadData(*acceptedCompetitionID, title);
-}
-
-// Only an accepted registration that names the new video uploads; otherwise the service's message
-// shows over the section.
-void CategoryTalentViewController::startUpload(CategoryTalentPostEntity entity) {
-    platform::WeakRef<CategoryTalentViewController> self = this;
-    platform::RunLoop::main().async([self, entity = std::move(entity)] {
-        auto* sheet = self.get();
-        if (!sheet || !sheet->dataPaths || !sheet->delegate)
-            return;
-        if (const auto videoId = entity.acceptedVideoId())
-            sheet->delegate->uploadVideo(0, *sheet->dataPaths, *videoId);
-        else
-            sheet->delegate->showHomeAlert(entity.refusalMessage());
-    });
-}
-
-void CategoryTalentViewController::showRequestError(const std::string& message) {
-    platform::WeakRef<CategoryTalentViewController> self = this;
-    platform::RunLoop::main().async([self, message] {
-        if (auto* sheet = self.get(); sheet && sheet->delegate)
-            sheet->delegate->showHomeAlert(message);
-    });
+    if (presenter)
+        presenter->uploadConfirmed(fileURL, title);
 }
 
 } // namespace orvo

@@ -39,11 +39,6 @@ public:
     // The upload tab, whose own delegate (the section's tab bar) uploads and shows alerts.
     platform::WeakRef<UploadTalentProtocol> delegate;
     bool isGestureStopped = true;
-    std::optional<std::vector<CategoryTalentEntityModel>> category;
-    std::optional<CategoryTalentEntityModel> categorySelected;
-    // The competition whose join the service accepted: the upload goes there.
-    std::optional<std::int64_t> acceptedCompetitionID;
-    std::optional<platform::URL> dataPaths;
     std::shared_ptr<platform::UIView> categoryTableView;
     std::shared_ptr<PopupUpload> popupUpload;
 
@@ -60,11 +55,8 @@ public:
     void panEnded(double velocity);
     void didSelectRow(std::size_t row);
 
-    void updateLoadingState() override;
-    void showCategories(CategoryTalentEntity entity) override;
-    void showJoinResult(std::int64_t code, std::int64_t competitionId) override;
-    void startUpload(CategoryTalentPostEntity entity) override;
-    void showRequestError(const std::string& message) override;
+    void drawCategories(const CategoryTalentState& state) override;
+    void drawJoinStep(const CompetitionJoin::Step& step) override;
 
     void didTapUploading() override;
     void didPickNoVideo() override;
@@ -73,7 +65,7 @@ public:
     void didTapAction() override;
 
 private:
-    void reloadRows();
+    void reloadRows(const CategoryTalentState& state);
 };
 
 } // namespace orvo

@@ -1,21 +1,12 @@
 #include "Classes/UGC/TalentComments/TalentCommentsInteractor.hpp"
 
-#include "Core/Network/DeliverOutcome.hpp"
-
-#include <utility>
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
 namespace {
 
 using Output = TalentCommentsInteractorOutputProtocol;
-
-template <class Model>
-auto deliver(std::weak_ptr<Output> output, void (Output::*answered)(ApiOutcome<Model>)) {
-    return deliverOutcome<Model, Output>(
-        std::move(output),
-        [answered](Output& out, ApiOutcome<Model> outcome) { (out.*answered)(std::move(outcome)); });
-}
 
 } // namespace
 

@@ -6,16 +6,29 @@
 
 namespace orvo {
 
-void CompetitionTalentPresenter::loadCompetitionLists() {
+void CompetitionTalentPresenter::drawLists() {
     if (auto* screen = view.get())
-        screen->updateLoadingState();
-    for (ComListType type : kAllComListTypes) {
-        ++isNetworkPending;
-        if (auto* screen = view.get())
-            screen->showListLoading(isNetworkPending);
-        if (interactor)
-            interactor->getCompetitionList(type);
-    }
+        screen->drawLists(state_);
+}
+
+void CompetitionTalentPresenter::drawJoinStep(const CompetitionJoin::Step& step) {
+    if (auto* screen = view.get())
+        screen->drawJoinStep(step);
+}
+
+void CompetitionTalentPresenter::loadCompetitionLists() {
+    for (ComListType type : kAllComListTypes)
+        state_.lists[static_cast<std::size_t>(type)] = LoadState<CompetitionTalentEntity>::loading();
+    drawLists();
+    if (!interactor)
+        return;
+    for (ComListType type : kAllComListTypes)
+        interactor->getCompetitionList(type);
+}
+
+void CompetitionTalentPresenter::setExpanded(ComListType type, bool isOpen) {
+    state_.expanded[static_cast<std::size_t>(type)] = isOpen;
+    drawLists();
 }
 
 void CompetitionTalentPresenter::join(std::int64_t competitionId) {
@@ -23,50 +36,29 @@ void CompetitionTalentPresenter::join(std::int64_t competitionId) {
         interactor->joinCompetition(competitionId);
 }
 
-void CompetitionTalentPresenter::uploadData(std::int64_t competitionId, const std::string& title) {
-    if (interactor)
-        interactor->postUploadData(competitionId, title);
+void CompetitionTalentPresenter::uploadConfirmed(const platform::URL& file, const std::string& title) {
+    const auto competitionId = state_.join.uploadConfirmed(file);
+    if (competitionId && interactor)
+        interactor->postUploadData(*competitionId, title);
 }
 
-void CompetitionTalentPresenter::listAnswered() {
-    --isNetworkPending;
-    if (auto* screen = view.get())
-        screen->showListLoading(isNetworkPending);
+// A group whose answer failed or did not decode shows its header only.
+void CompetitionTalentPresenter::listAnswered(ComListType type, ApiOutcome<CompetitionTalentEntity> outcome) {
+    auto& list = state_.lists[static_cast<std::size_t>(type)];
+    if (auto* answer = outcome.model())
+        list = LoadState<CompetitionTalentEntity>::loaded(std::move(*answer));
+    else
+        list = LoadState<CompetitionTalentEntity>::failed(outcome.failure()->message);
+    drawLists();
 }
 
-void CompetitionTalentPresenter::didGetCompetitionList(CompetitionTalentEntity answer, ComListType type) {
-    listAnswered();
-    if (auto* screen = view.get()) {
-        screen->showCompetitionList(type, std::move(answer));
-        screen->reloadCompetitions();
-    }
+void CompetitionTalentPresenter::joinAnswered(std::int64_t competitionId,
+                                              ApiOutcome<JoinCompetitionModel> outcome) {
+    drawJoinStep(state_.join.joinAnswered(competitionId, outcome));
 }
 
-void CompetitionTalentPresenter::didFailCompetitionList() {
-    listAnswered();
-    if (auto* screen = view.get())
-        screen->reloadCompetitions();
-}
-
-void CompetitionTalentPresenter::didJoinCompetition(std::int64_t code, std::int64_t competitionId) {
-    if (auto* screen = view.get()) {
-        screen->updateLoadingState();
-        screen->showJoinResult(code, competitionId);
-    }
-}
-
-void CompetitionTalentPresenter::didPostUploadData(CategoryTalentPostEntity answer) {
-    if (auto* screen = view.get()) {
-        screen->updateLoadingState();
-        screen->startUpload(std::move(answer));
-    }
-}
-
-void CompetitionTalentPresenter::didFail(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->updateLoadingState();
-        screen->showRequestError(message);
-    }
+void CompetitionTalentPresenter::uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) {
+    drawJoinStep(state_.join.uploadDataAnswered(outcome));
 }
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentProtocols.hpp"
+#include "Classes/UGC/TalentCompetition/CompetitionTalentState.hpp"
 
 #include <cstdint>
 #include <string>
@@ -10,28 +11,31 @@ namespace orvo {
 
 class CompetitionTalentRouter;
 
-// Sends the three list requests at once and counts them until answered; passes the join and the
-// upload-data step through. Holds the screen weakly.
+// Owns what the Competition tab shows: sends the three list requests at once, keeps each group's
+// answer and fold, and walks the join and upload road. Holds the screen weakly.
 class CompetitionTalentPresenter
     : public ModulePresenter<CompetitionTalentViewProtocol, CompetitionTalentInteractorInputProtocol,
                              CompetitionTalentRouter>,
       public CompetitionTalentInteractorOutputProtocol {
 public:
-    // List requests sent and not yet answered.
-    int isNetworkPending = 0;
+    const CompetitionTalentState& state() const { return state_; }
 
     void loadCompetitionLists();
+    void setExpanded(ComListType type, bool isOpen);
     void join(std::int64_t competitionId);
-    void uploadData(std::int64_t competitionId, const std::string& title);
+    // The user confirmed `file` under `title` in the preview: registers it with the accepted
+    // competition.
+    void uploadConfirmed(const platform::URL& file, const std::string& title);
 
-    void didGetCompetitionList(CompetitionTalentEntity answer, ComListType type) override;
-    void didFailCompetitionList() override;
-    void didJoinCompetition(std::int64_t code, std::int64_t competitionId) override;
-    void didPostUploadData(CategoryTalentPostEntity answer) override;
-    void didFail(const std::string& message) override;
+    void listAnswered(ComListType type, ApiOutcome<CompetitionTalentEntity> outcome) override;
+    void joinAnswered(std::int64_t competitionId, ApiOutcome<JoinCompetitionModel> outcome) override;
+    void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) override;
 
 private:
-    void listAnswered();
+    void drawLists();
+    void drawJoinStep(const CompetitionJoin::Step& step);
+
+    CompetitionTalentState state_;
 };
 
 } // namespace orvo

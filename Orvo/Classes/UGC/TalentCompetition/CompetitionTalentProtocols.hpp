@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UGC/TalentCategory/Model/CategoryTalentPostEntity.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/ComListType.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntity.hpp"
 #include "platform/uikit/Object.hpp"
@@ -12,22 +12,17 @@
 namespace orvo {
 
 class CompetitionTalentInteractorOutputProtocol;
+struct CompetitionTalentState;
 
-// What the competition lists show of their answers. The presenter holds the screen weakly.
+// What the competition lists show. The presenter holds the screen weakly.
 class CompetitionTalentViewProtocol : public virtual platform::Object {
 public:
     virtual ~CompetitionTalentViewProtocol() = default;
 
-    virtual void updateLoadingState() = 0;
-    // The spinner runs and the lists hide while `pending` list requests are unanswered.
-    virtual void showListLoading(int pending) = 0;
-    // A group's answer replaces what the group had.
-    virtual void showCompetitionList(ComListType type, CompetitionTalentEntity answer) = 0;
-    virtual void reloadCompetitions() = 0;
-    virtual void showRequestError(const std::string& message) = 0;
-    // The join answer's status code for `competitionId`: 200 opens the upload pop-up.
-    virtual void showJoinResult(std::int64_t code, std::int64_t competitionId) = 0;
-    virtual void startUpload(CategoryTalentPostEntity answer) = 0;
+    // The groups, the spinner while lists are pending, and which groups are open.
+    virtual void drawLists(const CompetitionTalentState& state) = 0;
+    // A step of the join and upload road.
+    virtual void drawJoinStep(const CompetitionJoin::Step& step) = 0;
 };
 
 // The lists' requests, the join and the upload-data step. The interactor holds the presenter weakly.
@@ -42,18 +37,14 @@ public:
     virtual void postUploadData(std::int64_t competitionId, const std::string& title) = 0;
 };
 
-// The answers, on the main queue.
+// The answers, on the main queue, read whatever their status block says.
 class CompetitionTalentInteractorOutputProtocol {
 public:
     virtual ~CompetitionTalentInteractorOutputProtocol() = default;
 
-    virtual void didGetCompetitionList(CompetitionTalentEntity answer, ComListType type) = 0;
-    // A list request that failed or whose answer did not decode.
-    virtual void didFailCompetitionList() = 0;
-    // Only a join answer with a status block comes here.
-    virtual void didJoinCompetition(std::int64_t code, std::int64_t competitionId) = 0;
-    virtual void didPostUploadData(CategoryTalentPostEntity answer) = 0;
-    virtual void didFail(const std::string& message) = 0;
+    virtual void listAnswered(ComListType type, ApiOutcome<CompetitionTalentEntity> outcome) = 0;
+    virtual void joinAnswered(std::int64_t competitionId, ApiOutcome<JoinCompetitionModel> outcome) = 0;
+    virtual void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) = 0;
 };
 
 } // namespace orvo

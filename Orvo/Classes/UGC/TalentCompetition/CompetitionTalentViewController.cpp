@@ -83,46 +83,19 @@ void CompetitionTalentViewController::viewWillDisappear(bool animated) {
         navigation->setNavigationBarHidden(true, animated);
 }
 
-bool CompetitionTalentViewController::isExpanded(ComListType type) const {
-    switch (type) {
-    case ComListType::now:
-        return isExpandTypeNow;
-    case ComListType::soon:
-        return isExpandTypeSoon;
-    case ComListType::expired:
-        break;
-    }
-    return isExpandTypePast;
-}
-
-std::size_t CompetitionTalentViewController::numberOfItems(ComListType type) const {
-    auto found = competition.find(type);
-    if (found == competition.end() || !found->second.data || !isExpanded(type))
-        return 0;
-    return found->second.data->size();
-}
-
-void CompetitionTalentViewController::updateLoadingState() {
-    platform::RunLoop::main().async([] {});
-}
-
-void CompetitionTalentViewController::showListLoading(int pending) {
+void CompetitionTalentViewController::drawLists(const CompetitionTalentState& state) {
     if (!colView)
         return;
+    const int pending = state.pendingLists();
     colView->setHidden(pending > 0);
     if (pending > 0)
         activityView->startAnimating();
     else
         activityView->stopAnimating();
+    drawCards(state);
 }
 
-void CompetitionTalentViewController::showCompetitionList(ComListType type, CompetitionTalentEntity answer) {
-    competition[type] = std::move(answer);
-}
-
-void CompetitionTalentViewController::reloadCompetitions() {
-    if (!colView)
-        return;
+void CompetitionTalentViewController::drawCards(const CompetitionTalentState& state) {
     for (const auto& part : std::vector(colView->subviews()))
         part->removeFromSuperview();
     const double width = colView->bounds().size.width;
@@ -133,11 +106,11 @@ void CompetitionTalentViewController::reloadCompetitions() {
         auto header =
             std::make_shared<ComItemCollectionReusableView>(platform::CGRect{0, y, width, kHeaderHeight});
         header->setAccessibilityIdentifier("competition.header." + std::to_string(section));
-        header->configure(type, isExpanded(type));
+        header->configure(type, state.isExpanded(type));
         header->delegate = this;
         colView->addSubview(header);
         y += kHeaderHeight + kCardSpacing;
-        const std::size_t count = numberOfItems(type);
+        const std::size_t count = state.cardCount(type);
         for (std::size_t item = 0; item < count; ++item) {
             const double x = item % 2 == 0 ? kCardSpacing : kCardSpacing * 2 + cardWidth;
             auto card =
@@ -145,7 +118,7 @@ void CompetitionTalentViewController::reloadCompetitions() {
             card->setAccessibilityIdentifier("competition.card." + std::to_string(section) + "." +
                                              std::to_string(item));
             card->setComType(type);
-            card->setCom((*competition[type].data)[item]);
+            card->setCom((*state.competitions(type))[item]);
             card->delegate = this;
             auto tap = std::make_shared<platform::UITapGestureRecognizer>();
             platform::WeakRef<CompetitionTalentViewController> self = this;
@@ -163,30 +136,20 @@ void CompetitionTalentViewController::reloadCompetitions() {
 }
 
 void CompetitionTalentViewController::headerTapped(ComListType type, bool isOpen) {
-    switch (type) {
-    case ComListType::now:
-        isExpandTypeNow = isOpen;
-        break;
-    case ComListType::soon:
-        isExpandTypeSoon = isOpen;
-        break;
-    case ComListType::expired:
-        isExpandTypePast = isOpen;
-        break;
-    }
-    reloadCompetitions();
+    if (presenter)
+        presenter->setExpanded(type, isOpen);
 }
 
 void CompetitionTalentViewController::didSelectItem(std::size_t section, std::size_t item) {
     const auto type = comListType(static_cast<int>(section));
     if (!type)
         return;
-    auto found = competition.find(*type);
-    if (found == competition.end() || !found->second.data || item >= found->second.data->size())
+    const auto* shown = presenter ? presenter->state().competitions(*type) : nullptr;
+    if (!shown || item >= shown->size())
         return;
     AnalyticManager::shared().logZapCompetitionBannerClicked();
-    if (presenter && presenter->router)
-        presenter->router->pushDetail((*found->second.data)[item]);
+    if (presenter->router)
+        presenter->router->pushDetail((*shown)[item]);
 }
 
 void CompetitionTalentViewController::leaderboardTapped(std::int64_t competitionId) {
@@ -196,7 +159,6 @@ void CompetitionTalentViewController::leaderboardTapped(std::int64_t competition
 
 void CompetitionTalentViewController::joinTapped(std::int64_t competitionId) {
     if (ProfileStore::isSignedIn()) {
-        competitionID = competitionId;
         if (presenter)
             presenter->join(competitionId);
     } else {
@@ -206,15 +168,29 @@ void CompetitionTalentViewController::joinTapped(std::int64_t competitionId) {
                                                                   "upload-competition-list");
 }
 
-void CompetitionTalentViewController::showJoinResult(std::int64_t code, std::int64_t competitionId) {
-    if (code == 200) {
-        acceptedCompetitionID = competitionId;
+void CompetitionTalentViewController::drawJoinStep(const CompetitionJoin::Step& step) {
+    switch (step.kind) {
+    case CompetitionJoin::Step::Kind::openUpload:
         popupUpload = std::make_shared<PopupUpload>();
         popupUpload->delegate = this;
         popupUpload->show();
-        return;
+        break;
+    case CompetitionJoin::Step::Kind::refused:
+        showJoinRefusedAlert(*this, this);
+        break;
+    case CompetitionJoin::Step::Kind::upload:
+    case CompetitionJoin::Step::Kind::notUploaded: {
+        platform::WeakRef<CompetitionTalentViewController> self = this;
+        platform::RunLoop::main().async([self, step] {
+            if (auto* screen = self.get())
+                screen->handOverUpload(step);
+        });
+        break;
     }
-    showJoinRefusedAlert(*this, this);
+    case CompetitionJoin::Step::Kind::failed:
+    case CompetitionJoin::Step::Kind::none:
+        break;
+    }
 }
 
 void CompetitionTalentViewController::didTapAction() {
@@ -242,35 +218,19 @@ void CompetitionTalentViewController::didSelectGaleryVideo(const platform::URL& 
 
 void CompetitionTalentViewController::didConfirmUpload(const platform::URL& fileURL,
                                                        const std::string& title) {
-    dataPaths = fileURL;
-    if (presenter && acceptedCompetitionID)
-        presenter->uploadData(*acceptedCompetitionID, title);
-}
-
-void CompetitionTalentViewController::showRequestError(const std::string&) {
-    platform::RunLoop::main().async([] {});
-}
-
-void CompetitionTalentViewController::startUpload(CategoryTalentPostEntity answer) {
-    platform::WeakRef<CompetitionTalentViewController> self = this;
-    platform::RunLoop::main().async([self, answer = std::move(answer)] {
-        if (auto* screen = self.get())
-            screen->handOverUpload(answer);
-    });
+    if (presenter)
+        presenter->uploadConfirmed(fileURL, title);
 }
 
 // Only an accepted registration that names the new video uploads; otherwise the service's message
 // shows and nothing leaves the device.
-void CompetitionTalentViewController::handOverUpload(const CategoryTalentPostEntity& answer) {
-    if (!dataPaths)
-        return;
-    const auto videoId = answer.acceptedVideoId();
-    if (!videoId) {
-        showToast(*this, answer.refusalMessage());
+void CompetitionTalentViewController::handOverUpload(const CompetitionJoin::Step& step) {
+    if (step.kind != CompetitionJoin::Step::Kind::upload) {
+        showToast(*this, step.message);
         return;
     }
     if (auto* tabs = delegate.get())
-        tabs->uploadVideo(0, *dataPaths, *videoId);
+        tabs->uploadVideo(0, *step.file, step.videoId);
 }
 
 } // namespace orvo

@@ -14,9 +14,7 @@
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 
 namespace orvo {
 
@@ -41,16 +39,6 @@ public:
     // The section's tab bar, which starts the uploads.
     platform::WeakRef<CompetitionTalentProtocol> delegate;
 
-    std::map<ComListType, CompetitionTalentEntity> competition;
-    bool isExpandTypeNow = true;
-    bool isExpandTypeSoon = true;
-    bool isExpandTypePast = true;
-    // The competition of the last join sent, and the one whose join the service accepted: the
-    // upload goes to the accepted one.
-    std::int64_t competitionID = 0;
-    std::optional<std::int64_t> acceptedCompetitionID;
-    std::optional<platform::URL> dataPaths;
-
     std::shared_ptr<platform::UIView> mainView;
     std::shared_ptr<platform::UIScrollView> colView;
     std::shared_ptr<platform::UIActivityIndicatorView> activityView;
@@ -62,17 +50,9 @@ public:
 
     // A tap on the card at `item` of `section`.
     void didSelectItem(std::size_t section, std::size_t item);
-    // The cards a group shows now (none while folded).
-    std::size_t numberOfItems(ComListType type) const;
-    bool isExpanded(ComListType type) const;
 
-    void updateLoadingState() override;
-    void showListLoading(int pending) override;
-    void showCompetitionList(ComListType type, CompetitionTalentEntity answer) override;
-    void reloadCompetitions() override;
-    void showRequestError(const std::string& message) override;
-    void showJoinResult(std::int64_t code, std::int64_t competitionId) override;
-    void startUpload(CategoryTalentPostEntity answer) override;
+    void drawLists(const CompetitionTalentState& state) override;
+    void drawJoinStep(const CompetitionJoin::Step& step) override;
     void showChooseVideoAlert();
 
     void joinTapped(std::int64_t competitionId) override;
@@ -86,7 +66,8 @@ public:
 
 private:
     void setupView();
-    void handOverUpload(const CategoryTalentPostEntity& answer);
+    void drawCards(const CompetitionTalentState& state);
+    void handOverUpload(const CompetitionJoin::Step& step);
 };
 
 } // namespace orvo

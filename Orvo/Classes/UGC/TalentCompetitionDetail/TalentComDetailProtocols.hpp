@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UGC/TalentCategory/Model/CategoryTalentPostEntity.hpp"
+#include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentComDetailEntity.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentLeaderEntity.hpp"
@@ -15,24 +15,21 @@
 namespace orvo {
 
 class TalentComDetailInteractorOutputProtocol;
+struct TalentComDetailState;
 
-// What a competition's detail page shows of its answers. The presenter holds the page weakly.
+// What a competition's detail page draws of its state. The presenter holds the page weakly.
 class TalentComDetailViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentComDetailViewProtocol() = default;
 
-    virtual void showLoading(bool isLoading) = 0;
-    // A non-empty message replaces the grid with the error cell.
-    virtual void showError(const std::string& message) = 0;
-    virtual void showLoadMoreLoading(bool isLoading) = 0;
-    virtual void showLoadMoreError(const std::string& message) = 0;
-    virtual void showDetail(const TalentComDetailEntityModel& detail) = 0;
-    virtual void showPinnedVideos(PinnedVideoTalentEntity answer) = 0;
-    virtual void showVideos(VideoTalentEntity answer) = 0;
-    virtual void appendVideos(VideoTalentEntity answer) = 0;
-    virtual void showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) = 0;
-    virtual void showJoinResult(std::int64_t code) = 0;
-    virtual void startUpload(CategoryTalentPostEntity answer) = 0;
+    // The spinner, and the page hidden behind it while loading.
+    virtual void drawLoading(const TalentComDetailState& state) = 0;
+    virtual void drawDetail(const TalentComDetailEntityModel& detail) = 0;
+    virtual void drawVideos(const TalentComDetailState& state) = 0;
+    virtual void drawLeaderboard(const TalentComDetailState& state) = 0;
+    virtual void drawTab(const TalentComDetailState& state) = 0;
+    // A step of the join and upload road.
+    virtual void drawJoinStep(const CompetitionJoin::Step& step) = 0;
 };
 
 // The page's requests. The record forms read only the record's id.
@@ -51,21 +48,17 @@ public:
     virtual void getPinnedVideos(std::int64_t competitionId) = 0;
 };
 
-// The answers, on the main queue. A detail, pinned or page answer that does not decode comes as a
-// failure ("Internal Error") so that the page leaves its loading state.
+// The answers, on the main queue, read whatever their status block says.
 class TalentComDetailInteractorOutputProtocol {
 public:
     virtual ~TalentComDetailInteractorOutputProtocol() = default;
 
-    virtual void didGetCompetitionDetail(TalentComDetailEntity answer) = 0;
-    virtual void didGetVideos(VideoTalentEntity answer) = 0;
-    virtual void didGetMoreVideos(VideoTalentEntity answer) = 0;
-    virtual void didGetLeaderboard(TalentLeaderEntity answer) = 0;
-    virtual void didGetPinnedVideos(PinnedVideoTalentEntity answer) = 0;
-    virtual void didJoinCompetition(std::int64_t code) = 0;
-    virtual void didPostUploadData(CategoryTalentPostEntity answer) = 0;
-    virtual void didFail(const std::string& message) = 0;
-    virtual void didFailMoreVideos(const std::string& message) = 0;
+    virtual void detailAnswered(ApiOutcome<TalentComDetailEntity> outcome) = 0;
+    virtual void videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) = 0;
+    virtual void leaderboardAnswered(ApiOutcome<TalentLeaderEntity> outcome) = 0;
+    virtual void pinnedVideosAnswered(ApiOutcome<PinnedVideoTalentEntity> outcome) = 0;
+    virtual void joinAnswered(std::int64_t competitionId, ApiOutcome<JoinCompetitionModel> outcome) = 0;
+    virtual void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) = 0;
 };
 
 } // namespace orvo

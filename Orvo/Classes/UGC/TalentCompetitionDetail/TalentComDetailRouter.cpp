@@ -25,8 +25,7 @@ std::shared_ptr<TalentComDetailViewController>
 TalentComDetailRouter::createModuleWithCompetition(CompetitionTalentEntityModel competition) {
     auto module =
         beginModule<TalentComDetailPresenter, TalentComDetailViewController, TalentComDetailInteractor>();
-    module.presenter->competition = competition;
-    module.view->competition = std::move(competition);
+    module.presenter->competition = std::move(competition);
     return module.finish();
 }
 

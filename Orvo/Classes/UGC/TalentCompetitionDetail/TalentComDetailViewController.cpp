@@ -199,12 +199,12 @@ void TalentComDetailViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(false, animated);
     reloadGrid();
-    if (isFirst) {
+    if (isFirst_) {
         const auto source = sourcePage.value_or(TalentComDetailPageSource::detailCompetition);
         tabTapped(source == TalentComDetailPageSource::listCompetition ? 2
                   : source == TalentComDetailPageSource::pushNotif     ? 1
                                                                        : 0);
-        isFirst = false;
+        isFirst_ = false;
     }
 }
 
@@ -216,10 +216,17 @@ void TalentComDetailViewController::refreshData() {
 void TalentComDetailViewController::tabTapped(int tag) {
     for (std::size_t index = 0; index < tabButtons.size(); ++index)
         tabButtons[index]->setSelected(static_cast<int>(index) == tag);
-    if (tag < 0 || tag > 2)
-        return;
-    selectedTab = tag;
+    if (presenter)
+        presenter->selectTab(tag);
+}
+
+void TalentComDetailViewController::drawTab(const TalentComDetailState&) {
     layoutPage();
+}
+
+const TalentComDetailState& TalentComDetailViewController::state() const {
+    static const TalentComDetailState kNone;
+    return presenter ? presenter->state() : kNone;
 }
 
 bool TalentComDetailViewController::termsOpen() const {
@@ -235,6 +242,7 @@ void TalentComDetailViewController::toggleTerms() {
 void TalentComDetailViewController::layoutPage() {
     const double width = view()->bounds().size.width;
     double y = kHeaderHeight + 8;
+    const int selectedTab = state().selectedTab;
     const bool detailTab = selectedTab == 0;
     descriptionTextView->setHidden(!detailTab);
     // Closed terms take no room and are not shown.
@@ -255,13 +263,16 @@ void TalentComDetailViewController::layoutPage() {
         videoColView->setFrame({0, y, width, videoColView->frame().size.height});
         y += videoColView->frame().size.height;
     } else {
-        leaderColView->setFrame({0, y, width, kLeaderRowHeight * static_cast<double>(contestants.size())});
+        leaderColView->setFrame(
+            {0, y, width, kLeaderRowHeight * static_cast<double>(state().contestants.size())});
         y += leaderColView->frame().size.height;
     }
     scrollView->setContentSize({width, y + 20});
 }
 
 std::vector<std::string> TalentComDetailViewController::gridTexts() const {
+    const auto& errorMessage = state().gridError;
+    const auto& listVideo = state().videos;
     if (errorMessage)
         return {"Ooops, something went wrong", *errorMessage};
     if (listVideo.empty())
@@ -287,8 +298,8 @@ void TalentComDetailViewController::reloadGrid() {
 
 int TalentComDetailViewController::numberOfItems(platform::UICollectionView& collectionView, int) {
     if (&collectionView == leaderColView.get())
-        return static_cast<int>(contestants.size());
-    return competitionVideoGrid::itemCount(listVideo, errorMessage);
+        return static_cast<int>(state().contestants.size());
+    return competitionVideoGrid::itemCount(state().videos, state().gridError);
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -298,10 +309,10 @@ TalentComDetailViewController::cellForItem(platform::UICollectionView& collectio
         auto cell = std::dynamic_pointer_cast<TalentLeaderCollectionViewCell>(
             collectionView.dequeueReusableCell(TalentLeaderCollectionViewCell::reuseIdentifier, indexPath));
         cell->setAccessibilityIdentifier("competitionDetail.leader." + std::to_string(indexPath.item));
-        cell->setContestant(contestants[static_cast<std::size_t>(indexPath.item)]);
+        cell->setContestant(state().contestants[static_cast<std::size_t>(indexPath.item)]);
         return cell;
     }
-    return competitionVideoGrid::tile(collectionView, indexPath, listVideo, errorMessage, true);
+    return competitionVideoGrid::tile(collectionView, indexPath, state().videos, state().gridError, true);
 }
 
 std::optional<platform::CGSize>
@@ -309,24 +320,26 @@ TalentComDetailViewController::sizeForItem(platform::UICollectionView& collectio
     const double width = view()->bounds().size.width;
     if (&collectionView == leaderColView.get())
         return platform::CGSize{width, TalentLeaderCollectionViewCell::rowHeight};
-    return competitionVideoGrid::tileSize(width, 300, listVideo, errorMessage);
+    return competitionVideoGrid::tileSize(width, 300, state().videos, state().gridError);
 }
 
 std::optional<platform::UIEdgeInsets>
 TalentComDetailViewController::insetForSection(platform::UICollectionView& collectionView, int) {
     if (&collectionView == leaderColView.get())
         return platform::UIEdgeInsets{};
-    return competitionVideoGrid::insets(listVideo);
+    return competitionVideoGrid::insets(state().videos);
 }
 
 void TalentComDetailViewController::didSelectItem(platform::UICollectionView& collectionView,
                                                   platform::IndexPath indexPath) {
-    if (&collectionView != videoColView.get() || competitionVideoGrid::showsMessage(listVideo, errorMessage))
+    if (&collectionView != videoColView.get() ||
+        competitionVideoGrid::showsMessage(state().videos, state().gridError))
         return; // the error and "No Videos" tiles, and the leaderboard, do nothing
     openVideo(static_cast<std::size_t>(indexPath.item));
 }
 
 void TalentComDetailViewController::openVideo(std::size_t index) {
+    const auto& listVideo = state().videos;
     if (index >= listVideo.size())
         return;
     const VideoTalentEntityModel& video = listVideo[index];
@@ -334,7 +347,7 @@ void TalentComDetailViewController::openVideo(std::size_t index) {
         std::to_string(video.author.userID), video.author.displayName, std::to_string(video.id), video.title,
         std::to_string(video.competition.competitionID), video.competition.title, "competition-allvideos");
     if (presenter)
-        presenter->openVideo(listVideo, video.videoID, static_cast<std::int64_t>(index));
+        presenter->openVideo(index);
 }
 
 void TalentComDetailViewController::scrollViewDidScroll(platform::UIScrollView& page) {
@@ -350,53 +363,26 @@ void TalentComDetailViewController::scrollViewDidScroll(platform::UIScrollView& 
 }
 
 void TalentComDetailViewController::didPullPastEnd(double pull) {
-    if (pull < kLoadMorePull || isRequestLoadMore || listVideo.empty() || currentPage >= totalPage)
+    if (presenter)
+        presenter->pulledPastEnd(pull);
+}
+
+void TalentComDetailViewController::drawLoading(const TalentComDetailState& state) {
+    if (!scrollView)
         return;
-    isRequestLoadMore = true;
-    if (presenter && competition)
-        presenter->loadMoreVideos(currentPage + 1);
-}
-
-void TalentComDetailViewController::showLoading(bool isLoading) {
-    platform::WeakRef<TalentComDetailViewController> self = this;
-    platform::RunLoop::main().async([self, isLoading] {
-        auto* page = self.get();
-        if (!page || !page->scrollView)
-            return;
-        page->scrollView->setHidden(isLoading);
-        if (isLoading)
-            page->activityView->startAnimating();
-        else
-            page->activityView->stopAnimating();
-    });
-}
-
-void TalentComDetailViewController::showError(const std::string& message) {
-    platform::WeakRef<TalentComDetailViewController> self = this;
-    platform::RunLoop::main().async([self, message] {
-        auto* page = self.get();
-        if (!page || message.empty())
-            return;
-        page->errorMessage = message;
-        page->reloadGrid();
-    });
-}
-
-void TalentComDetailViewController::showLoadMoreLoading(bool isLoading) {
-    isRequestLoadMore = isLoading;
-    if (isLoading)
+    scrollView->setHidden(state.isLoading);
+    if (state.isLoading || state.isLoadingMore)
         activityView->startAnimating();
     else
         activityView->stopAnimating();
 }
 
-void TalentComDetailViewController::showLoadMoreError(const std::string& message) {
-    std::printf("message load more %s\n", message.c_str());
+void TalentComDetailViewController::drawVideos(const TalentComDetailState&) {
+    reloadGrid();
 }
 
-void TalentComDetailViewController::showDetail(const TalentComDetailEntityModel& detail) {
+void TalentComDetailViewController::drawDetail(const TalentComDetailEntityModel& detail) {
     const double width = view()->bounds().size.width;
-    comID = detail.id;
     tabButtons[2]->setHidden(!detail.isLeaderboard);
     titleLabel->setText(detail.title);
     kits::imagecache::setImage(*imageView, detail.thumbnail,
@@ -410,78 +396,12 @@ void TalentComDetailViewController::showDetail(const TalentComDetailEntityModel&
     layoutPage();
 }
 
-// A list answer that is not a 200 empties the list: 404 says "No Videos", another code shows its
-// message in the error cell, no status an empty one.
-void TalentComDetailViewController::resetVideos(const std::optional<StatusModel>& status) {
-    if (!status)
-        errorMessage = "";
-    else if (status->code == 404)
-        errorMessage.reset();
-    else
-        errorMessage = status->messageClient;
-    listVideo.clear();
-}
-
-void TalentComDetailViewController::showPinnedVideos(PinnedVideoTalentEntity answer) {
-    if (answer.status && answer.status->code == 200) {
-        errorMessage.reset();
-        listVideo = answer.data.value_or(std::vector<VideoTalentEntityModel>{});
-    } else {
-        resetVideos(answer.status);
-    }
-    reloadGrid();
-    if (presenter && competition)
-        presenter->loadFirstVideos();
-}
-
-void TalentComDetailViewController::showVideos(VideoTalentEntity answer) {
-    if (!answer.status || answer.status->code != 200) {
-        resetVideos(answer.status);
-        currentPage = 1;
-        perPage = 0;
-        totalPage = 0;
-        reloadGrid();
-        return;
-    }
-    errorMessage.reset();
-    if (!competition)
-        listVideo.clear(); // a page built from an id has no pinned videos: a refresh replaces the list
-    for (auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{}))
-        listVideo.push_back(std::move(video));
-    const auto* paging = answer.meta ? &answer.meta->pagination : nullptr;
-    currentPage = paging ? paging->currentPage : 1;
-    perPage = paging ? paging->perPage : 0;
-    totalPage = paging ? paging->totalPage : 0;
-    isRequestLoadMore = true;
-    reloadGrid();
-    platform::WeakRef<TalentComDetailViewController> self = this;
-    platform::RunLoop::main().asyncAfter(0.5, [self] {
-        if (auto* page = self.get())
-            page->isRequestLoadMore = false;
-    });
-}
-
-void TalentComDetailViewController::appendVideos(VideoTalentEntity answer) {
-    if (!answer.status || answer.status->code != 200) {
-        reloadGrid();
-        return;
-    }
-    errorMessage.reset();
-    for (auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{}))
-        listVideo.push_back(std::move(video));
-    const auto* paging = answer.meta ? &answer.meta->pagination : nullptr;
-    currentPage = paging ? paging->currentPage : 1;
-    perPage = paging ? paging->perPage : 0;
-    totalPage = paging ? paging->totalPage : 0;
-    reloadGrid();
-}
-
-void TalentComDetailViewController::showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) {
-    contestants = rows;
+void TalentComDetailViewController::drawLeaderboard(const TalentComDetailState& state) {
     leaderColView->reloadData();
     const platform::CGRect frame = leaderColView->frame();
-    leaderColView->setFrame({frame.origin.x, frame.origin.y, view()->bounds().size.width,
-                             TalentLeaderCollectionViewCell::rowHeight * static_cast<double>(rows.size())});
+    leaderColView->setFrame(
+        {frame.origin.x, frame.origin.y, view()->bounds().size.width,
+         TalentLeaderCollectionViewCell::rowHeight * static_cast<double>(state.contestants.size())});
     layoutPage();
 }
 
@@ -490,18 +410,29 @@ void TalentComDetailViewController::joinTapped() {
         showCustomDialog(*this, "\nto access this feature.");
         return;
     }
-    if (comID && presenter)
-        presenter->joinCompetition(*comID);
+    if (presenter)
+        presenter->joinTapped();
 }
 
-void TalentComDetailViewController::showJoinResult(std::int64_t code) {
-    if (code == 200) {
+void TalentComDetailViewController::drawJoinStep(const CompetitionJoin::Step& step) {
+    switch (step.kind) {
+    case CompetitionJoin::Step::Kind::openUpload:
         popupUpload = std::make_shared<PopupUpload>();
         popupUpload->delegate = this;
         popupUpload->show();
-        return;
+        break;
+    case CompetitionJoin::Step::Kind::refused:
+        showJoinRefusedAlert(*this, this);
+        break;
+    case CompetitionJoin::Step::Kind::upload: {
+        const platform::UserInfo info{{"content", *step.file}, {"video_id", step.videoId}};
+        platform::RunLoop::main().async(
+            [info] { platform::NotificationCenter::defaultCenter().post("uploadServer", info); });
+        break;
     }
-    showJoinRefusedAlert(*this, this);
+    default:
+        break;
+    }
 }
 
 void TalentComDetailViewController::didTapAction() {
@@ -524,30 +455,8 @@ void TalentComDetailViewController::didSelectGaleryVideo(const platform::URL& fi
 }
 
 void TalentComDetailViewController::didConfirmUpload(const platform::URL& fileURL, const std::string& title) {
-    dataPaths = fileURL;
-    if (comID && presenter)
-        presenter->postUploadData(*comID, title);
-}
-
-void TalentComDetailViewController::startUpload(CategoryTalentPostEntity answer) {
-    platform::WeakRef<TalentComDetailViewController> self = this;
-    platform::RunLoop::main().async([self, answer = std::move(answer)] {
-        if (auto* page = self.get())
-            page->handOverUpload(answer);
-    });
-}
-
-// Only an accepted registration that names the new video uploads; otherwise the service's message
-// shows in the grid's error cell.
-void TalentComDetailViewController::handOverUpload(const CategoryTalentPostEntity& answer) {
-    const auto videoId = answer.acceptedVideoId();
-    if (!videoId || !dataPaths) {
-        errorMessage = answer.refusalMessage();
-        reloadGrid();
-        return;
-    }
-    platform::NotificationCenter::defaultCenter().post(
-        "uploadServer", platform::UserInfo{{"content", *dataPaths}, {"video_id", *videoId}});
+    if (presenter)
+        presenter->uploadConfirmed(fileURL, title);
 }
 
 } // namespace orvo

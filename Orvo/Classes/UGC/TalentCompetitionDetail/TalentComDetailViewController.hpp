@@ -3,11 +3,10 @@
 #include "App/Base/BaseViewController.hpp"
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
-#include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntityModel.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPageSource.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailProtocols.hpp"
+#include "Classes/UGC/TalentCompetitionDetail/TalentComDetailState.hpp"
 #include "Core/ShortVideo/UploadPathProtocols.hpp"
-#include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"
@@ -37,29 +36,15 @@ class TalentComDetailViewController : public BaseViewController,
                                       public platform::UICollectionViewDataSource,
                                       public platform::UICollectionViewDelegateFlowLayout {
 public:
-    static constexpr double kLoadMorePull = 32;
     static constexpr double kLeaderRowHeight = 62;
 
     TalentComDetailViewController();
 
     std::shared_ptr<TalentComDetailPresenter> presenter;
-    std::optional<CompetitionTalentEntityModel> competition;
+    // Where the page was opened from: picks the first tab.
     std::optional<TalentComDetailPageSource> sourcePage;
     // The competition's kind, as the list hands it over; "COMING SOON" hides the join button.
     std::optional<std::string> comType;
-
-    bool isFirst = true;
-    std::optional<platform::URL> dataPaths;
-    std::optional<std::int64_t> comID;
-    std::int64_t currentPage = 1;
-    std::int64_t perPage = 0;
-    std::int64_t totalPage = 0;
-    bool isRequestLoadMore = false;
-    std::optional<std::string> errorMessage;
-    std::vector<VideoTalentEntityModel> listVideo;
-    std::vector<TalentLeaderEntityModel> contestants;
-    // Which tab shows: 0 detail, 1 videos, 2 leaderboard.
-    int selectedTab = 0;
 
     std::shared_ptr<platform::UIScrollView> scrollView;
     std::shared_ptr<platform::UIActivityIndicatorView> activityView;
@@ -90,17 +75,12 @@ public:
     // The grid's texts: the error cell's two lines, "No Videos", or the videos' titles.
     std::vector<std::string> gridTexts() const;
 
-    void showLoading(bool isLoading) override;
-    void showError(const std::string& message) override;
-    void showLoadMoreLoading(bool isLoading) override;
-    void showLoadMoreError(const std::string& message) override;
-    void showDetail(const TalentComDetailEntityModel& detail) override;
-    void showPinnedVideos(PinnedVideoTalentEntity answer) override;
-    void showVideos(VideoTalentEntity answer) override;
-    void appendVideos(VideoTalentEntity answer) override;
-    void showLeaderboard(const std::vector<TalentLeaderEntityModel>& rows) override;
-    void showJoinResult(std::int64_t code) override;
-    void startUpload(CategoryTalentPostEntity answer) override;
+    void drawLoading(const TalentComDetailState& state) override;
+    void drawDetail(const TalentComDetailEntityModel& detail) override;
+    void drawVideos(const TalentComDetailState& state) override;
+    void drawLeaderboard(const TalentComDetailState& state) override;
+    void drawTab(const TalentComDetailState& state) override;
+    void drawJoinStep(const CompetitionJoin::Step& step) override;
 
     void didTapUploading() override;
     void didPickNoVideo() override;
@@ -123,10 +103,10 @@ private:
     void buildPage();
     void reloadGrid();
     void layoutPage();
-    void resetVideos(const std::optional<StatusModel>& status);
-    void handOverUpload(const CategoryTalentPostEntity& answer);
     void openVideo(std::size_t index);
+    const TalentComDetailState& state() const;
     bool termsOpen_ = true;
+    bool isFirst_ = true;
 };
 
 } // namespace orvo

@@ -1,15 +1,14 @@
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileInteractor.hpp"
 
 #include "Classes/UI/Account/NewRegister/Model/NewRegisterEntity.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/NicknameEntity.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <utility>
 
 namespace orvo {
@@ -61,73 +60,29 @@ std::pair<ApiConstant::editUserProfile, ProfileChange> saveOf(const std::string&
 
 } // namespace
 
+// A save the service takes changes the stored profile even when the editor has gone.
 void TalentEditDataProfileInteractor::editUserProfile(const std::string& value,
                                                       TalentEditProfileNavigationType navType) {
     auto save = saveOf(value, navType);
-    provider.request(save.first,
-                     [change = std::move(save.second), output = output](const kits::http::Result& result) {
-                         if (result.error() != nullptr) {
-                             std::cout << "errror\n";
-                         }
-                         auto outcome = readAnswer<NicknameEntity>(result);
-                         if (const auto* answer = outcome.model()) {
-                             if (change) {
-                                 ProfileStore::updateData(change);
-                             }
-                             if (auto receiver = output.lock()) {
-                                 receiver->didEditUserProfile(answer->status.messageClient);
-                             }
-                             return;
-                         }
-                         if (auto receiver = output.lock()) {
-                             receiver->didFailEditUserProfile(outcome.failure()->message);
-                         }
-                     });
+    auto answered = deliver<NicknameEntity>(output, &Output::profileEditAnswered);
+    provider.request(save.first, [change = std::move(save.second),
+                                  answered = std::move(answered)](const kits::http::Result& result) {
+        if (change && readAnswer<NicknameEntity>(result).isSuccess()) {
+            ProfileStore::updateData(change);
+        }
+        answered(result);
+    });
 }
 
 void TalentEditDataProfileInteractor::checkEmailPhone(const std::string& emailPhone) {
-    provider.request(ApiConstant::checkEmailPhone{emailPhone},
-                     [asked = emailPhone, output = output](const kits::http::Result& result) {
-                         if (result.error() != nullptr) {
-                             std::cout << "error\n";
-                         }
-                         auto outcome = readDecoded<NewRegisterEntity>(result);
-                         const auto* failure = outcome.failure();
-                         // An answer that does not decode is only logged (by the decoder).
-                         auto receiver = output.lock();
-                         if (!receiver || (failure != nullptr && failure->kind == ApiFailure::Kind::decode)) {
-                             return;
-                         }
-                         if (failure != nullptr) {
-                             receiver->didFailCheck(asked, failure->message);
-                             return;
-                         }
-                         const auto& status = outcome.model()->status;
-                         if (status && status->code == 0) {
-                             receiver->didPassCheck(asked, status->messageClient);
-                         } else {
-                             receiver->didFailCheck(asked, status ? status->messageClient : "");
-                         }
-                     });
+    provider.request(
+        ApiConstant::checkEmailPhone{emailPhone},
+        deliver<NewRegisterEntity, AnswerReading::decoded>(output, &Output::emailPhoneChecked, emailPhone));
 }
 
 void TalentEditDataProfileInteractor::checkUserExist(const std::string& username) {
     provider.request(ApiConstant::checkUserExist{username},
-                     [asked = username, output = output](const kits::http::Result& result) {
-                         if (result.error() != nullptr) {
-                             std::cout << "errror\n";
-                         }
-                         auto outcome = readAnswer<PhoneNumberEntity>(result);
-                         auto receiver = output.lock();
-                         if (!receiver) {
-                             return;
-                         }
-                         if (const auto* answer = outcome.model()) {
-                             receiver->didPassCheck(asked, answer->status.messageClient);
-                         } else {
-                             receiver->didFailCheck(asked, outcome.failure()->message);
-                         }
-                     });
+                     deliver<PhoneNumberEntity>(output, &Output::userChecked, username));
 }
 
 } // namespace orvo

@@ -52,21 +52,46 @@ void TalentEditDataProfilePresenter::openCountryCode(DidSelectCodeDelegate* dele
     }
 }
 
-void TalentEditDataProfilePresenter::didEditUserProfile(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->showSaveLoading(false);
-        page->showSaveSuccess(message);
+void TalentEditDataProfilePresenter::profileEditAnswered(ApiOutcome<NicknameEntity> outcome) {
+    auto* page = view.get();
+    if (!page) {
+        return;
+    }
+    page->showSaveLoading(false);
+    if (const auto* answer = outcome.model()) {
+        page->showSaveSuccess(answer->status.messageClient);
+    } else {
+        page->showFailure(outcome.failure()->message);
     }
 }
 
-void TalentEditDataProfilePresenter::didFailEditUserProfile(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->showSaveLoading(false);
-        page->showFailure(message);
+void TalentEditDataProfilePresenter::emailPhoneChecked(const std::string& asked,
+                                                       ApiOutcome<NewRegisterEntity> outcome) {
+    const auto* failure = outcome.failure();
+    if (failure != nullptr) {
+        if (failure->kind != ApiFailure::Kind::decode) {
+            failCheck(asked, failure->message);
+        }
+        return;
+    }
+    const auto& status = outcome.model()->status;
+    if (status && status->code == 0) {
+        passCheck(asked, status->messageClient);
+    } else {
+        failCheck(asked, status ? status->messageClient : "");
     }
 }
 
-void TalentEditDataProfilePresenter::didPassCheck(const std::string& asked, const std::string& message) {
+void TalentEditDataProfilePresenter::userChecked(const std::string& asked,
+                                                 ApiOutcome<PhoneNumberEntity> outcome) {
+    if (const auto* answer = outcome.model()) {
+        passCheck(asked, answer->status.messageClient);
+    } else {
+        failCheck(asked, outcome.failure()->message);
+    }
+}
+
+void TalentEditDataProfilePresenter::passCheck(const std::string& asked, const std::string& message) {
     if (pendingCheck_ != asked) {
         return;
     }
@@ -76,7 +101,7 @@ void TalentEditDataProfilePresenter::didPassCheck(const std::string& asked, cons
     }
 }
 
-void TalentEditDataProfilePresenter::didFailCheck(const std::string& asked, const std::string& message) {
+void TalentEditDataProfilePresenter::failCheck(const std::string& asked, const std::string& message) {
     if (pendingCheck_ != asked) {
         return;
     }

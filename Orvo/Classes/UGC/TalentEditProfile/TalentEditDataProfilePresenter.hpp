@@ -32,12 +32,15 @@ public:
                     TalentEditProfileNavigationType navType);
     void openCountryCode(DidSelectCodeDelegate* delegate);
 
-    void didEditUserProfile(const std::string& message) override;
-    void didFailEditUserProfile(const std::string& message) override;
-    void didPassCheck(const std::string& asked, const std::string& message) override;
-    void didFailCheck(const std::string& asked, const std::string& message) override;
+    void profileEditAnswered(ApiOutcome<NicknameEntity> outcome) override;
+    // A decoded answer passes when its status code is 0; an undecodable one is only logged.
+    void emailPhoneChecked(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) override;
+    void userChecked(const std::string& asked, ApiOutcome<PhoneNumberEntity> outcome) override;
 
 private:
+    // Only the answer for the text asked last reaches the screen.
+    void passCheck(const std::string& asked, const std::string& message);
+    void failCheck(const std::string& asked, const std::string& message);
     std::optional<std::string> pendingCheck_;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
+#include "Classes/UI/Account/NewRegister/Model/NewRegisterEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/NicknameEntity.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -46,10 +50,12 @@ public:
 class TalentEditDataProfileInteractorOutputProtocol {
 public:
     virtual ~TalentEditDataProfileInteractorOutputProtocol() = default;
-    virtual void didEditUserProfile(const std::string& message) = 0;
-    virtual void didFailEditUserProfile(const std::string& message) = 0;
-    virtual void didPassCheck(const std::string& asked, const std::string& message) = 0;
-    virtual void didFailCheck(const std::string& asked, const std::string& message) = 0;
+    // A save's answer; one whose status code is 0 has already changed the stored profile.
+    virtual void profileEditAnswered(ApiOutcome<NicknameEntity> outcome) = 0;
+    // The e-mail or phone check of `asked`, read whatever its status says.
+    virtual void emailPhoneChecked(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) = 0;
+    // The user-name check of `asked`.
+    virtual void userChecked(const std::string& asked, ApiOutcome<PhoneNumberEntity> outcome) = 0;
 };
 
 } // namespace orvo

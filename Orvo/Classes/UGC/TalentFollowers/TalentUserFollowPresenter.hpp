@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowProtocols.hpp"
+#include "Classes/UGC/TalentFollowers/TalentUserFollowState.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -11,21 +12,34 @@ namespace orvo {
 
 class TalentUserFollowRouter;
 
-// Asks for a creator's followers or followings and hands the answer to the list.
+// Owns what a creator's follower or following list shows: asks for the list, judges the answer and
+// filters the rows by the search text. Holds the page weakly.
 class TalentUserFollowPresenter
     : public ModulePresenter<TalentUserFollowViewProtocol, TalentUserFollowInteractorInputProtocol,
                              TalentUserFollowRouter>,
       public TalentUserFollowInteractorOutputProtocol {
 public:
+    // The text of the followers' empty view.
+    static constexpr const char* kNoFollowers =
+        "Sorry, you dan\xE2\x80\x99t have any follower, keep make amazing creation";
+
+    // The list's input.
     std::optional<std::int64_t> userID;
     std::optional<bool> isFollowers;
+
+    const TalentUserFollowState& state() const { return state_; }
 
     // The whole list in one request (page 0, length 0). Without a user id or a list kind nothing
     // can be asked: the loading ends and the list stays empty.
     void loadFollowList();
+    void filterChanged(const std::string& text);
 
-    void followListLoaded(bool isFollowers, UserSearchTalentNewEntity answer) override;
-    void followListFailed(const std::string& message) override;
+    void followListAnswered(bool isFollowers, ApiOutcome<UserSearchTalentNewEntity> outcome) override;
+
+private:
+    void draw();
+
+    TalentUserFollowState state_;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UGC/TalentSearch/Model/UserSearchTalentNewEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -10,18 +11,14 @@
 namespace orvo {
 
 class TalentUserFollowInteractorOutputProtocol;
+struct TalentUserFollowState;
 
 // What a follower or following list shows. The presenter holds the page weakly.
 class TalentUserFollowViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentUserFollowViewProtocol() = default;
 
-    virtual void showFollowListLoading(bool isLoading) = 0;
-    // A decoded answer, whatever its status says; the page judges it.
-    virtual void showFollowersResult(const UserSearchTalentNewEntity& answer) = 0;
-    virtual void showFollowingsResult(const UserSearchTalentNewEntity& answer) = 0;
-    // A request that failed, in transport or in decoding ("Internal Error").
-    virtual void showFollowListFailure(const std::string& message) = 0;
+    virtual void drawFollowList(const TalentUserFollowState& state) = 0;
 };
 
 // The list's request. The interactor holds the presenter weakly.
@@ -40,8 +37,9 @@ class TalentUserFollowInteractorOutputProtocol {
 public:
     virtual ~TalentUserFollowInteractorOutputProtocol() = default;
 
-    virtual void followListLoaded(bool isFollowers, UserSearchTalentNewEntity answer) = 0;
-    virtual void followListFailed(const std::string& message) = 0;
+    // A decoded answer, whatever its status says; a transport failure or a body that does not
+    // decode ("Internal Error") fails.
+    virtual void followListAnswered(bool isFollowers, ApiOutcome<UserSearchTalentNewEntity> outcome) = 0;
 };
 
 } // namespace orvo

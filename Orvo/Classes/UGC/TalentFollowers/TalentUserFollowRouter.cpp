@@ -16,7 +16,6 @@ TalentUserFollowRouter::createModule(std::optional<std::int64_t> userID, bool is
         beginModule<TalentUserFollowPresenter, TalentUserFollowViewController, TalentUserFollowInteractor>();
     module.presenter->userID = userID;
     module.presenter->isFollowers = isFollowers;
-    module.view->isFollowers = isFollowers;
     return module.finish();
 }
 

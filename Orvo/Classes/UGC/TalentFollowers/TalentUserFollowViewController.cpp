@@ -15,8 +15,6 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINavigationItem.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -27,12 +25,6 @@ namespace {
 constexpr double kSearchTop = 12;
 constexpr double kSearchHeight = 40;
 constexpr double kRowHeight = 76;
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 } // namespace
 
@@ -81,6 +73,7 @@ void TalentUserFollowViewController::setupTitleBar() {
     titleLabel->setFont(
         platform::UIFont::named("OpenSans-SemiBold", 14).value_or(platform::UIFont::boldSystemFont(14)));
     titleLabel->setTextColor(platform::UIColor::white());
+    const bool isFollowers = presenter && presenter->isFollowers.value_or(false);
     titleLabel->setText(isFollowers ? "Followers" : "Followings");
     titleLabel->setFrame({0, 0, 160, 24});
     navigationItem().setTitleView(titleLabel);
@@ -173,24 +166,12 @@ void TalentUserFollowViewController::setupViews() {
 void TalentUserFollowViewController::filterFollowList() {
     const std::string& text = searchField->text();
     std::printf("My text : %s\n", text.c_str());
-    if (text.empty()) {
-        if (!list.empty()) {
-            show(list);
-        }
-        return;
-    }
-    const std::string wanted = lowercased(text);
-    std::vector<UserSearchTalentNewEntityModel> matches;
-    for (const auto& row : list) {
-        if (lowercased(row.displayName.value_or("")).find(wanted) != std::string::npos) {
-            matches.push_back(row);
-        }
-    }
-    show(std::move(matches));
+    if (presenter)
+        presenter->filterChanged(text);
 }
 
 void TalentUserFollowViewController::show(std::vector<UserSearchTalentNewEntityModel> rows) {
-    shownRows = std::move(rows);
+    shownRows_ = std::move(rows);
     collectionView->reloadData();
     collectionView->layoutIfNeeded();
 }
@@ -199,31 +180,15 @@ void TalentUserFollowViewController::showEmptyState(const std::string& message) 
     emptyLoadingView->showError(std::nullopt, message, std::string("Retry"));
 }
 
-void TalentUserFollowViewController::showFollowListLoading(bool isLoading) {
-    emptyLoadingView->showLoading(isLoading);
-}
-
-void TalentUserFollowViewController::showFollowersResult(const UserSearchTalentNewEntity& answer) {
-    if (answer.status && answer.status->code == 200 && answer.data && !answer.data->empty()) {
-        list = *answer.data;
-        show(list);
+void TalentUserFollowViewController::drawFollowList(const TalentUserFollowState& state) {
+    emptyLoadingView->showLoading(state.isLoading);
+    if (state.isLoading || state.list.isLoading())
+        return;
+    if (const auto* failure = state.list.failure()) {
+        showEmptyState(*failure);
         return;
     }
-    showEmptyState(kNoFollowers);
-}
-
-void TalentUserFollowViewController::showFollowingsResult(const UserSearchTalentNewEntity& answer) {
-    const bool accepted = answer.status && answer.status->code == 200;
-    list = accepted ? answer.data.value_or(std::vector<UserSearchTalentNewEntityModel>{})
-                    : std::vector<UserSearchTalentNewEntityModel>{};
-    show(list);
-}
-
-void TalentUserFollowViewController::showFollowListFailure(const std::string& message) {
-    if (!list.empty()) {
-        return;
-    }
-    showEmptyState(message);
+    show(state.shownRows());
 }
 
 void TalentUserFollowViewController::didClickTryAgain() {
@@ -233,14 +198,14 @@ void TalentUserFollowViewController::didClickTryAgain() {
 }
 
 int TalentUserFollowViewController::numberOfItems(platform::UICollectionView&, int) {
-    return static_cast<int>(shownRows.size());
+    return static_cast<int>(shownRows_.size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 TalentUserFollowViewController::cellForItem(platform::UICollectionView& view, platform::IndexPath indexPath) {
     auto cell = view.dequeueReusableCell(UserTalentSearchNewCollectionViewCell::reuseIdentifier, indexPath);
     if (auto* row = dynamic_cast<UserTalentSearchNewCollectionViewCell*>(cell.get())) {
-        row->showUser(shownRows.at(static_cast<std::size_t>(indexPath.item)));
+        row->showUser(shownRows_.at(static_cast<std::size_t>(indexPath.item)));
     }
     return cell;
 }
@@ -248,10 +213,10 @@ TalentUserFollowViewController::cellForItem(platform::UICollectionView& view, pl
 void TalentUserFollowViewController::didSelectItem(platform::UICollectionView&,
                                                    platform::IndexPath indexPath) {
     const auto item = static_cast<std::size_t>(indexPath.item);
-    if (item >= shownRows.size() || !shownRows[item].userId || !presenter || !presenter->router) {
+    if (item >= shownRows_.size() || !shownRows_[item].userId || !presenter || !presenter->router) {
         return;
     }
-    presenter->router->openProfile(*shownRows[item].userId);
+    presenter->router->openProfile(*shownRows_[item].userId);
 }
 
 } // namespace orvo

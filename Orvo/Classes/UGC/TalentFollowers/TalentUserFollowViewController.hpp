@@ -23,17 +23,9 @@ class TalentUserFollowViewController : public BaseViewController,
                                        public platform::UICollectionViewDataSource,
                                        public platform::UICollectionViewDelegateFlowLayout {
 public:
-    static constexpr const char* kNoFollowers =
-        "Sorry, you dan\xE2\x80\x99t have any follower, keep make amazing creation";
-
     TalentUserFollowViewController();
 
     std::shared_ptr<TalentUserFollowPresenter> presenter;
-    // Only chooses the title; the presenter's own flag chooses the request.
-    bool isFollowers = false;
-    // Every row received, and the rows shown (all of them, or those the search text matches).
-    std::vector<UserSearchTalentNewEntityModel> list;
-    std::vector<UserSearchTalentNewEntityModel> shownRows;
 
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UITextField> searchField;
@@ -48,10 +40,7 @@ public:
     // The search field's text changed: the rows whose name contains it, in any case.
     void filterFollowList();
 
-    void showFollowListLoading(bool isLoading) override;
-    void showFollowersResult(const UserSearchTalentNewEntity& answer) override;
-    void showFollowingsResult(const UserSearchTalentNewEntity& answer) override;
-    void showFollowListFailure(const std::string& message) override;
+    void drawFollowList(const TalentUserFollowState& state) override;
 
     void didClickTryAgain() override;
 
@@ -66,6 +55,9 @@ private:
     void setupViews();
     void show(std::vector<UserSearchTalentNewEntityModel> rows);
     void showEmptyState(const std::string& message);
+
+    // The rows shown: all of them, or those the search text matches.
+    std::vector<UserSearchTalentNewEntityModel> shownRows_;
 };
 
 } // namespace orvo

@@ -14,31 +14,40 @@ void HomeTalentPresenter::openVideoFeed(std::vector<VideoTalentEntityModel> vide
     }
 }
 
-void HomeTalentPresenter::didFetchHome(HomeTalentEntity answer) {
+void HomeTalentPresenter::homeAnswered(ApiOutcome<HomeTalentEntity> outcome) {
+    auto* answer = outcome.model();
+    if (!answer) {
+        failed(*outcome.failure());
+        return;
+    }
     if (auto* home = view.get()) {
         home->updateLoadingState();
-        home->showHomeCompetitions(std::move(answer));
+        home->showHomeCompetitions(std::move(*answer));
     }
 }
 
-void HomeTalentPresenter::didFetchHomeCompetition(HomeTalentDescriptionEntity answer) {
+void HomeTalentPresenter::homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) {
+    auto* answer = outcome.model();
+    if (!answer) {
+        failed(*outcome.failure());
+        return;
+    }
     if (auto* home = view.get()) {
         home->updateLoadingState();
-        home->showHomeSections(std::move(answer));
+        home->showHomeSections(std::move(*answer));
     }
 }
 
-void HomeTalentPresenter::didFailFetch(const std::string& message) {
-    if (auto* home = view.get()) {
-        home->updateLoadingState();
-        home->showHomeError(message);
-    }
-}
-
-void HomeTalentPresenter::didFailDecode() {
-    if (auto* home = view.get()) {
+void HomeTalentPresenter::failed(const ApiFailure& failure) {
+    auto* home = view.get();
+    if (!home)
+        return;
+    if (failure.kind == ApiFailure::Kind::decode) {
         home->stopLoading();
+        return;
     }
+    home->updateLoadingState();
+    home->showHomeError(failure.message);
 }
 
 } // namespace orvo

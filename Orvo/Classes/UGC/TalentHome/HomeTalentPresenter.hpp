@@ -20,10 +20,12 @@ public:
     void openVideoFeed(std::vector<VideoTalentEntityModel> videos, std::int64_t competitionId,
                        std::int64_t categoryId, std::int64_t index, const std::string& videoType);
 
-    void didFetchHome(HomeTalentEntity answer) override;
-    void didFetchHomeCompetition(HomeTalentDescriptionEntity answer) override;
-    void didFailFetch(const std::string& message) override;
-    void didFailDecode() override;
+    void homeAnswered(ApiOutcome<HomeTalentEntity> outcome) override;
+    void homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) override;
+
+private:
+    // A client or status failure shows its text; an undecodable answer only stops the loading.
+    void failed(const ApiFailure& failure);
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UGC/TalentHome/Model/HomeTalentEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -40,16 +41,14 @@ public:
     virtual void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length) = 0;
 };
 
-// The answers, on the main queue. An undecodable answer was printed by the decoder; it reaches
-// `didFailDecode` only so that the home can stop its spinners.
+// The answers, on the main queue. An undecodable answer was printed by the decoder; the presenter
+// only stops the home's spinners for it.
 class HomeTalentInteractorOutputProtocol {
 public:
     virtual ~HomeTalentInteractorOutputProtocol() = default;
 
-    virtual void didFetchHome(HomeTalentEntity answer) = 0;
-    virtual void didFetchHomeCompetition(HomeTalentDescriptionEntity answer) = 0;
-    virtual void didFailFetch(const std::string& message) = 0;
-    virtual void didFailDecode() = 0;
+    virtual void homeAnswered(ApiOutcome<HomeTalentEntity> outcome) = 0;
+    virtual void homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) = 0;
 };
 
 } // namespace orvo

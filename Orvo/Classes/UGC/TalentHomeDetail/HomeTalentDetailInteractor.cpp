@@ -1,8 +1,6 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailInteractor.hpp"
 
-#include "Core/Network/DeliverOutcome.hpp"
-
-#include <utility>
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -10,10 +8,7 @@ void HomeTalentDetailInteractor::getHomeDetailVideos(std::int64_t competitionID,
                                                      std::int64_t page, std::int64_t length) {
     using Output = HomeTalentDetailInteractorOutputProtocol;
     provider.request(ApiConstant::UCGHomeCompetitionDetail{competitionID, categoryID, page, length},
-                     deliverOutcome<HomeTalentDetailEntity, Output>(
-                         output, [](Output& out, ApiOutcome<HomeTalentDetailEntity> outcome) {
-                             out.detailVideosAnswered(std::move(outcome));
-                         }));
+                     deliver<HomeTalentDetailEntity>(output, &Output::detailVideosAnswered));
 }
 
 } // namespace orvo

@@ -1,32 +1,60 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
+#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailProtocols.hpp"
-#include "Core/Network/Models/VideoTalentEntityModel.hpp"
+#include "Classes/UGC/TalentHomeDetail/HomeTalentDetailState.hpp"
 
-#include <vector>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 class HomeTalentDetailRouter;
 
-// Carries the category page's requests down and its answers up. Holds the page weakly.
+// Owns what a competition category's grid shows: asks for its pages, one at a time, as the user
+// pulls past the end, judges each answer, and opens the feed on a tapped video. Holds the page
+// weakly.
 class HomeTalentDetailPresenter
     : public ModulePresenter<HomeTalentDetailViewProtocol, HomeTalentDetailInteractorInputProtocol,
                              HomeTalentDetailRouter>,
       public HomeTalentDetailInteractorOutputProtocol {
 public:
-    // The first page: the page's loading state, then the request.
-    void loadDetailVideos(std::int64_t competitionID, std::int64_t categoryID, std::int64_t page,
-                          std::int64_t length);
-    // A later page: the request only.
-    void loadMoreDetailVideos(std::int64_t competitionID, std::int64_t categoryID, std::int64_t page,
-                              std::int64_t length);
-    // Opens the feed on the whole list at `index`.
-    void openVideoTalent(std::vector<VideoTalentEntityModel> videos, std::int64_t videoID,
-                         std::int64_t categoryID, std::int64_t index);
+    // A pull this many points past the grid's end asks for the next page.
+    static constexpr double kLoadMorePull = 32;
 
+    // The page's input: the tapped tab and section, or the ids and title of a link.
+    std::optional<HomeTalentEntityModel> talent;
+    std::optional<HomeTalentDescriptionModel> talentDetail;
+    std::optional<std::int64_t> competitionID;
+    std::optional<std::int64_t> categoryID;
+    std::optional<std::string> headerName;
+    std::optional<bool> isFromLink;
+
+    const HomeTalentDetailState& state() const { return state_; }
+
+    // The ids every request asks for: from the link, or from the tapped tab and section.
+    std::int64_t listCompetitionID() const;
+    std::int64_t listCategoryID() const;
+    // The navigation bar's title.
+    std::string title() const;
+
+    void loadFirstPage();
+    // The user let go `overscroll` points past the end of the grid.
+    void pulledPastEnd(double overscroll);
+    // Opens the feed on the whole list at `row`.
+    void openVideo(std::int64_t row);
+
+    // A page that is not a 200, did not come or did not read adds nothing: the same page is asked
+    // for next time.
     void detailVideosAnswered(ApiOutcome<HomeTalentDetailEntity> outcome) override;
+
+private:
+    void draw();
+
+    HomeTalentDetailState state_;
 };
 
 } // namespace orvo

@@ -11,17 +11,17 @@
 namespace orvo {
 
 class HomeTalentDetailInteractorOutputProtocol;
+struct HomeTalentDetailState;
 
-// What the category page shows of its answers. The presenter holds the page weakly.
+// What a competition category's grid draws. The presenter holds the page weakly.
 class HomeTalentDetailViewProtocol : public virtual platform::Object {
 public:
     virtual ~HomeTalentDetailViewProtocol() = default;
 
-    virtual void updateLoadingState() = 0;
-    // A decoded page, whatever its status says; the page judges the status.
-    virtual void showDetailVideos(HomeTalentDetailEntity answer) = 0;
-    // A page that did not come or did not read: the page stops its indicator and shows nothing.
-    virtual void showFailure(const std::string& message) = 0;
+    // The grid and the bottom indicator.
+    virtual void drawVideos(const HomeTalentDetailState& state) = 0;
+    // An accepted page is about to be added: the banner asks again with the grid's targeting.
+    virtual void refreshBanner(const HomeTalentDetailState& state) = 0;
 };
 
 // The one request of the category page. The interactor holds the presenter weakly.

@@ -16,8 +16,8 @@ HomeTalentDetailRouter::createModuleWithTalent(HomeTalentEntityModel talent,
                                                HomeTalentDescriptionModel talentDetail) {
     auto module =
         beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
-    module.view->talent = std::move(talent);
-    module.view->talentDetail = std::move(talentDetail);
+    module.presenter->talent = std::move(talent);
+    module.presenter->talentDetail = std::move(talentDetail);
     return module.finish();
 }
 
@@ -26,10 +26,10 @@ HomeTalentDetailRouter::createModuleFromLink(std::int64_t competitionID, std::in
                                              std::string headerName, bool isFromLink) {
     auto module =
         beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
-    module.view->competitionID = competitionID;
-    module.view->categoryID = categoryID;
-    module.view->headerName = std::move(headerName);
-    module.view->isFromLink = isFromLink;
+    module.presenter->competitionID = competitionID;
+    module.presenter->categoryID = categoryID;
+    module.presenter->headerName = std::move(headerName);
+    module.presenter->isFromLink = isFromLink;
     return module.finish();
 }
 

@@ -44,18 +44,9 @@ HomeTalentDetailViewController::HomeTalentDetailViewController()
     registerTitledScreenNib(nibName(), "ZAP");
 }
 
-std::int64_t HomeTalentDetailViewController::listCompetitionID() const {
-    if (isFromLink.value_or(false)) {
-        return competitionID.value_or(0);
-    }
-    return talent ? talent->id.value_or(0) : 0;
-}
-
-std::int64_t HomeTalentDetailViewController::listCategoryID() const {
-    if (isFromLink.value_or(false)) {
-        return categoryID.value_or(0);
-    }
-    return talentDetail ? talentDetail->id : 0;
+const std::vector<VideoTalentEntityModel>& HomeTalentDetailViewController::videos() const {
+    static const std::vector<VideoTalentEntityModel> kNone;
+    return presenter ? presenter->state().videos : kNone;
 }
 
 void HomeTalentDetailViewController::viewDidLoad() {
@@ -64,8 +55,7 @@ void HomeTalentDetailViewController::viewDidLoad() {
     for (const auto& child : root.subviews()) {
         child->setHidden(true); // the nib's title: the navigation bar carries it
     }
-    setTitle(isFromLink.value_or(false) ? headerName.value_or("")
-                                        : (talentDetail ? talentDetail->name : std::string()));
+    setTitle(presenter ? presenter->title() : std::string());
     auto layout = std::make_shared<DetailFlow>();
     layout->sectionInset = {0, 0, 8, 0};
     layout->minimumLineSpacing = kLineSpacing;
@@ -86,9 +76,7 @@ void HomeTalentDetailViewController::viewDidLoad() {
     bottomIndicatorView->setHidden(true);
     root.addSubview(bottomIndicatorView);
     if (presenter) {
-        if (auto page = cursor.beginFirst()) {
-            presenter->loadDetailVideos(listCompetitionID(), listCategoryID(), *page, cursor.length());
-        }
+        presenter->loadFirstPage();
     }
 }
 
@@ -115,8 +103,7 @@ void HomeTalentDetailViewController::viewWillAppear(bool animated) {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);
     }
-    setTitle(isFromLink.value_or(false) ? headerName.value_or("")
-                                        : (talentDetail ? talentDetail->name : std::string()));
+    setTitle(presenter ? presenter->title() : std::string());
     auto* navigation = navigationController();
     if (navigation == nullptr) {
         return;
@@ -146,12 +133,8 @@ void HomeTalentDetailViewController::viewWillDisappear(bool animated) {
     }
 }
 
-void HomeTalentDetailViewController::reloadGrid() {
-    homeDetailTalentCollectionView->reloadData();
-}
-
 int HomeTalentDetailViewController::numberOfItems(platform::UICollectionView&, int) {
-    return static_cast<int>(dataDetailCompetition.size());
+    return static_cast<int>(videos().size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -160,7 +143,7 @@ HomeTalentDetailViewController::cellForItem(platform::UICollectionView& collecti
     auto cell = std::dynamic_pointer_cast<HomeCollectionViewCell>(
         collectionView.dequeueReusableCell(HomeCollectionViewCell::reuseIdentifier, indexPath));
     cell->setAccessibilityIdentifier("detail.video." + std::to_string(indexPath.item));
-    cell->setVideos(dataDetailCompetition[static_cast<std::size_t>(indexPath.item)]);
+    cell->setVideos(videos()[static_cast<std::size_t>(indexPath.item)]);
     return cell;
 }
 
@@ -184,21 +167,16 @@ void HomeTalentDetailViewController::scrollViewDidEndDragging(platform::UIScroll
 }
 
 void HomeTalentDetailViewController::didPullPastEnd(double overscroll) {
-    if (overscroll < 32 || dataDetailCompetition.empty() || !presenter) {
-        return;
-    }
-    if (auto page = cursor.beginMore()) {
-        bottomIndicatorView->setHidden(false);
-        bottomIndicatorView->startAnimating();
-        presenter->loadMoreDetailVideos(listCompetitionID(), listCategoryID(), *page, cursor.length());
+    if (presenter) {
+        presenter->pulledPastEnd(overscroll);
     }
 }
 
 void HomeTalentDetailViewController::didSelectItem(std::int64_t row) {
-    const VideoTalentEntityModel* video =
-        row >= 0 && row < static_cast<std::int64_t>(dataDetailCompetition.size())
-            ? &dataDetailCompetition[static_cast<std::size_t>(row)]
-            : nullptr;
+    const auto& shown = videos();
+    const VideoTalentEntityModel* video = row >= 0 && row < static_cast<std::int64_t>(shown.size())
+                                              ? &shown[static_cast<std::size_t>(row)]
+                                              : nullptr;
     auto text = [video](auto read) { return video ? read(*video) : std::string("N/A"); };
     AnalyticManager::shared().logZapContentClicked(
         text([](const auto& v) { return std::to_string(v.author.userID); }),
@@ -207,48 +185,30 @@ void HomeTalentDetailViewController::didSelectItem(std::int64_t row) {
         text([](const auto& v) { return std::to_string(v.competition.competitionID); }),
         text([](const auto& v) { return v.competition.title; }), "home-detail-section");
     if (presenter) {
-        presenter->openVideoTalent(dataDetailCompetition, talent ? talent->id.value_or(0) : 0,
-                                   talentDetail ? talentDetail->id : 0, row);
+        presenter->openVideo(row);
     }
 }
 
-void HomeTalentDetailViewController::updateLoadingState() {}
-
-void HomeTalentDetailViewController::showDetailVideos(HomeTalentDetailEntity answer) {
-    bottomIndicatorView->stopAnimating();
-    bottomIndicatorView->setHidden(true);
-    if (!answer.status || answer.status->code != 200) {
-        cursor.failed();
+void HomeTalentDetailViewController::drawVideos(const HomeTalentDetailState& state) {
+    bottomIndicatorView->setHidden(!state.isLoadingMore);
+    if (state.isLoadingMore) {
+        bottomIndicatorView->startAnimating();
         return;
     }
-    loadBannerAds();
-    const std::int64_t count = answer.data ? static_cast<std::int64_t>(answer.data->size()) : 0;
-    if (answer.data) {
-        for (auto& video : *answer.data) {
-            dataDetailCompetition.push_back(std::move(video));
-        }
-    }
-    cursor.received(count, answer.meta ? std::optional(answer.meta->pagination.totalPage)
-                                       : std::optional<std::int64_t>(0));
-    reloadGrid();
-}
-
-void HomeTalentDetailViewController::showFailure(const std::string&) {
     bottomIndicatorView->stopAnimating();
-    bottomIndicatorView->setHidden(true);
-    cursor.failed();
+    homeDetailTalentCollectionView->reloadData();
 }
 
-void HomeTalentDetailViewController::loadBannerAds() {
+void HomeTalentDetailViewController::refreshBanner(const HomeTalentDetailState& state) {
     std::map<std::string, std::string> targeting;
     targeting["logged_in"] = ProfileStore::isSignedIn() ? "true" : "false";
-    if (!dataDetailCompetition.empty()) {
-        const Competition& competition = dataDetailCompetition.front().competition;
+    if (!state.videos.empty()) {
+        const Competition& competition = state.videos.front().competition;
         targeting["zap_compt_id"] = std::to_string(competition.competitionID);
         targeting["zap_compt_name"] = replaced(replaced(competition.title, " ", "_"), ":", "%3A");
         targeting["ta"] = Defaults::get(DefaultsKeys::targetAudience).value_or("");
     }
-    bannerTargeting = std::move(targeting);
+    bannerTargeting_ = std::move(targeting);
 }
 
 } // namespace orvo

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "App/Base/PageCursor.hpp"
-#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
-#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailProtocols.hpp"
+#include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -29,20 +27,9 @@ public:
     HomeTalentDetailViewController();
 
     std::shared_ptr<HomeTalentDetailPresenter> presenter;
-    std::optional<HomeTalentEntityModel> talent;
-    std::optional<HomeTalentDescriptionModel> talentDetail;
-    std::optional<std::int64_t> competitionID;
-    std::optional<std::int64_t> categoryID;
-    std::optional<std::string> headerName;
-    std::optional<bool> isFromLink;
-
-    std::vector<VideoTalentEntityModel> dataDetailCompetition;
-    PageCursor cursor{100};
     // The grid (one tile per video) and the indicator shown while a later page loads.
     std::shared_ptr<platform::UICollectionView> homeDetailTalentCollectionView;
     std::shared_ptr<platform::UIActivityIndicatorView> bottomIndicatorView;
-    // The custom targeting of the last banner request.
-    std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -51,17 +38,15 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // The ids every request asks for: from the link, or from the tapped tab and section.
-    std::int64_t listCompetitionID() const;
-    std::int64_t listCategoryID() const;
+    // The custom targeting of the last banner request.
+    const std::map<std::string, std::string>& bannerTargeting() const { return bannerTargeting_; }
     // The user let go `overscroll` points past the end of the grid.
     void didPullPastEnd(double overscroll);
     // A tap on the tile at `row` opens the feed on the whole list.
     void didSelectItem(std::int64_t row);
 
-    void updateLoadingState() override;
-    void showDetailVideos(HomeTalentDetailEntity answer) override;
-    void showFailure(const std::string& message) override;
+    void drawVideos(const HomeTalentDetailState& state) override;
+    void refreshBanner(const HomeTalentDetailState& state) override;
 
     int numberOfItems(platform::UICollectionView& collectionView, int section) override;
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
@@ -72,8 +57,9 @@ public:
     void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
 
 private:
-    void reloadGrid();
-    void loadBannerAds();
+    const std::vector<VideoTalentEntityModel>& videos() const;
+
+    std::map<std::string, std::string> bannerTargeting_;
 };
 
 } // namespace orvo

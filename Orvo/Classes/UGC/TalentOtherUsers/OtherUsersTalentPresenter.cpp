@@ -2,6 +2,8 @@
 
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentRouter.hpp"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace orvo {
@@ -10,21 +12,36 @@ namespace {
 
 using View = OtherUsersTalentViewProtocol;
 
-// Turns a loading switch off, then hands the page what came, while the page is there.
-template <class Value>
-void answer(View* page, void (View::*loading)(bool), void (View::*show)(const Value&), const Value& value) {
-    if (page) {
-        (page->*loading)(false);
-        (page->*show)(value);
-    }
+void logCreatorFailure(const ApiFailure& failure) {
+    std::printf("OtherUsersTalent: request failed: %s\n", failure.message.c_str());
+}
+
+// Turns a loading switch off, then hands the page what came or the failure's text, while the page
+// is there.
+template <class Model>
+void answerOrFailure(View* page, void (View::*loading)(bool), void (View::*show)(const Model&),
+                     void (View::*failed)(const std::string&), const ApiOutcome<Model>& outcome) {
+    if (const auto* failure = outcome.failure())
+        logCreatorFailure(*failure);
+    if (!page)
+        return;
+    (page->*loading)(false);
+    if (const auto* model = outcome.model())
+        (page->*show)(*model);
+    else
+        (page->*failed)(outcome.failure()->message);
 }
 
 // A further page came or failed: the load-more is over, then the page gets what came.
-template <class Value> void answerMore(View* page, void (View::*show)(const Value&), const Value& value) {
-    if (page) {
-        page->setRequestLoadMore(false);
-        (page->*show)(value);
-    }
+template <class Model>
+void answerMore(View* page, void (View::*show)(const Model&), const ApiOutcome<Model>& outcome) {
+    if (const auto* failure = outcome.failure())
+        logCreatorFailure(*failure);
+    if (!page)
+        return;
+    page->setRequestLoadMore(false);
+    if (const auto* model = outcome.model())
+        (page->*show)(*model);
 }
 
 void loading(View* page, void (View::*loading)(bool)) {
@@ -95,64 +112,36 @@ void OtherUsersTalentPresenter::openCompetitionDetail(std::int64_t competitionID
     }
 }
 
-void OtherUsersTalentPresenter::didGetUserProfile(OtherUsersTalentProfileEntity entity) {
-    answer(view.get(), &View::showProfileLoading, &View::showUserProfile, entity);
+void OtherUsersTalentPresenter::profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    answerOrFailure(view.get(), &View::showProfileLoading, &View::showUserProfile,
+                    &View::showUserProfileError, outcome);
 }
 
-void OtherUsersTalentPresenter::didFailGetUserProfile(const std::string& message) {
-    answer(view.get(), &View::showProfileLoading, &View::showUserProfileError, message);
+void OtherUsersTalentPresenter::followAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    answerOrFailure(view.get(), &View::showFollowLoading, &View::showFollowResult, &View::showFollowError,
+                    outcome);
 }
 
-void OtherUsersTalentPresenter::didFollowUser(OtherUsersTalentProfileEntity entity) {
-    answer(view.get(), &View::showFollowLoading, &View::showFollowResult, entity);
+void OtherUsersTalentPresenter::unfollowAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    answerOrFailure(view.get(), &View::showUnfollowLoading, &View::showUnfollowResult,
+                    &View::showUnfollowError, outcome);
 }
 
-void OtherUsersTalentPresenter::didFailFollowUser(const std::string& message) {
-    answer(view.get(), &View::showFollowLoading, &View::showFollowError, message);
+void OtherUsersTalentPresenter::videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) {
+    if (isLoadMore)
+        answerMore(view.get(), &View::appendUserVideos, outcome);
+    else
+        answerOrFailure(view.get(), &View::showVideosLoading, &View::showUserVideos, &View::showVideosError,
+                        outcome);
 }
 
-void OtherUsersTalentPresenter::didUnfollowUser(OtherUsersTalentProfileEntity entity) {
-    answer(view.get(), &View::showUnfollowLoading, &View::showUnfollowResult, entity);
-}
-
-void OtherUsersTalentPresenter::didFailUnfollowUser(const std::string& message) {
-    answer(view.get(), &View::showUnfollowLoading, &View::showUnfollowError, message);
-}
-
-void OtherUsersTalentPresenter::didGetUserVideos(VideoTalentEntity entity) {
-    answer(view.get(), &View::showVideosLoading, &View::showUserVideos, entity);
-}
-
-void OtherUsersTalentPresenter::didGetMoreUserVideos(VideoTalentEntity entity) {
-    answerMore(view.get(), &View::appendUserVideos, entity);
-}
-
-void OtherUsersTalentPresenter::didFailGetUserVideos(const std::string& message) {
-    answer(view.get(), &View::showVideosLoading, &View::showVideosError, message);
-}
-
-void OtherUsersTalentPresenter::didFailGetMoreUserVideos() {
-    if (auto* page = view.get()) {
-        page->setRequestLoadMore(false);
-    }
-}
-
-void OtherUsersTalentPresenter::didGetUserCompetitions(OtherUsersTalentCompetitionEntity entity) {
-    answer(view.get(), &View::showCompetitionsLoading, &View::showUserCompetitions, entity);
-}
-
-void OtherUsersTalentPresenter::didGetMoreUserCompetitions(OtherUsersTalentCompetitionEntity entity) {
-    answerMore(view.get(), &View::appendUserCompetitions, entity);
-}
-
-void OtherUsersTalentPresenter::didFailGetUserCompetitions(const std::string& message) {
-    answer(view.get(), &View::showCompetitionsLoading, &View::showCompetitionsError, message);
-}
-
-void OtherUsersTalentPresenter::didFailGetMoreUserCompetitions() {
-    if (auto* page = view.get()) {
-        page->setRequestLoadMore(false);
-    }
+void OtherUsersTalentPresenter::competitionsAnswered(bool isLoadMore,
+                                                     ApiOutcome<OtherUsersTalentCompetitionEntity> outcome) {
+    if (isLoadMore)
+        answerMore(view.get(), &View::appendUserCompetitions, outcome);
+    else
+        answerOrFailure(view.get(), &View::showCompetitionsLoading, &View::showUserCompetitions,
+                        &View::showCompetitionsError, outcome);
 }
 
 } // namespace orvo

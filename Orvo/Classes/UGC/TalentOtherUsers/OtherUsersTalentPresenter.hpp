@@ -12,7 +12,7 @@ namespace orvo {
 class OtherUsersTalentRouter;
 
 // Carries a creator profile's wishes to the interactor and router, and the answers back to the
-// page with its loading switches. Holds the page weakly; owns interactor and router; keeps no state.
+// page with its loading switches. Holds the page weakly; owns interactor and router.
 class OtherUsersTalentPresenter
     : public ModulePresenter<OtherUsersTalentViewProtocol, OtherUsersTalentInteractorInputProtocol,
                              OtherUsersTalentRouter>,
@@ -29,20 +29,15 @@ public:
     void openFollowers(std::int64_t userID);
     void openCompetitionDetail(std::int64_t competitionID);
 
-    void didGetUserProfile(OtherUsersTalentProfileEntity answer) override;
-    void didFailGetUserProfile(const std::string& message) override;
-    void didFollowUser(OtherUsersTalentProfileEntity answer) override;
-    void didFailFollowUser(const std::string& message) override;
-    void didUnfollowUser(OtherUsersTalentProfileEntity answer) override;
-    void didFailUnfollowUser(const std::string& message) override;
-    void didGetUserVideos(VideoTalentEntity answer) override;
-    void didGetMoreUserVideos(VideoTalentEntity answer) override;
-    void didFailGetUserVideos(const std::string& message) override;
-    void didFailGetMoreUserVideos() override;
-    void didGetUserCompetitions(OtherUsersTalentCompetitionEntity answer) override;
-    void didGetMoreUserCompetitions(OtherUsersTalentCompetitionEntity answer) override;
-    void didFailGetUserCompetitions(const std::string& message) override;
-    void didFailGetMoreUserCompetitions() override;
+    // An answer that decodes goes to the page whatever its status says; a transport failure or a
+    // body that does not decode ("Internal Error") shows its text. A further page's failure only
+    // ends the load-more.
+    void profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) override;
+    void followAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) override;
+    void unfollowAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) override;
+    void videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) override;
+    void competitionsAnswered(bool isLoadMore,
+                              ApiOutcome<OtherUsersTalentCompetitionEntity> outcome) override;
 };
 
 } // namespace orvo

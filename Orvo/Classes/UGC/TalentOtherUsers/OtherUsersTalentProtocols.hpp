@@ -2,6 +2,7 @@
 
 #include "Classes/UGC/TalentOtherUsers/Model/OtherUsersTalentCompetitionEntity.hpp"
 #include "Classes/UGC/TalentOtherUsers/Model/OtherUsersTalentProfileEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -70,20 +71,12 @@ class OtherUsersTalentInteractorOutputProtocol {
 public:
     virtual ~OtherUsersTalentInteractorOutputProtocol() = default;
 
-    virtual void didGetUserProfile(OtherUsersTalentProfileEntity answer) = 0;
-    virtual void didFailGetUserProfile(const std::string& message) = 0;
-    virtual void didFollowUser(OtherUsersTalentProfileEntity answer) = 0;
-    virtual void didFailFollowUser(const std::string& message) = 0;
-    virtual void didUnfollowUser(OtherUsersTalentProfileEntity answer) = 0;
-    virtual void didFailUnfollowUser(const std::string& message) = 0;
-    virtual void didGetUserVideos(VideoTalentEntity answer) = 0;
-    virtual void didGetMoreUserVideos(VideoTalentEntity answer) = 0;
-    virtual void didFailGetUserVideos(const std::string& message) = 0;
-    virtual void didFailGetMoreUserVideos() = 0;
-    virtual void didGetUserCompetitions(OtherUsersTalentCompetitionEntity answer) = 0;
-    virtual void didGetMoreUserCompetitions(OtherUsersTalentCompetitionEntity answer) = 0;
-    virtual void didFailGetUserCompetitions(const std::string& message) = 0;
-    virtual void didFailGetMoreUserCompetitions() = 0;
+    virtual void profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) = 0;
+    virtual void followAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) = 0;
+    virtual void unfollowAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) = 0;
+    virtual void videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) = 0;
+    virtual void competitionsAnswered(bool isLoadMore,
+                                      ApiOutcome<OtherUsersTalentCompetitionEntity> outcome) = 0;
 };
 
 } // namespace orvo

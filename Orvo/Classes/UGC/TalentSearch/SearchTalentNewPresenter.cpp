@@ -1,5 +1,7 @@
 #include "Classes/UGC/TalentSearch/SearchTalentNewPresenter.hpp"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace orvo {
@@ -44,59 +46,67 @@ void SearchTalentNewPresenter::unfollowUser(std::int64_t userId) {
         interactor->unfollowUser(userId);
 }
 
-void SearchTalentNewPresenter::showSearchLoading(bool isLoading) {
-    if (auto* screen = view.get())
-        screen->showSearchLoading(isLoading);
+bool SearchTalentNewPresenter::pageAnswered(bool isLoadMore) {
+    auto* screen = view.get();
+    if (!screen)
+        return false;
+    isLoadMore ? screen->setRequestLoadMore(false) : screen->showSearchLoading(false);
+    return true;
 }
 
-void SearchTalentNewPresenter::finishLoadMore() {
-    if (auto* screen = view.get())
-        screen->setRequestLoadMore(false);
-}
-
-void SearchTalentNewPresenter::showUserResult(UserSearchTalentNewEntity answer) {
-    if (auto* screen = view.get())
-        screen->showUserResult(std::move(answer));
-}
-
-void SearchTalentNewPresenter::showMoreUserResult(UserSearchTalentNewEntity answer) {
-    if (auto* screen = view.get())
-        screen->showMoreUserResult(std::move(answer));
-}
-
-void SearchTalentNewPresenter::showVideoResult(VideoTalentEntity answer) {
-    if (auto* screen = view.get())
-        screen->showVideoResult(std::move(answer));
-}
-
-void SearchTalentNewPresenter::showMoreVideoResult(VideoTalentEntity answer) {
-    if (auto* screen = view.get())
-        screen->showMoreVideoResult(std::move(answer));
-}
-
-void SearchTalentNewPresenter::showHistory(std::vector<SearchHistoryEntry> entries) {
-    if (auto* screen = view.get())
-        screen->showHistory(std::move(entries));
-}
-
-void SearchTalentNewPresenter::showSearchFailure(const std::string& message) {
-    if (auto* screen = view.get())
-        screen->showSearchFailure(message);
-}
-
-void SearchTalentNewPresenter::showFollowResult(const OtherUsersTalentProfileEntity& answer,
-                                                std::int64_t userId, bool following) {
-    if (auto* screen = view.get()) {
-        screen->showFollowLoading(false);
-        screen->showFollowResult(answer, userId, following);
+// The log line of a creator page: its status and how many rows came, never the rows themselves
+// (they hold other people's contact details and birth dates).
+void SearchTalentNewPresenter::userSearchAnswered(bool isLoadMore,
+                                                  ApiOutcome<UserSearchTalentNewEntity> outcome) {
+    auto* answer = outcome.model();
+    if (answer) {
+        const std::string status = answer->status ? std::to_string(answer->status->code) : "none";
+        const std::size_t rows = answer->data ? answer->data->size() : 0;
+        std::printf("metadata searchListUser = status %s, %zu rows\n", status.c_str(), rows);
     }
+    if (!pageAnswered(isLoadMore))
+        return;
+    auto* screen = view.get();
+    if (!answer) {
+        if (!isLoadMore)
+            screen->showSearchFailure(outcome.failure()->message);
+        return;
+    }
+    isLoadMore ? screen->showMoreUserResult(std::move(*answer)) : screen->showUserResult(std::move(*answer));
 }
 
-void SearchTalentNewPresenter::showFollowFailure(const std::string& message) {
-    if (auto* screen = view.get()) {
-        screen->showFollowLoading(false);
-        screen->showFollowFailure(message);
-    }
+void SearchTalentNewPresenter::videoSearchAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) {
+    if (!pageAnswered(isLoadMore))
+        return;
+    auto* screen = view.get();
+    if (auto* answer = outcome.model())
+        isLoadMore ? screen->showMoreVideoResult(std::move(*answer))
+                   : screen->showVideoResult(std::move(*answer));
+    else
+        screen->showSearchFailure(outcome.failure()->message);
+}
+
+void SearchTalentNewPresenter::followAnswered(std::int64_t userId, bool following,
+                                              ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    auto* screen = view.get();
+    if (!screen)
+        return;
+    screen->showFollowLoading(false);
+    if (const auto* answer = outcome.model())
+        screen->showFollowResult(*answer, userId, following);
+    else
+        screen->showFollowFailure(outcome.failure()->message);
+}
+
+void SearchTalentNewPresenter::historyRead(std::optional<std::vector<SearchHistoryEntry>> entries) {
+    auto* screen = view.get();
+    if (!screen)
+        return;
+    screen->showSearchLoading(false);
+    if (entries)
+        screen->showHistory(std::move(*entries));
+    else
+        screen->showSearchFailure("");
 }
 
 } // namespace orvo

@@ -11,8 +11,8 @@ namespace orvo {
 
 class SearchTalentNewRouter;
 
-// Carries the search screen's requests to the interactor and its answers back to the screen.
-// Holds the screen weakly; owns interactor and router; keeps no state of its own.
+// Carries the search screen's requests to the interactor and judges their answers for the screen.
+// Holds the screen weakly; owns interactor and router.
 class SearchTalentNewPresenter
     : public ModulePresenter<SearchTalentNewViewProtocol, SearchTalentNewInteractorInputProtocol,
                              SearchTalentNewRouter>,
@@ -27,18 +27,19 @@ public:
     void followUser(std::int64_t userId);
     void unfollowUser(std::int64_t userId);
 
-    void showSearchLoading(bool isLoading) override;
-    void finishLoadMore() override;
-    void showUserResult(UserSearchTalentNewEntity answer) override;
-    void showMoreUserResult(UserSearchTalentNewEntity answer) override;
-    void showVideoResult(VideoTalentEntity answer) override;
-    void showMoreVideoResult(VideoTalentEntity answer) override;
-    void showHistory(std::vector<SearchHistoryEntry> entries) override;
-    void showSearchFailure(const std::string& message) override;
+    // A first page ends the loading state before its result or failure; a further page clears
+    // the load-more flag first, and only the video side reports its failure.
+    void userSearchAnswered(bool isLoadMore, ApiOutcome<UserSearchTalentNewEntity> outcome) override;
+    void videoSearchAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) override;
     // The overlay comes down before the answer or the failure reaches the screen.
-    void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
-                          bool following) override;
-    void showFollowFailure(const std::string& message) override;
+    void followAnswered(std::int64_t userId, bool following,
+                        ApiOutcome<OtherUsersTalentProfileEntity> outcome) override;
+    // Nothing readable stored ends the loading and changes nothing else.
+    void historyRead(std::optional<std::vector<SearchHistoryEntry>> entries) override;
+
+private:
+    // Ends the first page's loading or the further page's flag; false once the screen is gone.
+    bool pageAnswered(bool isLoadMore);
 };
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "Classes/UGC/TalentOtherUsers/Model/OtherUsersTalentProfileEntity.hpp"
 #include "Classes/UGC/TalentSearch/Model/SearchHistoryEntry.hpp"
 #include "Classes/UGC/TalentSearch/Model/UserSearchTalentNewEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -63,23 +64,18 @@ public:
     virtual void unfollowUser(std::int64_t userId) = 0;
 };
 
-// What the interactor reports. A first page ends the loading state before its result or failure;
-// a further page clears the load-more flag first.
+// The answers, on the main queue. A search or follow answer that decodes goes on whatever its
+// status says; a transport failure or a body that does not decode ("Internal Error") fails.
 class SearchTalentNewInteractorOutputProtocol {
 public:
     virtual ~SearchTalentNewInteractorOutputProtocol() = default;
 
-    virtual void showSearchLoading(bool isLoading) = 0;
-    virtual void finishLoadMore() = 0;
-    virtual void showUserResult(UserSearchTalentNewEntity answer) = 0;
-    virtual void showMoreUserResult(UserSearchTalentNewEntity answer) = 0;
-    virtual void showVideoResult(VideoTalentEntity answer) = 0;
-    virtual void showMoreVideoResult(VideoTalentEntity answer) = 0;
-    virtual void showHistory(std::vector<SearchHistoryEntry> entries) = 0;
-    virtual void showSearchFailure(const std::string& message) = 0;
-    virtual void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
-                                  bool following) = 0;
-    virtual void showFollowFailure(const std::string& message) = 0;
+    virtual void userSearchAnswered(bool isLoadMore, ApiOutcome<UserSearchTalentNewEntity> outcome) = 0;
+    virtual void videoSearchAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) = 0;
+    virtual void followAnswered(std::int64_t userId, bool following,
+                                ApiOutcome<OtherUsersTalentProfileEntity> outcome) = 0;
+    // The stored history, newest first, or none when nothing readable is stored.
+    virtual void historyRead(std::optional<std::vector<SearchHistoryEntry>> entries) = 0;
 };
 
 } // namespace orvo

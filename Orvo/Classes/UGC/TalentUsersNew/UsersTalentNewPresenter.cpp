@@ -93,18 +93,25 @@ void UsersTalentNewPresenter::openCompetition(std::int64_t competitionID) {
     }
 }
 
-void UsersTalentNewPresenter::myProfileFetched(OtherUsersTalentProfileEntity answer) {
-    if (auto* page = view.get()) {
-        page->showProfileLoading(false);
-        page->displayMyProfile(answer);
-    }
+namespace {
+
+void logMyProfileFailure(const ApiFailure& failure) {
+    std::printf("UsersTalentNew: request failed: %s\n", failure.message.c_str());
 }
 
-void UsersTalentNewPresenter::myProfileFailed(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->showProfileLoading(false);
-        page->showProfileError(message);
-    }
+} // namespace
+
+void UsersTalentNewPresenter::profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    if (const auto* failure = outcome.failure())
+        logMyProfileFailure(*failure);
+    auto* page = view.get();
+    if (!page)
+        return;
+    page->showProfileLoading(false);
+    if (const auto* answer = outcome.model())
+        page->displayMyProfile(*answer);
+    else
+        page->showProfileError(outcome.failure()->message);
 }
 
 UsersTalentNewViewProtocol* UsersTalentNewPresenter::pageArrived(UsersTalentNewList list, bool isLoadMore) {
@@ -119,56 +126,70 @@ UsersTalentNewViewProtocol* UsersTalentNewPresenter::pageArrived(UsersTalentNewL
     return page;
 }
 
-void UsersTalentNewPresenter::myVideosFetched(VideoTalentEntity answer, bool isLoadMore) {
-    if (auto* page = pageArrived(UsersTalentNewList::videos, isLoadMore)) {
-        isLoadMore ? page->displayMoreMyVideos(answer) : page->displayMyVideos(answer);
-    }
-}
-
-void UsersTalentNewPresenter::myCompetitionsFetched(UsersTalentNewCompetitionEntity answer, bool isLoadMore) {
-    if (auto* page = pageArrived(UsersTalentNewList::competitions, isLoadMore)) {
-        isLoadMore ? page->displayMoreMyCompetitions(answer) : page->displayMyCompetitions(answer);
-    }
-}
-
-void UsersTalentNewPresenter::myTasksFetched(UsersTalentNewTaskEntity answer, bool isLoadMore) {
-    if (auto* page = pageArrived(UsersTalentNewList::tasks, isLoadMore)) {
-        isLoadMore ? page->displayMoreMyTasks(answer) : page->displayMyTasks(answer);
-    }
-}
-
-void UsersTalentNewPresenter::myListFailed(UsersTalentNewList list, const std::string& message,
-                                           bool isLoadMore) {
+void UsersTalentNewPresenter::listFailed(UsersTalentNewList list, const ApiFailure& failure,
+                                         bool isLoadMore) {
+    logMyProfileFailure(failure);
     auto* page = pageArrived(list, isLoadMore);
     if (page && !isLoadMore) {
-        page->showListError(list, message);
+        page->showListError(list, failure.message);
     }
 }
 
-void UsersTalentNewPresenter::taskCheckerSucceeded(UserTalentNewTaskCheckerEntity answer) {
-    if (auto* page = view.get()) {
-        page->displayTaskChecker(answer);
+template <class Model>
+void UsersTalentNewPresenter::pageAnswered(UsersTalentNewList list, bool isLoadMore,
+                                           const ApiOutcome<Model>& outcome,
+                                           void (UsersTalentNewViewProtocol::*first)(const Model&),
+                                           void (UsersTalentNewViewProtocol::*more)(const Model&)) {
+    const auto* answer = outcome.model();
+    if (!answer) {
+        listFailed(list, *outcome.failure(), isLoadMore);
+        return;
+    }
+    if (auto* page = pageArrived(list, isLoadMore)) {
+        (page->*(isLoadMore ? more : first))(*answer);
     }
 }
 
-void UsersTalentNewPresenter::taskCheckerFailed(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->showErrorMessageTaskChecker(message);
-    }
+void UsersTalentNewPresenter::videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) {
+    pageAnswered(UsersTalentNewList::videos, isLoadMore, outcome,
+                 &UsersTalentNewViewProtocol::displayMyVideos,
+                 &UsersTalentNewViewProtocol::displayMoreMyVideos);
 }
 
-void UsersTalentNewPresenter::profileImageUploaded(ProfilePictureModel answer) {
-    if (auto* page = view.get()) {
-        page->showPhotoLoading(false);
-        page->displayProfilePicture(answer);
-    }
+void UsersTalentNewPresenter::competitionsAnswered(bool isLoadMore,
+                                                   ApiOutcome<UsersTalentNewCompetitionEntity> outcome) {
+    pageAnswered(UsersTalentNewList::competitions, isLoadMore, outcome,
+                 &UsersTalentNewViewProtocol::displayMyCompetitions,
+                 &UsersTalentNewViewProtocol::displayMoreMyCompetitions);
 }
 
-void UsersTalentNewPresenter::profileImageUploadFailed(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->showPhotoLoading(false);
-        page->showPhotoError(message);
-    }
+void UsersTalentNewPresenter::tasksAnswered(bool isLoadMore, ApiOutcome<UsersTalentNewTaskEntity> outcome) {
+    pageAnswered(UsersTalentNewList::tasks, isLoadMore, outcome, &UsersTalentNewViewProtocol::displayMyTasks,
+                 &UsersTalentNewViewProtocol::displayMoreMyTasks);
+}
+
+void UsersTalentNewPresenter::taskCheckerAnswered(ApiOutcome<UserTalentNewTaskCheckerEntity> outcome) {
+    auto* page = view.get();
+    if (!page)
+        return;
+    if (const auto* answer = outcome.model())
+        page->displayTaskChecker(*answer);
+    else if (outcome.failure()->kind != ApiFailure::Kind::decode)
+        page->showErrorMessageTaskChecker(outcome.failure()->message);
+}
+
+void UsersTalentNewPresenter::profileImageAnswered(ApiOutcome<ProfilePictureModel> outcome) {
+    const auto* failure = outcome.failure();
+    if (failure && failure->kind != ApiFailure::Kind::status)
+        logMyProfileFailure(*failure);
+    auto* page = view.get();
+    if (!page)
+        return;
+    page->showPhotoLoading(false);
+    if (const auto* answer = outcome.model())
+        page->displayProfilePicture(*answer);
+    else
+        page->showPhotoError(failure->message);
 }
 
 } // namespace orvo

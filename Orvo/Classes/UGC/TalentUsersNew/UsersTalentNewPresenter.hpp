@@ -33,23 +33,26 @@ public:
     void openVideos(const std::vector<VideoTalentEntityModel>& videos, std::size_t index);
     void openCompetition(std::int64_t competitionID);
 
-    void myProfileFetched(OtherUsersTalentProfileEntity answer) override;
-    void myProfileFailed(const std::string& message) override;
-    void myVideosFetched(VideoTalentEntity answer, bool isLoadMore) override;
-    void myCompetitionsFetched(UsersTalentNewCompetitionEntity answer, bool isLoadMore) override;
-    void myTasksFetched(UsersTalentNewTaskEntity answer, bool isLoadMore) override;
-    // A failed first page stops the spinner and shows the text; a failed further page only
-    // clears the load-more flag, so the next scroll to the end asks again.
-    void myListFailed(UsersTalentNewList list, const std::string& message, bool isLoadMore) override;
-    void taskCheckerSucceeded(UserTalentNewTaskCheckerEntity answer) override;
-    void taskCheckerFailed(const std::string& message) override;
-    void profileImageUploaded(ProfilePictureModel answer) override;
-    void profileImageUploadFailed(const std::string& message) override;
+    void profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) override;
+    void videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) override;
+    void competitionsAnswered(bool isLoadMore, ApiOutcome<UsersTalentNewCompetitionEntity> outcome) override;
+    void tasksAnswered(bool isLoadMore, ApiOutcome<UsersTalentNewTaskEntity> outcome) override;
+    // An acknowledgement that does not decode is dropped; a transport failure shows its text.
+    void taskCheckerAnswered(ApiOutcome<UserTalentNewTaskCheckerEntity> outcome) override;
+    void profileImageAnswered(ApiOutcome<ProfilePictureModel> outcome) override;
 
 private:
     void requestList(UsersTalentNewList list, std::int64_t page, std::int64_t length, bool isLoadMore);
     // Before a page is shown: a first page stops the spinner, a further one clears the flag.
     UsersTalentNewViewProtocol* pageArrived(UsersTalentNewList list, bool isLoadMore);
+    // A failed first page stops the spinner and shows the text; a failed further page only
+    // clears the load-more flag, so the next scroll to the end asks again.
+    void listFailed(UsersTalentNewList list, const ApiFailure& failure, bool isLoadMore);
+    // A page of `list`: the first page or a further one shown, or the failure.
+    template <class Model>
+    void pageAnswered(UsersTalentNewList list, bool isLoadMore, const ApiOutcome<Model>& outcome,
+                      void (UsersTalentNewViewProtocol::*first)(const Model&),
+                      void (UsersTalentNewViewProtocol::*more)(const Model&));
 };
 
 } // namespace orvo

@@ -4,6 +4,7 @@
 #include "Classes/UGC/TalentUsersNew/Model/UserTalentNewTaskCheckerEntity.hpp"
 #include "Classes/UGC/TalentUsersNew/Model/UsersTalentNewCompetitionEntity.hpp"
 #include "Classes/UGC/TalentUsersNew/Model/UsersTalentNewTaskEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
 #include "platform/uikit/Object.hpp"
@@ -78,20 +79,15 @@ class UsersTalentNewInteractorOutputProtocol {
 public:
     virtual ~UsersTalentNewInteractorOutputProtocol() = default;
 
-    virtual void myProfileFetched(OtherUsersTalentProfileEntity answer) = 0;
-    virtual void myProfileFailed(const std::string& message) = 0;
-
-    virtual void myVideosFetched(VideoTalentEntity answer, bool isLoadMore) = 0;
-    virtual void myCompetitionsFetched(UsersTalentNewCompetitionEntity answer, bool isLoadMore) = 0;
-    virtual void myTasksFetched(UsersTalentNewTaskEntity answer, bool isLoadMore) = 0;
-    virtual void myListFailed(UsersTalentNewList list, const std::string& message, bool isLoadMore) = 0;
-
-    virtual void taskCheckerSucceeded(UserTalentNewTaskCheckerEntity answer) = 0;
-    virtual void taskCheckerFailed(const std::string& message) = 0;
-
+    // The profile and list answers are read whatever their status says.
+    virtual void profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) = 0;
+    virtual void videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) = 0;
+    virtual void competitionsAnswered(bool isLoadMore,
+                                      ApiOutcome<UsersTalentNewCompetitionEntity> outcome) = 0;
+    virtual void tasksAnswered(bool isLoadMore, ApiOutcome<UsersTalentNewTaskEntity> outcome) = 0;
+    virtual void taskCheckerAnswered(ApiOutcome<UserTalentNewTaskCheckerEntity> outcome) = 0;
     // Only an answer with status code 0 is an upload that took.
-    virtual void profileImageUploaded(ProfilePictureModel answer) = 0;
-    virtual void profileImageUploadFailed(const std::string& message) = 0;
+    virtual void profileImageAnswered(ApiOutcome<ProfilePictureModel> outcome) = 0;
 };
 
 } // namespace orvo

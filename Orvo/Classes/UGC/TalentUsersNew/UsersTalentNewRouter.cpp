@@ -42,9 +42,7 @@ void UsersTalentNewRouter::openSettings() {
 
 void UsersTalentNewRouter::openFollowList(std::int64_t userID, bool isFollowers) {
     if (auto* screen = viewController.get()) {
-        auto list = ModuleBuilder::createTalentUserFollowModule(userID, isFollowers);
-        list->isFollowers = isFollowers;
-        pushOn(screen, std::move(list));
+        pushOn(screen, ModuleBuilder::createTalentUserFollowModule(userID, isFollowers));
     }
 }
 

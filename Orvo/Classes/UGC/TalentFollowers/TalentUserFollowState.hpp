@@ -1,0 +1,30 @@
+#pragma once
+
+#include "App/Base/LoadState.hpp"
+#include "Classes/UGC/TalentSearch/Model/UserSearchTalentNewEntity.hpp"
+
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+// What a follower or following list shows: the rows received (or the empty view's text), whether a
+// request is on its way, and the search text that filters the rows by name.
+struct TalentUserFollowState {
+    using Rows = std::vector<UserSearchTalentNewEntityModel>;
+
+    bool isLoading = false;
+    LoadState<Rows> list = LoadState<Rows>::loading();
+    std::string filter;
+
+    // Every row received, or none.
+    const Rows& rows() const {
+        static const Rows kNone;
+        const auto* received = list.value();
+        return received ? *received : kNone;
+    }
+    // The rows whose name contains the search text, in any case (all of them without one).
+    Rows shownRows() const;
+};
+
+} // namespace orvo
