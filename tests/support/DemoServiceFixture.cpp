@@ -18,8 +18,10 @@ namespace {
 const std::filesystem::path appResources = std::filesystem::path(ORVO_SOURCE_DIR) / "Orvo/Resources";
 // Shared by every test program of the build, so the certificate is made once.
 const std::filesystem::path demoStateDir = std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state";
-// Bounds settleAnswers() in real time: far beyond what any answer takes on a loaded machine.
-constexpr double settleTimeoutSeconds = 10;
+// Bounds settleAnswers() in real time, only so that a request that never ends fails the test: on
+// a machine whose every core is busy a test program may get a few hundredths of a core, and an
+// answer the service sends at once then takes more than 10 s to land.
+constexpr double settleTimeoutSeconds = 60;
 
 } // namespace
 
