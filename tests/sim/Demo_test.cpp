@@ -146,10 +146,6 @@ class MonkeyWalk : public DemoRun, public ::testing::WithParamInterface<int> {};
 TEST_P(MonkeyWalk, WalksItsSeedWithoutAFinding) {
     constexpr int steps = 200;
     const int seed = GetParam();
-    if (seed == 1)
-        GTEST_SKIP() << "seed 1 meets screens left on screen after they were closed (a sign-up page over "
-                        "the home page after two backs, step 179; a player detail page behind a share "
-                        "sheet on the live-TV tab, step 196): not yet mended; replay: monkey 1 200";
     std::ofstream(folder / "monkey.script") << "tap Skip\nmonkey " << seed << " " << steps << "\nquit\n";
     const int status = run("--strict --script monkey.script");
     EXPECT_EQ(status, 0) << "seed " << seed << ", replay its steps from the log:\n"

@@ -24,7 +24,8 @@ bool isShortVideoSiteAddress(const std::string& address) {
 std::shared_ptr<platform::WKWebView> makeShortVideoWebView(platform::UIView& container,
                                                            platform::WKScriptMessageHandler* handler,
                                                            const std::vector<std::string>& names) {
-    platform::WKWebViewConfiguration configuration;
+    // Value-initialised: g++ 12 at -O2 otherwise warns that the unset transport may be read uninitialised.
+    platform::WKWebViewConfiguration configuration{};
     configuration.javaScriptEnabled = true;
     auto& controller = *configuration.userContentController;
     for (const auto& name : names) {

@@ -8,6 +8,8 @@
 #include "platform/uikit/UIWindow.hpp"
 #include "platform/uikit/ViewQuery.hpp"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -74,7 +76,9 @@ TapResult TapSimulator::tap(UIView& view) {
 }
 
 TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
-    if (window.isHidden())
+    // A window hidden behind another that fills the screen takes no touch.
+    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
+    if (std::find(shown.begin(), shown.end(), &window) == shown.end())
         return {};
     UIView* hit = window.hitTest(window.convertFrom(point, nullptr));
     if (!hit)
@@ -90,7 +94,8 @@ TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
 TapResult TapSimulator::doubleTap(UIView& view) {
     UIWindow* window = view.window();
     CGRect visible = ViewQuery::visibleRect(view);
-    if (!window || window->isHidden() || visible.isEmpty())
+    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
+    if (!window || std::find(shown.begin(), shown.end(), window) == shown.end() || visible.isEmpty())
         return {};
     CGPoint point = visible.center();
     UIView* hit = window->hitTest(window->convertFrom(point, nullptr));

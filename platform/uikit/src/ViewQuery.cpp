@@ -1,6 +1,8 @@
 #include "platform/uikit/ViewQuery.hpp"
 
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <algorithm>
@@ -15,6 +17,30 @@ void collect(UIView& view, std::vector<UIView*>& out) {
         out.push_back(&view);
     for (const auto& sub : view.subviews())
         collect(*sub, out);
+}
+
+bool paintsOpaque(const UIView& view) {
+    const auto& color = view.backgroundColor();
+    return ViewQuery::isShown(view) && view.alpha() >= 1 && color && color->alpha() >= 1;
+}
+
+bool covers(const CGRect& outer, const CGRect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+// Whether nothing of the windows behind `window` shows: it fills the screen and paints all of it,
+// with its own background or its root screen's filling it. Touches go to it, not to them.
+bool hidesTheWindowsBehind(const UIWindow& window) {
+    if (!covers(window.frame(), UIScreen::main().bounds()))
+        return false;
+    if (paintsOpaque(window))
+        return true;
+    const auto& root = window.rootViewController();
+    const UIView* rootView = root ? root->viewIfLoaded() : nullptr;
+    return ViewQuery::isShown(window) && window.alpha() >= 1 && rootView &&
+           rootView->superview() == &window && paintsOpaque(*rootView) &&
+           covers(rootView->frame(), window.bounds());
 }
 
 } // namespace
@@ -54,6 +80,11 @@ std::vector<UIWindow*> ViewQuery::visibleWindows() {
             windows.push_back(w);
     std::stable_sort(windows.begin(), windows.end(),
                      [](UIWindow* a, UIWindow* b) { return a->windowLevel() < b->windowLevel(); });
+    // A window that hides those behind it is the back-most one a person sees.
+    auto front = std::find_if(windows.rbegin(), windows.rend(),
+                              [](const UIWindow* w) { return hidesTheWindowsBehind(*w); });
+    if (front != windows.rend())
+        windows.erase(windows.begin(), std::prev(front.base()));
     return windows;
 }
 

@@ -5,9 +5,12 @@
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 
@@ -59,6 +62,51 @@ TEST_F(Tap, AnOverlayTakesTheTapsBeneathIt) {
     EXPECT_EQ(TapSimulator::tap(*button).kind, TapResult::Kind::control);
     EXPECT_EQ(taps, 1);
 }
+
+// A second window shown over the first: when it fills the screen with opaque paint (its own
+// background or its screen's), the first window is out of sight, so no query finds its views and no
+// tap reaches them; a smaller or see-through window leaves it in sight.
+struct FrontWindowCase {
+    const char* name;
+    CGRect frame;
+    std::optional<UIColor> windowBackground;
+    std::optional<UIColor> screenBackground;
+    bool hidesTheFirst;
+};
+
+class FrontWindow : public Tap, public ::testing::WithParamInterface<FrontWindowCase> {};
+
+TEST_P(FrontWindow, HidesTheWindowBehindOnlyWhenItFillsTheScreenOpaque) {
+    const FrontWindowCase& c = GetParam();
+    auto front = std::make_shared<UIWindow>(c.frame);
+    if (c.windowBackground)
+        front->setBackgroundColor(*c.windowBackground);
+    auto screen = std::make_shared<UIViewController>();
+    if (c.screenBackground)
+        screen->view()->setBackgroundColor(*c.screenBackground);
+    front->setRootViewController(screen);
+    front->makeKeyAndVisible();
+    front->layoutIfNeeded();
+
+    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), front.get());
+    EXPECT_EQ(shown.front() == window.get(), !c.hidesTheFirst);
+    EXPECT_EQ(ViewQuery::find("Send") != nullptr, !c.hidesTheFirst);
+    EXPECT_EQ(TapSimulator::tap(*button).kind,
+              c.hidesTheFirst ? TapResult::Kind::nothing : TapResult::Kind::control);
+    EXPECT_EQ(taps, c.hidesTheFirst ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrontWindow,
+    ::testing::Values(
+        FrontWindowCase{"opaqueWindow", {0, 0, 390, 844}, UIColor::black(), std::nullopt, true},
+        FrontWindowCase{"opaqueScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(), true},
+        FrontWindowCase{"seeThroughScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(1, 0.5), false},
+        FrontWindowCase{"noPaint", {0, 0, 390, 844}, std::nullopt, std::nullopt, false},
+        FrontWindowCase{"smallerThanTheScreen", {0, 0, 390, 200}, UIColor::black(), std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tap, ADisabledButtonSwallowsTheTap) {
     button->setEnabled(false);

@@ -16,7 +16,8 @@ class ViewQuery {
 public:
     // The visible views of `root`'s tree in drawing order (back to front).
     static std::vector<UIView*> visibleViews(UIView& root);
-    // The visible windows of the application, back to front (window level, then order shown).
+    // The visible windows of the application, back to front (window level, then order shown); none
+    // behind a window that fills the screen with opaque paint (what it hides takes no touch either).
     static std::vector<UIWindow*> visibleWindows();
     // The front-most visible view whose displayed text equals `query`, or, for "#name", whose
     // accessibility identifier is "name"; across the visible windows.
