@@ -6,7 +6,7 @@
 // - PNG alone: one PNG encoding of the same pixels (the rough JPEG's, decoded once before the
 //   loop) at the encoder's fast level, the baseline the script is held against.
 
-#include "App/Helpers/WebImageReply.hpp"
+#include "ScreenKit/Helpers/WebImageReply.hpp"
 #include "SyntheticPhoto.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"

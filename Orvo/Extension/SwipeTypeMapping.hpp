@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Enums/SwipeType.hpp"
+#include "ScreenKit/Enums/SwipeType.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "App/AppVersion/UpdatePopup.hpp"
 
-#include "App/Helpers/PopupMessage.hpp"
-#include "App/Helpers/ViewControllerLookup.hpp"
+#include "App/Routing/ViewControllerLookup.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 
 namespace orvo {
 

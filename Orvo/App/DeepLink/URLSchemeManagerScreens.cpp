@@ -1,6 +1,5 @@
 #include "App/DeepLink/URLSchemeManager.hpp"
 
-#include "App/Enums/ContentKind.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/RouteSteps.hpp"
@@ -16,6 +15,7 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Enums/ContentKind.hpp"
 
 namespace orvo {
 

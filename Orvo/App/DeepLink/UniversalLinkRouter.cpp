@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
 #include "App/DeepLink/DeepLinkQuery.hpp"
-#include "App/Helpers/GlobalController.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/HandleActionClick.hpp"
@@ -13,6 +12,7 @@
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 #include "Classes/UI/Trending/TrendingWebViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 

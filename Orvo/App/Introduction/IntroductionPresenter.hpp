@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "App/Introduction/IntroductionApi.hpp"
 #include "App/Introduction/IntroductionView.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

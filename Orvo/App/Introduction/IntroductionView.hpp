@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "App/Introduction/IntroductionModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <vector>
 

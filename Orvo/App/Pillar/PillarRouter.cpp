@@ -1,10 +1,10 @@
 #include "App/Pillar/PillarRouter.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
 #include "App/ModuleBuilder/ModuleAssembly.hpp"
 #include "App/Pillar/PillarInteractor.hpp"
 #include "App/Pillar/PillarPresenter.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 
 namespace orvo {
 

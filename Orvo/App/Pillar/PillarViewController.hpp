@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "App/Pillar/PillarType.hpp"
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/UploadStatus/UploadStatusVideo.hpp"
@@ -8,6 +7,7 @@
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "Extension/ScreenSizeUtil.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"

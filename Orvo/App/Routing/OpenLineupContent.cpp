@@ -2,9 +2,9 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/DeepLink/DeepLinkQuery.hpp"
-#include "App/Helpers/WebPageHelpers.hpp"
 #include "App/Routing/HandleActionClick.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "Classes/UI/Account/QRCode/QRCodeViewController.hpp"
 #include "Classes/UI/Explore/ExplorePagerViewController.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"

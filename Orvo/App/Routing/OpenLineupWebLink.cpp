@@ -1,11 +1,11 @@
 #include "App/Routing/OpenLineupWebLink.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 
 namespace orvo {
 

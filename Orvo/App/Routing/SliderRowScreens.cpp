@@ -2,11 +2,11 @@
 #include "App/Routing/PushRegistration.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/WebPageHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/LineupScreens.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"

@@ -1,6 +1,5 @@
 #include "AccountFixture.hpp"
 
-#include "App/Helpers/PopupMessage.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
@@ -12,6 +11,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
 #include "platform/services/AnalyticsService.hpp"

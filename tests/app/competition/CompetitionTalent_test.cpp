@@ -1,7 +1,6 @@
 // The Competition tab: its three list requests, the folding groups and card looks, and the join and
 // upload path up to the hand-off to the section's tab bar.
 #include "../shortvideo/ShortVideoFixtures.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
@@ -17,6 +16,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 
 #include "support/AppServiceFixture.hpp"
 

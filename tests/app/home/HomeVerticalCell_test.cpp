@@ -1,4 +1,3 @@
-#include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/UI/Home/HomePresenter/HomePresenter.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCell.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalLineupViewController.hpp"
@@ -7,6 +6,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"

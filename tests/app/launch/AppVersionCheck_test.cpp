@@ -2,10 +2,10 @@
 
 #include "App/AppVersion/AppVersionManager.hpp"
 #include "App/AppVersion/UpdatePopup.hpp"
-#include "App/Helpers/PopupMessage.hpp"
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 #include "platform/services/TrackingAuthorization.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"

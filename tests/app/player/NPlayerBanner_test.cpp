@@ -1,8 +1,8 @@
 #include "NPlayerFixture.hpp"
 
-#include "App/Helpers/PlayerHelper.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 
 #include "demo_service/Response.hpp"
 

@@ -1,9 +1,9 @@
 #include "NPlayerFixture.hpp"
 
-#include "App/Base/BaseViewController.hpp"
-#include "App/Helpers/PlayerHelper.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 #include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIImpactFeedbackGenerator.hpp"
 

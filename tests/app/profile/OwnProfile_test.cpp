@@ -3,7 +3,6 @@
 // sections with their acknowledgement, the picture upload, sharing and the screens it opens.
 #include "app/account/AccountFixture.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/ErrorView.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
@@ -16,6 +15,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"

@@ -1,11 +1,11 @@
 #include "RoutingFixture.hpp"
 
-#include "App/Enums/ContentKind.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "ScreenKit/Enums/ContentKind.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "support/AnalyticsEvents.hpp"
 

@@ -1,5 +1,5 @@
-#include "App/Base/BasePresenter.hpp"
-#include "App/Base/BaseView.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include "platform/uikit/UIViewController.hpp"
 

@@ -1,6 +1,6 @@
 #include "ShellFixture.hpp"
 
-#include "App/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"

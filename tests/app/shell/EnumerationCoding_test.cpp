@@ -1,8 +1,8 @@
 #include "Core/Network/Models/AdsDurationType.hpp"
-#include "App/Enums/BackgroundType.hpp"
-#include "App/Enums/ItemViewMoreType.hpp"
-#include "App/Enums/SwipeType.hpp"
-#include "App/Enums/TypeCell.hpp"
+#include "ScreenKit/Enums/BackgroundType.hpp"
+#include "ScreenKit/Enums/ItemViewMoreType.hpp"
+#include "ScreenKit/Enums/SwipeType.hpp"
+#include "ScreenKit/Enums/TypeCell.hpp"
 #include "kits/json/Json.hpp"
 
 #include <gtest/gtest.h>

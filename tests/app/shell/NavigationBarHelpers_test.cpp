@@ -1,8 +1,8 @@
 #include "ShellFixture.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"

@@ -1,9 +1,9 @@
 #include "ShellFixture.hpp"
 
-#include "App/Helpers/ShareHelpers.hpp"
-#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
+#include "ScreenKit/Helpers/ShareHelpers.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UINavigationController.hpp"

@@ -1,6 +1,6 @@
-#include "App/Enums/ContentKind.hpp"
-#include "App/Enums/HomeLineupType.hpp"
 #include "App/Pillar/PillarType.hpp"
+#include "ScreenKit/Enums/ContentKind.hpp"
+#include "ScreenKit/Enums/HomeLineupType.hpp"
 
 #include <gtest/gtest.h>
 

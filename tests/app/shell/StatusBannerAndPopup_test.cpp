@@ -1,9 +1,9 @@
 #include "ShellFixture.hpp"
 
-#include "App/Helpers/PopupMessage.hpp"
-#include "App/Helpers/StatusBanner.hpp"
 #include "Classes/CustomView/InterfaceKit.hpp"
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
+#include "ScreenKit/Helpers/StatusBanner.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"

@@ -1,10 +1,10 @@
 #include "ShellFixture.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/GlobalController.hpp"
-#include "App/Helpers/GradientPoint.hpp"
-#include "App/Helpers/ViewControllerLookup.hpp"
+#include "App/Routing/ViewControllerLookup.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
+#include "ScreenKit/Helpers/GradientPoint.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 

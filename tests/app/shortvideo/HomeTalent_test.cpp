@@ -1,6 +1,5 @@
 // The short-video home: its two requests, the category bar, the sections grid with its banner slots
 // and blank tiles, paging, refresh, and the ways out to the feed and the category page.
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
@@ -11,6 +10,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"

@@ -1,12 +1,12 @@
 // The comments screen: its four requests, the judge probe, paging, posting and what it reports
 // when it closes.
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentComments/JudgeCommentCell.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentComments/UserCommentCell.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"

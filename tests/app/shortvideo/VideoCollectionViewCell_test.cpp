@@ -2,7 +2,6 @@
 // shows of a video, playback and its controls, the vote countdown, skips, the end of its own
 // video, its actions and its video-ad callbacks.
 #include "App/AppDelegate.hpp"
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/CustomView/OrvoGradient.hpp"
 #include "Classes/UGC/TalentVideo/VideoAdTags.hpp"
@@ -11,6 +10,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"

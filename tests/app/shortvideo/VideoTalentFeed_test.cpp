@@ -1,6 +1,4 @@
 // The feed's eight requests on the wire, and what the feed shows for each kind of answer.
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/IconSnackbar.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
@@ -13,6 +11,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/IconSnackbar.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"

@@ -1,4 +1,4 @@
-#include "App/Helpers/WebImageReply.hpp"
+#include "ScreenKit/Helpers/WebImageReply.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/foundation/Base64.hpp"

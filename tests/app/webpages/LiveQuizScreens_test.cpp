@@ -2,7 +2,6 @@
 // status and question documents while the run loop's virtual clock runs the countdown.
 #include "../web/WebPageFixture.hpp"
 
-#include "App/Helpers/PopupMessage.hpp"
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "Classes/CustomView/PopUpNibs.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
@@ -14,6 +13,7 @@
 #include "Classes/UI/LiveQuiz/ResultQuizViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 #include "kits/http/TransportSettings.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/foundation/Bundle.hpp"

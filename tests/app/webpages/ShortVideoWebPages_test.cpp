@@ -3,7 +3,6 @@
 // these two and the vote pop-up cannot be zoomed.
 #include "../web/WebPageFixture.hpp"
 
-#include "App/Helpers/ShortVideoWebPage.hpp"
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentRouter.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentViewController.hpp"
@@ -15,6 +14,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/TapSimulator.hpp"

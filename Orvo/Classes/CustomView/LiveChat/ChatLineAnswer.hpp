@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 

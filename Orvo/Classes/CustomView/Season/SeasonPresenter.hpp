@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/CustomView/Season/SeasonState.hpp"
 #include "Classes/CustomView/Season/SeasonView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/SeasonApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 

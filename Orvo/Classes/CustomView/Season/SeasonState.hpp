@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Core/Network/Models/ProgramSeasonModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 namespace orvo {
 

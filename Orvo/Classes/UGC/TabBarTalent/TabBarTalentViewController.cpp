@@ -2,7 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/TabBar/TabBarLook.hpp"
@@ -15,6 +14,7 @@
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/foundation/RunLoop.hpp"

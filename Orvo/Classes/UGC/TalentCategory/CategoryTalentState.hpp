@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCategory/Model/CategoryTalentEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/PageCursor.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/PageCursor.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"

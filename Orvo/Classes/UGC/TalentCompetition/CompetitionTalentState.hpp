@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetition/Model/ComListType.hpp"
 #include "Classes/UGC/TalentCompetition/Model/CompetitionTalentEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Helpers/UnzoomableScrollView.hpp"
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UGC/TalentCompetition/ComItemCollectionReusableView.hpp"
@@ -8,6 +7,7 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentProtocols.hpp"
 #include "Core/ShortVideo/CompetitionTalentProtocol.hpp"
 #include "Core/ShortVideo/UploadPathProtocols.hpp"
+#include "ScreenKit/Helpers/UnzoomableScrollView.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIScrollView.hpp"

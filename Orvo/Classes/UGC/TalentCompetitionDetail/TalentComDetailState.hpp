@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "App/Upload/CompetitionJoin.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentComDetailEntity.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/Model/TalentLeaderEntity.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <cstdint>
 #include <optional>

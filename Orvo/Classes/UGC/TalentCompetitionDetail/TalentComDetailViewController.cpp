@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
@@ -12,6 +10,8 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/DateFormatter.hpp"

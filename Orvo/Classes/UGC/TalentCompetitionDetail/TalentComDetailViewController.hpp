@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPageSource.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailProtocols.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailState.hpp"
 #include "Core/ShortVideo/UploadPathProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"

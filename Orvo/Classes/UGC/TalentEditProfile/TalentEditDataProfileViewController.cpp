@@ -1,7 +1,6 @@
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileViewController.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UGC/TalentEditProfile/Model/CountryDialCodes.hpp"
 #include "Classes/UGC/TalentEditProfile/ProfileTextCase.hpp"
@@ -9,6 +8,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"

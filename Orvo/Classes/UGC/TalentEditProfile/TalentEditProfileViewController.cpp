@@ -2,7 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
@@ -14,6 +13,7 @@
 #include "Core/ShortVideo/ProfileTabHost.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSAttributedString.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/DropDown.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Classes/UGC/TalentSearch/Model/UserSearchTalentNewEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

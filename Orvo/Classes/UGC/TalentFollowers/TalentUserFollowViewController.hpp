@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITextField.hpp"

@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
@@ -13,6 +11,8 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionReusableView.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/PageCursor.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentProtocols.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/PageCursor.hpp"
 #include "platform/media/DFPBannerView.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"

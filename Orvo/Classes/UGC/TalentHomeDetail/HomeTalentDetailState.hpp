@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/PageCursor.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
+#include "ScreenKit/Base/PageCursor.hpp"
 
 #include <vector>
 

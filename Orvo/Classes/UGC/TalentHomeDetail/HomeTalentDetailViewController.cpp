@@ -2,7 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
@@ -10,6 +9,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

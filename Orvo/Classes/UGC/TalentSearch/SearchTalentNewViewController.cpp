@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
@@ -18,6 +16,8 @@
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewProtocols.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"

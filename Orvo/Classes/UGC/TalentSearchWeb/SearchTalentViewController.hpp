@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Helpers/UnzoomableWebPage.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
+#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"

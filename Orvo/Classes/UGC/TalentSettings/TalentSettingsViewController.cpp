@@ -2,7 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/CustomView/NibParts.hpp"
@@ -10,6 +9,7 @@
 #include "Classes/UGC/TalentSettings/TalentSettingsTableViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIAlertController.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UGC/TalentSettings/Model/TalentSettingsEntity.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UITableView.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Helpers/UnzoomableWebPage.hpp"
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
+#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
 #include "platform/uikit/UIImagePickerController.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"

@@ -2,10 +2,10 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/CustomView/OrvoGradient.hpp"
 #include "Classes/UGC/TalentVideo/VideoCellAdsBridge.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

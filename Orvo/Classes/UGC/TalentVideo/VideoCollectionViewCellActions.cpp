@@ -1,9 +1,9 @@
 // The short-video cell's like, comment, share and vote buttons.
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoShare.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/UIImage.hpp"
 
 #include <charconv>

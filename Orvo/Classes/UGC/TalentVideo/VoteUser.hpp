@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Helpers/ShortVideoWebPage.hpp"
-#include "App/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
+#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/CustomPagingViewController.hpp"
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/UI/Explore/ExploreContent/ExploreContentViewController.hpp"
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UITextField.hpp"
 

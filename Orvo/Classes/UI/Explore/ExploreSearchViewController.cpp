@@ -4,8 +4,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Enums/ContentKind.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/CustomView/NibParts.hpp"
@@ -14,6 +12,8 @@
 #include "Classes/UI/Explore/ExploreTabStrip.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Enums/ContentKind.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIButton.hpp"

@@ -1,11 +1,11 @@
 #include "Classes/UI/LiveQuiz/GuideQuizViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizViewController.hpp"
 #include "Classes/UI/LiveQuiz/QuizDocumentListener.hpp"
 #include "Classes/UI/LiveQuiz/QuizImages.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/uikit/UIColor.hpp"

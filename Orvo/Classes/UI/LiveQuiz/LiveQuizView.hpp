@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/LiveQuiz/Model/AnswerModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/LinkURLQuizModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/ResultModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <optional>
 

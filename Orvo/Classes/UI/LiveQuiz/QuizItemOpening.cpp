@@ -1,10 +1,10 @@
 #include "Classes/UI/LiveQuiz/QuizItemOpening.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/PopupMessage.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "Classes/UI/LiveQuiz/GuideQuizViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 

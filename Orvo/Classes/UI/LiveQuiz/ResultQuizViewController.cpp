@@ -1,10 +1,10 @@
 #include "Classes/UI/LiveQuiz/ResultQuizViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 #include "Classes/UI/LiveQuiz/QuizImages.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

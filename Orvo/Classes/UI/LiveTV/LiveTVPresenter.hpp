@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
 #include "Classes/UI/LiveTV/Model/LiveTVNewModel.hpp"
@@ -8,6 +7,7 @@
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

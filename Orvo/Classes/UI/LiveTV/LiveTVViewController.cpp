@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenStickyMessage.hpp"
@@ -27,6 +25,8 @@
 #include "Extension/Extension+UINavigationController.hpp"
 #include "Extension/TabIndicator.hpp"
 #include "Extension/TimeAgo.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"

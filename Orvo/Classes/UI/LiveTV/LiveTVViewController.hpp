@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
@@ -12,6 +11,7 @@
 #include "Core/Network/Models/StickyModel.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/docstore/FirestoreError.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"

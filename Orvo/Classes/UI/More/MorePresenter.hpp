@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/MoreView.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/MoreWatchApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

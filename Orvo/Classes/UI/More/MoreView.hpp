@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <string>
 

@@ -1,9 +1,8 @@
 #include "Classes/UI/More/MoreViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/RouteSteps.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
@@ -32,6 +31,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/NSAttributedString.hpp"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/DropDown.hpp"
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
 #include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
 #include "Classes/UI/More/MoreView.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UITableView.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/CustomView/DropDown.hpp"
 #include "Classes/CustomView/EmptyDataSetView.hpp"
 #include "Classes/CustomView/RectangleMediumCardCell.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITableView.hpp"

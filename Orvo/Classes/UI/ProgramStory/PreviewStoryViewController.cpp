@@ -1,8 +1,8 @@
 #include "Classes/UI/ProgramStory/PreviewStoryViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
 #include "Classes/UI/ProgramStory/StoryViewController.hpp"
 #include "Extension/Extension+UIImageView.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayerLayer.hpp"

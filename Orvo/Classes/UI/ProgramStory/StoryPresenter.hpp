@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/ProgramStory/StoryView.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/StoryApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 

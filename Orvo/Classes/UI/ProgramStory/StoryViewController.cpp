@@ -1,7 +1,7 @@
 #include "Classes/UI/ProgramStory/StoryViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
 #include "Classes/UI/ProgramStory/PreviewStoryViewController.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace orvo {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Helpers/BrowserDelegateRelay.hpp"
-#include "App/Helpers/WebLoadProgress.hpp"
+#include "App/Routing/BrowserDelegateRelay.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewControllerDelegate.hpp"
 #include "Core/Network/WebPageSettings.hpp"
+#include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"

@@ -2,9 +2,9 @@
 #include "App/Routing/PushRegistration.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
-#include "App/Helpers/WebPageHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Helpers/WebLoadProgress.hpp"
 #include "Classes/UI/Trending/BaseWebView.hpp"
 #include "Classes/UI/Trending/TrendingWebViewPresenter.hpp"
 #include "Core/Network/WebPageSettings.hpp"
+#include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"

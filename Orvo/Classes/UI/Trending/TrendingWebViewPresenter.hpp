@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Trending/BaseWebView.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

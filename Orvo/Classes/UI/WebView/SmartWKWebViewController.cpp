@@ -1,9 +1,9 @@
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 
-#include "App/Helpers/WebPhotoPicker.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/WebPhotoPicker.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/device/AVCaptureDevice.hpp"
 #include "platform/foundation/RunLoop.hpp"

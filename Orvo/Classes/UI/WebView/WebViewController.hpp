@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Helpers/WebLoadProgress.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
 #include "Core/Network/WebPageSettings.hpp"
+#include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"

@@ -1,11 +1,11 @@
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/Upload/UploadGalery/GaleryCollectionViewCell.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryPresenter.hpp"
 #include "Extension/Extension+PHAsset.hpp"
 #include "Extension/Extension+UIImageView.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"

@@ -1,11 +1,11 @@
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewViewController.hpp"
 
-#include "App/Base/TitledScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/PlaybackTime.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

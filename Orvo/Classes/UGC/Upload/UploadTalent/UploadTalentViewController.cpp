@@ -2,10 +2,10 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentPresenter.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 

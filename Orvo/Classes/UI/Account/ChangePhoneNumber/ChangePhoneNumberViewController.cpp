@@ -1,9 +1,9 @@
 #include "Classes/UI/Account/ChangePhoneNumber/ChangePhoneNumberViewController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsView.hpp"
 #include "Classes/UI/Account/ContactUs/Model/ContactUsModel.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ContactUsApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

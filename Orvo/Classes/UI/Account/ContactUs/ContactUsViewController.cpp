@@ -1,11 +1,11 @@
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsNib.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
 namespace orvo {

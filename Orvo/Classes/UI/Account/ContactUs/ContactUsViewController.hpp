@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsView.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITextView.hpp"
 

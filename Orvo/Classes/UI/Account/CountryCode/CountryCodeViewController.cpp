@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/CountryCode/CountryCodeViewController.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
@@ -8,6 +7,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
 #include "Core/Network/EditProfileApi.hpp"
 #include "Core/Network/EditProfileImageApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIPickerView.hpp"

@@ -1,8 +1,6 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPaaswordInputEmailController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/NibParts.hpp"
@@ -12,6 +10,8 @@
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

@@ -1,8 +1,6 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
@@ -10,6 +8,8 @@
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
 #include "Classes/UI/Account/LegacyScreenLook.hpp"
 #include "Classes/UI/Account/PasswordForm.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"

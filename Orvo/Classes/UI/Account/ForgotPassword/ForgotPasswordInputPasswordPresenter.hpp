@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordInputPasswordApi.hpp"
 #include "Core/Network/Models/ForgotPasswordModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

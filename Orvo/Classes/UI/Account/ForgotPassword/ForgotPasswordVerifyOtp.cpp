@@ -1,8 +1,6 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
@@ -10,6 +8,8 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINavigationController.hpp"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordVerifyOtpApi.hpp"
 #include "Core/Network/Models/GetOtpModel.hpp"
 #include "Core/Network/Models/VerifyOtpModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 #include "Classes/UI/Account/Interest/InterestViewController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/InterestNew/InterestCell.hpp"
@@ -12,6 +11,7 @@
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,8 +1,6 @@
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/ViewControllerLookup.hpp"
+#include "App/Routing/ViewControllerLookup.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/NibParts.hpp"
@@ -13,6 +11,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/MarketingService.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UITextView.hpp"
 

@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"

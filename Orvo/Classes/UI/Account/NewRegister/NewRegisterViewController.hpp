@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Timer.hpp"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/Otp/OtpView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetOtpModel.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/OtpApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

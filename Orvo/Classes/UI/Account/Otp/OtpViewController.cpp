@@ -1,8 +1,6 @@
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
 
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ChangePhoneNumber/ChangePhoneNumberViewController.hpp"
@@ -13,6 +11,8 @@
 #include "Classes/UI/Account/SuccessSignUp/SuccessSignUpViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"

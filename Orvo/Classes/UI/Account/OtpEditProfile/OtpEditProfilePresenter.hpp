@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetOtpModel.hpp"
 #include "Core/Network/Models/VerifyOtpModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/OtpEditProfileApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

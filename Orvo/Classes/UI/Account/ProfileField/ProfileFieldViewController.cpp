@@ -1,10 +1,10 @@
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
-#include "App/Helpers/StatusBanner.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
+#include "ScreenKit/Helpers/StatusBanner.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIButton.hpp"

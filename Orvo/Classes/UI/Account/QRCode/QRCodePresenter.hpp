@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Account/QRCode/Model/QRCodeModel.hpp"
 #include "Classes/UI/Account/QRCode/QRCodeView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/QRCodeApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "Classes/UI/Account/Register/RegisterViewController.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/RouteSteps.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
@@ -16,6 +15,7 @@
 #include "Classes/UI/Account/Register/RegisterNib.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"

@@ -1,7 +1,7 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/NibParts.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/uikit/UIDatePicker.hpp"
 #include "platform/uikit/UIPickerView.hpp"

@@ -1,7 +1,7 @@
 #include "Classes/UI/Account/SuccessSignUp/SuccessSignUpViewController.hpp"
 
-#include "App/Helpers/NavigationBarHelpers.hpp"
-#include "App/Helpers/ViewControllerLookup.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
+#include "App/Routing/ViewControllerLookup.hpp"
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/NibParts.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UITextField.hpp"
 

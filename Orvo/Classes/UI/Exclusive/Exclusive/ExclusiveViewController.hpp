@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
 #include "Classes/UI/Exclusive/Exclusive/ExclusivePresenter.hpp"
 #include "Classes/UI/Exclusive/Exclusive/ExclusiveView.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UITableView.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveItemView.hpp"
 #include "Core/Network/ExclusiveItemViewApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

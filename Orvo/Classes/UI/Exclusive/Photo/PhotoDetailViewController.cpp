@@ -1,8 +1,8 @@
 #include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/Exclusive/Photo/PhotoCell.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"

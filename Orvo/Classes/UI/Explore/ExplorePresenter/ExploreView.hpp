@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/Explore/Model/ExploreSearchResultModel.hpp"
 #include "Classes/UI/Explore/Model/GenreCategoryModel.hpp"
 #include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 

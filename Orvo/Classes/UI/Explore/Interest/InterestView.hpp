@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/Account/Interest/Model/InterestModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 

@@ -1,7 +1,6 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
@@ -12,6 +11,7 @@
 #include "Core/Network/ResponseHandling.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/PhotoSizeProbes.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Enums/ItemViewMoreType.hpp"
-#include "App/Enums/TypeCell.hpp"
 #include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
 #include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewDelegate.hpp"
@@ -11,6 +9,8 @@
 #include "Core/Network/HomeApi.hpp"
 #include "Core/Network/Models/HomePageContentModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Enums/ItemViewMoreType.hpp"
+#include "ScreenKit/Enums/TypeCell.hpp"
 #include "platform/uikit/Geometry.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Explore/Photo/PhotoView.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/PhotoApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

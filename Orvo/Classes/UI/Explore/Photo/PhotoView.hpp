@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
 #include "Classes/UI/Explore/Model/ExploreSearchResultModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 

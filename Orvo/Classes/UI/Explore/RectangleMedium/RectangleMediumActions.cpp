@@ -1,13 +1,13 @@
 // The card list's own actions: the bookmark button of each card, sharing, the Altura row and the
 // analytics events of the list.
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/ShareHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Core/Storage/BookmarkManager.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/ShareHelpers.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/TypeName.hpp"

@@ -1,7 +1,6 @@
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Base/PlainScreenNib.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/PresentSeasonPicker.hpp"
 #include "Classes/CustomView/LibraryAlturaCell.hpp"
@@ -16,6 +15,7 @@
 #include "Core/Storage/BookmarkManager.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"

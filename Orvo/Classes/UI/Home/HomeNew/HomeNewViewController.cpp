@@ -1,8 +1,6 @@
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Base/TitledScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenLineupContent.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
@@ -14,6 +12,8 @@
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/Models/HomePageContentModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "Classes/UI/Home/Lineup/NewsPopularColCellView.hpp"
 
-#include "App/Helpers/GlobalController.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
 

@@ -1,8 +1,8 @@
 #include "Classes/UI/Home/Lineup/PortraitShortColCellView.hpp"
 
-#include "App/Helpers/GlobalController.hpp"
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"

@@ -1,7 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
 
-#include "App/Helpers/GlobalController.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

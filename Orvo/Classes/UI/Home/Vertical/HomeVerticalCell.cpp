@@ -1,12 +1,12 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCell.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/Routing/LineupScreens.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
 #include "Classes/UI/Home/Vertical/HorizontalSliderCell.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"

@@ -1,8 +1,8 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalLineupViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
 #include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "platform/foundation/RunLoop.hpp"

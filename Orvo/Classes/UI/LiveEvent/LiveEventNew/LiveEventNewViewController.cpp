@@ -4,7 +4,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
-#include "App/Base/PlainScreenNib.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
@@ -15,6 +14,7 @@
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIViewLoadingIndicator.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
@@ -11,6 +10,7 @@
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/docstore/FirestoreError.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
 #include "Classes/UI/LiveEvent/Model/LiveEventTabEntityV3.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
@@ -9,6 +8,7 @@
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

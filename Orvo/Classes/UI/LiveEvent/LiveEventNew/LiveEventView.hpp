@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/LiveEvent/Model/LiveEventDetailsEntity.hpp"
 #include "Classes/UI/LiveEvent/Model/LiveEventTabListV3.hpp"
 #include "Core/Network/Models/StickyModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Base/PlainScreenNib.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarTableCell.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/CatchUpDate.hpp"
 #include "Extension/Extension+Date.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/UserDefaults.hpp"

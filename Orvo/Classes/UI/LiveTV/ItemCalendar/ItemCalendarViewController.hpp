@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Base/BaseView.hpp"
 #include "Classes/CustomView/Season/SeasonPresenter.hpp"
 #include "Classes/CustomView/Season/SeasonView.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarDelegate.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UITableView.hpp"
 #include "platform/uikit/UIViewController.hpp"

@@ -1,8 +1,6 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/CatchUpDate.hpp"
@@ -10,6 +8,8 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/Extension+Date.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/UserDefaults.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarDelegate.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
@@ -8,6 +7,7 @@
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCellDelegate.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UITableView.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCellDelegate.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UITableView.hpp"

@@ -1,8 +1,8 @@
 #include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/ScheduleDate.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/Date.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/Model/NewLiveTVEntityModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <array>
 

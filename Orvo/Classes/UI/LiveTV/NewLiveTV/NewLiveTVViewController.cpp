@@ -1,8 +1,6 @@
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/ItemContentLiveTVCell.hpp"
@@ -10,6 +8,8 @@
 #include "Classes/UI/LiveTV/NewLiveTV/ItemLiveTVCell.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchView.hpp"
 #include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ContinueWatchApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstddef>
 #include <cstdint>

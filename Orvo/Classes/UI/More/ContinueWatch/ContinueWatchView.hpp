@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,7 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 #include "Classes/UI/More/MorePresenter.hpp"
@@ -10,6 +9,7 @@
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
 #include "Classes/UI/More/PersonalScreenAppearance.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"

@@ -1,8 +1,7 @@
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/LoadingHelpers.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewNib.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewPresenter.hpp"
@@ -10,6 +9,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewProtocols.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"

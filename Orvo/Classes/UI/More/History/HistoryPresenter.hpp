@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/History/HistoryView.hpp"
 #include "Classes/UI/More/History/Model/HistoryModel.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HistoryApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Classes/UI/More/History/HistoryViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListCard.hpp"

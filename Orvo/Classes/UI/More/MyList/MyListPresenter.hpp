@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListByProgramModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListModel.hpp"
@@ -8,6 +7,7 @@
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/MyListApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

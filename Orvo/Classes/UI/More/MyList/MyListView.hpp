@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListByProgramModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 

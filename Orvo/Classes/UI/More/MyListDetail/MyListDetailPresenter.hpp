@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/More/MyListDetail/Model/MyListDetailModel.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/MyListDetailApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/More/MyListDetail/Model/MyListDetailModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVState.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ItemCatchUpTVApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>

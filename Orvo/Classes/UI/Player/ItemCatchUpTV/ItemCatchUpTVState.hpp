@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/ScheduleModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 namespace orvo {
 

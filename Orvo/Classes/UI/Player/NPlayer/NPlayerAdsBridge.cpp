@@ -1,10 +1,10 @@
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "App/Helpers/PlayerHelper.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/media/IMAAVPlayerContentPlayhead.hpp"
 #include "platform/media/IMAAdDisplayContainer.hpp"

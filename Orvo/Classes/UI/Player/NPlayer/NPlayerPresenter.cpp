@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 
-#include "App/Helpers/PlayerHelper.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 
 #include <vector>
 

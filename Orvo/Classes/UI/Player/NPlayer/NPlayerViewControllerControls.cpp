@@ -1,7 +1,7 @@
-#include "App/Base/BaseViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/PlaybackTime.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/uikit/UIApplication.hpp"

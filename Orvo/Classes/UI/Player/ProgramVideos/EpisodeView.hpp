@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/Models/ExtrasModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 

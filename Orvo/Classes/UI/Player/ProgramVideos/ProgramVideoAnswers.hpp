@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/ResponseHandling.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 #include "kits/http/Result.hpp"
 #include "platform/uikit/Object.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "App/Base/LoadState.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailModel.hpp"
 #include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 #include <any>
 #include <cstdint>

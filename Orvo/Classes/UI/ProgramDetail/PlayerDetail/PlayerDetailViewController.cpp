@@ -1,11 +1,11 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"

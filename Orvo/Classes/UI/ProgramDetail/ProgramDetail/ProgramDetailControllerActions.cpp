@@ -1,8 +1,4 @@
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Base/BaseViewController.hpp"
-#include "App/Enums/ContentKind.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/ShareHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
@@ -13,6 +9,10 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
+#include "ScreenKit/Enums/ContentKind.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/ShareHelpers.hpp"
 
 #include <cstdio>
 #include <string>

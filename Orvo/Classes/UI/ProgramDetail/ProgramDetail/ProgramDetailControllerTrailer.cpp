@@ -1,7 +1,7 @@
-#include "App/Base/BaseViewController.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVAsset.hpp"

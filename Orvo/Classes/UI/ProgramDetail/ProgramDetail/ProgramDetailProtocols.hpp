@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
 #include "Classes/UI/More/MyList/Model/CheckMyListModel.hpp"
 #include "Classes/UI/More/MyList/Model/MyListModel.hpp"
@@ -12,6 +11,7 @@
 #include "Core/Network/Models/ClipModel.hpp"
 #include "Core/Network/Models/EpisodeModel.hpp"
 #include "Core/Network/Models/ExtrasModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>

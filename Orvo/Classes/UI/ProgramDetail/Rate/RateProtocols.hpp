@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Base/BaseView.hpp"
 #include "Classes/UI/ProgramDetail/Rate/Model/RateModel.hpp"
 #include "Core/Network/ApiOutcome.hpp"
+#include "ScreenKit/Base/BaseView.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RatePresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIFont.hpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Base/BasePresenter.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedState.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Network/RelatedApi.hpp"
+#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 

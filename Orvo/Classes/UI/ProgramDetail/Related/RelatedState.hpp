@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Base/LoadState.hpp"
 #include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 
 namespace orvo {
 

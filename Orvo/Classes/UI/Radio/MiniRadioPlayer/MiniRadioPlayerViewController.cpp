@@ -1,7 +1,5 @@
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewController.hpp"
 
-#include "App/Base/PlainScreenNib.hpp"
-#include "App/Helpers/AlertHelpers.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerPresenter.hpp"
 #include "Classes/UI/Radio/RadioAdCountdown.hpp"
@@ -10,6 +8,8 @@
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"

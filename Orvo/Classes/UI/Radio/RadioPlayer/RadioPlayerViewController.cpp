@@ -1,7 +1,6 @@
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
 
 #include "App/AppDelegate.hpp"
-#include "App/Base/PlainScreenNib.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Radio/RadioAdCountdown.hpp"
 #include "Classes/UI/Radio/RadioControlButton.hpp"
@@ -9,6 +8,7 @@
 #include "Classes/UI/Radio/RadioPlayerDisplay.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "Extension/Extension+CMTime.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVPlayerItem.hpp"

@@ -1,9 +1,9 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
 
-#include "App/Helpers/StatusBanner.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/StatusBanner.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"

@@ -1,12 +1,12 @@
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberViewController.hpp"
 
-#include "App/Helpers/StatusBanner.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Helpers/StatusBanner.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"

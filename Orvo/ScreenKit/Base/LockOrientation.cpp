@@ -1,6 +1,6 @@
 #include "App/AppDelegate.hpp"
-#include "App/Base/BaseViewController.hpp"
-#include "App/Base/OrientationChange.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/OrientationChange.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"

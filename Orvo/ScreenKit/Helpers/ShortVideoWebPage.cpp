@@ -1,4 +1,4 @@
-#include "App/Helpers/ShortVideoWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 
 #include "Core/Network/Environment.hpp"
 #include "platform/foundation/URL.hpp"

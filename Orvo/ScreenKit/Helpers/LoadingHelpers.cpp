@@ -1,4 +1,4 @@
-#include "App/Helpers/LoadingHelpers.hpp"
+#include "ScreenKit/Helpers/LoadingHelpers.hpp"
 
 #include "Extension/Extension+UIView.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"

@@ -1,4 +1,4 @@
-#include "App/Helpers/PopupMessage.hpp"
+#include "ScreenKit/Helpers/PopupMessage.hpp"
 
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "platform/foundation/RunLoop.hpp"

@@ -1,6 +1,6 @@
-#include "App/Helpers/WebPhotoPicker.hpp"
+#include "ScreenKit/Helpers/WebPhotoPicker.hpp"
 
-#include "App/Helpers/WebImageReply.hpp"
+#include "ScreenKit/Helpers/WebImageReply.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "App/Helpers/UnzoomableScrollView.hpp"
+#include "ScreenKit/Helpers/UnzoomableScrollView.hpp"
 
 namespace orvo {
 

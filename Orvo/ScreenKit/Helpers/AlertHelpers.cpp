@@ -1,5 +1,5 @@
-#include "App/Helpers/AlertHelpers.hpp"
-#include "App/Helpers/IconSnackbar.hpp"
+#include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/IconSnackbar.hpp"
 
 #include "Classes/CustomView/CustomDialogNoDataViewController.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"

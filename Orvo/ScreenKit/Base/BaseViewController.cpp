@@ -1,4 +1,4 @@
-#include "App/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"

@@ -1,4 +1,4 @@
-#include "App/Helpers/PlayerHelper.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 #include "platform/foundation/SharedReset.hpp"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Helpers/UnzoomableScrollView.hpp"
+#include "ScreenKit/Helpers/UnzoomableScrollView.hpp"
 #include "platform/web/WKWebView.hpp"
 
 namespace orvo {

@@ -1,4 +1,4 @@
-#include "App/Helpers/NavigationBarHelpers.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Helpers/WebLoadProgress.hpp"
+#include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKWebView.hpp"

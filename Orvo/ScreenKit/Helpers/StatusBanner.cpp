@@ -1,4 +1,4 @@
-#include "App/Helpers/StatusBanner.hpp"
+#include "ScreenKit/Helpers/StatusBanner.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"

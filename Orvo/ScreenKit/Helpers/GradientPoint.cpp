@@ -1,4 +1,4 @@
-#include "App/Helpers/GradientPoint.hpp"
+#include "ScreenKit/Helpers/GradientPoint.hpp"
 
 namespace orvo {
 

@@ -1,4 +1,4 @@
-#include "App/Helpers/ShareHelpers.hpp"
+#include "ScreenKit/Helpers/ShareHelpers.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"

@@ -1,4 +1,4 @@
-#include "App/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
 
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 

@@ -1,4 +1,4 @@
-#include "App/Helpers/WebLoadProgress.hpp"
+#include "ScreenKit/Helpers/WebLoadProgress.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 

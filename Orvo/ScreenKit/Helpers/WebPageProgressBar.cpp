@@ -1,4 +1,4 @@
-#include "App/Helpers/WebPageProgressBar.hpp"
+#include "ScreenKit/Helpers/WebPageProgressBar.hpp"
 
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 

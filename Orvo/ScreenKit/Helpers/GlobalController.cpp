@@ -1,4 +1,4 @@
-#include "App/Helpers/GlobalController.hpp"
+#include "ScreenKit/Helpers/GlobalController.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/CAGradientLayer.hpp"

@@ -1,6 +1,6 @@
-#include "App/Helpers/WebPageSharedRows.hpp"
+#include "App/Routing/WebPageSharedRows.hpp"
 
-#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
 namespace orvo {

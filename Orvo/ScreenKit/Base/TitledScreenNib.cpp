@@ -1,4 +1,4 @@
-#include "App/Base/TitledScreenNib.hpp"
+#include "ScreenKit/Base/TitledScreenNib.hpp"
 
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"

@@ -1,4 +1,4 @@
-#include "App/Helpers/ViewControllerLookup.hpp"
+#include "App/Routing/ViewControllerLookup.hpp"
 
 #include "App/AppDelegate.hpp"
 #include "App/TabBar/TabBarViewController.hpp"

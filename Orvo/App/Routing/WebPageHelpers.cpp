@@ -1,4 +1,4 @@
-#include "App/Helpers/WebPageHelpers.hpp"
+#include "App/Routing/WebPageHelpers.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"

@@ -1,4 +1,4 @@
-#include "App/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/PlainScreenNib.hpp"
 
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
