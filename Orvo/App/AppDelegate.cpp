@@ -19,6 +19,10 @@ AppDelegate* AppDelegate::current() {
     return dynamic_cast<AppDelegate*>(platform::UIApplication::shared().delegate());
 }
 
+ScreenChrome* AppDelegate::screenChrome() {
+    return pillarVc.get();
+}
+
 std::shared_ptr<platform::PersistentContainer> AppDelegate::persistentContainer() {
     return persistentContainer_.get();
 }

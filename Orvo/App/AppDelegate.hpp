@@ -3,6 +3,7 @@
 #include "App/LaunchOptions.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
 #include "Core/Storage/PersistentContainerOwner.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIResponder.hpp"
@@ -33,7 +34,8 @@ struct UserActivity {
 class AppDelegate : public platform::UIResponder,
                     public platform::UIApplicationDelegate,
                     public platform::UserNotificationCenterDelegate,
-                    public PersistentContainerOwner {
+                    public PersistentContainerOwner,
+                    public ScreenChromeOwner {
 public:
     AppDelegate();
     ~AppDelegate() override;
@@ -51,6 +53,8 @@ public:
     unsigned orientationLock = platform::orientationPortrait;
     // The cache container "OrvoTVModel", made on first use.
     std::shared_ptr<platform::PersistentContainer> persistentContainer() override;
+    // The pillar container, for the screens (ScreenChrome).
+    ScreenChrome* screenChrome() override;
 
     // The launch sequence; answers true.
     bool didFinishLaunching(platform::UIApplication& application,

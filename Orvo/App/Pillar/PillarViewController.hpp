@@ -8,6 +8,8 @@
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "Extension/ScreenSizeUtil.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/ContainerNotifications.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -30,11 +32,6 @@ class TrendingWebViewController;
 class FennoWebViewController;
 class TabBarTalentViewController;
 
-// Notifications the container reacts to or sends (default centre, no object).
-inline constexpr const char* kUpdateChangePilarToNews = "updateChangePilarToNews"; // "link": text
-inline constexpr const char* kOpenSearchGames = "openSearchGames";
-inline constexpr const char* kScreenCapturedDidChange = "UIScreenCapturedDidChangeNotification";
-
 // The root container that every screen lives in: a search row and a row of five pills over a
 // content area holding the active pillar's screen. Made once by ModuleBuilder::createPillarModule
 // and kept by the application object (its `pillarVc`) at the root of the window's navigation
@@ -49,7 +46,8 @@ class PillarViewController : public BaseViewController,
                              public platform::UICollectionViewDelegateFlowLayout,
                              public SmartWKWebViewControllerDelegate,
                              public CallBackLoginNewDelegate,
-                             public UploadHost {
+                             public UploadHost,
+                             public ScreenChrome {
 public:
     PillarViewController();
     ~PillarViewController() override;
@@ -90,8 +88,8 @@ public:
     PillarType activePillar() const { return activePillar_; }
 
     // Hides or shows the pill bar and moves the content area (also when the value is unchanged).
-    bool isPillarHidden() const { return isPillarHidden_; }
-    void setPillarHidden(bool hidden);
+    bool isPillarHidden() const override { return isPillarHidden_; }
+    void setPillarHidden(bool hidden) override;
     // Set by the short-video screens; the container does not read it.
     bool isTabBarTalentHidden = false;
 
