@@ -1,12 +1,11 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentPresenter.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentRouter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -71,8 +70,8 @@ void CompetitionTalentViewController::setupView() {
 
 void CompetitionTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc)
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome())
+        chrome->setPillarHidden(false);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true, animated);
 }

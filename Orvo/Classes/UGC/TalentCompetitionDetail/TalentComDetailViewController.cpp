@@ -1,8 +1,6 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
@@ -10,6 +8,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -194,8 +193,8 @@ void TalentComDetailViewController::buildPage() {
 
 void TalentComDetailViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc)
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome())
+        chrome->setPillarHidden(true);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(false, animated);
     reloadGrid();

@@ -1,8 +1,6 @@
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/CustomView/NibParts.hpp"
@@ -13,6 +11,7 @@
 #include "Core/ShortVideo/ProfileTabHost.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -200,8 +199,8 @@ void TalentEditProfileViewController::viewWillAppear(bool animated) {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     fillFromProfile();
 }

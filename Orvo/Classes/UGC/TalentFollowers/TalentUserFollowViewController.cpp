@@ -1,11 +1,10 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -52,8 +51,8 @@ void TalentUserFollowViewController::viewDidLoad() {
 
 void TalentUserFollowViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(false, animated);

@@ -1,8 +1,6 @@
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
 #include "Core/Network/Environment.hpp"
@@ -11,6 +9,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionReusableView.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -117,8 +116,8 @@ void HomeTalentViewController::viewDidLoad() {
 
 void HomeTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(false);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);

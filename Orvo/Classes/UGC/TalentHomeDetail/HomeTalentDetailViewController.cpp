@@ -1,14 +1,13 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -97,8 +96,8 @@ void HomeTalentDetailViewController::viewDidLayoutSubviews() {
 // tab bars hidden.
 void HomeTalentDetailViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);

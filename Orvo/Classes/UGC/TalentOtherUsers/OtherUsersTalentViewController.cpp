@@ -1,13 +1,12 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Upload/UploadService.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -72,8 +71,8 @@ void OtherUsersTalentViewController::viewDidLoad() {
 
 void OtherUsersTalentViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);

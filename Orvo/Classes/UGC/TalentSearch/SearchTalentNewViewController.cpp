@@ -1,9 +1,7 @@
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
@@ -16,9 +14,11 @@
 #include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
 #include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Date.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -214,8 +214,8 @@ void SearchTalentNewViewController::setupTabBar() {
 
 void SearchTalentNewViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc)
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome())
+        chrome->setPillarHidden(true);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true, animated);
     reload();
@@ -238,8 +238,8 @@ void SearchTalentNewViewController::viewDidLayoutSubviews() {
 
 void SearchTalentNewViewController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc)
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome())
+        chrome->setPillarHidden(true);
 }
 
 void SearchTalentNewViewController::viewWillDisappear(bool animated) {

@@ -1,13 +1,13 @@
 #include "Classes/UGC/TalentSearchWeb/SearchTalentViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/VideoFeedMessage.hpp"
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentPresenter.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "kits/http/SecretMasking.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -65,8 +65,8 @@ void SearchTalentViewController::viewDidLoad() {
 
 void SearchTalentViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);

@@ -1,14 +1,13 @@
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsPresenter.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsTableViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -70,8 +69,8 @@ void TalentSettingsViewController::viewDidLoad() {
 
 void TalentSettingsViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(false, animated);

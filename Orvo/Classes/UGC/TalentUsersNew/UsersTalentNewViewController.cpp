@@ -1,10 +1,9 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/ImagePickerManager.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -81,8 +80,8 @@ UsersTalentNewViewController::UsersTalentNewViewController()
 
 void UsersTalentNewViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     setupViews();
     setupTabBar();
@@ -95,8 +94,8 @@ void UsersTalentNewViewController::viewWillAppear(bool animated) {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);

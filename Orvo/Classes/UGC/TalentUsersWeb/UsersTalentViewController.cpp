@@ -1,8 +1,6 @@
 #include "Classes/UGC/TalentUsersWeb/UsersTalentViewController.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushShortVideoFeed.hpp"
 #include "App/Routing/VideoFeedMessage.hpp"
 #include "App/Upload/UploadService.hpp"
@@ -14,6 +12,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "ScreenKit/Helpers/WebPhotoPicker.hpp"
 #include "kits/http/SecretMasking.hpp"
@@ -84,8 +83,8 @@ std::string UsersTalentViewController::profileAddress() {
 
 void UsersTalentViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);

@@ -1,9 +1,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
@@ -15,9 +13,11 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/IconSnackbar.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -142,8 +142,8 @@ void VideoTalentViewController::viewDidLoad() {
 
 void VideoTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app != nullptr && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);

@@ -1,8 +1,7 @@
 #include "Classes/UI/Account/LegacyScreenLook.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
 
@@ -16,8 +15,8 @@ void showStatusBarBackdrop() {
 }
 
 void hidePillarRow() {
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

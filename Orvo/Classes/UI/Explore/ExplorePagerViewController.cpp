@@ -1,8 +1,6 @@
 #include "Classes/UI/Explore/ExplorePagerViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
@@ -13,6 +11,7 @@
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -96,8 +95,8 @@ void ExplorePagerViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(false);
     }
 }
 

@@ -3,8 +3,6 @@
 #include "Core/Storage/BookmarkManager.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/PagingMenuView.hpp"
@@ -12,6 +10,7 @@
 #include "Classes/UI/Explore/ExploreTabStrip.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Enums/ContentKind.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -169,8 +168,8 @@ void ExploreSearchViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

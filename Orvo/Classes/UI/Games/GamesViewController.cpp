@@ -1,18 +1,19 @@
 #include "Classes/UI/Games/GamesViewController.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/ContainerNotifications.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/WebPhotoPicker.hpp"
 #include "platform/device/AVCaptureDevice.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -187,8 +188,8 @@ void GamesViewController::showHeader(const platform::WKScriptMessage& message) {
     if (!value || !value->is_string()) {
         return;
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(value->as_string() != "true");
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(value->as_string() != "true");
     }
 }
 

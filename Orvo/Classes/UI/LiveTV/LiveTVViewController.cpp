@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenStickyMessage.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
@@ -26,8 +25,10 @@
 #include "Extension/TabIndicator.hpp"
 #include "Extension/TimeAgo.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -350,8 +351,8 @@ void LiveTVViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         resetNavigationBarAppearance(*navigation);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (timer) {
         timer->invalidate();

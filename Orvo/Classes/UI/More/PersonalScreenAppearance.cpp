@@ -1,8 +1,7 @@
 #include "Classes/UI/More/PersonalScreenAppearance.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
 
@@ -13,8 +12,8 @@ void showPersonalScreenChrome() {
         bar->setBackgroundColor(platform::UIColor::white(40.0 / 255));
         bar->setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app != nullptr && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

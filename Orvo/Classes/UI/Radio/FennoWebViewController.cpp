@@ -1,9 +1,7 @@
 #include "Classes/UI/Radio/FennoWebViewController.hpp"
 #include "App/Routing/PushRegistration.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
 #include "App/Routing/WebPageSharedRows.hpp"
@@ -15,6 +13,7 @@
 #include "Core/Network/WebAddress.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/WebPageProgressBar.hpp"
 #include "kits/json/Json.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -296,8 +295,8 @@ void FennoWebViewController::didFinishNavigation(platform::WKWebView&) {
 }
 
 void FennoWebViewController::setPillarHidden(bool hidden) {
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(hidden);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(hidden);
     }
 }
 

@@ -14,7 +14,9 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/http/SecretMasking.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -388,8 +390,8 @@ void NewsWebPage::didFailNavigation(platform::WKWebView&, const kits::http::Erro
 }
 
 void NewsWebPage::setPillarHidden(bool hidden) {
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(hidden);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(hidden);
     }
 }
 

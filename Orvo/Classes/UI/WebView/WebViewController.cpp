@@ -1,9 +1,7 @@
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "App/Routing/PushRegistration.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/PushShortVideoFeed.hpp"
 #include "App/Routing/VideoFeedMessage.hpp"
@@ -13,6 +11,7 @@
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "ScreenKit/Helpers/WebPageProgressBar.hpp"
 #include "kits/http/SecretMasking.hpp"
@@ -220,8 +219,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
 }
 
 void WebViewController::setPillarHidden(bool hidden) {
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(hidden);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(hidden);
     }
 }
 

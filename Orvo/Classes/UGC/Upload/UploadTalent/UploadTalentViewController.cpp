@@ -1,10 +1,9 @@
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentPresenter.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentRouter.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -28,8 +27,8 @@ void UploadTalentViewController::viewDidLoad() {
 void UploadTalentViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     AnalyticManager::shared().logZapUploadCompetitionListClicked(std::to_string(competitionID), "N/A");
-    if (auto* app = AppDelegate::current(); app && app->pillarVc)
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome())
+        chrome->setPillarHidden(true);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true, animated);
 }

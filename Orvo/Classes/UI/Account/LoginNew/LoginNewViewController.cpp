@@ -1,7 +1,5 @@
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
@@ -14,6 +12,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -97,8 +96,8 @@ void LoginNewViewController::viewWillAppear(bool animated) {
         backdrop->setBackgroundColor(platform::UIColor::white(40.0 / 255));
         backdrop->setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");

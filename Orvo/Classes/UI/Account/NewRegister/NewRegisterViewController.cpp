@@ -1,7 +1,5 @@
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
@@ -11,6 +9,7 @@
 #include "Classes/UI/Account/NewRegister/NewRegisterNib.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -68,8 +67,8 @@ void NewRegisterViewController::viewWillAppear(bool animated) {
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     setupNavigationBar(*this, "Register", false, TypeAnalytic::other);
 }

@@ -1,14 +1,14 @@
 #include "Classes/UI/Account/QRCode/QRCodeViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
 #include "Classes/CustomView/CustomDialogNoDataViewController.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -120,8 +120,8 @@ void QRCodeViewController::showScanningNotSupported() {
 
 void QRCodeViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     setupNavigationBar(*this, "Scan QR Code", false, TypeAnalytic::other);
     if (captureSession && !captureSession->isRunning()) {

@@ -1,12 +1,11 @@
 #include "Classes/UI/Exclusive/Exclusive/ExclusiveViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -102,8 +101,8 @@ void ExclusiveViewController::viewWillAppear(bool animated) {
         backdrop->setBackgroundColor(UIColor::white(40.0 / 255));
         backdrop->setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(false);
     }
 }
 

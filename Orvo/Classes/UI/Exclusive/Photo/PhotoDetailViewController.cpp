@@ -1,11 +1,10 @@
 #include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/Exclusive/Photo/PhotoCell.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -79,8 +78,8 @@ void PhotoDetailViewController::viewWillAppear(bool animated) {
         backdrop->setBackgroundColor(UIColor::white(40.0 / 255));
         backdrop->setHidden(false);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     setupNavigationBar(*this, "Photo Detail", false, TypeAnalytic::other);
 }

@@ -12,9 +12,11 @@
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -78,8 +80,8 @@ void HomeNewViewController::refreshScheduleCache() {
 
 void HomeNewViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(false);
     }
     // The pillar container's search and pills stand above the home page; a category page keeps
     // its bar with the back button.

@@ -1,10 +1,9 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalLineupViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -67,8 +66,8 @@ void HomeVerticalLineupViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         setSolidNavigationBar(*navigation, false);
     }
-    if (auto* app = AppDelegate::current(); app != nullptr && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

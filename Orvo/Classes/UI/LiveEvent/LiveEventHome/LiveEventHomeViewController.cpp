@@ -1,13 +1,12 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeHeaderCollectionReusableView.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeRouter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventHomeItemCollectionViewCell.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -96,8 +95,8 @@ void LiveEventHomeViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, animated);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(false);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(false);
     }
 }
 

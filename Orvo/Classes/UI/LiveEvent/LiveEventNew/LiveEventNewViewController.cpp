@@ -3,9 +3,7 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventHomeItemCollectionViewCell.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
@@ -15,6 +13,8 @@
 #include "Extension/Extension+UIViewLoadingIndicator.hpp"
 #include "Extension/TabIndicator.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -221,8 +221,8 @@ void LiveEventNewViewController::viewWillAppear(bool animated) {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     isLogin = ProfileStore::read();
     if (!Reachabilitys::isConnectedToNetwork()) {

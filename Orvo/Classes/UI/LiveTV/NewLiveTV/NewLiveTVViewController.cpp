@@ -1,14 +1,13 @@
 #include "Classes/UI/LiveTV/NewLiveTV/NewLiveTVViewController.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/ItemContentLiveTVCell.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/ItemDateLiveTVCell.hpp"
 #include "Classes/UI/LiveTV/NewLiveTV/ItemLiveTVCell.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -133,8 +132,8 @@ void NewLiveTVViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         resetNavigationBarAppearance(*navigation);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
@@ -121,8 +120,8 @@ void PlayerDetailViewController::viewDidLoad() {
 
 void PlayerDetailViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);

@@ -1,8 +1,6 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
@@ -12,6 +10,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -121,8 +120,8 @@ void ProgramDetailController::viewWillAppear(bool animated) {
         statusBar->setBackgroundColor(platform::UIColor::clear());
         statusBar->setHidden(true);
     }
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/Radio/RadioAdCountdown.hpp"
 #include "Classes/UI/Radio/RadioControlButton.hpp"
 #include "Classes/UI/Radio/RadioPlayer/RadioPlayerPresenter.hpp"
@@ -9,7 +7,9 @@
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "Extension/Extension+CMTime.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -158,8 +158,8 @@ void RadioPlayerViewController::connectActions() {
 void RadioPlayerViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     RadioAvPlayerManager::shared().startTimeObserver();
-    if (auto* app = AppDelegate::current(); app && app->pillarVc) {
-        app->pillarVc->setPillarHidden(true);
+    if (auto* chrome = screenChrome()) {
+        chrome->setPillarHidden(true);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, true);
