@@ -3,6 +3,7 @@
 #include "App/LaunchOptions.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
 #include "Core/Storage/PersistentContainerOwner.hpp"
+#include "ScreenKit/Base/OrientationLockOwner.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -35,7 +36,8 @@ class AppDelegate : public platform::UIResponder,
                     public platform::UIApplicationDelegate,
                     public platform::UserNotificationCenterDelegate,
                     public PersistentContainerOwner,
-                    public ScreenChromeOwner {
+                    public ScreenChromeOwner,
+                    public OrientationLockOwner {
 public:
     AppDelegate();
     ~AppDelegate() override;
@@ -50,7 +52,6 @@ public:
     bool launchedBefore = false;
     // The signed-in user as told to the crash reporter.
     std::optional<std::string> userId;
-    unsigned orientationLock = platform::orientationPortrait;
     // The cache container "OrvoTVModel", made on first use.
     std::shared_ptr<platform::PersistentContainer> persistentContainer() override;
     // The pillar container, for the screens (ScreenChrome).

@@ -1,6 +1,6 @@
-#include "App/AppDelegate.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/OrientationChange.hpp"
+#include "ScreenKit/Base/OrientationLockOwner.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -8,9 +8,17 @@
 
 namespace orvo {
 
+namespace {
+
+OrientationLockOwner* orientationLockOwner() {
+    return dynamic_cast<OrientationLockOwner*>(platform::UIApplication::shared().delegate());
+}
+
+} // namespace
+
 void lockOrientation(unsigned mask, platform::UIDeviceOrientation orientation) {
-    if (auto* delegate = AppDelegate::current()) {
-        delegate->orientationLock = mask;
+    if (auto* owner = orientationLockOwner()) {
+        owner->orientationLock = mask;
     }
     auto& device = platform::UIDevice::current();
     const bool turned = device.orientation() != orientation;
@@ -25,8 +33,8 @@ void lockOrientation(unsigned mask, platform::UIDeviceOrientation orientation) {
 }
 
 bool interfaceIsLandscape() {
-    const auto* delegate = AppDelegate::current();
-    const unsigned lock = delegate ? delegate->orientationLock : platform::orientationPortrait;
+    const auto* owner = orientationLockOwner();
+    const unsigned lock = owner ? owner->orientationLock : platform::orientationPortrait;
     return (lock & (platform::orientationPortrait | platform::orientationPortraitUpsideDown)) == 0;
 }
 

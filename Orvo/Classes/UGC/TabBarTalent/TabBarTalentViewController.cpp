@@ -1,12 +1,10 @@
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "App/Pillar/PillarViewController.hpp"
+#include "App/Routing/RunningContainer.hpp"
 #include "App/TabBar/TabBarLook.hpp"
 #include "Classes/CustomView/ImageTabBadge.hpp"
-#include "Classes/CustomView/PopUpAlert.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
@@ -236,12 +234,7 @@ void TabBarTalentViewController::uploadVideo(int tabIndex, const platform::URL& 
 
 void TabBarTalentViewController::showHomeAlert(const std::string& message) {
     setSelectedIndex(0);
-    auto* app = AppDelegate::current();
-    if (!app || !app->pillarVc) {
-        return;
-    }
-    auto container = app->pillarVc->view();
-    container->addSubview(std::make_shared<PopUpAlert>(message, container->frame()));
+    showAlertOverContainer(message);
 }
 
 } // namespace orvo

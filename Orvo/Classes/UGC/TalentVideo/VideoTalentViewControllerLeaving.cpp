@@ -1,8 +1,6 @@
 // The feed's ways out: its close button and the vote page's request for more votes.
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/ShortVideoPillarSteps.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
@@ -10,18 +8,11 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
-#include <memory>
-
 namespace orvo {
 
 namespace {
 
 constexpr const char* kNavigateToCompetion = "navigateToCompetion";
-
-PillarViewController* pillarContainer() {
-    auto* app = AppDelegate::current();
-    return app ? app->pillarVc.get() : nullptr;
-}
 
 } // namespace
 
@@ -40,24 +31,14 @@ void VideoTalentViewController::closeVideo() {
         return;
     }
     if (isFromMainPillar) {
-        std::weak_ptr<PillarViewController> container;
-        if (auto* app = AppDelegate::current()) {
-            container = app->pillarVc;
-        }
-        popToRootWithCompletion(*navigation, true, [container] {
-            if (auto pillar = container.lock()) {
-                showShortVideoPillar(*pillar);
-            }
-        });
+        popToRootWithCompletion(*navigation, true, [] { showShortVideoPillar(); });
         return;
     }
     navigation->popViewController(true);
 }
 
 void VideoTalentViewController::moreVotesRequested() {
-    if (auto* pillar = pillarContainer()) {
-        enterShortVideoPillarForVotes(*pillar);
-    }
+    enterShortVideoPillarForVotes();
     if (auto* navigation = navigationController()) {
         navigation->popToRootViewController(true);
     }

@@ -1,7 +1,6 @@
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/AppDelegate.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/OpenStickyMessage.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
@@ -15,6 +14,7 @@
 #include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
+#include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -422,9 +422,8 @@ void LiveTVViewController::selectChannel(std::int64_t number) {
 }
 
 void LiveTVViewController::loadChannelSchedule(const std::string& code) {
-    auto* app = AppDelegate::current();
-    std::shared_ptr<PersistentContainerOwner> owner(std::shared_ptr<PersistentContainerOwner>(), app);
-    channelsModel = liveScheduleRows(CoreDataUtil::shared(owner).getChannels("ChannelEntity", code), code);
+    channelsModel = liveScheduleRows(
+        CoreDataUtil::shared(applicationContainerOwner()).getChannels("ChannelEntity", code), code);
     if (auto* live = channelTypeDelegate.get()) {
         live->showChannel(code, channelsModel);
     }

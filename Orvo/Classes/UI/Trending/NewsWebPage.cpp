@@ -1,9 +1,8 @@
 #include "Classes/UI/Trending/NewsWebPage.hpp"
 #include "App/Routing/PushRegistration.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
+#include "App/Routing/RunningContainer.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Core/Network/Environment.hpp"
@@ -240,19 +239,7 @@ void NewsWebPage::applyNavigationBar() {
 }
 
 void NewsWebPage::selectPill(int index) {
-    auto* app = AppDelegate::current();
-    if (!app || !app->pillarVc) {
-        return;
-    }
-    auto& pillar = *app->pillarVc;
-    pillar.setSelectedCollection(index);
-    // Appearing marks the news pill; switching pillars from inside the container's own switch (or
-    // from a news page pushed in another pillar, which the switch would take off the screen) is
-    // left out.
-    const auto target = index == 1 ? PillarType::news : PillarType::video;
-    if (index == 0 && pillar.activePillar() != target) {
-        pillar.selectPillar(target);
-    }
+    selectContainerPill(index);
 }
 
 void NewsWebPage::viewWillDisappear(bool animated) {

@@ -1,15 +1,15 @@
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 
-#include "App/AppDelegate.hpp"
-#include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenLineupContent.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
+#include "App/Routing/RunningContainer.hpp"
 #include "App/Routing/ShowLiveTVModal.hpp"
 #include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 #include "Classes/UI/Home/HomeNew/CommonHelper.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeSectionBuilders.hpp"
+#include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
@@ -70,10 +70,8 @@ void HomeNewViewController::refreshScheduleCache() {
     if (scheduleCache_ || isSubCategory.value_or(false)) {
         return;
     }
-    if (auto* app = AppDelegate::current()) {
-        // The application object lives as long as the process: a reference without ownership.
-        scheduleCache_ = std::make_unique<HeaderViewCellInteractor>(
-            std::shared_ptr<PersistentContainerOwner>(std::shared_ptr<PersistentContainerOwner>(), app));
+    if (auto owner = applicationContainerOwner()) {
+        scheduleCache_ = std::make_unique<HeaderViewCellInteractor>(std::move(owner));
         scheduleCache_->refreshToday();
     }
 }
@@ -142,9 +140,7 @@ void HomeNewViewController::openLineupItem(const LandscapeLargeCollectionCellEnt
     if (!presenter || !presenter->router) {
         return;
     }
-    auto* app = AppDelegate::current();
-    SmartWKWebViewControllerDelegate* webDelegate = app ? app->pillarVc.get() : nullptr;
-    openLineupContent(item, webDelegate, presenter->isSubcategory, *presenter->router);
+    openLineupContent(item, containerBrowserDelegate(), presenter->isSubcategory, *presenter->router);
 }
 
 void HomeNewViewController::showLiveTVModal(const LiveTypeData& item,
@@ -171,9 +167,7 @@ void HomeNewViewController::openWebLink(const std::string& link, std::int64_t ma
     if (home == nullptr) {
         return;
     }
-    auto* app = AppDelegate::current();
-    SmartWKWebViewControllerDelegate* webDelegate = app ? app->pillarVc.get() : nullptr;
-    openLineupWebLink(link, mandatoryLogin == 1, displayType, webDelegate, *home);
+    openLineupWebLink(link, mandatoryLogin == 1, displayType, containerBrowserDelegate(), *home);
 }
 
 void HomeNewViewController::pushNavigationWithType(ContentTapItem item) {

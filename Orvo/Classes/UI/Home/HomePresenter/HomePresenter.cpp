@@ -1,7 +1,7 @@
 #include "Classes/UI/Home/HomePresenter/HomePresenter.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "Core/Network/ResponseHandling.hpp"
+#include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Core/Storage/HomePageEntity.hpp"
 
@@ -10,22 +10,8 @@
 
 namespace orvo {
 
-namespace {
-
-std::shared_ptr<PersistentContainerOwner> runningApp() {
-    auto* app = AppDelegate::current();
-    if (app == nullptr) {
-        return nullptr;
-    }
-    // The host keeps the application object for the life of the process: a reference without
-    // ownership.
-    return std::shared_ptr<PersistentContainerOwner>(std::shared_ptr<PersistentContainerOwner>(), app);
-}
-
-} // namespace
-
 HomePresenter::HomePresenter(HomeView* view, std::shared_ptr<PersistentContainerOwner> cacheOwner)
-    : view(view), cacheOwner_(cacheOwner ? std::move(cacheOwner) : runningApp()) {}
+    : view(view), cacheOwner_(cacheOwner ? std::move(cacheOwner) : applicationContainerOwner()) {}
 
 CoreDataUtil& HomePresenter::cache() {
     return CoreDataUtil::shared(cacheOwner_);

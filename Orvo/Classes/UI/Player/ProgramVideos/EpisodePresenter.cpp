@@ -1,7 +1,7 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 
-#include "App/AppDelegate.hpp"
 #include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 
 #include <memory>
@@ -13,12 +13,10 @@ namespace {
 // Writes the episodes into the app-wide cache of the application object's container. Without an
 // application object (nothing launched) there is no container to write to.
 void keepEpisodes(const EpisodeModel& model) {
-    AppDelegate* app = AppDelegate::current();
-    if (!app) {
+    const auto owner = applicationContainerOwner();
+    if (!owner) {
         return;
     }
-    // The application object outlives every screen; the cache refers to it without owning it.
-    const std::shared_ptr<PersistentContainerOwner> owner(std::shared_ptr<void>(), app);
     CoreDataUtil::shared(owner).saveEpisodes("Episode", model);
 }
 
