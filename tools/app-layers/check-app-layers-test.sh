@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 # A tree that keeps every rule.
 plant_base() {
     local t=$1
-    mkdir -p "$t"/{Core/Network/Models,Core/Storage,Analytics,App/ModuleBuilder,App/Routing}
+    mkdir -p "$t"/{Core/Network/Models,Core/Storage,Analytics,App/ModuleBuilder,App/Routing,Extension}
+    mkdir -p "$t"/ScreenKit/{Base,Enums,Helpers} "$t"/Classes/CustomView
     mkdir -p "$t"/Classes/UI/{LiveTV/Model,Account/LoginNew} "$t"/Classes/UGC/TalentHome
     printf '#include "kits/json/Json.hpp"\n' >"$t"/Core/Network/Models/ChannelModel.hpp
     printf '#include "Core/Network/Models/ChannelModel.hpp"\n' >"$t"/Classes/UI/LiveTV/Model/ScheduleModel.hpp
@@ -24,8 +25,15 @@ plant_base() {
         >"$t"/Classes/UGC/TalentHome/HomeTalentPresenter.hpp
     printf '#include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"\n#include "Classes/UI/LiveTV/LiveTVViewController.hpp"\n' \
         >"$t"/App/Routing/Router.cpp
-    printf '#include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"\n' \
+    printf '#include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"\n#include "ScreenKit/Base/ScreenChrome.hpp"\n' \
         >"$t"/Classes/UI/Account/LoginNew/LoginNewViewController.hpp
+    printf '#include "Core/Network/Models/SwipeType.hpp"\n' >"$t"/ScreenKit/Enums/SwipeType.hpp
+    printf '#include "ScreenKit/Enums/SwipeType.hpp"\n' >"$t"/Extension/SwipeTypeMapping.hpp
+    printf '#include "Classes/CustomView/CustomDialogViewController.hpp"\n#include "Extension/Extension+UIView.hpp"\n#include "Analytics/Events.hpp"\n#include "Classes/UI/LiveTV/Model/ScheduleModel.hpp"\n' \
+        >"$t"/ScreenKit/Helpers/AlertHelpers.cpp
+    printf '#include "ScreenKit/Base/BasePresenter.hpp"\n' >"$t"/Classes/CustomView/CustomDialogViewController.hpp
+    printf '#include "App/AppDelegate.hpp"\n#include "App/Pillar/PillarViewController.hpp"\n#include "ScreenKit/Base/ScreenChrome.hpp"\n' \
+        >"$t"/App/Routing/RunningContainer.cpp
 }
 
 # name | file to plant | its include | what the report must name ("" = the tree passes)
@@ -38,6 +46,13 @@ cases=(
     "screen includes another feature's presenter|Classes/UGC/TalentHome/HomeTalentRouter.cpp|Classes/UI/Account/LoginNew/LoginNewPresenter.hpp|a screen reaches another feature"
     "screen includes a built view controller without the builder|Classes/UGC/TalentHome/HomeTalentRouter.cpp|Classes/UI/Account/LoginNew/LoginNewViewController.hpp|a screen reaches another feature"
     "builder header includes a feature record|App/ModuleBuilder/ModuleBuilder.hpp|Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp|the module builder header"
+    "core includes the screen kit|Core/Storage/Cache.hpp|ScreenKit/Base/LoadState.hpp|Core, Analytics and GraphQL"
+    "screen kit includes a feature screen|ScreenKit/Helpers/AlertHelpers.cpp|Classes/UI/Account/LoginNew/LoginNewViewController.hpp|the screen kit includes only"
+    "screen kit includes the shell|ScreenKit/Base/LockOrientation.cpp|App/AppDelegate.hpp|the screen kit includes only"
+    "screen kit includes a routing step|ScreenKit/Helpers/PopupMessage.cpp|App/Routing/WebPageHelpers.hpp|the screen kit includes only"
+    "screen includes the application object|Classes/UGC/TalentHome/HomeTalentViewController.cpp|App/AppDelegate.hpp|a screen reaches the application object"
+    "presenter includes the pillar container|Classes/UI/LiveTV/LiveTVPresenter.cpp|App/Pillar/PillarViewController.hpp|a screen reaches the application object"
+    "interface kit includes the application object|Classes/CustomView/ErrorView.cpp|App/AppDelegate.hpp|a screen reaches the application object"
 )
 
 failures=0

@@ -22,6 +22,14 @@ awk -v builder="$builder" '
 function is_record(p) { return ("/" p) ~ /\/(Model|Models|Entity)\// }
 # Core, Analytics and GraphQL lie under every feature.
 function is_shared_layer(p) { return p ~ /^(Core|Analytics|GraphQL)\// }
+# The screen kit (screen bases, shared enumerations, leaf helpers) lies between them and the features.
+function is_screen_kit(p) { return p ~ /^ScreenKit\// }
+# What the screen kit stands on besides kits, platform and records: the shared layers, the
+# extensions, the interface kit and itself.
+function screen_kit_may_include(p) { return is_shared_layer(p) || p ~ /^(ScreenKit|Extension|Classes\/CustomView)\// }
+# The application object and the pillar container: a screen reaches them only through ScreenChrome
+# and the routing steps.
+function is_shell_core(p) { return p == "App/AppDelegate.hpp" || p == "App/Pillar/PillarViewController.hpp" }
 # The feature of a file: its first folder under Classes/UI, Classes/UGC, Classes or Module.
 function feature_of(p,    n, part) {
     n = split(p, part, "/")
@@ -51,8 +59,13 @@ END {
             continue
         }
         if (is_shared_layer(from)) {
-            if (to ~ /^(App|Classes|Module)\//)
-                report(from, to, "Core, Analytics and GraphQL include no shell, screen or feature record (a record they read lives under Core/)")
+            if (to ~ /^(App|Classes|Module|ScreenKit)\//)
+                report(from, to, "Core, Analytics and GraphQL include no shell, screen kit, screen or feature record (a record they read lives under Core/)")
+            continue
+        }
+        if (is_screen_kit(from)) {
+            if (!is_record(to) && !screen_kit_may_include(to))
+                report(from, to, "the screen kit includes only kits, platform, records, Core, Analytics, GraphQL, Extension, the interface kit and itself")
             continue
         }
         if (from == builder) {
@@ -60,6 +73,10 @@ END {
             continue
         }
         ff = feature_of(from); tf = feature_of(to)
+        if (ff != "" && is_shell_core(to)) {
+            report(from, to, "a screen reaches the application object and the pillar container only through ScreenChrome and the routing steps")
+            continue
+        }
         if (ff == "" || tf == "" || ff == tf || is_record(to)) continue
         # The interface kit serves every screen; it reaches no feature itself.
         if (tf == "Classes/CustomView") continue
