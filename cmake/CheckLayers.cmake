@@ -1,18 +1,54 @@
 # The layer check: fails when a file includes past the layers it stands on.
 #   cmake -DROOT=<source tree> -DTABLE=<build>/layers.cmake -P cmake/CheckLayers.cmake
-# TABLE (written by CMake, see OrvoModules.cmake) names each module's folder and the module
-# folders it may include. The rules:
+# TABLE (written by CMake, see OrvoModules.cmake) names each module's folder, the module folders it
+# may include and the outside libraries it links. The rules:
 #   - a module includes only its own headers and those of the modules it links (directly or
 #     through them): nothing sideways or upward, and nothing of the app;
-#   - the app (Orvo/) and the simulator shell (sim/) never include the outside libraries the
-#     lower layers wrap (libcurl, SQLite, ICU, cairo, pango, OpenSSL, cpp-httplib, gumbo).
+#   - a file includes an outside library's header only when its module links that library (or
+#     a module it links hands the library on through its public headers): the app (Orvo/) and the
+#     simulator shell (sim/) link every module, so they see only what the modules' public headers
+#     hand on (Boost.JSON), never the libraries the lower layers wrap.
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
 
-set(app_folders App Core Classes Module Analytics GraphQL Extension Extensions)
-set(wrapped_libraries "curl/" "sqlite3\\.h" "unicode/" "cairo" "pango/" "openssl/" "httplib\\.h" "gumbo\\.h")
-list(JOIN wrapped_libraries "|" wrapped_regex)
+set(app_folders App Core Classes Module ScreenKit Analytics GraphQL Extension Extensions)
+# The outside libraries' headers, as "<library>=<regular expression of the included name>"; the first
+# that matches names the library. Boost's other headers than Boost.JSON's are no module's to use.
+set(outside_headers
+  "Boost::json=^boost/json[./]"
+  "Boost::headers=^boost/"
+  "PkgConfig::CURL=^curl/"
+  "PkgConfig::SQLITE=^sqlite3\\.h$"
+  "PkgConfig::ICU=^unicode/"
+  "PkgConfig::CAIRO=^cairo[./-]"
+  "PkgConfig::PANGO=^pango/"
+  "PkgConfig::FONTCONFIG=^fontconfig/"
+  "PkgConfig::OPENSSL=^openssl/"
+  "PkgConfig::HTTPLIB=^httplib\\.h$"
+  "PkgConfig::PNG=^png\\.h$"
+  "PkgConfig::TURBOJPEG=^turbojpeg\\.h$"
+  "PkgConfig::PUGIXML=^pugixml\\.hpp$"
+  "PkgConfig::PSL=^libpsl\\.h$"
+  "PkgConfig::GUMBO=^gumbo\\.h$"
+  "Zbar::headers=^zbar\\.h$"
+  "GTest::gtest=^(gtest|gmock)/"
+  "benchmark::benchmark=^benchmark/")
 set(failures 0)
+
+# The outside library whose header NAME is ("" for a header of the system or the C++ library).
+function(outside_library NAME OUT)
+  foreach(entry IN LISTS outside_headers)
+    string(FIND "${entry}" "=" at)
+    string(SUBSTRING "${entry}" 0 ${at} library)
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${entry}" ${from} -1 pattern)
+    if(NAME MATCHES "${pattern}")
+      set(${OUT} ${library} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${OUT} "" PARENT_SCOPE)
+endfunction()
 
 function(report FILE TEXT)
   file(RELATIVE_PATH rel ${ROOT} ${FILE})
@@ -34,6 +70,7 @@ endfunction()
 foreach(module ${ORVO_MODULES})
   set(folder ${ORVO_MODULE_FOLDER_${module}})
   set(allowed ${folder} ${ORVO_MODULE_MAY_INCLUDE_${module}})
+  set(outside ${ORVO_MODULE_OUTSIDE_${module}})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(file ${files})
     includes_of(${file} names)
@@ -45,6 +82,11 @@ foreach(module ${ORVO_MODULES})
         endif()
       elseif(name MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST app_folders)
         report(${file} "includes \"${name}\" of the app: ${module} sits below it")
+      else()
+        outside_library("${name}" library)
+        if(library AND NOT library IN_LIST outside)
+          report(${file} "includes <${name}>, but ${module} does not link ${library} (its CMakeLists.txt)")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -55,8 +97,9 @@ foreach(top Orvo sim)
   foreach(file ${files})
     includes_of(${file} names)
     foreach(name IN LISTS names)
-      if(name MATCHES "^(${wrapped_regex})")
-        report(${file} "includes <${name}>, which only the platform and kits may use")
+      outside_library("${name}" library)
+      if(library AND NOT library IN_LIST ORVO_APP_OUTSIDE)
+        report(${file} "includes <${name}>, which only the platform and kits may use (${library}: no public header hands it on)")
       endif()
     endforeach()
   endforeach()

@@ -16,6 +16,10 @@ pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
+# The QR decoder's header alone: the device module loads the library itself when first used.
+add_library(orvo_zbar_headers INTERFACE)
+target_include_directories(orvo_zbar_headers INTERFACE ${ZBAR_INCLUDE_DIRS})
+add_library(Zbar::headers ALIAS orvo_zbar_headers)
 
 if(ORVO_TESTS)
   find_package(GTest REQUIRED)

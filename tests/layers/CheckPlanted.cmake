@@ -11,13 +11,17 @@ foreach(expected
     "Orvo/Core/Network/Probe.hpp: includes <gumbo.h>"
     "platform/foundation/src/Probe.cpp: includes \"kits/http/Provider.hpp\""
     "kits/json/include/kits/json/Probe.hpp: includes \"kits/http/Provider.hpp\""
-    "kits/json/include/kits/json/Probe.hpp: includes \"Core/Network/NetworkManager.hpp\" of the app")
+    "kits/json/include/kits/json/Probe.hpp: includes \"Core/Network/NetworkManager.hpp\" of the app"
+    "kits/json/include/kits/json/Probe.hpp: includes <boost/beast/core/detail/base64.hpp>, but kits_json does not link Boost::headers"
+    "Orvo/Core/Network/XmlProbe.hpp: includes <pugixml.hpp>"
+    "platform/uikit/src/Probe.cpp: includes <pugixml.hpp>, but platform_uikit does not link PkgConfig::PUGIXML")
   string(FIND "${text}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the layer check missed: ${expected}\n${text}")
   endif()
 endforeach()
-foreach(unexpected "platform/store/src/Probe.cpp" "Orvo/Core/Network/Probe.hpp: includes \"kits")
+foreach(unexpected "platform/store/src/Probe.cpp" "platform/media/src/Probe.cpp" "Orvo/Core/Network/Probe.hpp: includes \"kits"
+    "kits/json/include/kits/json/Probe.hpp: includes <boost/json")
   string(FIND "${text}" "${unexpected}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the layer check refused an allowed include: ${unexpected}\n${text}")
