@@ -3,7 +3,9 @@
 # TABLE (written by CMake, see OrvoModules.cmake) names each module's folder, the module folders it
 # may include and the outside libraries it links. The rules:
 #   - a module includes only its own headers and those of the modules it links (directly or
-#     through them): nothing sideways or upward, and nothing of the app;
+#     through them): nothing sideways or upward, and nothing of the app; its public headers
+#     (include/) only those of what it links publicly (LINKS), since they reach every file that
+#     links the module;
 #   - a file includes an outside library's header only when its module links that library (or
 #     a module it links hands the library on through its public headers): the app (Orvo/) and the
 #     simulator shell (sim/) link every module, so they see only what the modules' public headers
@@ -69,23 +71,31 @@ endfunction()
 
 foreach(module ${ORVO_MODULES})
   set(folder ${ORVO_MODULE_FOLDER_${module}})
-  set(allowed ${folder} ${ORVO_MODULE_MAY_INCLUDE_${module}})
-  set(outside ${ORVO_MODULE_OUTSIDE_${module}})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(file ${files})
+    string(FIND "${file}" "${ROOT}/${folder}/include/" public_at)
+    if(public_at EQUAL 0)
+      set(allowed ${folder} ${ORVO_MODULE_PUBLIC_MAY_INCLUDE_${module}})
+      set(outside ${ORVO_MODULE_PUBLIC_OUTSIDE_${module}})
+      set(how "publicly (LINKS: this is a public header) ")
+    else()
+      set(allowed ${folder} ${ORVO_MODULE_MAY_INCLUDE_${module}})
+      set(outside ${ORVO_MODULE_OUTSIDE_${module}})
+      set(how "")
+    endif()
     includes_of(${file} names)
     foreach(name IN LISTS names)
       if(name MATCHES "^((platform|kits)/[^/]+)/")
         set(target ${CMAKE_MATCH_1})
         if(NOT target IN_LIST allowed)
-          report(${file} "includes \"${name}\", but ${module} does not link the module in ${target} (its CMakeLists.txt)")
+          report(${file} "includes \"${name}\", but ${module} does not link the module in ${target} ${how}(its CMakeLists.txt)")
         endif()
       elseif(name MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST app_folders)
         report(${file} "includes \"${name}\" of the app: ${module} sits below it")
       else()
         outside_library("${name}" library)
         if(library AND NOT library IN_LIST outside)
-          report(${file} "includes <${name}>, but ${module} does not link ${library} (its CMakeLists.txt)")
+          report(${file} "includes <${name}>, but ${module} does not link ${library} ${how}(its CMakeLists.txt)")
         endif()
       endif()
     endforeach()

@@ -14,13 +14,16 @@ foreach(expected
     "kits/json/include/kits/json/Probe.hpp: includes \"Core/Network/NetworkManager.hpp\" of the app"
     "kits/json/include/kits/json/Probe.hpp: includes <boost/beast/core/detail/base64.hpp>, but kits_json does not link Boost::headers"
     "Orvo/Core/Network/XmlProbe.hpp: includes <pugixml.hpp>"
-    "platform/uikit/src/Probe.cpp: includes <pugixml.hpp>, but platform_uikit does not link PkgConfig::PUGIXML")
+    "platform/uikit/src/Probe.cpp: includes <pugixml.hpp>, but platform_uikit does not link PkgConfig::PUGIXML"
+    "kits/tus/src/Probe.cpp: includes <curl/curl.h>, but kits_tus does not link PkgConfig::CURL"
+    "kits/http/include/kits/http/Probe.hpp: includes \"platform/foundation/RunLoop.hpp\", but kits_http does not link the module in platform/foundation publicly"
+    "kits/http/include/kits/http/Probe.hpp: includes <curl/curl.h>, but kits_http does not link PkgConfig::CURL publicly")
   string(FIND "${text}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the layer check missed: ${expected}\n${text}")
   endif()
 endforeach()
-foreach(unexpected "platform/store/src/Probe.cpp" "platform/media/src/Probe.cpp" "Orvo/Core/Network/Probe.hpp: includes \"kits"
+foreach(unexpected "platform/store/src/Probe.cpp" "platform/media/src/Probe.cpp" "kits/http/src/Probe.cpp" "Orvo/Core/Network/Probe.hpp: includes \"kits"
     "kits/json/include/kits/json/Probe.hpp: includes <boost/json")
   string(FIND "${text}" "${unexpected}" at)
   if(NOT at EQUAL -1)
