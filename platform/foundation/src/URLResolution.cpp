@@ -1,6 +1,7 @@
 #include "platform/foundation/URL.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace platform {
@@ -116,10 +117,12 @@ std::optional<URL> URL::resolving(std::string_view reference) const {
             query = ref.query;
         }
     }
-    // Section 5.3: the parts put back together.
+    // Section 5.3: the parts put back together, the scheme in lower case (section 6.2.2.1).
     std::string text;
     if (scheme) {
-        text.append(*scheme).append(":");
+        std::transform(scheme->begin(), scheme->end(), std::back_inserter(text),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        text.append(":");
     }
     if (authority) {
         text.append("//").append(*authority);

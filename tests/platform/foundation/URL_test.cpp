@@ -229,6 +229,8 @@ TEST(URLTest, ResolvingKeepsTheBaseAuthorityAndRefusesWhatFormsNoAddress) {
          "https://h.example:8443/live/720p/seg1.ts"},
         {"https://h.example", "a", "https://h.example/a"},
         {"https://h.example/files/", "https://other.example/u/1", "https://other.example/u/1"},
+        {"https://h.example/files/", "httPS://Other.example/U/1", "https://Other.example/U/1"},
+        {"HTTPS://h.example/files/", "a", "https://h.example/files/a"},
         {"https://h.example/files/", "a b", std::nullopt},
         {"https://h.example/files/", "mailto:someone@h.example", std::nullopt},
         {"https://h.example/files/", "//", std::nullopt},
