@@ -49,7 +49,9 @@ protected:
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
     bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
     // support::drain(): every answer in, the work it queued run, the display pass made.
-    static bool drain(double realTimeoutSeconds = support::kDrainTimeoutSeconds) { return support::drain(realTimeoutSeconds); }
+    static bool drain(double realTimeoutSeconds = support::kDrainTimeoutSeconds) {
+        return support::drain(realTimeoutSeconds);
+    }
 
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.

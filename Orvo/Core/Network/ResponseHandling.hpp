@@ -60,44 +60,4 @@ ApiOutcome<Model> readAnswer(const kits::http::Result& result,
     return outcome;
 }
 
-// What the standard handling tells a feature's output. Unset members are skipped.
-template <class Output, class Model> struct ResponseHandlers {
-    std::function<void(Output&)> stopLoading;
-    std::function<void(Output&, const ApiFailure&)> failure;
-    std::function<void(Output&, Model&&)> success;
-};
-
-// The completion every interactor hands its provider: when the output (held weakly) is gone,
-// nothing is done; otherwise the answer is read as readAnswer() says, the output is told to stop
-// loading, and then gets the failure or the model.
-//
-//     provider.request(target, respond<SeasonModel>(output_, {
-//         .stopLoading = [](Output& out) { out.finishLoading(); },
-//         .failure = [](Output& out, const ApiFailure& failure) { out.showFailure(failure.message); },
-//         .success = [](Output& out, SeasonModel&& model) { out.show(std::move(model)); },
-//     }));
-template <class Model, class Output>
-std::function<void(const kits::http::Result&)> respond(std::weak_ptr<Output> output,
-                                                       ResponseHandlers<Output, Model> handlers,
-                                                       std::string errorMessage = kInternalError) {
-    return [output = std::move(output), handlers = std::move(handlers),
-            errorMessage = std::move(errorMessage)](const kits::http::Result& result) {
-        const std::shared_ptr<Output> target = output.lock();
-        if (!target) {
-            return;
-        }
-        ApiOutcome<Model> outcome = readAnswer<Model>(result, errorMessage);
-        if (handlers.stopLoading) {
-            handlers.stopLoading(*target);
-        }
-        if (const ApiFailure* failure = outcome.failure()) {
-            if (handlers.failure) {
-                handlers.failure(*target, *failure);
-            }
-        } else if (handlers.success) {
-            handlers.success(*target, std::move(*outcome.model()));
-        }
-    };
-}
-
 } // namespace orvo

@@ -1,5 +1,5 @@
 #include "Core/Ads/AdTargeting.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -33,20 +33,24 @@ protected:
         demo().addRoute("GET", "/ads/v1/cust-params", answer);
         ProbeApi request;
         request.base = adsApiBase() + "/cust-params?platform=ios&aid=" + deviceIdentifier();
-        std::optional<bool> decoded;
-        auto home = std::make_shared<int>(0);
-        provider_.request(
-            request, respond<std::vector<CustomTargeting>>(
-                         std::weak_ptr<int>(home), ResponseHandlers<int, std::vector<CustomTargeting>>{
-                                                       {},
-                                                       [&](int&, const ApiFailure&) { decoded = false; },
-                                                       [&](int&, std::vector<CustomTargeting>&& entries) {
-                                                           AdTargeting::storeSegment(entries);
-                                                           decoded = true;
-                                                       }}));
+        auto home = std::make_shared<SegmentOutput>();
+        provider_.request(request, deliver<std::vector<CustomTargeting>>(std::weak_ptr<SegmentOutput>(home),
+                                                                         &SegmentOutput::segmentAnswered));
+        std::optional<bool>& decoded = home->decoded;
         loop().runUntil([&] { return decoded.has_value(); }, 10);
         return decoded.value_or(false);
     }
+
+    // Stores the segment of a decoded answer, as the home screen does.
+    struct SegmentOutput {
+        std::optional<bool> decoded;
+        void segmentAnswered(ApiOutcome<std::vector<CustomTargeting>> outcome) {
+            if (auto* entries = outcome.model()) {
+                AdTargeting::storeSegment(*entries);
+            }
+            decoded = outcome.isSuccess();
+        }
+    };
 
     NetworkManager<ProbeApi> provider_;
 };

@@ -1,4 +1,4 @@
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 #include "ServiceTestFixture.hpp"
 
@@ -34,20 +34,20 @@ struct SeasonAnswer {
 struct RecordingOutput {
     std::vector<std::string> calls;
     std::optional<ApiFailure> failure;
-};
+    int* told = nullptr; // counts the answers heard, in a tally that outlives the output
 
-ResponseHandlers<RecordingOutput, SeasonAnswer> recordingHandlers() {
-    return {
-        [](RecordingOutput& out) { out.calls.push_back("stopLoading"); },
-        [](RecordingOutput& out, const ApiFailure& failure) {
-            out.calls.push_back("failure: " + failure.message);
-            out.failure = failure;
-        },
-        [](RecordingOutput& out, SeasonAnswer&& answer) {
-            out.calls.push_back("success: " + std::to_string(answer.seasons.size()) + " seasons");
-        },
-    };
-}
+    void seasonsAnswered(ApiOutcome<SeasonAnswer> outcome) {
+        if (told != nullptr) {
+            ++*told;
+        }
+        if (const ApiFailure* failed = outcome.failure()) {
+            calls.push_back("failure: " + failed->message);
+            failure = *failed;
+        } else {
+            calls.push_back("success: " + std::to_string(outcome.model()->seasons.size()) + " seasons");
+        }
+    }
+};
 
 // A loopback port with nothing listening on it.
 int closedPort() {
@@ -67,8 +67,8 @@ protected:
     // Sends a season request and runs the loop until the output has heard the outcome.
     std::shared_ptr<RecordingOutput> fetchSeasons(const ProbeApi& target) {
         auto output = std::make_shared<RecordingOutput>();
-        provider_.request(target,
-                          respond<SeasonAnswer>(std::weak_ptr<RecordingOutput>(output), recordingHandlers()));
+        provider_.request(target, deliver<SeasonAnswer>(std::weak_ptr<RecordingOutput>(output),
+                                                        &RecordingOutput::seasonsAnswered));
         loop().runUntil([&] { return !output->calls.empty(); }, 10);
         return output;
     }
@@ -91,29 +91,26 @@ TEST_F(ResponseHandlingTest, AnswersEndInSuccessOrTheRightText) {
         {"code 0",
          Response::jsonText(
              R"({"status":{"code":0,"message_client":"","message_server":""},"seasons":[1,2]})"),
-         {"stopLoading", "success: 2 seasons"},
+         {"success: 2 seasons"},
          ApiFailure::Kind::status},
         {"HTTP 500 with an HTML page",
          Response::text("<html><body>Bad Gateway</body></html>", 500, "text/html"),
-         {"stopLoading", "failure: Internal Error"},
+         {"failure: Internal Error"},
          ApiFailure::Kind::decode},
         {"HTTP 401 with a status block",
          Response::statusBlock(401, 1, "Silakan masuk kembali", "token expired"),
-         {"stopLoading", "failure: Silakan masuk kembali"},
+         {"failure: Silakan masuk kembali"},
          ApiFailure::Kind::status},
         {"code sent as a string",
          Response::jsonText(
              R"({"status":{"code":"0","message_client":"","message_server":""},"seasons":[]})"),
-         {"stopLoading", "failure: Internal Error"},
+         {"failure: Internal Error"},
          ApiFailure::Kind::decode},
         {"HTTP 200 with a failing code",
          Response::statusBlock(200, 5, "Program tidak ditemukan", "no row"),
-         {"stopLoading", "failure: Program tidak ditemukan"},
+         {"failure: Program tidak ditemukan"},
          ApiFailure::Kind::status},
-        {"empty body",
-         Response::jsonText("", 204),
-         {"stopLoading", "failure: Internal Error"},
-         ApiFailure::Kind::decode},
+        {"empty body", Response::jsonText("", 204), {"failure: Internal Error"}, ApiFailure::Kind::decode},
     };
     for (const auto& c : cases) {
         demo().clearRoutes();
@@ -142,7 +139,7 @@ TEST_F(ResponseHandlingTest, ClientFailureGivesItsLocalizedDescription) {
     auto output = fetchSeasons(seasons());
     const std::string expected =
         kits::http::Error::make(kits::http::ErrorKind::cannotConnectToHost).localizedDescription;
-    EXPECT_EQ(output->calls, (std::vector<std::string>{"stopLoading", "failure: " + expected}));
+    EXPECT_EQ(output->calls, (std::vector<std::string>{"failure: " + expected}));
     ASSERT_TRUE(output->failure);
     EXPECT_EQ(output->failure->kind, ApiFailure::Kind::network);
 }
@@ -151,7 +148,7 @@ TEST_F(ResponseHandlingTest, RefusedBaseGivesServerInProblem) {
     ProbeApi target = seasons();
     target.base = "https://api.dev.orvo.example/api/v1/extra/<id>";
     auto output = fetchSeasons(target);
-    EXPECT_EQ(output->calls, (std::vector<std::string>{"stopLoading", "failure: Server in problem"}));
+    EXPECT_EQ(output->calls, (std::vector<std::string>{"failure: Server in problem"}));
     ASSERT_TRUE(output->failure);
     EXPECT_EQ(output->failure->kind, ApiFailure::Kind::refused);
     EXPECT_EQ(demo().requestCount(), 0u);
@@ -160,11 +157,10 @@ TEST_F(ResponseHandlingTest, RefusedBaseGivesServerInProblem) {
 TEST_F(ResponseHandlingTest, NothingHappensWhenTheOutputIsGone) {
     demo().addRoute("GET", "/api/v1/program/7/season", Response::statusBlock(200, 0, "", ""));
     auto output = std::make_shared<RecordingOutput>();
+    const auto completion =
+        deliver<SeasonAnswer>(std::weak_ptr<RecordingOutput>(output), &RecordingOutput::seasonsAnswered);
     int told = 0;
-    const auto count = [&told](RecordingOutput&, auto&&...) { ++told; };
-    auto completion =
-        respond<SeasonAnswer>(std::weak_ptr<RecordingOutput>(output),
-                              ResponseHandlers<RecordingOutput, SeasonAnswer>{count, count, count});
+    output->told = &told;
     bool completed = false;
     provider_.request(seasons(), [&, completion](const kits::http::Result& result) {
         completion(result);
