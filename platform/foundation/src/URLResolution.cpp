@@ -117,6 +117,11 @@ std::optional<URL> URL::resolving(std::string_view reference) const {
             query = ref.query;
         }
     }
+    // An address here always has an authority ("scheme://host..."): a reference such as
+    // "https:/a//b" would otherwise come back as text a lenient parser still takes for an address.
+    if (!authority) {
+        return std::nullopt;
+    }
     // Section 5.3: the parts put back together, the scheme in lower case (section 6.2.2.1).
     std::string text;
     if (scheme) {

@@ -234,6 +234,9 @@ TEST(URLTest, ResolvingKeepsTheBaseAuthorityAndRefusesWhatFormsNoAddress) {
         {"https://h.example/files/", "a b", std::nullopt},
         {"https://h.example/files/", "mailto:someone@h.example", std::nullopt},
         {"https://h.example/files/", "//", std::nullopt},
+        // A scheme with no "//" gives no authority: no address, however the path reads.
+        {"https://h.example/files/", "https:/uplhttps://upload.example/abc?x=2", std::nullopt},
+        {"https://h.example/files/", "https:h.example/a", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.base) + " + " + c.reference);
