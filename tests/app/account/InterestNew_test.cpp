@@ -32,7 +32,7 @@ struct RecordingInterestOutput : InterestNewInteractorOutputProtocol {
     void requestFailed(const std::string& message) override { reports.push_back("failed " + message); }
 };
 
-const std::string kProfileBody = R"({"data":{"id":9},"meta":{"image_path":""},"status":)" + kOk + "}";
+const std::string kInterestProfileBody = R"({"data":{"id":9},"meta":{"image_path":""},"status":)" + kOk + "}";
 
 class InterestNewTest : public AccountFixture {
 protected:
@@ -72,8 +72,8 @@ TEST_F(InterestNewTest, EachAnswerReachesItsReportAndStoresOnlyWhatWasAccepted) 
          "failed Internal Error", false, false},
         {"interest saved", "POST", "/api/v2/interest", Response::jsonText(R"({"status":)" + kOk + "}"), save,
          "saved", false, false},
-        {"profile", "GET", "/api/v3/user", Response::jsonText(kProfileBody), profile, "profileLoaded", true,
-         false},
+        {"profile", "GET", "/api/v3/user", Response::jsonText(kInterestProfileBody), profile, "profileLoaded",
+         true, false},
         {"profile refused", "GET", "/api/v3/user",
          Response::jsonText(R"({"meta":{"image_path":""},"status":)" + statusBlock(4, "Expired", "c") + "}"),
          profile, "profileRefused", false, false},
@@ -103,7 +103,7 @@ TEST_F(InterestNewTest, EachAnswerReachesItsReportAndStoresOnlyWhatWasAccepted) 
 }
 
 TEST_F(InterestNewTest, ProfileAndNewsTokenAreStoredAfterThePickerHasGone) {
-    demo().addRoute("GET", "/api/v3/user", Response::jsonText(kProfileBody));
+    demo().addRoute("GET", "/api/v3/user", Response::jsonText(kInterestProfileBody));
     demo().addRoute("POST", "/news/api/v1/token",
                     Response::jsonText(R"({"data":{"news_token":"late-news"}})"));
     {
