@@ -2,6 +2,7 @@
 
 #include "App/AppDelegate.hpp"
 #include "App/AppVersion/UpdatePopup.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/VisitorToken.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -64,18 +65,16 @@ void AppVersionManager::check(int visitorRequests) {
 }
 
 void AppVersionManager::requestVersionStatus(const std::string& version) {
-    provider.request(AppVersionApi::getVersionStatus{version}, [](const kits::http::Result& result) {
-        const kits::http::Response* response = result.response();
-        if (response == nullptr) {
-            return;
-        }
-        auto decoded = kits::json::decode<VersionStatusModel>(response->body);
-        if (!decoded) {
-            std::cout << decoded.error().describe() << '\n';
-            return;
-        }
-        AppVersionManager::shared().handleVersionStatus(*decoded);
-    });
+    provider.request(
+        AppVersionApi::getVersionStatus{version},
+        deliver<VersionStatusModel, AnswerReading::decoded>(platform::WeakRef<AppVersionManager>(this),
+                                                            &AppVersionManager::versionStatusAnswered));
+}
+
+void AppVersionManager::versionStatusAnswered(ApiOutcome<VersionStatusModel> outcome) {
+    if (const VersionStatusModel* record = outcome.model()) {
+        handleVersionStatus(*record);
+    }
 }
 
 void AppVersionManager::requestVisitor() {

@@ -2,7 +2,9 @@
 
 #include "App/AppVersion/AppVersionApi.hpp"
 #include "App/AppVersion/VersionStatusModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "platform/uikit/Object.hpp"
 
 #include <string>
 
@@ -11,7 +13,8 @@ namespace orvo {
 // Asks the service at start-up whether this version may still be used, and shows the forced or
 // offered update pop-up, or (no update pending) runs the application's tracking-permission step.
 // The service decides; nothing is compared here. Each check keeps no state between runs.
-class AppVersionManager {
+// A platform object so that answers can find it the way they find any output.
+class AppVersionManager : public platform::Object {
 public:
     static AppVersionManager& shared();
 
@@ -22,6 +25,8 @@ public:
     void requestVersionStatus(const std::string& version);
     void requestVisitor();
     void handleVersionStatus(const VersionStatusModel& record);
+    // A decoded answer is handled; a failure (already printed when it does not decode) is dropped.
+    void versionStatusAnswered(ApiOutcome<VersionStatusModel> outcome);
     // Opens the app's store page when its address forms and the system can open it.
     void openStorePage();
 

@@ -1,6 +1,6 @@
 #include "App/Introduction/IntroductionPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -8,20 +8,22 @@ void IntroductionPresenter::getIntro(const std::string& code) {
     if (IntroductionView* screen = view()) {
         screen->startLoading();
     }
-    platform::WeakRef<IntroductionView> target(view());
-    provider.request(IntroductionApi::getIntro{code}, [target](const kits::http::Result& result) {
-        IntroductionView* screen = target.get();
-        if (screen == nullptr) {
-            return;
-        }
-        ApiOutcome<IntroductionModel> outcome = readAnswer<IntroductionModel>(result);
-        if (const ApiFailure* failure = outcome.failure()) {
-            screen->showFailure(failure->message);
-        } else {
-            screen->showIntro(std::move(outcome.model()->data));
-        }
-        screen->finishLoading();
-    });
+    provider.request(IntroductionApi::getIntro{code},
+                     deliver<IntroductionModel>(platform::WeakRef<IntroductionPresenter>(this),
+                                                &IntroductionPresenter::introAnswered));
+}
+
+void IntroductionPresenter::introAnswered(ApiOutcome<IntroductionModel> outcome) {
+    IntroductionView* screen = view();
+    if (screen == nullptr) {
+        return;
+    }
+    if (const ApiFailure* failure = outcome.failure()) {
+        screen->showFailure(failure->message);
+    } else {
+        screen->showIntro(std::move(outcome.model()->data));
+    }
+    screen->finishLoading();
 }
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "App/Introduction/IntroductionApi.hpp"
 #include "App/Introduction/IntroductionView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
@@ -17,6 +18,7 @@ public:
     using BasePresenter::BasePresenter;
 
     void getIntro(const std::string& code);
+    void introAnswered(ApiOutcome<IntroductionModel> outcome);
 
     NetworkManager<IntroductionApi> provider{kInternalError, true};
 };

@@ -3,6 +3,8 @@
 #include "App/Upload/UploadBar.hpp"
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/UploadStatus/UploadStatusVideo.hpp"
+#include "Classes/UGC/UploadStatus/UploadStatusVideoModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "kits/tus/Session.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
@@ -92,6 +94,8 @@ private:
     void stopPolling();
     void requestUploadStatus();
     void fetchUploadStatus(std::int64_t videoID);
+    // A decoded status is kept; a failed request changes nothing and the next tick asks again.
+    void uploadStatusAnswered(ApiOutcome<UploadStatusVideoModel> outcome);
     void fetchPlayVideo(std::int64_t videoID);
     bool hasHosts();
 

@@ -3,8 +3,8 @@
 
 #include "Classes/UGC/UploadStatus/UploadStatusVideoModel.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/NetworkManager.hpp"
-#include "Core/Network/ResponseParser.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace orvo {
@@ -41,15 +41,15 @@ void UploadService::requestUploadStatus() {
 }
 
 void UploadService::fetchUploadStatus(std::int64_t videoID) {
-    std::weak_ptr<UploadService> weak = weak_from_this();
-    NetworkManager<ApiConstant>().request(
-        ApiConstant::UGCUploadStatus{videoID}, [weak](const kits::http::Result& result) {
-            auto self = weak.lock();
-            if (!self || !result.response())
-                return; // a failed request changes nothing; the next tick asks again
-            if (auto model = ResponseParser::shared().decode<UploadStatusVideoModel>(*result.response()))
-                self->statusVideo_ = model->data;
-        });
+    NetworkManager<ApiConstant>().request(ApiConstant::UGCUploadStatus{videoID},
+                                          deliver<UploadStatusVideoModel, AnswerReading::decoded>(
+                                              weak_from_this(), &UploadService::uploadStatusAnswered));
+}
+
+void UploadService::uploadStatusAnswered(ApiOutcome<UploadStatusVideoModel> outcome) {
+    if (const UploadStatusVideoModel* model = outcome.model()) {
+        statusVideo_ = model->data;
+    }
 }
 
 // Counts the view of the published video; its answer is not used here.

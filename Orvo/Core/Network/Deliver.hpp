@@ -28,6 +28,14 @@ template <class Output> Output* lockOutput(const platform::WeakRef<Output>& outp
     return output.get();
 }
 
+template <class Model, AnswerReading reading> ApiOutcome<Model> read(const kits::http::Result& result) {
+    if constexpr (reading == AnswerReading::judged) {
+        return readAnswer<Model>(result);
+    } else {
+        return readDecoded<Model>(result);
+    }
+}
+
 } // namespace detail
 
 // The completion of every request a feature sends: the answer is read once (a client failure, an
@@ -49,8 +57,33 @@ std::function<void(const kits::http::Result&)> deliver(Holder output, Method ans
         if (!target) {
             return;
         }
-        ApiOutcome<Model> outcome =
-            reading == AnswerReading::judged ? readAnswer<Model>(result) : readDecoded<Model>(result);
+        ApiOutcome<Model> outcome = detail::read<Model, reading>(result);
+        static_assert(std::is_invocable_v<Method, decltype(*target), const Bound&..., ApiOutcome<Model>>,
+                      "the output's method takes the bound values, then ApiOutcome<Model>");
+        std::invoke(answered, *target, bound..., std::move(outcome));
+    };
+}
+
+// The completion of a request whose answer must do one thing whether or not its output is still
+// there (store a token or a profile): `step` sees the outcome first, then the output hears it as
+// with deliver, when it is still there.
+//
+//     provider.request(ApiConstant::userProfile{},
+//                      deliverAfter<ProfileModel>(storeProfileOf, output, &Output::profileAnswered));
+template <class Model, AnswerReading reading = AnswerReading::judged, class Step, class Holder, class Method,
+          class... Bound>
+std::function<void(const kits::http::Result&)> deliverAfter(Step step, Holder output, Method answered,
+                                                            Bound... bound) {
+    return [step = std::move(step), output = std::move(output), answered,
+            bound...](const kits::http::Result& result) {
+        ApiOutcome<Model> outcome = detail::read<Model, reading>(result);
+        static_assert(std::is_invocable_v<Step&, const ApiOutcome<Model>&>,
+                      "the step takes const ApiOutcome<Model>&");
+        step(std::as_const(outcome));
+        auto target = detail::lockOutput(output);
+        if (!target) {
+            return;
+        }
         static_assert(std::is_invocable_v<Method, decltype(*target), const Bound&..., ApiOutcome<Model>>,
                       "the output's method takes the bound values, then ApiOutcome<Model>");
         std::invoke(answered, *target, bound..., std::move(outcome));

@@ -47,7 +47,8 @@ kits::http::Result answer(std::string body) {
 }
 
 const char* const kOk = R"({"status":{"code":0,"message_client":"ok","message_server":"ok"},"items":[1,2]})";
-const char* const kRefused = R"({"status":{"code":5,"message_client":"Not allowed","message_server":"denied"},"items":[]})";
+const char* const kRefused =
+    R"({"status":{"code":5,"message_client":"Not allowed","message_server":"denied"},"items":[]})";
 
 TEST(DeliverTest, EachKindOfAnswerReachesTheOutputAsItsOutcome) {
     struct Case {
@@ -125,6 +126,34 @@ TEST(DeliverTest, AnAnswerThatFindsNoOutputIsDropped) {
     }
     toView(answer(kOk));
     EXPECT_EQ(tally, 0);
+}
+
+TEST(DeliverTest, TheStepBeforeTheOutputRunsOnEveryAnswerEvenWhenTheOutputHasGone) {
+    std::vector<std::string> steps;
+    const auto step = [&steps](const ApiOutcome<ListAnswer>& outcome) {
+        steps.push_back(outcome.failure() ? outcome.failure()->message : "value");
+    };
+
+    auto presenter = std::make_shared<Output>();
+    deliverAfter<ListAnswer>(step, std::weak_ptr<Output>(presenter), &Output::pageAnswered,
+                             std::int64_t{7})(answer(kOk));
+    EXPECT_EQ(presenter->page, 7);
+    ASSERT_TRUE(presenter->heard.has_value());
+    EXPECT_TRUE(presenter->heard->isSuccess());
+
+    const auto toGone =
+        deliverAfter<ListAnswer>(step, std::weak_ptr<Output>(presenter), &Output::listAnswered);
+    presenter.reset();
+    toGone(answer(kRefused));
+
+    std::function<void(const kits::http::Result&)> toGoneView;
+    {
+        ViewOutput view;
+        toGoneView = deliverAfter<ListAnswer, AnswerReading::decoded>(
+            step, platform::WeakRef<ViewOutput>(&view), &Output::listAnswered);
+    }
+    toGoneView(answer(kRefused));
+    EXPECT_EQ(steps, (std::vector<std::string>{"value", "Not allowed", "value"}));
 }
 
 } // namespace

@@ -64,14 +64,13 @@ std::pair<ApiConstant::editUserProfile, ProfileChange> saveOf(const std::string&
 void TalentEditDataProfileInteractor::editUserProfile(const std::string& value,
                                                       TalentEditProfileNavigationType navType) {
     auto save = saveOf(value, navType);
-    auto answered = deliver<NicknameEntity>(output, &Output::profileEditAnswered);
-    provider.request(save.first, [change = std::move(save.second),
-                                  answered = std::move(answered)](const kits::http::Result& result) {
-        if (change && readAnswer<NicknameEntity>(result).isSuccess()) {
+    const auto storeTaken = [change = std::move(save.second)](const ApiOutcome<NicknameEntity>& outcome) {
+        if (change && outcome.isSuccess()) {
             ProfileStore::updateData(change);
         }
-        answered(result);
-    });
+    };
+    provider.request(save.first,
+                     deliverAfter<NicknameEntity>(storeTaken, output, &Output::profileEditAnswered));
 }
 
 void TalentEditDataProfileInteractor::checkEmailPhone(const std::string& emailPhone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveQuizApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
@@ -23,6 +24,11 @@ public:
     void postAnswer(std::int64_t liveQuizId, std::int64_t questionId, std::int64_t answerId);
     // Loading on, the score, then onResultSuccess or showFailure, and loading off.
     void fetchResult(std::int64_t liveQuizId);
+
+    // The answers, read without judging the status; the quiz service's own status block judges them.
+    void quizLinkAnswered(ApiOutcome<LinkURLQuizModel> outcome);
+    void answerAnswered(ApiOutcome<AnswerModel> outcome);
+    void resultAnswered(ApiOutcome<ResultModel> outcome);
 };
 
 } // namespace orvo

@@ -4,7 +4,6 @@
 #include "Classes/CustomView/LiveChat/ChatLineAnswer.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
 #include "Core/Network/Deliver.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "platform/foundation/Bundle.hpp"
 
 namespace orvo {
@@ -12,6 +11,12 @@ namespace orvo {
 namespace {
 
 constexpr const char* kDefaultStaticContentBase = "https://img.orvo.example";
+
+void endSessionOnExpiredChat(const ApiOutcome<LiveTVNewModel>& outcome) {
+    if (const auto* answer = outcome.model(); answer && answer->status.code == kChatSessionExpiredCode) {
+        SessionService::sessionExpired();
+    }
+}
 
 } // namespace
 
@@ -87,18 +92,10 @@ void LiveTVPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outc
 void LiveTVPresenter::sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
                                const std::string& user) {
     LiveTVApi::sendChat line{channelId, msg, avatar.empty() ? placeholderAvatarAddress() : avatar, user};
-    // The session ends on code 13 whether or not the screen is still there, so this answer is read
-    // before the presenter is looked for.
-    provider.request(std::move(line), [presenter = platform::WeakRef<LiveTVPresenter>(this)](
-                                          const kits::http::Result& result) {
-        auto outcome = readDecoded<LiveTVNewModel>(result);
-        if (const auto* answer = outcome.model(); answer && answer->status.code == kChatSessionExpiredCode) {
-            SessionService::sessionExpired();
-        }
-        if (auto* self = presenter.get()) {
-            self->chatLineAnswered(std::move(outcome));
-        }
-    });
+    // The session ends on code 13 whether or not the screen is still there.
+    provider.request(std::move(line), deliverAfter<LiveTVNewModel, AnswerReading::decoded>(
+                                          endSessionOnExpiredChat, platform::WeakRef<LiveTVPresenter>(this),
+                                          &LiveTVPresenter::chatLineAnswered));
 }
 
 void LiveTVPresenter::chatLineAnswered(ApiOutcome<LiveTVNewModel> outcome) {

@@ -1,9 +1,10 @@
 #include "Classes/UI/More/MorePresenter.hpp"
 
+#include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Classes/UI/More/ViewReport.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/TrendingModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
@@ -21,16 +22,20 @@ void startLoading(MoreView* view) {
 
 void MorePresenter::postTokenNews(const std::string& hostToken) {
     startLoading(view());
+    // The token is stored whether or not the screen is still there.
+    loginProvider.request(ApiConstant::tokenNews{hostToken},
+                          deliverAfter<TrendingModel, AnswerReading::decoded>(
+                              storeAnsweredNewsToken, platform::WeakRef<MorePresenter>(this),
+                              &MorePresenter::newsTokenAnswered));
+}
+
+void MorePresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
     platform::WeakRef<MoreView> weak = view();
-    loginProvider.request(ApiConstant::tokenNews{hostToken}, [weak](const kits::http::Result& result) {
-        auto outcome = readDecoded<TrendingModel>(result);
-        if (const TrendingModel* model = outcome.model()) {
-            const std::string token = model->data.newsToken.value_or("");
-            SessionService::storeNewsToken(token);
-            tellView(weak, [&](MoreView& view) { view.successPostTokenNews(token); });
-        }
-        tellView(weak, [](MoreView& view) { view.finishLoading(); });
-    });
+    if (const TrendingModel* model = outcome.model()) {
+        const std::string token = model->data.newsToken.value_or("");
+        tellView(weak, [&](MoreView& view) { view.successPostTokenNews(token); });
+    }
+    tellView(weak, [](MoreView& view) { view.finishLoading(); });
 }
 
 void MorePresenter::logout() {
@@ -51,21 +56,30 @@ void MorePresenter::logout() {
 
 void MorePresenter::getListWatch(std::int64_t page, std::int64_t length) {
     startLoading(view());
-    platform::WeakRef<MoreView> weak = view();
-    providerWatch.request(MoreWatchApi::listWatch{page, length}, [weak](const kits::http::Result& result) {
-        auto outcome = readDecoded<ContinueWatchModel>(result);
-        if (const ApiFailure* failure = outcome.failure()) {
-            tellView(weak, [&](MoreView& view) { view.showFailure(failure->message); });
-        } else if (const ContinueWatchModel& model = *outcome.model(); model.status.code == 0) {
-            Defaults::set(DefaultsKeys::watch, model);
-            tellView(weak, [&](MoreView& view) { view.successGetListWatch(model); });
-        } else if (model.status.code == 1) {
-            tellView(weak, [](MoreView& view) { view.failedGetListWatch(); });
-        } else {
-            tellView(weak, [&](MoreView& view) { view.showFailure(model.status.messageClient); });
+    // An accepted page replaces the stored list whether or not the screen is still there.
+    const auto storeAccepted = [](const ApiOutcome<ContinueWatchModel>& outcome) {
+        if (const ContinueWatchModel* model = outcome.model(); model && model->status.code == 0) {
+            Defaults::set(DefaultsKeys::watch, *model);
         }
-        tellView(weak, [](MoreView& view) { view.finishLoading(); });
-    });
+    };
+    providerWatch.request(
+        MoreWatchApi::listWatch{page, length},
+        deliverAfter<ContinueWatchModel, AnswerReading::decoded>(
+            storeAccepted, platform::WeakRef<MorePresenter>(this), &MorePresenter::listWatchAnswered));
+}
+
+void MorePresenter::listWatchAnswered(ApiOutcome<ContinueWatchModel> outcome) {
+    platform::WeakRef<MoreView> weak = view();
+    if (const ApiFailure* failure = outcome.failure()) {
+        tellView(weak, [&](MoreView& view) { view.showFailure(failure->message); });
+    } else if (const ContinueWatchModel& model = *outcome.model(); model.status.code == 0) {
+        tellView(weak, [&](MoreView& view) { view.successGetListWatch(model); });
+    } else if (model.status.code == 1) {
+        tellView(weak, [](MoreView& view) { view.failedGetListWatch(); });
+    } else {
+        tellView(weak, [&](MoreView& view) { view.showFailure(model.status.messageClient); });
+    }
+    tellView(weak, [](MoreView& view) { view.finishLoading(); });
 }
 
 } // namespace orvo

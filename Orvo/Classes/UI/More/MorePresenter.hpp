@@ -2,6 +2,8 @@
 
 #include "Classes/UI/More/MoreView.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/TrendingModel.hpp"
 #include "Core/Network/MoreWatchApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
@@ -31,6 +33,9 @@ public:
     // One page of the continue-watching list. Code 0 replaces "watch" and reports the page; code 1
     // reports the end; other failures reach showFailure and store nothing.
     void getListWatch(std::int64_t page, std::int64_t length);
+
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
+    void listWatchAnswered(ApiOutcome<ContinueWatchModel> outcome);
 };
 
 } // namespace orvo

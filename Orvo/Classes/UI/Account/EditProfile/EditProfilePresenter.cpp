@@ -1,10 +1,9 @@
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/Session/SessionService.hpp"
-#include "Core/Network/Models/LocationModel.hpp"
-#include "Core/Network/Models/VerifyOtpModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "App/Session/SessionAnswers.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -14,84 +13,101 @@
 
 namespace orvo {
 
-template <class Model, class Success>
-void EditProfilePresenter::send(const auto& request, auto& through, Success success) {
+namespace {
+
+// The steps an answer takes whether or not the screen is still there.
+
+void storeLocations(const ApiOutcome<LocationModel>& outcome) {
+    if (const LocationModel* model = outcome.model()) {
+        Defaults::set(DefaultsKeys::location, *model);
+    }
+}
+
+} // namespace
+
+void EditProfilePresenter::startLoading() {
     if (auto* screen = view()) {
         screen->startLoading();
     }
-    platform::WeakRef<EditProfileView> screenRef(view());
-    through.request(request, [screenRef, success = std::move(success)](const kits::http::Result& result) {
-        auto outcome = readAnswer<Model>(result);
-        auto* screen = screenRef.get();
-        if (const auto* failure = outcome.failure()) {
-            if (screen != nullptr) {
-                screen->showFailure(failure->message);
-            }
-        } else {
-            success(screen, *outcome.model());
-        }
-        if (screen != nullptr) {
-            screen->finishLoading();
+}
+
+void EditProfilePresenter::getLocation() {
+    startLoading();
+    provider.request(EditProfileApi{EditProfileApi::getLocation{}},
+                     deliverAfter<LocationModel>(storeLocations,
+                                                 platform::WeakRef<EditProfilePresenter>(this),
+                                                 &EditProfilePresenter::locationAnswered));
+}
+
+void EditProfilePresenter::locationAnswered(ApiOutcome<LocationModel> outcome) {
+    showAnswer(view(), outcome, [](EditProfileView& screen, const LocationModel&) {
+        const auto stored = Defaults::get(DefaultsKeys::location);
+        if (stored && stored->data) {
+            screen.setLocations(*stored->data);
         }
     });
 }
 
-void EditProfilePresenter::getLocation() {
-    send<LocationModel>(EditProfileApi{EditProfileApi::getLocation{}}, provider,
-                        [](EditProfileView* screen, const LocationModel& model) {
-                            Defaults::set(DefaultsKeys::location, model);
-                            const auto stored = Defaults::get(DefaultsKeys::location);
-                            if (screen != nullptr && stored && stored->data) {
-                                screen->setLocations(*stored->data);
-                            }
-                        });
+void EditProfilePresenter::verifyEmail(const std::string& email) {
+    startLoading();
+    provider.request(EditProfileApi{EditProfileApi::verifyEmail{email, deviceIdentifier(), "ios"}},
+                     deliver<VerifyOtpModel>(platform::WeakRef<EditProfilePresenter>(this),
+                                             &EditProfilePresenter::verifyEmailAnswered));
 }
 
-void EditProfilePresenter::verifyEmail(const std::string& email) {
-    send<VerifyOtpModel>(EditProfileApi{EditProfileApi::verifyEmail{email, deviceIdentifier(), "ios"}},
-                         provider, [](EditProfileView* screen, const VerifyOtpModel&) {
-                             if (screen != nullptr) {
-                                 screen->onVerifyEmailSent();
-                             }
-                         });
+void EditProfilePresenter::verifyEmailAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    showAnswer(view(), outcome,
+               [](EditProfileView& screen, const VerifyOtpModel&) { screen.onVerifyEmailSent(); });
 }
 
 void EditProfilePresenter::getUserProfile() {
-    send<ProfileModel>(EditProfileApi{EditProfileApi::userProfile{}}, provider,
-                       [](EditProfileView* screen, const ProfileModel& profile) {
-                           SessionService::storeProfile(profile);
-                           if (screen != nullptr) {
-                               screen->onProfileLoaded();
-                           }
-                       });
+    startLoading();
+    provider.request(EditProfileApi{EditProfileApi::userProfile{}},
+                     deliverAfter<ProfileModel>(storeAcceptedProfile,
+                                                platform::WeakRef<EditProfilePresenter>(this),
+                                                &EditProfilePresenter::profileAnswered));
+}
+
+void EditProfilePresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    showAnswer(view(), outcome,
+               [](EditProfileView& screen, const ProfileModel&) { screen.onProfileLoaded(); });
 }
 
 void EditProfilePresenter::updateUser(const std::string& userName, const std::string& dob,
                                       const std::string& gender, const std::string& location) {
-    send<VerifyOtpModel>(EditProfileApi{EditProfileApi::updateUser{userName, dob, gender, location}},
-                         provider, [userName, dob, gender](EditProfileView* screen, const VerifyOtpModel&) {
-                             if (screen != nullptr) {
-                                 screen->onProfileSaved();
-                             }
-                             const auto stored = ProfileStore::read();
-                             if (!stored || !stored->data) {
-                                 return;
-                             }
-                             const auto& data = *stored->data;
-                             AnalyticManager::shared().logEditProfile(
-                                 std::to_string(data.id), data.email.value_or(""),
-                                 data.phoneNumber.value_or(""), gender, data.location.value_or(""), dob,
-                                 userName);
-                         });
+    startLoading();
+    // An accepted save is reported whether or not the screen is still there.
+    const auto logAccepted = [userName, dob, gender](const ApiOutcome<VerifyOtpModel>& outcome) {
+        const auto stored = ProfileStore::read();
+        if (!outcome.isSuccess() || !stored || !stored->data) {
+            return;
+        }
+        const auto& data = *stored->data;
+        AnalyticManager::shared().logEditProfile(std::to_string(data.id), data.email.value_or(""),
+                                                 data.phoneNumber.value_or(""), gender,
+                                                 data.location.value_or(""), dob, userName);
+    };
+    provider.request(EditProfileApi{EditProfileApi::updateUser{userName, dob, gender, location}},
+                     deliverAfter<VerifyOtpModel>(logAccepted, platform::WeakRef<EditProfilePresenter>(this),
+                                                  &EditProfilePresenter::userUpdateAnswered));
+}
+
+void EditProfilePresenter::userUpdateAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    showAnswer(view(), outcome,
+               [](EditProfileView& screen, const VerifyOtpModel&) { screen.onProfileSaved(); });
 }
 
 void EditProfilePresenter::updateAvatar(const std::string& data) {
-    send<ProfilePictureModel>(EditProfileImageApi{EditProfileImageApi::updateAvatar{data}}, providerImage,
-                              [](EditProfileView* screen, const ProfilePictureModel& model) {
-                                  if (screen != nullptr) {
-                                      screen->onAvatarUpdated(model);
-                                  }
-                              });
+    startLoading();
+    providerImage.request(EditProfileImageApi{EditProfileImageApi::updateAvatar{data}},
+                          deliver<ProfilePictureModel>(platform::WeakRef<EditProfilePresenter>(this),
+                                                       &EditProfilePresenter::avatarAnswered));
+}
+
+void EditProfilePresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {
+    showAnswer(view(), outcome, [](EditProfileView& screen, const ProfilePictureModel& model) {
+        screen.onAvatarUpdated(model);
+    });
 }
 
 } // namespace orvo

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/EditProfileApi.hpp"
 #include "Core/Network/EditProfileImageApi.hpp"
+#include "Core/Network/Models/LocationModel.hpp"
+#include "Core/Network/Models/VerifyOtpModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "Core/Storage/ProfileModel.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
@@ -33,8 +37,14 @@ public:
     // POST /user/photo with the JPEG bytes.
     virtual void updateAvatar(const std::string& data);
 
+    void locationAnswered(ApiOutcome<LocationModel> outcome);
+    void verifyEmailAnswered(ApiOutcome<VerifyOtpModel> outcome);
+    void profileAnswered(ApiOutcome<ProfileModel> outcome);
+    void userUpdateAnswered(ApiOutcome<VerifyOtpModel> outcome);
+    void avatarAnswered(ApiOutcome<ProfilePictureModel> outcome);
+
 private:
-    template <class Model, class Success> void send(const auto& request, auto& through, Success success);
+    void startLoading();
 };
 
 } // namespace orvo

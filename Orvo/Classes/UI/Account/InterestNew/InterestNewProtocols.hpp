@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Account/InterestNew/Model/InterestNewEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/TrendingModel.hpp"
+#include "Core/Storage/ProfileModel.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -49,6 +52,13 @@ public:
     virtual void profileRefused() = 0;
     virtual void newsTokenLoaded() = 0;
     virtual void requestFailed(const std::string& message) = 0;
+
+    // The answers as they arrive (read without judging the status), told as the calls above; a
+    // failure is requestFailed.
+    void genreAnswered(ApiOutcome<InterestNewEntity> outcome);
+    void interestAnswered(ApiOutcome<InterestNewEntity> outcome);
+    void profileAnswered(ApiOutcome<ProfileModel> outcome);
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
 };
 
 } // namespace orvo

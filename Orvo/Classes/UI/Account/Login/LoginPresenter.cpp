@@ -1,13 +1,15 @@
 #include "Classes/UI/Account/Login/LoginPresenter.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
+#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginModel.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Network/Models/ResendVerifyEmailModel.hpp"
 #include "Core/Network/Models/TrendingModel.hpp"
 #include "Core/Network/Models/VisitorModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "kits/json/Encode.hpp"
@@ -40,117 +42,121 @@ void storeLegacySignIn(const LoginNewEntity& entity, const std::string& username
 
 } // namespace
 
-template <class Handle> void LoginPresenter::sendWithLoading(LoginApi request, Handle handle) {
+void LoginPresenter::startLoading() {
     if (auto* screen = view()) {
         screen->startLoading();
     }
-    provider.request(request, [weak = platform::WeakRef<LoginView>(view()),
-                               handle = std::move(handle)](const kits::http::Result& result) {
-        handle(weak.get(), result);
-        if (auto* screen = weak.get()) {
-            screen->finishLoading();
-        }
-    });
+}
+
+void LoginPresenter::finishLoading() {
+    if (auto* screen = view()) {
+        screen->finishLoading();
+    }
 }
 
 void LoginPresenter::getVisitorToken() {
     provider.request(LoginApi::visitor{},
-                     [weak = platform::WeakRef<LoginView>(view())](const kits::http::Result& result) {
-                         auto outcome = readDecoded<VisitorModel>(result);
-                         if (const auto* failure = outcome.failure()) {
-                             std::printf("LoginPresenter: no visitor token: %s\n", failure->message.c_str());
-                             return;
-                         }
-                         if (auto* screen = weak.get()) {
-                             screen->visitorSuccess(outcome.model()->data.accessToken);
-                         }
-                     });
+                     deliver<VisitorModel, AnswerReading::decoded>(platform::WeakRef<LoginPresenter>(this),
+                                                                   &LoginPresenter::visitorAnswered));
+}
+
+void LoginPresenter::visitorAnswered(ApiOutcome<VisitorModel> outcome) {
+    if (const auto* failure = outcome.failure()) {
+        std::printf("LoginPresenter: no visitor token: %s\n", failure->message.c_str());
+    } else if (auto* screen = view()) {
+        screen->visitorSuccess(outcome.model()->data.accessToken);
+    }
 }
 
 void LoginPresenter::login(const std::string& username, const std::string& password) {
-    sendWithLoading(LoginApi::login{username, password, currentDeviceId(), "ios"},
-                    [username](LoginView* screen, const kits::http::Result& result) {
-                        auto outcome = readDecoded<LoginNewEntity>(result);
-                        const LoginNewEntity* entity = outcome.model();
-                        if (entity && entity->status && entity->status->code == 0) {
-                            storeLegacySignIn(*entity, username);
-                        }
-                        if (screen == nullptr) {
-                            return;
-                        }
-                        if (const auto* failure = outcome.failure()) {
-                            screen->showFailure(failure->message);
-                        } else if (!entity->status) {
-                            screen->showFailure("");
-                        } else if (entity->status->code == 0) {
-                            screen->loginSuccess();
-                        } else if (entity->status->code == kNotVerified) {
-                            screen->loginNotVerified(username, entity->status->messageClient);
-                        } else {
-                            screen->showFailure(entity->status->messageClient);
-                        }
-                    });
+    startLoading();
+    // An accepted sign-in is stored whether or not the screen is still there.
+    const auto storeAccepted = [username](const ApiOutcome<LoginNewEntity>& outcome) {
+        if (const LoginNewEntity* entity = outcome.model();
+            entity && entity->status && entity->status->code == 0) {
+            storeLegacySignIn(*entity, username);
+        }
+    };
+    provider.request(LoginApi::login{username, password, currentDeviceId(), "ios"},
+                     deliverAfter<LoginNewEntity, AnswerReading::decoded>(
+                         storeAccepted, platform::WeakRef<LoginPresenter>(this),
+                         &LoginPresenter::loginAnswered, username));
+}
+
+void LoginPresenter::loginAnswered(const std::string& username, ApiOutcome<LoginNewEntity> outcome) {
+    const LoginNewEntity* entity = outcome.model();
+    if (auto* screen = view()) {
+        if (const auto* failure = outcome.failure()) {
+            screen->showFailure(failure->message);
+        } else if (!entity->status) {
+            screen->showFailure("");
+        } else if (entity->status->code == 0) {
+            screen->loginSuccess();
+        } else if (entity->status->code == kNotVerified) {
+            screen->loginNotVerified(username, entity->status->messageClient);
+        } else {
+            screen->showFailure(entity->status->messageClient);
+        }
+    }
+    finishLoading();
 }
 
 void LoginPresenter::getUserProfile() {
-    sendWithLoading(LoginApi::userProfile{}, [](LoginView* screen, const kits::http::Result& result) {
-        auto outcome = readAnswer<ProfileModel>(result);
-        if (const auto* profile = outcome.model()) {
-            SessionService::storeProfile(*profile);
-        }
-        if (screen == nullptr) {
-            return;
-        }
-        if (const auto* failure = outcome.failure()) {
-            screen->showFailure(failure->message);
-        } else {
-            screen->profileSuccess();
-        }
-    });
+    startLoading();
+    provider.request(LoginApi::userProfile{},
+                     deliverAfter<ProfileModel>(storeAcceptedProfile, platform::WeakRef<LoginPresenter>(this),
+                                                &LoginPresenter::profileAnswered));
+}
+
+void LoginPresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    showAnswer(view(), outcome, [](LoginView& screen, const ProfileModel&) { screen.profileSuccess(); });
 }
 
 void LoginPresenter::checkEmailPhone(const std::string& emailPhone) {
-    sendWithLoading(LoginApi::checkEmailPhone{emailPhone},
-                    [](LoginView* screen, const kits::http::Result& result) {
-                        if (screen == nullptr) {
-                            return;
-                        }
-                        auto outcome = readAnswer<LoginModel>(result);
-                        if (const auto* failure = outcome.failure()) {
-                            screen->showFailure(failure->message);
-                        } else {
-                            screen->checkEmailPhoneSuccess();
-                        }
-                    });
+    startLoading();
+    provider.request(
+        LoginApi::checkEmailPhone{emailPhone},
+        deliver<LoginModel>(platform::WeakRef<LoginPresenter>(this), &LoginPresenter::emailPhoneAnswered));
+}
+
+void LoginPresenter::emailPhoneAnswered(ApiOutcome<LoginModel> outcome) {
+    showAnswer(view(), outcome,
+               [](LoginView& screen, const LoginModel&) { screen.checkEmailPhoneSuccess(); });
 }
 
 void LoginPresenter::postTokenNews(const std::string& hostToken) {
-    sendWithLoading(LoginApi::postTokenNews{hostToken},
-                    [](LoginView* screen, const kits::http::Result& result) {
-                        auto outcome = readDecoded<TrendingModel>(result);
-                        const auto* model = outcome.model();
-                        if (model == nullptr) {
-                            return;
-                        }
-                        // Stored here rather than by the screen: a sign-in that finished first has already
-                        // closed it.
-                        const std::string token = model->data.newsToken.value_or("");
-                        SessionService::storeNewsToken(token);
-                        if (screen != nullptr) {
-                            screen->tokenNewsSuccess(token);
-                        }
-                    });
+    startLoading();
+    // Stored here rather than by the screen: a sign-in that finished first has already closed it.
+    provider.request(LoginApi::postTokenNews{hostToken},
+                     deliverAfter<TrendingModel, AnswerReading::decoded>(
+                         storeAnsweredNewsToken, platform::WeakRef<LoginPresenter>(this),
+                         &LoginPresenter::newsTokenAnswered));
+}
+
+void LoginPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
+    if (const TrendingModel* model = outcome.model()) {
+        if (auto* screen = view()) {
+            screen->tokenNewsSuccess(model->data.newsToken.value_or(""));
+        }
+    }
+    finishLoading();
 }
 
 void LoginPresenter::resendVerifyEmail(const std::string& email) {
-    sendWithLoading(LoginApi::resendVerifyEmail{email},
-                    [email](LoginView* screen, const kits::http::Result& result) {
-                        auto outcome = readDecoded<ResendVerifyEmailModel>(result);
-                        const auto* model = outcome.model();
-                        if (screen != nullptr && model && model->status && model->status->code == 0) {
-                            screen->resendVerifyEmailSuccess(email, model->status->messageClient);
-                        }
-                    });
+    startLoading();
+    provider.request(
+        LoginApi::resendVerifyEmail{email},
+        deliver<ResendVerifyEmailModel, AnswerReading::decoded>(
+            platform::WeakRef<LoginPresenter>(this), &LoginPresenter::resendVerifyEmailAnswered, email));
+}
+
+void LoginPresenter::resendVerifyEmailAnswered(const std::string& email,
+                                               ApiOutcome<ResendVerifyEmailModel> outcome) {
+    const auto* model = outcome.model();
+    if (auto* screen = view(); screen && model && model->status && model->status->code == 0) {
+        screen->resendVerifyEmailSuccess(email, model->status->messageClient);
+    }
+    finishLoading();
 }
 
 } // namespace orvo

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Classes/UI/Account/Login/LoginView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LoginApi.hpp"
+#include "Core/Network/Models/LoginModel.hpp"
+#include "Core/Network/Models/LoginNewEntity.hpp"
+#include "Core/Network/Models/ResendVerifyEmailModel.hpp"
+#include "Core/Network/Models/TrendingModel.hpp"
+#include "Core/Network/Models/VisitorModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "Core/Storage/ProfileModel.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
@@ -32,10 +39,16 @@ public:
     // Code 0 tells the screen with the address given here; anything else only ends the loading.
     void resendVerifyEmail(const std::string& email);
 
+    void visitorAnswered(ApiOutcome<VisitorModel> outcome);
+    void loginAnswered(const std::string& username, ApiOutcome<LoginNewEntity> outcome);
+    void profileAnswered(ApiOutcome<ProfileModel> outcome);
+    void emailPhoneAnswered(ApiOutcome<LoginModel> outcome);
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
+    void resendVerifyEmailAnswered(const std::string& email, ApiOutcome<ResendVerifyEmailModel> outcome);
+
 private:
-    // Shows loading, sends `request`, and hands the answer to `handle` while the view is there;
-    // loading ends last.
-    template <class Handle> void sendWithLoading(LoginApi request, Handle handle);
+    void startLoading();
+    void finishLoading();
 };
 
 } // namespace orvo

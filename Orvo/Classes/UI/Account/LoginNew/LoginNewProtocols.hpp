@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/LoginNewEntity.hpp"
+#include "Core/Network/Models/TrendingModel.hpp"
+#include "Core/Storage/ProfileModel.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -54,6 +58,11 @@ public:
     virtual void loginSucceeded() = 0;
     virtual void profileLoaded() = 0;
     virtual void tokenNewsLoaded(const std::string& token) = 0;
+
+    // The answers as they arrive (read without judging the status), told as the calls above.
+    void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
+    void profileAnswered(ApiOutcome<ProfileModel> outcome);
 };
 
 } // namespace orvo

@@ -5,7 +5,6 @@
 #include "Classes/UI/Account/Otp/TooManyCodes.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "kits/json/Encode.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -65,20 +64,17 @@ void OtpPresenter::registerAccount(const std::string& emailPhone, const std::str
                                    const std::string& fullName, const std::string& otp,
                                    const std::vector<std::int64_t>& interest,
                                    const std::vector<std::string>& interestNames) {
-    // An accepted registration is stored whether or not the screen is still there, so this answer
-    // is read before the presenter is looked for.
+    // An accepted registration is stored whether or not the screen is still there.
+    const auto storeAccepted = [emailPhone, fullName,
+                                interestNames](const ApiOutcome<LoginNewEntity>& outcome) {
+        if (const LoginNewEntity* entity = outcome.model(); entity && isAccepted(*entity)) {
+            storeRegistration(*entity, emailPhone, fullName, interestNames);
+        }
+    };
     provider.request(
         OtpApi::register_{emailPhone, password, fullName, otp, interest, currentDeviceId(), "ios"},
-        [presenter = platform::WeakRef<OtpPresenter>(this), emailPhone, fullName,
-         interestNames](const kits::http::Result& result) {
-            auto outcome = readDecoded<LoginNewEntity>(result);
-            if (const LoginNewEntity* entity = outcome.model(); entity && isAccepted(*entity)) {
-                storeRegistration(*entity, emailPhone, fullName, interestNames);
-            }
-            if (auto* self = presenter.get()) {
-                self->registrationAnswered(std::move(outcome));
-            }
-        });
+        deliverAfter<LoginNewEntity, AnswerReading::decoded>(
+            storeAccepted, platform::WeakRef<OtpPresenter>(this), &OtpPresenter::registrationAnswered));
 }
 
 void OtpPresenter::registrationAnswered(ApiOutcome<LoginNewEntity> outcome) {

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "Core/Network/ApiConstant.hpp"
-#include "Core/Network/NetworkManager.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
 
-#include <functional>
 #include <string>
 
 namespace orvo {
 
-// POST v3 /user/exist {"username"} for a new e-mail address or phone number. `report` gets whether
-// it is free (status code 0) and the text to show: the status's messageClient, the transport's
-// description or "Internal Error". A transport failure also prints "errror".
-void checkAvailability(NetworkManager<ApiConstant>& provider, const std::string& username,
-                       std::function<void(bool available, const std::string& message)> report);
+// What an answer of POST v3 /user/exist {"username"} says of a new e-mail address or phone number.
+struct Availability {
+    bool available = false; // status code 0
+    std::string message;    // the status's messageClient, the transport's description or "Internal Error"
+};
+
+// Reads the answer (judged: a status code other than 0 is a failure). A transport failure also
+// prints "errror".
+Availability readAvailability(const ApiOutcome<PhoneNumberEntity>& outcome);
 
 } // namespace orvo

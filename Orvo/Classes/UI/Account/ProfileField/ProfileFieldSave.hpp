@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/NicknameEntity.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 
@@ -19,6 +21,9 @@ public:
     // The transport's description, "Internal Error" for a body that does not decode, or the
     // status's messageClient for a refusal.
     virtual void didFailSavingField(const std::string& message) = 0;
+
+    // The answer of the save, told as one of the two above.
+    void fieldAnswered(ApiOutcome<NicknameEntity> outcome);
 };
 
 // POST v3 /user carrying one field of `request`. On status code 0 `store` changes the stored

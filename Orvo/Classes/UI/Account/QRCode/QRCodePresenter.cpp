@@ -1,23 +1,27 @@
 #include "Classes/UI/Account/QRCode/QRCodePresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
 void QRCodePresenter::scanQR(const std::string& qrcode) {
-    platform::WeakRef<QRCodeView> screen = view();
-    if (auto* target = screen.get()) {
-        target->startLoading();
+    if (auto* screen = view()) {
+        screen->startLoading();
     }
-    provider.request(QRCodeApi::scanQR{qrcode}, [screen](const kits::http::Result& result) {
-        const auto outcome = readDecoded<QRCodeModel>(result);
-        auto* target = screen.get();
-        if (!target) {
-            return;
-        }
-        tell(*target, outcome);
-        target->finishLoading();
-    });
+    provider.request(QRCodeApi::scanQR{qrcode},
+                     deliver<QRCodeModel, AnswerReading::decoded>(platform::WeakRef<QRCodePresenter>(this),
+                                                                  &QRCodePresenter::scanAnswered));
+}
+
+void QRCodePresenter::scanAnswered(ApiOutcome<QRCodeModel> outcome) {
+    auto* screen = view();
+    if (!screen) {
+        return;
+    }
+    tell(*screen, outcome);
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 void QRCodePresenter::tell(QRCodeView& view, const ApiOutcome<QRCodeModel>& outcome) {

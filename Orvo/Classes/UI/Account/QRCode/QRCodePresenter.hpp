@@ -21,6 +21,7 @@ public:
 
     // Loading on, POST "/qrcode" {"qrcode": text}, the outcome, loading off.
     void scanQR(const std::string& qrcode);
+    void scanAnswered(ApiOutcome<QRCodeModel> outcome);
 
     // What the screen is told for an answer: the failure text, or the link to open (nothing for an
     // accepted code without a link).

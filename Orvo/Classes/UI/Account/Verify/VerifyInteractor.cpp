@@ -1,13 +1,10 @@
 #include "Classes/UI/Account/Verify/VerifyInteractor.hpp"
 
 #include "App/Session/SessionService.hpp"
-#include "Classes/UI/Account/Verify/Model/VerifyOtpEntity.hpp"
-#include "Core/Network/Models/NicknameEntity.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "kits/json/Encode.hpp"
 
-#include <functional>
 #include <utility>
 
 namespace orvo {
@@ -15,48 +12,71 @@ namespace orvo {
 namespace {
 
 using Output = VerifyInteractorOutputProtocol;
-using Completion = std::function<void(const kits::http::Result&)>;
 
-// The completion of one request: a failure reaches didFail; a decoded answer goes to `decoded`,
-// which may store before it reports. `decoded` gets the output or null when it has gone.
-template <class Model>
-Completion handle(std::weak_ptr<Output> output, std::function<void(Model&&, Output*)> decoded) {
-    return [output = std::move(output), decoded = std::move(decoded)](const kits::http::Result& result) {
-        auto outcome = readDecoded<Model>(result);
-        const auto receiver = output.lock();
-        if (const auto* failure = outcome.failure()) {
-            if (receiver) {
-                receiver->didFail(failure->message);
-            }
-            return;
-        }
-        decoded(std::move(*outcome.model()), receiver.get());
-    };
+// An accepted registration signs in ("token", "login" and "loginNew") whether or not the screen is
+// still there.
+void storeRegistration(const ApiOutcome<LoginNewEntity>& outcome) {
+    const LoginNewEntity* entity = outcome.model();
+    if (!entity || !entity->status || entity->status->code != 0) {
+        return;
+    }
+    SignInSession session;
+    if (entity->data) {
+        session.accessToken = entity->data->accessToken;
+    }
+    session.loginRecord = kits::json::encode(*entity);
+    session.storesLoginNew = true;
+    SessionService::signIn(session);
 }
 
 } // namespace
 
+void VerifyInteractorOutputProtocol::otpRequestAnswered(ApiOutcome<VerifyEntity> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        didFail(failure->message);
+    } else {
+        didRequestOtp(std::move(*outcome.model()));
+    }
+}
+
+void VerifyInteractorOutputProtocol::otpCheckAnswered(ApiOutcome<VerifyOtpEntity> outcome) {
+    const VerifyOtpEntity* entity = outcome.model();
+    if (const ApiFailure* failure = outcome.failure()) {
+        didFail(failure->message);
+    } else if (entity->status && entity->status->code == 0) {
+        didVerifyOtp();
+    } else {
+        didFail(entity->status ? entity->status->messageClient : "");
+    }
+}
+
+void VerifyInteractorOutputProtocol::loginAnswered(ApiOutcome<LoginNewEntity> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        didFail(failure->message);
+    } else {
+        didReceiveLogin(std::move(*outcome.model()));
+    }
+}
+
+void VerifyInteractorOutputProtocol::profileEditAnswered(ApiOutcome<NicknameEntity> outcome) {
+    const NicknameEntity* entity = outcome.model();
+    if (const ApiFailure* failure = outcome.failure()) {
+        didFail(failure->message);
+    } else if (entity->status.code != 0) {
+        didFail(entity->status.messageClient);
+    } else {
+        didEditProfile();
+    }
+}
+
 void VerifyInteractor::requestOtp(const std::string& username, const std::string& type) {
     provider.request(ApiConstant::otp{username, type},
-                     handle<VerifyEntity>(output, [](VerifyEntity&& entity, Output* out) {
-                         if (out) {
-                             out->didRequestOtp(std::move(entity));
-                         }
-                     }));
+                     deliver<VerifyEntity, AnswerReading::decoded>(output, &Output::otpRequestAnswered));
 }
 
 void VerifyInteractor::verifyOtp(const std::string& username, const std::string& otp) {
     provider.request(ApiConstant::verifyOtp{username, otp},
-                     handle<VerifyOtpEntity>(output, [](VerifyOtpEntity&& entity, Output* out) {
-                         if (!out) {
-                             return;
-                         }
-                         if (entity.status && entity.status->code == 0) {
-                             out->didVerifyOtp();
-                         } else {
-                             out->didFail(entity.status ? entity.status->messageClient : "");
-                         }
-                     }));
+                     deliver<VerifyOtpEntity, AnswerReading::decoded>(output, &Output::otpCheckAnswered));
 }
 
 void VerifyInteractor::registerAccount(const std::string& otp, const std::string& username,
@@ -65,30 +85,14 @@ void VerifyInteractor::registerAccount(const std::string& otp, const std::string
                                        const std::string& deviceId, const std::string& phoneCode) {
     provider.request(
         ApiConstant::register_{otp, username, password, fullname, dob, gender, deviceId, phoneCode},
-        handle<LoginNewEntity>(output, [](LoginNewEntity&& entity, Output* out) {
-            if (entity.status && entity.status->code == 0) {
-                SignInSession session;
-                if (entity.data) {
-                    session.accessToken = entity.data->accessToken;
-                }
-                session.loginRecord = kits::json::encode(entity);
-                session.storesLoginNew = true;
-                SessionService::signIn(session);
-            }
-            if (out) {
-                out->didReceiveLogin(std::move(entity));
-            }
-        }));
+        deliverAfter<LoginNewEntity, AnswerReading::decoded>(storeRegistration, output,
+                                                             &Output::loginAnswered));
 }
 
 void VerifyInteractor::changePassword(const std::string& otp, const std::string& password,
                                       const std::string& repassword) {
     provider.request(ApiConstant::changePassword{otp, password, repassword},
-                     handle<LoginNewEntity>(output, [](LoginNewEntity&& entity, Output* out) {
-                         if (out) {
-                             out->didReceiveLogin(std::move(entity));
-                         }
-                     }));
+                     deliver<LoginNewEntity, AnswerReading::decoded>(output, &Output::loginAnswered));
 }
 
 void VerifyInteractor::editUserProfile(const std::string& phoneNumber, const std::string& email,
@@ -98,24 +102,20 @@ void VerifyInteractor::editUserProfile(const std::string& phoneNumber, const std
     request.email = email;
     request.otp = otp;
     request.phoneCode = phoneCode;
-    provider2.request(
-        request, handle<NicknameEntity>(output, [phoneNumber, email](NicknameEntity&& entity, Output* out) {
-            if (entity.status.code != 0) {
-                if (out) {
-                    out->didFail(entity.status.messageClient);
-                }
-                return;
-            }
-            if (!phoneNumber.empty()) {
-                ProfileStore::updateData([&](DataProfileModel& data) { data.phoneNumber = phoneNumber; });
-            }
-            if (!email.empty()) {
-                ProfileStore::updateData([&](DataProfileModel& data) { data.email = email; });
-            }
-            if (out) {
-                out->didEditProfile();
-            }
-        }));
+    // An accepted number or address is stored whether or not the screen is still there.
+    const auto storeAccepted = [phoneNumber, email](const ApiOutcome<NicknameEntity>& outcome) {
+        if (const NicknameEntity* entity = outcome.model(); !entity || entity->status.code != 0) {
+            return;
+        }
+        if (!phoneNumber.empty()) {
+            ProfileStore::updateData([&](DataProfileModel& data) { data.phoneNumber = phoneNumber; });
+        }
+        if (!email.empty()) {
+            ProfileStore::updateData([&](DataProfileModel& data) { data.email = email; });
+        }
+    };
+    provider2.request(request, deliverAfter<NicknameEntity, AnswerReading::decoded>(
+                                   storeAccepted, output, &Output::profileEditAnswered));
 }
 
 } // namespace orvo

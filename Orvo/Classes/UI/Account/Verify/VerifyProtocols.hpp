@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Classes/UI/Account/Verify/Model/VerifyEntity.hpp"
+#include "Classes/UI/Account/Verify/Model/VerifyOtpEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
+#include "Core/Network/Models/NicknameEntity.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -68,6 +71,12 @@ public:
     // The text for the user: the transport's description, "Internal Error", or the status's
     // messageClient.
     virtual void didFail(const std::string& message) = 0;
+
+    // The answers as they arrive (read without judging the status), told as one of the above.
+    void otpRequestAnswered(ApiOutcome<VerifyEntity> outcome);
+    void otpCheckAnswered(ApiOutcome<VerifyOtpEntity> outcome);
+    void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
+    void profileEditAnswered(ApiOutcome<NicknameEntity> outcome);
 };
 
 } // namespace orvo

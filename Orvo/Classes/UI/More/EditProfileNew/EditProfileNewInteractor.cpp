@@ -1,5 +1,6 @@
 #include "Classes/UI/More/EditProfileNew/EditProfileNewInteractor.hpp"
 
+#include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/ResponseHandling.hpp"
@@ -11,21 +12,8 @@ namespace orvo {
 using Output = EditProfileNewInteractorOutputProtocol;
 
 void EditProfileNewInteractor::getUserProfile() {
-    provider.request(ApiConstant::userProfile{}, [output = output](const kits::http::Result& result) {
-        auto outcome = readAnswer<ProfileModel>(result);
-        if (const auto* profile = outcome.model()) {
-            SessionService::storeProfile(*profile);
-        }
-        const auto receiver = output.lock();
-        if (!receiver) {
-            return;
-        }
-        if (const auto* failure = outcome.failure()) {
-            receiver->profileFailed(*failure);
-        } else {
-            receiver->profileLoaded();
-        }
-    });
+    provider.request(ApiConstant::userProfile{},
+                     deliverAfter<ProfileModel>(storeAcceptedProfile, output, &Output::profileAnswered));
 }
 
 void EditProfileNewInteractor::updateAvatar(const std::string& jpeg) {

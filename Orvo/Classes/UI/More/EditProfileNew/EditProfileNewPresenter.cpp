@@ -53,8 +53,10 @@ void EditProfileNewPresenter::openEditor(const std::string& row) {
     }
 }
 
-void EditProfileNewPresenter::profileLoaded() {
-    if (auto* page = view.get()) {
+void EditProfileNewPresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        showFailure(*failure);
+    } else if (auto* page = view.get()) {
         page->setLoading(false);
         page->showProfile();
     }
@@ -71,10 +73,6 @@ void EditProfileNewPresenter::showFailure(const ApiFailure& failure) {
     } else {
         page->showRestartAccountAlert();
     }
-}
-
-void EditProfileNewPresenter::profileFailed(const ApiFailure& failure) {
-    showFailure(failure);
 }
 
 void EditProfileNewPresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {

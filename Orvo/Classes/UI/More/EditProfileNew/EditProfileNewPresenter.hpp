@@ -27,8 +27,7 @@ public:
     // Email) or the change-password screen.
     void openEditor(const std::string& row);
 
-    void profileLoaded() override;
-    void profileFailed(const ApiFailure& failure) override;
+    void profileAnswered(ApiOutcome<ProfileModel> outcome) override;
     // Stores the photo address of an accepted upload (none when the answer carries none).
     void avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) override;
     void loggedOut() override;

@@ -50,8 +50,8 @@ public:
 class EditProfileNewInteractorOutputProtocol {
 public:
     virtual ~EditProfileNewInteractorOutputProtocol() = default;
-    virtual void profileLoaded() = 0;
-    virtual void profileFailed(const ApiFailure& failure) = 0;
+    // The signed-in profile (stored before this hears it), or why it could not be had.
+    virtual void profileAnswered(ApiOutcome<ProfileModel> outcome) = 0;
     // The new photo's upload: its address, or why it failed.
     virtual void avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) = 0;
     virtual void loggedOut() = 0;

@@ -1,17 +1,13 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/AvailabilityCheck.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
 void EmailInteractor::checkEmail(const std::string& address) {
-    checkAvailability(provider, address,
-                      [output = output, address](bool available, const std::string& message) {
-                          if (auto presenter = output.lock()) {
-                              presenter->didCheckEmail(address, available, message);
-                          }
-                      });
+    provider.request(ApiConstant::checkUserExist{address},
+                     deliver<PhoneNumberEntity>(output, &EmailPresenter::emailAnswered, address));
 }
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/ProfileField/AvailabilityCheck.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailInteractor.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailRouter.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
@@ -14,6 +15,11 @@ void EmailPresenter::checkEmail(const std::string& address) {
     if (interactor) {
         interactor->checkEmail(address);
     }
+}
+
+void EmailPresenter::emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome) {
+    const Availability verdict = readAvailability(outcome);
+    didCheckEmail(address, verdict.available, verdict.message);
 }
 
 void EmailPresenter::didCheckEmail(const std::string& address, bool available, const std::string& message) {

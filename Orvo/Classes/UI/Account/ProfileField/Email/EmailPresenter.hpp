@@ -1,7 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
 
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ public:
     std::optional<EmailEntity> entity;
 
     void checkEmail(const std::string& address);
+    // The answer of the check for `address`, read as an Availability.
+    void emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome);
     void didCheckEmail(const std::string& address, bool available, const std::string& message);
     void goToVerify(const std::string& address);
 };

@@ -1,9 +1,12 @@
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/ProfileField/AvailabilityCheck.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberInteractor.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberRouter.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberViewController.hpp"
+
+#include <iostream>
 
 namespace orvo {
 
@@ -19,6 +22,12 @@ void PhoneNumberPresenter::getCountryCode() {
     }
 }
 
+void PhoneNumberPresenter::phoneNumberAnswered(const std::string& username,
+                                               ApiOutcome<PhoneNumberEntity> outcome) {
+    const Availability verdict = readAvailability(outcome);
+    didCheckPhoneNumber(username, verdict.available, verdict.message);
+}
+
 void PhoneNumberPresenter::didCheckPhoneNumber(const std::string& username, bool available,
                                                const std::string& message) {
     if (auto* screen = view.get()) {
@@ -26,9 +35,15 @@ void PhoneNumberPresenter::didCheckPhoneNumber(const std::string& username, bool
     }
 }
 
-void PhoneNumberPresenter::didLoadCountryCodes(const CountryCodeModel& countries) {
-    if (auto* screen = view.get()) {
-        screen->showCountryCodes(countries);
+void PhoneNumberPresenter::countryCodesAnswered(ApiOutcome<CountryCodeModel> outcome) {
+    const ApiFailure* failure = outcome.failure();
+    if (failure &&
+        (failure->kind == ApiFailure::Kind::network || failure->kind == ApiFailure::Kind::refused)) {
+        std::cout << failure->message << "\n";
+    }
+    auto* screen = view.get();
+    if (screen && outcome.model()) {
+        screen->showCountryCodes(*outcome.model());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
 
@@ -23,8 +24,11 @@ public:
 
     void checkPhoneNumber(const std::string& username);
     void getCountryCode();
+    // The answer of the check for `username`, read as an Availability.
+    void phoneNumberAnswered(const std::string& username, ApiOutcome<PhoneNumberEntity> outcome);
     void didCheckPhoneNumber(const std::string& username, bool available, const std::string& message);
-    void didLoadCountryCodes(const CountryCodeModel& countries);
+    // The country list; a transport failure is printed, an undecodable list ignored.
+    void countryCodesAnswered(ApiOutcome<CountryCodeModel> outcome);
     void goToCountryCode(DidSelectCodeDelegate* delegate);
     // The code step with "edit-profile": the number as typed (leading zeros kept) and its code.
     void goToVerify(const std::string& username, const std::string& phoneCode,

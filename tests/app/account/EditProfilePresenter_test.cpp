@@ -1,0 +1,115 @@
+#include "AccountFixture.hpp"
+
+#include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+#include "demo_service/Response.hpp"
+#include "kits/json/Decode.hpp"
+#include "platform/services/AnalyticsService.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+using demo_service::Response;
+
+// What the profile editor was told, in order.
+struct RecordingEditProfileView : EditProfileView {
+    std::vector<std::string> calls;
+    void startLoading() override { calls.push_back("loading"); }
+    void finishLoading() override { calls.push_back("loaded"); }
+    void showFailure(const std::string& message) override { calls.push_back("failure " + message); }
+    void showSignInRequired() override { calls.push_back("sign in"); }
+    void onProfileLoaded() override { calls.push_back("profile"); }
+    void onProfileSaved() override { calls.push_back("saved"); }
+    void onVerifyEmailSent() override { calls.push_back("e-mail sent"); }
+    void onAvatarUpdated(const ProfilePictureModel&) override { calls.push_back("photo"); }
+    void setLocations(std::vector<std::string> locations) override {
+        std::string joined;
+        for (const auto& location : locations) {
+            joined += (joined.empty() ? "" : ",") + location;
+        }
+        calls.push_back("locations " + joined);
+    }
+};
+
+const std::string kEditorProfileBody =
+    R"({"data":{"id":77,"email":"ana@example.com","phone_number":"0812","location":"Jakarta"},
+        "meta":{"image_path":""},"status":)" +
+    kOk + "}";
+
+class EditProfilePresenterTest : public AccountFixture {
+protected:
+    // Sends one request from a fresh editor and waits for the end of its loading.
+    void send(const std::function<void(EditProfilePresenter&)>& request) {
+        view = std::make_unique<RecordingEditProfileView>();
+        presenter = std::make_unique<EditProfilePresenter>(view.get());
+        request(*presenter);
+        ASSERT_TRUE(
+            loop().runUntil([&] { return !view->calls.empty() && view->calls.back() == "loaded"; }, 10));
+    }
+
+    std::unique_ptr<RecordingEditProfileView> view;
+    std::unique_ptr<EditProfilePresenter> presenter;
+};
+
+TEST_F(EditProfilePresenterTest, AcceptedLocationsAreStoredAndListedARefusalKeepsTheStoredOnes) {
+    demo().addRoute("GET", "/api/v1/locations",
+                    Response::jsonText(R"({"data":["Jakarta","Bandung"],"status":)" + kOk + "}"));
+    send([](EditProfilePresenter& p) { p.getLocation(); });
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "locations Jakarta,Bandung", "loaded"}));
+
+    demo().clearRoutes();
+    demo().addRoute(
+        "GET", "/api/v1/locations",
+        Response::jsonText(R"({"data":["Bogor"],"status":)" + statusBlock(4, "x", "Not now") + "}"));
+    send([](EditProfilePresenter& p) { p.getLocation(); });
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "failure Not now", "loaded"}));
+    const auto stored = Defaults::get(DefaultsKeys::location);
+    ASSERT_TRUE(stored && stored->data);
+    EXPECT_EQ(*stored->data, (std::vector<std::string>{"Jakarta", "Bandung"}));
+}
+
+TEST_F(EditProfilePresenterTest, AcceptedProfileAndSaveCountAfterTheEditorHasGone) {
+    demo().addRoute("GET", "/api/v1/user", Response::jsonText(kEditorProfileBody));
+    demo().addRoute("POST", "/api/v1/user", Response::jsonText(R"({"status":)" + kOk + "}"));
+    {
+        RecordingEditProfileView gone;
+        EditProfilePresenter(&gone).getUserProfile();
+    }
+    ASSERT_TRUE(loop().runUntil([] { return ProfileStore::isSignedIn(); }, 10));
+    {
+        RecordingEditProfileView gone;
+        EditProfilePresenter(&gone).updateUser("ana", "1990-01-02", "F", "Bandung");
+    }
+    ASSERT_TRUE(loop().runUntil(
+        [] {
+            const auto events = platform::AnalyticsService::shared().calls("logEvent");
+            return !events.empty() && events.back().name == "edit_profile";
+        },
+        10));
+    const auto event = platform::AnalyticsService::shared().calls("logEvent").back();
+    EXPECT_EQ(event.parameters.at("user_id"), platform::ServiceValue(std::string("77")));
+    EXPECT_EQ(event.parameters.at("city"), platform::ServiceValue(std::string("Jakarta")));
+    EXPECT_EQ(event.parameters.at("username"), platform::ServiceValue(std::string("ana")));
+}
+
+TEST_F(EditProfilePresenterTest, ARefusedSaveIsShownAndNotReported) {
+    demo().addRoute("POST", "/api/v1/user",
+                    Response::jsonText(R"({"status":)" + statusBlock(5, "x", "Name taken") + "}"));
+    ProfileStore::write(*kits::json::decode<ProfileModel>(kEditorProfileBody));
+    send([](EditProfilePresenter& p) { p.updateUser("ana", "1990-01-02", "F", "Bandung"); });
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "failure Name taken", "loaded"}));
+    for (const auto& event : platform::AnalyticsService::shared().calls("logEvent")) {
+        EXPECT_NE(event.name, "edit_profile");
+    }
+}
+
+} // namespace
+} // namespace orvo::testing
