@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 
 namespace orvo {
 
@@ -13,23 +13,24 @@ ProgramVideoReports<ClipModel, ClipView> clipReports() {
 
 } // namespace
 
+ClipPresenter::ClipPresenter(ClipView* view) : ProgramVideoPresenter(view, clipReports()) {}
+
 void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::getClip{programId, page, length}, listAnswer(view(), clipReports()));
+    provider.request(ClipApi::getClip{programId, page, length}, listAnswer());
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
-    provider.request(ClipApi::getClipLink{id}, linkAnswer(view(), clipReports()));
+    provider.request(ClipApi::getClipLink{id}, linkAnswer());
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, clipReports()));
+    provider.request(ClipApi::searchClipByKeyword{keyword, page, length}, searchAnswer(page));
 }
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 #include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 
@@ -27,17 +27,18 @@ ProgramVideoReports<EpisodeModel, EpisodeView> episodeReports() {
 
 } // namespace
 
+EpisodePresenter::EpisodePresenter(EpisodeView* view) : ProgramVideoPresenter(view, episodeReports()) {}
+
 void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, std::int64_t page,
                                   std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(EpisodeApi::getEpisode{programId, season, page, length},
-                     listAnswer(view(), episodeReports()));
+    provider.request(EpisodeApi::getEpisode{programId, season, page, length}, listAnswer());
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
-    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer(view(), episodeReports()));
+    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer());
 }
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
@@ -45,8 +46,7 @@ void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::i
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, episodeReports()));
+    provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length}, searchAnswer(page));
 }
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 
 namespace orvo {
 
@@ -13,15 +13,17 @@ ProgramVideoReports<ExtrasModel, ExtrasView> extrasReports() {
 
 } // namespace
 
+ExtrasPresenter::ExtrasPresenter(ExtrasView* view) : ProgramVideoPresenter(view, extrasReports()) {}
+
 void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer(view(), extrasReports()));
+    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer());
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
-    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer(view(), extrasReports()));
+    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer());
 }
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
@@ -29,8 +31,7 @@ void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int6
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, extrasReports()));
+    provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length}, searchAnswer(page));
 }
 
 } // namespace orvo
