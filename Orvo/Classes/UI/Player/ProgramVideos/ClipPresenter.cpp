@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -19,18 +19,24 @@ void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int6
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::getClip{programId, page, length}, listAnswer());
+    provider.request(ClipApi::getClip{programId, page, length},
+                     deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                &ClipPresenter::listAnswered));
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
-    provider.request(ClipApi::getClipLink{id}, linkAnswer());
+    provider.request(ClipApi::getClipLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                   &ClipPresenter::linkAnswered));
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::searchClipByKeyword{keyword, page, length}, searchAnswer(page));
+    provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
+                     deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                &ClipPresenter::searchAnswered, page));
 }
 
 } // namespace orvo

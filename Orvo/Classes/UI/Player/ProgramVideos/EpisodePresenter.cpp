@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 
@@ -34,11 +34,15 @@ void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, s
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(EpisodeApi::getEpisode{programId, season, page, length}, listAnswer());
+    provider.request(EpisodeApi::getEpisode{programId, season, page, length},
+                     deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::listAnswered));
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
-    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer());
+    provider.request(EpisodeApi::getEpisodeLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::linkAnswered));
 }
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
@@ -46,7 +50,9 @@ void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::i
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length}, searchAnswer(page));
+    provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
+                     deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::searchAnswered, page));
 }
 
 } // namespace orvo

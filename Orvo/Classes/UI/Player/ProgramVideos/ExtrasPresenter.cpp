@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -19,11 +19,15 @@ void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer());
+    provider.request(ExtrasApi::getExtras{programId, page, length},
+                     deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                  &ExtrasPresenter::listAnswered));
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
-    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer());
+    provider.request(ExtrasApi::getExtrasLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                   &ExtrasPresenter::linkAnswered));
 }
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
@@ -31,7 +35,9 @@ void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int6
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length}, searchAnswer(page));
+    provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
+                     deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                  &ExtrasPresenter::searchAnswered, page));
 }
 
 } // namespace orvo

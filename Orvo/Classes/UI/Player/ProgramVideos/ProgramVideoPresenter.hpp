@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Core/Network/ApiOutcome.hpp"
-#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 namespace orvo {
@@ -22,9 +20,9 @@ template <class Model, class View> struct ProgramVideoReports {
     void (*keep)(const Model&) = nullptr;
 };
 
-// The presenter the three families share: each family sends its own requests, and every answer
-// comes back here, each reporting failures its own way. An answer after the view has gone is
-// dropped.
+// The presenter the three families share: each family sends its own requests, read without judging
+// their status block, and every answer comes back here, each reporting failures its own way. An answer after
+// the view has gone is dropped.
 template <class Model, class View> class ProgramVideoPresenter : public BasePresenter<View> {
 public:
     ProgramVideoPresenter(View* view, ProgramVideoReports<Model, View> reports)
@@ -93,22 +91,7 @@ public:
         (page->*reports_.showSearch)(*model, pageNumber);
     }
 
-protected:
-    // The completions of the family's requests, each read without judging its status block.
-    std::function<void(const kits::http::Result&)> listAnswer() {
-        return deliver<Model, AnswerReading::decoded>(self(), &ProgramVideoPresenter::listAnswered);
-    }
-    std::function<void(const kits::http::Result&)> linkAnswer() {
-        return deliver<GetLinkModel, AnswerReading::decoded>(self(), &ProgramVideoPresenter::linkAnswered);
-    }
-    std::function<void(const kits::http::Result&)> searchAnswer(std::int64_t pageNumber) {
-        return deliver<Model, AnswerReading::decoded>(self(), &ProgramVideoPresenter::searchAnswered,
-                                                      pageNumber);
-    }
-
 private:
-    platform::WeakRef<ProgramVideoPresenter> self() { return platform::WeakRef<ProgramVideoPresenter>(this); }
-
     void finishLoading() {
         if (auto* still = this->view()) {
             still->finishLoading();
