@@ -21,6 +21,8 @@ struct ApiFailure {
 
     // Code 13: the user's session is no longer valid; the features that care prompt for sign-in.
     bool isSessionExpired() const { return kind == Kind::status && statusCode == 13; }
+    // Nothing came back: the address was refused or the client failed.
+    bool isClientFailure() const { return kind == Kind::refused || kind == Kind::network; }
 
     bool operator==(const ApiFailure&) const = default;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +23,16 @@ namespace {
 using demo_service::Fault;
 using demo_service::Response;
 
-// A view of all three presenters that writes down what it is told.
+// A view of all three presenters that writes down what it is told and, as the screens do, keeps
+// the presenters it asks through.
 struct RecordingExclusiveView : ExclusiveView, ExclusiveItemView, PhotoView {
     std::vector<std::string> calls;
+    std::vector<std::shared_ptr<platform::Object>> presenters;
+    template <class Presenter> Presenter& keep() {
+        auto presenter = std::make_shared<Presenter>(this);
+        presenters.push_back(presenter);
+        return *presenter;
+    }
     void startLoading() override { calls.push_back("started"); }
     void finishLoading() override { calls.push_back("finished"); }
     void showFailure(const std::string& message) override { calls.push_back("failed " + message); }
@@ -83,11 +91,11 @@ private:
     demo_service::RecordedRequest last_;
 };
 
-const Send kCategories = [](RecordingExclusiveView& v) { ExclusivePresenter(&v).getCategory(); };
+const Send kCategories = [](RecordingExclusiveView& v) { v.keep<ExclusivePresenter>().getCategory(); };
 
 Send items(std::string type, std::int64_t page) {
     return [type, page](RecordingExclusiveView& v) {
-        ExclusiveItemViewPresenter(&v).getExclusiveItem(type, page, 10);
+        v.keep<ExclusiveItemViewPresenter>().getExclusiveItem(type, page, 10);
     };
 }
 
@@ -117,10 +125,11 @@ TEST_F(ExclusiveRequestsTest, RequestsCarryTheirQueryValuesAndTheTokenOnlyWhenSt
          "type=News%20%26%20Music&page=1&length=10"},
         {"news & music, page 2 signed", "tok-3", items("News & Music", 2), "/api/v1/exclusive",
          "type=News%20%26%20Music&page=2&length=10"},
-        {"programme photos", "tok-4", [](RecordingExclusiveView& v) { PhotoPresenter(&v).getPhoto(12); },
-         "/api/v1/program/12/photo", "page=1&length=5"},
+        {"programme photos", "tok-4",
+         [](RecordingExclusiveView& v) { v.keep<PhotoPresenter>().getPhoto(12); }, "/api/v1/program/12/photo",
+         "page=1&length=5"},
         {"photo search", std::nullopt,
-         [](RecordingExclusiveView& v) { PhotoPresenter(&v).searchPhoto("a b&c", 2, 10); },
+         [](RecordingExclusiveView& v) { v.keep<PhotoPresenter>().searchPhoto("a b&c", 2, 10); },
          "/api/v1/search/photo", "page=2&length=10&q=a%20b%26c"},
     };
     for (const auto& c : cases) {
@@ -231,9 +240,9 @@ TEST_F(ExclusiveRequestsTest, FixturePagesDecodeAsTheTabPageReadsThem) {
 
 TEST_F(ExclusiveRequestsTest, AnswersAfterTheViewIsGoneAreDropped) {
     auto view = std::make_unique<RecordingExclusiveView>();
-    ExclusivePresenter categories(view.get());
+    // The categories' presenter goes with the view, as on the screen; the page's outlives it.
+    view->keep<ExclusivePresenter>().getCategory();
     ExclusiveItemViewPresenter page(view.get());
-    categories.getCategory();
     page.getExclusiveItem("All", 1, 10);
     view.reset();
     EXPECT_TRUE(runUntilRequests(2));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,16 @@ using demo_service::Response;
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
 
-// A view that writes down what the explore and photo presenters tell it.
+// A view that writes down what the explore and photo presenters tell it and, as the screens do,
+// keeps the presenters it asks through.
 struct RecordingExploreView : ExploreView, PhotoView {
     std::vector<std::string> calls;
+    std::vector<std::shared_ptr<platform::Object>> presenters;
+    template <class Presenter> Presenter& keep() {
+        auto presenter = std::make_shared<Presenter>(this);
+        presenters.push_back(presenter);
+        return *presenter;
+    }
     void startLoading() override { calls.push_back("start"); }
     void finishLoading() override { calls.push_back("stop"); }
     void showFailure(const std::string& message) override { calls.push_back("error " + message); }
@@ -71,10 +79,10 @@ const Response kDropped = Response::statusBlock(200, 0, "", "").withFault(Fault:
 
 TEST_F(ExplorePresenterTest, ListAnswersReachTheViewBeforeTheLoadingEnds) {
     const auto recommend = [](RecordingExploreView& v) {
-        ExplorePresenter(&v).getRecommendation("", "", 1, 21);
+        v.keep<ExplorePresenter>().getRecommendation("", "", 1, 21);
     };
     const auto genre = [](RecordingExploreView& v) {
-        ExplorePresenter(&v).getGenreCategory(12, "program", "", 1, 21);
+        v.keep<ExplorePresenter>().getGenreCategory(12, "program", "", 1, 21);
     };
     const struct {
         const char* name;
@@ -99,8 +107,12 @@ TEST_F(ExplorePresenterTest, ListAnswersReachTheViewBeforeTheLoadingEnds) {
 }
 
 TEST_F(ExplorePresenterTest, SearchesEndTheLoadingBeforeAndAfterTheAnswer) {
-    const auto search = [](RecordingExploreView& v) { ExplorePresenter(&v).searchProgram("harbour", 1, 10); };
-    const auto photos = [](RecordingExploreView& v) { PhotoPresenter(&v).searchPhoto("harbour", 1, 10); };
+    const auto search = [](RecordingExploreView& v) {
+        v.keep<ExplorePresenter>().searchProgram("harbour", 1, 10);
+    };
+    const auto photos = [](RecordingExploreView& v) {
+        v.keep<PhotoPresenter>().searchPhoto("harbour", 1, 10);
+    };
     const struct {
         const char* name;
         std::function<void(RecordingExploreView&)> send;
@@ -127,7 +139,7 @@ TEST_F(ExplorePresenterTest, SearchesEndTheLoadingBeforeAndAfterTheAnswer) {
 }
 
 TEST_F(ExplorePresenterTest, ProgrammePhotosReportTheirCards) {
-    const auto photo = [](RecordingExploreView& v) { PhotoPresenter(&v).getPhoto(12); };
+    const auto photo = [](RecordingExploreView& v) { v.keep<PhotoPresenter>().getPhoto(12); };
     const Response cards = Response::jsonText(R"({"data":[{"id":1},{"id":2}],"meta":{},)" + kOk + "}");
     EXPECT_EQ(run(photo, cards, 3), (std::vector<std::string>{"start", "photo 2", "stop"}));
     EXPECT_EQ(run(photo, kNotJson, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
@@ -162,12 +174,7 @@ TEST_F(ExplorePresenterTest, TheCallChoosesTheRequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        run(
-            [&](RecordingExploreView& v) {
-                ExplorePresenter presenter(&v);
-                c.call(presenter);
-            },
-            kEmptyList, 3);
+        run([&](RecordingExploreView& v) { c.call(v.keep<ExplorePresenter>()); }, kEmptyList, 3);
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests().front().path, c.path);
         EXPECT_EQ(demo().requests().front().query, c.query);

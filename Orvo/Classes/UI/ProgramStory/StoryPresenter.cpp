@@ -1,7 +1,7 @@
 #include "Classes/UI/ProgramStory/StoryPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
-#include "Core/Network/ResponseParser.hpp"
+#include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
@@ -9,24 +9,13 @@ void StoryPresenter::getStoryProgram(std::int64_t programId) {
     if (auto* page = view()) {
         page->startLoading();
     }
-    const platform::WeakRef<StoryView> weakView(view());
-    provider.request(StoryApi::storyProgram{programId}, [weakView](const kits::http::Result& result) {
-        auto* page = weakView.get();
-        if (!page) {
-            return;
-        }
-        if (const auto* error = result.error()) {
-            page->showFailure(clientFailure(*error).message);
-        } else if (auto model = ResponseParser::shared().decode<StoryProgramModel>(*result.response());
-                   !model) {
-            page->showFailure(kInternalError);
-        } else if (model->status.code != 0) {
-            page->showFailure(model->status.messageClient);
-        } else {
-            page->showStoryProgram(*model);
-        }
-        page->finishLoading();
-    });
+    provider.request(StoryApi::storyProgram{programId},
+                     deliver<StoryProgramModel>(platform::WeakRef<StoryPresenter>(this),
+                                                &StoryPresenter::storyProgramAnswered));
+}
+
+void StoryPresenter::storyProgramAnswered(ApiOutcome<StoryProgramModel> outcome) {
+    showAnswer(*this, outcome, &StoryView::showStoryProgram);
 }
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Trending/BaseWebView.hpp"
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/TrendingModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
@@ -20,6 +22,7 @@ public:
     // the view, an undecodable one "Internal Error" to its failure hook; the view's loading ends
     // last in every case.
     void postTokenNews(const std::string& hostToken);
+    void tokenNewsAnswered(ApiOutcome<TrendingModel> outcome);
 };
 
 } // namespace orvo

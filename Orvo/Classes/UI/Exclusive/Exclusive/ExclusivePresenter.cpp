@@ -5,23 +5,28 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
+#include <utility>
+
 namespace orvo {
 
 namespace {
 
-bool isTransportFailure(const ApiFailure& failure) {
-    return failure.kind == ApiFailure::Kind::network || failure.kind == ApiFailure::Kind::refused;
-}
-
 void reportCategories(ExclusiveView& view, const ApiOutcome<CategoryModel>& outcome) {
     if (const ApiFailure* failure = outcome.failure()) {
         view.showFailure(failure->message);
-        if (isTransportFailure(*failure)) {
+        if (failure->isClientFailure()) {
             view.didFailGetCategory();
         }
         return;
     }
     view.didGetCategory(outcome.model()->data);
+}
+
+// A good answer replaces the categories stored under "categoryList".
+void storeCategories(const ApiOutcome<CategoryModel>& outcome) {
+    if (const CategoryModel* model = outcome.model()) {
+        Defaults::set(DefaultsKeys::categoryList, *model);
+    }
 }
 
 } // namespace
@@ -30,21 +35,27 @@ void ExclusivePresenter::getCategory() {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExclusiveApi::getCategory{},
-                     [weak = platform::WeakRef<ExclusiveView>(view())](const kits::http::Result& result) {
-                         ApiOutcome<CategoryModel> outcome = readAnswer<CategoryModel>(result);
-                         if (const CategoryModel* model = outcome.model()) {
-                             Defaults::set(DefaultsKeys::categoryList, *model);
-                         }
-                         auto* screen = weak.get();
-                         if (screen == nullptr) {
-                             return;
-                         }
-                         reportCategories(*screen, outcome);
-                         if (auto* still = weak.get()) {
-                             still->finishLoading();
-                         }
-                     });
+    // The categories are stored whether or not the screen is still there, so the answer is read
+    // before the presenter is looked for.
+    provider.request(ExclusiveApi::getCategory{}, [presenter = platform::WeakRef<ExclusivePresenter>(this)](
+                                                      const kits::http::Result& result) {
+        ApiOutcome<CategoryModel> outcome = readAnswer<CategoryModel>(result);
+        storeCategories(outcome);
+        if (auto* self = presenter.get()) {
+            self->categoryAnswered(std::move(outcome));
+        }
+    });
+}
+
+void ExclusivePresenter::categoryAnswered(ApiOutcome<CategoryModel> outcome) {
+    auto* screen = view();
+    if (screen == nullptr) {
+        return;
+    }
+    reportCategories(*screen, outcome);
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 } // namespace orvo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Exclusive/Exclusive/ExclusiveView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ExclusiveApi.hpp"
+#include "Core/Network/Models/CategoryModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
@@ -17,6 +19,7 @@ public:
     NetworkManager<ExclusiveApi> provider;
 
     virtual void getCategory();
+    void categoryAnswered(ApiOutcome<CategoryModel> outcome);
 };
 
 } // namespace orvo

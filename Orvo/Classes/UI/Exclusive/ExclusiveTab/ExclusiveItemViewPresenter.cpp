@@ -1,6 +1,6 @@
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveItemViewPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -30,18 +30,21 @@ void ExclusiveItemViewPresenter::getExclusiveItem(const std::string& type, std::
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExclusiveItemViewApi::exclusiveItem{type, page, length},
-                     [weak = platform::WeakRef<ExclusiveItemView>(view())](const kits::http::Result& result) {
-                         ApiOutcome<ExclusiveModel> outcome = readDecoded<ExclusiveModel>(result);
-                         auto* page = weak.get();
-                         if (page == nullptr) {
-                             return;
-                         }
-                         reportPage(*page, outcome);
-                         if (auto* still = weak.get()) {
-                             still->finishLoading();
-                         }
-                     });
+    provider.request(
+        ExclusiveItemViewApi::exclusiveItem{type, page, length},
+        deliver<ExclusiveModel, AnswerReading::decoded>(platform::WeakRef<ExclusiveItemViewPresenter>(this),
+                                                        &ExclusiveItemViewPresenter::exclusiveItemAnswered));
+}
+
+void ExclusiveItemViewPresenter::exclusiveItemAnswered(ApiOutcome<ExclusiveModel> outcome) {
+    auto* page = view();
+    if (page == nullptr) {
+        return;
+    }
+    reportPage(*page, outcome);
+    if (auto* still = view()) {
+        still->finishLoading();
+    }
 }
 
 } // namespace orvo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveItemView.hpp"
+#include "Classes/UI/Exclusive/Model/ExclusiveModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ExclusiveItemViewApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
@@ -19,6 +21,7 @@ public:
     NetworkManager<ExclusiveItemViewApi> provider;
 
     virtual void getExclusiveItem(const std::string& type, std::int64_t page, std::int64_t length);
+    void exclusiveItemAnswered(ApiOutcome<ExclusiveModel> outcome);
 };
 
 } // namespace orvo

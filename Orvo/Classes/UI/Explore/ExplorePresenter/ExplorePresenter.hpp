@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Explore/ExplorePresenter/ExploreView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ExploreApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
@@ -27,6 +28,13 @@ public:
                                   std::int64_t page, std::int64_t length);
     // The loading step ends as soon as the answer arrives and once more after it is reported.
     virtual void searchProgram(const std::string& keyword, std::int64_t page, std::int64_t length);
+
+    // A list answer: the failure's text or the model, then the end of the loading step.
+    template <class Model>
+    void listAnswered(void (ExploreView::*show)(const Model&), ApiOutcome<Model> outcome);
+    // A client failure is reported and ends the loading step; any other answer ends it first, is
+    // reported, and ends it again unless its body did not decode.
+    void searchAnswered(ApiOutcome<ExploreSearchResultModel> outcome);
 };
 
 } // namespace orvo

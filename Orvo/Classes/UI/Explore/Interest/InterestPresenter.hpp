@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Explore/Interest/InterestView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/InterestApi.hpp"
+#include "Core/Network/Models/RegisterModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
@@ -27,6 +29,9 @@ public:
     void registerEmail(const std::string& emailPhone, const std::string& password,
                        const std::string& username, const std::vector<std::int64_t>& interest,
                        const std::vector<std::string>& interestNames);
+
+    void genreAnswered(ApiOutcome<InterestModel> outcome);
+    void registrationAnswered(ApiOutcome<RegisterModel> outcome);
 };
 
 } // namespace orvo

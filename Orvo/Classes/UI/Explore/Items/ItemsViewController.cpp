@@ -8,7 +8,7 @@
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Classes/UI/Explore/Items/ItemsSearchRelay.hpp"
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/PhotoSizeProbes.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -162,21 +162,18 @@ void ItemsViewController::requestFirstPage() {
 
 void ItemsViewController::requestHomePage() {
     startLoading();
-    homeProvider.request(
-        HomeApi::homepageContent{idHomepage, currentPage, homeRequestLimit},
-        [self = platform::WeakRef<ItemsViewController>(this)](const kits::http::Result& result) {
-            auto* grid = self.get();
-            if (!grid) {
-                return;
-            }
-            ApiOutcome<HomePageContentModel> outcome = readAnswer<HomePageContentModel>(result);
-            if (const ApiFailure* failure = outcome.failure()) {
-                grid->showFailure(failure->message);
-            } else {
-                grid->showHomepageContent(*outcome.model());
-            }
-            grid->finishLoading();
-        });
+    homeProvider.request(HomeApi::homepageContent{idHomepage, currentPage, homeRequestLimit},
+                         deliver<HomePageContentModel>(platform::WeakRef<ItemsViewController>(this),
+                                                       &ItemsViewController::homePageAnswered));
+}
+
+void ItemsViewController::homePageAnswered(ApiOutcome<HomePageContentModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        showFailure(failure->message);
+    } else {
+        showHomepageContent(*outcome.model());
+    }
+    finishLoading();
 }
 
 void ItemsViewController::viewWillAppear(bool animated) {

@@ -6,6 +6,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewDelegate.hpp"
 #include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 #include "Classes/UI/Home/Model/HeadlineModel.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HomeApi.hpp"
 #include "Core/Network/Models/HomePageContentModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
@@ -172,6 +173,7 @@ private:
     bool isSearchMode() const;
     void requestFirstPage();
     void requestHomePage();
+    void homePageAnswered(ApiOutcome<HomePageContentModel> outcome);
     void appendPage(std::vector<HeadlineModel> items);
     void reloadGrid();
     void redrawHeader();

@@ -1,24 +1,18 @@
 #include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
-#include "platform/uikit/Object.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
-namespace {
-
-void finish(const platform::WeakRef<PhotoView>& weak) {
-    if (auto* still = weak.get()) {
+void PhotoPresenter::finish() {
+    if (auto* still = view()) {
         still->finishLoading();
     }
 }
 
-// Reports a decoded answer (or its failure) to the view: a decoding failure as "nothing to
-// show", a transport or status failure as its text.
 template <class Model>
-void report(const platform::WeakRef<PhotoView>& weak, ApiOutcome<Model>& outcome,
-            void (PhotoView::*show)(const Model&)) {
-    auto* page = weak.get();
+void PhotoPresenter::report(const ApiOutcome<Model>& outcome, void (PhotoView::*show)(const Model&)) {
+    auto* page = view();
     if (!page) {
         return;
     }
@@ -33,18 +27,18 @@ void report(const platform::WeakRef<PhotoView>& weak, ApiOutcome<Model>& outcome
     }
 }
 
-} // namespace
-
 void PhotoPresenter::getPhoto(std::int64_t programId) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(PhotoApi::getPhoto{programId, 1, 5},
-                     [weak = platform::WeakRef<PhotoView>(view())](const kits::http::Result& result) {
-                         ApiOutcome<PhotoModel> outcome = readAnswer<PhotoModel>(result);
-                         report(weak, outcome, &PhotoView::didGetPhoto);
-                         finish(weak);
-                     });
+    provider.request(
+        PhotoApi::getPhoto{programId, 1, 5},
+        deliver<PhotoModel>(platform::WeakRef<PhotoPresenter>(this), &PhotoPresenter::photoAnswered));
+}
+
+void PhotoPresenter::photoAnswered(ApiOutcome<PhotoModel> outcome) {
+    report(outcome, &PhotoView::didGetPhoto);
+    finish();
 }
 
 void PhotoPresenter::searchPhoto(const std::string& keyword, std::int64_t page, std::int64_t length) {
@@ -52,15 +46,16 @@ void PhotoPresenter::searchPhoto(const std::string& keyword, std::int64_t page, 
         shown->startLoading();
     }
     provider.request(PhotoApi::searchPhotoByKeyword{keyword, page, length},
-                     [weak = platform::WeakRef<PhotoView>(view())](const kits::http::Result& result) {
-                         finish(weak);
-                         ApiOutcome<ExploreSearchResultModel> outcome =
-                             readAnswer<ExploreSearchResultModel>(result);
-                         report(weak, outcome, &PhotoView::didSearchPhoto);
-                         if (!result.error()) {
-                             finish(weak);
-                         }
-                     });
+                     deliver<ExploreSearchResultModel>(platform::WeakRef<PhotoPresenter>(this),
+                                                       &PhotoPresenter::searchAnswered));
+}
+
+void PhotoPresenter::searchAnswered(ApiOutcome<ExploreSearchResultModel> outcome) {
+    finish();
+    report(outcome, &PhotoView::didSearchPhoto);
+    if (const ApiFailure* failure = outcome.failure(); !failure || !failure->isClientFailure()) {
+        finish();
+    }
 }
 
 } // namespace orvo

@@ -1,7 +1,7 @@
 #include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 
 #include "Core/Network/Models/ScheduleModel.hpp"
-#include "Core/Network/ResponseParser.hpp"
+#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Extension/Extension+Date.hpp"
 
@@ -10,6 +10,15 @@ namespace orvo {
 namespace {
 
 constexpr const char* kChannelEntity = "ChannelEntity";
+
+// A good answer with rows becomes the channel's cached schedule; anything else changes nothing.
+void storeSchedule(const std::shared_ptr<PersistentContainerOwner>& owner, const std::string& channel,
+                   const ApiOutcome<ScheduleModel>& outcome) {
+    const ScheduleModel* schedule = outcome.model();
+    if (schedule && schedule->data && !schedule->data->empty()) {
+        CoreDataUtil::shared(owner).saveChannels(kChannelEntity, channel, *schedule->data);
+    }
+}
 
 } // namespace
 
@@ -27,18 +36,14 @@ void HeaderViewCellInteractor::refreshSchedule(const std::string& channel, const
         cache.deleteChannels(kChannelEntity, *rows.front().channelDate);
     }
     auto owner = cacheOwner_;
-    provider.request(
-        HomeApi::schedule{date, channel}, [owner, channel, done](const kits::http::Result& result) {
-            if (const auto* answer = result.response(); answer && !result.error()) {
-                auto schedule = ResponseParser::shared().decode<ScheduleModel>(*answer);
-                if (schedule && schedule->status.code == 0 && schedule->data && !schedule->data->empty()) {
-                    CoreDataUtil::shared(owner).saveChannels(kChannelEntity, channel, *schedule->data);
-                }
-            }
-            if (done) {
-                done();
-            }
-        });
+    // The schedule is stored whoever still listens, so the answer has no output to hand on to.
+    provider.request(HomeApi::schedule{date, channel},
+                     [owner, channel, done](const kits::http::Result& result) {
+                         storeSchedule(owner, channel, readAnswer<ScheduleModel>(result));
+                         if (done) {
+                             done();
+                         }
+                     });
 }
 
 void HeaderViewCellInteractor::refreshToday() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Classes/UI/Home/HomePresenter/HomeView.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HomeApi.hpp"
+#include "Core/Network/Models/HomePageContentModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
 #include "Core/Storage/HomePageEntity.hpp"
 #include "Core/Storage/PersistentContainerOwner.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ class CoreDataUtil;
 // The REST presenter of the home lineups that read the older content requests: it asks for a page
 // of a lineup's contents, keeps the delivered rows in the on-device cache and hands the page to its
 // view. Answers arrive on the main queue; nothing is stored for a failed or refused page.
-class HomePresenter {
+class HomePresenter : public virtual platform::Object {
 public:
     // `cacheOwner` is the application object that owns the cache's container (the running app's
     // when none is given).
@@ -39,9 +42,13 @@ public:
 
 private:
     CoreDataUtil& cache();
+    // The failed page's text, or the page once it is cached; the view stops loading first.
+    void contentAnswered(bool skipCache, ApiOutcome<HomePageContentModel> outcome);
+    void customAnswered(std::int64_t homepageId, ApiOutcome<HomePageContentModel> outcome);
+    void report(const ApiOutcome<HomePageContentModel>& outcome,
+                const std::function<void(HomeView&, const HomePageContentModel&)>& show);
 
     std::shared_ptr<PersistentContainerOwner> cacheOwner_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HomeApi.hpp"
 #include "Core/Network/Models/AllStoryModel.hpp"
 #include "Core/Network/NetworkManager.hpp"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
@@ -16,6 +18,14 @@ class CellSliderStoryLineUpInteractorOutputProtocol : public virtual platform::O
 public:
     virtual void storiesLoaded(AllStoryModel model) = 0;
     virtual void storiesUnavailable() = 0;
+
+    void storiesAnswered(ApiOutcome<AllStoryModel> outcome) {
+        if (auto* model = outcome.model()) {
+            storiesLoaded(std::move(*model));
+        } else {
+            storiesUnavailable();
+        }
+    }
 };
 
 // Requests the stories of one home page over REST (v1 "/homepage/{id}/stories").

@@ -1,6 +1,6 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellInteractor.hpp"
 
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -13,20 +13,9 @@ void HomeVerticalCollectionCellInteractor::fetchLineupPage(std::int64_t lineupId
 
 void HomeVerticalCollectionCellInteractor::fetchCustomPage(const std::string& address, std::int64_t page,
                                                            std::int64_t length) {
-    std::weak_ptr<HomeVerticalCollectionCellInteractorOutputProtocol> weakOutput = output;
     provider.request(HomeApi::homepageCustom{address, page, length},
-                     [weakOutput](const kits::http::Result& result) {
-                         auto target = weakOutput.lock();
-                         if (!target) {
-                             return;
-                         }
-                         ApiOutcome<HomePageContentModel> outcome = readAnswer<HomePageContentModel>(result);
-                         if (auto* model = outcome.model()) {
-                             target->customPageLoaded(std::move(*model));
-                         } else {
-                             target->hideEmptySection();
-                         }
-                     });
+                     deliver<HomePageContentModel>(
+                         output, &HomeVerticalCollectionCellInteractorOutputProtocol::customPageAnswered));
 }
 
 } // namespace orvo

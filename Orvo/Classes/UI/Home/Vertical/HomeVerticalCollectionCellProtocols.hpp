@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Home/Horizontal/HomeHorizontalCellProtocols.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/HomePageContentModel.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -38,6 +40,15 @@ public:
 class HomeVerticalCollectionCellInteractorOutputProtocol : public HomeHorizontalCellInteractorOutputProtocol {
 public:
     virtual void customPageLoaded(HomePageContentModel model) = 0;
+
+    // Any failure hides the section.
+    void customPageAnswered(ApiOutcome<HomePageContentModel> outcome) {
+        if (auto* model = outcome.model()) {
+            customPageLoaded(std::move(*model));
+        } else {
+            hideEmptySection();
+        }
+    }
 };
 
 } // namespace orvo

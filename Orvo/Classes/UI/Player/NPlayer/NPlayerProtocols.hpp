@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Classes/UI/Player/NPlayer/Model/AdsDurationEntity.hpp"
+#include "Core/Network/ApiOutcome.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,15 @@ public:
     virtual ~NPlayerInteractorOutputProtocol() = default;
 
     virtual void adsDurationFetched(const AdsDurationEntity& entity) = 0;
+
+    // A decoded answer is fetched; a client failure is printed; an undecodable body is dropped.
+    void adsDurationAnswered(ApiOutcome<AdsDurationEntity> outcome) {
+        if (const AdsDurationEntity* entity = outcome.model()) {
+            adsDurationFetched(*entity);
+        } else if (const ApiFailure* failure = outcome.failure(); failure->kind != ApiFailure::Kind::decode) {
+            std::printf("NPlayer: ad durations failed: %s\n", failure->message.c_str());
+        }
+    }
 };
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -13,15 +13,21 @@ ProgramVideoReports<ClipModel, ClipView> clipReports() {
 
 } // namespace
 
+ClipPresenter::ClipPresenter(ClipView* view) : ProgramVideoPresenter(view, clipReports()) {}
+
 void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ClipApi::getClip{programId, page, length}, listAnswer(view(), clipReports()));
+    provider.request(ClipApi::getClip{programId, page, length},
+                     deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                &ClipPresenter::listAnswered));
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
-    provider.request(ClipApi::getClipLink{id}, linkAnswer(view(), clipReports()));
+    provider.request(ClipApi::getClipLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                   &ClipPresenter::linkAnswered));
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
@@ -29,7 +35,8 @@ void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t
         shown->startLoading();
     }
     provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, clipReports()));
+                     deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
+                                                                &ClipPresenter::searchAnswered, page));
 }
 
 } // namespace orvo

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 #include "Core/Network/ClipApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
-#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,9 @@
 namespace orvo {
 
 // A programme's clips, a clip's stream link and the clip search, reported to one view.
-class ClipPresenter : public BasePresenter<ClipView> {
+class ClipPresenter : public ProgramVideoPresenter<ClipModel, ClipView> {
 public:
-    using BasePresenter::BasePresenter;
+    explicit ClipPresenter(ClipView* view);
 
     NetworkManager<ClipApi> provider;
 

@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Core/Network/Deliver.hpp"
 #include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 
@@ -27,17 +27,22 @@ ProgramVideoReports<EpisodeModel, EpisodeView> episodeReports() {
 
 } // namespace
 
+EpisodePresenter::EpisodePresenter(EpisodeView* view) : ProgramVideoPresenter(view, episodeReports()) {}
+
 void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, std::int64_t page,
                                   std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
     provider.request(EpisodeApi::getEpisode{programId, season, page, length},
-                     listAnswer(view(), episodeReports()));
+                     deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::listAnswered));
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
-    provider.request(EpisodeApi::getEpisodeLink{id}, linkAnswer(view(), episodeReports()));
+    provider.request(EpisodeApi::getEpisodeLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::linkAnswered));
 }
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
@@ -46,7 +51,8 @@ void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::i
         shown->startLoading();
     }
     provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, episodeReports()));
+                     deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
+                                                                   &EpisodePresenter::searchAnswered, page));
 }
 
 } // namespace orvo

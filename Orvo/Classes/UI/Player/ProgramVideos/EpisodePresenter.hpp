@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 #include "Core/Network/EpisodeApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
-#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,9 @@ namespace orvo {
 // A programme's episodes, an episode's stream link and the episode search, reported to one view.
 // Episode pages and search results of code 0 are written into the episode cache first, once per
 // episode id.
-class EpisodePresenter : public BasePresenter<EpisodeView> {
+class EpisodePresenter : public ProgramVideoPresenter<EpisodeModel, EpisodeView> {
 public:
-    using BasePresenter::BasePresenter;
+    explicit EpisodePresenter(EpisodeView* view);
 
     NetworkManager<EpisodeApi> provider;
 

@@ -1,6 +1,6 @@
 #include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 
-#include "Classes/UI/Player/ProgramVideos/ProgramVideoAnswers.hpp"
+#include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
@@ -13,15 +13,21 @@ ProgramVideoReports<ExtrasModel, ExtrasView> extrasReports() {
 
 } // namespace
 
+ExtrasPresenter::ExtrasPresenter(ExtrasView* view) : ProgramVideoPresenter(view, extrasReports()) {}
+
 void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::int64_t length) {
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    provider.request(ExtrasApi::getExtras{programId, page, length}, listAnswer(view(), extrasReports()));
+    provider.request(ExtrasApi::getExtras{programId, page, length},
+                     deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                  &ExtrasPresenter::listAnswered));
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
-    provider.request(ExtrasApi::getExtrasLink{id}, linkAnswer(view(), extrasReports()));
+    provider.request(ExtrasApi::getExtrasLink{id},
+                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                   &ExtrasPresenter::linkAnswered));
 }
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
@@ -30,7 +36,8 @@ void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int6
         shown->startLoading();
     }
     provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
-                     searchAnswer(view(), page, extrasReports()));
+                     deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
+                                                                  &ExtrasPresenter::searchAnswered, page));
 }
 
 } // namespace orvo

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Player/ProgramVideos/ExtrasView.hpp"
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPresenter.hpp"
 #include "Core/Network/ExtrasApi.hpp"
 #include "Core/Network/NetworkManager.hpp"
-#include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,9 @@
 namespace orvo {
 
 // A programme's extras, an extra's stream link and the extras search, reported to one view.
-class ExtrasPresenter : public BasePresenter<ExtrasView> {
+class ExtrasPresenter : public ProgramVideoPresenter<ExtrasModel, ExtrasView> {
 public:
-    using BasePresenter::BasePresenter;
+    explicit ExtrasPresenter(ExtrasView* view);
 
     NetworkManager<ExtrasApi> provider;
 
