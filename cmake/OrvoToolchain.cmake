@@ -80,7 +80,12 @@ endif()
 
 # Libraries linked by fuzz targets: compiled with coverage for libFuzzer when fuzzing is on. Test
 # programs link the same objects (the sanitizer runtime answers the coverage hooks).
+# The app library is left out unless ORVO_FUZZ_APP is on: its hooks were a quarter of its
+# relocations, which every simulator start paid to load, and the three fuzz targets that read app
+# code still run against it, guided by the coverage of the modules and of their own code (enough
+# for CI's short runs; turn it on for a long run of those targets).
 add_library(orvo_fuzzable INTERFACE)
+option(ORVO_FUZZ_APP "Compile the app library for libFuzzer as well (long runs of the app's fuzz targets)" OFF)
 if(ORVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "ORVO_FUZZ needs clang (CC=clang-14 CXX=clang++-14)")

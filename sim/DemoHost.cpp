@@ -88,7 +88,7 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
     platform::UserDefaults::resetStandard();
 
     // What is on screen waits for the app's requests in flight, in both clocks.
-    setSettleHook(settleRequests);
+    setSettleHook([] { settleRequests(); });
     std::optional<LaunchOptions> launchOptions;
     if (options.launchNotification) {
         launchOptions = LaunchOptions{boost::json::value(*options.launchNotification)};

@@ -1,26 +1,30 @@
 #include "Settle.hpp"
 
+#include "kits/http/Provider.hpp"
 #include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 
 #include <algorithm>
+#include <sstream>
+#include <utility>
 
 namespace orvo::sim {
 namespace {
 
 using platform::RunLoop;
 
-// Bounds every wait for the app's requests, in real seconds.
-constexpr double requestTimeoutSeconds = 15;
 // Virtual time moves in steps of this size, so work due in between runs in order.
 constexpr double virtualStepSeconds = 0.1;
-// Bounds the real-time wait for scheduled work beyond its own window.
-constexpr double scheduledWorkSlackSeconds = 5;
 
 std::function<void()>& settleHook() {
     static std::function<void()> hook;
     return hook;
+}
+
+std::string& lateAnswers() {
+    static std::string late;
+    return late;
 }
 
 } // namespace
@@ -36,8 +40,21 @@ void settleScreen() {
     platform::CATransaction::flush();
 }
 
-bool settleRequests() {
-    return kits::http::settleRequests(requestTimeoutSeconds, kits::http::DueTimers::leave);
+bool settleRequests(double realTimeoutSeconds) {
+    if (kits::http::settleRequests(realTimeoutSeconds, kits::http::DueTimers::leave))
+        return true;
+    if (lateAnswers().empty()) {
+        std::ostringstream text;
+        text << kits::http::Provider::requestsInFlight()
+             << " of the app's requests still without an answer after " << realTimeoutSeconds
+             << " s of real time";
+        lateAnswers() = text.str();
+    }
+    return false;
+}
+
+std::string takeLateAnswers() {
+    return std::exchange(lateAnswers(), {});
 }
 
 void settleScheduledWork(double windowSeconds) {
@@ -54,7 +71,7 @@ void settleScheduledWork(double windowSeconds) {
             settleScreen();
         }
     } else {
-        loop.runUntil([&] { return !workDueInWindow(); }, windowSeconds + scheduledWorkSlackSeconds);
+        loop.runUntil([&] { return !workDueInWindow(); }, windowSeconds + kSettleTimeoutSeconds);
         settleScreen();
     }
 }

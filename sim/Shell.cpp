@@ -68,8 +68,11 @@ int Shell::runScript(std::istream& script) {
     while (std::getline(script, line)) {
         platform::RunLoop::main().runOnce(0);
         CommandResult result = execute(line);
-        if (afterScriptCommand_)
-            afterScriptCommand_(line);
+        if (afterScriptCommand_) {
+            std::string problem = afterScriptCommand_(line);
+            if (!problem.empty() && !result.failed())
+                result = CommandResult::failure(problem);
+        }
         if (report(result) != 0)
             return 1;
         if (result.quit)

@@ -37,8 +37,9 @@ public:
     // reading goes on. Shows `banner` first and, with `prompt`, a prompt before every line.
     // Returns the exit status.
     int runInteractive(const std::string& banner, bool prompt);
-    // Runs after every line of a script, with the line (what it reached is recorded there).
-    void setAfterScriptCommand(std::function<void(const std::string& line)> hook) {
+    // Runs after every line of a script, with the line (what it reached is recorded there); a text
+    // it returns fails the line and ends the script.
+    void setAfterScriptCommand(std::function<std::string(const std::string& line)> hook) {
         afterScriptCommand_ = std::move(hook);
     }
     // Where answers go (standard output unless set); errors go to standard error.
@@ -61,7 +62,7 @@ private:
     std::map<std::string, Entry> commands_;
     std::ostream* out_ = &std::cout;
     bool prompt_ = false;
-    std::function<void(const std::string& line)> afterScriptCommand_;
+    std::function<std::string(const std::string& line)> afterScriptCommand_;
 };
 
 // The argument without surrounding white space and, when quoted, without its double quotes.

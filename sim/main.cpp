@@ -44,7 +44,12 @@ int runScript(orvo::sim::Shell& shell, const Options& options, orvo::sim::Comman
     }
     orvo::sim::ScreensReached reached;
     context.checker = &*checker;
-    shell.setAfterScriptCommand([&reached](const std::string& line) { reached.record(line); });
+    // A step whose answers did not land within the settle's bound fails the walk where it happened.
+    shell.setAfterScriptCommand([&reached](const std::string& line) {
+        reached.record(line);
+        std::string late = orvo::sim::takeLateAnswers();
+        return late.empty() ? late : "\"" + line + "\": " + late;
+    });
     int status = shell.runScript(script);
     shell.setAfterScriptCommand(nullptr);
     context.checker = nullptr;

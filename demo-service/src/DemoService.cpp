@@ -27,7 +27,9 @@ std::filesystem::path DemoService::defaultFixturesDir() {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr double startTimeoutSeconds = 10;
+// Bounds the wait for a server thread to listen: on a machine whose every core is busy a thread may
+// wait seconds for its first turn.
+constexpr double startTimeoutSeconds = 60;
 // Worker threads per server. A worker serves one connection until it closes, and an idle kept-alive
 // connection holds it until the keep-alive ends; the app opens about 20 connections at once and
 // keeps them, so with the library's default of 8 workers every later connection waited about a

@@ -34,7 +34,8 @@ Response uploadStatus(const RecordedRequest& request, int poll) {
 Response forwardUpload(int port, const RecordedRequest& request) {
     httplib::Client upstream("127.0.0.1", port);
     upstream.set_connection_timeout(5);
-    upstream.set_read_timeout(30);
+    // The upload server may be slow to answer on a loaded machine: as long as the app's own bound.
+    upstream.set_read_timeout(60);
     httplib::Headers headers;
     for (const auto& [name, value] : request.headers)
         if (passesOn(name))

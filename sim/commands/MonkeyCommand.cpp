@@ -43,8 +43,9 @@ const char* const kLinks[] = {
     "orvoplus://orvo/explores",
 };
 
-// A step that has not returned after this many seconds of real time is a hang.
-constexpr unsigned kHangSeconds = 120;
+// A step that has not returned after this many seconds of real time is a hang (a step settles a few
+// times, each bounded on its own).
+constexpr unsigned kHangSeconds = static_cast<unsigned>(5 * kSettleTimeoutSeconds);
 
 // The walk's own generator (splitmix64): the same seed gives the same steps with any standard
 // library.
@@ -252,6 +253,8 @@ CommandResult monkeyCommand(CommandContext& context, const std::string& argument
               << " steps (each printed as the lines that replay it)" << std::endl;
     for (long step = 1; step <= count + 1; ++step) {
         settleScreen();
+        if (std::string late = takeLateAnswers(); !late.empty())
+            return CommandResult::failure("monkey: " + late + where(step - 1));
         std::string screen = ViewTreePrinter::printScreen();
         if (std::string finding = screens.check(screen); !finding.empty())
             return CommandResult::failure("monkey: visibility finding" + where(step - 1) + ", " +

@@ -2,6 +2,7 @@
 #include "commands/RouteOutcome.hpp"
 
 #include "App/AppDelegate.hpp"
+#include "Settle.hpp"
 #include "Shell.hpp"
 #include "commands/PushPayload.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -32,7 +33,8 @@ CommandResult pushCommand(CommandContext& context, const std::string& argument) 
             delivered = content;
         });
     platform::RunLoop::main().runUntil([&] { return delivered.has_value(); },
-                                       platform::NotificationExtensionHost::kServiceTimeLimitSeconds + 5);
+                                       platform::NotificationExtensionHost::kServiceTimeLimitSeconds +
+                                           kSettleTimeoutSeconds);
     if (!delivered)
         return CommandResult::failure("the notification was not delivered");
     if (auto link = deepLinkOf(*delivered))

@@ -2,6 +2,7 @@
 
 #include "support/Drain.hpp"
 #include "support/TestSandbox.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/DemoService.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -47,9 +48,9 @@ protected:
     std::vector<demo_service::RecordedRequest> requestsTo(const std::string& path);
     std::vector<demo_service::RecordedRequest> requestsTo(const std::string& method, const std::string& path);
     // Runs the main loop until the demo service has logged `count` requests; false on timeout.
-    bool runUntilRequests(std::size_t count, double realTimeoutSeconds = 10);
+    bool runUntilRequests(std::size_t count, double realTimeoutSeconds = support::kWaitTimeoutSeconds);
     // support::drain(): every answer in, the work it queued run, the display pass made.
-    static bool drain(double realTimeoutSeconds = support::kDrainTimeoutSeconds) {
+    static bool drain(double realTimeoutSeconds = support::kWaitTimeoutSeconds) {
         return support::drain(realTimeoutSeconds);
     }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace support {
+#include "support/WaitTimeout.hpp"
 
-// The bound of drain() in real time, only so that a request that never ends fails the test: on a
-// machine whose every core is busy a test program may get a few hundredths of a core, and an answer
-// the service sends at once then takes more than 10 s to land.
-inline constexpr double kDrainTimeoutSeconds = 60;
+namespace support {
 
 // The one wait of the tests, the simulator's settling between two steps of a walk: runs the main
 // loop until every request of the process has had its completion run and the work that queued has
@@ -16,6 +13,6 @@ inline constexpr double kDrainTimeoutSeconds = 60;
 // as well. Long polls (a document listener's change feed) are not waited for. Bounded by
 // `realTimeoutSeconds` of real time in all; false when answers are still out at the bound. Time
 // on the virtual clock does not move: a test moves it with RunLoop::advance().
-bool drain(double realTimeoutSeconds = kDrainTimeoutSeconds);
+bool drain(double realTimeoutSeconds = kWaitTimeoutSeconds);
 
 } // namespace support

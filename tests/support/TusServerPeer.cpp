@@ -1,4 +1,5 @@
 #include "support/TusServerPeer.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -8,9 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestPaths.hpp"
 #include <csignal>
 #include <vector>
-#include "TestPaths.hpp"
 
 extern char** environ;
 
@@ -19,7 +20,7 @@ namespace support {
 namespace {
 
 const std::filesystem::path peersFolder = std::filesystem::path(ORVO_SOURCE_DIR) / "tests/peers";
-constexpr int kStartTimeoutMs = 30000;
+constexpr int kStartTimeoutMs = static_cast<int>(kWaitTimeoutSeconds * 1000);
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ protected:
         view = std::make_shared<RecordingLoginView>();
         presenter = std::make_shared<LoginPresenter>(view.get());
         request(*presenter);
-        ASSERT_TRUE(
-            loop().runUntil([&] { return !view->events.empty() && view->events.back() == lastEvent; }, 10))
+        ASSERT_TRUE(loop().runUntil([&] { return !view->events.empty() && view->events.back() == lastEvent; },
+                                    support::kWaitTimeoutSeconds))
             << (view->events.empty() ? "" : view->events.back());
     }
 
@@ -240,7 +241,7 @@ TEST_F(LegacyLoginTest, AnUnverifiedAccountOffersToResendTheEmail) {
                     Response::jsonText(R"({"status":)" + statusBlock(0, "", "We sent it again") + "}"));
     type(*screen, "rina@example.com", "password-1");
     screen->doClickLogin();
-    ASSERT_TRUE(loop().runUntil([] { return shownPopupMessage() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return shownPopupMessage() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(shownPopupMessage()->okButton->currentTitle(), "Resend");
     EXPECT_EQ(shownPopupMessage()->cancelButton->currentTitle(), "Ok");
     EXPECT_FALSE(Defaults::contains(DefaultsKeys::login));
@@ -250,7 +251,7 @@ TEST_F(LegacyLoginTest, AnUnverifiedAccountOffersToResendTheEmail) {
     EXPECT_EQ(demo().requests().front().path, "/api/v1/resend-verify-email");
     EXPECT_EQ(boost::json::parse(demo().requests().front().body).at("emailphone").as_string(),
               "rina@example.com");
-    ASSERT_TRUE(loop().runUntil([] { return shownPopupMessage() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return shownPopupMessage() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(shownPopupMessage()->okButton->currentTitle(), "Ok");
     hidePopupMessage();
 }
@@ -337,7 +338,7 @@ TEST_F(LegacyLoginTest, ARefusedProfileShowsItsMessageAndStoresNoProfile) {
                                        statusBlock(4, "", "Profile unavailable") + "}"));
     type(*screen, "rina@example.com", "password-1");
     screen->doClickLogin();
-    ASSERT_TRUE(loop().runUntil([&] { return shownModal() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return shownModal() != nullptr; }, support::kWaitTimeoutSeconds));
     auto* alert = dynamic_cast<platform::UIAlertController*>(shownModal());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), "Profile unavailable");

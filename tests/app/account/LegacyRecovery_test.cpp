@@ -12,6 +12,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
 
     // The alert the stack shows, once it shows.
     platform::UIAlertController* waitForAlert(platform::UIViewController&) {
-        loop().runUntil([&] { return shownModal() != nullptr; }, 10);
+        loop().runUntil([&] { return shownModal() != nullptr; }, support::kWaitTimeoutSeconds);
         return dynamic_cast<platform::UIAlertController*>(shownModal());
     }
 };
@@ -104,8 +105,8 @@ TEST_F(LegacyRecoveryTest, TheCodeScreenAsksOnceChecksTheCodeUnchangedAndGoesOn)
     code->codeDidChange(*code->tvOtp.get());
     ASSERT_TRUE(code->nextBtn->isEnabled());
     code->doClickNext();
-    ASSERT_TRUE(
-        loop().runUntil([&] { return topScreen<ForgotPasswordInputPasswordController>() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return topScreen<ForgotPasswordInputPasswordController>() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     const auto check = boost::json::parse(demo().requests().back().body).as_object();
     EXPECT_EQ(check.at("phone").as_string(), "08123456");
     EXPECT_EQ(check.at("otp").as_string(), "4321");

@@ -18,6 +18,7 @@
 #include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ protected:
             Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
         auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
         showPushed(interests);
-        if (!loop().runUntil([&] { return interests->interestList.has_value(); }, 10)) {
+        if (!loop().runUntil([&] { return interests->interestList.has_value(); },
+                             support::kWaitTimeoutSeconds)) {
             return nullptr;
         }
         return interests;
@@ -147,12 +149,14 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     screen->tvPhone->setText("08123456789");
     screen->tvPassword->setText("password-1");
     screen->doClickNext();
-    ASSERT_TRUE(loop().runUntil([&] { return front<InterestViewController>() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return front<InterestViewController>() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     auto* interests = front<InterestViewController>();
     EXPECT_EQ(interests->username, "628123456789");
     EXPECT_EQ(interests->password, "password-1");
     EXPECT_EQ(interests->registerType, "PHONE");
-    ASSERT_TRUE(loop().runUntil([&] { return interests->interestList.has_value(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return interests->interestList.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(interests->collectionView->frame().size.height, 180) << "five genres, three rows";
     EXPECT_EQ(InterestViewController::gridHeight(4), 120);
     window->layoutIfNeeded();
@@ -178,7 +182,8 @@ TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScr
     auto interests = showEmailInterests();
     ASSERT_TRUE(interests);
     interests->doClickNext();
-    ASSERT_TRUE(loop().runUntil([&] { return front<SuccessSignUpViewController>() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return front<SuccessSignUpViewController>() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     const auto registration = requestsTo("/api/v1/register");
     ASSERT_EQ(registration.size(), 1u);
     const auto body = boost::json::parse(registration[0].body).as_object();
@@ -251,8 +256,9 @@ TEST_F(LegacySignUpTest, TooManyCodesShowTheNoDataDialog) {
         Response::jsonText(R"({"status":)" + statusBlock(23, "", "Too many codes, wait a while") + "}"));
     auto code = OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {});
     showPushed(code);
-    ASSERT_TRUE(loop().runUntil(
-        [] { return platform::ViewQuery::find("Too many codes, wait a while") != nullptr; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([] { return platform::ViewQuery::find("Too many codes, wait a while") != nullptr; },
+                        support::kWaitTimeoutSeconds));
 }
 
 TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeByItself) {

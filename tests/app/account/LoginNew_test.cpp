@@ -23,6 +23,7 @@
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "support/WaitTimeout.hpp"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -63,7 +64,7 @@ protected:
         output = std::make_shared<RecordingLoginOutput>();
         interactor.output = output;
         request(interactor);
-        ASSERT_TRUE(loop().runUntil([&] { return !output->reports.empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !output->reports.empty(); }, support::kWaitTimeoutSeconds));
     }
 
     LoginNewInteractor interactor;
@@ -175,7 +176,8 @@ TEST_F(LoginNewTest, NewsTokenIsStoredAfterTheScreenHasGone) {
                     Response::jsonText(R"({"data":{"news_token":"late-news"}})"));
     interactor.postTokenNews("");
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "late-news");
 }
 
@@ -279,7 +281,7 @@ TEST_F(LoginNewScreenTest, ValidationAndTheUserNameSent) {
                           std::string::npos,
                       true)
                 << demo().requests()[0].body;
-            ASSERT_TRUE(loop().runUntil([&] { return alert() != nullptr; }, 10));
+            ASSERT_TRUE(loop().runUntil([&] { return alert() != nullptr; }, support::kWaitTimeoutSeconds));
             dismissAlert();
         } else {
             EXPECT_EQ(demo().requestCount(), 0u);
@@ -331,7 +333,7 @@ TEST_F(LoginNewScreenTest, RefusalsLandByCode) {
                 return !shown(screen->lblErrorPassword.get()).empty() ||
                        !shown(screen->lblErrorEmailPhone.get()).empty() || alert() != nullptr;
             },
-            10));
+            support::kWaitTimeoutSeconds));
         settle();
         EXPECT_EQ(shown(screen->lblErrorEmailPhone.get()), c.nameError);
         EXPECT_EQ(shown(screen->lblErrorPassword.get()), c.passwordError);
@@ -356,8 +358,9 @@ TEST_F(LoginNewScreenTest, AcceptedSignInStoresTheSessionAndReturnsHome) {
         "updatePageToHomeAfterLogin", [&](const platform::Notification&) { ++homeNotices; });
 
     signIn("08123456789", "pw-SECRET");
-    ASSERT_TRUE(loop().runUntil([&] { return homeNotices == 1; }, 10));
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return homeNotices == 1; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); },
+                                support::kWaitTimeoutSeconds));
 
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "sign-in-token-f20");
@@ -392,7 +395,7 @@ TEST_F(LoginNewScreenTest, AnOpenerThatListensIsToldOnce) {
     demo().addRoute("GET", "/api/v3/user", Response::jsonText(kProfileBody));
 
     signIn("ana@example.com", "pw-SECRET");
-    ASSERT_TRUE(loop().runUntil([&] { return listener->finished > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return listener->finished > 0; }, support::kWaitTimeoutSeconds));
     settle(1);
     EXPECT_EQ(listener->finished, 1);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);

@@ -16,6 +16,7 @@
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
 #include "platform/uikit/UILabel.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
                     return navigation->viewControllers().back().get() != screen.get() ||
                            !screen->emailPhoneError->isHidden();
                 },
-                5);
+                support::kWaitTimeoutSeconds);
             settle();
         } else {
             settle(1);
@@ -212,7 +213,7 @@ TEST_F(NewPasswordTest, AnswersAndWhatIsSent) {
                 return navigation->viewControllers().back().get() != step.get() || popup() ||
                        !step->lblVerifyErrorTF->isHidden();
             },
-            5);
+            support::kWaitTimeoutSeconds);
         settle();
         EXPECT_EQ(boost::json::parse(demo().requests()[0].body),
                   boost::json::parse(R"({"username":")" + c.username +
@@ -299,7 +300,7 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
                            !screen->lblErrorFirst->isHidden() || !screen->lblErrorSecond->isHidden() ||
                            !screen->lblErrorThird->isHidden();
                 },
-                5));
+                support::kWaitTimeoutSeconds));
         }
         settle();
         EXPECT_EQ(shown(screen->lblErrorFirst.get()), c.first);
@@ -323,7 +324,8 @@ TEST_F(ChangePasswordTest, AnEmailUserGoesWithoutADiallingCode) {
     fill(*screen, "old-secret", "new-secret", "new-secret");
     screen->btnChangePasswordTapped();
     ASSERT_TRUE(runUntilRequests(1));
-    loop().runUntil([&] { return navigation->viewControllers().back().get() != screen.get(); }, 5);
+    loop().runUntil([&] { return navigation->viewControllers().back().get() != screen.get(); },
+                    support::kWaitTimeoutSeconds);
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->username, "ana@orvo.example");

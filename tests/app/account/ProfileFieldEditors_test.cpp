@@ -22,6 +22,7 @@
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
     // Waits for the request and then for what its answer does on screen.
     void waitFor(std::size_t requests, const std::function<bool()>& shown) {
         ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(loop().runUntil(shown, 5));
+        ASSERT_TRUE(loop().runUntil(shown, support::kWaitTimeoutSeconds));
         settle();
     }
 
@@ -306,7 +307,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests()[0].body), boost::json::parse(R"({"username":"a@b.co"})"));
     EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->isEmailAvailable; }, 5));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->isEmailAvailable; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->btnSave->isUserInteractionEnabled());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{"Email available"});
 
@@ -381,7 +382,9 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     auto* field = screen->tfPhoneNumber.get();
     EXPECT_EQ(field->text(), "811") << "the stored number less its \"62\"";
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return field->phoneCode()->text() == "XI"; }, 5)) << "the last match";
+    ASSERT_TRUE(
+        loop().runUntil([&] { return field->phoneCode()->text() == "XI"; }, support::kWaitTimeoutSeconds))
+        << "the last match";
 
     field->setText("");
     type(field, "00812");
@@ -389,7 +392,8 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     settle(2);
     ASSERT_TRUE(runUntilRequests(2));
     EXPECT_EQ(boost::json::parse(demo().requests()[1].body), boost::json::parse(R"({"username":"620812"})"));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->isPhoneNumberAvailable; }, 5));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->isPhoneNumberAvailable; }, support::kWaitTimeoutSeconds));
 
     // A country picked re-checks at once, without a "+"; the earlier answer no longer counts.
     screen->didSelectCode("US", "+1");
@@ -421,7 +425,7 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
                 settle();
                 return editing->viewIfLoaded()->isUserInteractionEnabled();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     };
     ASSERT_TRUE(waitForProfile());
     const struct {

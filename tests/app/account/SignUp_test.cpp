@@ -22,6 +22,7 @@
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     type(screen->tfRetypePassword.get(), "12345678");
     EXPECT_FALSE(screen->btnRegister->isEnabled()); // the service has not answered for the e-mail yet
     settle(1);
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->isEmailError; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->isEmailError; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->btnRegister->isEnabled());
     EXPECT_DOUBLE_EQ(screen->btnRegister->alpha(), 1.0);
 
@@ -257,7 +258,8 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
                                           {"id":4,"name":"Kids"}]})"));
     auto picker = ModuleBuilder::createInterestNewModule();
     showPushed(picker);
-    ASSERT_TRUE(loop().runUntil([&] { return picker->interestList.size() == 4; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return picker->interestList.size() == 4; }, support::kWaitTimeoutSeconds));
     settle(1);
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests()[0].query, "infos=id%2Cname%2Cimage&status=active");
@@ -290,8 +292,10 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     demo().addRoute("GET", "/api/v3/user",
                     Response::jsonText(R"({"data":{"id":9},"meta":{"image_path":""},"status":)" + kOk + "}"));
     picker->btnSave();
-    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 1; }, 10));
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 1; },
+                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([] { return Defaults::contains(DefaultsKeys::tokenNews); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(ProfileStore::isSignedIn());
     EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "");
     for (const auto& request : demo().requests()) {

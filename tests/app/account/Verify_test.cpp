@@ -13,6 +13,7 @@
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
         output = std::make_shared<RecordingVerifyOutput>();
         interactor.output = output;
         request(interactor);
-        ASSERT_TRUE(loop().runUntil([&] { return !output->reports.empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !output->reports.empty(); }, support::kWaitTimeoutSeconds));
     }
 
     void storeProfile() {
@@ -246,7 +247,8 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     input.phoneCode = "62";
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->messageOtp == "Code sent, 2 left"; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->messageOtp == "Code sent, 2 left"; },
+                                support::kWaitTimeoutSeconds));
 
     settle(1);
     EXPECT_EQ(timerText(*screen), "Resend code 01:00");
@@ -297,7 +299,8 @@ TEST_F(VerifyScreenTest, FourthDigitChecksAndRegistrationLeadsToSuccess) {
         field->insertText(field == screen->tfCode4.get() ? "3" : "1");
     }
     ASSERT_TRUE(runUntilRequests(3));
-    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 3; },
+                                support::kWaitTimeoutSeconds));
     const auto requests = demo().requests();
     EXPECT_EQ(boost::json::parse(requests[1].body).as_object().at("otp").as_string(), "0113");
     const auto registration = boost::json::parse(requests[2].body).as_object();
@@ -323,7 +326,7 @@ TEST_F(VerifyScreenTest, WrongCodeShowsThePopUpAndTheErrorLine) {
         field->becomeFirstResponder();
         field->insertText("4");
     }
-    ASSERT_TRUE(loop().runUntil([&] { return popup() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return popup() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(popup()->desc, "Wrong code");
     EXPECT_FALSE(screen->lblVerification->isHidden());
     EXPECT_EQ(screen->tfCode1->text(), "");

@@ -5,6 +5,7 @@
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -80,7 +81,7 @@ std::vector<demo_service::RecordedRequest> MeasurementTest::uploads() const {
 }
 
 bool MeasurementTest::settle() {
-    return loop().runUntil([] { return !sdk().isFlushingData(); }, 15);
+    return loop().runUntil([] { return !sdk().isFlushingData(); }, support::kWaitTimeoutSeconds);
 }
 
 std::optional<std::string> MeasurementTest::entry(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "BookmarkRecorder.hpp"
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ protected:
         if (reports) {
             EXPECT_TRUE(loop().runUntil(
                 [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
-                10));
+                support::kWaitTimeoutSeconds));
         } else {
             drain();
         }
@@ -175,14 +176,15 @@ TEST_F(MyListPresenterTest, AProgrammesBookmarksAreStoredBeforeTheyAreShown) {
         view->calls.clear();
         demo().addRoute("GET", "/api/v1/bookmark/7", answerFor(outcome, kProgramBody));
         presenter.getBookmarkPageById(7);
-        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(Defaults::get(DefaultsKeys::myListByProgram), earlier);
     }
 
     demo().clearRoutes();
     demo().addRoute("GET", "/api/v1/bookmark/7", answerFor(Outcome::ok, kProgramBody));
     presenter.getBookmarkPageById(7);
-    ASSERT_TRUE(loop().runUntil([&] { return view->storedWhenShown.has_value(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return view->storedWhenShown.has_value(); }, support::kWaitTimeoutSeconds));
     const auto expected = kits::json::decode<MyListByProgramModel>(kProgramBody).value();
     EXPECT_EQ(*view->storedWhenShown, expected);
     EXPECT_EQ(Defaults::get(DefaultsKeys::myListByProgram), expected);

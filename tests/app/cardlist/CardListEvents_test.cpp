@@ -2,6 +2,7 @@
 
 #include "kits/json/Json.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         if (page == TypePage::other) {
             settle(2, [&] { return !owner.loaded.empty(); });
         } else {
-            ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
+            ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
             drain();
             list->showSearchEpisode(kits::json::decode<EpisodeModel>(itemsBody(1, 2)).value(), 1);
             list->showSearchExtras(kits::json::decode<ExtrasModel>(itemsBody(1, 2)).value(), 1);
@@ -139,7 +140,7 @@ TEST_F(CardListEventsTest, ShareBookmarkAndShowMoreLogByContext) {
         platform::AnalyticsService::shared().configure();
         list->addPlaylistActionWithSender(card(1).addPlaylistButton.get());
         EXPECT_EQ(support::loggedEvents(), c.bookmark);
-        ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
         demo().clearRequests();
         list->shareActionWithSender(card(1).shareButton.get());
         EXPECT_NE(list->presentedViewController(), nullptr);

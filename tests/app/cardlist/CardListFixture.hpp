@@ -10,6 +10,7 @@
 #include "support/AnalyticsEvents.hpp"
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -116,8 +117,9 @@ protected:
     // Waits for the list's requests and their answers: `count` requests to the service's
     // interface in the log, then until `settled` holds.
     void settle(std::size_t count, const std::function<bool()>& settled) {
-        ASSERT_TRUE(loop().runUntil([&] { return requests().size() >= count; }, 10));
-        ASSERT_TRUE(loop().runUntil(settled, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return requests().size() >= count; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(settled, support::kWaitTimeoutSeconds));
     }
     // The addresses of the requests the service received, as "METHOD path?query".
     std::vector<std::string> requests() const {

@@ -7,6 +7,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,8 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->programId, 7);
     EXPECT_EQ(picker->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
-    ASSERT_TRUE(loop().runUntil([&] { return picker->programSeasons.has_value(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return picker->programSeasons.has_value(); }, support::kWaitTimeoutSeconds));
     picker->chooseRow(1);
     platform::CATransaction::flush();
     EXPECT_EQ(list->presentedViewController(), nullptr);

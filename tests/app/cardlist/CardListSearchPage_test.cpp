@@ -4,6 +4,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/uikit/UIColor.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     // A search page of `kind`, once its bookmark-id fetch has been answered.
     void openSearch(TypeCell kind, TypeAnalytic analytics = TypeAnalytic::search) {
         open(kind, TypePage::search, analytics);
-        ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
         drain();
         demo().clearRequests();
     }
@@ -89,7 +90,7 @@ TEST_F(CardListSearchPageTest, OnlyTheLastKeywordsItemsStay) {
     loop().advance(0.1);
     list->search("first");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
     list->search("second");
     loop().advance(0.2);
     settle(2, [&] { return !list->clipData.empty(); });
@@ -116,7 +117,8 @@ TEST_F(CardListSearchPageTest, TheHeaderFollowsTheSearch) {
     EXPECT_EQ(header->titleButton->currentTitle(), "Searching...");
     EXPECT_TRUE(header->loadingIndicatorView->isAnimating());
     settle(1, [&] { return !list->isRequesting && list->extrasLast; });
-    loop().runUntil([&] { return header->titleButton->currentTitle() == "No Result"; }, 10);
+    loop().runUntil([&] { return header->titleButton->currentTitle() == "No Result"; },
+                    support::kWaitTimeoutSeconds);
     EXPECT_EQ(header->titleButton->currentTitle(), "No Result");
     EXPECT_TRUE(header->loadingIndicatorView->isAnimating());
     // Built again, the header says so without the indicator.

@@ -5,6 +5,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Locale.hpp"
@@ -102,7 +103,8 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
             R"({"program_id":77,"season":3,"total_episode":2}],"status":{"code":0,"message_client":"","message_server":""}})"));
     demo().addRoute("GET", "/api/v1/program/78/season", demo_service::Response::text("busy", 503));
     auto list = open("", 77);
-    ASSERT_TRUE(loop().runUntil([&] { return list->programSeasons.has_value(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return list->programSeasons.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 3"}));
     list->doClickExit();
 

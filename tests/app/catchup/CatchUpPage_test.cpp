@@ -9,6 +9,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Locale.hpp"
@@ -66,7 +67,8 @@ protected:
         page->didMove(host.get());
         // Appearing asks for today's schedule of the first channel; let it answer first.
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
         demo().clearRequests();
         platform::AnalyticsService::shared().configure();
     }
@@ -103,7 +105,8 @@ protected:
         demo().addRoute("GET", "/api/v1/epg", Response::jsonText(body));
         page->loadSchedule();
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
     }
 
     std::vector<std::string> rowTitles() const {
@@ -181,7 +184,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     page->didTapRow(*cell->indexRow);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_catchup_schedule_clicked", "catchup_clicked",
                                                       "livetv_catchup_schedule_play"}));
-    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
     EXPECT_EQ(page->selectedCatchup->id, 901);
     EXPECT_FALSE(host->playerView->isHidden());
@@ -190,7 +193,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     // Opened for one recording, the page asks for its link with a presenter of its own.
     host->calls.clear();
     page->requestCatchUpLink(901);
-    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 1; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
 
     // Rows outside the list are ignored.
@@ -250,7 +253,7 @@ TEST_F(CatchUpPageTest, PickingADayStoresItAndReloads) {
     EXPECT_EQ(platform::UserDefaults::standard().string("selectedDate"), "04 January 2022");
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests().front().queryValue("date"), "2022-01-04");
-    ASSERT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -69,7 +70,7 @@ TEST_F(CatchUpScheduleTest, TheDaysAnswerReachesTheViewBetweenTheLoadingSteps) {
         ScheduleRecordingView view;
         ItemCatchUpTVPresenter presenter(&view);
         presenter.getSchedule("2022-01-05", "kavi");
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(view.calls, c.calls);
         const auto requests = demo().requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -82,7 +83,7 @@ TEST_F(CatchUpScheduleTest, TheDaysAnswerReachesTheViewBetweenTheLoadingSteps) {
     ScheduleRecordingView view;
     ItemCatchUpTVPresenter presenter(&view);
     presenter.getSchedule("2022-01-05", "kavi");
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view.calls[1].rfind("message ", 0), 0u);
     EXPECT_NE(view.calls[1], "message Internal Error");
 }

@@ -8,6 +8,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -146,9 +147,10 @@ protected:
 TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLive) {
     showAnswering(scheduleJson({"ff", "fft", "fff"}, 1));
     ASSERT_TRUE(loop().runUntil(
-        [&] { return hasRequest("/api/v2/epg", "orvo") && hasRequest("/api/v1/live-event/1/url"); }, 10));
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->id == 1; }, 10));
+        [&] { return hasRequest("/api/v2/epg", "orvo") && hasRequest("/api/v1/live-event/1/url"); },
+        support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->id == 1; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->activeDates, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(rowIcon(0), "ic_play_grey");
@@ -162,7 +164,7 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     page->selectProgramme(0);
     EXPECT_EQ(rowIcon(0), "ic_pause");
     EXPECT_EQ(rowIcon(2), "ic_play_grey");
-    ASSERT_TRUE(loop().runUntil([&] { return page->FPlayerVC->id == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page->FPlayerVC->id == 3; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "P3");
 
     // Past rows share as catch-up even while playing; upcoming rows as live.
@@ -184,7 +186,8 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
         std::string flags(12, 'f');
         flags[static_cast<std::size_t>(liveRow)] = 't';
         showAnswering(scheduleJson({"ff", flags, "fff"}, 1));
-        ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 12; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return page->tempEpgData.size() == 12; }, support::kWaitTimeoutSeconds));
         auto& table = *page->containerEpgTableView;
         const auto live = table.rectForRow(platform::IndexPath{0, liveRow});
         const auto firstInView = [&] {
@@ -197,7 +200,8 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
             return platform::CGRect{};
         };
         // The list scrolls (once, when the schedule is shown) so that the row is in view.
-        ASSERT_TRUE(loop().runUntil([&] { return table.contentOffset().y > 0; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return table.contentOffset().y > 0; }, support::kWaitTimeoutSeconds));
         const double middle = table.contentOffset().y + table.bounds().size.height / 2;
         EXPECT_GE(live.origin.y, table.contentOffset().y);
         EXPECT_LE(live.origin.y + live.size.height, table.contentOffset().y + table.bounds().size.height);
@@ -214,11 +218,12 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
 TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleAndItsLiveLink) {
     showAnswering(scheduleJson({"t"}, 0), false);
     // The first channel's schedule is shown before the tab is tapped.
-    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 1; }, support::kWaitTimeoutSeconds));
     demo().addRoute("GET", "/api/v1/live-event/3/url", Response::statusBlock(200, 0, "", ""));
     page->selectTab(2);
     ASSERT_TRUE(loop().runUntil(
-        [&] { return hasRequest("/api/v2/epg", "pelotv") && hasRequest("/api/v1/live-event/3/url"); }, 10));
+        [&] { return hasRequest("/api/v2/epg", "pelotv") && hasRequest("/api/v1/live-event/3/url"); },
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{false, false, true, false}));
 }
 
@@ -275,8 +280,9 @@ TEST_F(ChannelScheduleTest, BadSchedulesShowTheirTextInAnAlert) {
         window->setRootViewController(nullptr);
         page = NewLiveTVRouter::createModule();
         showAnswering(c.body, false);
-        ASSERT_TRUE(loop().runUntil([&] { return hasRequest("/api/v2/epg"); }, 10));
-        loop().runUntil([&] { return alert() != nullptr || !page->tempEpgData.empty(); }, 10);
+        ASSERT_TRUE(loop().runUntil([&] { return hasRequest("/api/v2/epg"); }, support::kWaitTimeoutSeconds));
+        loop().runUntil([&] { return alert() != nullptr || !page->tempEpgData.empty(); },
+                        support::kWaitTimeoutSeconds);
         if (c.message.empty()) {
             EXPECT_EQ(alert(), nullptr);
             EXPECT_EQ(page->tempEpgData.size(), 1u);

@@ -10,6 +10,7 @@
 #include "CompetitionPaths.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -66,7 +67,7 @@ protected:
         return count;
     }
     void waitFor(const std::string& path, std::size_t count) {
-        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(path) >= count; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(path) >= count; }, support::kWaitTimeoutSeconds));
         drain();
         loop().advance(0.2);
     }

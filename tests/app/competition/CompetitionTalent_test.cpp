@@ -19,6 +19,7 @@
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -92,8 +93,9 @@ protected:
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
-        ASSERT_TRUE(loop().runUntil([&] { return listRequests() >= 3; }, 10));
-        ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().pendingLists() == 0; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return listRequests() >= 3; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().pendingLists() == 0; },
+                                    support::kWaitTimeoutSeconds));
         drain();
     }
 
@@ -138,7 +140,8 @@ protected:
     void join(std::int64_t competitionId) {
         const auto before = requestsTo(testing::kJoinPath).size();
         screen->joinTapped(competitionId);
-        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(testing::kJoinPath).size() > before; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(testing::kJoinPath).size() > before; },
+                                    support::kWaitTimeoutSeconds));
         drain();
         loop().advance(0.1); // the pop-up lays itself over the window on the next turn
     }
@@ -400,7 +403,8 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
             alert->actionTapped();
         drain();
         screen->didConfirmUpload(file, "My dance");
-        ASSERT_TRUE(loop().runUntil([&] { return !requestsTo(testing::kUploadDataPath).empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !requestsTo(testing::kUploadDataPath).empty(); },
+                                    support::kWaitTimeoutSeconds));
         drain();
         loop().advance(0.1); // the hand-over runs on the next turn
         const auto sent = requestsTo(testing::kUploadDataPath);

@@ -17,6 +17,7 @@
 #include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
@@ -102,7 +103,8 @@ protected:
     }
     // Runs until `count` requests of the page went out and their answers (and what they ask next) landed.
     void settle(std::size_t count) {
-        ASSERT_TRUE(loop().runUntil([&] { return pageRequests().size() >= count; }, 10))
+        ASSERT_TRUE(
+            loop().runUntil([&] { return pageRequests().size() >= count; }, support::kWaitTimeoutSeconds))
             << pageRequests().size();
         drain();
         loop().advance(0.6);

@@ -15,6 +15,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/TusServerPeer.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "demo_service/UploadForwarding.hpp"
@@ -131,7 +132,8 @@ protected:
         const bool asks = UploadService::shared().isPolling() && !(video && video->isPublished());
         loop().advance(1.0);
         if (asks)
-            ASSERT_TRUE(loop().runUntil([&] { return video && video->id == before + 1; }, 10));
+            ASSERT_TRUE(loop().runUntil([&] { return video && video->id == before + 1; },
+                                        support::kWaitTimeoutSeconds));
     }
 
     std::unique_ptr<support::TusServerPeer> tus;
@@ -160,11 +162,13 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     platform::CATransaction::flush();
-    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("GET", "/ugc-vote/").size() >= 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("GET", "/ugc-vote/").size() >= 3; },
+                                support::kWaitTimeoutSeconds));
     settle();
 
     page->joinButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("POST", testing::kJoinPath).empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("POST", testing::kJoinPath).empty(); },
+                                support::kWaitTimeoutSeconds));
     settle();
     ASSERT_TRUE(page->popupUpload);
     page->popupUpload->uploadingButton->sendActions(platform::touchUpInside);
@@ -193,10 +197,12 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     loop().advance(0.5);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
 
-    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("POST", testing::kUploadDataPath).empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("POST", testing::kUploadDataPath).empty(); },
+                                support::kWaitTimeoutSeconds));
     const auto processing = std::string("Please wait your video will appear soon...");
     ASSERT_TRUE(loop().runUntil(
-        [&] { return first->last.shownText() == processing && UploadService::shared().isPolling(); }, 30));
+        [&] { return first->last.shownText() == processing && UploadService::shared().isPolling(); },
+        support::kWaitTimeoutSeconds));
     drain();
 
     const auto creations = requestsTo("POST", "/files/");

@@ -3,6 +3,7 @@
 #include "platform/uikit/UINib.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -59,7 +60,7 @@ TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
         demo().addRoute("GET", "/api/v1/program/7/season", c.response);
         presenter.getSeason(7);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(view.calls, (std::vector<std::string>{"loading", c.shown, "done"}));
     }
 }

@@ -6,6 +6,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -62,7 +63,8 @@ protected:
     std::vector<std::string> run(const Send& send, std::size_t calls) {
         RecordingExclusiveView view;
         send(view);
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return view.calls.size() >= calls; }, support::kWaitTimeoutSeconds));
         EXPECT_TRUE(drain());
         return view.calls;
     }

@@ -3,6 +3,7 @@
 #include "kits/json/Decode.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -106,7 +107,7 @@ protected:
         exclusiverows::buildRows(page, 390,
                                  [&](std::vector<ExclusiveDataModel> built) { rows = std::move(built); });
         EXPECT_FALSE(rows.has_value()) << "rows are handed over later, on the main queue";
-        EXPECT_TRUE(loop().runUntil([&] { return rows.has_value(); }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return rows.has_value(); }, support::kWaitTimeoutSeconds));
         return rows.value_or(std::vector<ExclusiveDataModel>{});
     }
 };

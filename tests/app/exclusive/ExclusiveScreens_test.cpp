@@ -6,6 +6,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "support/AnalyticsEvents.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "../explore/ExploreScreenFixture.hpp"
 
@@ -225,7 +226,8 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     EXPECT_EQ(player->presenter->state().contentType, "episode");
     EXPECT_EQ(player->presenter->state().programID, 71);
     EXPECT_EQ(player->presenter->state().typeAnalytic, TypeAnalytic::exclusive);
-    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed), (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
+    EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
+              (std::vector<std::string>{"exclusive_content_play", "exclusive_content_clicked"}));
     navigation->popViewController(false);
     drain();
 
@@ -264,7 +266,8 @@ protected:
         screen = std::make_shared<ExclusiveViewController>();
         show(screen);
         EXPECT_TRUE(loop().runUntil(
-            [&] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); }, 10));
+            [&] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); },
+            support::kWaitTimeoutSeconds));
         EXPECT_TRUE(drain());
     }
     std::vector<std::string> tabTitles() {
@@ -323,7 +326,7 @@ TEST_F(ExclusiveScreenTest, OfflineTheScreenOffersAPullToRefresh) {
     platform::NetworkConditions::current().setFlags(platform::ReachabilityFlags::reachable);
     demo().clearRoutes();
     screen->pullDownRefresh->simulatePull();
-    EXPECT_TRUE(loop().runUntil([&] { return !tabTitles().empty(); }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return !tabTitles().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->tableView.get()->isHidden());
     EXPECT_TRUE(drain());
 }

@@ -6,6 +6,7 @@
 #include "../explore/ExploreScreenFixture.hpp"
 
 #include "platform/services/AnalyticsService.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,8 @@ TEST_F(PhotoGalleryTest, CardsCountTheirPhotosAndReportEverySwipe) {
     EXPECT_EQ(one->collectionView.get()->numberOfItems(0), 1);
     EXPECT_FALSE(gallery->emptyDataSet->isShowing());
     // The photos and the icon come from the answer's image path and the screen width.
-    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/390/photo-wide.png") > 0; }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/390/photo-wide.png") > 0; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_GT(requestsTo("/exclusive/390/icon.png"), 0u);
 }
@@ -123,7 +125,8 @@ TEST_F(PhotoGalleryTest, SearchResultsShowWhenThereAreNoCards) {
     EXPECT_EQ(counter(*row), "2/2");
     EXPECT_EQ(photoEvents(), (std::vector<std::string>{"search_photo_slide_next 0 N/A"}));
     EXPECT_EQ(cell(1)->titleProgram.get()->text(), "");
-    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/300/search-icon.png") > 0; }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return requestsTo("/exclusive/300/search-icon.png") > 0; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,8 @@ TEST_F(ExploreDetailTest, EachTabIsAGridOfItsKindForTheGenre) {
         tapTab(i);
         ASSERT_EQ(detail->pagingMenu()->currentIndex(), i);
         auto* page = grid(i);
-        ASSERT_TRUE(
-            loop().runUntil([&] { return requestsTo(tabs[i].path) == 1 && !page->isRequesting; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(tabs[i].path) == 1 && !page->isRequesting; },
+                                    support::kWaitTimeoutSeconds));
         EXPECT_EQ(page->itemViewMoreType, tabs[i].mode);
         EXPECT_EQ(page->genreId, 2);
         EXPECT_EQ(page->itemSize, tabs[i].itemSize);
@@ -139,7 +140,8 @@ TEST_F(ExploreDetailTest, CardsOfTheKindTabsDoNotOverlap) {
         SCOPED_TRACE(tab);
         tapTab(tab);
         auto* page = grid(tab);
-        ASSERT_TRUE(loop().runUntil([&] { return page->dataList.size() == 5 && !page->isRequesting; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return page->dataList.size() == 5 && !page->isRequesting; },
+                                    support::kWaitTimeoutSeconds));
         auto* list = page->collectionView.get();
         window->layoutIfNeeded();
         platform::CATransaction::flush();

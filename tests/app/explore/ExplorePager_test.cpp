@@ -7,6 +7,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@ protected:
     void openPager(std::optional<std::int64_t> genre) {
         pager = ExplorePagerViewController::instantiate(genre, TypeAnalytic::search);
         show(pager);
-        ASSERT_TRUE(loop().runUntil([&] { return pager->pagingMenu() != nullptr; }, 10));
-        ASSERT_TRUE(loop().runUntil([&] { return page() && !page()->isRequesting; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return pager->pagingMenu() != nullptr; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return page() && !page()->isRequesting; }, support::kWaitTimeoutSeconds));
     }
     ExploreContentViewController* page() {
         auto* menu = pager->pagingMenu();
@@ -106,7 +109,8 @@ TEST_F(ExplorePagerTest, AGenrePagePagesByTwentyOne) {
     const double width = (page()->screenSize.size.width - 36) / 3;
     EXPECT_DOUBLE_EQ(page()->sizeForItem(*page()->collectionView.get(), {0, 0})->width, width);
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return page()->dataArray.size() == 26 && !page()->isRequesting; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page()->dataArray.size() == 26 && !page()->isRequesting; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/search/2/program"), "page=2&length=21");
     EXPECT_FALSE(page()->isMoreDataAvailable);
     EXPECT_EQ(page()->referenceSizeForFooter(*page()->collectionView.get(), 0)->height, 0);
@@ -126,7 +130,8 @@ TEST_F(ExplorePagerTest, AFailureShowsItsTextUntilAPageArrives) {
 
     demo().clearRoutes();
     page()->refreshControl->simulatePull();
-    ASSERT_TRUE(loop().runUntil([&] { return page()->dataArray.size() == 21; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page()->dataArray.size() == 21; }, support::kWaitTimeoutSeconds));
     EXPECT_FALSE(page()->errorMessage.has_value());
 }
 
@@ -139,14 +144,16 @@ TEST_F(ExplorePagerTest, AFailedGenreListOffersToTryAgain) {
     show(pager);
     ASSERT_TRUE(runUntilRequests(1));
     auto* error = pager->emptyLoadingView->errorView.get();
-    ASSERT_TRUE(loop().runUntil([&] { return error->alpha() > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return error->alpha() > 0; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(error->titleLabel.get()->text(), "Ups! We can’t find that.");
     EXPECT_EQ(error->descriptionLabel.get()->text(), "Genres are resting");
     demo().clearRoutes();
     pager->didClickTryAgain();
-    ASSERT_TRUE(loop().runUntil([&] { return pager->pagingMenu() != nullptr; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return pager->pagingMenu() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(pager->exploreItems.size(), 7u);
-    ASSERT_TRUE(loop().runUntil([&] { return page() && !page()->isRequesting; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page() && !page()->isRequesting; }, support::kWaitTimeoutSeconds));
 }
 
 } // namespace

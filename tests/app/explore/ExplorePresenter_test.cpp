@@ -2,6 +2,7 @@
 #include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -67,7 +68,8 @@ protected:
         }
         RecordingExploreView view;
         send(view);
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return view.calls.size() >= calls; }, support::kWaitTimeoutSeconds));
         return view.calls;
     }
 };

@@ -2,6 +2,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "support/AnalyticsEvents.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "ExploreScreenFixture.hpp"
 
@@ -27,7 +28,7 @@ protected:
         show(search);
         // The "Program" page asks for the photo search of its empty keyword as it loads.
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, support::kWaitTimeoutSeconds));
         demo().clearRequests();
         platform::AnalyticsService::shared().clearCalls();
     }
@@ -58,7 +59,7 @@ TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOr
     EXPECT_EQ(
         support::loggedEvents(support::ScreenNames::listed),
         (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword", "search_keyword"}));
-    ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, support::kWaitTimeoutSeconds));
 }
 
 TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
@@ -69,13 +70,15 @@ TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
     loop().advance(0.2);
     // The page's own first request as it loads (page 0), then the keyword's first page.
     ASSERT_TRUE(
-        loop().runUntil([&] { return askedWith("/api/v1/search/photo", "page=1&length=10&q=harbour"); }, 10));
+        loop().runUntil([&] { return askedWith("/api/v1/search/photo", "page=1&length=10&q=harbour"); },
+                        support::kWaitTimeoutSeconds));
     EXPECT_EQ(search->currentPageIndex, 4u);
     const auto names = support::loggedEvents(support::ScreenNames::listed);
     EXPECT_EQ(names,
               (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
                                         "search_keyword", "search_tab_clicked", "screen search/photo"}));
-    ASSERT_TRUE(loop().runUntil([&] { return grid(4)->dataList.size() == 10; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return grid(4)->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
 }
 
 TEST_F(ExploreSearchTest, ClearingAndLeavingAreReported) {
@@ -110,17 +113,18 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
         loop().advance(RectangleMediumViewController::kDelayedStep);
         auto* cards = dynamic_cast<RectangleMediumViewController*>(search->viewControllers()[tab.tab].get());
         ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); },
+                                    support::kWaitTimeoutSeconds));
         ASSERT_TRUE(
-            loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); }, 10));
-        ASSERT_TRUE(loop().runUntil(
-            [&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; }, 10));
+            loop().runUntil([&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; },
+                            support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         demo().clearRequests();
 
         cards->tableView()->userSelectRow(platform::IndexPath::forRow(0, 0));
         ASSERT_TRUE(loop().runUntil(
             [&] { return requestsTo("/api/v1/program/7/detail") >= 1 && requestsTo("/api/v1/related") >= 1; },
-            10));
+            support::kWaitTimeoutSeconds));
         EXPECT_TRUE(askedWith("/api/v1/related", "by=program&id=7"));
         EXPECT_NE(dynamic_cast<PlayerDetailViewController*>(navigation->topViewController()), nullptr);
         ASSERT_TRUE(drain());

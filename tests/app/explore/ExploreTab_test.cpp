@@ -7,6 +7,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,14 @@ protected:
     void openTab() {
         tab = std::make_shared<ExploreViewController>();
         show(tab);
-        ASSERT_TRUE(loop().runUntil([&] { return tab->categoryStrip() != nullptr; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return tab->categoryStrip() != nullptr; }, support::kWaitTimeoutSeconds));
         waitForGrid();
     }
     void waitForGrid() {
-        ASSERT_TRUE(loop().runUntil(
-            [&] { return requestsTo(gridPath()) > 0 && !tab->shownGrid()->isRequesting; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return requestsTo(gridPath()) > 0 && !tab->shownGrid()->isRequesting; },
+                            support::kWaitTimeoutSeconds));
     }
     std::string gridPath() const {
         const auto* grid = tab->shownGrid();

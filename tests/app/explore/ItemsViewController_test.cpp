@@ -7,6 +7,7 @@
 #include "demo_service/RequestPattern.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,13 @@ protected:
     void load() {
         show(grid);
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
     }
     void searchAndWait(const std::string& keyword, std::size_t items) {
         grid->searchWithKeyword(keyword);
         loop().advance(0.2);
-        EXPECT_TRUE(
-            loop().runUntil([&] { return grid->dataList.size() == items && !grid->isRequesting; }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return grid->dataList.size() == items && !grid->isRequesting; },
+                                    support::kWaitTimeoutSeconds));
     }
     // Scrolls to the end and lets the grid ask for its next page.
     void scrollToEnd() {
@@ -131,7 +132,8 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     EXPECT_EQ(grid->dataList[0].label, "NEW");
 
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14 && !grid->isRequesting; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14 && !grid->isRequesting; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=2&length=10&q=harbour");
     EXPECT_FALSE(grid->isMoreDataAvailable);
     EXPECT_EQ(grid->referenceSizeForFooter(*grid->collectionView.get(), 0)->height, 0);
@@ -155,14 +157,15 @@ TEST_F(ItemsViewControllerTest, AFailedPageKeepsTheListAndRetriesOnTheNextScroll
     });
     const auto asked = requestsTo("/api/v1/search/program");
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("/api/v1/search/program") == asked + 1; }, 10));
-    ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("/api/v1/search/program") == asked + 1; },
+                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(grid->dataList.size(), 10u);
     EXPECT_EQ(grid->currentPage, 2);
     EXPECT_TRUE(grid->isMoreDataAvailable);
     demo().clearRoutes();
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14; }, support::kWaitTimeoutSeconds));
 }
 
 // Two keywords 0.1 s apart: the first one's search never starts. Two keywords both asked for, with
@@ -175,7 +178,7 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
     loop().advance(0.1);
     grid->searchWithKeyword("harbour");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
     ASSERT_EQ(requestsTo("/api/v1/search/program"), 1u);
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=harbour");
 
@@ -187,17 +190,18 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
     });
     grid->searchWithKeyword("slow");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("/api/v1/search/program") == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return requestsTo("/api/v1/search/program") == 2; },
+                                support::kWaitTimeoutSeconds));
     grid->searchWithKeyword("harbour");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
     // A request answered after the slow one has surely finished: by then its answer has come.
     demo().addRoute("GET", "/api/v1/late",
                     Response::statusBlock(200, 0, "", "").withFault(Fault::trickle, 0.6));
     bool lateDone = false;
     auto handle =
         NetworkManager<LateApi>().request(LateApi{}, [&](const kits::http::Result&) { lateDone = true; });
-    ASSERT_TRUE(loop().runUntil([&] { return lateDone; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return lateDone; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(grid->dataList.size(), 10u);
     EXPECT_EQ(grid->currentKeyword, "harbour");
     EXPECT_FALSE(grid->isRequesting);
@@ -216,7 +220,8 @@ TEST_F(ItemsViewControllerTest, PhotoSearchMeasuresEveryPictureAndSkipsEmptyGall
     EXPECT_TRUE(grid->isMoreDataAvailable);
     scrollToEnd();
     // Page 2: three hits, one without pictures.
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 12 && !grid->isRequesting; }, 30));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 12 && !grid->isRequesting; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_FALSE(grid->isMoreDataAvailable);
 }
 
@@ -234,7 +239,7 @@ TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
     grid->headerTitleIsHidden = true;
     grid->delegateItems = host.get();
     load();
-    ASSERT_TRUE(loop().runUntil([&] { return !host->heights.empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !host->heights.empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(grid->numberOfItems(*grid->collectionView.get(), 0), 2);
     // 320 × 180 pictures shown across the 390-point screen; a card with nothing to measure keeps
     // a pager of the standard height.
@@ -266,7 +271,7 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
         demo().clearRequests();
         grid->chooseSort(c.choice);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(demo().requests().front().path, c.path);
         EXPECT_EQ(demo().requests().front().query, c.query);
         EXPECT_EQ(grid->sortTF.get()->text(), ItemsViewController::sortTitles[c.choice]);
@@ -302,7 +307,8 @@ TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
     EXPECT_TRUE(grid->isMoreDataAvailable);
     EXPECT_EQ(grid->referenceSizeForHeader(*grid->collectionView.get(), 0)->height, 0);
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 20 && !grid->isRequesting; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 20 && !grid->isRequesting; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=2&length=21&platform=ios");
 }
 

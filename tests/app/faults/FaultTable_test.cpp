@@ -6,6 +6,7 @@
 
 #include "StoredState.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "kits/http/NetworkLoggerPlugin.hpp"
@@ -134,7 +135,7 @@ protected:
     void waitResponsively(const std::function<bool()>& done, const std::string& label) {
         const int ticksBefore = ticks_;
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(loop().runUntil(done, 15)) << label << ": no completion";
+        ASSERT_TRUE(loop().runUntil(done, support::kWaitTimeoutSeconds)) << label << ": no completion";
         const double waited =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (waited >= 1) {
@@ -142,7 +143,8 @@ protected:
                 << label << ": the loop stalled for " << waited << " s";
         }
         const int ticksAfter = ticks_;
-        EXPECT_TRUE(loop().runUntil([&] { return ticks_ > ticksAfter; }, 2)) << label << ": timer stopped";
+        EXPECT_TRUE(loop().runUntil([&] { return ticks_ > ticksAfter; }, support::kWaitTimeoutSeconds))
+            << label << ": timer stopped";
     }
 
     void expectNothingStoredChanged(const std::string& label) {
@@ -175,7 +177,7 @@ TEST_F(FaultTableTest, HttpClientReportsEachFaultWithItsText) {
         // A short time-out only where the case is about it: under load, producing and compressing
         // the huge answer alone can take longer than a second.
         const bool aboutTheTimeOut = c.clientError != nullptr && std::string_view(c.clientError) == kTimedOut;
-        provider.setTimeout(aboutTheTimeOut ? 1 : 30);
+        provider.setTimeout(aboutTheTimeOut ? 1 : support::kWaitTimeoutSeconds);
         // A GET: the time-out counts time without progress, and a body just sent counts as
         // progress for a few seconds.
         kits::http::Target target{"https://api.dev.orvo.example", "/faults/probe", kits::http::Method::GET,

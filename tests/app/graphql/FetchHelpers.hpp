@@ -3,6 +3,7 @@
 #include "GraphQL/GraphQLNetwork.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ std::optional<kits::graphql::FetchResult<typename Query::Data>> fetch(orvo::Grap
         ++calls;
         outcome = result;
     });
-    EXPECT_TRUE(platform::RunLoop::main().runUntil([&] { return calls > 0; }, 10)) << query.operationName();
+    EXPECT_TRUE(platform::RunLoop::main().runUntil([&] { return calls > 0; }, support::kWaitTimeoutSeconds))
+        << query.operationName();
     platform::RunLoop::main().advance(0);
     EXPECT_EQ(calls, 1) << query.operationName();
     return outcome;

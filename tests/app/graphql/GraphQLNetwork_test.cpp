@@ -12,6 +12,7 @@
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(GraphQLNetworkTest, SigningOutEmptiesTheCacheEvenUnderTheSameHeaders) {
                                          R"("data":{"access_token":"same-token"}})"));
     bool done = false;
     orvo::SessionService::signOut(orvo::SignOutPath::accountTab, [&] { done = true; });
-    ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
     demo().clearRequests();
     const auto after = fetch(shared, HomePageLineupsQuery(1, 5));
     EXPECT_EQ(demo().requestCount(), 1u);

@@ -6,6 +6,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/TypeName.hpp"
 
@@ -304,7 +305,8 @@ protected:
     std::string fetch(int64_t lineupId, int64_t page) {
         const auto before = recorder->answers.size();
         interactor->fetchLineupPage(lineupId, page, 5);
-        EXPECT_TRUE(loop().runUntil([&] { return recorder->answers.size() > before; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
     }
 

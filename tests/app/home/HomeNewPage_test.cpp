@@ -14,6 +14,7 @@
 #include "GraphQL/GraphQLNetwork.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -69,7 +70,7 @@ protected:
                 home->collectionView()->layoutIfNeeded();
                 return done();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     }
 
     std::shared_ptr<HomeNewViewController> home;

@@ -14,6 +14,7 @@
 #include "platform/uikit/UIWindow.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ protected:
     void settle(std::size_t count) {
         EXPECT_TRUE(runUntilRequests(count));
         EXPECT_TRUE(loop().runUntil(
-            [] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); }, 10));
+            [] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); },
+            support::kWaitTimeoutSeconds));
         loop().advance(0.1);
     }
     std::optional<PaginationStatusModel> stored(int64_t homepageId) const {
@@ -231,7 +233,7 @@ TEST_F(HomeVerticalCellTest, TheLineupPageHostsTheRowAndShowsAPlaceholderWhenThe
                 return apiRequests().size() > before && page->tableView->numberOfRows(0) == test.rows &&
                        (test.rows == 0 || page->tableView->rectForRow({0, 0}).height() == rowHeight);
             },
-            10));
+            support::kWaitTimeoutSeconds));
         EXPECT_EQ(apiRequests().at(before).target(), test.request);
         const auto* barTitle =
             dynamic_cast<const platform::UILabel*>(page->navigationItem().titleView().get());
@@ -288,13 +290,13 @@ TEST_F(HomePresenterTest, PagesAreCachedUnlessAskedNotTo) {
     CoreDataUtil::resetShared();
     HomePresenter presenter(view.get(), owner);
     presenter.getHomepageContent(48, 1, 2, true);
-    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 3; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view->seen, (std::vector<std::string>{"loading", "done", "content 2"}));
     EXPECT_TRUE(presenter.cachedContents(48).empty()) << "skipCache";
 
     presenter.getHomepageCustom(99, "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured",
                                 1, 5);
-    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 6; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 6; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view->seen.back(), "custom 99 3");
     EXPECT_EQ(presenter.cachedContents(99).size(), 3u) << "stored under the given lineup";
     EXPECT_EQ(presenter.cachedContents(99)[0].portraitImage(),
@@ -302,7 +304,7 @@ TEST_F(HomePresenterTest, PagesAreCachedUnlessAskedNotTo) {
 
     demo().addRoute("GET", "/api/v1/homepage/48/contents", Response::text("{", 200, "application/json"));
     presenter.getHomepageContent(48, 1, 2, false);
-    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 9; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 9; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view->seen.back(), "failure Internal Error");
     EXPECT_TRUE(presenter.cachedContents(48).empty());
 }

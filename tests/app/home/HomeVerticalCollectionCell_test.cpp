@@ -7,6 +7,7 @@
 #include "platform/uikit/UIScreen.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -312,7 +313,8 @@ protected:
     template <class Ask> std::string answer(Ask&& ask) {
         const auto before = recorder->answers.size();
         ask();
-        EXPECT_TRUE(loop().runUntil([&] { return recorder->answers.size() > before; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
     }
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();

@@ -7,6 +7,7 @@
 #include "GraphQL/GraphQLNetwork.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -112,7 +113,8 @@ protected:
     std::string fetch(std::int64_t lineupId, std::int64_t page, const std::string& cluster = "Popular") {
         const auto before = recorder->answers.size();
         interactor->fetchLineupPage(lineupId, page, cluster);
-        EXPECT_TRUE(loop().runUntil([&] { return recorder->answers.size() > before; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
     }
 
@@ -226,7 +228,7 @@ TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
                                         0, "", 1)},
               {"lineup_continue_watching", block(json::array{}, 0, "", 1)}}}}));
     square->fetchLineupPage(54, 1, "Minis");
-    ASSERT_TRUE(loop().runUntil([&] { return !recorder->answers.empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !recorder->answers.empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(recorder->answers.back(), "page Program 2 Program 5 Episode 4 Clip 3 Extra 1 total 1");
     const auto body = json::parse(demo().requests().back().body).as_object();
     EXPECT_EQ(body.at("operationName"), "TypeSquareMini");
@@ -307,7 +309,8 @@ TEST_F(LineupSectionInteractorTest, ShortVideoPagesKeepTheVideosAndNameTheirCont
                                Response::json(json::value{{"data", {{"lineup_contents", entry.contents}}}}));
         const auto before = seen->answers.size();
         videos->fetchLineupPage(41, 1, "ZAP Videos");
-        ASSERT_TRUE(loop().runUntil([&] { return seen->answers.size() > before; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return seen->answers.size() > before; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(seen->answers.back(), entry.expected);
     }
     demo().clearRoutes();
@@ -317,7 +320,7 @@ TEST_F(LineupSectionInteractorTest, ShortVideoPagesKeepTheVideosAndNameTheirCont
         Response::json(json::value{
             {"data", {{"lineup_contents", block(json::array{entry(zapVideo(7, nullptr))}, 0, "", 1)}}}}));
     videos->fetchLineupPage(41, 1, "ZAP Videos");
-    ASSERT_TRUE(loop().runUntil([&] { return seen->last.size() == 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seen->last.size() == 1; }, support::kWaitTimeoutSeconds));
     const auto tapped = ZAPVideoFamily::tapEntity(seen->last[0], "ZAP Videos");
     EXPECT_EQ(tapped.permalink, "https://zap.orvo.example/video/7");
     EXPECT_EQ(tapped.contentType, "-");

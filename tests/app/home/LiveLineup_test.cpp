@@ -4,6 +4,7 @@
 #include "GraphQL/GraphQLNetwork.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ protected:
         const auto before = recorder->pages.size() + recorder->failures.size();
         interactor->fetchLineupPage(lineupId, page, cluster);
         ASSERT_TRUE(
-            loop().runUntil([&] { return recorder->pages.size() + recorder->failures.size() > before; }, 10));
+            loop().runUntil([&] { return recorder->pages.size() + recorder->failures.size() > before; },
+                            support::kWaitTimeoutSeconds));
     }
 
     std::shared_ptr<LiveRecorder> recorder = std::make_shared<LiveRecorder>();

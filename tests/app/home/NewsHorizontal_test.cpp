@@ -8,6 +8,7 @@
 #include "GraphQL/GraphQLNetwork.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_F(NewsHorizontalTest, TheNewsCountPostsVisitorAndArticleWithTheToken) {
     EXPECT_TRUE(request.query.find("apikey=") != std::string::npos) << request.query;
     EXPECT_EQ(json::parse(request.body), (json::value{{"visitor_id", "345"}, {"news_id", 901}}));
     EXPECT_EQ(request.header("Authorization"), "tok-9");
-    ASSERT_TRUE(loop().runUntil([] { return true; }, 1));
+    ASSERT_TRUE(drain()) << "the answer landed";
     EXPECT_TRUE(failures->messages.empty()) << "an answer is only logged";
 }
 
@@ -98,7 +99,7 @@ TEST_F(NewsHorizontalTest, AFailedCountIsTheRowsToastAndTheArticleStillOpens) {
     row->handleItemTap(article);
     EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/detail/902"});
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return home->seen.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return home->seen.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(home->seen[1].rfind("toast ", 0), 0u) << home->seen[1];
     const auto body = json::parse(demo().requests().back().body);
     EXPECT_EQ(body.at("news_id"), 902);

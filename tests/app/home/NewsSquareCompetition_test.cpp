@@ -6,6 +6,7 @@
 
 #include "platform/uikit/UINib.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ protected:
         interactor->output = output;
         const auto before = output->answers.size();
         interactor->fetchLineupPage(lineupId, 1, "Title");
-        EXPECT_TRUE(loop().runUntil([&] { return output->answers.size() > before; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return output->answers.size() > before; }, support::kWaitTimeoutSeconds));
         return output->answers.size() > before ? output->answers.back() : "<no answer>";
     }
     std::vector<std::string> operations() {

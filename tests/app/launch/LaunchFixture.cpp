@@ -2,6 +2,7 @@
 
 #include "kits/http/Provider.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <algorithm>
 
@@ -27,7 +28,8 @@ orvo::AppDelegate& LaunchFixture::launch(const std::optional<orvo::LaunchOptions
 
 void LaunchFixture::answerRequests(std::size_t count) {
     ASSERT_TRUE(runUntilRequests(count)) << "the app sent " << demo().requestCount() << " requests";
-    ASSERT_TRUE(loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; },
+                                support::kWaitTimeoutSeconds));
     loop().runOnce(0);
 }
 
@@ -37,7 +39,7 @@ void LaunchFixture::answerRequestFor(const std::string& path) {
         return std::any_of(requests.begin(), requests.end(),
                            [&](const auto& request) { return request.path == path; });
     };
-    ASSERT_TRUE(loop().runUntil(logged, 10)) << "no request for " << path;
+    ASSERT_TRUE(loop().runUntil(logged, support::kWaitTimeoutSeconds)) << "no request for " << path;
     EXPECT_TRUE(drain());
 }
 

@@ -1,6 +1,7 @@
 #include "App/Push/NotificationExtensionBundles.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/notifications/NotificationExtensionHost.hpp"
 #include "platform/services/MarketingService.hpp"
@@ -24,7 +25,7 @@ protected:
         host.receive(
             boost::json::parse(payload).as_object(),
             [&](const boost::json::object& shown, platform::ServiceExtensionOutcome) { content = shown; });
-        EXPECT_TRUE(loop().runUntil([&] { return content.has_value(); }, 20));
+        EXPECT_TRUE(loop().runUntil([&] { return content.has_value(); }, support::kWaitTimeoutSeconds));
         return content.value_or(boost::json::object{});
     }
 };
@@ -69,7 +70,7 @@ TEST_F(NotificationExtensionsTest, EachFlavoursExtensionsShareItsAppGroupAndPass
         std::optional<std::vector<std::string>> lines;
         host.expand(boost::json::parse(sdkPayload).as_object(),
                     [&](const std::vector<std::string>& drawn) { lines = drawn; });
-        EXPECT_TRUE(loop().runUntil([&] { return lines.has_value(); }, 20));
+        EXPECT_TRUE(loop().runUntil([&] { return lines.has_value(); }, support::kWaitTimeoutSeconds));
         EXPECT_FALSE(lines.value_or(std::vector<std::string>{}).empty());
     }
 }

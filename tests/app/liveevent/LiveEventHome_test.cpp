@@ -6,6 +6,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -69,7 +70,8 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); },
+                                    support::kWaitTimeoutSeconds));
         platform::CATransaction::flush();
     }
 
@@ -141,7 +143,8 @@ TEST_F(LiveEventHomeTest, FailureTable) {
         demo().clearRequests();
         home->pullDownRefresh->simulatePull();
         ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); },
+                                    support::kWaitTimeoutSeconds));
         TearDown();
         SetUp();
     }

@@ -5,6 +5,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -87,7 +88,8 @@ protected:
 TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
     EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
@@ -115,7 +117,8 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
     demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));
     show(701, LiveEventType::liveEvent, true);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->type, LiveEventType::missedEvent);
     EXPECT_FALSE(screen->shouldTryOtherApiOnError);
     EXPECT_TRUE(screen->timerLbl->isHidden());
@@ -126,7 +129,7 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     EXPECT_TRUE(drain());
     screen->type = LiveEventType::missedEvent;
     screen->requestLink(702);
-    ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(overlayTitle(), "Not Available");
     EXPECT_EQ(screen->type, LiveEventType::liveEvent);
 }
@@ -146,7 +149,7 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
                        screen->FPlayerVC->player->timeControlStatus() ==
                            platform::AVPlayer::TimeControlStatus::playing;
             },
-            10);
+            support::kWaitTimeoutSeconds);
     };
     ASSERT_TRUE(plays(701, nullptr));
     EXPECT_TRUE(drain());
@@ -195,7 +198,7 @@ TEST_F(LiveEventScreenTest, LinkFailureTable) {
         SCOPED_TRACE(c.name);
         demo().addRoute("GET", "/api/v1/live-event/5/url", c.answer);
         show(5, LiveEventType::liveEvent, false);
-        ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(overlayTitle(), c.title);
         if (c.title == "Cannot connect to OrvoPlus") {
             EXPECT_EQ(screen->errorDescLbl->text(),
@@ -212,8 +215,9 @@ TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
     demo().addRoute("GET", "/api/v1/live-event/6/url",
                     Response::statusBlock(500, 12, "Acara ini tidak tersedia di wilayah Anda", ""));
     show(6, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil(
-        [&] { return window->rootViewController()->presentedViewController() != nullptr; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return window->rootViewController()->presentedViewController() != nullptr; },
+                        support::kWaitTimeoutSeconds));
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(
         window->rootViewController()->presentedViewController());
     ASSERT_TRUE(alert);
@@ -227,7 +231,8 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
     demo().addRoute("GET", "/api/v1/live-event/601/url",
                     detailsOf(601, kVod, "upcoming_event", 1000 + 300, 1000));
     show(601, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->type == LiveEventType::upcomingEvent; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->type == LiveEventType::upcomingEvent; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->timerLbl->text(), "Coming Soon");
     loop().advance(1);
     EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:05:00");
@@ -235,7 +240,8 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
     EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:04:59");
     loop().advance(299);
     EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+                                support::kWaitTimeoutSeconds));
 }
 
 TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
@@ -254,7 +260,8 @@ TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
     loop().advance(1);
     EXPECT_TRUE(screen->viewStickyMessage->isHidden());
     EXPECT_EQ(screen->timerSticky, nullptr);
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/501"); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/501"); },
+                                support::kWaitTimeoutSeconds));
 
     // A message already over shows nothing and starts no timer.
     sticky.data->endDate = 1000;
@@ -276,7 +283,8 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     screen->openLiveChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->lines.size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->lines.size() == 3; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_FALSE(screen->openChatView->isHidden());
     EXPECT_TRUE(screen->openChatView->tncView->isHidden());
     EXPECT_EQ(screen->openChatView->lines.front().name, std::optional<std::string>("rina"));
@@ -286,7 +294,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 3, "Terlalu cepat", ""));
     screen->openChatView->textField->setText(" halo ");
     screen->sendChatMessage();
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_EQ(screen->openChatView->textField->text(), " halo ");
     bool sentAsNumber = false;
@@ -299,7 +307,8 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     EXPECT_TRUE(sentAsNumber);
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 0, "", ""));
     screen->sendChatMessage();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->textField->text().empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->textField->text().empty(); },
+                                support::kWaitTimeoutSeconds));
 
     screen->hideLiveChat();
     EXPECT_TRUE(screen->openChatView->isHidden());
@@ -324,7 +333,8 @@ TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAf
         navigation->pushViewController(opened, true);
     }
     platform::CATransaction::flush();
-    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->FPlayerVC->assetLink.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->FPlayerVC->assetLink.has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     StickyModel sticky;
     sticky.data =

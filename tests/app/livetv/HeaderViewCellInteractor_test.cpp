@@ -5,6 +5,7 @@
 #include "Extension/Extension+Date.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -40,7 +41,7 @@ protected:
     void refresh(const std::string& channel, const std::string& date) {
         bool done = false;
         interactor->refreshSchedule(channel, date, [&] { done = true; });
-        ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
     }
 
     std::size_t cached(const std::string& channel) {

@@ -14,6 +14,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -77,7 +78,7 @@ protected:
         platform::CATransaction::flush();
         loop().advance(0);
         platform::CATransaction::flush();
-        ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, support::kWaitTimeoutSeconds));
         EXPECT_TRUE(drain());
     }
 
@@ -149,7 +150,8 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     demo().clearRequests();
     screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     loop().advance(0);
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_EQ(screen->liveTvTabSelected, 2);
     EXPECT_EQ(screen->channelType, "chat2");
@@ -175,7 +177,8 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
 TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
     show("4");
     auto* root = window->rootViewController().get();
-    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("Siaran ini tidak tersedia di wilayah Anda"));
@@ -193,8 +196,8 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     loop().advance(0);
     platform::CATransaction::flush();
     auto& page = *screen->catchUpPage;
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; },
+                                support::kWaitTimeoutSeconds));
     // The page's loading applied the channel again, which asks for its live stream: let it land.
     ASSERT_TRUE(drain());
     auto& player = *screen->FPlayerVC;
@@ -209,7 +212,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
                        player.playerType == NPlayerType::catchup &&
                        player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
             },
-            10);
+            support::kWaitTimeoutSeconds);
     };
     struct Case {
         int row;
@@ -272,7 +275,8 @@ TEST_F(LiveTVScreenTest, TheTabBarsShowTheirTitlesOverTheirDividers) {
 TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
     show();
     auto& player = *screen->FPlayerVC;
-    ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     screen->showConnectionError();
     const struct {
         const char* id;
@@ -338,7 +342,8 @@ TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
     EXPECT_TRUE(screen->viewStickyMessage->isHidden());
     EXPECT_EQ(screen->timer, nullptr);
     EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 0u);
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/2"); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return requested("/api/v1/sticky-message/2"); }, support::kWaitTimeoutSeconds));
 
     // A message already over is never shown and starts nothing.
     screen->getStickyMessageSuccess(stickyEndingIn(0));
@@ -355,7 +360,8 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     signIn();
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
     auto* root = window->rootViewController().get();
-    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("No Live Chat"));
@@ -366,7 +372,8 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
 // oldest first, from the channel's collection.
 TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); },
+                                support::kWaitTimeoutSeconds));
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
     EXPECT_FALSE(screen->viewChat->isHidden());
     EXPECT_FALSE(screen->viewChat->loginView->isHidden());
@@ -374,10 +381,12 @@ TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
 
     signIn();
     screen->openChat();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->viewChat->tncView->isHidden(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->viewChat->tncView->isHidden(); },
+                                support::kWaitTimeoutSeconds));
     screen->viewChat->tncView->loginButton()->sendActions(platform::touchUpInside);
     // The seeded lines are the oldest (the service keeps what earlier tests sent).
-    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->isChatListening());
     EXPECT_EQ(screen->viewChat->lines[0].name, std::optional<std::string>("rina"));
     EXPECT_EQ(screen->viewChat->lines[1].name, std::optional<std::string>("budi"));
@@ -439,7 +448,8 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     show();
     signIn();
     screen->showChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     const std::size_t before = screen->viewChat->lines.size();
     demo().clearRequests();
@@ -456,7 +466,8 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     screen->viewChat->textFieldShouldReturn(field);
     EXPECT_EQ(screen->viewChat->textField->text(), "");
     EXPECT_EQ(screen->viewChat->lines.size(), before);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() == before + 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() == before + 1; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->viewChat->lines.back().chat, std::optional<std::string>("Halo semua"));
     EXPECT_EQ(screen->viewChat->lines.back().name, std::optional<std::string>("Rina"));
 }

@@ -23,6 +23,7 @@
 #include "platform/uikit/TypeName.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,8 @@ TEST_F(AccountMenuTest, SigningOutLeavesOnlyTheVisitorTokens) {
     ASSERT_TRUE(menu->dropDown.isShown());
     EXPECT_EQ(menu->dropDown.dataSource, (std::vector<std::string>{"Edit Profile", "Log out"}));
     menu->dropDown.select(1);
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::get(DefaultsKeys::tokenNews) == "news-2"; }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return Defaults::get(DefaultsKeys::tokenNews) == "news-2"; },
+                                support::kWaitTimeoutSeconds));
 
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-2");
     for (const char* key : {"loginNew", "login"}) {

@@ -3,6 +3,7 @@
 #include "Classes/UI/More/History/HistoryViewController.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ protected:
     }
     void waitForAnswer(std::size_t requests) {
         ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(loop().runUntil([&] { return !screen->paging.isRequesting; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return !screen->paging.isRequesting; }, support::kWaitTimeoutSeconds));
         settle();
     }
     bool placeholderShown() const {

@@ -9,6 +9,7 @@
 #include "ListRecorders.hpp"
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ protected:
         EXPECT_TRUE(runUntilRequests(1));
         EXPECT_TRUE(loop().runUntil(
             [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
-            10));
+            support::kWaitTimeoutSeconds));
         return view->calls;
     }
 };
@@ -259,7 +260,7 @@ TEST_F(PersonalListPresentersTest, TheNewsTokenIsStoredAndReported) {
         MorePresenter presenter(view.get());
         presenter.postTokenNews("host-1");
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, support::kWaitTimeoutSeconds));
         expectCalls(view->calls, c.calls);
         EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), c.stored);
     }

@@ -12,6 +12,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ class PersonalListScreensTest : public AccountFixture {
 protected:
     template <class Screen> void waitIdle(Screen& screen, std::size_t requests) {
         ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(loop().runUntil([&] { return !screen.paging.isRequesting; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return !screen.paging.isRequesting; }, support::kWaitTimeoutSeconds));
         settle();
     }
 };
@@ -100,7 +102,8 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(count)));
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+                                    support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         auto& row = *screen->relatedView;
         EXPECT_EQ(row.lblTitle->text(), "Related");
@@ -169,7 +172,8 @@ protected:
     void open() {
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+                                    support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         settle();
     }
@@ -259,7 +263,8 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         screen->dropDown.select(c.entry);
         EXPECT_EQ(screen->sortBy.get()->text(), c.text);
         EXPECT_TRUE(logged(c.event));
-        ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; },
+                                    support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests()[0].query, c.query);
@@ -300,7 +305,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
     remove.setTag(0);
     screen->didClickAddPlaylistWithSender(&remove);
     waitIdle(*screen, 2);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 9; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 9; }, support::kWaitTimeoutSeconds));
     const auto sent = demo().requests();
     EXPECT_EQ(sent[0].method, "DELETE");
     EXPECT_EQ(sent[0].queryValue("id"), "1");
@@ -313,7 +318,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
     demo().clearRoutes();
     demo().addRoute("GET", "/api/v1/listbookmark/3", Response::statusBlock(200, 1, "Empty", ""));
     screen->bookmarkRemoved(HistoryModel{});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 0; }, support::kWaitTimeoutSeconds));
     settle();
     EXPECT_FALSE(screen->emptyDataSet->isHidden());
 }

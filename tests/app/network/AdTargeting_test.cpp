@@ -8,6 +8,7 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Data.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         provider_.request(request, deliver<std::vector<CustomTargeting>>(std::weak_ptr<SegmentOutput>(home),
                                                                          &SegmentOutput::segmentAnswered));
         std::optional<bool>& decoded = home->decoded;
-        loop().runUntil([&] { return decoded.has_value(); }, 10);
+        loop().runUntil([&] { return decoded.has_value(); }, support::kWaitTimeoutSeconds);
         return decoded.value_or(false);
     }
 

@@ -6,6 +6,7 @@
 #include "ServiceTestFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_F(NetworkManagerTest, BaseThatIsNoUrlIsRefusedWithoutSending) {
         NetworkManager<ProbeApi>().request(target,
                                            [&](const kits::http::Result& result) { outcome = result; });
         calledAtOnce = outcome.has_value();
-        loop().runUntil([&] { return outcome.has_value(); }, 10);
+        loop().runUntil([&] { return outcome.has_value(); }, support::kWaitTimeoutSeconds);
         EXPECT_FALSE(calledAtOnce) << "the completion comes later, on the main queue";
         ASSERT_TRUE(outcome && outcome->error()) << c.base;
         EXPECT_EQ(outcome->error()->kind, kits::http::ErrorKind::invalidURL) << c.base;

@@ -4,6 +4,7 @@
 
 #include "demo_service/Response.hpp"
 #include "kits/http/Error.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
         auto output = std::make_shared<RecordingOutput>();
         provider_.request(target, deliver<SeasonAnswer>(std::weak_ptr<RecordingOutput>(output),
                                                         &RecordingOutput::seasonsAnswered));
-        loop().runUntil([&] { return !output->calls.empty(); }, 10);
+        loop().runUntil([&] { return !output->calls.empty(); }, support::kWaitTimeoutSeconds);
         return output;
     }
     static ProbeApi seasons() {
@@ -167,7 +168,7 @@ TEST_F(ResponseHandlingTest, NothingHappensWhenTheOutputIsGone) {
         completed = true;
     });
     output.reset(); // the screen went away while the request was in flight
-    ASSERT_TRUE(loop().runUntil([&] { return completed; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return completed; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(told, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Network/NetworkManager.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -45,7 +46,7 @@ protected:
                                            NetworkManager<Target> provider = NetworkManager<Target>()) {
         std::optional<kits::http::Result> outcome;
         provider.request(target, [&outcome](const kits::http::Result& result) { outcome = result; });
-        loop().runUntil([&] { return outcome.has_value(); }, 10);
+        loop().runUntil([&] { return outcome.has_value(); }, support::kWaitTimeoutSeconds);
         return outcome;
     }
 

@@ -13,6 +13,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/CrashReportingService.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
     void runUntilDone(const std::function<void(std::function<void()>)>& start) {
         bool done = false;
         start([&] { done = true; });
-        ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
     }
 
     // Nothing of the user who left is stored, sent or attached to the services.

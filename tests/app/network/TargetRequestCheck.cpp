@@ -5,6 +5,7 @@
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -110,7 +111,8 @@ void checkRequest(demo_service::DemoService& demo, const ExpectedRequest& expect
                           << ")";
         }
     });
-    ASSERT_TRUE(platform::RunLoop::main().runUntil([&done] { return done; }, 10)) << "no completion";
+    ASSERT_TRUE(platform::RunLoop::main().runUntil([&done] { return done; }, support::kWaitTimeoutSeconds))
+        << "no completion";
 
     const auto requests = demo.requests();
     ASSERT_EQ(requests.size(), 1u);

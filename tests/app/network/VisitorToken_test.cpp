@@ -6,6 +6,7 @@
 #include "ServiceTestFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
         std::optional<ApiOutcome<VisitorModel>> outcome;
         fetchVisitorToken(provider_, visitorRequest(),
                           [&outcome](const ApiOutcome<VisitorModel>& result) { outcome = result; });
-        loop().runUntil([&] { return outcome.has_value(); }, 10);
+        loop().runUntil([&] { return outcome.has_value(); }, support::kWaitTimeoutSeconds);
         return outcome;
     }
 

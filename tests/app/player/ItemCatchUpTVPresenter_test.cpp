@@ -3,6 +3,7 @@
 #include "NPlayerFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <memory>
 #include <string>
@@ -89,7 +90,7 @@ TEST_F(ItemCatchUpTVPresenterTest, TheLinkAnswerReachesTheViewWithoutALoadingSte
         RecordingCatchUpView view;
         ItemCatchUpTVPresenter presenter(&view);
         presenter.getLink(812);
-        ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(view.calls, c.calls);
     }
     // A closed connection: the transport's description, then the end of loading.
@@ -98,7 +99,7 @@ TEST_F(ItemCatchUpTVPresenterTest, TheLinkAnswerReachesTheViewWithoutALoadingSte
     RecordingCatchUpView view;
     ItemCatchUpTVPresenter presenter(&view);
     presenter.getLink(812);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view.calls[0].rfind("message ", 0), 0u);
 }
 
@@ -110,7 +111,7 @@ TEST_F(ItemCatchUpTVPresenterTest, AContentModePlayerPlaysTheRecordingsLink) {
     player = ModuleBuilder::createNPlayerModuleWithContent(812, "News", "", "catchup");
     show();
     EXPECT_TRUE(player->playerControl->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(player->player->url()->absoluteString(), vodStream(3));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/media/IMAWebOpenerViewController.hpp"
 #include "platform/services/VideoQualityService.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <functional>
 
@@ -100,7 +101,7 @@ TEST_F(NPlayerAdsTest, TheScheduleBreaksPlayAtTheirTimesAndEachIsReported) {
 
     // The content is watched from 0:25; the mid-roll comes at 0:30, not before.
     player->player->seek(platform::CMTime::make(25, 1));
-    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 25; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 25; }, support::kWaitTimeoutSeconds));
     ASSERT_TRUE(advanceUntil([&] { return seconds() >= 29.5; }, 6));
     EXPECT_FALSE(asked("/ads/vast/midroll"));
     ASSERT_TRUE(advanceUntil([&] { return playingAd() == "midroll-1"; }, 2));
@@ -174,7 +175,7 @@ TEST_F(NPlayerAdsTest, SkippingDropsTheBreakAndTheContentPlays) {
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 1));
     EXPECT_TRUE(player->adsRollPlayerView->isHidden());
     player->player->seek(platform::CMTime::make(29, 1));
-    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 29; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 29; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(advanceUntil([&] { return playingAd() == "midroll-1"; }, 3));
 }
 

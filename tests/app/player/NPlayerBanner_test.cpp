@@ -5,6 +5,7 @@
 #include "ScreenKit/Helpers/PlayerHelper.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
                 return bannerRequests() == 2 && !player->adsBannerPotraitContentView->isLoading() &&
                        !player->adsBannerLandscapeContentView->isLoading();
             },
-            10));
+            support::kWaitTimeoutSeconds));
     }
 };
 
@@ -82,7 +83,8 @@ TEST_F(NPlayerBannerTest, TheBannerShowsAfterTheReloadDelayAndClosesAfterFifteen
 
     loop().advance(15);
     EXPECT_TRUE(player->adsBannerView->isHidden());
-    EXPECT_TRUE(loop().runUntil([&] { return bannerRequests() == 4; }, 10)) << "requested again";
+    EXPECT_TRUE(loop().runUntil([&] { return bannerRequests() == 4; }, support::kWaitTimeoutSeconds))
+        << "requested again";
 }
 
 TEST_F(NPlayerBannerTest, ACloseTapHidesItAndTheNextComesAfterTheDelay) {
@@ -107,7 +109,8 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
         demo_service::Response::jsonText(R"({"outcome":"failed","code":1,"message":"No ad to show."})"));
     startLive(liveLink({{"ta", "x"}}));
     // The failed answer may come after the stream has started on a loaded machine.
-    EXPECT_TRUE(loop().runUntil([] { return !PlayerHelper::shared().isAdsBannerLoaded; }, 10));
+    EXPECT_TRUE(loop().runUntil([] { return !PlayerHelper::shared().isAdsBannerLoaded; },
+                                support::kWaitTimeoutSeconds));
 
     loop().advance(60);
     drain();
@@ -121,7 +124,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     auto onDemand = liveLink({{"ta", "x"}});
     onDemand.data->url = vodStream();
     player->playLink(onDemand, NPlayerType::vod, std::string());
-    loop().runUntil([&] { return player->player->rate() > 0; }, 10);
+    loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds);
     loop().advance(60);
     drain();
     EXPECT_EQ(bannerRequests(), 0u);
@@ -131,7 +134,7 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     auto noSettings = liveLink({});
     noSettings.data->gpt->custParam.reset();
     player->playLink(noSettings, NPlayerType::liveTv, std::string());
-    loop().runUntil([&] { return player->player->rate() > 0; }, 10);
+    loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds);
     loop().advance(60);
     drain();
     EXPECT_EQ(bannerRequests(), 0u);

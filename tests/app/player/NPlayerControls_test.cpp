@@ -8,6 +8,7 @@
 #include "platform/uikit/UIImpactFeedbackGenerator.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <optional>
 #include <string>
@@ -128,11 +129,12 @@ TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         player->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
-        ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, support::kWaitTimeoutSeconds));
         player->doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
         EXPECT_EQ(player->forwardRoundView->isHidden(), !c.right);
         EXPECT_EQ(player->backwardRoundView->isHidden(), c.right);
-        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, 10)) << seconds();
+        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, support::kWaitTimeoutSeconds))
+            << seconds();
         EXPECT_EQ(player->player->rate(), 1);
         loop().advance(0.5);
         EXPECT_TRUE(player->forwardRoundView->isHidden());
@@ -272,10 +274,10 @@ TEST_F(NPlayerControlsTest, APresentedPlayerWithoutHostClosesOnBack) {
     player = ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", vodStream(3), "Trailer");
     player->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
     root->present(player, false);
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
 
     player->backPlayerAction();
-    loop().runUntil([&] { return !root->presentedViewController(); }, 10);
+    loop().runUntil([&] { return !root->presentedViewController(); }, support::kWaitTimeoutSeconds);
 
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(player->player->currentItem(), nullptr);

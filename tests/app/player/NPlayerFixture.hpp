@@ -6,6 +6,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -81,7 +82,7 @@ protected:
                            platform::AVPlayer::TimeControlStatus::playing ||
                        player->presentedViewController();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     }
 
     double seconds() const { return player->player->currentTime().seconds(); }

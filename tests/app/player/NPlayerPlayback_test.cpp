@@ -4,6 +4,7 @@
 #include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 
@@ -25,7 +26,7 @@ protected:
                 return (player->player->currentItem() && player->player->rate() > 0) ||
                        player->presentedViewController();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     }
 
     std::vector<demo_service::RecordedRequest> historyPosts() {
@@ -49,7 +50,8 @@ TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
         SCOPED_TRACE(c.lastDuration.value_or(-1));
         ASSERT_TRUE(start(streamLink(vodStream(), c.lastDuration)));
         EXPECT_TRUE(player->isSetupSeeked);
-        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, 10)) << seconds();
+        EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, support::kWaitTimeoutSeconds))
+            << seconds();
         EXPECT_EQ(player->btnPlay->image(platform::normal)->name(), "ic_pause");
     }
 }
@@ -57,10 +59,10 @@ TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
 TEST_F(NPlayerPlaybackTest, ResumingTheSameItemDoesNotSeekAgain) {
     show();
     ASSERT_TRUE(start(streamLink(vodStream(), 120)));
-    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 120; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 120; }, support::kWaitTimeoutSeconds));
     player->playPlayer(); // pause
     player->player->seek(platform::CMTime::make(30, 1));
-    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, support::kWaitTimeoutSeconds));
 
     player->startPlayback();
     drain();
@@ -116,9 +118,9 @@ TEST_F(NPlayerPlaybackTest, OnlyWebAddressesPlayAndTheirEscapesAreKept) {
 TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndType) {
     show();
     ASSERT_TRUE(start(streamLink(vodStream(), 65)));
-    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 65; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 65; }, support::kWaitTimeoutSeconds));
     player->endPlaybackSession();
-    ASSERT_TRUE(loop().runUntil([&] { return historyPosts().size() == 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return historyPosts().size() == 1; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(boost::json::parse(historyPosts()[0].body),
               boost::json::parse(R"({"id":42,"type":"episode","last_duration":65})"));
     EXPECT_EQ(player->player->currentItem(), nullptr);
@@ -152,8 +154,9 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
     auto link = streamLink(vodStream());
     link.data->vmap = "https://ads.orvo.example/ads/vast/one-linear?c=1%26x=2";
     player->playLink(link, NPlayerType::vod, std::string());
-    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager != nullptr; }, 10));
-    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager->currentAd().has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager != nullptr; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager->currentAd().has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(player->player->rate(), 0);
     EXPECT_FALSE(player->adsRollPlayerView->isHidden());
     bool askedWithoutEscape = false;
@@ -167,7 +170,7 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
     EXPECT_TRUE(askedWithoutEscape);
 
     loop().advance(9);
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(player->adsRollPlayerView->isHidden());
 }
 

@@ -9,6 +9,7 @@
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <functional>
 #include <memory>
@@ -190,7 +191,8 @@ protected:
                                  std::size_t expected) {
         RecordingVideoView view;
         auto presenter = send(view);
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= expected; }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return view.calls.size() >= expected; }, support::kWaitTimeoutSeconds));
         drain();
         return normalised(view.calls);
     }
@@ -253,13 +255,13 @@ TEST_F(ProgramVideoPresentersTest, EpisodeAnswersFillTheEpisodeCacheOncePerId) {
     EpisodePresenter episodes(&view);
     ClipPresenter clips(&view);
     episodes.getEpisode(7, 1, 1, 5);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, support::kWaitTimeoutSeconds));
     episodes.searchEpisodeByKeyword("one", 1, 10);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 6; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 6; }, support::kWaitTimeoutSeconds));
     clips.getClip(7, 1, 5);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 9; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 9; }, support::kWaitTimeoutSeconds));
     episodes.getEpisode(8, 1, 1, 5);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 12; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 12; }, support::kWaitTimeoutSeconds));
 
     EXPECT_EQ(storedIds(), (std::vector<std::int64_t>{1, 2, 3}));
     auto request = Episode::fetchRequest();
@@ -276,7 +278,7 @@ TEST_F(ProgramVideoPresentersTest, AContentModePlayerPlaysItsItemsLinkOrShowsIts
                     Response::jsonText(R"({"data":{"url":")" + vodStream(3) + R"("},)" + kOk + "}"));
     player = ModuleBuilder::createNPlayerModuleWithContent(5, "Harbour Lights", "", "episode");
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(player->player->url()->absoluteString(), vodStream(3));
     EXPECT_TRUE(player->lblErrorMessage->isHidden());
 }
@@ -285,7 +287,8 @@ TEST_F(ProgramVideoPresentersTest, ARefusedContentLinkShowsTheErrorLabelInPlaceO
     demo().addRoute("GET", "/api/v1/extra/31/url", Response::jsonText("{" + kRefused + "}"));
     player = ModuleBuilder::createNPlayerModuleWithContent(31, "Behind the scenes", "", "extra");
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return !player->lblErrorMessage->isHidden(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !player->lblErrorMessage->isHidden(); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(player->btnPlay->isHidden());
     EXPECT_FALSE(player->loadingActivity->isAnimating());
     EXPECT_EQ(player->player->currentItem(), nullptr);
@@ -313,7 +316,7 @@ TEST_F(ProgramVideoPresentersTest, AContentTypeIsComparedExactlyAndTransportFail
             }
             return false;
         },
-        10));
+        support::kWaitTimeoutSeconds));
     drain();
     EXPECT_TRUE(player->lblErrorMessage->isHidden());
     EXPECT_EQ(player->player->currentItem(), nullptr);

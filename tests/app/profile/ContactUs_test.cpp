@@ -10,6 +10,7 @@
 #include "kits/json/Json.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST_F(ContactUsTest, EachAnswerOfTheServiceAndTheTextsSentAsTyped) {
                 settle();
                 return alert() != nullptr;
             },
-            10));
+            support::kWaitTimeoutSeconds));
         ASSERT_EQ(demo().requests().size(), 1u);
         const auto body = boost::json::parse(demo().requests().front().body);
         EXPECT_EQ(

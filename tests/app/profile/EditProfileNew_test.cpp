@@ -14,6 +14,7 @@
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
                 settle();
                 return screen->viewIfLoaded()->isUserInteractionEnabled();
             },
-            10));
+            support::kWaitTimeoutSeconds));
         settle(0.1);
     }
 
@@ -242,7 +243,7 @@ TEST_F(EditProfileNewTest, BothSignOutOutcomesTakeBackTheSession) {
                 settle();
                 return navigation->viewControllers().size() == 1;
             },
-            10));
+            support::kWaitTimeoutSeconds));
         platform::NotificationCenter::defaultCenter().removeObserver(observer);
         EXPECT_EQ(notified, c.notified);
         EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-demo-token");

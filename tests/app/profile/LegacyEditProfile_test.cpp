@@ -12,6 +12,7 @@
 #include "platform/services/MarketingService.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
                 settle();
                 return done();
             },
-            10));
+            support::kWaitTimeoutSeconds));
     }
     platform::UIAlertController* alert() const {
         return support::presentedAlert({editor.get(), navigation.get()});

@@ -24,6 +24,7 @@
 #include "platform/uikit/UIScreen.hpp"
 
 #include "../shortvideo/ShortVideoFixtures.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ protected:
         return sent;
     }
     void settleOwn(std::size_t count) {
-        loop().runUntil([&] { return ownRequests().size() >= count; }, 10);
+        loop().runUntil([&] { return ownRequests().size() >= count; }, support::kWaitTimeoutSeconds);
         drain();
     }
     void selectTab(std::size_t index, std::size_t requests) {
@@ -228,7 +229,7 @@ TEST_F(OwnProfileTest, AFailedProfileCoversTheScreenWithRetry) {
                 return !screen->emptyLoadingView->errorView.get() ||
                        screen->emptyLoadingView->errorView.get()->alpha() == 1;
             },
-            10);
+            support::kWaitTimeoutSeconds);
         ASSERT_FALSE(screen->emptyLoadingView->isHidden());
         auto* panel = screen->emptyLoadingView->errorView.get();
         ASSERT_NE(panel, nullptr);
@@ -243,7 +244,7 @@ TEST_F(OwnProfileTest, AFailedProfileCoversTheScreenWithRetry) {
         demo().addRoute("GET", "/ugc-vote/api/v1/user/my-profile",
                         Response::jsonText(shortVideoBody("my-profile.json")));
         screen->didClickTryAgain();
-        loop().runUntil([&] { return sentOwn("my-videos") == 1; }, 10);
+        loop().runUntil([&] { return sentOwn("my-videos") == 1; }, support::kWaitTimeoutSeconds);
         drain();
         EXPECT_TRUE(screen->emptyLoadingView->isHidden());
         EXPECT_EQ(screen->fullnameLabel->text(), "Demo Viewer");
@@ -364,7 +365,8 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
             const auto later = ownPaths();
             EXPECT_EQ(std::count(later.begin(), later.end(), pageTwo), 1);
         }
-        loop().runUntil([&] { return screen->listTask.size() >= static_cast<std::size_t>(2 * p.count); }, 10);
+        loop().runUntil([&] { return screen->listTask.size() >= static_cast<std::size_t>(2 * p.count); },
+                        support::kWaitTimeoutSeconds);
         EXPECT_GE(screen->listTask.size(), static_cast<std::size_t>(2 * p.count));
     }
     // Unchecked tasks carry the badge until an acknowledgement with code 200.
@@ -375,7 +377,8 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
     EXPECT_EQ(screen->numberOfItems(cv, 2), 2);
     EXPECT_EQ(screen->numberOfItems(cv, 0), 2);
     EXPECT_EQ(screen->numberOfItems(cv, 1), 0);
-    loop().runUntil([&] { return sentOwn("my-task-checker") == 2 && !tasksBadgeShown(); }, 10);
+    loop().runUntil([&] { return sentOwn("my-task-checker") == 2 && !tasksBadgeShown(); },
+                    support::kWaitTimeoutSeconds);
     EXPECT_FALSE(tasksBadgeShown());
     EXPECT_EQ(screen->isHaveNew, false);
     for (const auto& task : screen->listTask) {
@@ -383,7 +386,7 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
     }
     screen->sectionTapGesture(0);
     EXPECT_EQ(screen->numberOfItems(cv, 0), 0);
-    loop().runUntil([&] { return sentOwn("my-task-checker") == 3; }, 10);
+    loop().runUntil([&] { return sentOwn("my-task-checker") == 3; }, support::kWaitTimeoutSeconds);
     drain();
     EXPECT_EQ(sentOwn("my-task-checker"), 3);
 }

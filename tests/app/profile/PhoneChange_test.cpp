@@ -6,6 +6,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
                 settle();
                 return code->viewIfLoaded()->isUserInteractionEnabled();
             },
-            10));
+            support::kWaitTimeoutSeconds));
     }
     platform::UIAlertController* alert() const {
         return support::presentedAlert({code.get(), navigation.get()});
@@ -122,7 +123,7 @@ TEST_F(PhoneChangeTest, TheCodeCheckAndItsAnswers) {
                 settle();
                 return alert() != nullptr || navigation->viewControllers().size() == 1;
             },
-            10));
+            support::kWaitTimeoutSeconds));
         EXPECT_EQ(boost::json::parse(demo().requests().back().body),
                   boost::json::parse(R"({"phone":"6281234","otp":"1234"})"));
         if (c.message != nullptr) {

@@ -7,6 +7,7 @@
 #include "PlayerDetailFakes.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -29,7 +30,7 @@ protected:
     void getEpisode(std::int64_t id) {
         interactor.output = output;
         interactor.getEpisode(id);
-        ASSERT_TRUE(loop().runUntil([&] { return output->answered(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return output->answered(); }, support::kWaitTimeoutSeconds));
     }
 
     PlayerDetailInteractor interactor;
@@ -111,7 +112,8 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
 
     page->loadViewIfNeeded();
     EXPECT_TRUE(page->outlets().loadingIndicator->isAnimating());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().loadingIndicator->isAnimating(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().loadingIndicator->isAnimating(); },
+                                support::kWaitTimeoutSeconds));
 
     EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
     EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
@@ -125,7 +127,7 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
         }
         return count;
     };
-    EXPECT_TRUE(loop().runUntil([&] { return detailRequests() == 2; }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return detailRequests() == 2; }, support::kWaitTimeoutSeconds));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -84,7 +85,8 @@ protected:
     }
 
     bool playing(const PlayerDetailViewController& page) {
-        return loop().runUntil([&] { return page.FPlayerVC->player->rate() > 0; }, 10);
+        return loop().runUntil([&] { return page.FPlayerVC->player->rate() > 0; },
+                               support::kWaitTimeoutSeconds);
     }
 
     std::shared_ptr<platform::UIWindow> window;

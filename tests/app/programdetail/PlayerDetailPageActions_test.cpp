@@ -13,6 +13,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -241,7 +242,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
             [&] {
                 return player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
             },
-            10));
+            support::kWaitTimeoutSeconds));
         if (!c.listFirst) {
             answerList();
         }

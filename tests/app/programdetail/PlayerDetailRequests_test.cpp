@@ -5,6 +5,7 @@
 #include "PlayerDetailFakes.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -65,7 +66,7 @@ protected:
     void settle(bool arrives) {
         ASSERT_TRUE(runUntilRequests(1));
         if (arrives) {
-            ASSERT_TRUE(loop().runUntil([&] { return !page->calls.empty(); }, 10));
+            ASSERT_TRUE(loop().runUntil([&] { return !page->calls.empty(); }, support::kWaitTimeoutSeconds));
         } else {
             drain();
         }
@@ -376,7 +377,7 @@ TEST_F(PlayerDetailRequestsTest, AClosedPortCountsTheProbesAndChangesNothingElse
     interactor->getEpisodeList(7, 1, 1, 1);
     interactor->getExtrasList(7, 1, 1);
     interactor->getClipList(7, 1, 1);
-    ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() == 1; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() == 1; }, support::kWaitTimeoutSeconds));
     drain();
 
     EXPECT_EQ(page->calls, (std::vector<std::string>{"tabs selected 0"}));

@@ -15,6 +15,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -129,7 +130,7 @@ protected:
 // probes; the header, four tabs, the "show more" of 22 related programmes and the trailer playing.
 TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     auto page = open(70);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, support::kWaitTimeoutSeconds));
     const auto sent = paths();
     // The first tab page then asks for its own list.
     ASSERT_GE(sent.size(), 8u);
@@ -157,11 +158,13 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
     EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages.back().get()), nullptr);
     EXPECT_EQ(page->contentID, 1);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); },
+                                support::kWaitTimeoutSeconds));
     loop().advance(0);
     EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), 22);
     EXPECT_FALSE(page->trailerButton->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(page->trailerPlayerVC->btnBackPlayer->isHidden());
     // The trailer box lies over the page's top corner: the page's back button stays in front of it.
     window->layoutIfNeeded();
@@ -181,7 +184,7 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
 // A film with an empty extras list, a failing clip probe and photos: only Photos and its filler.
 TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
     auto page = open(71);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Photos", ""}));
     EXPECT_EQ(page->programSubTitleLabel->text(), "| 2023 |  |");
     EXPECT_EQ(page->programSummaryLabel->text(), "A night drive along the coast.");
@@ -199,7 +202,8 @@ TEST_F(ProgramDetailPageTest, AFailedDetailShowsItsMessageWithAWayBack) {
     window->makeKeyAndVisible();
     navigation->pushViewController(page, false);
     platform::CATransaction::flush();
-    ASSERT_TRUE(loop().runUntil([&] { return navigation->presentedViewController() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->presentedViewController() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     auto* alert = dynamic_cast<platform::UIAlertController*>(navigation->presentedViewController().get());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), "Program not found");

@@ -5,6 +5,7 @@
 #include "ProgramDetailFakes.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 
@@ -37,7 +38,8 @@ protected:
         demo().clearRequests();
         send();
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return page->calls.size() >= count; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return page->calls.size() >= count; }, support::kWaitTimeoutSeconds));
     }
     // Sends one request whose answer must show nothing: waits for the request and its answer.
     void answerNothing(const std::function<void()>& send) {

@@ -8,6 +8,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
@@ -278,7 +279,7 @@ TEST_F(RateScreenTest, AStoredLikeIsSavedThenToldThenTheScreenCloses) {
     auto screen = open({5, std::string("episode"), nullptr, std::nullopt, TypeAnalytic::other});
     EXPECT_EQ(screen->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
     screen->likeButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return !opener.seen.empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !opener.seen.empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(opener.seen, std::vector<std::string>{"LIKE"});
     EXPECT_EQ(lastBody(), (boost::json::object{{"id", 5}, {"type", "episode"}, {"status", "LIKE"}}));
     loop().advance(1);
@@ -307,7 +308,7 @@ TEST_F(RateScreenTest, ARefusalShowsItsMessageAndChangesNothing) {
         }
         return "";
     };
-    ASSERT_TRUE(loop().runUntil([&] { return !toast().empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !toast().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(toast(), "Rating is closed");
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "INDIFFERENT");
     EXPECT_TRUE(opener.seen.empty());
@@ -333,7 +334,8 @@ TEST_F(RateScreenTest, CloseSendsNothingAndAGoneOpenerStillLetsTheRatingStore) {
     platform::CATransaction::flush();
     again->dislikeButton->sendActions(platform::touchUpInside);
     gone.reset();
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::get(DefaultsKeys::isProgramRated).has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([] { return Defaults::get(DefaultsKeys::isProgramRated).has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "DISLIKE");
     loop().advance(1);
     platform::CATransaction::flush();

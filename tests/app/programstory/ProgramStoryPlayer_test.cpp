@@ -4,6 +4,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -167,7 +168,8 @@ protected:
     }
 
     bool waitForBar() {
-        return loop().runUntil([&] { return page() && page()->SPB != nullptr; }, 10);
+        return loop().runUntil([&] { return page() && page()->SPB != nullptr; },
+                               support::kWaitTimeoutSeconds);
     }
 
     std::shared_ptr<platform::UIViewController> root;
@@ -247,7 +249,7 @@ TEST_F(ProgramStoryPlayerTest, AVideoItemPlaysForItsVideosLengthThenThePictureFo
     ASSERT_NE(shown->player, nullptr);
     ASSERT_TRUE(shown->player->url().has_value());
     EXPECT_EQ(shown->player->url()->absoluteString(), "https://stream.orvo.example/vod/demo/demo-720p.m3u8");
-    ASSERT_TRUE(loop().runUntil([&] { return shown->SPB->duration < 1e6; }, 10))
+    ASSERT_TRUE(loop().runUntil([&] { return shown->SPB->duration < 1e6; }, support::kWaitTimeoutSeconds))
         << "the video's length is read";
     EXPECT_DOUBLE_EQ(shown->SPB->duration, 30);
     loop().advance(29.8);

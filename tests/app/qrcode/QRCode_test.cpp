@@ -10,6 +10,7 @@
 #include "TestPaths.hpp"
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "kits/json/Decode.hpp"
 #include "platform/device/ImageCodec.hpp"
@@ -99,7 +100,8 @@ TEST_F(QRCodeRequestTest, SendsTheCodeAndTellsTheViewEachOutcome) {
         ViewDouble view;
         QRCodePresenter presenter(&view);
         presenter.scanQR("ORVO-SCAN-2026");
-        ASSERT_TRUE(loop().runUntil([&] { return view.events.size() == c.events.size(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return view.events.size() == c.events.size(); },
+                                    support::kWaitTimeoutSeconds));
         EXPECT_EQ(view.events, c.events);
         const auto requests = demo().requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -143,7 +145,8 @@ TEST_F(QRCodeScreenTest, AnAcceptedCodeOpensItsPageTitledScanQRCode) {
     EXPECT_TRUE(scanner->captureSession->showFrame(frame("scan-bottom-right.png")).empty())
         << "a code outside the top-left 200 points is not read";
     ASSERT_EQ(scanner->captureSession->showFrame(frame("scan-top-left.png")).size(), 1u);
-    ASSERT_TRUE(loop().runUntil([&] { return navigation->topViewController() != scanner.get(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->topViewController() != scanner.get(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_FALSE(scanner->captureSession->isRunning());
     EXPECT_EQ(platform::playedSystemSounds(), std::vector<unsigned>{4095});
     auto* page = dynamic_cast<WebViewController*>(navigation->topViewController());
@@ -172,7 +175,7 @@ TEST_F(QRCodeScreenTest, ARefusedCodeShowsTheTryAgainDialogWhoseClosingRestartsT
             }
             return false;
         },
-        10));
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(dialog->titleString, "This code has expired\n\n")
         << "the dialog puts two line feeds after a title";
     EXPECT_EQ(dialog->viewtype, NoDataViewType::tryAgain);

@@ -3,6 +3,7 @@
 #include "Core/Player/Radio/RadioAvPlayer.hpp"
 #include "Core/Player/Radio/StreamPlayer.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ TEST_F(RadioAvPlayerTest, LoadsAnItemAndItsReadinessStartsPlayback) {
     wrapper.currentItem.accept(radioItem(1, radioEpisodeStream(3)));
     ASSERT_TRUE(wrapper.player->currentItem());
     EXPECT_EQ(wrapper.player->currentItem()->url().absoluteString(), radioEpisodeStream(3));
-    ASSERT_TRUE(loop().runUntil([&] { return wrapper.state.value() == RxPlayerState::Playing; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return wrapper.state.value() == RxPlayerState::Playing; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(wrapper.player->rate(), 1.0);
 
     // An item without a usable address leaves the loaded stream alone.
@@ -42,9 +44,10 @@ TEST_F(RadioAvPlayerTest, PlayOrToggleLoadsTogglesOrReloads) {
 
     wrapper.playOrToggle(first); // nothing loaded: loads
     ASSERT_TRUE(wrapper.player->currentItem());
-    ASSERT_TRUE(
-        loop().runUntil([&] { return wrapper.player->currentItem()->isPlaybackLikelyToKeepUp(); }, 10));
-    ASSERT_TRUE(loop().runUntil([&] { return wrapper.state.value() == RxPlayerState::Playing; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return wrapper.player->currentItem()->isPlaybackLikelyToKeepUp(); },
+                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return wrapper.state.value() == RxPlayerState::Playing; },
+                                support::kWaitTimeoutSeconds));
     const auto* loaded = wrapper.player->currentItem().get();
 
     struct Case {

@@ -3,6 +3,7 @@
 #include "Core/Network/Models/RadioPlayerEntityModel.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/AVPlayerItem.hpp"
@@ -66,7 +67,7 @@ protected:
     }
 
     // Runs until the current item keeps up (its stream has arrived).
-    bool waitUntilKeepingUp(double seconds = 10) {
+    bool waitUntilKeepingUp(double seconds = support::kWaitTimeoutSeconds) {
         return loop().runUntil(
             [&] {
                 const auto& item = manager().player->player->currentItem();

@@ -13,6 +13,7 @@
 #include "platform/media/MPRemoteCommandCenter.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
                 const auto& item = manager().player->player->currentItem();
                 return item && item->asset().duration().isNumeric() && item->isPlaybackLikelyToKeepUp();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     }
     std::shared_ptr<RadioPlayerViewController> openFullPlayer() {
         bar->btnPlayer->sendActions(platform::touchUpInside);
@@ -189,7 +190,7 @@ TEST_F(RadioPlayersTest, TheFullPlayerShowsAnEpisodesTimesAndSeeksOnRelease) {
     full->progressSlider->simulateTouch(Phase::moved, 3900);
     EXPECT_EQ(full->currentTimeLabel->text(), "65:00");
     full->progressSlider->simulateTouch(Phase::ended, 1234.5678f);
-    ASSERT_TRUE(loop().runUntil([&] { return manager().hasTimeObserver(); }, 10))
+    ASSERT_TRUE(loop().runUntil([&] { return manager().hasTimeObserver(); }, support::kWaitTimeoutSeconds))
         << "reports resume after the seek";
     EXPECT_NEAR(manager().player->player->currentTime().seconds(), 1234.567, 0.002);
     EXPECT_EQ(RadioPlayerViewController::elapsedText(61.9), "01:01");
@@ -379,7 +380,8 @@ TEST_F(RadioPlayerAdsTest, AnAudioAdFromTheLoaderPlaysThroughTheBar) {
     platform::IMAAdsRequest request;
     request.adTagUrl = "https://ads.orvo.example/ads/vast/one-linear"; // one ad of 8 s
     bar->adsLoader->requestAds(request);
-    ASSERT_TRUE(loop().runUntil([&] { return bar->adsManager && bar->adsManager->currentAd(); }, 10))
+    ASSERT_TRUE(loop().runUntil([&] { return bar->adsManager && bar->adsManager->currentAd(); },
+                                support::kWaitTimeoutSeconds))
         << "loaded, then started on LOADED";
     EXPECT_EQ(radioState(), RxPlayerState::Paused);
     EXPECT_EQ(barButtons(), std::vector<bool>(3, false));

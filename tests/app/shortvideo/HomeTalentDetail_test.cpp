@@ -9,6 +9,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -57,7 +58,7 @@ protected:
     }
 
     bool settle(std::size_t requests) {
-        const bool logged = runUntilRequests(requests, 5);
+        const bool logged = runUntilRequests(requests, support::kWaitTimeoutSeconds);
         drain();
         return logged;
     }
@@ -191,7 +192,7 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     grid.simulateDrag({0, fingerFor(32)});
     EXPECT_FALSE(page->bottomIndicatorView->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return listPages().size() == 2; }, 5));
+    ASSERT_TRUE(loop().runUntil([&] { return listPages().size() == 2; }, support::kWaitTimeoutSeconds));
     drain();
     EXPECT_EQ(listPages(), (std::vector<std::string>{"1", "3"}));
     // Every tile shows its video's thumbnail over "placeholder_portrait" while it loads.

@@ -14,6 +14,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -65,7 +66,7 @@ protected:
     }
 
     bool waitForHomeRequests(std::size_t count) {
-        return loop().runUntil([&] { return homeRequests().size() >= count; }, 5);
+        return loop().runUntil([&] { return homeRequests().size() >= count; }, support::kWaitTimeoutSeconds);
     }
 
     // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
@@ -133,7 +134,8 @@ TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
         }
         return banners;
     };
-    ASSERT_TRUE(loop().runUntil([&] { return home->adsBannerContentView->hasLoadedAd(); }, 5));
+    ASSERT_TRUE(loop().runUntil([&] { return home->adsBannerContentView->hasLoadedAd(); },
+                                support::kWaitTimeoutSeconds));
     settle();
     EXPECT_TRUE(home->isDidReceivedAds);
     EXPECT_EQ(slots(), 2);

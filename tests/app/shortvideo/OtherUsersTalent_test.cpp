@@ -20,6 +20,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -151,7 +152,8 @@ protected:
 
     // Waits for the requests to `path` to number `count`, and for their answers.
     bool settle(const std::string& path, std::size_t count) {
-        const bool arrived = loop().runUntil([&] { return requestsTo(path).size() >= count; }, 10);
+        const bool arrived =
+            loop().runUntil([&] { return requestsTo(path).size() >= count; }, support::kWaitTimeoutSeconds);
         drain();
         return arrived;
     }

@@ -20,6 +20,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -116,7 +117,8 @@ protected:
         return own;
     }
     bool waitForSearchRequests(std::size_t count) {
-        return loop().runUntil([&] { return searchRequests().size() >= count; }, 10);
+        return loop().runUntil([&] { return searchRequests().size() >= count; },
+                               support::kWaitTimeoutSeconds);
     }
 
     std::vector<std::string> loggedEvents() {
@@ -287,7 +289,8 @@ TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTh
         auto made = interactor();
         c.isVideo ? made.searchVideo("dance", 1, 0, c.isLoadMore)
                   : made.searchUser("dance", 1, 0, c.isLoadMore);
-        ASSERT_TRUE(loop().runUntil([&] { return recorder->reports.size() >= c.reports.size(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return recorder->reports.size() >= c.reports.size(); },
+                                    support::kWaitTimeoutSeconds));
         drain();
         ASSERT_EQ(recorder->reports.size(), c.reports.size());
         for (std::size_t i = 0; i < c.reports.size(); ++i) {
@@ -314,7 +317,8 @@ TEST_F(SearchTalentNewTest, FollowAnswersCarryTheUserAndUnreadableOnesFail) {
         recorder->reports.clear();
         auto made = interactor();
         made.followUser(12);
-        ASSERT_TRUE(loop().runUntil([&] { return !recorder->reports.empty(); }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return !recorder->reports.empty(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(recorder->reports, std::vector<std::string>{c.report});
     }
 }
@@ -324,7 +328,8 @@ TEST_F(SearchTalentNewTest, TheUserSearchLogShowsStatusAndCountButNoPersonalDeta
     ::testing::internal::CaptureStdout();
     auto made = interactor();
     made.searchUser("dance", 1, 0, false);
-    const bool answered = loop().runUntil([&] { return recorder->users.has_value(); }, 10);
+    const bool answered =
+        loop().runUntil([&] { return recorder->users.has_value(); }, support::kWaitTimeoutSeconds);
     const std::string log = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(answered);
     EXPECT_NE(log.find("metadata searchListUser = status 200, 3 rows"), std::string::npos) << log;
@@ -528,7 +533,8 @@ TEST_F(SearchTalentNewTest, FollowingFromARowUpdatesThatCreatorAndLogsOnlyOnTheT
     // The list is reordered while the follow is under way: the answer finds its creator by id.
     row.followBtn->sendActions(platform::touchUpInside);
     std::swap(screen->listUser[0], screen->listUser[1]);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->listUser[0].following == true; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->listUser[0].following == true; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->listUser[1].userId, 500);
     EXPECT_EQ(screen->listUser[1].following, true) << "the other row keeps its state";
     EXPECT_EQ(loggedEvents(),
@@ -555,7 +561,8 @@ TEST_F(SearchTalentNewTest, ARefusedFollowShowsTheServersMessageAndSignedOutOnly
 
     signIn();
     userCell(0).followBtn->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return tabs->presentedViewController() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return tabs->presentedViewController() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(tabs->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "Cannot unfollow");

@@ -15,6 +15,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "kits/http/Provider.hpp"
@@ -94,7 +95,7 @@ protected:
     }
     // Lets answers land: until the tab bar sent `count` requests, then a little longer.
     void settle(std::size_t count) {
-        loop().runUntil([&] { return ownRequests().size() >= count; }, 5);
+        loop().runUntil([&] { return ownRequests().size() >= count; }, support::kWaitTimeoutSeconds);
         drain();
     }
     bool profileBadgeShown() {

@@ -10,6 +10,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -48,7 +49,7 @@ protected:
     std::shared_ptr<TalentCommentsViewController> open(std::size_t requests = 2) {
         auto screen = ModuleBuilder::createTalentCommentsModule(901, 7);
         screen->loadViewIfNeeded();
-        EXPECT_TRUE(runUntilRequests(requests, 5));
+        EXPECT_TRUE(runUntilRequests(requests, support::kWaitTimeoutSeconds));
         drain();
         return screen;
     }
@@ -69,7 +70,7 @@ TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {
         auto screen = open();
         screen->commentTextField->setText("Nice & clean #1");
         screen->sendCommentBtn->sendActions(platform::touchUpInside);
-        ASSERT_TRUE(runUntilRequests(4, 5)); // the post, then page 1 again
+        ASSERT_TRUE(runUntilRequests(4, support::kWaitTimeoutSeconds)); // the post, then page 1 again
         drain();
 
         auto requests = demo().requests();
@@ -144,7 +145,7 @@ TEST_F(TalentCommentsTest, PostsThatAreNotTakenKeepTheText) {
         auto screen = open();
         screen->commentTextField->setText("Hello");
         screen->sendCommentBtn->sendActions(platform::touchUpInside);
-        ASSERT_TRUE(runUntilRequests(3, 5));
+        ASSERT_TRUE(runUntilRequests(3, support::kWaitTimeoutSeconds));
         drain();
 
         int reloads = 0;
@@ -174,7 +175,7 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     // A person's drags: three rows are shorter than the list, so every let-go is past its end.
     screen->commentTableView->simulateDrag({0, 40});
     screen->commentTableView->simulateDrag({0, 40}); // in flight
-    ASSERT_TRUE(runUntilRequests(3, 5));
+    ASSERT_TRUE(runUntilRequests(3, support::kWaitTimeoutSeconds));
     drain();
     screen->didPullPastEnd(40); // past the last page
     drain();
@@ -231,7 +232,7 @@ TEST_F(TalentCommentsTest, TheRowsShowAvatarsNamesTextsAndTimes) {
     EXPECT_EQ(partial.timeLbl->text(), "");
 
     screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(runUntilRequests(3, 5));
+    ASSERT_TRUE(runUntilRequests(3, support::kWaitTimeoutSeconds));
     drain();
     table.layoutIfNeeded();
     ASSERT_EQ(table.visibleCells().size(), 3u);
@@ -268,11 +269,11 @@ TEST_F(TalentCommentsTest, TabsLogTheirEventsAndTheJudgesListAsksForPageOneAgain
     EXPECT_FALSE(screen->sendCommentView->isHidden());
 
     screen->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(runUntilRequests(5, 5));
+    ASSERT_TRUE(runUntilRequests(5, support::kWaitTimeoutSeconds));
     drain();
     EXPECT_TRUE(screen->sendCommentView->isHidden());
     screen->commentTableView->simulateDrag({0, 40});
-    ASSERT_TRUE(runUntilRequests(6, 5));
+    ASSERT_TRUE(runUntilRequests(6, support::kWaitTimeoutSeconds));
     drain();
     const auto requests = demo().requests();
     EXPECT_EQ(requests.back().path, kJudges);

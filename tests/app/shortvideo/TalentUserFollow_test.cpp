@@ -12,6 +12,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -57,7 +58,7 @@ protected:
     }
 
     bool settle(std::size_t requests) {
-        const bool arrived = runUntilRequests(requests, 10);
+        const bool arrived = runUntilRequests(requests, support::kWaitTimeoutSeconds);
         drain();
         return arrived;
     }

@@ -15,6 +15,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -124,9 +125,10 @@ protected:
         cell->setupPlayer(url);
         cell->indexPath = 2;
         cell->resumeContent();
-        ASSERT_TRUE(
-            loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; }, 10));
-        loop().runUntil([&] { return cell->videoProgressView->maximumValue() > 1; }, 5);
+        ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
+                                    support::kWaitTimeoutSeconds));
+        loop().runUntil([&] { return cell->videoProgressView->maximumValue() > 1; },
+                        support::kWaitTimeoutSeconds);
     }
 
     std::string voteText() const { return cell->voteLabel->text(); }
@@ -209,7 +211,8 @@ TEST_F(VideoCollectionViewCellTest, PlaysWithTimeLabelsAndTheSlider) {
 
     // The slider seeks to whole seconds.
     cell->videoProgressView->simulateSlide(40.7f);
-    loop().runUntil([&] { return cell->player->currentTime().seconds() == 40; }, 5);
+    loop().runUntil([&] { return cell->player->currentTime().seconds() == 40; },
+                    support::kWaitTimeoutSeconds);
     EXPECT_EQ(cell->player->currentTime().seconds(), 40);
 }
 
@@ -259,7 +262,8 @@ TEST_F(VideoCollectionViewCellTest, BufferingHoldsTheCountdown) {
     EXPECT_NE(cell->player->timeControlStatus(), Control::playing);
     loop().advance(3);
     EXPECT_EQ(voteText(), "Vote");
-    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
+                                support::kWaitTimeoutSeconds));
     loop().advance(1);
     EXPECT_EQ(voteText(), "2s");
 }
@@ -281,10 +285,12 @@ TEST_F(VideoCollectionViewCellTest, SkipsTenSecondsWithinTheVideo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cell->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.from; }, 5);
+        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.from; },
+                        support::kWaitTimeoutSeconds);
         cell->pauseVideo();
         c.forward ? cell->forwardButton() : cell->backwardButton();
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.to; }, 5);
+        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.to; },
+                        support::kWaitTimeoutSeconds);
         EXPECT_EQ(cell->player->currentTime().seconds(), c.to);
         EXPECT_NE(cell->player->rate(), 0) << "a skip plays";
         EXPECT_EQ((c.forward ? cell->videoForwardButton : cell->videoBackwardButton)->alpha(), 1);
@@ -482,7 +488,8 @@ TEST_F(VideoCellAdsTest, APreRollStartsOneSecondAfterLoadingWhenTheGateAllowsIt)
         }
         playVideo(fixtureVideo(2));
         loadAd();
-        ASSERT_TRUE(loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, 10));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, support::kWaitTimeoutSeconds));
         EXPECT_FALSE(cell->adsRollPlayerView->isHidden() && false);
         loop().advance(0.9);
         EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
@@ -499,7 +506,7 @@ TEST_F(VideoCellAdsTest, APreRollStartsOneSecondAfterLoadingWhenTheGateAllowsIt)
 TEST_F(VideoCellAdsTest, TheContentResumesWhenTheAdCompletesOrFails) {
     playVideo(fixtureVideo(2));
     loadAd();
-    ASSERT_TRUE(loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, support::kWaitTimeoutSeconds));
     loop().advance(1.1);
     drain();
     ASSERT_FALSE(cell->adsRollPlayerView->isHidden());
@@ -517,14 +524,16 @@ TEST_F(VideoCellAdsTest, TheContentResumesWhenTheAdCompletesOrFails) {
     EXPECT_TRUE(cell->pauseAdsView->isHidden());
 
     loop().advance(60); // the ad plays to its end
-    loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; }, 5);
+    loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
+                    support::kWaitTimeoutSeconds);
     EXPECT_TRUE(cell->adsRollPlayerView->isHidden());
     EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
 
     // A load that fails hands back to the content at once.
     cell->pauseVideo();
     loadAd("https://ads.orvo.example/ads/vast/empty");
-    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
+                                support::kWaitTimeoutSeconds));
 }
 
 TEST_F(VideoCellAdsTest, AMidRollWaitsForTheMiddleAndALateOneForTheLastHalfSecond) {
@@ -544,7 +553,8 @@ TEST_F(VideoCellAdsTest, AMidRollWaitsForTheMiddleAndALateOneForTheLastHalfSecon
         SetUp();
         playVideo(fixtureVideo(2));
         cell->player->seek(platform::CMTime::makeWithSeconds(c.at, 1000));
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.at; }, 5);
+        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.at; },
+                        support::kWaitTimeoutSeconds);
         cell->pauseVideo();
         const double now = loop().now();
         cell->scheduleAdStart(false);

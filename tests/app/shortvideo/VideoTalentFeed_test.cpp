@@ -16,6 +16,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIImageView.hpp"
@@ -85,7 +86,7 @@ protected:
         return found;
     }
 
-    bool runUntilApiRequests(std::size_t count, double seconds = 5) {
+    bool runUntilApiRequests(std::size_t count, double seconds = support::kWaitTimeoutSeconds) {
         return loop().runUntil([&] { return apiRequests().size() >= count; }, seconds);
     }
 
@@ -99,7 +100,7 @@ protected:
         input.videoType = std::move(source);
         auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
         feed->loadViewIfNeeded();
-        runUntilApiRequests(requests, 5);
+        runUntilApiRequests(requests, support::kWaitTimeoutSeconds);
         drain();
         return feed;
     }
@@ -202,7 +203,7 @@ TEST_F(VideoTalentFeedTest, TheEightRequestsOnTheWire) {
             VideoTalentInteractor interactor;
             interactor.output = output;
             c.send(interactor);
-            ASSERT_TRUE(loop().runUntil([&] { return output->answers == 1; }, 10));
+            ASSERT_TRUE(loop().runUntil([&] { return output->answers == 1; }, support::kWaitTimeoutSeconds));
             const auto requests = demo().requests();
             ASSERT_EQ(requests.size(), 1u);
             EXPECT_EQ(requests[0].method, c.method);
@@ -285,7 +286,7 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     input.videoMetadata = *list.value().data;
     auto home = ModuleBuilder::createVideoTalentModule(std::move(input));
     home->loadViewIfNeeded();
-    ASSERT_TRUE(runUntilApiRequests(1, 5));
+    ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
     EXPECT_EQ(apiRequests()[0].path, "/ugc-vote/api/v1/competition/views");
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":903})") << "only the video in view is counted";
     EXPECT_EQ(home->currentRow, 3);
@@ -337,7 +338,7 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         (c.follow ? cell.videoFollowButton : cell.likeButton)->sendActions(platform::touchUpInside);
         EXPECT_EQ(cell.videoFollowButton->isHidden(), c.follow);
         EXPECT_EQ(labelText(*feed, "feed.likes"), c.follow ? "11" : "12");
-        ASSERT_TRUE(runUntilApiRequests(1, 5));
+        ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
         drain();
 
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);

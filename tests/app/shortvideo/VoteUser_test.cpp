@@ -4,6 +4,7 @@
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
@@ -47,9 +48,10 @@ protected:
         popUp->delegate = &feed;
         std::shared_ptr<VoteUser> view = popUp->contentView;
         popUp->show(address);
-        loop().runUntil([&] { return view->superview() != nullptr; }, 10);
+        loop().runUntil([&] { return view->superview() != nullptr; }, support::kWaitTimeoutSeconds);
         if (view->webView && view->webView->superview()) {
-            loop().runUntil([&] { return !view->webView->isLoading() && !view->webView->html().empty(); }, 5);
+            loop().runUntil([&] { return !view->webView->isLoading() && !view->webView->html().empty(); },
+                            support::kWaitTimeoutSeconds);
         }
         return view;
     }

@@ -6,6 +6,7 @@
 #include "TestPaths.hpp"
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     IGResult<platform::UIImagePtr> fetch(const std::string& address) {
         std::optional<IGResult<platform::UIImagePtr>> result;
         IGURLSession::instance().fetchImage(address, [&](const auto& r) { result = r; });
-        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
         return result.value_or(IGFailure::transfer("no answer"));
     }
 };
@@ -94,7 +95,8 @@ TEST_F(IGImageLoaderTest, CacheHitCompletesAtOnceWithoutARequestAndShowsOnTheNex
     platform::UIImageView first;
     std::optional<bool> loaded;
     loadRemoteImage(first, address, false, [&](const IGResult<bool>& r) { loaded = r.isSuccess(); });
-    ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value() && first.image() != nullptr; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value() && first.image() != nullptr; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(*loaded);
     demo().clearRequests();
 
@@ -105,7 +107,7 @@ TEST_F(IGImageLoaderTest, CacheHitCompletesAtOnceWithoutARequestAndShowsOnTheNex
     EXPECT_TRUE(completed) << "a cache hit completes at once";
     EXPECT_EQ(second.image(), nullptr) << "the picture is set on the next main-queue turn";
     EXPECT_DOUBLE_EQ(second.layer()->cornerRadius(), 20);
-    loop().runUntil([&] { return second.image() != nullptr; }, 10);
+    loop().runUntil([&] { return second.image() != nullptr; }, support::kWaitTimeoutSeconds);
     EXPECT_NE(second.image(), nullptr);
     EXPECT_EQ(demo().requestCount(), 0u);
 }
@@ -122,7 +124,8 @@ TEST_F(IGImageLoaderTest, AReusedViewEndsWithItsNewerPicture) {
                    [&](const auto&) { ++oldCompletions; });
     setRemoteImage(view, kStoryHost + "/images/story/new.png", nullptr, [&](const auto&) { newer = true; });
     ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(loop().runUntil([&] { return IGURLSession::instance().dataTasks() == 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return IGURLSession::instance().dataTasks() == 0; },
+                                support::kWaitTimeoutSeconds));
     drain();
     EXPECT_TRUE(newer);
     EXPECT_EQ(oldCompletions, 0) << "the older answer is dropped";

@@ -2,6 +2,7 @@
 
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -46,7 +47,8 @@ TEST_F(StoryLineUpRequestTest, RequestsTheHomePagesStoriesAndJudgesTheAnswer) {
         CellSliderStoryLineUpInteractor interactor;
         interactor.output = recorder;
         interactor.fetchStories(7);
-        ASSERT_TRUE(loop().runUntil([&] { return recorder->loaded || recorder->unavailable > 0; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return recorder->loaded || recorder->unavailable > 0; },
+                                    support::kWaitTimeoutSeconds));
         EXPECT_EQ(recorder->loaded.has_value(), c.loaded);
         ASSERT_EQ(demo().requestCount(), 1u);
         const auto request = demo().requests()[0];

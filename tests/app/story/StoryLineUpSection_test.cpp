@@ -7,6 +7,7 @@
 
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "kits/listdiff/ListAdapter.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
@@ -127,7 +128,8 @@ const char* const kLineUpAnswer = R"({"status":{"code":0,"message_client":"","me
 TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripOnceAndGreyTheWatchedGroup) {
     demo().addRoute("GET", "/api/v1/homepage/7/stories", demo_service::Response::jsonText(kLineUpAnswer));
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_DOUBLE_EQ(height(), 157);
     EXPECT_EQ(strip()->collectionView->numberOfItems(0), 3);
     EXPECT_EQ(storyRequests(), 1u);
@@ -167,7 +169,7 @@ TEST_F(StoryLineUpSectionTest, RefusedOrBrokenAnswersShrinkTheSectionToOnePointA
         demo().clearRequests();
         demo().addRoute("GET", "/api/v1/homepage/7/stories", c.response);
         show();
-        ASSERT_TRUE(loop().runUntil([&] { return host->updates > 0; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return host->updates > 0; }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(host->updates, 1);
         EXPECT_FALSE(host->entity->isStoryCellAvailable.value_or(true));
         EXPECT_DOUBLE_EQ(height(), 1);
@@ -182,7 +184,8 @@ TEST_F(StoryLineUpSectionTest, RefusedOrBrokenAnswersShrinkTheSectionToOnePointA
 TEST_F(StoryLineUpSectionTest, AContentLinkGoesFromTheStripThroughTheCellToTheHomePage) {
     demo().addRoute("GET", "/api/v1/homepage/7/stories", demo_service::Response::jsonText(kLineUpAnswer));
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); },
+                                support::kWaitTimeoutSeconds));
     LandscapeLargeCollectionCellEntity item;
     item.permalink = "https://www.orvo.example/program/101";
     strip()->openContent(item);

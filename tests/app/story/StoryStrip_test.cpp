@@ -11,6 +11,7 @@
 
 #include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -77,7 +78,7 @@ protected:
                 home->collectionView()->layoutIfNeeded();
                 return done();
             },
-            10);
+            support::kWaitTimeoutSeconds);
     }
     std::vector<demo_service::RecordedRequest> storyRequests() {
         std::vector<demo_service::RecordedRequest> found;
@@ -298,7 +299,7 @@ TEST_F(StoryStripTest, ATapOpensTheViewerOnEachGroupOnceAndGreysTheOneThatEnded)
                 row->listAdapter().collectionView()->cellForItem({2, 0}));
             return last != nullptr && last->titileLabel->text() == "The Long Road";
         },
-        5))
+        support::kWaitTimeoutSeconds))
         << "the row shows the new order";
     viewer->dismissViewer();
 }

@@ -4,6 +4,7 @@
 #include "Classes/UI/Story/Loader/IGURLSession.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "StoryFixtures.hpp"
 
@@ -137,7 +138,7 @@ TEST_F(StoryViewerTest, ImageVideoImageAdvanceAtFifteenSecondsAndAtTheVideosDura
 
     auto* video = page()->getVideoView(1);
     ASSERT_NE(video, nullptr);
-    ASSERT_TRUE(loop().runUntil([&] { return video->isPlaying(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return video->isPlaying(); }, support::kWaitTimeoutSeconds));
     step();
     wait(29.8);
     EXPECT_EQ(page()->snapIndex(), 1) << "a video snap lasts its asset's 30 seconds";
@@ -284,7 +285,7 @@ TEST_F(StoryViewerTest, AVideoSnapOfAHomeStoryStartsAVideoQualitySession) {
         });
         auto* video = page()->getVideoView(0);
         ASSERT_NE(video, nullptr);
-        ASSERT_TRUE(loop().runUntil([&] { return video->isPlaying(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return video->isPlaying(); }, support::kWaitTimeoutSeconds));
         step();
         const auto requested = platform::VideoQualityService::shared().lastCall("reportPlaybackRequested");
         ASSERT_EQ(requested.has_value(), !lineUp);

@@ -1,6 +1,7 @@
 #include "App/Upload/UploadService.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -107,12 +108,14 @@ protected:
             UploadService::kUploadServer, platform::UserInfo{{"content", *url}, {"video_id", videoID}});
     }
     bool runUntilText(const std::string& text) {
-        return loop().runUntil([&] { return !host_->bars.empty() && host_->last().shownText() == text; }, 20);
+        return loop().runUntil([&] { return !host_->bars.empty() && host_->last().shownText() == text; },
+                               support::kWaitTimeoutSeconds);
     }
     // The processing text shows from the last progress report on, before the server has answered
     // the last request; the poll starts once the upload's result is in.
     bool runUntilTransferred() {
-        return runUntilText(kProcessing) && loop().runUntil([] { return service().isPolling(); }, 20);
+        return runUntilText(kProcessing) &&
+               loop().runUntil([] { return service().isPolling(); }, support::kWaitTimeoutSeconds);
     }
     // One poll tick: a second passes and, when the tick asks for the status, its answer lands.
     void tick() {
@@ -121,7 +124,9 @@ protected:
         const std::int64_t answer = statusRequests_ + 1;
         loop().advance(1.0);
         if (asks) {
-            ASSERT_TRUE(loop().runUntil([&] { return video && video->id == answer; }, 10)) << answer;
+            ASSERT_TRUE(
+                loop().runUntil([&] { return video && video->id == answer; }, support::kWaitTimeoutSeconds))
+                << answer;
         }
     }
 
@@ -166,7 +171,8 @@ TEST_F(UploadServiceTest, ShowsProgressThenProcessingThenPublishedAndOpensTheVid
     EXPECT_EQ(host_->last().attributedText.runs()[1].attributes.foregroundColor,
               platform::UIColor::rgb255(250, 38, 47));
     EXPECT_EQ(host_->last().action, UploadBarAction::watch);
-    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("GET", "/ugc-vote/api/v1/play").empty(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("GET", "/ugc-vote/api/v1/play").empty(); },
+                                support::kWaitTimeoutSeconds));
 
     service().watchUploadedVideo(*second);
     EXPECT_EQ(second->opened, (std::vector<std::int64_t>{42}));

@@ -18,6 +18,7 @@
 #include "platform/web/SFSafariViewController.hpp"
 
 #include "platform/foundation/URL.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -56,8 +57,8 @@ protected:
 TEST_F(NewsWebPageTest, WithoutANewsTokenTheTokenComesFirstThenTheHomeWithBothTokensEncoded) {
     Defaults::set(DefaultsKeys::token, std::string("core+tok/en="));
     auto page = pushNews();
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page->webView->url().find("/news?") != std::string::npos; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return page->webView->url().find("/news?") != std::string::npos; },
+                                support::kWaitTimeoutSeconds));
     ASSERT_TRUE(waitForLoad(*page->webView));
     EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "demo-news-token");
     const std::string expected = newsWebBase() +
@@ -214,7 +215,8 @@ TEST_F(NewsWebPageTest, APushedAddressWaitsForTheLoadThenLoadsOneSecondLater) {
     loop().advance(NewsWebPage::kPushedAddressDelay - 0.1);
     EXPECT_NE(page->webView->url(), pushed) << "not before a second has passed";
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return page->webView->url() == pushed; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page->webView->url() == pushed; }, support::kWaitTimeoutSeconds));
 }
 
 // The load-progress bar goes once the page has loaded, also when the page comes back (its news
@@ -225,7 +227,8 @@ TEST_F(NewsWebPageTest, TheProgressBarHidesAfterEachLoad) {
     const auto& bar = page->progress.view();
     // The load's answer comes over the network; the bar's ticks follow the virtual clock.
     auto loadsAndHides = [&] {
-        if (!loop().runUntil([&] { return !bar->isHidden() && page->progress.isFinishLoaded(); }, 10)) {
+        if (!loop().runUntil([&] { return !bar->isHidden() && page->progress.isFinishLoaded(); },
+                             support::kWaitTimeoutSeconds)) {
             return false;
         }
         for (int tick = 0; tick < 60 && !bar->isHidden(); ++tick) {

@@ -14,6 +14,7 @@
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -294,7 +295,7 @@ TEST_F(SmartWKWebViewControllerTest, TheBackCommandClosesTheBrowserAndTellsTheOp
     EXPECT_EQ(decide(*browser, *browser->webView, SmartWKWebViewController::kBackCommand),
               WKNavigationActionPolicy::cancel);
     EXPECT_EQ(opener.dismissals, 0) << "the closing waits for the decision";
-    loop().runUntil([&] { return opener.dismissals > 0; }, 10);
+    loop().runUntil([&] { return opener.dismissals > 0; }, support::kWaitTimeoutSeconds);
     EXPECT_EQ(opener.dismissals, 1);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(browser->webView->evaluatedScripts().empty()) << "simpleCallback is not called";
@@ -317,7 +318,8 @@ TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePic
     EXPECT_FALSE(controller.postMessage("openGallery", "\"\"", "https://altura-web.orvo.example"));
     ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
     ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !browser->webView->evaluatedScripts().empty(); }, 10);
+    loop().runUntil([&] { return !browser->webView->evaluatedScripts().empty(); },
+                    support::kWaitTimeoutSeconds);
     ASSERT_EQ(browser->webView->evaluatedScripts().size(), 1u);
     const std::string& script = browser->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
@@ -339,7 +341,8 @@ TEST_F(SmartWKWebViewControllerTest, APhotoPickedAfterThePageLeftForAnotherSiteI
     ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
     browser->webView->loadHTMLString("<p>elsewhere</p>", "https://elsewhere.example/page");
     ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return browser->presentedViewController() == nullptr; }, 2);
+    loop().runUntil([&] { return browser->presentedViewController() == nullptr; },
+                    support::kWaitTimeoutSeconds);
     loop().advance(1);
     EXPECT_EQ(browser->presentedViewController(), nullptr) << "the picker closed";
     EXPECT_TRUE(browser->webView->evaluatedScripts().empty());
@@ -371,7 +374,7 @@ TEST_F(SmartWKWebViewControllerTest, TheSignInPromptHandsTheChoiceToTheOpener) {
     EXPECT_FALSE(controller.postMessage("doLogin", "\"\"", "https://altura-web.orvo.example"));
     ASSERT_FALSE(browser->children().empty());
     browser->didClickSignIn();
-    loop().runUntil([&] { return !opener.logins.empty(); }, 10);
+    loop().runUntil([&] { return !opener.logins.empty(); }, support::kWaitTimeoutSeconds);
     EXPECT_EQ(opener.logins, std::vector<std::string>{kGames});
     EXPECT_EQ(opener.dismissals, 0);
 }

@@ -3,6 +3,7 @@
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -58,7 +59,7 @@ protected:
     }
 
     // Runs the main loop until `webView` has finished loading.
-    bool waitForLoad(platform::WKWebView& webView, double seconds = 5) {
+    bool waitForLoad(platform::WKWebView& webView, double seconds = support::kWaitTimeoutSeconds) {
         return loop().runUntil([&] { return !webView.isLoading() && !webView.html().empty(); }, seconds);
     }
 

@@ -15,6 +15,7 @@
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ protected:
                 }
                 return !found.empty();
             },
-            10);
+            support::kWaitTimeoutSeconds);
         return found;
     }
     bool post(const std::string& name, const std::string& body, const std::string& origin = kGamesOrigin,
@@ -173,7 +174,7 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     ASSERT_EQ(navigation->presentedViewController(), page->imagePicker);
     EXPECT_EQ(page->imagePicker->sourceType(), platform::UIImagePickerSourceType::savedPhotosAlbum);
     ASSERT_EQ(platform::pickPhoto(*page->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 10);
+    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, support::kWaitTimeoutSeconds);
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     const std::string& script = page->webView->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));

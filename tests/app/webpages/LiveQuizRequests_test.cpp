@@ -8,6 +8,7 @@
 #include "kits/json/Decode.hpp"
 #include "kits/json/Encode.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -91,7 +92,8 @@ protected:
         RecordingQuizView view;
         LiveQuizPresenter presenter(&view);
         send(presenter);
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10)) << view.calls.size();
+        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, support::kWaitTimeoutSeconds))
+            << view.calls.size();
         drain();
         return view.calls;
     }

@@ -18,6 +18,7 @@
 #include "platform/docstore/Firestore.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/VectorAnimationView.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         operatorStore->collection(collection).document(id).setData(std::move(fields), [&](const auto&) {
             done = true;
         });
-        ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
     }
 
     void routeQuiz(std::int64_t quizId, std::int64_t rightAnswer) {
@@ -86,7 +87,8 @@ protected:
         auto screen = std::make_shared<Screen>();
         screen->liveQuizId = quizId;
         navigation->pushViewController(screen, false);
-        EXPECT_TRUE(loop().runUntil([&] { return screen->isListeningToStatus(); }, 10));
+        EXPECT_TRUE(
+            loop().runUntil([&] { return screen->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
         return screen;
     }
 
@@ -121,7 +123,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     auto screen = open(77);
     write("quiz", "77", question(1, 10));
     write("statusQuiz", "77", {{"isActive", true}, {"show", "question"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->questionView->frame().size.height, 50 * 3 + 120);
     EXPECT_EQ(screen->questionCountLabel->text(), "Questions 2-10");
     EXPECT_EQ(screen->questionLabel->text(), "Is it live?");
@@ -151,7 +153,8 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     tick(*screen, 3);
     EXPECT_EQ(screen->timerLabel->text(), "00:00");
     EXPECT_EQ(screen->largeTimerLabel->text(), "0");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->correctAnswerId.has_value(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->correctAnswerId.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(answersSent(77),
               std::vector<boost::json::value>{boost::json::parse(R"({"question_id":1,"answer_id":1})")});
     EXPECT_EQ(row(*screen, 0)->answerButton->backgroundColor(), std::optional(Screen::kWrongRed));
@@ -163,7 +166,8 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
 
     // The same question again: texts follow, but nothing restarts, unlocks or goes out again.
     write("quiz", "77", question(1, 10, "Is it still live?"));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->questionLabel->text() == "Is it still live?"; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->questionLabel->text() == "Is it still live?"; },
+                                support::kWaitTimeoutSeconds));
     tick(*screen, 12);
     EXPECT_FALSE(screen->isTimerEnabled);
     EXPECT_FALSE(screen->answerTableView->isUserInteractionEnabled());
@@ -172,24 +176,26 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
 
     // A new question under 3 s: the choice is cleared and the answer (none: 0) still goes out, once.
     write("quiz", "77", question(2, 2));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->indexAnswered, -1);
     EXPECT_FALSE(screen->correctAnswerId);
     tick(*screen, 6);
-    ASSERT_TRUE(loop().runUntil([&] { return answersSent(77).size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return answersSent(77).size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(answersSent(77)[1], boost::json::parse(R"({"question_id":2,"answer_id":0})"));
     drain();
     EXPECT_EQ(answersSent(77).size(), 2u);
 
     // "hide" closes the panel; "result" ends the quiz on its pop-up, whose button opens the result.
     write("statusQuiz", "77", {{"isActive", true}, {"show", "hide"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->questionView->frame().size.height == 0; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->questionView->frame().size.height == 0; },
+                                support::kWaitTimeoutSeconds));
     demo().addRoute(
         "GET", "/api/v1/quiz/77/result",
         demo_service::Response::jsonText(
             R"({"data":{"total_point":15},"status":{"code":0,"message_client":"","message_server":""}})"));
     write("statusQuiz", "77", {{"isActive", true}, {"show", "result"}});
-    ASSERT_TRUE(loop().runUntil([&] { return shownPopupMessage() != nullptr; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return shownPopupMessage() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(shownPopupMessage()->titleLabel->text(), "Questions End");
     shownPopupMessage()->cancelButton->sendActions(platform::touchUpInside);
     auto* result = dynamic_cast<ResultQuizViewController*>(navigation->topViewController());
@@ -207,7 +213,7 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     auto screen = open(78);
     write("quiz", "78", question(9, 20));
     write("statusQuiz", "78", {{"isActive", true}, {"show", "question"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, support::kWaitTimeoutSeconds));
     row(*screen, 1)->answerButton->sendActions(platform::touchUpInside);
     tick(*screen, 5);
     EXPECT_EQ(screen->timerLabel->text(), "00:16");
@@ -221,7 +227,7 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     bool heard = false;
     auto check = operatorStore->collection("quiz").document("78").addSnapshotListener(
         false, [&](const auto& state, const auto&) { heard = state && state->exists(); });
-    ASSERT_TRUE(loop().runUntil([&] { return heard; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return heard; }, support::kWaitTimeoutSeconds));
     drain();
     tick(*screen, 30);
     EXPECT_EQ(screen->activeQuizId, 9);
@@ -231,7 +237,7 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
 
     write("quiz", "78", question(9, 20));
     auto again = open(78);
-    ASSERT_TRUE(loop().runUntil([&] { return again->activeQuizId == 9; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return again->activeQuizId == 9; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(again->totalTime, 15);
     tick(*again, 1);
     EXPECT_EQ(again->timerLabel->text(), "00:15");
@@ -257,9 +263,10 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
         demo().clearRequests();
         Defaults::set(DefaultsKeys::quizTimer, c.record);
         auto screen = open(79);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 4; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 4; }, support::kWaitTimeoutSeconds));
         if (c.sends) {
-            ASSERT_TRUE(loop().runUntil([&] { return answersSent(79).size() == 1; }, 10));
+            ASSERT_TRUE(
+                loop().runUntil([&] { return answersSent(79).size() == 1; }, support::kWaitTimeoutSeconds));
             EXPECT_EQ(answersSent(79)[0], boost::json::parse(R"({"question_id":4,"answer_id":2})"));
         }
         EXPECT_EQ(screen->correctAnswerId.has_value() && !c.sends, c.verdict.has_value());
@@ -299,14 +306,15 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     auto screen = std::make_shared<Screen>();
     screen->liveQuizId = 81;
     navigation->pushViewController(screen, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->state == Screen::State::error; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->state == Screen::State::error; }, support::kWaitTimeoutSeconds));
     EXPECT_FALSE(screen->retryButton->isHidden());
     drain();
     demo().clearRoutes();
     routeQuiz(81, 1);
     demo().clearRequests();
     screen->retryButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->isListeningToStatus(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
     std::size_t links = 0;
     for (const auto& request : demo().requests()) {
         links += request.path == "/api/v1/live-quiz/81/url" ? 1 : 0;
@@ -322,10 +330,11 @@ TEST_F(LiveQuizScreenTest, TheGuidesButtonFollowsTheStatusAndOpensTheQuiz) {
     navigation->pushViewController(guide, false);
     EXPECT_EQ(guide->headerImage->frame().size.height, 390.0 * 9 / 16);
     EXPECT_NE(guide->descTextView->text().find("Answer ten questions"), std::string::npos);
-    ASSERT_TRUE(loop().runUntil([&] { return guide->isListeningToStatus(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return guide->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
     EXPECT_FALSE(guide->playButton->isEnabled()) << "a missing status leaves the button as it was";
     write("statusQuiz", "82", {{"isActive", true}});
-    ASSERT_TRUE(loop().runUntil([&] { return guide->playButton->isEnabled(); }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return guide->playButton->isEnabled(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(guide->playButton->backgroundColor(), std::optional(GuideQuizViewController::kPlayRed));
     guide->handleStatus(platform::DocumentState{"82", boost::json::object{{"isActive", "true"}}, {}},
                         std::nullopt);
@@ -337,7 +346,7 @@ TEST_F(LiveQuizScreenTest, TheGuidesButtonFollowsTheStatusAndOpensTheQuiz) {
     ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(quiz->liveQuizId, 82);
     EXPECT_FALSE(guide->isListeningToStatus()) << "a covered guide follows nothing";
-    ASSERT_TRUE(loop().runUntil([&] { return quiz->isListeningToStatus(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return quiz->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
 }
 
 TEST_F(LiveQuizScreenTest, TheResultScreenDrawsTheScoresLayout) {
@@ -363,7 +372,8 @@ TEST_F(LiveQuizScreenTest, TheResultScreenDrawsTheScoresLayout) {
         auto result = std::make_shared<ResultQuizViewController>();
         result->liveQuizId = 83;
         navigation->pushViewController(result, false);
-        ASSERT_TRUE(loop().runUntil([&] { return !result->statusTitleLabel->text().empty(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return !result->statusTitleLabel->text().empty(); },
+                                    support::kWaitTimeoutSeconds));
         EXPECT_EQ(result->statusTitleLabel->text(), c.winner ? "CONGRATULATION!" : "Don't Worry!");
         EXPECT_EQ(result->totalPoinLabel->text(), c.points);
         EXPECT_EQ(result->totalPoinLabel->isHidden(), !c.winner);
@@ -397,14 +407,16 @@ TEST_F(LiveQuizScreenTest, AHomeQuizItemOpensTheGuideUnlessTheQuizShowsItsResult
     write("statusQuiz", "84", {{"isActive", true}, {"show", "result"}});
     auto home = navigation->topViewController();
     openQuizItem(item, *home);
-    ASSERT_TRUE(loop().runUntil([&] { return shownPopupMessage() != nullptr; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return shownPopupMessage() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(shownPopupMessage()->bodyLabel->text(), "Don't forget to join our next Trivia Quiz");
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     hidePopupMessage();
 
     write("statusQuiz", "84", {{"isActive", true}, {"show", "question"}});
     openQuizItem(item, *home);
-    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 2; },
+                                support::kWaitTimeoutSeconds));
     auto* guide = dynamic_cast<GuideQuizViewController*>(navigation->topViewController());
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->liveQuizId, 84);

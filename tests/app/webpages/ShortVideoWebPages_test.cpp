@@ -20,6 +20,7 @@
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(ShortVideoWebPagesTest, TheProfileLoadsOnEachAppearanceAndActsOnTheSitesM
     ASSERT_TRUE(post(*page->webView, "openGallery", "\"\""));
     ASSERT_EQ(navigation->presentedViewController(), page->imagePicker);
     ASSERT_EQ(platform::pickPhoto(*page->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, 10);
+    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, support::kWaitTimeoutSeconds);
     ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
     EXPECT_TRUE(page->webView->evaluatedScripts()[0].script.starts_with("imageData(`"));
 
@@ -215,7 +216,7 @@ TEST_F(ShortVideoWebPagesTest, PullingEitherPageReloadsIt) {
         const std::size_t before = loads();
         refresh->simulatePull();
         EXPECT_FALSE(refresh->isRefreshing());
-        ASSERT_TRUE(loop().runUntil([&] { return loads() == before + 1; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return loads() == before + 1; }, support::kWaitTimeoutSeconds));
         ASSERT_TRUE(waitForLoad(webView));
         drain();
         navigation->popToRootViewController(false);

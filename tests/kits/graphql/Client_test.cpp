@@ -4,6 +4,7 @@
 #include "kits/http/Plugin.hpp"
 
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -69,7 +70,7 @@ protected:
             ++calls;
             outcome = result;
         });
-        EXPECT_TRUE(loop().runUntil([&] { return calls > 0; }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return calls > 0; }, support::kWaitTimeoutSeconds));
         loop().advance(0); // runs anything queued behind it
         EXPECT_EQ(calls, 1);
         return outcome;
@@ -127,7 +128,7 @@ TEST_F(ClientTest, TheSameQueryAndVariablesAreAnsweredFromTheCacheOnTheMainQueue
         cached = result;
     });
     EXPECT_FALSE(called) << "the handler runs later, from the main queue";
-    loop().runUntil([&] { return called; }, 10);
+    loop().runUntil([&] { return called; }, support::kWaitTimeoutSeconds);
     ASSERT_TRUE(cached && cached->isSuccess());
     EXPECT_EQ(cached->result()->source, ResultSource::cache);
     EXPECT_EQ(cached->result()->data->resultMap(), first->result()->data->resultMap());
@@ -157,7 +158,7 @@ TEST_F(ClientTest, AnAnswerToARequestSentUnderAnotherTokenIsNotKept) {
     client.fetch(ShelfQuery(1), [&](const FetchResult<ShelfData>&) { ++answers; });
     token = "token-b";
     client.fetch(ShelfQuery(1), [&](const FetchResult<ShelfData>&) { ++answers; });
-    ASSERT_TRUE(loop().runUntil([&] { return answers == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return answers == 2; }, support::kWaitTimeoutSeconds));
 
     const auto cached = fetchAndWait(client, ShelfQuery(1));
     EXPECT_EQ(cached->result()->source, ResultSource::cache);

@@ -5,6 +5,7 @@
 
 #include "kits/http/BodyLimit.hpp"
 #include "support/HeapBytes.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
                 peakGrowth_ = std::max(peakGrowth_, now > before ? now - before : 0);
                 return outcome.result.has_value();
             },
-            10);
+            support::kWaitTimeoutSeconds);
         handle.cancel();
         return outcome;
     }

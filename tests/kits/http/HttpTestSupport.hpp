@@ -12,10 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "TestPaths.hpp"
+#include "support/WaitTimeout.hpp"
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include "TestPaths.hpp"
 
 namespace httptest {
 
@@ -53,7 +54,7 @@ private:
 inline std::optional<kits::http::Result> send(kits::http::Provider& provider,
                                               const kits::http::Target& target,
                                               kits::http::Provider::Plugins plugins = {},
-                                              double timeout = 20) {
+                                              double timeout = support::kWaitTimeoutSeconds) {
     std::optional<kits::http::Result> result;
     provider.request(
         target, [&](const kits::http::Result& r) { result = r; }, std::move(plugins));

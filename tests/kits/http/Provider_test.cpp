@@ -2,6 +2,7 @@
 
 #include "kits/http/Provider.hpp"
 #include "support/TestSandbox.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(ProviderTest, ReachesTheServiceOverVerifiedHttpsAndCompletesLaterOnTheMai
     EXPECT_FALSE(result) << "never completes inside request()";
     provider.reset(); // the request keeps itself alive
 
-    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 20));
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(onMainThread);
     ASSERT_TRUE(result->isSuccess()) << result->error()->detail;
     EXPECT_EQ(result->response()->statusCode, 200);
@@ -184,7 +185,7 @@ TEST_F(ProviderTest, ReportsUploadProgressOnTheMainQueue) {
                RawBodyTask{std::string(size, 'v'), "application/offset+octet-stream"}},
         [&](const Result& r) { result = r; }, {},
         [&](std::int64_t sent, std::int64_t total) { reports.emplace_back(sent, total); });
-    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 20));
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
     ASSERT_TRUE(result->isSuccess());
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), std::make_pair(size, size));
@@ -208,7 +209,9 @@ TEST_F(ProviderTest, RefusesAnAddressThatIsNotAURLWithoutSendingIt) {
         std::optional<Result> result;
         provider.request(Target{c.base, ""}, [&](const Result& r) { result = r; }, {plugin});
         EXPECT_FALSE(result) << c.base;
-        ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 5)) << c.base;
+        ASSERT_TRUE(
+            RunLoop::main().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds))
+            << c.base;
         ASSERT_FALSE(result->isSuccess()) << c.base;
         EXPECT_EQ(result->error()->kind, c.kind) << c.base;
         EXPECT_TRUE(plugin->sent.empty()) << c.base;
@@ -272,7 +275,7 @@ TEST_F(ProviderTest, CancelledRequestCompletesOnceAsCancelled) {
         handle.cancel();
         handle.cancel();
         EXPECT_FALSE(handle.isPending());
-        RunLoop::main().runUntil([&] { return !results.empty(); }, 5);
+        RunLoop::main().runUntil([&] { return !results.empty(); }, support::kWaitTimeoutSeconds);
         for (int i = 0; i < 5; ++i)
             RunLoop::main().runOnce(0.01);
         ASSERT_EQ(results.size(), 1u) << passesBeforeCancel;
@@ -296,7 +299,7 @@ TEST_F(ProviderTest, AHandleIsPendingUntilItsCompletionHasRun) {
             EXPECT_EQ(handle.isPending(), !result.has_value()) << "pass " << passes;
             return !handle.isPending();
         },
-        20));
+        support::kWaitTimeoutSeconds));
     ASSERT_TRUE(result && result->isSuccess());
 }
 

@@ -8,6 +8,7 @@
 #include "demo_service/Response.hpp"
 #include "support/DemoServiceFixture.hpp"
 #include "support/HeapBytes.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
                 heapGrowth = std::max(heapGrowth, heap > heapBefore ? heap - heapBefore : 0);
                 return result.has_value();
             },
-            20));
+            support::kWaitTimeoutSeconds));
         loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result.value_or(ImageLoadResult{});
     }
@@ -73,7 +74,7 @@ TEST_F(HostilePicturesTest, AnEndlessAnswerStopsAtTheCapAndIsNotAskedForAgain) {
 
     std::optional<ImageSizeResult> probe;
     ImageDownloader::shared().probeSize(endless, [&](const ImageSizeResult& r) { probe = r; });
-    ASSERT_TRUE(loop().runUntil([&] { return probe.has_value(); }, 20));
+    ASSERT_TRUE(loop().runUntil([&] { return probe.has_value(); }, support::kWaitTimeoutSeconds));
     ASSERT_TRUE(probe->error);
     EXPECT_EQ(probe->error->kind, ImageLoadErrorKind::tooLarge);
 }

@@ -4,6 +4,7 @@
 #include "demo_service/Response.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     ImageLoadResult load(ImageDownloader& loader, const std::string& address, ImageOptions options = {}) {
         std::optional<ImageLoadResult> result;
         loader.loadImage(address, options, [&](const ImageLoadResult& r) { result = r; });
-        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
         return result.value_or(ImageLoadResult{});
     }
 
@@ -70,7 +71,7 @@ TEST_F(ImageDownloaderTest, TwentyViewsOfOneAddressShareOneRequest) {
         EXPECT_EQ(views.back()->imageURL(), poster1);
     }
     EXPECT_EQ(ImageDownloader::shared().loadsInFlight(), 1u);
-    ASSERT_TRUE(loop().runUntil([&] { return completions == 20; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return completions == 20; }, support::kWaitTimeoutSeconds));
     for (const auto& view : views)
         EXPECT_EQ(view->image(), views.front()->image());
     EXPECT_NE(views.front()->image(), placeholder);
@@ -96,7 +97,7 @@ TEST_F(ImageDownloaderTest, AReusedViewNeverShowsThePictureItAskedForBefore) {
             return loader.loadsInFlight() == 0 && reused->image() != placeholder &&
                    other->image() != placeholder && alone->image() != placeholder;
         },
-        10));
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(reused->image(), loader.memoryCache().image(poster2));
     EXPECT_EQ(other->image(), loader.memoryCache().image(poster1))
         << "the other view still gets the shared answer";
@@ -131,7 +132,7 @@ TEST_F(ImageDownloaderTest, FailuresLeaveThePlaceholderAndCacheNothing) {
         auto view = std::make_shared<UIImageView>();
         std::optional<ImageLoadResult> result;
         setImage(*view, c.address, placeholder, {}, [&](const ImageLoadResult& r) { result = r; });
-        ASSERT_TRUE(loop().runUntil([&] { return result.has_value(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
         ASSERT_TRUE(result->error);
         EXPECT_EQ(result->error->kind, c.kind);
         EXPECT_EQ(view->image(), placeholder);
@@ -175,7 +176,7 @@ TEST_F(ImageDownloaderTest, SizeProbeReadsOnlyTheStartOfTheFile) {
     auto probe = [&](const std::string& address) {
         std::optional<ImageSizeResult> result;
         ImageDownloader::shared().probeSize(address, [&](const ImageSizeResult& r) { result = r; });
-        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, 10));
+        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
         return result.value_or(ImageSizeResult{});
     };
     EXPECT_EQ(probe(poster2).header, (ImageHeader{ImageFormat::jpeg, 200, 300}));

@@ -4,6 +4,7 @@
 #include "kits/tus/Upload.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -96,14 +97,14 @@ public:
 };
 
 // Runs the main loop until the upload has finished or failed.
-inline bool runToEnd(const kits::tus::Upload& upload, double seconds = 60) {
+inline bool runToEnd(const kits::tus::Upload& upload, double seconds = support::kWaitTimeoutSeconds) {
     using State = kits::tus::Upload::State;
     return platform::RunLoop::main().runUntil(
         [&] { return upload.state() == State::finished || upload.state() == State::failed; }, seconds);
 }
 
 // Runs the main loop until the upload was stopped; false when it ended otherwise or timed out.
-inline bool runToStop(const kits::tus::Upload& upload, double seconds = 60) {
+inline bool runToStop(const kits::tus::Upload& upload, double seconds = support::kWaitTimeoutSeconds) {
     using State = kits::tus::Upload::State;
     platform::RunLoop::main().runUntil(
         [&] { return upload.state() != State::creating && upload.state() != State::uploading; }, seconds);

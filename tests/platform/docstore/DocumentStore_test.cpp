@@ -2,6 +2,7 @@
 #include "platform/docstore/Firestore.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ protected:
                              EXPECT_EQ(result.response()->statusCode, 200);
                              done = true;
                          });
-        ASSERT_TRUE(loop().runUntil([&] { return done; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
     }
 
     // Runs the loop (moving the virtual clock for back-off timers) until `done` holds.
@@ -82,7 +83,7 @@ protected:
                 loop().advance(0.25);
                 return done();
             },
-            15);
+            support::kWaitTimeoutSeconds);
     }
 };
 
@@ -198,7 +199,8 @@ TEST_F(DocumentStoreTest, ABusyOrTimedOutChangeFeedIsAskedAgainWhenTheStoreSays)
         auto registration = viewer.collection(collection).addSnapshotListener(true, heard.listener());
         // The collection is read, then the first poll is refused: the listener goes offline.
         ASSERT_TRUE(loop().runUntil(
-            [&] { return !heard.snapshots.empty() && heard.snapshots.back().metadata.isFromCache; }, 15));
+            [&] { return !heard.snapshots.empty() && heard.snapshots.back().metadata.isFromCache; },
+            support::kWaitTimeoutSeconds));
         const auto next = loop().nextOneShotFireDate();
         ASSERT_TRUE(next.has_value());
         EXPECT_NEAR(*next - loop().now(), c.wait, 0.001);
@@ -282,7 +284,7 @@ TEST_F(DocumentStoreTest, BadDocumentsAreSkippedAndBadAnswersAreErrors) {
 
     std::optional<QuerySnapshot> read;
     viewer.collection("chat5").getDocuments([&](const auto& snapshot, const auto&) { read = snapshot; });
-    ASSERT_TRUE(loop().runUntil([&] { return read.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return read.has_value(); }, support::kWaitTimeoutSeconds));
     ASSERT_EQ(read->count(), 1u);
     EXPECT_EQ(read->documents[0].documentID, "good");
 
@@ -297,7 +299,7 @@ TEST_F(DocumentStoreTest, BadDocumentsAreSkippedAndBadAnswersAreErrors) {
         viewer.collection(test.collection).getDocuments([&](const auto&, const auto& error) {
             failure = error;
         });
-        ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(failure->code, test.code);
     }
 }
@@ -309,7 +311,7 @@ TEST_F(DocumentStoreTest, AnAnswerThatNeverEndsStopsAtTheCap) {
     Firestore viewer(settings);
     std::optional<platform::FirestoreError> failure;
     viewer.collection("chat1").getDocuments([&](const auto&, const auto& error) { failure = error; });
-    ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, 20));
+    ASSERT_TRUE(loop().runUntil([&] { return failure.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(failure->code, FirestoreErrorCode::dataLoss);
     EXPECT_EQ(
         failure->localizedDescription,
@@ -326,7 +328,7 @@ TEST_F(DocumentStoreTest, OneTimeReadsFollowTheQuery) {
         .order("ts", true)
         .limit(1)
         .getDocuments([&](const auto& snapshot, const auto&) { latest = snapshot; });
-    ASSERT_TRUE(loop().runUntil([&] { return status && latest; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return status && latest; }, support::kWaitTimeoutSeconds));
 
     ASSERT_EQ(status->count(), 4u);
     EXPECT_EQ(status->documents[0].documentID, "1");

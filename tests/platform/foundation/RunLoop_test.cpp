@@ -1,4 +1,5 @@
 #include "platform/foundation/RunLoop.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,13 +108,13 @@ TEST_F(RunLoopTest, RunUntilWaitsInRealTimeWithoutMovingVirtualTime) {
 
     bool ran = false;
     loop.asyncAfter(0.0, [&] { ran = true; }); // due now: the loop fires it without time moving
-    EXPECT_TRUE(loop.runUntil([&] { return ran; }, 5.0));
+    EXPECT_TRUE(loop.runUntil([&] { return ran; }, support::kWaitTimeoutSeconds));
 }
 
 TEST_F(RunLoopTest, IoTimersKeepRealTimeUnderTheVirtualClock) {
     bool fired = false;
     loop.scheduleIoTimer(0.01, false, [&](Timer&) { fired = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return fired; }, 5.0));
+    EXPECT_TRUE(loop.runUntil([&] { return fired; }, support::kWaitTimeoutSeconds));
     EXPECT_DOUBLE_EQ(loop.now(), kStart);
 }
 
@@ -126,7 +127,7 @@ TEST_F(RunLoopTest, AsyncFromAnotherThreadRunsOnTheLoopThread) {
             ran = true;
         });
     });
-    EXPECT_TRUE(loop.runUntil([&] { return ran; }, 5.0));
+    EXPECT_TRUE(loop.runUntil([&] { return ran; }, support::kWaitTimeoutSeconds));
     poster.join();
     EXPECT_TRUE(onLoopThread);
 }
@@ -144,7 +145,7 @@ TEST_F(RunLoopTest, WatchedFdCallsItsHandlerUntilUnwatched) {
         loop.unwatchFd(fd); // from inside its own handler
     });
     ASSERT_EQ(::write(fds[1], "x", 1), 1);
-    EXPECT_TRUE(loop.runUntil([&] { return calls == 1; }, 5.0));
+    EXPECT_TRUE(loop.runUntil([&] { return calls == 1; }, support::kWaitTimeoutSeconds));
     ASSERT_EQ(::write(fds[1], "y", 1), 1);
     loop.runOnce(0.01);
     EXPECT_EQ(calls, 1);

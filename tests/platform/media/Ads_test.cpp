@@ -4,6 +4,7 @@
 #include "platform/media/IMAAdsLoader.hpp"
 #include "platform/media/MediaStatusText.hpp"
 #include "platform/uikit/UIView.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,13 @@ protected:
     }
     bool waitForManager() {
         return loop().runUntil([&] { return host->manager != nullptr || host->loadingError.has_value(); },
-                               10);
+                               support::kWaitTimeoutSeconds);
     }
     // Tracking paths received so far beyond the first `from`, sorted (pings sent at one moment
     // race each other to the server).
     std::vector<std::string> trackingSince(std::size_t& from, std::size_t expected) {
-        loop().runUntil([&] { return trackingPaths().size() >= from + expected; }, 10);
+        loop().runUntil([&] { return trackingPaths().size() >= from + expected; },
+                        support::kWaitTimeoutSeconds);
         auto all = trackingPaths();
         std::vector<std::string> fresh(all.begin() + static_cast<long>(std::min(from, all.size())),
                                        all.end());
@@ -118,7 +120,8 @@ TEST_F(AdsTest, TwoLinearAdsPlayInOneBreakWithTheirTrackingOnTime) {
     requestAds("https://ads.orvo.example/ads/vast/two-linear");
     ASSERT_TRUE(waitForManager());
     ASSERT_TRUE(host->manager);
-    loop().runUntil([&] { return !host->log.empty(); }, 10); // LOADED comes on the main queue
+    loop().runUntil([&] { return !host->log.empty(); },
+                    support::kWaitTimeoutSeconds); // LOADED comes on the main queue
     const double contentBefore = content->currentTime().seconds();
     EXPECT_EQ(content->rate(), 0) << "the content waits for the break";
 
@@ -170,7 +173,7 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
     host->autoStart = true;
     requestAds("https://ads.orvo.example/ads/vast/one-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     std::size_t seen = 0;
     trackingSince(seen, 2); // impression, start
 
@@ -200,7 +203,7 @@ TEST_F(AdsTest, AnAdIsSkippedOnlyAfterItsOffsetAndPausesHoldItsClock) {
 TEST_F(AdsTest, APlayingAdReportsItsProgressAndItsEndOnce) {
     requestAds("https://ads.orvo.example/ads/vast/one-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     using Reports = std::vector<std::pair<double, double>>;
     loop().advance(1);
     EXPECT_EQ(host->progress, (Reports{{0.25, 8}, {0.5, 8}, {0.75, 8}, {1, 8}}));
@@ -230,7 +233,7 @@ TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {
                std::make_shared<platform::IMAAdDisplayContainer>(
                    adView, std::weak_ptr<platform::UIViewController>()));
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     loop().advance(3);
     host->manager->pause();
     EXPECT_EQ(platform::describeMediaLayers(*playerView->layer()),
@@ -247,7 +250,7 @@ TEST_F(AdsTest, TheScreenDescribesThePlayerAndTheRunningAdBreak) {
 TEST_F(AdsTest, DiscardingOrDestroyingEndsTheBreak) {
     requestAds("https://ads.orvo.example/ads/vast/two-linear");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     loop().advance(3);
     host->manager->discardAdBreak();
     EXPECT_EQ(host->log.back(), "content resume");
@@ -314,7 +317,8 @@ TEST_F(AdsTest, AScheduleAsksForEachBreakWhenItIsDue) {
     ASSERT_TRUE(waitForManager());
     ASSERT_TRUE(host->manager);
     ASSERT_EQ(host->manager->breaks().size(), 3u);
-    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->manager->currentAd()->adId, "preroll-1");
     EXPECT_EQ(content->rate(), 0);
     EXPECT_FALSE(asked(demo(), "/ads/vast/midroll"));
@@ -325,7 +329,8 @@ TEST_F(AdsTest, AScheduleAsksForEachBreakWhenItIsDue) {
     loop().advance(29.5 - resumedAt);
     EXPECT_FALSE(asked(demo(), "/ads/vast/midroll")) << "not before its time";
     loop().advance(0.5);
-    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->manager->currentAd()->adId, "midroll-1");
     EXPECT_EQ(content->rate(), 0);
     EXPECT_NEAR(content->currentTime().seconds(), 30, 0.25);
@@ -334,7 +339,8 @@ TEST_F(AdsTest, AScheduleAsksForEachBreakWhenItIsDue) {
     EXPECT_FALSE(asked(demo(), "/ads/vast/postroll"));
 
     loader.contentComplete();
-    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->manager->currentAd().has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->manager->currentAd()->adId, "postroll-1");
     loop().advance(5);
     const std::vector<std::string> oneAd{"content pause",  "STARTED",  "FIRST_QUARTILE", "MIDPOINT",
@@ -364,15 +370,15 @@ TEST_F(AdsTest, ABreakThatCannotBeFetchedLeavesTheContentPlaying) {
     requestAds("https://ads.orvo.example/ads/vmap/broken-breaks");
     ASSERT_TRUE(waitForManager());
     ASSERT_TRUE(host->manager);
-    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content resume"}));
     EXPECT_EQ(content->rate(), 1);
     loop().advance(2.5);
-    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 3; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 3; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->log.back(), "AD_BREAK_FETCH_ERROR");
     EXPECT_EQ(content->rate(), 1);
     loader.contentComplete();
-    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 5; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return host->log.size() >= 5; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content resume", "AD_BREAK_FETCH_ERROR",
                                                    "AD_BREAK_FETCH_ERROR", "ALL_ADS_COMPLETED"}));
 }
@@ -393,7 +399,7 @@ TEST_F(AdsTest, OnlyWebAddressesAreTracked) {
     });
     requestAds("https://ads.orvo.example/ads/vast/odd-addresses");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     std::size_t seen = 0;
     EXPECT_EQ(trackingSince(seen, 2),
               (std::vector<std::string>{"/ads/track/odd/impression", "/ads/track/odd/start"}));
@@ -411,7 +417,7 @@ TEST_F(AdsTest, AnAdWithoutPlayableMediaIsAnErrorAndTheBreakGoesOn) {
     });
     requestAds("https://ads.orvo.example/ads/vast/no-media");
     ASSERT_TRUE(waitForManager());
-    loop().runUntil([&] { return !host->log.empty(); }, 10);
+    loop().runUntil([&] { return !host->log.empty(); }, support::kWaitTimeoutSeconds);
     EXPECT_EQ(host->log, (std::vector<std::string>{"LOADED", "content pause",
                                                    "error: The ad \"none\" has no media file it can play.",
                                                    "content resume", "ALL_ADS_COMPLETED"}));

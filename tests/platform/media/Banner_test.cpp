@@ -1,4 +1,5 @@
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/media/DFPBannerView.hpp"
 
@@ -25,7 +26,8 @@ protected:
         return view;
     }
     bool waitForOutcome(std::size_t count) {
-        return loop().runUntil([&] { return delegate->outcomes.size() >= count; }, 10);
+        return loop().runUntil([&] { return delegate->outcomes.size() >= count; },
+                               support::kWaitTimeoutSeconds);
     }
     std::shared_ptr<RecordingBannerDelegate> delegate = std::make_shared<RecordingBannerDelegate>();
 };

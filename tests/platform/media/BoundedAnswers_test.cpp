@@ -3,6 +3,7 @@
 #include "PlayerFixture.hpp"
 
 #include "support/HeapBytes.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ class BoundedAnswersTest : public media_test::PlayerFixture {
 protected:
     // Runs the loop until `done` holds or the heap grows past `cap` (`seconds` at most); true
     // when `done` held within the cap.
-    bool runWithin(std::size_t cap, const std::function<bool()>& done, double seconds = 20) {
+    bool runWithin(std::size_t cap, const std::function<bool()>& done,
+                   double seconds = support::kWaitTimeoutSeconds) {
         const std::size_t before = support::heapBytesInUse();
         overCap_ = false;
         growth_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/media/AVPlayer.hpp"
@@ -20,11 +21,13 @@ protected:
 
     // Waits (real time) until the item has loaded or failed.
     bool waitUntilLoaded(const platform::AVPlayerItem& item) {
-        return loop().runUntil([&] { return item.status() != platform::AVPlayerItem::Status::unknown; }, 10);
+        return loop().runUntil([&] { return item.status() != platform::AVPlayerItem::Status::unknown; },
+                               support::kWaitTimeoutSeconds);
     }
     // Waits until the item has nothing in flight that it wants now.
     bool waitUntilBuffered(const platform::AVPlayerItem& item, double until) {
-        return loop().runUntil([&] { return item.loadedTimeRangeEnd() >= until - 1e-9; }, 10);
+        return loop().runUntil([&] { return item.loadedTimeRangeEnd() >= until - 1e-9; },
+                               support::kWaitTimeoutSeconds);
     }
     double clockSince(double start) { return loop().now() - start; }
 

@@ -2,6 +2,7 @@
 
 #include "demo_service/MediaRoutes.hpp"
 #include "platform/media/AVQueuePlayer.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(PlayerTest, ASeekLandsAndFetchesFromThere) {
     player.play();
     EXPECT_EQ(player.timeControlStatus(), Control::waitingToPlayAtSpecifiedRate)
         << "until the segment is here";
-    ASSERT_TRUE(loop().runUntil([&] { return landed.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return landed.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(*landed);
     EXPECT_DOUBLE_EQ(player.currentTime().seconds(), 20);
     EXPECT_EQ(ticks, std::vector<double>{20}) << "the time jumped";
@@ -120,7 +121,7 @@ TEST_F(PlayerTest, ASeekLandsAndFetchesFromThere) {
     // Out of range: clamped to the end, where the item ends at once.
     std::optional<bool> clamped;
     player.seek(CMTime::make(500, 1), [&](bool finished) { clamped = finished; });
-    ASSERT_TRUE(loop().runUntil([&] { return clamped.has_value(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return clamped.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_DOUBLE_EQ(player.currentTime().seconds(), 30);
 }
 
@@ -131,7 +132,7 @@ TEST_F(PlayerTest, ASecondSeekCancelsTheFirst) {
     std::vector<std::pair<int, bool>> outcomes;
     player.seek(CMTime::make(7, 1), [&](bool finished) { outcomes.emplace_back(1, finished); });
     player.seek(CMTime::make(13, 1), [&](bool finished) { outcomes.emplace_back(2, finished); });
-    ASSERT_TRUE(loop().runUntil([&] { return outcomes.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return outcomes.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(outcomes, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
     EXPECT_DOUBLE_EQ(player.currentTime().seconds(), 13);
 }
@@ -150,8 +151,9 @@ TEST_F(PlayerTest, AFailedSegmentStallsPlaybackUntilItArrives) {
     auto item = makeItem("https://stream.orvo.example/media/vod/5/6/1000/index.m3u8");
     AVPlayer player(item);
     ASSERT_TRUE(waitUntilLoaded(*item));
-    ASSERT_TRUE(loop().runUntil(
-        [&] { return notifications.count(AVPlayerItem::newErrorLogEntryNotification) == 1; }, 10));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return notifications.count(AVPlayerItem::newErrorLogEntryNotification) == 1; },
+                        support::kWaitTimeoutSeconds));
     EXPECT_DOUBLE_EQ(item->loadedTimeRangeEnd(), 12);
     std::vector<Control> states;
     auto observation = player.observeTimeControlStatus([&](Control state) { states.push_back(state); });
@@ -163,7 +165,8 @@ TEST_F(PlayerTest, AFailedSegmentStallsPlaybackUntilItArrives) {
     EXPECT_FALSE(item->isPlaybackLikelyToKeepUp());
     EXPECT_EQ(notifications.count(AVPlayerItem::playbackStalledNotification), 1u);
 
-    ASSERT_TRUE(loop().runUntil([&] { return player.timeControlStatus() == Control::playing; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return player.timeControlStatus() == Control::playing; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(states, (std::vector<Control>{Control::playing, Control::waitingToPlayAtSpecifiedRate,
                                             Control::playing}));
@@ -180,7 +183,8 @@ TEST_F(PlayerTest, ASegmentThatKeepsFailingFailsTheItem) {
     player.play();
     for (std::size_t attempt = 1; attempt <= 6; ++attempt) {
         ASSERT_TRUE(loop().runUntil(
-            [&] { return notifications.count(AVPlayerItem::newErrorLogEntryNotification) == attempt; }, 10));
+            [&] { return notifications.count(AVPlayerItem::newErrorLogEntryNotification) == attempt; },
+            support::kWaitTimeoutSeconds));
         loop().advance(1); // the next attempt
     }
     ASSERT_EQ(item->status(), AVPlayerItem::Status::failed);
@@ -346,16 +350,18 @@ TEST_F(PlayerTest, ALiveStreamReloadsItsPlaylistAndSlides) {
     player.play();
     for (int reload = 1; reload <= 3; ++reload) {
         loop().advance(4); // one target duration: the playlist is asked for again
-        ASSERT_TRUE(loop().runUntil([&] { return reloads == reload + 1; }, 10)) << reload;
-        ASSERT_TRUE(loop().runUntil([&] { return item->seekableTimeRange().second >= 24 + 4 * reload; }, 10));
+        ASSERT_TRUE(loop().runUntil([&] { return reloads == reload + 1; }, support::kWaitTimeoutSeconds))
+            << reload;
+        ASSERT_TRUE(loop().runUntil([&] { return item->seekableTimeRange().second >= 24 + 4 * reload; },
+                                    support::kWaitTimeoutSeconds));
         EXPECT_EQ(item->seekableTimeRange(), (std::pair<double, double>{4.0 * reload, 24.0 + 4 * reload}));
     }
     ASSERT_TRUE(waitUntilBuffered(*item, 36));
     EXPECT_DOUBLE_EQ(player.currentTime().seconds(), 24);
     EXPECT_EQ(player.timeControlStatus(), Control::playing);
     // The buffered range can reach 36 s before the last segment's request is logged: wait for it.
-    EXPECT_TRUE(
-        loop().runUntil([&] { return countRequests("/media/segment/2000/live-kavi-108.ts") > 0; }, 10));
+    EXPECT_TRUE(loop().runUntil([&] { return countRequests("/media/segment/2000/live-kavi-108.ts") > 0; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(countRequests("/media/segment/2000/live-kavi-108.ts"), 1u)
         << ::testing::PrintToString(requestedPaths()) << " reloads " << reloads;
     EXPECT_EQ(countRequests("/media/segment/2000/live-kavi-101.ts"), 0u) << "behind the starting point";
@@ -386,7 +392,8 @@ TEST_F(AssetTest, AnAssetLoadsItsDurationWithoutPlaying) {
         platform::AVAsset asset(*platform::URL::parse(c.address));
         std::optional<platform::CMTime> loaded;
         asset.loadDurationAsynchronously([&](platform::CMTime duration) { loaded = duration; });
-        ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value(); }, 10)) << c.address;
+        ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value(); }, support::kWaitTimeoutSeconds))
+            << c.address;
         EXPECT_EQ(*loaded, c.expected) << c.address;
         if (c.expected.valid) {
             EXPECT_EQ(asset.duration(), c.expected) << "copies share what was loaded";

@@ -4,6 +4,7 @@
 #include "platform/services/UserNotificationCenter.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "support/TestSandbox.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ protected:
             [&](const boost::json::object& content, ServiceExtensionOutcome outcome) {
                 result.emplace(content, outcome);
             });
-        EXPECT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, 10));
+        EXPECT_TRUE(
+            RunLoop::main().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
         return result.value_or(std::pair{boost::json::object{}, ServiceExtensionOutcome::failed});
     }
 
@@ -156,7 +158,8 @@ TEST_F(NotificationsTest, TheContentExtensionDrawsTheCategoryItClaims) {
         NotificationExtensionHost host(group());
         std::optional<std::vector<std::string>> lines;
         host.expand(payload, [&](const std::vector<std::string>& shown) { lines = shown; });
-        ASSERT_TRUE(RunLoop::main().runUntil([&] { return lines.has_value(); }, 10));
+        ASSERT_TRUE(
+            RunLoop::main().runUntil([&] { return lines.has_value(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(*lines, test.lines);
     }
     MarketingService::sharedInstance().reset();

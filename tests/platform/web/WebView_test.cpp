@@ -8,6 +8,7 @@
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ protected:
     bool loadAndWait(const std::string& url) {
         navigation.events.clear();
         webView->load(url);
-        return loop().runUntil([&] { return navigation.settled(); }, 10);
+        return loop().runUntil([&] { return navigation.settled(); }, support::kWaitTimeoutSeconds);
     }
 
     NavigationRecorder navigation;
@@ -238,13 +239,13 @@ TEST_F(WebViewTest, EveryLinkAsksThePolicyAndACancelledOneLoadsNothing) {
     navigation.cancelContaining = "\x01";
     navigation.events.clear();
     webView->followLink(site + "/next");
-    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(webView->title(), "Next");
     EXPECT_TRUE(webView->canGoBack());
 
     navigation.events.clear();
     webView->goBack();
-    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return navigation.settled(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(webView->title(), "Home");
     EXPECT_FALSE(webView->canGoBack());
     EXPECT_TRUE(webView->canGoForward());

@@ -1,7 +1,10 @@
 #include "Settle.hpp"
 
+#include "demo_service/Response.hpp"
+#include "kits/http/Provider.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "support/DemoServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +49,30 @@ TEST_F(SettleTest, SettlingWaitsForRequestsButNotForAListenersLongPoll) {
     EXPECT_TRUE(read.has_value()) << "a one-time read was waited for";
 
     demo().documentStore().add("chat12", "", {{"m", "still listening"}, {"ts", 1}});
-    ASSERT_TRUE(loop().runUntil([&] { return counts.size() == 2; }, 10));
+    ASSERT_TRUE(loop().runUntil([&] { return counts.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(counts.back(), 1u);
     listening.remove();
+}
+
+// An answer still out when the bound runs out is kept for the walk to fail on, once; a settle
+// that sees every answer land leaves nothing to report.
+TEST_F(SettleTest, AnAnswerLateAtTheBoundIsReportedOnce) {
+    demo().addRoute("GET", "/settle/stalled",
+                    demo_service::Response::json({{"ok", true}}).withFault(demo_service::Fault::stall, 1));
+    kits::http::Provider provider;
+    std::optional<kits::http::Result> outcome;
+    provider.request(kits::http::Target{"https://api.orvo.example", "/settle/stalled"},
+                     [&](const kits::http::Result& result) { outcome = result; });
+
+    EXPECT_FALSE(settleRequests(0.1));
+    EXPECT_FALSE(outcome.has_value());
+    EXPECT_EQ(orvo::sim::takeLateAnswers(),
+              "1 of the app's requests still without an answer after 0.1 s of real time");
+    EXPECT_EQ(orvo::sim::takeLateAnswers(), "") << "reported once";
+
+    ASSERT_TRUE(settleRequests()) << "the stalled connection is reset after its second";
+    EXPECT_TRUE(outcome.has_value());
+    EXPECT_EQ(orvo::sim::takeLateAnswers(), "");
 }
 
 } // namespace
