@@ -21,13 +21,13 @@ void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int6
     }
     provider.request(ClipApi::getClip{programId, page, length},
                      deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
-                                                                &ClipPresenter::listAnswered));
+                                                                &ClipPresenter::listAnswered, askingView()));
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
     provider.request(ClipApi::getClipLink{id},
-                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
-                                                                   &ClipPresenter::linkAnswered));
+                     deliver<GetLinkModel, AnswerReading::decoded>(
+                         platform::WeakRef<ClipPresenter>(this), &ClipPresenter::linkAnswered, askingView()));
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
@@ -36,7 +36,8 @@ void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t
     }
     provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
                      deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
-                                                                &ClipPresenter::searchAnswered, page));
+                                                                &ClipPresenter::searchAnswered, askingView(),
+                                                                page));
 }
 
 } // namespace orvo

@@ -36,13 +36,14 @@ void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, s
     }
     provider.request(EpisodeApi::getEpisode{programId, season, page, length},
                      deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
-                                                                   &EpisodePresenter::listAnswered));
+                                                                   &EpisodePresenter::listAnswered,
+                                                                   askingView()));
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
-    provider.request(EpisodeApi::getEpisodeLink{id},
-                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
-                                                                   &EpisodePresenter::linkAnswered));
+    provider.request(EpisodeApi::getEpisodeLink{id}, deliver<GetLinkModel, AnswerReading::decoded>(
+                                                         platform::WeakRef<EpisodePresenter>(this),
+                                                         &EpisodePresenter::linkAnswered, askingView()));
 }
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
@@ -52,7 +53,8 @@ void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::i
     }
     provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
                      deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
-                                                                   &EpisodePresenter::searchAnswered, page));
+                                                                   &EpisodePresenter::searchAnswered,
+                                                                   askingView(), page));
 }
 
 } // namespace orvo

@@ -21,13 +21,14 @@ void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::
     }
     provider.request(ExtrasApi::getExtras{programId, page, length},
                      deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
-                                                                  &ExtrasPresenter::listAnswered));
+                                                                  &ExtrasPresenter::listAnswered,
+                                                                  askingView()));
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
-    provider.request(ExtrasApi::getExtrasLink{id},
-                     deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
-                                                                   &ExtrasPresenter::linkAnswered));
+    provider.request(ExtrasApi::getExtrasLink{id}, deliver<GetLinkModel, AnswerReading::decoded>(
+                                                       platform::WeakRef<ExtrasPresenter>(this),
+                                                       &ExtrasPresenter::linkAnswered, askingView()));
 }
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
@@ -37,7 +38,8 @@ void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int6
     }
     provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
                      deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
-                                                                  &ExtrasPresenter::searchAnswered, page));
+                                                                  &ExtrasPresenter::searchAnswered,
+                                                                  askingView(), page));
 }
 
 } // namespace orvo

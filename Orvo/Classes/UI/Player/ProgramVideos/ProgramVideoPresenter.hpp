@@ -21,8 +21,9 @@ template <class Model, class View> struct ProgramVideoReports {
 };
 
 // The presenter the three families share: each family sends its own requests, read without judging
-// their status block, and every answer comes back here, each reporting failures its own way. An answer after
-// the view has gone is dropped.
+// their status block, and every answer comes back here, each reporting failures its own way. An answer
+// goes only to the view that asked for it: after that view has gone, or the page has handed the
+// presenter another (a new search drops what the last one still had on its way), it is dropped.
 template <class Model, class View> class ProgramVideoPresenter : public BasePresenter<View> {
 public:
     ProgramVideoPresenter(View* view, ProgramVideoReports<Model, View> reports)
@@ -30,8 +31,8 @@ public:
 
     // A page of a programme's items: transport failures and refusals are shown as errors, an
     // answer that does not decode means nothing to show; the loading state ends last.
-    void listAnswered(ApiOutcome<Model> outcome) {
-        auto* page = this->view();
+    void listAnswered(platform::WeakRef<View> asked, ApiOutcome<Model> outcome) {
+        auto* page = stillAsking(asked);
         if (!page) {
             return;
         }
@@ -54,8 +55,8 @@ public:
 
     // The stream link of one item: a refusal or a missing status means nothing to show, an answer
     // that does not decode is an error ("Internal Error"); the loading state ends last.
-    void linkAnswered(ApiOutcome<GetLinkModel> outcome) {
-        auto* page = this->view();
+    void linkAnswered(platform::WeakRef<View> asked, ApiOutcome<GetLinkModel> outcome) {
+        auto* page = stillAsking(asked);
         if (!page) {
             return;
         }
@@ -71,8 +72,8 @@ public:
 
     // A keyword search: the loading state ends first, then every failure means nothing to show;
     // the results go with the page that was asked for.
-    void searchAnswered(std::int64_t pageNumber, ApiOutcome<Model> outcome) {
-        auto* page = this->view();
+    void searchAnswered(platform::WeakRef<View> asked, std::int64_t pageNumber, ApiOutcome<Model> outcome) {
+        auto* page = stillAsking(asked);
         if (!page) {
             return;
         }
@@ -91,7 +92,16 @@ public:
         (page->*reports_.showSearch)(*model, pageNumber);
     }
 
+protected:
+    // The view a request is sent for, bound to its answer.
+    platform::WeakRef<View> askingView() const { return platform::WeakRef<View>(this->view()); }
+
 private:
+    View* stillAsking(const platform::WeakRef<View>& asked) const {
+        View* page = asked.get();
+        return page != nullptr && page == this->view() ? page : nullptr;
+    }
+
     void finishLoading() {
         if (auto* still = this->view()) {
             still->finishLoading();
