@@ -36,11 +36,17 @@ TEST(RelatedPresenterTest, EachAnswerIsKeptShownAndEndsTheLoading) {
         LoadState<RecommendationModel> state;
     };
     const std::vector<Case> cases = {
-        {"programmes", twoProgrammes(), {"related 2", "finish"},
+        {"programmes",
+         twoProgrammes(),
+         {"related 2", "finish"},
          LoadState<RecommendationModel>::loaded(twoProgrammes())},
-        {"a refusal", ApiFailure{ApiFailure::Kind::status, "Not found", 4}, {"failure Not found", "finish"},
+        {"a refusal",
+         ApiFailure{ApiFailure::Kind::status, "Not found", 4},
+         {"failure Not found", "finish"},
          LoadState<RecommendationModel>::failed("Not found")},
-        {"no connection", ApiFailure{ApiFailure::Kind::network, "offline"}, {"failure offline", "finish"},
+        {"no connection",
+         ApiFailure{ApiFailure::Kind::network, "offline"},
+         {"failure offline", "finish"},
          LoadState<RecommendationModel>::failed("offline")},
     };
     for (const auto& c : cases) {
