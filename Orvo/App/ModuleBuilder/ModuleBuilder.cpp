@@ -24,7 +24,6 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
 #include "Classes/UI/Account/Login/LoginRouter.hpp"
-#include "Classes/UI/Account/Login/LoginViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
@@ -316,10 +315,6 @@ std::shared_ptr<ExclusiveViewController> ModuleBuilder::createExclusiveModule() 
 std::shared_ptr<ProgramDetailController> ModuleBuilder::createProgramDetailModule(std::int64_t programId,
                                                                                   TypeAnalytic typeAnalytic) {
     return ProgramDetailController::instantiate(programId, typeAnalytic);
-}
-
-std::shared_ptr<LoginViewController> ModuleBuilder::createLoginModule(LoginSuccessDelegate* delegate) {
-    return LoginRouter::createModule(delegate);
 }
 
 void ModuleBuilder::openLoginModule(platform::UIViewController& opener, LoginSuccessDelegate* delegate) {

@@ -51,7 +51,6 @@ class ItemCatchUpTVView;
 class LiveEventHomeViewController;
 class LoginNewViewController;
 class LoginSuccessDelegate;
-class LoginViewController;
 class MiniRadioPlayerViewController;
 class NPlayerViewController;
 class NewRegisterViewController;
@@ -246,10 +245,6 @@ public:
     // The page of one programme (nothing is asked until its view loads).
     static std::shared_ptr<ProgramDetailController> createProgramDetailModule(std::int64_t programId,
                                                                               TypeAnalytic typeAnalytic);
-    // The older sign-in screen; with a delegate (the in-app browser, the games page) it sets
-    // isNeedDelegate and tells the delegate once a sign-in has finished. LoginRouter::open pushes
-    // or presents it from a screen.
-    static std::shared_ptr<LoginViewController> createLoginModule(LoginSuccessDelegate* delegate = nullptr);
     // Opens the older sign-in screen from `opener` (the games page, the in-app browser): pushed on
     // the opener's navigation stack, or presented in a stack of its own that the finished sign-in
     // closes; `delegate` is told once the sign-in has finished.

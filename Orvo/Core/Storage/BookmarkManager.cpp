@@ -1,6 +1,6 @@
 #include "Core/Storage/BookmarkManager.hpp"
 
-#include "Core/Network/ResponseParser.hpp"
+#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -30,13 +30,10 @@ BookmarkManager& BookmarkManager::shared() {
 }
 
 void BookmarkManager::requestAllBookmark() {
+    // Only an accepted answer replaces the stored lists: a failure of any kind keeps them.
     provider.request(MyListApi::getAllBookmark{}, [](const kits::http::Result& result) {
-        if (result.error()) {
-            return;
-        }
-        // The shared decoder prints the decoding error of an answer that does not decode.
-        const auto model = ResponseParser::shared().decode<BookmarkAllModel>(*result.response());
-        if (model && model->status.code == 0) {
+        const auto outcome = readAnswer<BookmarkAllModel>(result);
+        if (const auto* model = outcome.model()) {
             BookmarkManager::shared().saveAllBookmark(*model);
         }
     });

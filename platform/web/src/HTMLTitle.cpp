@@ -1,47 +1,37 @@
 #include "HTMLTitle.hpp"
 
-#include <algorithm>
-#include <array>
+#include <gumbo.h>
+
 #include <cctype>
-#include <utility>
+#include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+struct GumboOutputDeleter {
+    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+};
 
-std::string decodeEntities(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> entities{{
-        {"&amp;", "&"},
-        {"&lt;", "<"},
-        {"&gt;", ">"},
-        {"&quot;", "\""},
-        {"&#39;", "'"},
-        {"&nbsp;", " "},
-    }};
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [entity, value] : entities) {
-                if (text.substr(i, entity.size()) == entity) {
-                    out += value;
-                    i += entity.size();
-                    replaced = true;
-                    break;
-                }
-            }
+// The page's title element: the first HTML <title> in document order (an SVG's own title is not it), searched
+// without recursion (a page may nest deeply).
+const GumboNode* firstTitle(const GumboNode* root) {
+    std::vector<const GumboNode*> pending{root};
+    while (!pending.empty()) {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+            continue;
         }
-        if (!replaced) {
-            out += text[i++];
+        if (node->v.element.tag == GUMBO_TAG_TITLE && node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+            return node;
+        }
+        const GumboVector& children = node->v.element.children;
+        for (unsigned int i = children.length; i > 0; --i) {
+            pending.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
         }
     }
-    return out;
+    return nullptr;
 }
 
 std::string collapsed(std::string_view text) {
@@ -64,20 +54,26 @@ std::string collapsed(std::string_view text) {
 } // namespace
 
 std::string htmlTitle(std::string_view html) {
-    std::string lower = lowered(html);
-    auto open = lower.find("<title");
-    if (open == std::string::npos) {
+    // The parser decodes the title's character references and keeps its markup as text, as a
+    // browser does with the title's raw text.
+    std::unique_ptr<GumboOutput, GumboOutputDeleter> output(
+        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
+    if (!output) {
         return {};
     }
-    auto start = lower.find('>', open);
-    if (start == std::string::npos) {
+    const GumboNode* title = firstTitle(output->root);
+    if (!title) {
         return {};
     }
-    auto end = lower.find("</title", start);
-    if (end == std::string::npos) {
-        return {};
+    std::string text;
+    const GumboVector& children = title->v.element.children;
+    for (unsigned int i = 0; i < children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE) {
+            text += child->v.text.text;
+        }
     }
-    return collapsed(decodeEntities(html.substr(start + 1, end - start - 1)));
+    return collapsed(text);
 }
 
 } // namespace platform

@@ -101,6 +101,29 @@ TEST_F(WebViewTest, LoadsAPageAndReadsItsTitle) {
     EXPECT_NE(std::find(changes.begin(), changes.end(), "title"), changes.end());
 }
 
+// The title is read as a browser reads it: every character reference decoded, markup inside it
+// kept as text, white space collapsed, an SVG's own title passed over.
+TEST_F(WebViewTest, ThePageTitleIsReadAsABrowserReadsIt) {
+    struct Case {
+        const char* html;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"<title>Caf&eacute; &#x2014; &hellip; &amp;&lt;&gt;</title>", "Caf\u00e9 \u2014 \u2026 &<>"},
+        {"<HTML><HEAD><TITLE>\n  Programme   guide \t\n</TITLE>", "Programme guide"},
+        {"<title>a <b>bold</b> claim</title>", "a <b>bold</b> claim"},
+        {"<body><svg><title>icon</title></svg><title>Page</title></body>", "Page"},
+        {"<title>never closed", "never closed"},
+        {"<p>no title at all</p>", ""},
+        {"", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.html);
+        webView->loadHTMLString(test.html, site + "/");
+        EXPECT_EQ(webView->title(), test.title);
+    }
+}
+
 // The cookies of an answer belong to the address that gave it (a redirect's own, its target's),
 // and each load sends only those of its own host and scheme.
 TEST_F(WebViewTest, CookiesGoToTheHostThatSetThemAndSecureOnesStayOnHttps) {
