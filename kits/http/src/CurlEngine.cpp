@@ -80,9 +80,11 @@ void CurlEngine::collectFinished() {
         auto found = transfers_.find(easy);
         if (found == transfers_.end())
             continue;
+        curl_multi_remove_handle(multi_, easy);
+        if (found->second->readyToSendAgain(code) && curl_multi_add_handle(multi_, easy) == CURLM_OK)
+            continue;
         auto transfer = std::move(found->second);
         transfers_.erase(found);
-        curl_multi_remove_handle(multi_, easy);
         transfer->call().settle(transfer->finish(code));
     }
 }

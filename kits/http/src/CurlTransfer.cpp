@@ -195,6 +195,25 @@ Result CurlTransfer::finish(CURLcode code) const {
     return response;
 }
 
+bool CurlTransfer::readyToSendAgain(CURLcode code) {
+    // libcurl sends a request again itself when a kept connection turns out dead while the
+    // request is being set off, but not when the server's close reaches it later in the sending.
+    // A file body is never sent again behind the caller's back (it is sent on a new connection).
+    if (code != CURLE_SEND_ERROR || sentAgain_ || request_.bodyFile)
+        return false;
+    long newConnections = 0;
+    long headerBytes = 0;
+    if (curl_easy_getinfo(handle_, CURLINFO_NUM_CONNECTS, &newConnections) != CURLE_OK ||
+        curl_easy_getinfo(handle_, CURLINFO_HEADER_SIZE, &headerBytes) != CURLE_OK || newConnections != 0 ||
+        headerBytes != 0 || !body_.empty())
+        return false;
+    sentAgain_ = true;
+    errorText_[0] = '\0';
+    lastSent_ = -1;
+    curl_easy_setopt(handle_, CURLOPT_FRESH_CONNECT, 1L);
+    return true;
+}
+
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     // Any count other than the one given stops the transfer.
     return static_cast<CurlTransfer*>(self)->takeBody(data, size * count) ? size * count : 0;

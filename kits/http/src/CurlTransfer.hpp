@@ -37,6 +37,11 @@ public:
     const std::optional<Error>& setupError() const { return setupError_; }
     // The outcome once libcurl is done with the transfer.
     Result finish(CURLcode code) const;
+    // Whether a transfer that ended with `code` goes again: once, when sending failed on a
+    // connection kept from an earlier request before any of the answer arrived (the server closed
+    // it as the request went out, so nothing of it was acted on). The handle is then set up to
+    // send again on a new connection, ready to be added to the engine again.
+    bool readyToSendAgain(CURLcode code);
 
 private:
     void setMethodAndBody();
@@ -72,6 +77,7 @@ private:
     std::FILE* bodyFile_ = nullptr;
     curl_off_t bodyLeft_ = 0;
     bool bodyReadFailed_ = false;
+    bool sentAgain_ = false;
     std::optional<Error> setupError_;
     std::shared_ptr<BodyMeter> meter_;
 };
