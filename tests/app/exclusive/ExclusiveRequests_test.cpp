@@ -4,6 +4,7 @@
 #include "Core/Network/Models/CategoryModel.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "RecordingExclusiveView.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -23,37 +24,6 @@ namespace {
 
 using demo_service::Fault;
 using demo_service::Response;
-
-// A view of all three presenters that writes down what it is told and, as the screens do, keeps
-// the presenters it asks through.
-struct RecordingExclusiveView : ExclusiveView, ExclusiveItemView, PhotoView {
-    std::vector<std::string> calls;
-    std::vector<std::shared_ptr<platform::Object>> presenters;
-    template <class Presenter> Presenter& keep() {
-        auto presenter = std::make_shared<Presenter>(this);
-        presenters.push_back(presenter);
-        return *presenter;
-    }
-    void startLoading() override { calls.push_back("started"); }
-    void finishLoading() override { calls.push_back("finished"); }
-    void showFailure(const std::string& message) override { calls.push_back("failed " + message); }
-    void showSignInRequired() override { calls.push_back("login"); }
-    void didGetCategory(const std::vector<CategoryListModel>& categories) override {
-        calls.push_back("categories " + std::to_string(categories.size()));
-    }
-    void didFailGetCategory() override { calls.push_back("categoriesUnreachable"); }
-    void didGetExclusiveItem(const ExclusiveModel& model) override {
-        calls.push_back("items " + std::to_string(model.data ? model.data->size() : 0));
-    }
-    void didReachLastPage() override { calls.push_back("lastPage"); }
-    void didGetPhoto(const PhotoModel& model) override {
-        calls.push_back("photos " + std::to_string(model.data ? model.data->size() : 0));
-    }
-    void didFailGetPhoto() override { calls.push_back("photosUndecodable"); }
-    void didSearchPhoto(const ExploreSearchResultModel& model) override {
-        calls.push_back("searchPhotos " + std::to_string(model.data ? model.data->size() : 0));
-    }
-};
 
 using Send = std::function<void(RecordingExclusiveView&)>;
 
@@ -200,10 +170,10 @@ TEST_F(ExclusiveRequestsTest, ItemPageAnswersReachTheView) {
     } cases[] = {
         {"page",
          Response::jsonText(R"({"data":[)" + item + R"(,"images":[]}],)" + status(0, "") + "}"),
-         {"started", "items 1", "finished"}},
+         {"started", "finished", "rows 1"}},
         {"null data",
          Response::jsonText(R"({"data":null,)" + status(0, "") + "}"),
-         {"started", "items 0", "finished"}},
+         {"started", "finished", "rows 0"}},
         // The end mark wins whatever the page holds.
         {"end mark",
          Response::jsonText(R"({"data":[)" + item + R"(,"images":[]}],)" + status(1, "End") + "}"),
@@ -233,10 +203,10 @@ TEST_F(ExclusiveRequestsTest, ItemPageAnswersReachTheView) {
 }
 
 TEST_F(ExclusiveRequestsTest, FixturePagesDecodeAsTheTabPageReadsThem) {
-    EXPECT_EQ(run(items("All", 1), 3), (std::vector<std::string>{"started", "items 10", "finished"}));
-    EXPECT_EQ(run(items("All", 2), 3), (std::vector<std::string>{"started", "items 4", "finished"}));
+    EXPECT_EQ(run(items("All", 1), 3), (std::vector<std::string>{"started", "finished", "rows 10"}));
+    EXPECT_EQ(run(items("All", 2), 3), (std::vector<std::string>{"started", "finished", "rows 4"}));
     EXPECT_EQ(run(items("All", 3), 3), (std::vector<std::string>{"started", "lastPage", "finished"}));
-    EXPECT_EQ(run(items("News & Music", 1), 3), (std::vector<std::string>{"started", "items 4", "finished"}));
+    EXPECT_EQ(run(items("News & Music", 1), 3), (std::vector<std::string>{"started", "finished", "rows 4"}));
     EXPECT_EQ(run(kCategories, 3), (std::vector<std::string>{"started", "categories 2", "finished"}));
 }
 

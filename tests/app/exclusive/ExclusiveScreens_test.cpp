@@ -68,22 +68,20 @@ protected:
 
     // A tab page of `category` on its own navigation stack, its first page loaded.
     void open(const std::string& category = "All") {
-        page = std::make_shared<ExclusiveTabViewController>();
-        page->catergoryListModel = category;
-        page->tabName = category;
-        page->delegate = page.get();
+        page = std::make_shared<ExclusiveTabViewController>(category, category);
+        page->setDelegate(page.get());
         show(page);
         EXPECT_TRUE(drain());
     }
     void scrollToEnd() {
-        auto* table = page->tableView.get();
+        auto* table = page->tableView();
         table->layoutIfNeeded();
         table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().size.height)});
         page->scrollViewDidEndDecelerating(*table);
         EXPECT_TRUE(drain());
     }
     ExclusiveCell* cell(int row) {
-        auto* table = page->tableView.get();
+        auto* table = page->tableView();
         table->scrollToRow(platform::IndexPath::forRow(row, 0), false);
         table->layoutIfNeeded();
         return dynamic_cast<ExclusiveCell*>(table->cellForRow(platform::IndexPath::forRow(row, 0)));
@@ -102,23 +100,23 @@ TEST_F(ExclusiveTabTest, PagesOfTenAskForMoreUntilTheEndMark) {
     demo().addRoute(pageN(1), [](const demo_service::RecordedRequest&) { return clipPage(10); });
     demo().addRoute(pageN(2), [](const demo_service::RecordedRequest&) { return clipPage(2, 11); });
     open();
-    EXPECT_EQ(page->exclusiveDataModel.size(), 10u);
-    EXPECT_TRUE(page->isMoreDataAvailable);
-    EXPECT_EQ(page->currentPageList, 2);
+    EXPECT_EQ(page->presenter->state().rows.size(), 10u);
+    EXPECT_TRUE(page->presenter->state().moreAvailable);
+    EXPECT_EQ(page->presenter->state().nextPage, 2);
     scrollToEnd();
     EXPECT_EQ(lastQueryTo("/api/v1/exclusive"), "type=All&page=2&length=10");
     // Twelve rows: a short page still advances.
-    EXPECT_EQ(page->exclusiveDataModel.size(), 12u);
-    EXPECT_EQ(page->currentPageList, 3);
+    EXPECT_EQ(page->presenter->state().rows.size(), 12u);
+    EXPECT_EQ(page->presenter->state().nextPage, 3);
     scrollToEnd();
-    EXPECT_TRUE(page->isDone);
-    EXPECT_FALSE(page->isRequesting);
+    EXPECT_TRUE(page->presenter->state().done);
+    EXPECT_FALSE(page->presenter->state().page.isLoading());
     const auto asked = requestsTo("/api/v1/exclusive");
     scrollToEnd();
     scrollToEnd();
     EXPECT_EQ(requestsTo("/api/v1/exclusive"), asked);
-    EXPECT_FALSE(page->isMoreDataAvailable);
-    EXPECT_FALSE(page->emptyDataSet->isShowing());
+    EXPECT_FALSE(page->presenter->state().moreAvailable);
+    EXPECT_FALSE(page->emptyDataSet().isShowing());
 }
 
 TEST_F(ExclusiveTabTest, AShortFirstPageOrAnEndMarkAsksForNothingMore) {
@@ -133,32 +131,32 @@ TEST_F(ExclusiveTabTest, AShortFirstPageOrAnEndMarkAsksForNothingMore) {
         demo().addRoute("GET", "/api/v1/exclusive", c.answer);
         demo().clearRequests();
         open();
-        EXPECT_EQ(page->exclusiveDataModel.size(), c.rows);
+        EXPECT_EQ(page->presenter->state().rows.size(), c.rows);
         scrollToEnd();
         EXPECT_EQ(requestsTo("/api/v1/exclusive"), 1u);
-        EXPECT_FALSE(page->emptyDataSet->isShowing());
+        EXPECT_FALSE(page->emptyDataSet().isShowing());
     }
 }
 
 TEST_F(ExclusiveTabTest, AFailedPageShowsThePlaceholderAndALaterScrollAsksAgain) {
     demo().addRoute("GET", "/api/v1/exclusive", kBroken);
     open("Drama");
-    EXPECT_TRUE(page->emptyDataSet->isShowing());
-    EXPECT_EQ(page->emptyDataSet->titleLabel.get()->text(), "Ups! We can't find that.");
-    EXPECT_EQ(page->emptyDataSet->descriptionLabel.get()->text(), "no data found");
-    EXPECT_EQ(page->emptyDataSet->backgroundColor(), platform::UIColor::rgb255(0x3B, 0x3B, 0x3B));
-    EXPECT_FALSE(page->isRequesting);
+    EXPECT_TRUE(page->emptyDataSet().isShowing());
+    EXPECT_EQ(page->emptyDataSet().titleLabel.get()->text(), "Ups! We can't find that.");
+    EXPECT_EQ(page->emptyDataSet().descriptionLabel.get()->text(), "no data found");
+    EXPECT_EQ(page->emptyDataSet().backgroundColor(), platform::UIColor::rgb255(0x3B, 0x3B, 0x3B));
+    EXPECT_FALSE(page->presenter->state().page.isLoading());
     demo().clearRoutes();
     demo().addRoute("GET", "/api/v1/exclusive", clipPage(3));
     scrollToEnd();
     EXPECT_EQ(requestsTo("/api/v1/exclusive"), 2u);
-    EXPECT_EQ(page->exclusiveDataModel.size(), 3u);
-    EXPECT_FALSE(page->emptyDataSet->isShowing());
+    EXPECT_EQ(page->presenter->state().rows.size(), 3u);
+    EXPECT_FALSE(page->emptyDataSet().isShowing());
 }
 
 TEST_F(ExclusiveTabTest, FixtureRowsShowTheirSlidesBadgesAndPlayMarks) {
     open();
-    ASSERT_EQ(page->exclusiveDataModel.size(), 10u);
+    ASSERT_EQ(page->presenter->state().rows.size(), 10u);
     const struct {
         int row;
         bool playShown;
@@ -272,8 +270,8 @@ protected:
     }
     std::vector<std::string> tabTitles() {
         std::vector<std::string> titles;
-        if (screen->viewPageController) {
-            for (const auto& tab : screen->viewPageController->tabs()) {
+        if (auto* menu = screen->pagingMenu()) {
+            for (const auto& tab : menu->tabs()) {
                 titles.push_back(tab->title(platform::normal).value_or(""));
             }
         }
@@ -285,14 +283,14 @@ protected:
 TEST_F(ExclusiveScreenTest, CategoriesBecomeTabsWhosePagesAskForTheirType) {
     openScreen();
     EXPECT_EQ(tabTitles(), (std::vector<std::string>{"All", "News & Music", "Drama"}));
-    EXPECT_TRUE(screen->tableView.get()->isHidden());
+    EXPECT_TRUE(screen->outlets().offline.get()->isHidden());
     std::vector<std::string> types;
     for (const auto& child : screen->viewControllers()) {
-        types.push_back(dynamic_cast<ExclusiveTabViewController*>(child.get())->catergoryListModel);
+        types.push_back(dynamic_cast<ExclusiveTabViewController*>(child.get())->presenter->state().type);
     }
     EXPECT_EQ(types, (std::vector<std::string>{"All", "News & Music", "Drama"}));
     platform::AnalyticsService::shared().clearCalls();
-    screen->viewPageController->tabs()[1]->sendActions(platform::touchUpInside);
+    screen->pagingMenu()->tabs()[1]->sendActions(platform::touchUpInside);
     EXPECT_EQ(support::loggedEvents(support::ScreenNames::listed),
               (std::vector<std::string>{"exclusive_tab_clicked", "exclusive_scroll_vertical",
                                         "screen exclusive/news & music"}));
@@ -319,15 +317,15 @@ TEST_F(ExclusiveScreenTest, OfflineTheScreenOffersAPullToRefresh) {
     demo().addRoute("GET", "/api/v1/exclusive/category",
                     Response::jsonText("{}").withFault(demo_service::Fault::reset));
     openScreen();
-    EXPECT_FALSE(screen->tableView.get()->isHidden());
+    EXPECT_FALSE(screen->outlets().offline.get()->isHidden());
     ASSERT_NE(screen->alertLabel(), nullptr);
     EXPECT_EQ(screen->alertLabel()->text(), "No internet connection!");
     EXPECT_TRUE(tabTitles().empty());
     platform::NetworkConditions::current().setFlags(platform::ReachabilityFlags::reachable);
     demo().clearRoutes();
-    screen->pullDownRefresh->simulatePull();
+    screen->outlets().offline.get()->refreshControl()->simulatePull();
     EXPECT_TRUE(loop().runUntil([&] { return !tabTitles().empty(); }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(screen->tableView.get()->isHidden());
+    EXPECT_TRUE(screen->outlets().offline.get()->isHidden());
     EXPECT_TRUE(drain());
 }
 

@@ -183,5 +183,44 @@ TEST_F(ExplorePresenterTest, TheCallChoosesTheRequest) {
     }
 }
 
+template <class Model, class Item> Model listOf(int count) {
+    Model model;
+    model.data = std::vector<Item>(static_cast<std::size_t>(count));
+    return model;
+}
+
+// Each presenter keeps the last answer of each request, also once its view has gone; an answer of
+// one request leaves the others' as they were (no network, no window).
+TEST(ExplorePresenterStateTest, EachRequestKeepsItsOwnLastAnswer) {
+    auto view = std::make_unique<RecordingExploreView>();
+    auto& explore = view->keep<ExplorePresenter>();
+    auto& photos = view->keep<PhotoPresenter>();
+    const auto recommended = listOf<RecommendationModel, ItemRecommendationModel>(2);
+    explore.listAnswered(&ExploreState::recommendation, &ExploreView::showRecommendation,
+                         ApiOutcome<RecommendationModel>(recommended));
+    explore.listAnswered(
+        &ExploreState::genreCategory, &ExploreView::showGenreCategory,
+        ApiOutcome<GenreCategoryModel>(ApiFailure{ApiFailure::Kind::status, "Genre is resting", 4}));
+    explore.searchAnswered(listOf<ExploreSearchResultModel, ItemSearchResultModel>(3));
+    photos.photoAnswered(ApiFailure{ApiFailure::Kind::decode, "Internal Error"});
+    photos.searchAnswered(listOf<ExploreSearchResultModel, ItemSearchResultModel>(1));
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"recommendation 2", "stop", "error Genre is resting",
+                                                     "stop", "stop", "search 3", "stop", "photoFailed",
+                                                     "stop", "stop", "searchPhoto 1", "stop"}));
+
+    EXPECT_EQ(explore.state().recommendation, LoadState<RecommendationModel>::loaded(recommended));
+    EXPECT_EQ(explore.state().genreCategory, LoadState<GenreCategoryModel>::failed("Genre is resting"));
+    ASSERT_NE(explore.state().search.value(), nullptr);
+    EXPECT_EQ(explore.state().search.value()->data->size(), 3u);
+    EXPECT_EQ(photos.state().photos, LoadState<PhotoModel>::failed("Internal Error"));
+    ASSERT_NE(photos.state().search.value(), nullptr);
+
+    auto keptExplore = std::dynamic_pointer_cast<ExplorePresenter>(view->presenters[0]);
+    view.reset();
+    keptExplore->searchAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(keptExplore->state().search, LoadState<ExploreSearchResultModel>::failed("offline"));
+    EXPECT_TRUE(keptExplore->state().recommendation.value()) << "the other answers stay";
+}
+
 } // namespace
 } // namespace orvo

@@ -103,5 +103,34 @@ TEST_F(InterestPresenterTest, TheTokenIsStoredWhenTheScreenHasGoneWithItsPresent
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-new");
 }
 
+InterestModel genresNamed(const std::vector<std::string>& names) {
+    InterestModel model;
+    for (const auto& name : names) {
+        ItemModel genre;
+        genre.name = name;
+        model.data.push_back(genre);
+    }
+    return model;
+}
+
+// The presenter keeps the genres or the failure's text, also once its view has gone (no network,
+// no window).
+TEST(InterestPresenterStateTest, KeepsTheGenresOrTheFailure) {
+    RecordingInterestView view;
+    EXPECT_TRUE(view.presenter->state().genres.isLoading());
+    view.presenter->genreAnswered(genresNamed({"News", "Music"}));
+    EXPECT_EQ(view.presenter->state().genres,
+              LoadState<InterestModel>::loaded(genresNamed({"News", "Music"})));
+    view.presenter->genreAnswered(ApiFailure{ApiFailure::Kind::status, "Genres are resting", 4});
+    EXPECT_EQ(view.presenter->state().genres, LoadState<InterestModel>::failed("Genres are resting"));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"genres 2", "stop", "error Genres are resting", "stop"}));
+
+    auto gone = std::make_unique<RecordingInterestView>();
+    const std::shared_ptr<InterestPresenter> presenter = gone->presenter;
+    gone.reset();
+    presenter->genreAnswered(genresNamed({"Drama"}));
+    EXPECT_EQ(presenter->state().genres, LoadState<InterestModel>::loaded(genresNamed({"Drama"})));
+}
+
 } // namespace
 } // namespace orvo

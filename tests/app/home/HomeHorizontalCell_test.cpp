@@ -99,14 +99,15 @@ protected:
     void SetUp() override {
         presenter->view = section.get();
         presenter->interactor = interactor;
-        presenter->entity = std::make_shared<HomeHorizontalCellEntity>();
-        presenter->entity->id = 12;
-        presenter->entity->title = "Tonight";
-        presenter->entity->type = "horizontal";
-        presenter->entity->header = HeaderTitleCollectionViewEntity{"Tonight", 12, true};
+        auto entity = std::make_shared<HomeHorizontalCellEntity>();
+        entity->id = 12;
+        entity->title = "Tonight";
+        entity->type = "horizontal";
+        entity->header = HeaderTitleCollectionViewEntity{"Tonight", 12, true};
+        presenter->show(std::move(entity));
     }
     const SliderHomeHorizontalCellEntity& card(std::size_t k) const {
-        return dynamic_cast<const SliderHomeHorizontalCellEntity&>(*presenter->sectionViewModels.at(k));
+        return dynamic_cast<const SliderHomeHorizontalCellEntity&>(*presenter->state().cards.at(k));
     }
     void show(int first, int last) {
         for (int s = first; s <= last; ++s) {
@@ -123,10 +124,10 @@ TEST_F(HomeHorizontalPresenterTest, PagesAreAskedOnceEachUpToTheLastPage) {
     presenter->loadFirstPage();
     presenter->loadFirstPage(); // the cell configured again while page 1 is on its way
     EXPECT_EQ(interactor->requests, (std::vector<HorizontalRequest>{{12, 1, 5}}));
-    EXPECT_EQ(presenter->clusterName, "Tonight");
+    EXPECT_EQ(presenter->state().clusterName, "Tonight");
 
     presenter->lineupPageLoaded(items(programs(0, 5)), meta(3));
-    ASSERT_EQ(presenter->sectionViewModels.size(), 5u);
+    ASSERT_EQ(presenter->state().cards.size(), 5u);
     EXPECT_EQ(card(4).identifier, 4);
     EXPECT_EQ(card(0).homepageId, 12);
     EXPECT_EQ(card(0).contentType, "program");
@@ -134,7 +135,7 @@ TEST_F(HomeHorizontalPresenterTest, PagesAreAskedOnceEachUpToTheLastPage) {
     EXPECT_EQ(card(0).type, "horizontal");
     EXPECT_EQ(card(0).homepageTitle, "Tonight");
     EXPECT_EQ(card(0).clusterName, "Tonight");
-    EXPECT_EQ(presenter->page, 2);
+    EXPECT_EQ(presenter->state().page, 2);
     presenter->loadFirstPage();
     EXPECT_EQ(interactor->requests.size(), 1u) << "page 1 is delivered";
 
@@ -187,22 +188,22 @@ TEST_F(HomeHorizontalPresenterTest, PagesWithNullsUnknownKindsAndGuidePictures) 
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
+        presenter = std::make_shared<HomeHorizontalCellPresenter>();
         SetUp();
-        presenter->sectionViewModels.clear();
-        presenter->page = 1;
         presenter->lineupPageLoaded(test.items, meta(1, test.videoPath));
         std::vector<std::string> types, portraits;
-        for (std::size_t k = 0; k < presenter->sectionViewModels.size(); ++k) {
+        for (std::size_t k = 0; k < presenter->state().cards.size(); ++k) {
             types.push_back(card(k).contentType.value_or("-"));
             portraits.push_back(card(k).potraitImage.value_or("-"));
             EXPECT_EQ(card(k).identifier, static_cast<int64_t>(k));
         }
         EXPECT_EQ(types, test.types);
         EXPECT_EQ(portraits, test.portraits);
-        EXPECT_EQ(presenter->page, 2) << "the page counts as delivered";
-        EXPECT_FALSE(presenter->isWaiting);
+        EXPECT_EQ(presenter->state().page, 2) << "the page counts as delivered";
+        EXPECT_FALSE(presenter->state().lastPage.isLoading());
     }
-    presenter->sectionViewModels.clear();
+    presenter = std::make_shared<HomeHorizontalCellPresenter>();
+    SetUp();
     presenter->lineupPageLoaded(items({guideItem(7, "p.jpg", std::nullopt)}), meta(1, "b/"));
     EXPECT_EQ(card(0).landscapeImage, "b/") << "a missing landscape path leaves the base";
     EXPECT_EQ(card(0).squareImage, "b/s.jpg");
@@ -212,7 +213,7 @@ TEST_F(HomeHorizontalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) 
     presenter->loadFirstPage();
     presenter->hideEmptySection();
     EXPECT_EQ(section->steps, (std::vector<std::string>{"spinner on", "spinner off", "reload", "remove"}));
-    EXPECT_EQ(presenter->entity->header->isContentAvailable, false);
+    EXPECT_EQ(presenter->state().entity->header->isContentAvailable, false);
     presenter->hideEmptySection();
     EXPECT_EQ(std::count(section->steps.begin(), section->steps.end(), "remove"), 1) << "asked once";
 
@@ -220,12 +221,11 @@ TEST_F(HomeHorizontalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) 
     interactor->requests.clear();
     SetUp();
     section->steps.clear();
-    presenter->page = 1;
     presenter->lineupPageLoaded(items(programs(0, 5)), meta(3));
     show(0, 3);
     presenter->hideEmptySection(); // page 2 fails
     EXPECT_EQ(std::count(section->steps.begin(), section->steps.end(), "remove"), 0);
-    EXPECT_EQ(presenter->sectionViewModels.size(), 5u);
+    EXPECT_EQ(presenter->state().cards.size(), 5u);
     show(3, 4);
     EXPECT_EQ(interactor->requests.size(), 1u) << "no retry after a failed next page";
 }

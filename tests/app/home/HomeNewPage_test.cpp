@@ -49,7 +49,7 @@ protected:
     }
 
     template <class Section> Section* section() {
-        for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
+        for (int s = 0; s < static_cast<int>(home->presenter->state().sections.size()); ++s) {
             if (auto* found = dynamic_cast<Section*>(home->adapter().sectionControllerForSection(s))) {
                 return found;
             }
@@ -83,7 +83,7 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
         auto* section = portraitSection();
         return section && section->presenter->sectionViewModels.size() >= 3;
     }));
-    const auto& sections = home->presenter->sections;
+    const auto& sections = home->presenter->state().sections;
     ASSERT_GE(sections.size(), 4u);
     EXPECT_NE(dynamic_cast<const HomeHeaderCellEntity*>(sections[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const CellSliderStoryEntity*>(sections[1].get()), nullptr);
@@ -186,7 +186,7 @@ TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
     ASSERT_TRUE(settle([&] { return section<CellSliderStoryLineUpSectionController>() != nullptr; }));
     const CellSliderStoryLineUpEntity* lineUp = nullptr;
     int index = -1;
-    const auto& sections = home->presenter->sections;
+    const auto& sections = home->presenter->state().sections;
     for (std::size_t k = 0; k < sections.size(); ++k) {
         if (const auto* found = dynamic_cast<const CellSliderStoryLineUpEntity*>(sections[k].get())) {
             lineUp = found;

@@ -293,6 +293,8 @@ TEST_F(HomePresenterTest, PagesAreCachedUnlessAskedNotTo) {
     ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 3; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view->seen, (std::vector<std::string>{"loading", "done", "content 2"}));
     EXPECT_TRUE(presenter.cachedContents(48).empty()) << "skipCache";
+    ASSERT_NE(presenter.state().content.value(), nullptr);
+    EXPECT_EQ(presenter.state().content.value()->data->size(), 2u);
 
     presenter.getHomepageCustom(99, "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured",
                                 1, 5);
@@ -307,6 +309,15 @@ TEST_F(HomePresenterTest, PagesAreCachedUnlessAskedNotTo) {
     ASSERT_TRUE(loop().runUntil([&] { return view->seen.size() == 9; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(view->seen.back(), "failure Internal Error");
     EXPECT_TRUE(presenter.cachedContents(48).empty());
+    EXPECT_EQ(presenter.state().content, LoadState<HomePageContentModel>::failed("Internal Error"));
+
+    // An answer after the view has gone is still cached and kept.
+    view.reset();
+    presenter.getHomepageCustom(98, "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured",
+                                1, 5);
+    ASSERT_TRUE(loop().runUntil([&] { return !presenter.state().content.isLoading(); },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_EQ(presenter.cachedContents(98).size(), 3u);
 }
 
 } // namespace

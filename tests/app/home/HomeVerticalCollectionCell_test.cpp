@@ -81,22 +81,22 @@ LineupContentItems programs(int count) {
 class HomeVerticalPresenterTest : public ::testing::Test {
 protected:
     void make(std::optional<std::string> contentType) {
-        presenter = std::make_shared<HomeVerticalCollectionCellPresenter>();
+        presenter = std::make_shared<HomeVerticalCollectionCellPresenter>(2);
         section = std::make_shared<VerticalFakeSection>();
         interactor = std::make_shared<VerticalFakeInteractor>();
         presenter->view = section.get();
         presenter->interactor = interactor;
-        presenter->length = 2;
-        presenter->entity = std::make_shared<HomeVerticalCollectionCellEntity>();
-        presenter->entity->id = 46;
-        presenter->entity->title = "Featured";
-        presenter->entity->contentType = contentType;
-        presenter->entity->apiUrl = "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=a";
-        presenter->entity->header = HeaderTitleCollectionViewEntity{"Featured", 46, true};
-        presenter->entity->footer = HomeVerticalCollectionFooterEntity{46, false, true};
+        auto entity = std::make_shared<HomeVerticalCollectionCellEntity>();
+        entity->id = 46;
+        entity->title = "Featured";
+        entity->contentType = contentType;
+        entity->apiUrl = "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=a";
+        entity->header = HeaderTitleCollectionViewEntity{"Featured", 46, true};
+        entity->footer = HomeVerticalCollectionFooterEntity{46, false, true};
+        presenter->show(std::move(entity));
     }
     const HorizontalSliderCollectionCellEntity& card(std::size_t k) const {
-        return dynamic_cast<const HorizontalSliderCollectionCellEntity&>(*presenter->sectionViewModels.at(k));
+        return dynamic_cast<const HorizontalSliderCollectionCellEntity&>(*presenter->state().cards.at(k));
     }
     std::shared_ptr<HomeVerticalCollectionCellPresenter> presenter;
     std::shared_ptr<VerticalFakeSection> section;
@@ -112,24 +112,24 @@ TEST_F(HomeVerticalPresenterTest, ACustomLineupReadsItsAddressAndTheFooterFollow
                   "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=a page 1 length 2"}));
 
     presenter->customPageLoaded(restPage({row(1, 10), row(2, 20, std::nullopt)}, 5));
-    ASSERT_EQ(presenter->sectionViewModels.size(), 2u);
+    ASSERT_EQ(presenter->state().cards.size(), 2u);
     EXPECT_EQ(card(0).potraitImage, "https://img/500/p.jpg");
     EXPECT_EQ(card(1).potraitImage, "https://img/500-");
     EXPECT_EQ(card(1).landscapeImage, "https://img/500-");
     EXPECT_EQ(card(0).homepageTitle, "Featured");
-    EXPECT_EQ(presenter->entity->footer, (HomeVerticalCollectionFooterEntity{46, true, false}));
+    EXPECT_EQ(presenter->state().entity->footer, (HomeVerticalCollectionFooterEntity{46, true, false}));
     EXPECT_EQ(section->steps, (std::vector<std::string>{"home", "reload"}));
-    EXPECT_EQ(presenter->page, 2);
+    EXPECT_EQ(presenter->state().page, 2);
 
     presenter->loadNextPage();
-    EXPECT_EQ(presenter->entity->footer->isHidden, true) << "the button hides until the page arrives";
+    EXPECT_EQ(presenter->state().entity->footer->isHidden, true) << "the button hides until the page arrives";
     presenter->loadNextPage();
     EXPECT_EQ(interactor->requests.size(), 2u) << "one request per page";
     // A row whose content id and programme id were both seen, but never as a pair, is new.
     presenter->customPageLoaded(restPage({row(1, 10), row(1, 20), row(3, 30), row(4, 40)}, 5));
-    EXPECT_EQ(presenter->sectionViewModels.size(), 5u);
-    EXPECT_EQ(presenter->entity->footer->isShow, false) << "all five are in";
-    EXPECT_EQ(presenter->page, 3);
+    EXPECT_EQ(presenter->state().cards.size(), 5u);
+    EXPECT_EQ(presenter->state().entity->footer->isShow, false) << "all five are in";
+    EXPECT_EQ(presenter->state().page, 3);
 }
 
 TEST_F(HomeVerticalPresenterTest, FooterRulesAndAnswersWithoutMetaOrData) {
@@ -151,19 +151,19 @@ TEST_F(HomeVerticalPresenterTest, FooterRulesAndAnswersWithoutMetaOrData) {
         make("custom");
         presenter->loadFirstPage();
         presenter->customPageLoaded(test.page);
-        EXPECT_EQ(presenter->entity->footer->isShow, test.isShow);
-        EXPECT_EQ(presenter->sectionViewModels.size(), test.cards);
-        EXPECT_EQ(presenter->page, test.pageAfter);
-        EXPECT_FALSE(presenter->isWaiting);
+        EXPECT_EQ(presenter->state().entity->footer->isShow, test.isShow);
+        EXPECT_EQ(presenter->state().cards.size(), test.cards);
+        EXPECT_EQ(presenter->state().page, test.pageAfter);
+        EXPECT_FALSE(presenter->state().lastPage.isLoading());
     }
     EXPECT_EQ(card(0).potraitImage, "-500/p.jpg");
 
     make("custom");
     presenter->loadFirstPage();
     presenter->customPageLoaded(noData);
-    EXPECT_TRUE(presenter->sectionViewModels.empty()) << "an answer without data changes nothing";
-    EXPECT_EQ(presenter->page, 1);
-    EXPECT_FALSE(presenter->isWaiting) << "the next configuration may ask again";
+    EXPECT_TRUE(presenter->state().cards.empty()) << "an answer without data changes nothing";
+    EXPECT_EQ(presenter->state().page, 1);
+    EXPECT_FALSE(presenter->state().lastPage.isLoading()) << "the next configuration may ask again";
 }
 
 TEST_F(HomeVerticalPresenterTest, LineupsOtherThanCustomReadTheContentsQuery) {
@@ -171,15 +171,15 @@ TEST_F(HomeVerticalPresenterTest, LineupsOtherThanCustomReadTheContentsQuery) {
     presenter->loadFirstPage();
     EXPECT_EQ(interactor->requests, (std::vector<std::string>{"lineup 46 page 1"}));
     presenter->lineupPageLoaded(programs(5), totalMeta(12));
-    EXPECT_EQ(presenter->sectionViewModels.size(), 5u);
-    EXPECT_EQ(presenter->entity->footer->isShow, true);
+    EXPECT_EQ(presenter->state().cards.size(), 5u);
+    EXPECT_EQ(presenter->state().entity->footer->isShow, true);
     presenter->loadNextPage();
     EXPECT_EQ(interactor->requests.back(), "lineup 46 page 2");
     presenter->lineupPageLoaded(programs(5), totalMeta(12));
     presenter->loadNextPage();
     presenter->lineupPageLoaded(programs(2), totalMeta(12));
-    EXPECT_EQ(presenter->sectionViewModels.size(), 12u);
-    EXPECT_EQ(presenter->entity->footer->isShow, false);
+    EXPECT_EQ(presenter->state().cards.size(), 12u);
+    EXPECT_EQ(presenter->state().entity->footer->isShow, false);
 }
 
 TEST_F(HomeVerticalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) {
@@ -187,9 +187,9 @@ TEST_F(HomeVerticalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) {
     presenter->loadFirstPage();
     presenter->hideEmptySection();
     EXPECT_EQ(section->steps, (std::vector<std::string>{"home", "remove"}));
-    EXPECT_EQ(presenter->entity->isContentAvailable, false);
-    EXPECT_EQ(presenter->entity->header->isContentAvailable, false);
-    EXPECT_EQ(presenter->entity->footer->isShow, false);
+    EXPECT_EQ(presenter->state().entity->isContentAvailable, false);
+    EXPECT_EQ(presenter->state().entity->header->isContentAvailable, false);
+    EXPECT_EQ(presenter->state().entity->footer->isShow, false);
     presenter->loadFirstPage();
     presenter->hideEmptySection();
     EXPECT_EQ(interactor->requests.size(), 1u) << "a removed section asks for nothing more";
@@ -201,8 +201,19 @@ TEST_F(HomeVerticalPresenterTest, OnlyAFailureBeforeAnyPageRemovesTheSection) {
     presenter->loadNextPage();
     presenter->hideEmptySection();
     EXPECT_EQ(std::count(section->steps.begin(), section->steps.end(), "remove"), 0);
-    EXPECT_EQ(presenter->sectionViewModels.size(), 2u);
-    EXPECT_EQ(presenter->entity->footer->isHidden, true) << "no retry after a failed next page";
+    EXPECT_EQ(presenter->state().cards.size(), 2u);
+    EXPECT_EQ(presenter->state().entity->footer->isHidden, true) << "no retry after a failed next page";
+    EXPECT_TRUE(presenter->state().lastPage.failure());
+}
+
+TEST_F(HomeVerticalPresenterTest, APageAfterTheSectionHasGoneIsKept) {
+    make("custom");
+    presenter->loadFirstPage();
+    section.reset();
+    presenter->customPageLoaded(restPage({row(1, 1), row(2, 2), row(3, 3)}, 6));
+    EXPECT_EQ(presenter->state().cards.size(), 3u);
+    EXPECT_EQ(presenter->state().lastPage, LoadState<std::size_t>::loaded(3));
+    EXPECT_EQ(presenter->state().page, 2);
 }
 
 class RecordingParent : public HomeVerticalCollectionCellSectionDelegate {

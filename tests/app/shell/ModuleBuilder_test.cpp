@@ -283,16 +283,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
     auto home = ModuleBuilder::createHomeNewModule(false, 0, "", false);
-    EXPECT_EQ(home->isSubCategory, false);
-    EXPECT_EQ(home->categoryId, 0);
-    EXPECT_EQ(home->titleCategory, "");
-    EXPECT_EQ(home->isSubCategoryInCategory, false);
+    EXPECT_EQ(home->presenter->state().input.isSubCategory, false);
+    EXPECT_EQ(home->presenter->state().input.categoryId, 0);
+    EXPECT_EQ(home->presenter->state().input.titleCategory, "");
+    EXPECT_EQ(home->presenter->state().input.isSubCategoryInCategory, false);
     EXPECT_FALSE(home->isViewLoaded());
     EXPECT_EQ(home->presenter->router->vc, nullptr);
 
     auto category = ModuleBuilder::createHomeNewModule(true, 12, "Drama", false);
-    EXPECT_EQ(category->categoryId, 12);
-    EXPECT_EQ(category->titleCategory, "Drama");
+    EXPECT_EQ(category->presenter->state().input.categoryId, 12);
+    EXPECT_EQ(category->presenter->state().input.titleCategory, "Drama");
     EXPECT_NE(category->presenter->interactor, home->presenter->interactor);
 
     auto byId = ModuleBuilder::createTalentComDetailModuleWithCompetitionId(5);

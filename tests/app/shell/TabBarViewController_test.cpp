@@ -2,6 +2,7 @@
 
 #include "App/TabBar/TabBarViewController.hpp"
 #include "Classes/UGC/TabBarTalent/TabBarTalentViewController.hpp"
+#include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
@@ -48,8 +49,8 @@ TEST_F(TabBarViewControllerTest, BuildsTheFiveTabsInOrder) {
     EXPECT_EQ(tabs->selectedIndex(), 0);
     auto* home = root<HomeNewViewController>(0);
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->categoryId, 0);
-    EXPECT_EQ(home->isSubCategory, false);
+    EXPECT_EQ(home->presenter->state().input.categoryId, 0);
+    EXPECT_EQ(home->presenter->state().input.isSubCategory, false);
     auto* liveTV = root<LiveTVViewController>(2);
     ASSERT_NE(liveTV, nullptr);
     EXPECT_EQ(liveTV->liveTvTabSelected, 1);

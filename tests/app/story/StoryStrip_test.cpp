@@ -52,7 +52,7 @@ protected:
         if (!home || !home->presenter) {
             return nullptr;
         }
-        for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
+        for (int s = 0; s < static_cast<int>(home->presenter->state().sections.size()); ++s) {
             if (auto* found = dynamic_cast<CellSliderStorySectionController*>(
                     home->adapter().sectionControllerForSection(s))) {
                 return found;
@@ -103,7 +103,7 @@ protected:
         PortraitShortSectionController* row = nullptr;
         const bool filled = settle([&] {
             row = nullptr;
-            for (int s = 0; s < static_cast<int>(home->presenter->sections.size()); ++s) {
+            for (int s = 0; s < static_cast<int>(home->presenter->state().sections.size()); ++s) {
                 if (auto* found = dynamic_cast<PortraitShortSectionController*>(
                         home->adapter().sectionControllerForSection(s))) {
                     row = found;

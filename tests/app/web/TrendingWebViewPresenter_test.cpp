@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,49 @@ TEST_F(TrendingWebViewPresenterTest, EachAnswerEndsTheLoading) {
         EXPECT_TRUE(drain());
         EXPECT_EQ(page.calls, c.calls);
     }
+}
+
+TrendingModel answerWithToken(std::optional<std::string> token) {
+    TrendingModel model;
+    model.data.newsToken = std::move(token);
+    return model;
+}
+
+// The presenter keeps the token it was answered or the failure's text (no network, no window).
+TEST(TrendingWebViewPresenterStateTest, KeepsTheTokenOrTheFailure) {
+    const struct {
+        const char* name;
+        ApiOutcome<TrendingModel> answer;
+        LoadState<std::string> kept;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"token", answerWithToken("nt-1"), LoadState<std::string>::loaded("nt-1"), {"token nt-1", "stop"}},
+        {"no token", answerWithToken(std::nullopt), LoadState<std::string>::loaded(""), {"token ", "stop"}},
+        {"undecodable",
+         ApiFailure{ApiFailure::Kind::decode, "Internal Error"},
+         LoadState<std::string>::failed("Internal Error"),
+         {"error Internal Error", "stop"}},
+        {"offline",
+         ApiFailure{ApiFailure::Kind::network, "offline"},
+         LoadState<std::string>::failed("offline"),
+         {"stop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingNewsPage page;
+        EXPECT_TRUE(page.presenter.state().newsToken.isLoading());
+        page.presenter.tokenNewsAnswered(c.answer);
+        EXPECT_EQ(page.presenter.state().newsToken, c.kept);
+        EXPECT_EQ(page.calls, c.calls);
+    }
+}
+
+TEST(TrendingWebViewPresenterStateTest, ATokenAfterThePageHasGoneIsKept) {
+    auto page = std::make_unique<RecordingNewsPage>();
+    TrendingWebViewPresenter presenter(page.get());
+    page.reset();
+    presenter.tokenNewsAnswered(answerWithToken("nt-3"));
+    EXPECT_EQ(presenter.state().newsToken, LoadState<std::string>::loaded("nt-3"));
 }
 
 } // namespace

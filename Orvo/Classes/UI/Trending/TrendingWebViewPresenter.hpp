@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Trending/BaseWebView.hpp"
+#include "Classes/UI/Trending/TrendingWebViewState.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/TrendingModel.hpp"
@@ -23,6 +24,11 @@ public:
     // last in every case.
     void postTokenNews(const std::string& hostToken);
     void tokenNewsAnswered(ApiOutcome<TrendingModel> outcome);
+
+    const TrendingWebViewState& state() const { return state_; }
+
+private:
+    TrendingWebViewState state_;
 };
 
 } // namespace orvo

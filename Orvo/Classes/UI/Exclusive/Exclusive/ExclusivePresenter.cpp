@@ -1,7 +1,7 @@
 #include "Classes/UI/Exclusive/Exclusive/ExclusivePresenter.hpp"
 
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/CategoryModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
@@ -11,17 +11,6 @@ namespace orvo {
 
 namespace {
 
-void reportCategories(ExclusiveView& view, const ApiOutcome<CategoryModel>& outcome) {
-    if (const ApiFailure* failure = outcome.failure()) {
-        view.showFailure(failure->message);
-        if (failure->isClientFailure()) {
-            view.didFailGetCategory();
-        }
-        return;
-    }
-    view.didGetCategory(outcome.model()->data);
-}
-
 // A good answer replaces the categories stored under "categoryList".
 void storeCategories(const ApiOutcome<CategoryModel>& outcome) {
     if (const CategoryModel* model = outcome.model()) {
@@ -29,30 +18,49 @@ void storeCategories(const ApiOutcome<CategoryModel>& outcome) {
     }
 }
 
+std::vector<std::string> tabsOf(const std::vector<CategoryListModel>& categories) {
+    std::vector<std::string> tabs = {"All"};
+    for (const auto& category : categories) {
+        tabs.push_back(category.name);
+    }
+    return tabs;
+}
+
 } // namespace
 
 void ExclusivePresenter::getCategory() {
+    state_.categories = LoadState<std::vector<CategoryListModel>>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    // The categories are stored whether or not the screen is still there, so the answer is read
-    // before the presenter is looked for.
-    provider.request(ExclusiveApi::getCategory{}, [presenter = platform::WeakRef<ExclusivePresenter>(this)](
-                                                      const kits::http::Result& result) {
-        ApiOutcome<CategoryModel> outcome = readAnswer<CategoryModel>(result);
-        storeCategories(outcome);
-        if (auto* self = presenter.get()) {
-            self->categoryAnswered(std::move(outcome));
-        }
-    });
+    provider.request(ExclusiveApi::getCategory{},
+                     deliverAfter<CategoryModel>(storeCategories, platform::WeakRef<ExclusivePresenter>(this),
+                                                 &ExclusivePresenter::categoryAnswered));
 }
 
 void ExclusivePresenter::categoryAnswered(ApiOutcome<CategoryModel> outcome) {
+    const ApiFailure* failure = outcome.failure();
+    if (failure) {
+        state_.categories = LoadState<std::vector<CategoryListModel>>::failed(failure->message);
+    } else {
+        state_.tabs = tabsOf(outcome.model()->data);
+        state_.categories =
+            LoadState<std::vector<CategoryListModel>>::loaded(std::move(outcome.model()->data));
+    }
     auto* screen = view();
     if (screen == nullptr) {
         return;
     }
-    reportCategories(*screen, outcome);
+    if (failure) {
+        screen->showFailure(failure->message);
+        if (failure->isClientFailure()) {
+            if (auto* still = view()) {
+                still->didFailGetCategory();
+            }
+        }
+    } else {
+        screen->didGetCategory(*state_.categories.value());
+    }
     if (auto* still = view()) {
         still->finishLoading();
     }

@@ -53,8 +53,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Obje
     offline->setBackgroundColor(UIColor::rgb255(40, 40, 40));
     offline->setHidden(true);
     if (auto* screen = dynamic_cast<ExclusiveViewController*>(owner)) {
-        screen->viewPager = pager.get();
-        screen->tableView = offline.get();
+        screen->connect(ExclusiveOutlets{pager.get(), offline.get()});
         back->addTarget(screen, &ExclusiveViewController::doClickBack, platform::touchUpInside);
     }
     return {root};
@@ -71,12 +70,12 @@ ExclusiveViewController::ExclusiveViewController() : BaseViewController("Exclusi
 void ExclusiveViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     reportScreen("exclusive/all");
-    pullDownRefresh = std::make_shared<platform::UIRefreshControl>();
-    pullDownRefresh->setTintColor(UIColor::red());
-    pullDownRefresh->addTarget(this, &ExclusiveViewController::refreshRequest, platform::valueChanged);
-    if (auto* offline = tableView.get()) {
+    pullDownRefresh_ = std::make_shared<platform::UIRefreshControl>();
+    pullDownRefresh_->setTintColor(UIColor::red());
+    pullDownRefresh_->addTarget(this, &ExclusiveViewController::refreshRequest, platform::valueChanged);
+    if (auto* offline = outlets_.offline.get()) {
         offline->setDataSource(this);
-        offline->setRefreshControl(pullDownRefresh);
+        offline->setRefreshControl(pullDownRefresh_);
     }
     presenter = std::make_unique<ExclusivePresenter>(this);
     presenter->getCategory();
@@ -91,7 +90,7 @@ void ExclusiveViewController::viewWillAppear(bool animated) {
     if (!connected) {
         showAlertBanner(kNoInternet);
     }
-    if (auto* offline = tableView.get()) {
+    if (auto* offline = outlets_.offline.get()) {
         offline->setHidden(connected);
     }
     if (auto* navigation = navigationController()) {
@@ -130,28 +129,23 @@ void ExclusiveViewController::finishLoading() {
     platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
 }
 
-void ExclusiveViewController::didGetCategory(const std::vector<CategoryListModel>& categories) {
-    catergoryListModel = categories;
-    if (auto* offline = tableView.get()) {
+void ExclusiveViewController::didGetCategory(const std::vector<CategoryListModel>&) {
+    if (auto* offline = outlets_.offline.get()) {
         offline->setHidden(true);
     }
-    pullDownRefresh->endRefreshing();
-    pullDownRefresh->setHidden(true);
-    tabs = {"All"};
-    for (const auto& category : categories) {
-        tabs.push_back(category.name);
-    }
+    pullDownRefresh_->endRefreshing();
+    pullDownRefresh_->setHidden(true);
     viewControllers_.clear();
     setupPager();
 }
 
 void ExclusiveViewController::didFailGetCategory() {
-    pullDownRefresh->endRefreshing();
+    pullDownRefresh_->endRefreshing();
     showAlertBanner(kNoInternet);
 }
 
 void ExclusiveViewController::setupPager() {
-    auto* container = viewPager.get();
+    auto* container = outlets_.pager.get();
     if (container == nullptr) {
         return;
     }
@@ -164,44 +158,42 @@ void ExclusiveViewController::setupPager() {
     settings.font = platform::UIFont::systemFont(12);
     settings.indicatorColor = UIColor::red();
     settings.menuHeight = 50;
-    options = settings;
-    if (viewPageController) {
-        viewPageController->removeFromSuperview();
+    if (pagingMenu_) {
+        pagingMenu_->removeFromSuperview();
     }
-    viewPageController = std::make_shared<PagingMenuView>(settings);
-    viewPageController->setFrame(container->bounds());
-    viewPageController->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    viewPageController->setAccessibilityIdentifier("exclusive.tabs");
-    container->addSubview(viewPageController);
-    viewPageController->didMoveToPage =
-        [self = platform::WeakRef<ExclusiveViewController>(this)](std::size_t index) {
-            if (auto* screen = self.get()) {
-                screen->didMoveToPage(index);
-            }
-        };
-    viewPageController->build(*this, tabs, viewControllers(), 0);
+    pagingMenu_ = std::make_shared<PagingMenuView>(settings);
+    pagingMenu_->setFrame(container->bounds());
+    pagingMenu_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    pagingMenu_->setAccessibilityIdentifier("exclusive.tabs");
+    container->addSubview(pagingMenu_);
+    pagingMenu_->didMoveToPage = [self =
+                                      platform::WeakRef<ExclusiveViewController>(this)](std::size_t index) {
+        if (auto* screen = self.get()) {
+            screen->didMoveToPage(index);
+        }
+    };
+    pagingMenu_->build(*this, presenter->state().tabs, viewControllers(), 0);
 }
 
 const std::vector<std::shared_ptr<platform::UIViewController>>& ExclusiveViewController::viewControllers() {
-    if (!viewControllers_.empty()) {
+    if (!viewControllers_.empty() || !presenter) {
         return viewControllers_;
     }
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        std::printf("tabs[i].title == %s\n", tabs[i].c_str());
-        auto page = std::make_shared<ExclusiveTabViewController>();
-        page->catergoryListModel = i == 0 ? "All" : catergoryListModel[i - 1].name;
-        page->tabName = tabs[i];
-        page->delegate = this;
+    const ExclusiveState& state = presenter->state();
+    for (std::size_t i = 0; i < state.tabs.size(); ++i) {
+        std::printf("tabs[i].title == %s\n", state.tabs[i].c_str());
+        auto page = std::make_shared<ExclusiveTabViewController>(state.pageType(i), state.tabs[i]);
+        page->setDelegate(this);
         viewControllers_.push_back(page);
     }
     return viewControllers_;
 }
 
 void ExclusiveViewController::didMoveToPage(std::size_t index) {
-    if (index >= tabs.size()) {
+    if (!presenter || index >= presenter->state().tabs.size()) {
         return;
     }
-    const std::string& title = tabs[index];
+    const std::string title = presenter->state().tabs[index];
     AnalyticManager::shared().logExclusiveTabClicked(title);
     AnalyticManager::shared().logExclusiveScrollVertical();
     reportScreen(lowered("exclusive/" + title));

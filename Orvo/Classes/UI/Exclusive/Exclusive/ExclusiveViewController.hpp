@@ -8,11 +8,19 @@
 #include "platform/uikit/UITableView.hpp"
 
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
+
+// The views of the exclusive screen's interface file.
+struct ExclusiveOutlets {
+    // Holds the paging menu once the categories have come.
+    platform::WeakRef<platform::UIView> pager;
+    // The empty list shown offline and before the categories, pulled down to ask again.
+    platform::WeakRef<platform::UITableView> offline;
+};
 
 // The exclusive screen: a tab per category ("All" first) over the category's page of items. While
 // the categories have not come, and whenever it comes into view offline, it shows an empty list
@@ -50,19 +58,21 @@ public:
         return nullptr;
     }
 
-    platform::WeakRef<platform::UIView> viewPager;
-    platform::WeakRef<platform::UITableView> tableView;
-    std::shared_ptr<PagingMenuView> viewPageController;
-    std::optional<PagingMenuOptions> options;
+    // The interface file hands the screen its views.
+    void connect(ExclusiveOutlets outlets) { outlets_ = std::move(outlets); }
+    const ExclusiveOutlets& outlets() const { return outlets_; }
+    // The tabs and their pages, once the categories have come.
+    PagingMenuView* pagingMenu() const { return pagingMenu_.get(); }
+
     std::unique_ptr<ExclusivePresenter> presenter;
-    std::vector<CategoryListModel> catergoryListModel;
-    std::vector<std::string> tabs;
-    std::shared_ptr<platform::UIRefreshControl> pullDownRefresh;
 
 private:
     void setupPager();
     void reportScreen(const std::string& name);
 
+    ExclusiveOutlets outlets_;
+    std::shared_ptr<PagingMenuView> pagingMenu_;
+    std::shared_ptr<platform::UIRefreshControl> pullDownRefresh_;
     std::vector<std::shared_ptr<platform::UIViewController>> viewControllers_;
 };
 

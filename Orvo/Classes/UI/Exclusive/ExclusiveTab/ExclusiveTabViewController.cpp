@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -39,7 +40,11 @@ std::string idText(const std::optional<std::int64_t>& id) {
 
 } // namespace
 
-ExclusiveTabViewController::ExclusiveTabViewController() = default;
+ExclusiveTabViewController::ExclusiveTabViewController(std::string type, std::string tabName)
+    : tabName_(std::move(tabName)) {
+    presenter = std::make_unique<ExclusiveItemViewPresenter>(this);
+    presenter->open(std::move(type));
+}
 
 void ExclusiveTabViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
@@ -48,27 +53,24 @@ void ExclusiveTabViewController::viewDidLoad() {
     table->setBackgroundColor(ColorController::hexStringToUIColor(kBackgroundHex));
     table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
     table->setAccessibilityIdentifier("exclusive.list");
-    table->registerClass<ExclusiveCell>(tableCellName);
+    table->registerClass<ExclusiveCell>(tableCellName_);
     table->setRowHeight(platform::UITableView::automaticDimension);
     table->setEstimatedRowHeight(kEstimatedRowHeight);
     table->setDataSource(this);
     table->setDelegate(this);
     view()->addSubview(table);
-    tableView = table.get();
+    tableView_ = table.get();
 
-    spinner =
+    spinner_ =
         std::make_shared<platform::UIActivityIndicatorView>(platform::UIActivityIndicatorViewStyle::white);
-    spinner->setFrame(platform::CGRect{0, 0, view()->bounds().size.width, 44});
-    spinner->setColor(UIColor::red());
-    table->setTableFooterView(spinner);
-    emptyDataSet = std::make_shared<EmptyDataSetView>();
-
-    presenter = std::make_unique<ExclusiveItemViewPresenter>(this);
-    requestPage();
+    spinner_->setFrame(platform::CGRect{0, 0, view()->bounds().size.width, 44});
+    spinner_->setColor(UIColor::red());
+    table->setTableFooterView(spinner_);
+    presenter->loadFirstPage();
 }
 
 void ExclusiveTabViewController::viewDidLayoutSubviews() {
-    if (auto* table = tableView.get()) {
+    if (auto* table = tableView_.get()) {
         // The list ends above the tab bar.
         auto frame = view()->bounds();
         frame.size.height = std::max(0.0, frame.size.height - view()->safeAreaInsets().bottom);
@@ -80,71 +82,39 @@ platform::UIStatusBarStyle ExclusiveTabViewController::preferredStatusBarStyle()
     return platform::UIStatusBarStyle::lightContent;
 }
 
-void ExclusiveTabViewController::requestPage() {
-    if (presenter) {
-        presenter->getExclusiveItem(catergoryListModel, currentPageList, kPageLength);
-    }
-}
-
 void ExclusiveTabViewController::reloadTable() {
-    auto* table = tableView.get();
+    auto* table = tableView_.get();
     if (table == nullptr) {
         return;
     }
     table->reloadData();
-    emptyDataSet->reload(*table, static_cast<int>(exclusiveDataModel.size()));
+    emptyDataSet_->reload(*table, static_cast<int>(rows().size()));
 }
 
 // Paging.
 
 void ExclusiveTabViewController::startLoading() {
-    isRequesting = true;
-    spinner->startAnimating();
+    spinner_->startAnimating();
 }
 
 void ExclusiveTabViewController::showFailure(const std::string&) {
-    // A later scroll asks for the page again (the end mark alone ends the list).
-    isRequesting = false;
-    isMoreDataAvailable = !isDone;
-    spinner->stopAnimating();
-    emptyDataSet->setSource(this);
+    spinner_->stopAnimating();
+    emptyDataSet_->setSource(this);
     reloadTable();
 }
 
 void ExclusiveTabViewController::didReachLastPage() {
-    isDone = true;
-    isRequesting = false;
-    spinner->stopAnimating();
+    spinner_->stopAnimating();
 }
 
-void ExclusiveTabViewController::didGetExclusiveItem(const ExclusiveModel& model) {
-    const auto width = static_cast<std::int64_t>(platform::UIScreen::main().bounds().size.width);
-    exclusiverows::buildRows(
-        model, width,
-        [self = platform::WeakRef<ExclusiveTabViewController>(this)](std::vector<ExclusiveDataModel> rows) {
-            auto* page = self.get();
-            if (page == nullptr) {
-                return;
-            }
-            if (page->currentPageList == 1) {
-                page->exclusiveDataModel.clear();
-            }
-            page->exclusiveDataModel.insert(page->exclusiveDataModel.end(),
-                                            std::make_move_iterator(rows.begin()),
-                                            std::make_move_iterator(rows.end()));
-            page->isMoreDataAvailable = page->exclusiveDataModel.size() > 9;
-            if (page->isMoreDataAvailable) {
-                ++page->currentPageList;
-            }
-            page->isRequesting = false;
-            page->spinner->stopAnimating();
-            page->reloadTable();
-        });
+void ExclusiveTabViewController::drawRows(const std::vector<ExclusiveDataModel>&) {
+    spinner_->stopAnimating();
+    reloadTable();
 }
 
 void ExclusiveTabViewController::loadMoreIfNeeded() {
-    auto* table = tableView.get();
-    if (isRequesting || !isMoreDataAvailable || table == nullptr) {
+    auto* table = tableView_.get();
+    if (!presenter->state().wantsMore() || table == nullptr) {
         return;
     }
     const double remaining =
@@ -152,11 +122,7 @@ void ExclusiveTabViewController::loadMoreIfNeeded() {
     if (remaining >= kLoadMoreDistance) {
         return;
     }
-    if (isDone) {
-        isMoreDataAvailable = false;
-        return;
-    }
-    requestPage();
+    presenter->scrolledToEnd();
 }
 
 void ExclusiveTabViewController::scrollViewWillBeginDragging(platform::UIScrollView&) {
@@ -175,20 +141,20 @@ void ExclusiveTabViewController::scrollViewDidEndScrollingAnimation(platform::UI
 // The table.
 
 int ExclusiveTabViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(exclusiveDataModel.size());
+    return static_cast<int>(rows().size());
 }
 
 std::shared_ptr<platform::UITableViewCell>
 ExclusiveTabViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(tableCellName, indexPath);
+    auto cell = table.dequeueReusableCell(tableCellName_, indexPath);
     auto* row = dynamic_cast<ExclusiveCell*>(cell.get());
     const auto index = static_cast<std::size_t>(indexPath.row());
-    if (row == nullptr || index >= exclusiveDataModel.size()) {
+    if (row == nullptr || index >= rows().size()) {
         return cell;
     }
-    const ExclusiveDataModel& data = exclusiveDataModel[index];
+    const ExclusiveDataModel& data = rows()[index];
     row->delegate = this;
-    row->tabName = tabName;
+    row->tabName = tabName_;
     if (auto* icon = row->ivProgram.get()) {
         kits::imagecache::setImage(*icon, data.icon, platform::UIImage::named("placeholder.png"));
     }
@@ -214,10 +180,10 @@ ExclusiveTabViewController::cellForRow(platform::UITableView& table, platform::I
 std::optional<platform::CGFloat> ExclusiveTabViewController::heightForRow(platform::UITableView&,
                                                                           platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.row());
-    if (index >= exclusiveDataModel.size()) {
+    if (index >= rows().size()) {
         return std::nullopt;
     }
-    return ExclusiveCell::rowHeight(exclusiveDataModel[index]);
+    return ExclusiveCell::rowHeight(rows()[index]);
 }
 
 void ExclusiveTabViewController::willDisplayCell(platform::UITableView&, platform::UITableViewCell& cell,
@@ -235,15 +201,15 @@ void ExclusiveTabViewController::didSelectRow(platform::UITableView&, platform::
 }
 
 platform::UINavigationController* ExclusiveTabViewController::delegateNavigation() const {
-    auto* screen = delegate.get();
+    auto* screen = delegate_.get();
     return screen != nullptr ? screen->navigationController() : nullptr;
 }
 
 void ExclusiveTabViewController::openItem(std::size_t index) {
-    if (index >= exclusiveDataModel.size()) {
+    if (index >= rows().size()) {
         return;
     }
-    const ExclusiveDataModel& row = exclusiveDataModel[index];
+    const ExclusiveDataModel& row = rows()[index];
     const std::string type = row.type.value_or("");
     auto& analytics = AnalyticManager::shared();
     if (isVideoType(type)) {
@@ -267,12 +233,12 @@ void ExclusiveTabViewController::openItem(std::size_t index) {
 }
 
 void ExclusiveTabViewController::didTapProgramImage(ExclusiveCell& cell) {
-    auto* table = tableView.get();
+    auto* table = tableView_.get();
     const auto indexPath = table != nullptr ? table->indexPathForCell(&cell) : std::nullopt;
-    if (!indexPath || static_cast<std::size_t>(indexPath->row()) >= exclusiveDataModel.size()) {
+    if (!indexPath || static_cast<std::size_t>(indexPath->row()) >= rows().size()) {
         return;
     }
-    const ExclusiveDataModel& row = exclusiveDataModel[static_cast<std::size_t>(indexPath->row())];
+    const ExclusiveDataModel& row = rows()[static_cast<std::size_t>(indexPath->row())];
     if (!row.programId) {
         return;
     }
@@ -281,15 +247,14 @@ void ExclusiveTabViewController::didTapProgramImage(ExclusiveCell& cell) {
             ModuleBuilder::createProgramDetailModule(*row.programId, TypeAnalytic::exclusive), true);
     }
     AnalyticManager::shared().logExclusiveProfileProgramClicked(idText(row.programId),
-                                                                orNotAvailable(row.programTitle), tabName);
+                                                                orNotAvailable(row.programTitle), tabName_);
 }
 
 void ExclusiveTabViewController::shareActionWithSender(platform::UIButton* sender) {
-    if (sender == nullptr || sender->tag() < 0 ||
-        static_cast<std::size_t>(sender->tag()) >= exclusiveDataModel.size()) {
+    if (sender == nullptr || sender->tag() < 0 || static_cast<std::size_t>(sender->tag()) >= rows().size()) {
         return;
     }
-    const ExclusiveDataModel& row = exclusiveDataModel[static_cast<std::size_t>(sender->tag())];
+    const ExclusiveDataModel& row = rows()[static_cast<std::size_t>(sender->tag())];
     if (row.shareLink && !row.shareLink->empty()) {
         present(
             std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{*row.shareLink}),
@@ -297,7 +262,7 @@ void ExclusiveTabViewController::shareActionWithSender(platform::UIButton* sende
     }
     AnalyticManager::shared().logExclusiveShareClicked(
         idText(row.programId), orNotAvailable(row.programTitle), row.title.value_or(""),
-        orNotAvailable(row.type), idText(row.id), tabName, "N/A", "N/A", "N/A");
+        orNotAvailable(row.type), idText(row.id), tabName_, "N/A", "N/A", "N/A");
 }
 
 // The placeholder.

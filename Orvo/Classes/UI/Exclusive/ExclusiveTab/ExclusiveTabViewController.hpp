@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -27,11 +28,13 @@ class ExclusiveTabViewController : public platform::UIViewController,
                                    public platform::UITableViewDataSource,
                                    public platform::UITableViewDelegate {
 public:
-    static constexpr std::int64_t kPageLength = 10;
     // How close to the end of the list (in points) a scroll asks for the next page.
     static constexpr double kLoadMoreDistance = 10;
 
-    ExclusiveTabViewController();
+    // The page of `type` ("All" or a category's name) under the tab `tabName`.
+    ExclusiveTabViewController(std::string type, std::string tabName);
+    // The screen whose navigation stack the rows push onto.
+    void setDelegate(platform::WeakRef<platform::UIViewController> screen) { delegate_ = std::move(screen); }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -42,7 +45,7 @@ public:
     void finishLoading() override {}
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
-    void didGetExclusiveItem(const ExclusiveModel& model) override;
+    void drawRows(const std::vector<ExclusiveDataModel>& rows) override;
     void didReachLastPage() override;
 
     // Asks for the next page when the list is scrolled to within kLoadMoreDistance of its end.
@@ -69,25 +72,24 @@ public:
     // The empty-list placeholder, shown once a page has failed.
     EmptyDataSetContent emptyDataSetContent() override;
 
-    std::string catergoryListModel;
-    std::string tabName;
-    platform::WeakRef<platform::UIViewController> delegate;
-    std::unique_ptr<ExclusiveItemViewPresenter> presenter;
-    std::vector<ExclusiveDataModel> exclusiveDataModel;
-    std::int64_t currentPageList = 1;
-    bool isMoreDataAvailable = false;
-    bool isRequesting = false;
-    bool isDone = false;
-    std::shared_ptr<platform::UIActivityIndicatorView> spinner;
-    std::string tableCellName = "exclusive_cell";
+    const std::string& tabName() const { return tabName_; }
+    platform::UITableView* tableView() const { return tableView_.get(); }
+    // The placeholder shown over an empty list once a page has failed.
+    EmptyDataSetView& emptyDataSet() const { return *emptyDataSet_; }
 
-    platform::WeakRef<platform::UITableView> tableView;
-    std::shared_ptr<EmptyDataSetView> emptyDataSet;
+    std::unique_ptr<ExclusiveItemViewPresenter> presenter;
 
 private:
     void reloadTable();
-    void requestPage();
+    const std::vector<ExclusiveDataModel>& rows() const { return presenter->state().rows; }
     platform::UINavigationController* delegateNavigation() const;
+
+    std::string tabName_;
+    platform::WeakRef<platform::UIViewController> delegate_;
+    std::shared_ptr<platform::UIActivityIndicatorView> spinner_;
+    std::string tableCellName_ = "exclusive_cell";
+    platform::WeakRef<platform::UITableView> tableView_;
+    std::shared_ptr<EmptyDataSetView> emptyDataSet_ = std::make_shared<EmptyDataSetView>();
 };
 
 } // namespace orvo

@@ -1,18 +1,14 @@
 #include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
 
 #include "Core/Network/Deliver.hpp"
-#include "ScreenKit/Base/ShowAnswer.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <utility>
 
 namespace orvo {
 
-template <class Model>
-void ExplorePresenter::listAnswered(void (ExploreView::*show)(const Model&), ApiOutcome<Model> outcome) {
-    showAnswer(*this, outcome, show);
-}
-
 void ExplorePresenter::searchAnswered(ApiOutcome<ExploreSearchResultModel> outcome) {
+    state_.search = loadStateOf(outcome);
     auto* page = view();
     if (!page) {
         return;
@@ -45,12 +41,13 @@ void ExplorePresenter::searchAnswered(ApiOutcome<ExploreSearchResultModel> outco
 
 void ExplorePresenter::getRecommendation(const std::string& order, const std::string& sort, std::int64_t page,
                                          std::int64_t length) {
+    state_.recommendation = LoadState<RecommendationModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
-    auto answer = deliver<RecommendationModel>(platform::WeakRef<ExplorePresenter>(this),
-                                               &ExplorePresenter::listAnswered<RecommendationModel>,
-                                               &ExploreView::showRecommendation);
+    auto answer = deliver<RecommendationModel>(
+        platform::WeakRef<ExplorePresenter>(this), &ExplorePresenter::listAnswered<RecommendationModel>,
+        &ExploreState::recommendation, &ExploreView::showRecommendation);
     if (!order.empty()) {
         provider.request(ExploreApi::recommendationByOrder{order}, std::move(answer));
     } else if (!sort.empty()) {
@@ -62,12 +59,13 @@ void ExplorePresenter::getRecommendation(const std::string& order, const std::st
 
 void ExplorePresenter::getGenreCategory(std::int64_t genreId, const std::string& category,
                                         const std::string& order, std::int64_t page, std::int64_t length) {
+    state_.genreCategory = LoadState<GenreCategoryModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
     auto answer = deliver<GenreCategoryModel>(platform::WeakRef<ExplorePresenter>(this),
                                               &ExplorePresenter::listAnswered<GenreCategoryModel>,
-                                              &ExploreView::showGenreCategory);
+                                              &ExploreState::genreCategory, &ExploreView::showGenreCategory);
     if (order.empty()) {
         provider.request(ExploreApi::searchGenreCategory{genreId, category, page, length}, std::move(answer));
     } else {
@@ -76,6 +74,7 @@ void ExplorePresenter::getGenreCategory(std::int64_t genreId, const std::string&
 }
 
 void ExplorePresenter::searchProgram(const std::string& keyword, std::int64_t page, std::int64_t length) {
+    state_.search = LoadState<ExploreSearchResultModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }

@@ -7,6 +7,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 #include "ScreenKit/Base/ShowAnswer.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -42,6 +43,7 @@ std::optional<std::int64_t> registeredUserId(const ApiOutcome<RegisterModel>& ou
 } // namespace
 
 void InterestPresenter::getGenre() {
+    state_.genres = LoadState<InterestModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
@@ -50,6 +52,7 @@ void InterestPresenter::getGenre() {
 }
 
 void InterestPresenter::genreAnswered(ApiOutcome<InterestModel> outcome) {
+    state_.genres = loadStateOf(outcome);
     showAnswer(*this, outcome, &InterestView::showGenre);
 }
 

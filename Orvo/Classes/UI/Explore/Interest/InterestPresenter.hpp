@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Explore/Interest/InterestState.hpp"
 #include "Classes/UI/Explore/Interest/InterestView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/InterestApi.hpp"
@@ -21,6 +22,8 @@ public:
 
     NetworkManager<InterestApi> provider;
 
+    const InterestState& state() const { return state_; }
+
     // The list, or the failure's text; the loading step ends last.
     void getGenre();
     // No loading step first, but finishLoading after every answer. Code 0: the answer's access
@@ -32,6 +35,9 @@ public:
 
     void genreAnswered(ApiOutcome<InterestModel> outcome);
     void registrationAnswered(ApiOutcome<RegisterModel> outcome);
+
+private:
+    InterestState state_;
 };
 
 } // namespace orvo

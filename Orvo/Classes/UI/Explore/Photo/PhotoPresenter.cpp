@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 namespace orvo {
 
@@ -28,6 +29,7 @@ void PhotoPresenter::report(const ApiOutcome<Model>& outcome, void (PhotoView::*
 }
 
 void PhotoPresenter::getPhoto(std::int64_t programId) {
+    state_.photos = LoadState<PhotoModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
@@ -37,11 +39,13 @@ void PhotoPresenter::getPhoto(std::int64_t programId) {
 }
 
 void PhotoPresenter::photoAnswered(ApiOutcome<PhotoModel> outcome) {
+    state_.photos = loadStateOf(outcome);
     report(outcome, &PhotoView::didGetPhoto);
     finish();
 }
 
 void PhotoPresenter::searchPhoto(const std::string& keyword, std::int64_t page, std::int64_t length) {
+    state_.search = LoadState<ExploreSearchResultModel>::loading();
     if (auto* shown = view()) {
         shown->startLoading();
     }
@@ -51,6 +55,7 @@ void PhotoPresenter::searchPhoto(const std::string& keyword, std::int64_t page, 
 }
 
 void PhotoPresenter::searchAnswered(ApiOutcome<ExploreSearchResultModel> outcome) {
+    state_.search = loadStateOf(outcome);
     finish();
     report(outcome, &PhotoView::didSearchPhoto);
     if (const ApiFailure* failure = outcome.failure(); !failure || !failure->isClientFailure()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Explore/Photo/PhotoState.hpp"
 #include "Classes/UI/Explore/Photo/PhotoView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
@@ -18,6 +19,8 @@ public:
 
     NetworkManager<PhotoApi> provider;
 
+    const PhotoState& state() const { return state_; }
+
     // The first five cards of the programme.
     virtual void getPhoto(std::int64_t programId);
     // A search page; an answer ends the loading step before and after it is reported.
@@ -32,6 +35,8 @@ private:
     // An undecodable body is "nothing to show"; any other failure shows its text.
     template <class Model>
     void report(const ApiOutcome<Model>& outcome, void (PhotoView::*show)(const Model&));
+
+    PhotoState state_;
 };
 
 } // namespace orvo

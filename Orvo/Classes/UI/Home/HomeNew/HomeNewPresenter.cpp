@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvo {
 
@@ -18,36 +19,45 @@ graphql::LineupsData::Datum pseudoLineup(const char* type) {
 
 } // namespace
 
-void HomeNewPresenter::viewDidLoad() {
-    isLoading = true;
-    if (interactor) {
-        interactor->fetchLineups(page, categoryId);
-    }
+void HomeNewPresenter::open(HomeNewInput input) {
+    state_.input = std::move(input);
 }
 
-void HomeNewPresenter::loadNextPageIfAny() {
-    if (isLoading || page > totalPage || !interactor) {
+void HomeNewPresenter::viewDidLoad() {
+    requestPage();
+}
+
+void HomeNewPresenter::sectionWillShow(int section) {
+    if (!interactor || section + 1 != static_cast<int>(state_.sections.size()) || !state_.canLoadNextPage()) {
         return;
     }
-    isLoading = true;
-    interactor->fetchLineups(page, categoryId);
+    requestPage();
+}
+
+void HomeNewPresenter::requestPage() {
+    state_.lineups = LoadState<std::size_t>::loading();
+    if (interactor) {
+        interactor->fetchLineups(state_.page, state_.categoryId());
+    }
 }
 
 void HomeNewPresenter::appendLineups(const std::vector<graphql::LineupsData::Datum>& lineups,
                                      const std::optional<graphql::MetaData>& meta) {
     std::vector<graphql::LineupsData::Datum> all;
-    if (sections.empty()) {
+    if (state_.sections.empty()) {
         all = {pseudoLineup("HEADER"), pseudoLineup("SLIDER_STORY"), pseudoLineup("STICKY")};
     }
     all.insert(all.end(), lineups.begin(), lineups.end());
     for (const auto& lineup : all) {
-        if (auto section = sectionEntityForLineup(lineup, meta, static_cast<std::int64_t>(sections.size()))) {
-            sections.push_back(std::move(section));
+        if (auto section =
+                sectionEntityForLineup(lineup, meta, static_cast<std::int64_t>(state_.sections.size()))) {
+            state_.sections.push_back(std::move(section));
         }
     }
 }
 
 void HomeNewPresenter::removeEmptySection(const kits::listdiff::ListDiffable& section) {
+    auto& sections = state_.sections;
     const auto found =
         std::find_if(sections.begin(), sections.end(),
                      [&](const kits::listdiff::ListDiffablePtr& entry) { return entry.get() == &section; });
@@ -62,9 +72,9 @@ void HomeNewPresenter::removeEmptySection(const kits::listdiff::ListDiffable& se
 
 void HomeNewPresenter::lineupsLoaded(std::vector<graphql::LineupsData::Datum> lineups,
                                      std::optional<graphql::MetaData> meta) {
-    isLoading = false;
-    totalPage = totalPageOf(meta);
-    page += 1;
+    state_.lineups = LoadState<std::size_t>::loaded(lineups.size());
+    state_.totalPage = totalPageOf(meta);
+    state_.page += 1;
     appendLineups(lineups, meta);
     if (auto* home = view.get()) {
         home->updateList();
@@ -72,7 +82,7 @@ void HomeNewPresenter::lineupsLoaded(std::vector<graphql::LineupsData::Datum> li
 }
 
 void HomeNewPresenter::lineupsFailed(const std::string& message) {
-    isLoading = false;
+    state_.lineups = LoadState<std::size_t>::failed(message);
     if (auto* home = view.get()) {
         home->showLineupsFailure(message);
     }

@@ -14,10 +14,8 @@ std::shared_ptr<HomeNewViewController> HomeNewRouter::createModule(bool isSubCat
                                                                    std::string titleCategory,
                                                                    bool isSubCategoryInCategory) {
     auto module = beginModule<HomeNewPresenter, HomeNewViewController, HomeNewInteractor>();
-    module.view->isSubCategory = isSubCategory;
-    module.view->categoryId = categoryId;
-    module.view->titleCategory = std::move(titleCategory);
-    module.view->isSubCategoryInCategory = isSubCategoryInCategory;
+    module.presenter->open(
+        HomeNewInput{isSubCategory, categoryId, std::move(titleCategory), isSubCategoryInCategory});
     return module.finish();
 }
 

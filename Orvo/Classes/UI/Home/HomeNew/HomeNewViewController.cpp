@@ -56,20 +56,20 @@ void HomeNewViewController::viewDidLoad() {
     adapter_->collectionViewDelegate = this;
     adapter_->setCollectionView(collectionView_.get());
     if (presenter) {
-        presenter->isSubcategory = isSubCategory.value_or(false);
-        if (isSubCategory.value_or(false)) {
-            presenter->categoryId = categoryId;
-        }
         presenter->viewDidLoad();
     }
 }
 
 HomeNewViewController::~HomeNewViewController() = default;
 
+bool HomeNewViewController::isSubCategory() const {
+    return presenter && presenter->state().input.isSubCategory;
+}
+
 // The header's schedule: once the page shows its first sections, today's schedules of the four
 // channels are cached for live TV.
 void HomeNewViewController::refreshScheduleCache() {
-    if (scheduleCache_ || isSubCategory.value_or(false)) {
+    if (scheduleCache_ || isSubCategory()) {
         return;
     }
     if (auto owner = applicationContainerOwner()) {
@@ -85,7 +85,7 @@ void HomeNewViewController::viewWillAppear(bool animated) {
     }
     // The pillar container's search and pills stand above the home page; a category page keeps
     // its bar with the back button.
-    if (auto* navigation = navigationController(); navigation && !isSubCategory.value_or(false)) {
+    if (auto* navigation = navigationController(); navigation && !isSubCategory()) {
         navigation->setNavigationBarHidden(true, animated);
     }
     CommonHelper::shared().loadHomeMiddleBanner(*this, this);
@@ -142,7 +142,7 @@ void HomeNewViewController::openLineupItem(const LandscapeLargeCollectionCellEnt
     if (!presenter || !presenter->router) {
         return;
     }
-    openLineupContent(item, containerBrowserDelegate(), presenter->isSubcategory, *presenter->router);
+    openLineupContent(item, containerBrowserDelegate(), isSubCategory(), *presenter->router);
 }
 
 void HomeNewViewController::showLiveTVModal(const LiveTypeData& item,
@@ -179,7 +179,7 @@ void HomeNewViewController::pushNavigationWithType(ContentTapItem item) {
 }
 
 kits::listdiff::ListDiffableList HomeNewViewController::objects(kits::listdiff::ListAdapter&) {
-    return presenter ? presenter->sections : kits::listdiff::ListDiffableList{};
+    return presenter ? presenter->state().sections : kits::listdiff::ListDiffableList{};
 }
 
 kits::listdiff::ListSectionControllerPtr
@@ -191,8 +191,8 @@ HomeNewViewController::sectionControllerFor(kits::listdiff::ListAdapter&,
 void HomeNewViewController::willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell&,
                                             platform::IndexPath indexPath) {
     refreshScheduleCache();
-    if (presenter && indexPath.section + 1 == static_cast<int>(presenter->sections.size())) {
-        presenter->loadNextPageIfAny();
+    if (presenter) {
+        presenter->sectionWillShow(indexPath.section);
     }
 }
 

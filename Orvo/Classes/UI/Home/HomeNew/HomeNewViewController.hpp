@@ -36,10 +36,6 @@ public:
     ~HomeNewViewController() override;
 
     std::shared_ptr<HomeNewPresenter> presenter;
-    std::optional<bool> isSubCategory;
-    std::optional<std::int64_t> categoryId;
-    std::optional<std::string> titleCategory;
-    std::optional<bool> isSubCategoryInCategory;
 
     void viewDidLoad() override;
     // The home page is shown with the pill bar of the pillar container above it; its banner ad is
@@ -83,6 +79,8 @@ public:
 
 private:
     void refreshScheduleCache();
+    // A category's page, as its presenter was opened.
+    bool isSubCategory() const;
 
     platform::ObserverToken goToLiveTVObserver_;
     // Keeps the live-TV schedule cache on today's day (the header's schedule).

@@ -63,8 +63,9 @@ Builder storyBuilder() {
     return [](HomeNewSectionControllerDelegate* home) {
         auto* page = dynamic_cast<HomeNewViewController*>(home);
         const auto* presenter = page != nullptr ? page->presenter.get() : nullptr;
-        const bool isSubCategory = presenter != nullptr && presenter->isSubcategory;
-        const std::int64_t categoryId = presenter != nullptr ? presenter->categoryId.value_or(0) : 0;
+        const bool isSubCategory = presenter != nullptr && presenter->state().input.isSubCategory;
+        const std::int64_t categoryId =
+            presenter != nullptr ? presenter->state().categoryId().value_or(0) : 0;
         return CellSliderStorySectionController::build(home, isSubCategory, categoryId);
     };
 }

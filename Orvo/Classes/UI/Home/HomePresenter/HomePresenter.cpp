@@ -4,6 +4,7 @@
 #include "Core/Storage/ApplicationContainerOwner.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Core/Storage/HomePageEntity.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <functional>
 #include <utility>
@@ -23,6 +24,7 @@ std::vector<HomePageEntity> HomePresenter::cachedContents(std::int64_t homepageI
 
 void HomePresenter::getHomepageContent(std::int64_t homepageId, std::int64_t page, std::int64_t length,
                                        bool skipCache) {
+    state_.content = LoadState<HomePageContentModel>::loading();
     if (auto* screen = view.get()) {
         screen->startLoading();
     }
@@ -33,6 +35,7 @@ void HomePresenter::getHomepageContent(std::int64_t homepageId, std::int64_t pag
 
 void HomePresenter::getHomepageCustom(std::int64_t homepageId, const std::string& address, std::int64_t page,
                                       std::int64_t length) {
+    state_.content = LoadState<HomePageContentModel>::loading();
     if (auto* screen = view.get()) {
         screen->startLoading();
     }
@@ -60,6 +63,7 @@ void HomePresenter::customAnswered(std::int64_t homepageId, ApiOutcome<HomePageC
 
 void HomePresenter::report(const ApiOutcome<HomePageContentModel>& outcome,
                            const std::function<void(HomeView&, const HomePageContentModel&)>& show) {
+    state_.content = loadStateOf(outcome);
     auto* screen = view.get();
     if (screen == nullptr) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Home/HomePresenter/HomeState.hpp"
 #include "Classes/UI/Home/HomePresenter/HomeView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/HomeApi.hpp"
@@ -37,6 +38,8 @@ public:
     // The cached rows of a lineup in the order they were stored.
     std::vector<HomePageEntity> cachedContents(std::int64_t homepageId);
 
+    const HomeState& state() const { return state_; }
+
     NetworkManager<HomeApi> provider;
     platform::WeakRef<HomeView> view;
 
@@ -49,6 +52,7 @@ private:
                 const std::function<void(HomeView&, const HomePageContentModel&)>& show);
 
     std::shared_ptr<PersistentContainerOwner> cacheOwner_;
+    HomeState state_;
 };
 
 } // namespace orvo

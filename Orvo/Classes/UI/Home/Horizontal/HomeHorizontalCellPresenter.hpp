@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Classes/UI/Home/Horizontal/HomeHorizontalCellProtocols.hpp"
+#include "Classes/UI/Home/Horizontal/HomeHorizontalCellState.hpp"
 #include "Classes/UI/Home/Model/HomeHorizontalCellEntity.hpp"
 #include "kits/listdiff/ListDiffable.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -18,21 +20,13 @@ class HomeHorizontalCellPresenter : public HomeHorizontalCellInteractorOutputPro
 public:
     platform::WeakRef<HomeHorizontalCellViewProtocol> view;
     std::shared_ptr<HomeHorizontalCellInteractorInputProtocol> interactor;
-    // Shared with the home page, which made it for this section.
-    std::shared_ptr<HomeHorizontalCellEntity> entity;
-    kits::listdiff::ListDiffableList sectionViewModels;
-    bool isWaiting = false;
-    // The last page to ask for; each delivered page's own count replaces it.
-    std::int64_t totalPage = 1;
-    std::int64_t page = 1;
-    std::int64_t length = 5;
-    std::int64_t index = 1;
-    bool isScrolling = true;
-    bool isFirstTime = true;
-    bool isFirstTimeLoading = true;
-    std::vector<std::int64_t> savedContentId;
-    std::vector<std::int64_t> savedProgramId;
-    std::string clusterName;
+
+    const HomeHorizontalCellState& state() const { return state_; }
+
+    // The lineup the section shows (the home page made it and keeps it).
+    void show(std::shared_ptr<HomeHorizontalCellEntity> entity) { state_.entity = std::move(entity); }
+    // The user scrolls the row, or the row has come to rest.
+    void setScrolling(bool scrolling) { state_.isScrolling = scrolling; }
 
     // The cell is configured: page 1 unless it was delivered or is on its way.
     void loadFirstPage();
@@ -45,7 +39,9 @@ public:
     void hideEmptySection() override;
 
 private:
-    std::int64_t lineupId() const { return entity && entity->id ? *entity->id : 0; }
+    std::int64_t lineupId() const { return state_.entity && state_.entity->id ? *state_.entity->id : 0; }
+
+    HomeHorizontalCellState state_;
 };
 
 } // namespace orvo

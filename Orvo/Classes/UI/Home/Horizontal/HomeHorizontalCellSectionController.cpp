@@ -42,8 +42,8 @@ kits::listdiff::ListAdapter& HomeHorizontalCellSectionController::listAdapter() 
 
 void HomeHorizontalCellSectionController::didUpdateToObject(const kits::listdiff::ListDiffablePtr& object) {
     if (presenter) {
-        presenter->entity = std::const_pointer_cast<HomeHorizontalCellEntity>(
-            std::dynamic_pointer_cast<const HomeHorizontalCellEntity>(object));
+        presenter->show(std::const_pointer_cast<HomeHorizontalCellEntity>(
+            std::dynamic_pointer_cast<const HomeHorizontalCellEntity>(object)));
     }
 }
 
@@ -54,7 +54,7 @@ platform::CGSize HomeHorizontalCellSectionController::sizeForItem(int) {
 
 std::shared_ptr<platform::UICollectionViewCell> HomeHorizontalCellSectionController::cellForItem(int index) {
     auto cell = dequeueCell<HomeHorizontalCell>(*this, index);
-    if (!presenter || !presenter->entity) {
+    if (!presenter || !presenter->state().entity) {
         return cell;
     }
     if (auto* list = cell->collectionView.get()) {
@@ -82,8 +82,8 @@ HomeHorizontalCellSectionController::viewForSupplementaryElement(const std::stri
     if (!header) {
         platform::fatalError("Can't create HomeHeaderView");
     }
-    if (presenter && presenter->entity && presenter->entity->header) {
-        header->bind(*presenter->entity->header);
+    if (presenter && presenter->state().entity && presenter->state().entity->header) {
+        header->bind(*presenter->state().entity->header);
     }
     return header;
 }
@@ -94,7 +94,7 @@ platform::CGSize HomeHorizontalCellSectionController::sizeForSupplementaryView(c
 }
 
 kits::listdiff::ListDiffableList HomeHorizontalCellSectionController::objects(kits::listdiff::ListAdapter&) {
-    return presenter ? presenter->sectionViewModels : kits::listdiff::ListDiffableList{};
+    return presenter ? presenter->state().cards : kits::listdiff::ListDiffableList{};
 }
 
 kits::listdiff::ListSectionControllerPtr
@@ -110,14 +110,14 @@ HomeHorizontalCellSectionController::sectionControllerFor(kits::listdiff::ListAd
 
 void HomeHorizontalCellSectionController::scrollViewDidScroll(platform::UIScrollView&) {
     if (presenter) {
-        presenter->isScrolling = true;
+        presenter->setScrolling(true);
     }
 }
 
 void HomeHorizontalCellSectionController::scrollViewDidEndDecelerating(platform::UIScrollView&) {
     AnalyticManager::shared().logHomepageScrollVertical();
     if (presenter) {
-        presenter->isScrolling = false;
+        presenter->setScrolling(false);
     }
 }
 
@@ -125,7 +125,7 @@ void HomeHorizontalCellSectionController::willDisplayCell(platform::UICollection
                                                           platform::UICollectionViewCell&,
                                                           platform::IndexPath indexPath) {
     if (presenter && presenter->willDisplayItem(indexPath.section)) {
-        collectionView.scrollToItem({static_cast<int>(presenter->index), 0},
+        collectionView.scrollToItem({static_cast<int>(presenter->state().index), 0},
                                     platform::scrollPositionCenteredHorizontally, false);
     }
 }
@@ -153,8 +153,8 @@ void HomeHorizontalCellSectionController::hideLoadingView() {
 
 void HomeHorizontalCellSectionController::removeSection() {
     auto* home = delegate.get();
-    if (home != nullptr && presenter && presenter->entity) {
-        home->removeEmptySection(*presenter->entity);
+    if (home != nullptr && presenter && presenter->state().entity) {
+        home->removeEmptySection(*presenter->state().entity);
         home->updateList();
     }
 }

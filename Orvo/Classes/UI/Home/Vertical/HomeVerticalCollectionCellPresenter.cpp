@@ -6,45 +6,50 @@
 namespace orvo {
 
 void HomeVerticalCollectionCellPresenter::loadFirstPage() {
-    clusterName = entity && entity->header ? entity->header->title.value_or("") : std::string();
-    if (isFailedFirstTime || page != 1) {
+    const auto& entity = state_.entity;
+    state_.clusterName = entity && entity->header ? entity->header->title.value_or("") : std::string();
+    if (state_.isFailedFirstTime || state_.page != 1) {
         return;
     }
     request();
 }
 
 void HomeVerticalCollectionCellPresenter::loadNextPage() {
-    if (entity && entity->footer) {
-        entity->footer->isHidden = true;
+    if (state_.entity && state_.entity->footer) {
+        state_.entity->footer->isHidden = true;
     }
     request();
 }
 
 void HomeVerticalCollectionCellPresenter::request() {
-    if (isWaiting || !interactor) {
+    if (state_.lastPage.isLoading() || !interactor) {
         return;
     }
-    isWaiting = true;
+    state_.lastPage = LoadState<std::size_t>::loading();
+    const auto& entity = state_.entity;
     if (isCustom()) {
-        interactor->fetchCustomPage(entity->apiUrl.value_or(""), page, length);
+        interactor->fetchCustomPage(entity->apiUrl.value_or(""), state_.page, state_.length);
     } else {
-        interactor->fetchLineupPage(entity && entity->id ? *entity->id : 0, page);
+        interactor->fetchLineupPage(entity && entity->id ? *entity->id : 0, state_.page);
     }
 }
 
 void HomeVerticalCollectionCellPresenter::lineupPageLoaded(LineupContentItems items,
                                                            std::optional<graphql::MetaData> meta) {
     const std::string base = sliderImageBase(meta);
+    const auto& entity = state_.entity;
+    auto& cards = state_.cards;
     const SliderLineup lineup{entity ? entity->title : std::nullopt,
-                              entity ? std::optional<std::string>(entity->type) : std::nullopt, clusterName};
+                              entity ? std::optional<std::string>(entity->type) : std::nullopt,
+                              state_.clusterName};
     if (items) {
         for (const auto& item : *items) {
             if (!item) {
                 continue;
             }
-            const auto identifier = static_cast<std::int64_t>(sectionViewModels.size());
+            const auto identifier = static_cast<std::int64_t>(cards.size());
             if (auto card = sliderItemOf(*item, base, lineup, identifier)) {
-                sectionViewModels.push_back(horizontalSliderCard(*card));
+                cards.push_back(horizontalSliderCard(*card));
             }
         }
     }
@@ -60,25 +65,27 @@ void HomeVerticalCollectionCellPresenter::lineupPageLoaded(LineupContentItems it
 
 void HomeVerticalCollectionCellPresenter::customPageLoaded(HomePageContentModel model) {
     if (!model.data) {
-        isWaiting = false;
+        state_.lastPage = LoadState<std::size_t>::loaded(state_.cards.size());
         return;
     }
-    totalPage = model.meta && model.meta->pagination ? model.meta->pagination->totalPage.value_or(1) : 1;
+    const auto& entity = state_.entity;
+    auto& cards = state_.cards;
+    state_.totalPage =
+        model.meta && model.meta->pagination ? model.meta->pagination->totalPage.value_or(1) : 1;
     const std::string base = (model.meta ? model.meta->imagePath : std::string("-")) + "500";
     for (const auto& row : *model.data) {
         const std::pair<std::int64_t, std::int64_t> key{row.contentId.value_or(0), row.programId.value_or(0)};
         if (!seenRows_.insert(key).second) {
             continue;
         }
-        const auto identifier = static_cast<std::int64_t>(sectionViewModels.size());
-        sectionViewModels.push_back(
-            horizontalSliderCard(row, base, entity ? entity->title : std::nullopt, identifier));
+        const auto identifier = static_cast<std::int64_t>(cards.size());
+        cards.push_back(horizontalSliderCard(row, base, entity ? entity->title : std::nullopt, identifier));
     }
     std::optional<std::int64_t> total;
     if (model.meta && model.meta->pagination) {
         total = model.meta->pagination->total;
     }
-    contentModel = std::move(model);
+    state_.contentModel = std::move(model);
     updateFooter(total);
     if (entity && entity->header) {
         entity->header->isContentAvailable = true;
@@ -87,6 +94,7 @@ void HomeVerticalCollectionCellPresenter::customPageLoaded(HomePageContentModel 
 }
 
 void HomeVerticalCollectionCellPresenter::updateFooter(std::optional<std::int64_t> total) {
+    const auto& entity = state_.entity;
     if (!entity) {
         return;
     }
@@ -94,7 +102,7 @@ void HomeVerticalCollectionCellPresenter::updateFooter(std::optional<std::int64_
     if (!footer) {
         footer = HomeVerticalCollectionFooterEntity{entity->id, false, false};
     }
-    const auto count = static_cast<std::int64_t>(sectionViewModels.size());
+    const auto count = static_cast<std::int64_t>(state_.cards.size());
     footer->isShow = total && *total > 2 && count < *total;
     footer->isHidden = false;
 }
@@ -104,18 +112,19 @@ void HomeVerticalCollectionCellPresenter::pageDone() {
         section->updateHomeList();
         section->reloadItems();
     }
-    isWaiting = false;
-    page += 1;
+    state_.lastPage = LoadState<std::size_t>::loaded(state_.cards.size());
+    state_.page += 1;
 }
 
 void HomeVerticalCollectionCellPresenter::hideEmptySection() {
-    isWaiting = false;
+    state_.lastPage = LoadState<std::size_t>::failed("");
+    const auto& entity = state_.entity;
     if (entity && entity->footer) {
         entity->footer->isHidden = true;
     }
     // Only a lineup that never delivered a page leaves the home page; after a later failure the
     // cards stay and the show-more button stays hidden.
-    if (isFailedFirstTime || page > 1) {
+    if (state_.isFailedFirstTime || state_.page > 1) {
         return;
     }
     if (entity) {
@@ -127,7 +136,7 @@ void HomeVerticalCollectionCellPresenter::hideEmptySection() {
             entity->footer->isShow = false;
         }
     }
-    isFailedFirstTime = true;
+    state_.isFailedFirstTime = true;
     if (auto* section = view.get()) {
         section->updateHomeList();
         section->removeSection();

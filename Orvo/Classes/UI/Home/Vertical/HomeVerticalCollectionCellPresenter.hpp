@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Model/HomeVerticalCollectionCellEntity.hpp"
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellProtocols.hpp"
+#include "Classes/UI/Home/Vertical/HomeVerticalCollectionCellState.hpp"
 #include "kits/listdiff/ListDiffable.hpp"
 
 #include <cstdint>
@@ -20,17 +21,14 @@ class HomeVerticalCollectionCellPresenter : public HomeVerticalCollectionCellInt
 public:
     platform::WeakRef<HomeVerticalCollectionCellViewProtocol> view;
     std::shared_ptr<HomeVerticalCollectionCellInteractorInputProtocol> interactor;
-    // Shared with the home page, which made it for this section.
-    std::shared_ptr<HomeVerticalCollectionCellEntity> entity;
-    kits::listdiff::ListDiffableList sectionViewModels;
-    std::optional<HomePageContentModel> contentModel;
-    std::int64_t page = 1;
-    std::int64_t length = 5;
-    std::int64_t totalPage = 1;
-    bool isWaiting = false;
-    bool isFailedFirstTime = false;
-    std::string clusterName;
 
+    // `length`: the REST page length.
+    explicit HomeVerticalCollectionCellPresenter(std::int64_t length = 5) { state_.length = length; }
+
+    const HomeVerticalCollectionCellState& state() const { return state_; }
+
+    // The lineup the section shows (the home page made it and keeps it).
+    void show(std::shared_ptr<HomeVerticalCollectionCellEntity> entity) { state_.entity = std::move(entity); }
     void loadFirstPage();
     // The show-more button: its button hides until the page arrives.
     void loadNextPage();
@@ -40,7 +38,7 @@ public:
     void hideEmptySection() override;
 
 private:
-    bool isCustom() const { return entity && entity->contentType == "custom"; }
+    bool isCustom() const { return state_.entity && state_.entity->contentType == "custom"; }
     void request();
     // The footer after a page: shown while fewer cards than `total` are in (only for more than 2).
     void updateFooter(std::optional<std::int64_t> total);
@@ -48,6 +46,7 @@ private:
 
     // (content id, programme id) of every REST row already shown.
     std::set<std::pair<std::int64_t, std::int64_t>> seenRows_;
+    HomeVerticalCollectionCellState state_;
 };
 
 } // namespace orvo

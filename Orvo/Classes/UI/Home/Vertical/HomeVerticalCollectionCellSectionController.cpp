@@ -27,10 +27,9 @@ HomeVerticalCollectionCellSectionController::build(HomeNewSectionControllerDeleg
                                                    std::int64_t length) {
     auto controller = std::make_shared<HomeVerticalCollectionCellSectionController>();
     auto interactor = std::make_shared<HomeVerticalCollectionCellInteractor>();
-    auto presenter = std::make_shared<HomeVerticalCollectionCellPresenter>();
+    auto presenter = std::make_shared<HomeVerticalCollectionCellPresenter>(length);
     presenter->view = static_cast<HomeVerticalCollectionCellViewProtocol*>(controller.get());
     presenter->interactor = interactor;
-    presenter->length = length;
     controller->presenter = presenter;
     controller->delegate = home;
     interactor->output = presenter;
@@ -49,8 +48,8 @@ kits::listdiff::ListAdapter& HomeVerticalCollectionCellSectionController::listAd
 void HomeVerticalCollectionCellSectionController::didUpdateToObject(
     const kits::listdiff::ListDiffablePtr& object) {
     if (presenter) {
-        presenter->entity = std::const_pointer_cast<HomeVerticalCollectionCellEntity>(
-            std::dynamic_pointer_cast<const HomeVerticalCollectionCellEntity>(object));
+        presenter->show(std::const_pointer_cast<HomeVerticalCollectionCellEntity>(
+            std::dynamic_pointer_cast<const HomeVerticalCollectionCellEntity>(object)));
     }
 }
 
@@ -61,7 +60,7 @@ platform::CGSize HomeVerticalCollectionCellSectionController::sizeForItem(int) {
     }
     // Each card's row is the card and its row's inset: the column holds them all, so that the last
     // card is not cut by a column that does not scroll.
-    const double rows = presenter ? static_cast<double>(presenter->sectionViewModels.size()) : 1.0;
+    const double rows = presenter ? static_cast<double>(presenter->state().cards.size()) : 1.0;
     const auto& inset = HorizontalSliderCollectionCellSectionController::rowInset;
     const double height = (cellSize.height + inset.top + inset.bottom) * rows;
     return {context->containerSize().width, height == 0 ? 1.0 : height};
@@ -70,7 +69,7 @@ platform::CGSize HomeVerticalCollectionCellSectionController::sizeForItem(int) {
 std::shared_ptr<platform::UICollectionViewCell>
 HomeVerticalCollectionCellSectionController::cellForItem(int index) {
     auto cell = dequeueCell<HomeVerticalCollectionCell>(*this, index);
-    if (!presenter || !presenter->entity) {
+    if (!presenter || !presenter->state().entity) {
         return cell;
     }
     if (auto* list = cell->collectionView.get()) {
@@ -89,7 +88,7 @@ std::vector<std::string> HomeVerticalCollectionCellSectionController::supportedE
 std::shared_ptr<platform::UICollectionReusableView>
 HomeVerticalCollectionCellSectionController::viewForSupplementaryElement(const std::string& kind, int index) {
     auto* context = collectionContext();
-    const auto* entity = presenter ? presenter->entity.get() : nullptr;
+    const auto* entity = presenter ? presenter->state().entity.get() : nullptr;
     if (context != nullptr && kind == UICollectionViewFlowLayout::elementKindSectionHeader) {
         auto view = context->dequeueReusableSupplementaryViewFromNib(kind, "HomeHeaderView", *this, index);
         auto header = std::dynamic_pointer_cast<HomeHeaderView>(view);
@@ -131,7 +130,7 @@ HomeVerticalCollectionCellSectionController::sizeForSupplementaryView(const std:
         return {};
     }
     const double width = context->containerSize().width;
-    const auto* entity = presenter ? presenter->entity.get() : nullptr;
+    const auto* entity = presenter ? presenter->state().entity.get() : nullptr;
     if (kind == UICollectionViewFlowLayout::elementKindSectionHeader) {
         const bool hidden =
             entity != nullptr && entity->header && entity->header->isContentAvailable == false;
@@ -147,7 +146,7 @@ HomeVerticalCollectionCellSectionController::sizeForSupplementaryView(const std:
 
 kits::listdiff::ListDiffableList
 HomeVerticalCollectionCellSectionController::objects(kits::listdiff::ListAdapter&) {
-    return presenter ? presenter->sectionViewModels : kits::listdiff::ListDiffableList{};
+    return presenter ? presenter->state().cards : kits::listdiff::ListDiffableList{};
 }
 
 kits::listdiff::ListSectionControllerPtr
@@ -192,8 +191,8 @@ void HomeVerticalCollectionCellSectionController::updateHomeList() {
 
 void HomeVerticalCollectionCellSectionController::removeSection() {
     auto* home = delegate.get();
-    if (home != nullptr && presenter && presenter->entity) {
-        home->removeEmptySection(*presenter->entity);
+    if (home != nullptr && presenter && presenter->state().entity) {
+        home->removeEmptySection(*presenter->state().entity);
         home->updateList();
     }
 }
