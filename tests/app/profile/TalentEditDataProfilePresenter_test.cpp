@@ -70,6 +70,17 @@ TEST_F(TalentEditDataProfilePresenterTest, ASaveShowsTheServicesTextOrTheFailure
                                                       "failed Nickname taken"}));
 }
 
+TEST_F(TalentEditDataProfilePresenterTest, OneSaveAtATimeAndTheScreenLeftBeforeItsAnswer) {
+    presenter->saveProfileData("dita", TalentEditProfileNavigationType::Username);
+    presenter->saveProfileData("dita2", TalentEditProfileNavigationType::Username); // still on its way
+    EXPECT_TRUE(presenter->state().isSaving);
+    screen.reset();
+    presenter->profileEditAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    EXPECT_FALSE(presenter->state().isSaving);
+    presenter->saveProfileData("dita3", TalentEditProfileNavigationType::Username);
+    EXPECT_EQ(interactor->sent, (std::vector<std::string>{"save dita", "save dita3"}));
+}
+
 TEST_F(TalentEditDataProfilePresenterTest,
        AnEmailCheckPassesOnlyWithStatusZeroAndAnUndecodableOneShowsNothing) {
     struct Case {
@@ -101,6 +112,7 @@ TEST_F(TalentEditDataProfilePresenterTest, OnlyTheTextAskedLastIsAnswered) {
     EXPECT_EQ(screen->seen, (std::vector<std::string>{"checking on", "checking on"}));
     presenter->userChecked("628112", ApiFailure{ApiFailure::Kind::status, "Number in use", 3});
     EXPECT_EQ(screen->seen.back(), "failed Number in use");
+    EXPECT_FALSE(presenter->state().pendingCheck);
     EXPECT_EQ(interactor->sent, (std::vector<std::string>{"phone 62811", "phone 628112"}));
 }
 

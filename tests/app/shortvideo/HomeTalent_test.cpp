@@ -114,9 +114,9 @@ TEST_F(HomeTalentTest, OpeningAsksForTheTabsThenTheFirstTabsSections) {
     EXPECT_EQ(home->mdcTabBar->items()[1].title, "Sing Along");
     EXPECT_EQ(home->mdcTabBar->selectedIndex(), 0u);
     EXPECT_EQ(home->mdcTabBar->indicatorFrame().size.height, 3);
-    EXPECT_EQ(home->dataSectionCompetition.size(), 2u);
+    EXPECT_EQ(home->presenter->state().sections.size(), 2u);
     EXPECT_TRUE(home->errorView->isHidden());
-    EXPECT_EQ(home->bannerTargeting,
+    EXPECT_EQ(home->bannerTargeting(),
               (std::map<std::string, std::string>{{"logged_in", "false"}, {"ta", ""}}));
 }
 
@@ -137,7 +137,7 @@ TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
     ASSERT_TRUE(loop().runUntil([&] { return home->adsBannerContentView->hasLoadedAd(); },
                                 support::kWaitTimeoutSeconds));
     settle();
-    EXPECT_TRUE(home->isDidReceivedAds);
+    EXPECT_TRUE(home->bannersHaveAds());
     EXPECT_EQ(slots(), 2);
     HomeCollectionViewCell* black = nullptr;
     for (const auto& view : home->homeTalentCollectionView->visibleCells()) {
@@ -172,10 +172,10 @@ TEST_F(HomeTalentTest, WhatEachSectionsAnswerDoes) {
         demo().addRoute("GET", "/ugc-vote/api/v1/home/7", c.answer);
         auto home = openHome();
 
-        EXPECT_EQ(home->dataSectionCompetition.size(), c.sections);
+        EXPECT_EQ(home->presenter->state().sections.size(), c.sections);
         EXPECT_EQ(!home->errorView->isHidden(), c.errorShown);
         EXPECT_FALSE(home->indicatorView->isAnimating());
-        EXPECT_FALSE(home->cursor.inFlight());
+        EXPECT_FALSE(home->presenter->state().cursor.inFlight());
         bool toast = false;
         for (const auto& view : home->view()->subviews()) {
             toast = toast || view->accessibilityIdentifier() == kToastIdentifier;
@@ -207,14 +207,14 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[2].queryValue("page"), "2");
     EXPECT_EQ(requests[2].queryValue("length"), "100");
-    EXPECT_EQ(home->dataSectionCompetition.size(), 4u);
+    EXPECT_EQ(home->presenter->state().sections.size(), 4u);
 
     home->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     ASSERT_TRUE(waitForHomeRequests(4));
     settle();
     EXPECT_EQ(homeRequests()[3].path, "/ugc-vote/api/v1/home/8");
-    EXPECT_EQ(home->indexTab, 1);
-    EXPECT_EQ(home->dataSectionCompetition.size(), 2u);
+    EXPECT_EQ(home->presenter->state().selectedTab, 1);
+    EXPECT_EQ(home->presenter->state().sections.size(), 2u);
 
     // A refresh whose tab list no longer holds the selected tab falls back to the first.
     demo().addRoute("GET", "/ugc-vote/api/v1/home",
@@ -228,7 +228,7 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     requests = homeRequests();
     EXPECT_EQ(requests[4].queryValue("length"), "10");
     EXPECT_EQ(requests[5].path, "/ugc-vote/api/v1/home/7");
-    EXPECT_EQ(home->indexTab, 0);
+    EXPECT_EQ(home->presenter->state().selectedTab, 0);
     EXPECT_FALSE(home->refreshControl->isRefreshing());
 }
 

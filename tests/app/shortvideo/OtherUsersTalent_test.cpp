@@ -190,10 +190,10 @@ TEST_F(OtherUsersTalentTest, RequestsCarryTheirParametersAndCredentials) {
     signIn();
     auto page = open();
     ASSERT_TRUE(settle(kVideosPath, 1));
-    page->presenter->followUser(500);
+    page->presenter->interactor->followUser(500);
     ASSERT_TRUE(settle(kFollowPath, 1));
     Defaults::remove(DefaultsKeys::token);
-    page->presenter->unfollowUser(500);
+    page->presenter->interactor->unfollowUser(500);
     ASSERT_TRUE(settle(kUnfollowPath, 1));
 
     const auto profile = requestsTo(kProfilePath).at(0);
@@ -243,7 +243,7 @@ TEST_F(OtherUsersTalentTest, TheHeaderShowsTheCreator) {
         EXPECT_EQ(page->judgesView->isHidden(), !c.judge);
         EXPECT_EQ(page->followBtn->currentTitle(), c.button);
         EXPECT_TRUE(page->emptyLoadingView->isHidden());
-        EXPECT_EQ(page->listVideo.size(), 4u);
+        EXPECT_EQ(page->presenter->state().videos.size(), 4u);
     }
 }
 
@@ -288,7 +288,7 @@ TEST_F(OtherUsersTalentTest, FollowAndUnfollowMoveTheCountByOne) {
     ASSERT_TRUE(settle(kFollowPath, 1));
     EXPECT_EQ(page->followersLabel->text(), "12346 followers");
     EXPECT_EQ(page->followBtn->currentTitle(), "Unfollow");
-    EXPECT_TRUE(page->isFollowed);
+    EXPECT_TRUE(page->presenter->state().isFollowed);
 
     page->followBtn->sendActions(platform::touchUpInside);
     ASSERT_TRUE(settle(kUnfollowPath, 1));
@@ -303,14 +303,14 @@ TEST_F(OtherUsersTalentTest, FollowAndUnfollowMoveTheCountByOne) {
     ASSERT_TRUE(settle(kFollowPath, 2));
     EXPECT_EQ(page->followersLabel->text(), "12345 followers");
     EXPECT_EQ(page->followBtn->currentTitle(), "Follow +");
-    EXPECT_EQ(page->errorMessage, "User not found");
+    EXPECT_EQ(page->presenter->state().errorMessage, "User not found");
     EXPECT_FALSE(page->activityIndicatorView->isAnimating());
 
     // An answer that does not decode ends the loading with "Internal Error".
     demo().addRoute("POST", kFollowPath, Response::jsonText("[]"));
     page->followBtn->sendActions(platform::touchUpInside);
     ASSERT_TRUE(settle(kFollowPath, 3));
-    EXPECT_EQ(page->errorMessage, "Internal Error");
+    EXPECT_EQ(page->presenter->state().errorMessage, "Internal Error");
     EXPECT_FALSE(page->activityIndicatorView->isAnimating());
 }
 
@@ -340,7 +340,7 @@ TEST_F(OtherUsersTalentTest, TabsLoadFromTheirFirstPageAndShowTheirMessages) {
     const auto competitions = requestsTo(kCompetitionsPath).at(0);
     EXPECT_EQ(competitions.queryValue("page"), "1");
     EXPECT_EQ(competitions.queryValue("length"), "0");
-    EXPECT_EQ(page->selectedTab, 1);
+    EXPECT_EQ(page->presenter->state().selectedTab, OtherUsersTalentState::Tab::competitions);
     EXPECT_EQ(page->collectionView->numberOfSections(), 2);
     EXPECT_EQ(page->collectionView->numberOfItems(1), 2);
 
@@ -386,18 +386,18 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     demo().addRoute("GET", kVideosPath, Response::jsonText(videoPage(10, 1, 2)));
     auto page = open();
     ASSERT_TRUE(settle(kVideosPath, 1));
-    ASSERT_EQ(page->listVideo.size(), 10u);
+    ASSERT_EQ(page->presenter->state().videos.size(), 10u);
     auto& list = *page->collectionView;
     const auto showRow = [&](int item) {
         list.scrollToItem(platform::IndexPath::forItem(item, 0), platform::scrollPositionBottom, false);
         list.layoutIfNeeded();
     };
     // Half a second after a first page the grid asks for nothing, even at its end.
-    EXPECT_TRUE(page->isRequestLoadMore);
+    EXPECT_TRUE(page->presenter->state().isRequestLoadMore);
     showRow(9);
     showRow(0);
     loop().advance(0.6);
-    EXPECT_FALSE(page->isRequestLoadMore);
+    EXPECT_FALSE(page->presenter->state().isRequestLoadMore);
     showRow(5);
     drain();
     EXPECT_EQ(requestsTo(kVideosPath).size(), 1u) << "rows 6 and 7 are not near the end";
@@ -410,8 +410,8 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     ASSERT_EQ(next.size(), 2u) << "never while a page is on its way";
     EXPECT_EQ(next[1].queryValue("page"), "2");
     EXPECT_EQ(next[1].queryValue("length"), "10");
-    EXPECT_EQ(page->listVideo.size(), 20u);
-    EXPECT_FALSE(page->isRequestLoadMore);
+    EXPECT_EQ(page->presenter->state().videos.size(), 20u);
+    EXPECT_FALSE(page->presenter->state().isRequestLoadMore);
     showRow(19);
     drain();
     EXPECT_EQ(requestsTo(kVideosPath).size(), 2u) << "the last page asks for no more";

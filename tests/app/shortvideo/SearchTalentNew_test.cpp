@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentSearch/HeaderHistoryTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentSearch/HistoryTalentSearchNewCollectionViewCell.hpp"
@@ -597,7 +598,7 @@ TEST_F(SearchTalentNewTest, TappingACreatorOpensTheProfileAndBackGoesHome) {
     screen->didSelectItem(list(), IndexPath::forItem(1, 0));
     auto profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(profile);
-    EXPECT_EQ(profile->userID, 501);
+    EXPECT_EQ(profile->presenter->userID, 501);
     drain();
     navigation->popViewController(false);
     screen->backBtn.get()->sendActions(platform::touchUpInside);

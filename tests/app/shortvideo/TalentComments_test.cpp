@@ -2,6 +2,7 @@
 // when it closes.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentComments/JudgeCommentCell.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentComments/UserCommentCell.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -95,7 +96,7 @@ TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {
                       expected ? std::optional<std::string>(expected) : std::nullopt);
         }
         EXPECT_EQ(screen->commentTextField->text(), "");
-        EXPECT_EQ(screen->commentList.size(), 3u);
+        EXPECT_EQ(screen->presenter->state().userComments.size(), 3u);
     }
 }
 
@@ -181,7 +182,7 @@ TEST_F(TalentCommentsTest, PagingStopsAtTheLastPageAndClosingReportsTheTotal) {
     drain();
     EXPECT_EQ(demo().requests().size(), 3u);
     EXPECT_EQ(demo().requests()[2].queryValue("page"), "2");
-    EXPECT_EQ(screen->commentList.size(), 6u);
+    EXPECT_EQ(screen->presenter->state().userComments.size(), 6u);
 
     std::optional<std::int64_t> total, video;
     auto token = platform::NotificationCenter::defaultCenter().addObserver(
@@ -279,7 +280,7 @@ TEST_F(TalentCommentsTest, TabsLogTheirEventsAndTheJudgesListAsksForPageOneAgain
     EXPECT_EQ(requests.back().path, kJudges);
     EXPECT_EQ(requests.back().queryValue("page"), "1");
     EXPECT_EQ(requests.back().queryValue("length"), "30");
-    EXPECT_EQ(screen->commentJudge.size(), 3u);
+    EXPECT_EQ(screen->presenter->state().judgeComments.size(), 3u);
 }
 
 // The keyboard takes the first keyboard's height off the screen and gives it back.

@@ -5,6 +5,7 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowRouter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -273,7 +274,7 @@ TEST_F(TalentUserFollowTest, ARowShowsItsStateAndOpensItsCreator) {
     list->collectionView->userSelectItem(platform::IndexPath::forItem(0, 0));
     auto* profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->userID, 501);
+    EXPECT_EQ(profile->presenter->userID, 501);
     EXPECT_TRUE(profile->hidesBottomBarWhenPushed());
 }
 

@@ -1,56 +1,140 @@
 #include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
 
+#include "Analytics/AnalyticManager.hpp"
+
 #include <utility>
 
 namespace orvo {
 
-void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
-    if (auto* screen = view.get()) {
-        if (auto* answer = outcome.model()) {
-            screen->showUserComments(std::move(*answer));
-        } else {
-            screen->listFailed();
-        }
+void TalentCommentsPresenter::draw() {
+    if (auto* screen = view.get())
+        screen->drawComments(state_);
+}
+
+void TalentCommentsPresenter::viewLoaded() {
+    if (interactor)
+        interactor->checkJudgeComments(videoID.value_or(0), 1, 10);
+    requestFirstPage();
+}
+
+void TalentCommentsPresenter::requestFirstPage() {
+    state_.cursor = PageCursor(TalentCommentsState::kPageLength);
+    requestPage(state_.cursor.beginFirst().value_or(1));
+}
+
+void TalentCommentsPresenter::requestPage(std::int64_t page) {
+    if (!interactor)
+        return;
+    if (state_.showsJudges)
+        interactor->getJudgeComments(videoID.value_or(0), page, TalentCommentsState::kPageLength);
+    else
+        interactor->getUserComments(videoID.value_or(0), page, TalentCommentsState::kPageLength);
+}
+
+void TalentCommentsPresenter::pulledPastEnd(double overscroll) {
+    if (overscroll < kLoadMorePull)
+        return;
+    if (state_.showsJudges) {
+        // The judges' answer never advances the page: the first page is asked for again.
+        if (state_.cursor.beginFirst())
+            requestPage(1);
+        return;
     }
+    if (auto page = state_.cursor.beginMore())
+        requestPage(*page);
+}
+
+bool TalentCommentsPresenter::tabSelected(bool judges) {
+    if (judges == state_.showsJudges)
+        return false;
+    state_.showsJudges = judges;
+    state_.isLoading = true;
+    draw(); // never a row past the end of the newly selected list
+    if (judges)
+        AnalyticManager::shared().logZapTabCommentJudgesClicked();
+    else
+        AnalyticManager::shared().logZapTabCommentUserClicked();
+    requestFirstPage();
+    return true;
+}
+
+void TalentCommentsPresenter::sendTapped(const std::string& text) {
+    if (!interactor || state_.cursor.inFlight())
+        return;
+    interactor->postComment(videoID.value_or(0), competitionID.value_or(0), text);
+    state_.isLoading = true;
+    draw();
+}
+
+void TalentCommentsPresenter::listFailed() {
+    state_.isLoading = false;
+    state_.cursor.failed();
+    draw();
+}
+
+void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
+    auto* answer = outcome.model();
+    if (!answer) {
+        listFailed();
+        return;
+    }
+    state_.isLoading = false;
+    if (state_.showsJudges) {
+        draw(); // an answer for the other tab
+        return;
+    }
+    if (!answer->status || answer->status->code != 200) {
+        listFailed();
+        return;
+    }
+    const auto& pagination = answer->meta ? std::optional(answer->meta->pagination) : std::nullopt;
+    state_.totalComments = pagination ? pagination->total.value_or(0) : 0;
+    std::vector<Comment> rows;
+    if (answer->data && answer->data->comments)
+        rows = std::move(*answer->data->comments);
+    if (state_.cursor.nextPage() == 1)
+        state_.userComments.clear();
+    const auto count = static_cast<std::int64_t>(rows.size());
+    for (auto& row : rows)
+        state_.userComments.push_back(std::move(row));
+    state_.cursor.received(count, pagination ? pagination->totalPage.value_or(0) : 0);
+    draw();
 }
 
 void TalentCommentsPresenter::judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) {
-    if (auto* screen = view.get()) {
-        if (auto* answer = outcome.model()) {
-            screen->showJudgeComments(std::move(*answer));
-        } else {
-            screen->listFailed();
-        }
-    }
+    auto* answer = outcome.model();
+    if (answer)
+        state_.judgeComments = std::move(answer->data.comments);
+    listFailed(); // the judges' answer never advances the page
 }
 
 void TalentCommentsPresenter::commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
-    auto* screen = view.get();
-    if (!screen) {
-        return;
-    }
     const auto* answer = outcome.model();
     if (answer && answer->status && answer->status->code == 200) {
-        screen->commentPosted();
+        if (auto* screen = view.get())
+            screen->clearCommentBox();
+        requestFirstPage();
         return;
     }
-    if (answer) {
-        screen->commentRefused(answer->status ? answer->status->messageClient : std::string());
-    } else {
-        screen->commentRefused(
-            outcome.failure()->kind == ApiFailure::Kind::decode ? std::string() : outcome.failure()->message);
-    }
+    state_.isLoading = false;
+    std::string message;
+    if (answer)
+        message = answer->status ? answer->status->messageClient : std::string();
+    else if (outcome.failure()->kind != ApiFailure::Kind::decode)
+        message = outcome.failure()->message;
+    draw();
+    auto* screen = view.get();
+    if (screen && !message.empty())
+        screen->showFailure(message);
 }
 
 void TalentCommentsPresenter::judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) {
-    auto* screen = view.get();
-    if (!screen) {
+    const auto* answer = outcome.model();
+    if (!answer && outcome.failure()->kind == ApiFailure::Kind::decode)
         return;
-    }
-    if (const auto* answer = outcome.model()) {
-        screen->updateJudgeTab(static_cast<std::int64_t>(answer->data.comments.size()));
-    } else if (outcome.failure()->kind != ApiFailure::Kind::decode) {
-        screen->updateJudgeTab(0);
+    if (!answer || answer->data.comments.empty()) {
+        state_.hasJudgeTab = false;
+        draw();
     }
 }
 

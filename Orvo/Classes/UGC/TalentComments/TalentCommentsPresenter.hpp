@@ -2,22 +2,55 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsState.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 class TalentCommentsRouter;
 
-// Passes the comment answers to the screen. A post counts as done only with status 200; an
-// undecodable list answer only stops the indicator; a failed probe removes the judges' tab.
+// Owns what the comments screen shows: asks for the tab's list page by page and probes for the
+// judges' comments, posts a comment and judges each answer. A post counts as done only with
+// status 200; an undecodable list answer only stops the indicator; a failed probe removes the
+// judges' tab. Holds the screen weakly.
 class TalentCommentsPresenter
     : public ModulePresenter<TalentCommentsViewProtocol, TalentCommentsInteractorInputProtocol,
                              TalentCommentsRouter>,
       public TalentCommentsInteractorOutputProtocol {
 public:
+    // A pull this many points past the list's end asks for the next page.
+    static constexpr double kLoadMorePull = 32;
+
+    // The screen's input.
+    std::optional<std::int64_t> videoID;
+    std::optional<std::int64_t> competitionID;
+
+    const TalentCommentsState& state() const { return state_; }
+
+    // The judges' probe (page 1, length 10) and the users' first page.
+    void viewLoaded();
+    // The user let go `overscroll` points past the end of the list.
+    void pulledPastEnd(double overscroll);
+    // A tab tapped: false when it is the one shown; otherwise its list from the first page.
+    bool tabSelected(bool judges);
+    // Sends `text`, unless a page is on its way.
+    void sendTapped(const std::string& text);
+
     void userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) override;
     void judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) override;
     void commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) override;
     void judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) override;
+
+private:
+    void requestFirstPage();
+    void requestPage(std::int64_t page);
+    void listFailed();
+    void draw();
+
+    TalentCommentsState state_;
 };
 
 } // namespace orvo

@@ -12,22 +12,19 @@
 namespace orvo {
 
 class TalentCommentsInteractorOutputProtocol;
+struct TalentCommentsState;
 
 // What the comments screen shows of its answers. The presenter holds the screen weakly.
 class TalentCommentsViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentCommentsViewProtocol() = default;
 
-    virtual void showUserComments(TalentCommentsEntity answer) = 0;
-    virtual void showJudgeComments(TalentCommentJudgeEntity answer) = 0;
-    // The number of judges' comments the probe found (0 after a failed probe).
-    virtual void updateJudgeTab(std::int64_t count) = 0;
-    // The service took the comment.
-    virtual void commentPosted() = 0;
-    // The comment was not taken: the text stays and `message` (empty when none) shows.
-    virtual void commentRefused(const std::string& message) = 0;
-    // A list that did not come or did not read: the indicator stops, nothing else changes.
-    virtual void listFailed() = 0;
+    // The list of the tab on top, the indicator, the comment box (users' tab only) and the tabs.
+    virtual void drawComments(const TalentCommentsState& state) = 0;
+    // The service took the comment: the box empties and the keyboard goes.
+    virtual void clearCommentBox() = 0;
+    // The comment was not taken: the text stays and `message` shows.
+    virtual void showFailure(const std::string& message) = 0;
 };
 
 // The four requests of the comment service. The interactor holds the presenter weakly.

@@ -13,8 +13,8 @@ std::shared_ptr<TalentCommentsViewController> TalentCommentsRouter::createModule
                                                                                  std::int64_t competitionID) {
     auto module =
         beginModule<TalentCommentsPresenter, TalentCommentsViewController, TalentCommentsInteractor>();
-    module.view->videoID = videoID;
-    module.view->competitionID = competitionID;
+    module.presenter->videoID = videoID;
+    module.presenter->competitionID = competitionID;
     return module.finish();
 }
 

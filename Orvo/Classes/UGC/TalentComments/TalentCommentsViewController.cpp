@@ -1,6 +1,5 @@
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 
-#include "Analytics/AnalyticManager.hpp"
 #include "Classes/UGC/TalentComments/JudgeCommentCell.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
 #include "Classes/UGC/TalentComments/UserCommentCell.hpp"
@@ -21,9 +20,6 @@ namespace orvo {
 
 namespace {
 
-constexpr std::int64_t kPageLength = 30;
-// Pulled this far past the end of the list, a let-go asks for the next page.
-constexpr double kCommentsPagePull = 32;
 constexpr double kCommentsTabTop = 76;
 constexpr double kCommentsTabHeight = 44;
 constexpr double kCommentsSendHeight = 64;
@@ -41,10 +37,9 @@ void TalentCommentsViewController::viewDidLoad() {
         navigation->setNavigationBarHidden(true, true);
     }
     setupGradient();
-    if (presenter && presenter->interactor) {
-        presenter->interactor->checkJudgeComments(videoID.value_or(0), 1, 10);
+    if (presenter) {
+        presenter->viewLoaded();
     }
-    requestPage(cursor.beginFirst().value_or(1));
 }
 
 void TalentCommentsViewController::viewWillAppear(bool animated) {
@@ -146,7 +141,11 @@ void TalentCommentsViewController::buildViews() {
     sendCommentBtn = std::make_shared<platform::UIButton>();
     sendCommentBtn->setTitle("Send");
     sendCommentBtn->setAccessibilityIdentifier("comments.send");
-    sendCommentBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { sendComment(); });
+    sendCommentBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) {
+        if (presenter) {
+            presenter->sendTapped(commentTextField->text());
+        }
+    });
     sendCommentView->addSubview(commentTextField);
     sendCommentView->addSubview(sendCommentBtn);
     indicatorComment = std::make_shared<platform::UIActivityIndicatorView>();
@@ -176,45 +175,40 @@ void TalentCommentsViewController::viewDidLayoutSubviews() {
     indicatorComment->setFrame({width / 2 - 10, height / 2 - 10, 20, 20});
 }
 
-void TalentCommentsViewController::requestPage(std::int64_t page) {
-    if (!presenter || !presenter->interactor) {
-        return;
-    }
-    if (judgeCommentTapped) {
-        presenter->interactor->getJudgeComments(videoID.value_or(0), page, kPageLength);
-    } else {
-        presenter->interactor->getUserComments(videoID.value_or(0), page, kPageLength);
-    }
-}
-
-void TalentCommentsViewController::reloadList() {
-    commentTableView->reloadData();
+const TalentCommentsState* TalentCommentsViewController::shown() const {
+    return presenter ? &presenter->state() : nullptr;
 }
 
 int TalentCommentsViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(judgeCommentTapped ? commentJudge.size() : commentList.size());
+    const auto* state = shown();
+    if (!state) {
+        return 0;
+    }
+    return static_cast<int>(state->showsJudges ? state->judgeComments.size() : state->userComments.size());
 }
 
 std::shared_ptr<platform::UITableViewCell>
 TalentCommentsViewController::cellForRow(platform::UITableView& tableView, platform::IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row());
-    if (judgeCommentTapped) {
+    const auto& state = *shown();
+    if (state.showsJudges) {
         auto cell = std::dynamic_pointer_cast<JudgeCommentCell>(
             tableView.dequeueReusableCell(JudgeCommentCell::reuseIdentifier, indexPath));
         cell->setAccessibilityIdentifier("comment.judge." + std::to_string(row));
-        cell->configure(commentJudge[row]);
+        cell->configure(state.judgeComments[row]);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<UserCommentCell>(
         tableView.dequeueReusableCell(UserCommentCell::reuseIdentifier, indexPath));
     cell->setAccessibilityIdentifier("comment.row." + std::to_string(row));
-    cell->configure(commentList[row]);
+    cell->configure(state.userComments[row]);
     return cell;
 }
 
 std::optional<double> TalentCommentsViewController::heightForRow(platform::UITableView&,
                                                                  platform::IndexPath) {
-    return judgeCommentTapped ? JudgeCommentCell::height : UserCommentCell::height;
+    const auto* state = shown();
+    return state && state->showsJudges ? JudgeCommentCell::height : UserCommentCell::height;
 }
 
 void TalentCommentsViewController::scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool) {
@@ -223,122 +217,50 @@ void TalentCommentsViewController::scrollViewDidEndDragging(platform::UIScrollVi
     didPullPastEnd(-remainder);
 }
 
-void TalentCommentsViewController::stopIndicator() {
-    indicatorComment->stopAnimating();
-    indicatorComment->setHidden(true);
-}
-
 void TalentCommentsViewController::didPullPastEnd(double overscroll) {
-    if (overscroll < kCommentsPagePull) {
-        return;
-    }
-    if (judgeCommentTapped) {
-        // The judges' answer never advances the page: the first page is asked for again.
-        if (cursor.beginFirst()) {
-            requestPage(1);
-        }
-        return;
-    }
-    if (auto page = cursor.beginMore()) {
-        requestPage(*page);
+    if (presenter) {
+        presenter->pulledPastEnd(overscroll);
     }
 }
 
-void TalentCommentsViewController::showUserComments(TalentCommentsEntity answer) {
-    stopIndicator();
-    if (judgeCommentTapped) {
-        return; // an answer for the other tab
+void TalentCommentsViewController::drawComments(const TalentCommentsState& state) {
+    indicatorComment->setHidden(!state.isLoading);
+    if (state.isLoading) {
+        indicatorComment->startAnimating();
+    } else {
+        indicatorComment->stopAnimating();
     }
-    if (!answer.status || answer.status->code != 200) {
-        cursor.failed();
-        return;
-    }
-    const auto& pagination = answer.meta ? std::optional(answer.meta->pagination) : std::nullopt;
-    totalComments = pagination ? pagination->total.value_or(0) : 0;
-    hasTotal = true;
-    std::vector<Comment> rows;
-    if (answer.data && answer.data->comments) {
-        rows = std::move(*answer.data->comments);
-    }
-    if (cursor.nextPage() == 1) {
-        commentList.clear();
-    }
-    const auto count = static_cast<std::int64_t>(rows.size());
-    for (auto& row : rows) {
-        commentList.push_back(std::move(row));
-    }
-    cursor.received(count, pagination ? pagination->totalPage.value_or(0) : 0);
-    reloadList();
-}
-
-void TalentCommentsViewController::showJudgeComments(TalentCommentJudgeEntity answer) {
-    stopIndicator();
-    cursor.failed();
-    commentJudge = std::move(answer.data.comments);
-    reloadList();
-}
-
-void TalentCommentsViewController::updateJudgeTab(std::int64_t count) {
-    if (count == 0 && mdcTabBar->items().size() == 2) {
+    sendCommentView->setHidden(state.showsJudges);
+    if (!state.hasJudgeTab && mdcTabBar->items().size() == 2) {
         mdcTabBar->setItems({mdcTabBar->items().front()});
         mdcTabBar->setSelectedItem(0, false);
     }
+    commentTableView->reloadData();
 }
 
-void TalentCommentsViewController::sendComment() {
-    if (!presenter || !presenter->interactor || cursor.inFlight()) {
-        return;
-    }
-    presenter->interactor->postComment(videoID.value_or(0), competitionID.value_or(0),
-                                       commentTextField->text());
-    indicatorComment->setHidden(false);
-    indicatorComment->startAnimating();
-}
-
-void TalentCommentsViewController::commentPosted() {
+void TalentCommentsViewController::clearCommentBox() {
     commentTextField->setText("");
     commentTextField->resignFirstResponder();
-    cursor = PageCursor(kPageLength);
-    requestPage(cursor.beginFirst().value_or(1));
 }
 
-void TalentCommentsViewController::commentRefused(const std::string& message) {
-    stopIndicator();
-    if (!message.empty()) {
-        showToast(*this, message);
-    }
+void TalentCommentsViewController::showFailure(const std::string& message) {
+    showToast(*this, message);
 }
 
-void TalentCommentsViewController::listFailed() {
-    stopIndicator();
-    cursor.failed();
-}
-
-bool TalentCommentsViewController::tabBarShouldSelectItem(platform::MDCTabBar& bar,
+bool TalentCommentsViewController::tabBarShouldSelectItem(platform::MDCTabBar&,
                                                           const platform::MDCTabBarItem& item) {
-    if (bar.selectedIndex() && bar.items()[*bar.selectedIndex()].tag == item.tag) {
+    if (!presenter || !presenter->tabSelected(item.tag != 0)) {
         return false;
     }
-    judgeCommentTapped = item.tag != 0;
-    reloadList();                               // never a row past the end of the newly selected list
     commentTableView->setContentOffset({0, 0}); // the other list starts at its top
-    sendCommentView->setHidden(judgeCommentTapped);
-    indicatorComment->setHidden(false);
-    indicatorComment->startAnimating();
-    if (judgeCommentTapped) {
-        AnalyticManager::shared().logZapTabCommentJudgesClicked();
-    } else {
-        AnalyticManager::shared().logZapTabCommentUserClicked();
-    }
-    cursor = PageCursor(kPageLength);
-    requestPage(cursor.beginFirst().value_or(1));
     return true;
 }
 
 void TalentCommentsViewController::closeComments() {
-    const bool report = hasTotal;
-    const std::int64_t total = totalComments;
-    const std::int64_t video = videoID.value_or(0);
+    const auto* state = shown();
+    const bool report = state && state->totalComments;
+    const std::int64_t total = report ? *state->totalComments : 0;
+    const std::int64_t video = presenter ? presenter->videoID.value_or(0) : 0;
     dismiss(true, [report, total, video] {
         if (!report) {
             return; // no answer with status 200 came: the feed keeps its counts

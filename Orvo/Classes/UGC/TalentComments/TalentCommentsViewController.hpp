@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/UGC/TalentComments/TalentCommentsProtocols.hpp"
+#include "Classes/UGC/TalentComments/TalentCommentsState.hpp"
 #include "Extension/TabIndicator.hpp"
-#include "ScreenKit/Base/PageCursor.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -37,15 +37,6 @@ public:
     TalentCommentsViewController();
 
     std::shared_ptr<TalentCommentsPresenter> presenter;
-    std::optional<std::int64_t> videoID;
-    std::optional<std::int64_t> competitionID;
-
-    std::int64_t totalComments = 0;
-    bool hasTotal = false;
-    bool judgeCommentTapped = false;
-    std::vector<Comment> commentList;
-    std::vector<CommentJudge> commentJudge;
-    PageCursor cursor{30};
 
     std::shared_ptr<platform::MDCTabBar> mdcTabBar;
     // Behind everything: a clear-to-black gradient.
@@ -71,12 +62,9 @@ public:
     // The user let go `overscroll` points past the end of the list.
     void didPullPastEnd(double overscroll);
 
-    void showUserComments(TalentCommentsEntity answer) override;
-    void showJudgeComments(TalentCommentJudgeEntity answer) override;
-    void updateJudgeTab(std::int64_t count) override;
-    void commentPosted() override;
-    void commentRefused(const std::string& message) override;
-    void listFailed() override;
+    void drawComments(const TalentCommentsState& state) override;
+    void clearCommentBox() override;
+    void showFailure(const std::string& message) override;
 
     bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
 
@@ -93,11 +81,8 @@ public:
 
 private:
     void buildViews();
-    void requestPage(std::int64_t page);
-    void reloadList();
-    void sendComment();
+    const TalentCommentsState* shown() const;
     void closeComments();
-    void stopIndicator();
     void setupGradient();
     std::vector<platform::ObserverToken> keyboardObservers_;
     std::shared_ptr<TabIndicator> tabIndicator_ = std::make_shared<TabIndicator>();

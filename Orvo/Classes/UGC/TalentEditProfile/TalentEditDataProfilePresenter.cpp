@@ -6,6 +6,10 @@ namespace orvo {
 
 void TalentEditDataProfilePresenter::saveProfileData(const std::string& value,
                                                      TalentEditProfileNavigationType navType) {
+    if (state_.isSaving) {
+        return; // one save at a time
+    }
+    state_.isSaving = true;
     if (auto* page = view.get()) {
         page->showSaveLoading(true);
     }
@@ -15,7 +19,7 @@ void TalentEditDataProfilePresenter::saveProfileData(const std::string& value,
 }
 
 void TalentEditDataProfilePresenter::checkEmail(const std::string& text) {
-    pendingCheck_ = text;
+    state_.pendingCheck = text;
     if (auto* page = view.get()) {
         page->showCheckLoading(true);
     }
@@ -25,7 +29,7 @@ void TalentEditDataProfilePresenter::checkEmail(const std::string& text) {
 }
 
 void TalentEditDataProfilePresenter::checkPhone(const std::string& username) {
-    pendingCheck_ = username;
+    state_.pendingCheck = username;
     if (auto* page = view.get()) {
         page->showCheckLoading(true);
     }
@@ -35,7 +39,7 @@ void TalentEditDataProfilePresenter::checkPhone(const std::string& username) {
 }
 
 void TalentEditDataProfilePresenter::forgetPendingCheck() {
-    pendingCheck_.reset();
+    state_.pendingCheck.reset();
 }
 
 void TalentEditDataProfilePresenter::openVerify(const std::string& username, const std::string& value,
@@ -53,6 +57,7 @@ void TalentEditDataProfilePresenter::openCountryCode(DidSelectCodeDelegate* dele
 }
 
 void TalentEditDataProfilePresenter::profileEditAnswered(ApiOutcome<NicknameEntity> outcome) {
+    state_.isSaving = false;
     auto* page = view.get();
     if (!page) {
         return;
@@ -92,20 +97,20 @@ void TalentEditDataProfilePresenter::userChecked(const std::string& asked,
 }
 
 void TalentEditDataProfilePresenter::passCheck(const std::string& asked, const std::string& message) {
-    if (pendingCheck_ != asked) {
+    if (state_.pendingCheck != asked) {
         return;
     }
-    pendingCheck_.reset();
+    state_.pendingCheck.reset();
     if (auto* page = view.get()) {
         page->showCheckSuccess(message);
     }
 }
 
 void TalentEditDataProfilePresenter::failCheck(const std::string& asked, const std::string& message) {
-    if (pendingCheck_ != asked) {
+    if (state_.pendingCheck != asked) {
         return;
     }
-    pendingCheck_.reset();
+    state_.pendingCheck.reset();
     if (auto* page = view.get()) {
         page->showFailure(message);
     }

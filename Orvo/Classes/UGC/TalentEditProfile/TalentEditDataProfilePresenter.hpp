@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentEditProfile/Model/TalentEditDataProfileEntity.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileProtocols.hpp"
+#include "Classes/UGC/TalentEditProfile/TalentEditDataProfileState.hpp"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     // Never filled.
     std::optional<TalentEditDataProfileEntity> entity;
 
+    const TalentEditDataProfileState& state() const { return state_; }
+
+    // Nothing while a save is on its way.
     void saveProfileData(const std::string& value, TalentEditProfileNavigationType navType);
     void checkEmail(const std::string& text);
     void checkPhone(const std::string& username);
@@ -41,7 +45,7 @@ private:
     // Only the answer for the text asked last reaches the screen.
     void passCheck(const std::string& asked, const std::string& message);
     void failCheck(const std::string& asked, const std::string& message);
-    std::optional<std::string> pendingCheck_;
+    TalentEditDataProfileState state_;
 };
 
 } // namespace orvo

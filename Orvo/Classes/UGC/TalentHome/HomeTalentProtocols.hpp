@@ -11,21 +11,22 @@
 namespace orvo {
 
 class HomeTalentInteractorOutputProtocol;
+struct HomeTalentState;
 
 // What the short-video home shows of its answers. The presenter holds the home weakly.
 class HomeTalentViewProtocol : public virtual platform::Object {
 public:
     virtual ~HomeTalentViewProtocol() = default;
 
-    virtual void updateLoadingState() = 0;
-    // The competition tabs (applied half a second later).
-    virtual void showHomeCompetitions(HomeTalentEntity answer) = 0;
-    // A page of the selected competition's sections.
-    virtual void showHomeSections(HomeTalentDescriptionEntity answer) = 0;
-    // A request that failed: the error view and a toast with `message`.
-    virtual void showHomeError(const std::string& message) = 0;
-    // A sections answer that did not read: the spinners stop, nothing else changes.
-    virtual void stopLoading() = 0;
+    // The tabs came: the home applies them half a second later, by calling the presenter's
+    // `applyCompetitions()`.
+    virtual void scheduleCompetitions() = 0;
+    // The tab bar, from the tabs received and the selected one.
+    virtual void drawTabs(const HomeTalentState& state) = 0;
+    // The sections, the indicators and the empty view.
+    virtual void drawSections(const HomeTalentState& state) = 0;
+    // A request that failed to come or was refused: a toast with `message`.
+    virtual void showFailure(const std::string& message) = 0;
 };
 
 // The home's two requests. The interactor holds the presenter weakly.

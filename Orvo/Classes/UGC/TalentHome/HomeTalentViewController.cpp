@@ -72,7 +72,11 @@ void HomeTalentViewController::viewDidLoad() {
     homeTalentCollectionView->setDelegate(this);
     refreshControl = std::make_shared<platform::UIRefreshControl>();
     refreshControl->setTintColor(platform::UIColor::red());
-    refreshControl->addAction(platform::valueChanged, [this](platform::UIControl&) { pullDownToRefresh(); });
+    refreshControl->addAction(platform::valueChanged, [this](platform::UIControl&) {
+        if (presenter) {
+            presenter->refreshPulled();
+        }
+    });
     homeTalentCollectionView->addSubview(refreshControl);
     errorView = std::make_shared<platform::UIView>(platform::CGRect{0, 240, width, 60});
     errorView->setAccessibilityIdentifier("home.error");
@@ -96,8 +100,8 @@ void HomeTalentViewController::viewDidLoad() {
     closeTalentButton->setTitleColor(platform::UIColor::white());
     closeTalentButton->setFrame({width - 68, 6, 60, 32});
     closeTalentButton->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (presenter && presenter->router) {
-            presenter->router->closeTalent();
+        if (presenter) {
+            presenter->closeTapped();
         }
     });
     for (const auto& part :
@@ -108,9 +112,8 @@ void HomeTalentViewController::viewDidLoad() {
     root.addSubview(indicatorView);
     root.addSubview(bottomIndicator);
     loadBanners();
-    if (presenter && presenter->interactor) {
-        updateLoadingState();
-        presenter->interactor->getHome(1, 0);
+    if (presenter) {
+        presenter->viewLoaded();
     }
 }
 
@@ -147,10 +150,10 @@ void HomeTalentViewController::viewDidLayoutSubviews() {
 
 void HomeTalentViewController::loadBanners() {
     auto self = std::dynamic_pointer_cast<HomeTalentViewController>(shared_from_this());
-    bannerTargeting = {{"logged_in", ProfileStore::isSignedIn() ? "true" : "false"},
-                       {"ta", Defaults::get(DefaultsKeys::targetAudience).value_or("")}};
+    bannerTargeting_ = {{"logged_in", ProfileStore::isSignedIn() ? "true" : "false"},
+                        {"ta", Defaults::get(DefaultsKeys::targetAudience).value_or("")}};
     platform::DFPRequest request;
-    request.customTargeting = bannerTargeting;
+    request.customTargeting = bannerTargeting_;
     adsBannerContentView = std::make_shared<platform::DFPBannerView>(platform::GADAdSize{320, 100});
     adsBannerContentViewOdd = std::make_shared<platform::DFPBannerView>(platform::GADAdSize{320, 100});
     for (const auto& banner : {adsBannerContentView, adsBannerContentViewOdd}) {
@@ -161,33 +164,23 @@ void HomeTalentViewController::loadBanners() {
     }
 }
 
-void HomeTalentViewController::pullDownToRefresh() {
-    if (presenter && presenter->interactor) {
-        presenter->interactor->getHome(1, 10);
-    }
-    dataSectionCompetition.clear();
-    reloadGrid();
-}
-
-void HomeTalentViewController::updateLoadingState() {}
-
-void HomeTalentViewController::showHomeCompetitions(HomeTalentEntity answer) {
+void HomeTalentViewController::scheduleCompetitions() {
     platform::WeakRef<HomeTalentViewController> self = this;
-    platform::RunLoop::main().asyncAfter(kCompetitionsDelay, [self, answer = std::move(answer)]() mutable {
-        if (auto* home = self.get()) {
-            home->applyCompetitions(std::move(answer));
+    platform::RunLoop::main().asyncAfter(kCompetitionsDelay, [self] {
+        auto* home = self.get();
+        if (home && home->presenter) {
+            home->presenter->applyCompetitions();
         }
     });
 }
 
-void HomeTalentViewController::applyCompetitions(HomeTalentEntity answer) {
-    dataCompetition = std::move(answer.data);
+void HomeTalentViewController::drawTabs(const HomeTalentState& state) {
     if (mdcTabBar) {
         mdcTabBar->removeFromSuperview();
     }
     mdcTabBar = std::make_shared<platform::MDCTabBar>(categoryView->bounds());
     std::vector<platform::MDCTabBarItem> items;
-    const auto& competitions = dataCompetition ? *dataCompetition : std::vector<HomeTalentEntityModel>{};
+    const auto& competitions = state.competitionList();
     for (std::size_t index = 0; index < competitions.size(); ++index) {
         items.push_back({competitions[index].title, static_cast<int>(index)});
     }
@@ -196,41 +189,38 @@ void HomeTalentViewController::applyCompetitions(HomeTalentEntity answer) {
     mdcTabBar->setItems(std::move(items));
     mdcTabBar->delegate = std::dynamic_pointer_cast<HomeTalentViewController>(shared_from_this());
     categoryView->addSubview(mdcTabBar);
-    if (indexTab < 0 || indexTab >= static_cast<std::int64_t>(competitions.size())) {
-        indexTab = 0; // the remembered tab is gone after a refresh
+    mdcTabBar->setSelectedItem(static_cast<std::size_t>(state.selectedTab), false);
+}
+
+void HomeTalentViewController::drawSections(const HomeTalentState& state) {
+    if (!state.isRefreshing) {
+        refreshControl->endRefreshing();
     }
-    mdcTabBar->setSelectedItem(static_cast<std::size_t>(indexTab), false);
-    competitionId =
-        competitions.empty() ? 0 : competitions[static_cast<std::size_t>(indexTab)].id.value_or(0);
-    cursor = PageCursor(100);
-    dataSectionCompetition.clear();
-    requestSections();
+    indicatorView->setHidden(!state.isLoading);
+    if (state.isLoading) {
+        indicatorView->startAnimating();
+    } else {
+        indicatorView->stopAnimating();
+    }
+    bottomIndicator->setHidden(!state.isLoadingMore);
+    if (state.isLoadingMore) {
+        bottomIndicator->startAnimating();
+    } else {
+        bottomIndicator->stopAnimating();
+    }
+    errorView->setHidden(!state.showsEmpty);
     reloadGrid();
 }
 
-void HomeTalentViewController::requestSections() {
-    if (!presenter || !presenter->interactor) {
-        return;
-    }
-    auto page = cursor.nextPage() == 1 ? cursor.beginFirst() : cursor.beginMore();
-    if (page) {
-        presenter->interactor->getHomeCompetition(competitionId, *page, cursor.length());
-    }
+void HomeTalentViewController::showFailure(const std::string& message) {
+    showToast(*this, message);
 }
 
 bool HomeTalentViewController::tabBarShouldSelectItem(platform::MDCTabBar&,
                                                       const platform::MDCTabBarItem& item) {
-    indicatorView->setHidden(false);
-    indicatorView->startAnimating();
-    errorView->setHidden(true);
-    const auto& competitions = dataCompetition ? *dataCompetition : std::vector<HomeTalentEntityModel>{};
-    const auto tag = static_cast<std::size_t>(item.tag);
-    competitionId = tag < competitions.size() ? competitions[tag].id.value_or(0) : 0;
-    indexTab = item.tag;
-    cursor = PageCursor(100); // an answer still in flight for the old tab is dropped by its page count
-    dataSectionCompetition.clear();
-    reloadGrid();
-    requestSections();
+    if (presenter) {
+        presenter->tabSelected(item.tag);
+    }
     return true;
 }
 
@@ -239,91 +229,27 @@ void HomeTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
     AnalyticManager::shared().logZapTabClicked(item.title.value_or("N/A"));
 }
 
-void HomeTalentViewController::showHomeSections(HomeTalentDescriptionEntity answer) {
-    refreshControl->endRefreshing();
-    indicatorView->stopAnimating();
-    indicatorView->setHidden(true);
-    bottomIndicator->stopAnimating();
-    bottomIndicator->setHidden(true);
-    if (!answer.status || answer.status->code != 200) {
-        cursor.failed();
-        return;
-    }
-    const std::int64_t count = answer.data ? static_cast<std::int64_t>(answer.data->size()) : 0;
-    if (count == 0) {
-        cursor.failed();
-        errorView->setHidden(false);
-        reloadGrid();
-        return;
-    }
-    errorView->setHidden(true);
-    for (auto& section : *answer.data) {
-        dataSectionCompetition.push_back(std::move(section));
-    }
-    cursor.received(count, answer.meta ? answer.meta->pagination.totalPage : 0);
-    reloadGrid();
-}
-
-void HomeTalentViewController::showHomeError(const std::string& message) {
-    refreshControl->endRefreshing();
-    indicatorView->stopAnimating();
-    indicatorView->setHidden(true);
-    bottomIndicator->stopAnimating();
-    bottomIndicator->setHidden(true);
-    cursor.failed();
-    errorView->setHidden(false);
-    showToast(*this, message);
-}
-
-void HomeTalentViewController::stopLoading() {
-    refreshControl->endRefreshing();
-    indicatorView->stopAnimating();
-    indicatorView->setHidden(true);
-    bottomIndicator->stopAnimating();
-    bottomIndicator->setHidden(true);
-    cursor.failed();
-}
-
 void HomeTalentViewController::didPullPastEnd(double overscroll) {
-    if (overscroll < 32 || !cursor.totalPage() || *cursor.totalPage() < 2 || cursor.inFlight() ||
-        cursor.nextPage() > *cursor.totalPage()) {
-        return;
+    if (presenter) {
+        presenter->pulledPastEnd(overscroll);
     }
-    bottomIndicator->setHidden(false);
-    bottomIndicator->startAnimating();
-    requestSections();
 }
 
 void HomeTalentViewController::didSelectItem(std::size_t section, std::size_t row) {
-    if (!dataCompetition || indexTab >= static_cast<std::int64_t>(dataCompetition->size()) ||
-        !(*dataCompetition)[static_cast<std::size_t>(indexTab)].id ||
-        section >= dataSectionCompetition.size()) {
-        return;
-    }
-    const HomeTalentDescriptionModel& tapped = dataSectionCompetition[section];
-    if (row >= tapped.videos.size()) {
-        return;
-    }
-    const VideoTalentEntityModel& video = tapped.videos[row];
-    AnalyticManager::shared().logZapContentClicked(
-        std::to_string(video.author.userID), video.author.displayName, std::to_string(tapped.id), tapped.name,
-        std::to_string(video.competition.competitionID), video.competition.title, "home");
     if (presenter) {
-        presenter->openVideoFeed(tapped.videos, *(*dataCompetition)[static_cast<std::size_t>(indexTab)].id,
-                                 tapped.id, static_cast<std::int64_t>(row), "home");
+        presenter->videoTapped(section, row);
     }
 }
 
 void HomeTalentViewController::navigateToDetail(std::size_t section) {
-    if (!dataCompetition || indexTab >= static_cast<std::int64_t>(dataCompetition->size()) ||
-        section >= dataSectionCompetition.size()) {
-        return;
+    if (presenter) {
+        presenter->sectionTapped(section);
     }
-    AnalyticManager::shared().logZapTabSubcategoryClicked(dataSectionCompetition[section].name);
-    if (presenter && presenter->router) {
-        presenter->router->pushHomeDetail((*dataCompetition)[static_cast<std::size_t>(indexTab)],
-                                          dataSectionCompetition[section]);
-    }
+}
+
+const std::vector<HomeTalentDescriptionModel>& HomeTalentViewController::sections() const {
+    static const std::vector<HomeTalentDescriptionModel> kNone;
+    return presenter ? presenter->state().sections : kNone;
 }
 
 void HomeTalentViewController::adViewDidReceiveAd(platform::DFPBannerView&) {
@@ -331,7 +257,7 @@ void HomeTalentViewController::adViewDidReceiveAd(platform::DFPBannerView&) {
     platform::WeakRef<HomeTalentViewController> self = this;
     platform::RunLoop::main().async([self] {
         if (auto* home = self.get()) {
-            home->isDidReceivedAds = true;
+            home->isDidReceivedAds_ = true;
             home->reloadGrid();
         }
     });
@@ -353,11 +279,11 @@ void HomeTalentViewController::scrollViewDidEndDragging(platform::UIScrollView& 
 }
 
 int HomeTalentViewController::numberOfSections(platform::UICollectionView&) {
-    return static_cast<int>(dataSectionCompetition.size());
+    return static_cast<int>(sections().size());
 }
 
 int HomeTalentViewController::numberOfItems(platform::UICollectionView&, int section) {
-    return static_cast<int>(dataSectionCompetition[static_cast<std::size_t>(section)].videos.size());
+    return static_cast<int>(sections()[static_cast<std::size_t>(section)].videos.size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -367,7 +293,7 @@ HomeTalentViewController::cellForItem(platform::UICollectionView& collectionView
         collectionView.dequeueReusableCell(HomeCollectionViewCell::reuseIdentifier, indexPath));
     const auto section = static_cast<std::size_t>(indexPath.section);
     const auto row = static_cast<std::size_t>(indexPath.item);
-    const VideoTalentEntityModel& video = dataSectionCompetition[section].videos[row];
+    const VideoTalentEntityModel& video = sections()[section].videos[row];
     cell->setAccessibilityIdentifier("home.video." + std::to_string(section) + "." + std::to_string(row));
     cell->setVideos(video);
     cell->configureSlot(video.author.displayName);
@@ -384,7 +310,7 @@ std::shared_ptr<platform::UICollectionReusableView> HomeTalentViewController::vi
             kind, HomeCollectionReusableView::reuseIdentifier, indexPath));
     const auto section = static_cast<std::size_t>(indexPath.section);
     header->setAccessibilityIdentifier("home.section." + std::to_string(section));
-    header->titleHeaderCell->setText(dataSectionCompetition[section].name);
+    header->titleHeaderCell->setText(sections()[section].name);
     header->indexSection = section;
     platform::WeakRef<HomeTalentViewController> self = this;
     header->onTap = [self](std::size_t tapped) {
@@ -399,11 +325,11 @@ std::optional<platform::CGSize>
 HomeTalentViewController::sizeForItem(platform::UICollectionView& collectionView,
                                       platform::IndexPath indexPath) {
     const double width = collectionView.bounds().size.width;
-    const auto& video = dataSectionCompetition[static_cast<std::size_t>(indexPath.section)]
+    const auto& video = sections()[static_cast<std::size_t>(indexPath.section)]
                             .videos[static_cast<std::size_t>(indexPath.item)];
     if (video.author.displayName == "ads") {
         // A banner slot takes no room until a banner has an ad.
-        return isDidReceivedAds ? platform::CGSize{width, kBannerHeight} : platform::CGSize{0, 0};
+        return isDidReceivedAds_ ? platform::CGSize{width, kBannerHeight} : platform::CGSize{0, 0};
     }
     auto* flow = dynamic_cast<HomeFlow*>(collectionView.collectionViewLayout().get());
     const double taken =

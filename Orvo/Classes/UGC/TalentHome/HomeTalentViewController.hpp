@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/UGC/TalentHome/HomeTalentProtocols.hpp"
+#include "Classes/UGC/TalentHome/HomeTalentState.hpp"
 #include "Extension/TabIndicator.hpp"
-#include "ScreenKit/Base/PageCursor.hpp"
 #include "platform/media/DFPBannerView.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -36,14 +36,6 @@ public:
 
     std::shared_ptr<HomeTalentPresenter> presenter;
 
-    std::optional<std::vector<HomeTalentEntityModel>> dataCompetition;
-    std::vector<HomeTalentDescriptionModel> dataSectionCompetition;
-    std::int64_t indexTab = 0;
-    std::int64_t competitionId = 0;
-    // Sections: the first page asks for 100, later pages keep that length.
-    PageCursor cursor{100};
-    bool isDidReceivedAds = false;
-
     // Leaves the section (the router's closeTalent).
     std::shared_ptr<platform::UIButton> closeTalentButton;
     std::shared_ptr<platform::UIView> categoryView;
@@ -57,8 +49,6 @@ public:
     std::shared_ptr<platform::UIActivityIndicatorView> bottomIndicator;
     std::shared_ptr<platform::DFPBannerView> adsBannerContentView;
     std::shared_ptr<platform::DFPBannerView> adsBannerContentViewOdd;
-    // The custom targeting both banners were asked for with.
-    std::map<std::string, std::string> bannerTargeting;
 
     void viewDidLoad() override;
     // The pill bar shows above the section; the navigation bar stays hidden.
@@ -66,8 +56,11 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
-    // Pull to refresh: the tabs again (page 1, length 10), keeping the selected one.
-    void pullDownToRefresh();
+    // The custom targeting both banners were asked for with.
+    const std::map<std::string, std::string>& bannerTargeting() const { return bannerTargeting_; }
+    // Whether a banner has an ad: the banner slots take room from then on.
+    bool bannersHaveAds() const { return isDidReceivedAds_; }
+
     // The user let go `overscroll` points past the end of the grid.
     void didPullPastEnd(double overscroll);
     // A tap on the item at `row` of `section` opens the feed on that section's videos.
@@ -75,11 +68,10 @@ public:
     // A tap on the header of `section` opens its whole list.
     void navigateToDetail(std::size_t section);
 
-    void updateLoadingState() override;
-    void showHomeCompetitions(HomeTalentEntity answer) override;
-    void showHomeSections(HomeTalentDescriptionEntity answer) override;
-    void showHomeError(const std::string& message) override;
-    void stopLoading() override;
+    void scheduleCompetitions() override;
+    void drawTabs(const HomeTalentState& state) override;
+    void drawSections(const HomeTalentState& state) override;
+    void showFailure(const std::string& message) override;
 
     bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
     void tabBarDidSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
@@ -101,10 +93,11 @@ public:
                                            const platform::GADRequestError& error) override;
 
 private:
-    void applyCompetitions(HomeTalentEntity answer);
-    void requestSections();
+    const std::vector<HomeTalentDescriptionModel>& sections() const;
     void reloadGrid();
     void loadBanners();
+    std::map<std::string, std::string> bannerTargeting_;
+    bool isDidReceivedAds_ = false;
     std::shared_ptr<TabIndicator> tabIndicator_ = std::make_shared<TabIndicator>();
 };
 

@@ -13,37 +13,29 @@
 namespace orvo {
 
 class OtherUsersTalentInteractorOutputProtocol;
+struct OtherUsersTalentState;
 
 // What a creator's profile shows of its answers. The presenter holds the page weakly.
 class OtherUsersTalentViewProtocol : public virtual platform::Object {
 public:
     virtual ~OtherUsersTalentViewProtocol() = default;
 
-    // Loading switches.
-    virtual void showProfileLoading(bool isLoading) = 0;
-    virtual void showFollowLoading(bool isLoading) = 0;
-    virtual void showUnfollowLoading(bool isLoading) = 0;
-    virtual void showVideosLoading(bool isLoading) = 0;
-    virtual void showCompetitionsLoading(bool isLoading) = 0;
-
-    // Decoded answers, whatever their status says: the page judges the status block.
-    virtual void showUserProfile(const OtherUsersTalentProfileEntity& answer) = 0;
-    virtual void showFollowResult(const OtherUsersTalentProfileEntity& answer) = 0;
-    virtual void showUnfollowResult(const OtherUsersTalentProfileEntity& answer) = 0;
-    virtual void showUserVideos(const VideoTalentEntity& answer) = 0;
-    virtual void appendUserVideos(const VideoTalentEntity& answer) = 0;
-    virtual void showUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) = 0;
-    virtual void appendUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) = 0;
-
-    // Requests that failed, in transport or in decoding ("Internal Error").
-    virtual void showUserProfileError(const std::string& message) = 0;
-    virtual void showFollowError(const std::string& message) = 0;
-    virtual void showUnfollowError(const std::string& message) = 0;
-    virtual void showVideosError(const std::string& message) = 0;
-    virtual void showCompetitionsError(const std::string& message) = 0;
-
-    // A next page is on its way (true) or has been answered (false).
-    virtual void setRequestLoadMore(bool isLoading) = 0;
+    // Loading switches: the profile (the empty view's spinner), a follow or unfollow, a tab's
+    // first page (the list hides) and a further page (the bottom indicator).
+    virtual void drawProfileLoading(bool isLoading) = 0;
+    virtual void drawFollowLoading(bool isLoading) = 0;
+    virtual void drawListLoading(bool isLoading) = 0;
+    virtual void drawLoadMore(bool isLoading) = 0;
+    // The profile did not come or was refused: the empty view with `message` and Retry.
+    virtual void drawProfileError(const std::string& message) = 0;
+    // The header card: picture, names, judge badge, follower count and the follow button.
+    virtual void drawHeader(const OtherUsersTalentState& state) = 0;
+    // The shown tab's rows (or its message); `toTop` scrolls the list back to its start.
+    virtual void drawList(const OtherUsersTalentState& state, bool toTop) = 0;
+    virtual void endRefreshing() = 0;
+    // The first rows must not ask for the next page while they are laid out: the page calls the
+    // presenter's `loadMoreHoldEnded()` half a second later.
+    virtual void holdLoadMore() = 0;
 };
 
 // The requests of a creator's profile. The interactor holds the presenter weakly.

@@ -1,6 +1,5 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 
-#include "Analytics/AnalyticManager.hpp"
 #include "App/Upload/UploadService.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
@@ -65,7 +64,7 @@ void OtherUsersTalentViewController::viewDidLoad() {
     setupEmptyLoadingView();
     layoutContent(0);
     if (presenter) {
-        presenter->loadUserProfile(userID);
+        presenter->loadUserProfile();
     }
 }
 
@@ -230,27 +229,24 @@ void OtherUsersTalentViewController::layoutContent(double barHeight) {
     loadMoreIndicatorView->setFrame({bounds.size.width / 2 - 10, bounds.size.height - 40, 20, 20});
 }
 
-void OtherUsersTalentViewController::fillProfileHeader() {
-    if (!profileData) {
-        return;
-    }
-    const auto& profile = *profileData;
-    role = profile.role;
-    judgesView->setHidden(!profile.isJudge());
-    if (!profile.thumbnail.empty()) {
-        kits::imagecache::setImage(*userImageView, profile.thumbnail,
-                                   platform::UIImage::named("svgProfileUser"));
-    }
-    fullnameLabel->setText(profile.displayName);
-    usernameLabel->setText(profile.nickname ? "@" + *profile.nickname : std::string("-"));
-    showFollowerCount();
-    isFollowed = profile.following;
-    showFollowedLook(isFollowed);
+const OtherUsersTalentState& OtherUsersTalentViewController::shown() const {
+    static const OtherUsersTalentState kNothing;
+    return presenter ? presenter->state() : kNothing;
 }
 
-void OtherUsersTalentViewController::showFollowerCount() {
-    const std::int64_t count = profileData ? profileData->totalFollowers : 0;
-    followersLabel->setText(std::to_string(count) + " followers");
+void OtherUsersTalentViewController::drawHeader(const OtherUsersTalentState& state) {
+    const auto* profile = state.profile.value();
+    if (profile) {
+        judgesView->setHidden(!profile->isJudge());
+        if (!profile->thumbnail.empty()) {
+            kits::imagecache::setImage(*userImageView, profile->thumbnail,
+                                       platform::UIImage::named("svgProfileUser"));
+        }
+        fullnameLabel->setText(profile->displayName);
+        usernameLabel->setText(profile->nickname ? "@" + *profile->nickname : std::string("-"));
+    }
+    followersLabel->setText(std::to_string(profile ? profile->totalFollowers : 0) + " followers");
+    showFollowedLook(state.isFollowed);
 }
 
 void OtherUsersTalentViewController::showFollowedLook(bool followed) {
@@ -272,32 +268,24 @@ void OtherUsersTalentViewController::followBtnTapped() {
         showCustomDialog(*this, "\nto access this feature.");
         return;
     }
-    const std::string other = std::to_string(userID);
-    if (isFollowed) {
-        AnalyticManager::shared().logZapUnfollowedClicked(other, "otheruser-profile-followers");
-        if (presenter) {
-            presenter->unfollowUser(userID);
-        }
-    } else {
-        AnalyticManager::shared().logZapFollowedClicked(other, "otheruser-profile-followers");
-        if (presenter) {
-            presenter->followUser(userID);
-        }
+    if (presenter) {
+        presenter->followTapped();
     }
 }
 
 void OtherUsersTalentViewController::shareBtnDidPressed() {
-    if (!profileData) {
+    const auto* profile = shown().profile.value();
+    if (!profile) {
         return;
     }
     auto sheet = std::make_shared<platform::UIActivityViewController>(
-        std::vector<std::string>{profileData->profileURL + " #orvoplus #homeoftalent"});
+        std::vector<std::string>{profile->profileURL + " #orvoplus #homeoftalent"});
     present(sheet, true);
 }
 
 void OtherUsersTalentViewController::followersBtnDidPressed() {
     if (presenter) {
-        presenter->openFollowers(userID);
+        presenter->openFollowers();
     }
 }
 
@@ -308,16 +296,14 @@ void OtherUsersTalentViewController::backBtnTapped() {
 }
 
 void OtherUsersTalentViewController::refreshData() {
-    setPaging(1, 0, 0);
-    isRequestLoadMore = false;
     if (presenter) {
-        presenter->loadUserProfile(userID);
+        presenter->refreshPulled();
     }
 }
 
 void OtherUsersTalentViewController::didClickTryAgain() {
     if (presenter) {
-        presenter->loadUserProfile(userID);
+        presenter->loadUserProfile();
     }
 }
 
@@ -332,65 +318,24 @@ void OtherUsersTalentViewController::styleTabTitles() {
 
 void OtherUsersTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
                                                          const platform::MDCTabBarItem& item) {
-    if (item.tag != 1 && item.tag != 2) {
-        return;
+    if (presenter && presenter->tabSelected(item.tag)) {
+        styleTabTitles();
     }
-    selectedTab = item.tag == 1 ? 0 : 1;
-    styleTabTitles();
-    setPaging(1, 0, 0);
-    isRequestLoadMore = false;
-    endRefreshing();
-    loadShownTab(false);
-}
-
-void OtherUsersTalentViewController::loadShownTab(bool isLoadMore) {
-    if (!presenter) {
-        return;
-    }
-    const std::int64_t page = isLoadMore ? currentPage + 1 : currentPage;
-    if (selectedTab == 0) {
-        presenter->loadUserVideos(userID, page, perPage, isLoadMore);
-    } else {
-        presenter->loadUserCompetitions(userID, page, perPage, isLoadMore);
-    }
-}
-
-void OtherUsersTalentViewController::setPaging(std::int64_t page, std::int64_t length, std::int64_t pages) {
-    currentPage = page;
-    perPage = length;
-    totalPage = pages;
 }
 
 void OtherUsersTalentViewController::endRefreshing() {
     refreshControl()->endRefreshing();
 }
 
-void OtherUsersTalentViewController::showProfileLoading(bool isLoading) {
+void OtherUsersTalentViewController::drawProfileLoading(bool isLoading) {
     emptyLoadingView->showLoading(isLoading);
 }
 
-void OtherUsersTalentViewController::showProfileErrorView(const std::string& message) {
-    errorMessage = message;
+void OtherUsersTalentViewController::drawProfileError(const std::string& message) {
     emptyLoadingView->showError(std::nullopt, message, std::string("Retry"));
 }
 
-void OtherUsersTalentViewController::showUserProfile(const OtherUsersTalentProfileEntity& answer) {
-    if (!answer.status || answer.status->code != 200) {
-        showProfileErrorView(answer.status ? answer.status->messageClient : std::string());
-        return;
-    }
-    errorMessage.reset();
-    endRefreshing();
-    profileData = answer.data;
-    fillProfileHeader();
-    loadShownTab(false);
-}
-
-void OtherUsersTalentViewController::showUserProfileError(const std::string& message) {
-    showProfileErrorView(message);
-}
-
-void OtherUsersTalentViewController::switchFollowLoading(bool isLoading) {
+void OtherUsersTalentViewController::drawFollowLoading(bool isLoading) {
     if (isLoading && !refreshControl()->isRefreshing()) {
         activityIndicatorView->startAnimating();
         return;
@@ -399,60 +344,6 @@ void OtherUsersTalentViewController::switchFollowLoading(bool isLoading) {
     if (!isLoading) {
         endRefreshing();
     }
-}
-
-void OtherUsersTalentViewController::showFollowLoading(bool isLoading) {
-    switchFollowLoading(isLoading);
-}
-
-void OtherUsersTalentViewController::showUnfollowLoading(bool isLoading) {
-    switchFollowLoading(isLoading);
-}
-
-// A follow or unfollow counts with code 200 or 201: the count moves by one and the button turns;
-// otherwise the header goes back to the held profile and the list keeps the client message.
-void OtherUsersTalentViewController::showFollowResult(const OtherUsersTalentProfileEntity& answer) {
-    endRefreshing();
-    if (answer.status && (answer.status->code == 200 || answer.status->code == 201)) {
-        if (profileData) {
-            profileData->totalFollowers += 1;
-            profileData->following = true;
-        }
-        errorMessage.reset();
-        isFollowed = true;
-        showFollowerCount();
-        showFollowedLook(true);
-        return;
-    }
-    errorMessage = answer.status ? answer.status->messageClient : std::string();
-    fillProfileHeader();
-}
-
-void OtherUsersTalentViewController::showUnfollowResult(const OtherUsersTalentProfileEntity& answer) {
-    endRefreshing();
-    if (answer.status && (answer.status->code == 200 || answer.status->code == 201)) {
-        if (profileData) {
-            profileData->totalFollowers -= 1;
-            profileData->following = false;
-        }
-        errorMessage.reset();
-        isFollowed = false;
-        showFollowerCount();
-        showFollowedLook(false);
-        return;
-    }
-    errorMessage = answer.status ? answer.status->messageClient : std::string();
-    fillProfileHeader();
-}
-
-void OtherUsersTalentViewController::showFollowError(const std::string& message) {
-    if (!message.empty()) {
-        errorMessage = message;
-    }
-}
-
-void OtherUsersTalentViewController::showUnfollowError(const std::string& message) {
-    showFollowError(message);
 }
 
 } // namespace orvo

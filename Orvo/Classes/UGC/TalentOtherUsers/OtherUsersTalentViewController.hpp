@@ -3,6 +3,7 @@
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentProtocols.hpp"
+#include "Classes/UGC/TalentOtherUsers/OtherUsersTalentState.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -37,23 +38,6 @@ public:
     OtherUsersTalentViewController();
 
     std::shared_ptr<OtherUsersTalentPresenter> presenter;
-    std::int64_t userID = 0;
-
-    // 0 Videos, 1 Competitions.
-    int selectedTab = 0;
-    // Set: the list shows one message cell with it.
-    std::optional<std::string> errorMessage;
-    // A next page is on its way (and for 0.5 s after a first page of videos).
-    bool isRequestLoadMore = false;
-    std::optional<std::string> role;
-    bool isFollowed = false;
-    std::optional<OtherUsersTalentProfileEntityModel> profileData;
-    // The shown tab's paging, as its last answer gave it.
-    std::int64_t currentPage = 1;
-    std::int64_t perPage = 0;
-    std::int64_t totalPage = 0;
-    std::vector<VideoTalentEntityModel> listVideo;
-    std::vector<OtherUsersTalentCompetitionEntityModel> listCompetition;
 
     // The header card.
     std::shared_ptr<platform::UIView> viewUser;
@@ -96,24 +80,15 @@ public:
     void tabBarDidSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
 
     // OtherUsersTalentViewProtocol
-    void showProfileLoading(bool isLoading) override;
-    void showFollowLoading(bool isLoading) override;
-    void showUnfollowLoading(bool isLoading) override;
-    void showVideosLoading(bool isLoading) override;
-    void showCompetitionsLoading(bool isLoading) override;
-    void showUserProfile(const OtherUsersTalentProfileEntity& answer) override;
-    void showFollowResult(const OtherUsersTalentProfileEntity& answer) override;
-    void showUnfollowResult(const OtherUsersTalentProfileEntity& answer) override;
-    void showUserVideos(const VideoTalentEntity& answer) override;
-    void appendUserVideos(const VideoTalentEntity& answer) override;
-    void showUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) override;
-    void appendUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) override;
-    void showUserProfileError(const std::string& message) override;
-    void showFollowError(const std::string& message) override;
-    void showUnfollowError(const std::string& message) override;
-    void showVideosError(const std::string& message) override;
-    void showCompetitionsError(const std::string& message) override;
-    void setRequestLoadMore(bool isLoading) override;
+    void drawProfileLoading(bool isLoading) override;
+    void drawFollowLoading(bool isLoading) override;
+    void drawListLoading(bool isLoading) override;
+    void drawLoadMore(bool isLoading) override;
+    void drawProfileError(const std::string& message) override;
+    void drawHeader(const OtherUsersTalentState& state) override;
+    void drawList(const OtherUsersTalentState& state, bool toTop) override;
+    void endRefreshing() override;
+    void holdLoadMore() override;
 
     // UploadHost
     void showUploadBar(const UploadBar& bar) override;
@@ -150,17 +125,10 @@ private:
     void viewDidLayoutSubviews() override;
     void styleTabTitles();
     void layoutContent(double barHeight);
-    void fillProfileHeader();
     void showFollowedLook(bool followed);
-    void showFollowerCount();
-    void showProfileErrorView(const std::string& message);
-    void loadShownTab(bool isLoadMore);
-    // The paging of the shown tab's last answer: page 1, length 0 and no pages without one.
-    void setPaging(std::int64_t page, std::int64_t length, std::int64_t pages);
-    void endRefreshing();
     void reloadList();
-    void switchFollowLoading(bool isLoading);
-    void switchListLoading(bool isLoading);
+    // The state shown (a fresh one without a presenter).
+    const OtherUsersTalentState& shown() const;
 };
 
 } // namespace orvo

@@ -1,5 +1,4 @@
 // The tabs' list of a creator's profile: its cells and sizes, the answers that fill it, and paging.
-#include "Analytics/AnalyticManager.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersCompetitionCollectionViewCell.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
@@ -22,6 +21,7 @@ namespace {
 constexpr double kMessageHeight = 160;
 constexpr double kCompetitionsHeaderHeight = 45;
 constexpr double kLoadMoreHold = 0.5;
+using Tab = OtherUsersTalentState::Tab;
 
 double videoTileWidth(double screenWidth) {
     return (screenWidth - 45) / 2;
@@ -86,7 +86,7 @@ void OtherUsersTalentViewController::reloadList() {
     collectionView->layoutIfNeeded();
 }
 
-void OtherUsersTalentViewController::switchListLoading(bool isLoading) {
+void OtherUsersTalentViewController::drawListLoading(bool isLoading) {
     if (isLoading) {
         activityIndicatorView->startAnimating();
         collectionView->setHidden(true);
@@ -97,126 +97,41 @@ void OtherUsersTalentViewController::switchListLoading(bool isLoading) {
     endRefreshing();
 }
 
-void OtherUsersTalentViewController::showVideosLoading(bool isLoading) {
-    switchListLoading(isLoading);
+void OtherUsersTalentViewController::drawLoadMore(bool isLoading) {
+    isLoading ? loadMoreIndicatorView->startAnimating() : loadMoreIndicatorView->stopAnimating();
 }
 
-void OtherUsersTalentViewController::showCompetitionsLoading(bool isLoading) {
-    switchListLoading(isLoading);
-}
-
-void OtherUsersTalentViewController::setRequestLoadMore(bool isLoading) {
-    isRequestLoadMore = isLoading;
-    isLoading&& currentPage < totalPage ? loadMoreIndicatorView->startAnimating()
-                                        : loadMoreIndicatorView->stopAnimating();
-}
-
-void OtherUsersTalentViewController::showUserVideos(const VideoTalentEntity& answer) {
-    collectionView->setContentOffset({0, 0}, false);
-    endRefreshing();
-    if (!answer.status || answer.status->code != 200) {
-        errorMessage = answer.status ? answer.status->messageClient : std::string();
-        listVideo.clear();
-        setPaging(1, 0, 0);
-        reloadList();
-        return;
+void OtherUsersTalentViewController::drawList(const OtherUsersTalentState&, bool toTop) {
+    if (toTop) {
+        collectionView->setContentOffset({0, 0}, false);
     }
-    errorMessage.reset();
-    listVideo = answer.data.value_or(std::vector<VideoTalentEntityModel>{});
-    if (answer.meta) {
-        setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
-                  answer.meta->pagination.totalPage);
-    } else {
-        setPaging(1, 0, 0);
-    }
-    // The first rows must not ask for the next page while they are laid out.
-    isRequestLoadMore = true;
     reloadList();
+}
+
+void OtherUsersTalentViewController::holdLoadMore() {
     platform::WeakRef<OtherUsersTalentViewController> self = this;
     platform::RunLoop::main().asyncAfter(kLoadMoreHold, [self] {
-        if (auto* page = self.get()) {
-            page->isRequestLoadMore = false;
+        auto* page = self.get();
+        if (page && page->presenter) {
+            page->presenter->loadMoreHoldEnded();
         }
     });
 }
 
-void OtherUsersTalentViewController::appendUserVideos(const VideoTalentEntity& answer) {
-    if (answer.status && answer.status->code == 200) {
-        errorMessage.reset();
-        endRefreshing();
-        for (const auto& video : answer.data.value_or(std::vector<VideoTalentEntityModel>{})) {
-            listVideo.push_back(video);
-        }
-        if (answer.meta) {
-            setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
-                      answer.meta->pagination.totalPage);
-        }
-    }
-    reloadList();
-}
-
-void OtherUsersTalentViewController::showUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) {
-    collectionView->setContentOffset({0, 0}, false);
-    endRefreshing();
-    if (!answer.status || answer.status->code != 200) {
-        errorMessage = answer.status ? answer.status->messageClient : std::string();
-        listCompetition.clear();
-        setPaging(1, 0, 0);
-        reloadList();
-        return;
-    }
-    errorMessage.reset();
-    listCompetition = answer.data.value_or(std::vector<OtherUsersTalentCompetitionEntityModel>{});
-    if (answer.meta) {
-        setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
-                  answer.meta->pagination.totalPage);
-    } else {
-        setPaging(1, 0, 0);
-    }
-    reloadList();
-}
-
-void OtherUsersTalentViewController::appendUserCompetitions(const OtherUsersTalentCompetitionEntity& answer) {
-    if (answer.status && answer.status->code == 200) {
-        errorMessage.reset();
-        endRefreshing();
-        for (const auto& competition :
-             answer.data.value_or(std::vector<OtherUsersTalentCompetitionEntityModel>{})) {
-            listCompetition.push_back(competition);
-        }
-        if (answer.meta) {
-            setPaging(answer.meta->pagination.currentPage, answer.meta->pagination.perPage,
-                      answer.meta->pagination.totalPage);
-        }
-    }
-    reloadList();
-    loadMoreIndicatorView->stopAnimating();
-}
-
-void OtherUsersTalentViewController::showVideosError(const std::string& message) {
-    if (message.empty()) {
-        return;
-    }
-    errorMessage = message;
-    reloadList();
-}
-
-void OtherUsersTalentViewController::showCompetitionsError(const std::string& message) {
-    showVideosError(message);
-}
-
 int OtherUsersTalentViewController::numberOfSections(platform::UICollectionView&) {
-    return errorMessage || selectedTab == 0 ? 1 : 2;
+    const auto& state = shown();
+    return state.errorMessage || state.selectedTab == Tab::videos ? 1 : 2;
 }
 
 int OtherUsersTalentViewController::numberOfItems(platform::UICollectionView&, int section) {
-    if (errorMessage) {
+    const auto& state = shown();
+    if (state.errorMessage) {
         return 1;
     }
-    if (selectedTab == 0) {
-        return std::max(1, static_cast<int>(listVideo.size()));
+    if (state.selectedTab == Tab::videos) {
+        return std::max(1, static_cast<int>(state.videos.size()));
     }
-    return section == 0 ? 1 : std::max(1, static_cast<int>(listCompetition.size()));
+    return section == 0 ? 1 : std::max(1, static_cast<int>(state.competitions.size()));
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -227,15 +142,16 @@ OtherUsersTalentViewController::cellForItem(platform::UICollectionView& list, pl
             .showMessage(title, detail);
         return holder;
     };
-    if (errorMessage) {
-        return message("Ooops, something went wrong", *errorMessage);
+    const auto& state = shown();
+    if (state.errorMessage) {
+        return message("Ooops, something went wrong", *state.errorMessage);
     }
     const auto row = static_cast<std::size_t>(indexPath.item);
-    if (selectedTab == 0) {
-        if (listVideo.empty()) {
+    if (state.selectedTab == Tab::videos) {
+        if (state.videos.empty()) {
             return message("No Videos", "");
         }
-        const auto& video = listVideo.at(row);
+        const auto& video = state.videos.at(row);
         auto& cell = dequeueProfileCell<UsersTalentNewVideoCollectionViewCell>(list, indexPath, holder);
         cell.videoImage->layer()->setCornerRadius(10);
         cell.videoImage->setClipsToBounds(true);
@@ -250,11 +166,11 @@ OtherUsersTalentViewController::cellForItem(platform::UICollectionView& list, pl
         dequeueProfileCell<OtherUsersCompetitionHeaderCollectionViewCell>(list, indexPath, holder);
         return holder;
     }
-    if (listCompetition.empty()) {
+    if (state.competitions.empty()) {
         return message("No Competitions", "");
     }
     auto& cell = dequeueProfileCell<OtherUsersCompetitionCollectionViewCell>(list, indexPath, holder);
-    cell.competitionTitleLabel->setText(listCompetition.at(row).title);
+    cell.competitionTitleLabel->setText(state.competitions.at(row).title);
     return holder;
 }
 
@@ -262,33 +178,35 @@ std::optional<platform::CGSize> OtherUsersTalentViewController::sizeForItem(plat
                                                                             platform::IndexPath indexPath) {
     const double width = view()->bounds().size.width;
     const auto row = static_cast<std::size_t>(indexPath.item);
-    if (errorMessage || (selectedTab == 0 && listVideo.empty()) ||
-        (selectedTab == 1 && indexPath.section == 1 && listCompetition.empty())) {
+    const auto& state = shown();
+    if (state.errorMessage || (state.selectedTab == Tab::videos && state.videos.empty()) ||
+        (state.selectedTab == Tab::competitions && indexPath.section == 1 && state.competitions.empty())) {
         return platform::CGSize{width, kMessageHeight};
     }
-    if (selectedTab == 0) {
+    if (state.selectedTab == Tab::videos) {
         const double tile = videoTileWidth(width);
         return platform::CGSize{tile, tile / 161 * 300};
     }
     if (indexPath.section == 0) {
         return platform::CGSize{width, kCompetitionsHeaderHeight};
     }
-    return platform::CGSize{width - 10, competitionTitleHeight(listCompetition.at(row).title, width) + 10};
+    return platform::CGSize{width - 10, competitionTitleHeight(state.competitions.at(row).title, width) + 10};
 }
 
 std::optional<platform::UIEdgeInsets>
 OtherUsersTalentViewController::insetForSection(platform::UICollectionView&, int) {
-    return selectedTab == 0 ? platform::UIEdgeInsets{10, 15, 20, 15} : platform::UIEdgeInsets{0, 0, 0, 0};
+    return shown().selectedTab == Tab::videos ? platform::UIEdgeInsets{10, 15, 20, 15}
+                                              : platform::UIEdgeInsets{0, 0, 0, 0};
 }
 
 std::optional<platform::CGFloat>
 OtherUsersTalentViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
-    return selectedTab == 0 ? 15 : 0;
+    return shown().selectedTab == Tab::videos ? 15 : 0;
 }
 
 std::optional<platform::CGFloat>
 OtherUsersTalentViewController::minimumInteritemSpacingForSection(platform::UICollectionView&, int) {
-    return selectedTab == 0 ? 15 : 0;
+    return shown().selectedTab == Tab::videos ? 15 : 0;
 }
 
 // The next page is asked for once the second-to-last item is on screen. The last visible item
@@ -300,34 +218,15 @@ void OtherUsersTalentViewController::willDisplayCell(platform::UICollectionView&
     auto visible = list.indexPathsForVisibleItems();
     std::sort(visible.begin(), visible.end());
     const int lastRow = visible.empty() ? 0 : visible.back().item;
-    if (isRequestLoadMore || currentPage >= totalPage || errorMessage) {
-        return;
-    }
-    const bool videos =
-        selectedTab == 0 && !listVideo.empty() && lastRow >= static_cast<int>(listVideo.size()) - 2;
-    const bool competitions = selectedTab == 1 && indexPath.section >= 1 && !listCompetition.empty() &&
-                              lastRow >= static_cast<int>(listCompetition.size()) - 2;
-    if (videos || competitions) {
-        isRequestLoadMore = true;
-        loadShownTab(true);
+    if (presenter) {
+        presenter->rowsShown(indexPath.section, lastRow);
     }
 }
 
 void OtherUsersTalentViewController::didSelectItem(platform::UICollectionView&,
                                                    platform::IndexPath indexPath) {
-    if (errorMessage || !presenter) {
-        return;
-    }
-    const auto row = static_cast<std::size_t>(indexPath.item);
-    if (selectedTab == 0 && row < listVideo.size()) {
-        const auto& video = listVideo[row];
-        AnalyticManager::shared().logZapContentClicked(
-            std::to_string(video.author.userID), video.author.displayName, std::to_string(video.id),
-            video.title, std::to_string(video.competition.competitionID), video.competition.title,
-            "other-users-videos");
-        presenter->openVideoFeed({}, userID, indexPath.item, "user");
-    } else if (selectedTab == 1 && indexPath.section == 1 && row < listCompetition.size()) {
-        presenter->openCompetitionDetail(listCompetition[row].competitionId);
+    if (presenter) {
+        presenter->itemTapped(indexPath.section, static_cast<std::size_t>(indexPath.item));
     }
 }
 

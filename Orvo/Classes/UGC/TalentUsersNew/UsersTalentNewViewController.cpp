@@ -1,6 +1,6 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 
-#include "Classes/CustomView/ImagePickerManager.hpp"
+#include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
@@ -8,7 +8,6 @@
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
-#include "platform/device/ImageRepresentation.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -287,21 +286,14 @@ void UsersTalentNewViewController::settingBtnDidPressed() {
 }
 
 void UsersTalentNewViewController::photoBtnDidPressed() {
-    auto picker = std::make_shared<ImagePickerManager>();
-    platform::WeakRef<UsersTalentNewViewController> self(this);
-    picker->pickImage(std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
-                      [self](platform::UIImagePtr image) {
-                          if (auto* screen = self.get()) {
-                              screen->photoPicked(std::move(image));
-                          }
-                      });
+    ProfilePhotoPick::start(*this, &UsersTalentNewViewController::photoPicked);
 }
 
 void UsersTalentNewViewController::photoPicked(platform::UIImagePtr image) {
     if (!image || !presenter) {
         return;
     }
-    auto jpeg = platform::jpegData(*image, 0.3);
+    auto jpeg = ProfilePhotoPick::upload(image);
     if (!jpeg) {
         showAlertBanner("The photo could not be read");
         return;

@@ -1,0 +1,198 @@
+// The comments screen's presenter over a recording screen and a recording interactor: the first
+// pages, paging to the last, a tab change, posting and what each answer leaves in the state; no
+// network and no window.
+#include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo {
+namespace {
+
+class RecordingScreen : public TalentCommentsViewProtocol {
+public:
+    void drawComments(const TalentCommentsState& state) override {
+        ++draws;
+        loading = state.isLoading;
+    }
+    void clearCommentBox() override { seen.push_back("box cleared"); }
+    void showFailure(const std::string& message) override { seen.push_back("toast " + message); }
+    int draws = 0;
+    bool loading = true;
+    std::vector<std::string> seen;
+};
+
+class RecordingRequests : public TalentCommentsInteractorInputProtocol {
+public:
+    void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override {
+        asked.push_back("users " + std::to_string(videoID) + " " + std::to_string(page) + "/" +
+                        std::to_string(length));
+    }
+    void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override {
+        asked.push_back("judges " + std::to_string(videoID) + " " + std::to_string(page) + "/" +
+                        std::to_string(length));
+    }
+    void postComment(std::int64_t videoID, std::int64_t competitionID, const std::string& message) override {
+        asked.push_back("post " + std::to_string(videoID) + " " + std::to_string(competitionID) + " " +
+                        message);
+    }
+    void checkJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override {
+        asked.push_back("probe " + std::to_string(videoID) + " " + std::to_string(page) + "/" +
+                        std::to_string(length));
+    }
+    std::vector<std::string> asked;
+};
+
+TalentCommentsEntity usersPage(std::int64_t code, std::size_t count, std::int64_t total,
+                               std::int64_t totalPage, std::string message = "") {
+    TalentCommentsEntity answer;
+    answer.status = StatusModel{code, std::move(message), ""};
+    answer.data.emplace();
+    answer.data->comments.emplace(count, Comment{});
+    answer.meta = MetaTalentCommentsModel{{1, 30, total, totalPage}};
+    return answer;
+}
+
+TalentCommentJudgeEntity judges(std::size_t count) {
+    TalentCommentJudgeEntity answer;
+    answer.data.comments.resize(count);
+    return answer;
+}
+
+struct CommentsUnderTest {
+    CommentsUnderTest() {
+        presenter->view = screen.get();
+        presenter->interactor = requests;
+        presenter->videoID = 5;
+        presenter->competitionID = 9;
+    }
+    std::unique_ptr<RecordingScreen> screen = std::make_unique<RecordingScreen>();
+    std::shared_ptr<RecordingRequests> requests = std::make_shared<RecordingRequests>();
+    std::shared_ptr<TalentCommentsPresenter> presenter = std::make_shared<TalentCommentsPresenter>();
+};
+
+struct CommentsPresenterTest : ::testing::Test, CommentsUnderTest {};
+
+TEST_F(CommentsPresenterTest, PagesComeOneAtATimeUpToTheLastAndKeepTheTotal) {
+    presenter->viewLoaded();
+    EXPECT_EQ(requests->asked, (std::vector<std::string>{"probe 5 1/10", "users 5 1/30"}));
+    EXPECT_FALSE(presenter->state().totalComments); // nothing to report before a 200
+    presenter->pulledPastEnd(40);                   // the first page is still on its way
+    presenter->userCommentsAnswered(usersPage(200, 30, 45, 2));
+    presenter->pulledPastEnd(TalentCommentsPresenter::kLoadMorePull - 1);
+    presenter->pulledPastEnd(40);
+    presenter->userCommentsAnswered(usersPage(200, 15, 45, 2));
+    presenter->pulledPastEnd(40); // the last page has come
+    EXPECT_EQ(requests->asked.size(), 3u);
+    EXPECT_EQ(requests->asked.back(), "users 5 2/30");
+    EXPECT_EQ(presenter->state().userComments.size(), 45u);
+    EXPECT_EQ(presenter->state().totalComments, 45);
+    EXPECT_FALSE(screen->loading);
+}
+
+TEST(CommentsPresenter, WhatEachUsersAnswerLeaves) {
+    using Kind = ApiFailure::Kind;
+    struct Case {
+        std::string name;
+        ApiOutcome<TalentCommentsEntity> answer;
+        std::size_t rows;
+        std::optional<std::int64_t> total;
+    };
+    const std::vector<Case> cases = {
+        {"a page", usersPage(200, 3, 3, 1), 3, 3},
+        {"an empty page", usersPage(200, 0, 0, 0), 0, 0},
+        {"a 404 status", usersPage(404, 3, 3, 1), 0, std::nullopt},
+        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0}, 0, std::nullopt},
+        {"no connection", ApiFailure{Kind::network, "offline", 0}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommentsUnderTest fixture;
+        auto& p = *fixture.presenter;
+        p.viewLoaded();
+        p.userCommentsAnswered(c.answer);
+        EXPECT_EQ(p.state().userComments.size(), c.rows);
+        EXPECT_EQ(p.state().totalComments, c.total);
+        EXPECT_FALSE(p.state().cursor.inFlight());
+        EXPECT_FALSE(fixture.screen->loading);
+        EXPECT_TRUE(fixture.screen->seen.empty()); // a list shows no toast
+    }
+}
+
+TEST_F(CommentsPresenterTest, TheJudgesTabAsksForItsListAndGoesWhenTheProbeFindsNone) {
+    presenter->viewLoaded();
+    EXPECT_FALSE(presenter->tabSelected(false)); // already shown
+    EXPECT_TRUE(presenter->tabSelected(true));
+    EXPECT_EQ(requests->asked.back(), "judges 5 1/30");
+    presenter->userCommentsAnswered(usersPage(200, 3, 3, 1)); // late, for the other tab
+    EXPECT_TRUE(presenter->state().userComments.empty());
+    presenter->judgeCommentsAnswered(judges(2));
+    EXPECT_EQ(presenter->state().judgeComments.size(), 2u);
+    presenter->pulledPastEnd(40); // the judges' list has one page: it is asked for again
+    EXPECT_EQ(requests->asked.back(), "judges 5 1/30");
+
+    struct Probe {
+        std::string name;
+        ApiOutcome<TalentCommentJudgeEntity> answer;
+        bool tabStays;
+    };
+    const std::vector<Probe> probes = {
+        {"comments found", judges(1), true},
+        {"none found", judges(0), false},
+        {"no connection", ApiFailure{ApiFailure::Kind::network, "offline", 0}, false},
+        {"a body that does not read", ApiFailure{ApiFailure::Kind::decode, "Internal Error", 0}, true},
+    };
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        CommentsUnderTest fixture;
+        fixture.presenter->judgeProbeAnswered(probe.answer);
+        EXPECT_EQ(fixture.presenter->state().hasJudgeTab, probe.tabStays);
+    }
+}
+
+TEST(CommentsPresenter, APostIsDoneOnlyWithA200) {
+    using Kind = ApiFailure::Kind;
+    struct Case {
+        std::string name;
+        ApiOutcome<TalentCommentsEntity> answer;
+        std::vector<std::string> seen;
+        std::string lastAsked;
+    };
+    const std::vector<Case> cases = {
+        {"taken", usersPage(200, 0, 0, 0), {"box cleared"}, "users 5 1/30"},
+        {"refused", usersPage(400, 0, 0, 0, "Too long"), {"toast Too long"}, "post 5 9 Nice"},
+        {"no connection", ApiFailure{Kind::network, "offline", 0}, {"toast offline"}, "post 5 9 Nice"},
+        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0}, {}, "post 5 9 Nice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommentsUnderTest fixture;
+        auto& p = *fixture.presenter;
+        p.viewLoaded();
+        p.sendTapped("Nice"); // a page is on its way: not sent
+        EXPECT_EQ(fixture.requests->asked.size(), 2u);
+        p.userCommentsAnswered(usersPage(200, 1, 1, 1));
+        p.sendTapped("Nice");
+        EXPECT_TRUE(fixture.screen->loading);
+        p.commentPostAnswered(c.answer);
+        EXPECT_EQ(fixture.screen->seen, c.seen);
+        EXPECT_EQ(fixture.requests->asked.back(), c.lastAsked);
+    }
+}
+
+TEST(CommentsPresenter, AnswersAfterTheScreenLeftDrawNothing) {
+    CommentsUnderTest fixture;
+    auto& p = *fixture.presenter;
+    p.viewLoaded();
+    fixture.screen.reset();
+    p.userCommentsAnswered(usersPage(200, 2, 2, 1));
+    p.judgeProbeAnswered(judges(0));
+    p.commentPostAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    EXPECT_EQ(p.state().userComments.size(), 2u);
+}
+
+} // namespace
+} // namespace orvo
