@@ -2,6 +2,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "support/AnalyticsEvents.hpp"
+#include "support/Drain.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include "ExploreScreenFixture.hpp"
@@ -26,9 +27,11 @@ protected:
         search = std::make_shared<ExploreSearchViewController>();
         search->genreId = 0;
         show(search);
-        // The "Program" page asks for the photo search of its empty keyword as it loads.
+        // The "Program" page asks for the photo search of its empty keyword as it loads, and the
+        // bookmarks are fetched beside it, in either order: every answer is in before the test.
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drain());
+        ASSERT_FALSE(grid(0)->isRequesting);
         demo().clearRequests();
         platform::AnalyticsService::shared().clearCalls();
     }
