@@ -182,7 +182,10 @@ TEST_F(CardListProgramPageTest, AnAddNeedingSignInIsHandedToTheOwner) {
     demo().addRoute("POST", "/api/v1/bookmark", Response::statusBlock(200, 13, "Sign in", ""));
     list->addPlaylistActionWithSender(card(0).addPlaylistButton.get());
     settle(1, [&] { return owner.loginRequests == 1; });
-    EXPECT_EQ(demo().requests().at(0).body, R"({"id":1,"type":"extra"})");
+    // The bookmarks' refresh may reach the service before or after the add.
+    const auto adds = requestsTo("POST", "/api/v1/bookmark");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].body, R"({"id":1,"type":"extra"})");
 }
 
 // A new season starts the list again; the answers of a season picked before it are dropped, and
