@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +12,64 @@ namespace orvo::sim {
 
 using platform::CGRect;
 using platform::UIColor;
+
+namespace {
+
+struct ColourCount {
+    std::uint32_t rgb = 0;
+    std::size_t count = 0;
+};
+
+double brightness(std::uint32_t rgb) {
+    return 0.2126 * double(rgb >> 16) + 0.7152 * double((rgb >> 8) & 0xFF) + 0.0722 * double(rgb & 0xFF);
+}
+
+// Each colour of the area once, in ascending order, with how many pixels have it. An open-addressed
+// table (colours are 24 bits, so an all-ones slot is free); runs of one colour, the usual case along
+// a row of background, count without a look-up.
+std::vector<ColourCount> countColours(const std::vector<std::uint32_t>& colours) {
+    constexpr std::uint32_t freeSlot = 0xFFFFFFFFu;
+    std::size_t size = 64;
+    while (size < colours.size() * 2)
+        size *= 2;
+    std::vector<std::uint32_t> keys(size, freeSlot);
+    std::vector<std::size_t> counts(size, 0);
+    std::size_t last = size;
+    for (const std::uint32_t rgb : colours) {
+        if (last == size || keys[last] != rgb) {
+            last = (rgb * 2654435761u) & (size - 1);
+            while (keys[last] != freeSlot && keys[last] != rgb)
+                last = (last + 1) & (size - 1);
+            keys[last] = rgb;
+        }
+        ++counts[last];
+    }
+    std::vector<ColourCount> counted;
+    for (std::size_t slot = 0; slot < size; ++slot)
+        if (keys[slot] != freeSlot)
+            counted.push_back({keys[slot], counts[slot]});
+    std::sort(counted.begin(), counted.end(),
+              [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+    return counted;
+}
+
+// The colour of the middle pixel (index total / 2) when the pixels are ordered by brightness, then
+// by colour value.
+std::uint32_t medianByBrightness(std::vector<ColourCount> counted, std::size_t total) {
+    std::sort(counted.begin(), counted.end(), [](const ColourCount& a, const ColourCount& b) {
+        const double ba = brightness(a.rgb), bb = brightness(b.rgb);
+        return ba != bb ? ba < bb : a.rgb < b.rgb;
+    });
+    std::size_t seen = 0;
+    for (const ColourCount& entry : counted) {
+        seen += entry.count;
+        if (seen > total / 2)
+            return entry.rgb;
+    }
+    return counted.back().rgb;
+}
+
+} // namespace
 
 ScreenPixels ScreenPixels::ofScreen() {
     platform::ViewRenderer renderer;
@@ -29,23 +86,24 @@ std::optional<UIColor> ScreenPixels::background(const CGRect& area) const {
     const int y1 = std::min(bitmap_->height, static_cast<int>(std::ceil(area.maxY())));
     if (x1 <= x0 || y1 <= y0)
         return std::nullopt;
-    std::map<std::uint32_t, int> counts;
-    std::vector<std::pair<double, std::uint32_t>> byBrightness;
+    std::vector<std::uint32_t> colours;
+    colours.reserve(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const std::uint8_t* p = &bitmap_->rgba[(static_cast<std::size_t>(y) * bitmap_->width + x) * 4];
-            const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-            ++counts[rgb];
-            byBrightness.emplace_back(0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2], rgb);
+            colours.push_back((std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);
         }
-    auto most = std::max_element(counts.begin(), counts.end(),
-                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-    std::uint32_t rgb = most->first;
-    if (most->second * 3 < static_cast<int>(byBrightness.size())) {
-        std::nth_element(byBrightness.begin(), byBrightness.begin() + byBrightness.size() / 2,
-                         byBrightness.end());
-        rgb = byBrightness[byBrightness.size() / 2].second;
+    const std::vector<ColourCount> counted = countColours(colours);
+    // The most frequent colour (the lowest value among equals), unless it covers less than a third
+    // of the area: then the median by brightness.
+    const ColourCount* most = &counted.front();
+    std::size_t total = 0;
+    for (const ColourCount& entry : counted) {
+        total += entry.count;
+        if (entry.count > most->count)
+            most = &entry;
     }
+    const std::uint32_t rgb = most->count * 3 < total ? medianByBrightness(counted, total) : most->rgb;
     return UIColor::rgb255(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
                            static_cast<int>(rgb & 0xFF));
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -15,6 +16,12 @@ struct SurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using SurfaceHandle = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// Turns one premultiplied pixel (colour channels already in place) into straight alpha.
+void unpremultiply(std::uint8_t* pixel, std::uint32_t alpha) {
+    for (int c = 0; c < 3; ++c)
+        pixel[c] = alpha == 0 ? 0 : static_cast<std::uint8_t>((pixel[c] * 255u + alpha / 2) / alpha);
+}
 
 // Cairo's ARGB32: premultiplied, one native 32-bit word a pixel.
 SurfaceHandle makeSurface(const ImageBitmap& bitmap) {
@@ -102,21 +109,19 @@ std::shared_ptr<const ImageBitmap> bitmapOf(cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     bitmap->rgba.resize(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) *
                         4);
-    std::uint8_t* out = bitmap->rgba.data();
+    // One word a pixel in the picture's byte order (red, green, blue, alpha): a word is written whole.
+    static_assert(std::endian::native == std::endian::little);
+    auto* out = reinterpret_cast<std::uint32_t*>(bitmap->rgba.data());
     for (int y = 0; y < bitmap->height; ++y) {
-        const auto* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < bitmap->width; ++x, out += 4) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
-            const std::uint32_t a = pixel >> 24;
-            if (a == 0) {
-                std::memset(out, 0, 4);
-                continue;
-            }
-            const std::uint32_t channels[] = {(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF};
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<std::uint8_t>((channels[c] * 255 + a / 2) / a);
-            out[3] = static_cast<std::uint8_t>(a);
+        // Cairo's rows are whole 32-bit words (the stride is a multiple of four).
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < bitmap->width; ++x, ++out) {
+            const std::uint32_t pixel = row[x];
+            *out = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+            // A screen is painted over black, so nearly every pixel is opaque and needs no division.
+            if ((pixel >> 24) != 255)
+                unpremultiply(reinterpret_cast<std::uint8_t*>(out), pixel >> 24);
         }
     }
     return bitmap;
