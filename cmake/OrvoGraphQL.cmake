@@ -31,6 +31,9 @@ add_custom_command(
   COMMENT "Generating GraphQL operation types"
   VERBATIM)
 
+# For targets of other folders that read the generated headers (the GraphQL benchmark).
+add_custom_target(orvo_graphql_generated DEPENDS ${orvo_graphql_outputs})
+
 set(orvo_graphql_sources ${orvo_graphql_outputs})
 list(FILTER orvo_graphql_sources INCLUDE REGEX "\\.cpp$")
 target_sources(orvo_app PRIVATE ${orvo_graphql_sources})

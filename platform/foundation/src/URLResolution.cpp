@@ -80,12 +80,19 @@ std::string removeDotSegments(std::string_view input) {
 
 // Section 5.2.3: a relative path put after the base path's last "/".
 std::string mergePaths(const ReferenceParts& base, std::string_view path) {
+    std::string merged;
     if (base.authority && base.path.empty()) {
-        return "/" + std::string(path);
+        merged.reserve(path.size() + 1);
+        merged += '/';
+    } else {
+        const auto slash = base.path.rfind('/');
+        if (slash != std::string_view::npos) {
+            merged.reserve(slash + 1 + path.size());
+            merged.append(base.path.substr(0, slash + 1));
+        }
     }
-    const auto slash = base.path.rfind('/');
-    const auto kept = slash == std::string_view::npos ? std::string_view() : base.path.substr(0, slash + 1);
-    return std::string(kept) + std::string(path);
+    merged.append(path);
+    return merged;
 }
 
 } // namespace
