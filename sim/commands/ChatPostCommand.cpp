@@ -1,7 +1,7 @@
 #include "ScreenSearch.hpp"
-#include "Settle.hpp"
 #include "Shell.hpp"
 #include "commands/Commands.hpp"
+#include "commands/HeardWrite.hpp"
 
 #include "demo_service/DemoService.hpp"
 
@@ -28,9 +28,10 @@ CommandResult chatPostCommand(CommandContext& context, const std::string& argume
         using namespace std::chrono;
         line["ts"] = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
-    auto position = context.service->documentStore().add(collection, "", line);
-    settleScreen();
-    return CommandResult::ok("posted to " + collection + " at " + std::to_string(position) + "\n");
+    const HeardWrite write = writeHeard(context.service->documentStore(), collection, "", line);
+    if (!write.late.empty())
+        return CommandResult::failure(write.late);
+    return CommandResult::ok("posted to " + collection + " at " + std::to_string(write.position) + "\n");
 }
 
 } // namespace orvo::sim

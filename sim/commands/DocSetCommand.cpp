@@ -1,7 +1,7 @@
 #include "ScreenSearch.hpp"
-#include "Settle.hpp"
 #include "Shell.hpp"
 #include "commands/Commands.hpp"
+#include "commands/HeardWrite.hpp"
 
 #include "demo_service/DemoService.hpp"
 
@@ -24,9 +24,10 @@ CommandResult docSetCommand(CommandContext& context, const std::string& argument
         return CommandResult::failure("usage: doc-set COLLECTION/ID JSON (the document's fields, an object)");
     if (!demo_service::isCollectionName(collection) || !demo_service::isCollectionName(id))
         return CommandResult::failure("not a document name: " + name);
-    auto position = context.service->documentStore().add(collection, id, fields.as_object());
-    settleScreen();
-    return CommandResult::ok("set " + collection + "/" + id + " at " + std::to_string(position) + "\n");
+    const HeardWrite write = writeHeard(context.service->documentStore(), collection, id, fields.as_object());
+    if (!write.late.empty())
+        return CommandResult::failure(write.late);
+    return CommandResult::ok("set " + collection + "/" + id + " at " + std::to_string(write.position) + "\n");
 }
 
 } // namespace orvo::sim

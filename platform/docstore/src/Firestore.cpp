@@ -110,6 +110,16 @@ void Query::getDocuments(SnapshotCompletion completion) const {
                      });
 }
 
+std::size_t Firestore::listenersBehind(const std::string& collectionPath, std::uint64_t position) {
+    std::size_t behind = 0;
+    for (const auto& weak : SnapshotListener::started()) {
+        if (auto listener = weak.lock(); listener && listener->isBehind(collectionPath, position)) {
+            ++behind;
+        }
+    }
+    return behind;
+}
+
 ListenerRegistration Query::addSnapshotListener(bool includeMetadataChanges,
                                                 SnapshotCompletion listener) const {
     auto follower =

@@ -18,7 +18,21 @@ SnapshotListener::SnapshotListener(Query query, std::shared_ptr<const FirestoreS
       documents_(query_.orderField_, query_.descending_, query_.limit_) {}
 
 void SnapshotListener::start() {
+    auto& listeners = started();
+    std::erase_if(listeners,
+                  [](const std::weak_ptr<SnapshotListener>& listener) { return listener.expired(); });
+    listeners.push_back(weak_from_this());
     readCollection();
+}
+
+std::vector<std::weak_ptr<SnapshotListener>>& SnapshotListener::started() {
+    static std::vector<std::weak_ptr<SnapshotListener>> listeners;
+    return listeners;
+}
+
+bool SnapshotListener::isBehind(const std::string& collectionPath, std::uint64_t position) const {
+    return active_ && query_.collectionPath() == collectionPath &&
+           (!haveCollection_ || position_ <= position);
 }
 
 void SnapshotListener::remove() {

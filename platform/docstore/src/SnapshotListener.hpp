@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,10 @@ public:
     void start();
     void remove();
     bool isActive() const { return active_; }
+    // Whether this listener follows `collectionPath` and has not applied the change at `position`.
+    bool isBehind(const std::string& collectionPath, std::uint64_t position) const;
+    // The listeners started in this process and not yet gone (main thread).
+    static std::vector<std::weak_ptr<SnapshotListener>>& started();
 
 private:
     void readCollection();

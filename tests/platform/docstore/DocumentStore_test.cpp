@@ -398,3 +398,28 @@ TEST_F(DocumentStoreTest, ADocumentListenerHearsItsOwnDocumentsWrites) {
     EXPECT_EQ(heard.size(), 3u);
     check.remove();
 }
+
+namespace {
+
+// A listener counts as behind a write until it has applied it; a removed one never does: what lets
+// an operator's write in a walk wait until the app has the change.
+TEST_F(DocumentStoreTest, AListenerIsBehindAWriteUntilItHasAppliedIt) {
+    Firestore viewer = client();
+    Heard heard, gone;
+    auto listening = viewer.collection("quiz9").addSnapshotListener(heard.listener());
+    auto removed = viewer.collection("quiz9").addSnapshotListener(gone.listener());
+    removed.remove();
+    EXPECT_EQ(Firestore::listenersBehind("quiz9", 0), 1u) << "before its first read";
+    ASSERT_TRUE(settle([&] { return !heard.snapshots.empty(); }));
+
+    const auto position = demo().documentStore().add("quiz9", "q", {{"m", "first"}});
+    EXPECT_EQ(Firestore::listenersBehind("quiz9", position), 1u);
+    EXPECT_EQ(Firestore::listenersBehind("quiz10", position), 0u);
+    ASSERT_TRUE(settle([&] { return Firestore::listenersBehind("quiz9", position) == 0; }));
+    EXPECT_EQ(heard.lastMessages(), (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(gone.snapshots.empty());
+    listening.remove();
+    EXPECT_EQ(Firestore::listenersBehind("quiz9", position + 1), 0u);
+}
+
+} // namespace

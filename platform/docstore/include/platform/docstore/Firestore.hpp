@@ -7,6 +7,7 @@
 #include "platform/docstore/ListenerRegistration.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +90,11 @@ public:
     explicit Firestore(FirestoreSettings settings);
     CollectionReference collection(std::string path) const;
     const FirestoreSettings& settings() const { return *settings_; }
+
+    // How many of the process's active listeners of collection `collectionPath` have not yet
+    // applied the store's change at feed position `position` (main thread). A shell that writes to
+    // the store as an operator waits for none to be left before its next step.
+    static std::size_t listenersBehind(const std::string& collectionPath, std::uint64_t position);
 
 private:
     std::shared_ptr<const FirestoreSettings> settings_;
