@@ -156,7 +156,10 @@ TEST_F(Pagers, PagerFromANibGetsItsPageControlBelowIt) {
 }
 
 TEST_F(Pagers, PagingViewPutsTheMenuOverThePages) {
-    auto pager = std::make_shared<CustomPagingViewController>(PagingOptions{48});
+    PagingOptions options;
+    options.menuItemSize = {100, 40};
+    options.menuInsets = {4, 0, 4, 0};
+    auto pager = std::make_shared<CustomPagingViewController>(options);
     show(pager);
     auto* view = dynamic_cast<CustomPagingView*>(pager->view().get());
     ASSERT_NE(view, nullptr);
