@@ -49,7 +49,8 @@ public:
 // A menu of items over their pages: the menu is a row of cells (a collection view), the pages a
 // sideways paging view below it. A tap on a menu cell shows its page; a swipe of the pages moves
 // the menu's selection. Pages are made when first shown (or dragged into view) and live as
-// children of the page view's controller.
+// children of the page view's controller. A subclass gives the view that holds the menu and the
+// page view (loadView).
 template <class Item>
 class PagingViewController : public platform::UIViewController,
                              public platform::UICollectionViewDataSource,
