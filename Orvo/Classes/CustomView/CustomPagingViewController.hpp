@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Classes/CustomView/PagingViewController.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
-#include "platform/uikit/UICollectionView.hpp"
-#include "platform/uikit/UIViewController.hpp"
 
 #include <compare>
 #include <functional>
@@ -25,43 +24,33 @@ struct ImageItem {
     std::weak_ordering operator<=>(const ImageItem& other) const { return index <=> other.index; }
 };
 
-struct PagingOptions {
-    platform::CGFloat menuHeight = 40;
-};
-
-// A menu of items over pages: the menu is a collection view, the pages a child controller's view.
-class PagingViewController : public platform::UIViewController {
-public:
-    explicit PagingViewController(PagingOptions options = {});
-
-    const PagingOptions& options() const { return options_; }
-    const std::shared_ptr<platform::UICollectionView>& collectionView() const { return collectionView_; }
-    const std::shared_ptr<platform::UIViewController>& pageViewController() const {
-        return pageViewController_;
-    }
-
-private:
-    PagingOptions options_;
-    std::shared_ptr<platform::UICollectionView> collectionView_;
-    std::shared_ptr<platform::UIViewController> pageViewController_;
-};
-
-// The pager's view: the menu at the top of the safe area, the pages below it down to the
-// safe-area bottom.
+// The pager's view: the menu at the top of the safe area, as high as the options' menu, the pages
+// below it down to the safe-area bottom.
 class CustomPagingView : public platform::UIView {
 public:
     CustomPagingView(const PagingOptions& options, std::shared_ptr<platform::UICollectionView> collectionView,
                      std::shared_ptr<platform::UIView> pageView);
 
+    // Pins the menu and the pages in place; the pager calls it once it has its view.
+    void setupConstraints();
+
     std::shared_ptr<platform::NSLayoutConstraint> menuHeightConstraint;
+
+private:
+    PagingOptions options_;
+    std::shared_ptr<platform::UICollectionView> collectionView_;
+    std::shared_ptr<platform::UIView> pageView_;
 };
 
-// The explore screen's pager, whose view is a CustomPagingView.
-class CustomPagingViewController : public PagingViewController {
+// The explore screen's pager over genre items, whose view is a CustomPagingView.
+class CustomPagingViewController : public PagingViewController<ImageItem> {
 public:
-    using PagingViewController::PagingViewController;
+    using PagingViewController<ImageItem>::PagingViewController;
 
     void loadView() override;
+
+protected:
+    void didChangeOptions() override;
 };
 
 } // namespace orvo

@@ -156,7 +156,10 @@ TEST_F(Pagers, PagerFromANibGetsItsPageControlBelowIt) {
 }
 
 TEST_F(Pagers, PagingViewPutsTheMenuOverThePages) {
-    auto pager = std::make_shared<CustomPagingViewController>(PagingOptions{48});
+    PagingOptions options;
+    options.menuItemSize = {100, 40};
+    options.menuInsets = {4, 0, 4, 0};
+    auto pager = std::make_shared<CustomPagingViewController>(options);
     show(pager);
     auto* view = dynamic_cast<CustomPagingView*>(pager->view().get());
     ASSERT_NE(view, nullptr);
@@ -167,6 +170,83 @@ TEST_F(Pagers, PagingViewPutsTheMenuOverThePages) {
     EXPECT_EQ(pager->collectionView()->frame(), (CGRect{0, safe.top, 390, 48}));
     EXPECT_EQ(pager->pageViewController()->view()->frame().origin.y, safe.top + 48);
     EXPECT_EQ(pager->pageViewController()->view()->frame().height(), 844 - safe.top - safe.bottom - 48);
+}
+
+// A menu of numbered items: each item's cell and an empty page.
+class NumberCell : public PagingCell<ImageItem> {
+public:
+    using PagingCell<ImageItem>::PagingCell;
+    void setPagingItem(const ImageItem& item, bool selected, const PagingOptions&) override {
+        number = item.genreId;
+        chosen = selected;
+    }
+    int number = -1;
+    bool chosen = false;
+};
+
+class Numbers : public PagingViewControllerDataSource<ImageItem> {
+public:
+    std::size_t numberOfViewControllers(PagingViewController<ImageItem>&) override { return 3; }
+    std::shared_ptr<UIViewController> viewControllerAt(PagingViewController<ImageItem>&,
+                                                       std::size_t) override {
+        return std::make_shared<UIViewController>();
+    }
+    ImageItem pagingItemAt(PagingViewController<ImageItem>&, std::size_t index) override {
+        return ImageItem{static_cast<int>(index), std::nullopt, std::nullopt, static_cast<int>(index) * 10};
+    }
+};
+
+// The menu's indicator lies under the selected cell and its border along the menu's bottom, each
+// only when its options show it.
+TEST_F(Pagers, PagingMenuDrawsItsIndicatorAndBorderWhenAsked) {
+    UINib::registerNib("NumberCell", [](Object*) {
+        return std::vector<std::shared_ptr<UIView>>{std::make_shared<NumberCell>()};
+    });
+    const struct {
+        const char* name;
+        bool indicator, border;
+    } cases[] = {{"both", true, true}, {"the indicator alone", true, false}, {"neither", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PagingOptions options;
+        options.menuItemNib = "NumberCell";
+        options.menuItemSize = {100, 40};
+        options.menuItemSpacing = 10;
+        options.menuInsets = {5, 0, 5, 0};
+        options.indicatorOptions = {c.indicator, 3};
+        options.indicatorColor = UIColor::red();
+        options.borderOptions = {c.border, 1};
+        options.borderColor = UIColor::blue();
+        auto pager = std::make_shared<CustomPagingViewController>(options);
+        Numbers numbers;
+        pager->dataSource = &numbers;
+        show(pager);
+        pager->reloadData();
+        pager->collectionView()->userSelectItem({0, 1});
+        auto* chosen = dynamic_cast<NumberCell*>(pager->collectionView()->cellForItem({0, 1}));
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->number, 10);
+        EXPECT_TRUE(chosen->chosen);
+        const UIView* indicator = nullptr;
+        const UIView* border = nullptr;
+        for (const auto& sub : pager->collectionView()->subviews()) {
+            if (sub->backgroundColor() == UIColor::red()) {
+                indicator = sub.get();
+            } else if (sub->backgroundColor() == UIColor::blue()) {
+                border = sub.get();
+            }
+        }
+        EXPECT_EQ(indicator != nullptr, c.indicator);
+        EXPECT_EQ(border != nullptr, c.border);
+        if (indicator) {
+            EXPECT_EQ(indicator->frame(), (CGRect{110, 47, 100, 3})) << "under the second cell";
+        }
+        if (border) {
+            EXPECT_EQ(border->frame().origin.y, 49);
+            EXPECT_EQ(border->frame().height(), 1);
+        }
+    }
+    UINib::unregisterNib("NumberCell");
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIApplication.hpp"
 
+#include "platform/uikit/ViewQuery.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -296,6 +298,25 @@ TEST_F(ExclusiveScreenTest, CategoriesBecomeTabsWhosePagesAskForTheirType) {
                                         "screen exclusive/news & music"}));
     EXPECT_TRUE(drain());
     EXPECT_EQ(lastQueryTo("/api/v1/exclusive"), "type=News%20%26%20Music&page=1&length=10");
+}
+
+// In a window of its own the page's bar (back button, title) starts below the status bar and the
+// tabs below the bar.
+TEST_F(ExclusiveScreenTest, InAWindowOfItsOwnThePageStartsBelowTheStatusBar) {
+    openScreen();
+    screen->view()->layoutIfNeeded();
+    const double statusBar = window->safeAreaInsets().top;
+    ASSERT_GT(statusBar, 0);
+    auto inWindow = [](const char* identifier) {
+        auto* view = platform::ViewQuery::find(identifier);
+        return view ? view->convert(view->bounds(), nullptr) : platform::CGRect{};
+    };
+    EXPECT_EQ(inWindow("#exclusive.back"), (platform::CGRect{8, statusBar + 4, 36, 36}));
+    EXPECT_EQ(inWindow("#exclusive.title").minY(), statusBar + 4);
+    const auto pager = inWindow("#exclusive.pager");
+    EXPECT_EQ(pager.minY(), statusBar + 44);
+    EXPECT_EQ(pager.maxY(), window->bounds().height());
+    EXPECT_EQ(pager.size.width, window->bounds().width());
 }
 
 TEST_F(ExclusiveScreenTest, OddCategoryAnswersLeaveOneTabOrNone) {

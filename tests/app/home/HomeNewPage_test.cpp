@@ -127,6 +127,24 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
               operations.end());
 }
 
+// In a window of its own (no pillar header above it) the list starts below the status bar, and its
+// header with the Exclusive entry shows whole.
+TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListStartsBelowTheStatusBar) {
+    ASSERT_TRUE(settle([&] { return home->collectionView()->cellForItem({0, 0}) != nullptr; }));
+    const double statusBar = window->safeAreaInsets().top;
+    ASSERT_GT(statusBar, 0);
+    auto* list = home->collectionView();
+    EXPECT_EQ(list->contentInset().top, statusBar);
+    EXPECT_EQ(list->contentOffset().y, -statusBar);
+    auto* header = list->cellForItem({0, 0});
+    EXPECT_GE(header->convert(header->bounds(), nullptr).minY(), statusBar);
+    // A list scrolled away from its top stays where it was at the next layout pass.
+    list->setContentOffset({0, 300});
+    home->view()->setNeedsLayout();
+    home->view()->layoutIfNeeded();
+    EXPECT_EQ(list->contentOffset().y, 300);
+}
+
 TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
     ASSERT_TRUE(settle([&] {
         auto* section = portraitSection();

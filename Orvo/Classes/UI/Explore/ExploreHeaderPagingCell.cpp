@@ -63,7 +63,7 @@ void ExploreHeaderPagingCell::awakeFromNib() {
     contentView()->setClipsToBounds(true);
 }
 
-void ExploreHeaderPagingCell::setPagingItem(const ImageItem& item, bool selected) {
+void ExploreHeaderPagingCell::setPagingItem(const ImageItem& item, bool selected, const PagingOptions&) {
     auto* picture = backgroundImageView.get();
     if (picture != nullptr && item.imageUrl) {
         kits::imagecache::setImage(*picture, item.imageUrl,
@@ -89,6 +89,15 @@ void ExploreHeaderPagingCell::setPagingItem(const ImageItem& item, bool selected
     }
     if (auto* line = underlineView.get()) {
         line->setAlpha(selected ? 1 : 0);
+    }
+}
+
+void ExploreHeaderPagingCell::apply(const platform::UICollectionViewLayoutAttributes& attributes) {
+    PagingCell<ImageItem>::apply(attributes);
+    const auto* paging = dynamic_cast<const PagingCellLayoutAttributes*>(&attributes);
+    if (auto* picture = backgroundImageView.get(); picture != nullptr && paging != nullptr) {
+        const double scale = 1 + paging->progress;
+        picture->setTransform(platform::CGAffineTransform::makeScale(scale, scale));
     }
 }
 

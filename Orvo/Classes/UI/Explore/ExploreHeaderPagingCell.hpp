@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Classes/CustomView/CustomPagingViewController.hpp"
-#include "platform/uikit/UICollectionViewCell.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 
@@ -9,9 +8,9 @@ namespace orvo {
 
 // A genre card of the explore pager's menu: the genre's picture under a shade, its title, and a
 // line under the title of the chosen card, whose picture is shown at twice its size.
-class ExploreHeaderPagingCell : public platform::UICollectionViewCell {
+class ExploreHeaderPagingCell : public PagingCell<ImageItem> {
 public:
-    using platform::UICollectionViewCell::UICollectionViewCell;
+    using PagingCell<ImageItem>::PagingCell;
 
     static constexpr const char* nibName = "ExploreHeaderPagingCell";
     // Registers the interface file once.
@@ -26,7 +25,9 @@ public:
 
     void awakeFromNib() override;
     // Sets the card up for `item`, chosen or not.
-    void setPagingItem(const ImageItem& item, bool selected);
+    void setPagingItem(const ImageItem& item, bool selected, const PagingOptions& options) override;
+    // The picture zooms in with the menu's selection progress, to twice its size on the chosen card.
+    void apply(const platform::UICollectionViewLayoutAttributes& attributes) override;
     void layoutSubviews() override;
 };
 

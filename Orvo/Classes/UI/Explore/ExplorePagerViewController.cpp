@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/CustomView/NibParts.hpp"
-#include "Classes/CustomView/PagingMenuView.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UI/Explore/ExploreColors.hpp"
 #include "Classes/UI/Explore/ExploreDetail/ExploreDetailViewController.hpp"
@@ -12,8 +11,8 @@
 #include "Classes/UI/Explore/Items/ItemsMapping.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
+#include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIApplication.hpp"
-#include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -24,6 +23,9 @@ using platform::CGRect;
 using platform::UIColor;
 
 namespace {
+
+// The search row's bottom and the gap under it: the genre menu starts there.
+constexpr double kPagingTop = 92;
 
 std::vector<std::shared_ptr<platform::UIView>> makePagerViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
@@ -41,13 +43,9 @@ std::vector<std::shared_ptr<platform::UIView>> makePagerViews(platform::Object* 
                                CGRect{8, 0, width - 84, 36}, "explore.searchField");
     field->setPlaceholder("Search");
     field->setTextColor(UIColor::white());
-    auto pages = nibparts::add(*root, std::make_shared<platform::UIView>(),
-                               CGRect{0, 92, width, bounds.size.height - 92}, "explore.pages");
-    pages->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     if (auto* pager = dynamic_cast<ExplorePagerViewController*>(owner)) {
         pager->searchView = entry.get();
         pager->searchField = field.get();
-        pager->pagerArea = pages.get();
         back->addTarget(pager, &ExplorePagerViewController::onTappedBack, platform::touchUpInside);
         kinds->addTarget(pager, &ExplorePagerViewController::onTappedKinds, platform::touchUpInside);
     }
@@ -56,7 +54,9 @@ std::vector<std::shared_ptr<platform::UIView>> makePagerViews(platform::Object* 
 
 } // namespace
 
-ExplorePagerViewController::ExplorePagerViewController() : BaseViewController("ExplorePagerViewController") {
+ExplorePagerViewController::ExplorePagerViewController()
+    : BaseViewController("ExplorePagerViewController"),
+      pagingViewController(std::make_shared<CustomPagingViewController>()) {
     if (!platform::UINib::exists(nibName())) {
         platform::UINib::registerNib(nibName(), makePagerViews);
     }
@@ -75,6 +75,8 @@ void ExplorePagerViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     registerStateViewNibs();
     view()->setBackgroundColor(exploreScreenGrey());
+    configurePaging();
+    embedPaging();
     emptyLoadingView = std::make_shared<EmptyLoadingView>();
     emptyLoadingView->setFrame(view()->bounds());
     emptyLoadingView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
@@ -86,6 +88,8 @@ void ExplorePagerViewController::viewDidLoad() {
     if (auto* field = searchField.get()) {
         field->setDelegate(this);
     }
+    pagingViewController->dataSource = this;
+    pagingViewController->delegate = this;
     presenter = std::make_unique<InterestPresenter>(this);
     presenter->getGenre();
 }
@@ -102,9 +106,7 @@ void ExplorePagerViewController::viewWillAppear(bool animated) {
 
 void ExplorePagerViewController::startLoading() {
     platform::UIApplication::shared().setNetworkActivityIndicatorVisible(true);
-    if (auto* pages = pagerArea.get()) {
-        pages->setAlpha(0);
-    }
+    pagingViewController->view()->setAlpha(0);
     emptyLoadingView->showLoading(true);
 }
 
@@ -121,109 +123,60 @@ void ExplorePagerViewController::showGenre(const InterestModel& model) {
             index++, genre.name, itemsmapping::pictureAddress(model.meta.imagePath, "300", genre.image),
             static_cast<int>(genre.id)});
     }
-    if (auto* pages = pagerArea.get()) {
-        pages->setAlpha(1);
-        std::vector<std::string> titles;
-        std::vector<std::shared_ptr<platform::UIViewController>> controllers;
-        for (const auto& item : exploreItems) {
-            titles.push_back(item.title.value_or(""));
-            controllers.push_back(pageFor(item));
-        }
-        for (const auto& child : std::vector<std::shared_ptr<platform::UIViewController>>(children())) {
-            child->willMove(nullptr);
-            child->removeFromParent();
-        }
-        if (menu_) {
-            menu_->removeFromSuperview();
-        }
-        if (!menuCards_) {
-            buildMenuCards(*pages);
-        }
-        // The genre cards stand for the menu's tabs, which take no room.
-        PagingMenuOptions options;
-        options.backgroundColor = exploreScreenGrey();
-        options.indicatorColor = UIColor::clear();
-        options.menuHeight = 0;
-        const double cardsHeight = menuItemSize.height + menuInsets.top + menuInsets.bottom;
-        menu_ = std::make_shared<PagingMenuView>(options);
-        menu_->setFrame(
-            CGRect{0, cardsHeight, pages->bounds().size.width, pages->bounds().size.height - cardsHeight});
-        menu_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-        menu_->setAccessibilityIdentifier("explore.menu");
-        pages->addSubview(menu_);
-        menu_->build(*this, titles, controllers, selectedIndex());
-        for (const auto& tab : menu_->tabs()) {
-            tab->setHidden(true);
-        }
-        menuCards_->reloadData();
-        // The chosen genre's card, without animation, in view (a card at the right end would be cut).
-        menuCards_->layoutIfNeeded();
-        menuCards_->scrollToItem({0, static_cast<int>(selectedIndex())},
-                                 platform::scrollPositionCenteredHorizontally, false);
-    }
+    pagingViewController->view()->setAlpha(1);
     emptyLoadingView->setAlpha(0);
+    pagingViewController->reloadMenu();
+    selectGenre();
 }
 
-void ExplorePagerViewController::buildMenuCards(platform::UIView& area) {
+void ExplorePagerViewController::configurePaging() {
     ExploreHeaderPagingCell::registerNib();
-    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
-    layout->scrollDirection = platform::UICollectionViewScrollDirection::horizontal;
-    const double height = menuItemSize.height + menuInsets.top + menuInsets.bottom;
-    menuCards_ =
-        std::make_shared<platform::UICollectionView>(CGRect{0, 0, area.bounds().size.width, height}, layout);
-    menuCards_->setAutoresizingMask(platform::flexibleWidth);
-    menuCards_->setBackgroundColor(exploreScreenGrey());
-    menuCards_->setShowsHorizontalScrollIndicator(false);
-    menuCards_->setAccessibilityIdentifier("explore.genreCards");
-    menuCards_->registerNib(platform::UINib(ExploreHeaderPagingCell::nibName),
-                            ExploreHeaderPagingCell::nibName);
-    menuCards_->setDataSource(this);
-    menuCards_->setDelegate(this);
-    area.addSubview(menuCards_);
+    PagingOptions options;
+    options.menuItemNib = ExploreHeaderPagingCell::nibName;
+    options.menuItemSize = menuItemSize;
+    options.menuItemSpacing = 8;
+    options.menuInsets = menuInsets;
+    options.indicatorOptions.visible = false;
+    options.indicatorColor = UIColor::black();
+    options.borderOptions.visible = false;
+    options.borderColor = UIColor(0, 0, 0, 0.1);
+    options.menuBackgroundColor = exploreScreenGrey();
+    pagingViewController->setOptions(options);
+    pagingViewController->collectionView()->setAccessibilityIdentifier("explore.genreCards");
+    pagingViewController->pageView().setAccessibilityIdentifier("explore.pages");
 }
 
-int ExplorePagerViewController::numberOfItems(platform::UICollectionView&, int) {
-    return static_cast<int>(exploreItems.size());
+// The pager fills the screen below the search row, hidden until the genres come.
+void ExplorePagerViewController::embedPaging() {
+    addChild(pagingViewController);
+    auto& paging = *pagingViewController->view();
+    paging.setTranslatesAutoresizingMaskIntoConstraints(false);
+    view()->addSubview(pagingViewController->view());
+    platform::NSLayoutConstraint::activate({
+        paging.topAnchor().constraint(view()->topAnchor(), kPagingTop),
+        paging.bottomAnchor().constraint(view()->bottomAnchor()),
+        paging.leadingAnchor().constraint(view()->leadingAnchor()),
+        paging.trailingAnchor().constraint(view()->trailingAnchor()),
+    });
+    pagingViewController->didMove(this);
+    paging.setAlpha(0);
 }
 
-std::shared_ptr<platform::UICollectionViewCell>
-ExplorePagerViewController::cellForItem(platform::UICollectionView& cards, platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ExploreHeaderPagingCell>(
-        cards.dequeueReusableCell(ExploreHeaderPagingCell::nibName, indexPath));
-    const auto index = static_cast<std::size_t>(indexPath.item);
-    if (index < exploreItems.size()) {
-        cell->setPagingItem(exploreItems[index], menu_ && menu_->currentIndex() == index);
-    }
-    return cell;
+void ExplorePagerViewController::selectGenre() {
+    pagingViewController->select(selectedIndex(), false);
 }
 
-std::optional<platform::CGSize> ExplorePagerViewController::sizeForItem(platform::UICollectionView&,
-                                                                        platform::IndexPath) {
-    return menuItemSize;
+std::size_t ExplorePagerViewController::numberOfViewControllers(PagingViewController<ImageItem>&) {
+    return exploreItems.size();
 }
 
-std::optional<platform::UIEdgeInsets> ExplorePagerViewController::insetForSection(platform::UICollectionView&,
-                                                                                  int) {
-    return menuInsets;
+std::shared_ptr<platform::UIViewController>
+ExplorePagerViewController::viewControllerAt(PagingViewController<ImageItem>&, std::size_t index) {
+    return index < exploreItems.size() ? pageFor(exploreItems[index]) : nullptr;
 }
 
-std::optional<platform::CGFloat>
-ExplorePagerViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
-    return 8.0;
-}
-
-void ExplorePagerViewController::didSelectItem(platform::UICollectionView& cards,
-                                               platform::IndexPath indexPath) {
-    const auto index = static_cast<std::size_t>(indexPath.item);
-    if (!menu_ || index >= exploreItems.size()) {
-        return;
-    }
-    menu_->moveToPage(index);
-    cards.reloadData();
-    // The chosen card comes into view, as the menu of a pager centres its selected item.
-    cards.layoutIfNeeded();
-    cards.scrollToItem(indexPath, platform::scrollPositionCenteredHorizontally, true);
-    didScrollToItem(index);
+ImageItem ExplorePagerViewController::pagingItemAt(PagingViewController<ImageItem>&, std::size_t index) {
+    return index < exploreItems.size() ? exploreItems[index] : ImageItem{};
 }
 
 std::size_t ExplorePagerViewController::selectedIndex() const {
@@ -253,9 +206,7 @@ void ExplorePagerViewController::showFailure(const std::string& message) {
     if (!exploreItems.empty()) {
         return;
     }
-    if (auto* pages = pagerArea.get()) {
-        pages->setAlpha(0);
-    }
+    pagingViewController->view()->setAlpha(0);
     emptyLoadingView->showError("Ups! We can’t find that.", message, "Try Again");
 }
 
@@ -263,11 +214,11 @@ void ExplorePagerViewController::didClickTryAgain() {
     presenter->getGenre();
 }
 
-void ExplorePagerViewController::didScrollToItem(std::size_t index) {
-    if (index >= exploreItems.size()) {
+void ExplorePagerViewController::didScrollToItem(PagingViewController<ImageItem>&, const ImageItem& item,
+                                                 bool completed) {
+    if (!completed) {
         return;
     }
-    const ImageItem& item = exploreItems[index];
     AnalyticManager::shared().logExploreCategoryClicked(std::to_string(item.genreId), item.title.value_or(""),
                                                         item.imageUrl.value_or(""));
 }
@@ -299,12 +250,12 @@ void ExplorePagerViewController::onTappedSearch() {
 }
 
 void ExplorePagerViewController::onTappedKinds() {
-    auto* menu = menu_.get();
-    if (menu == nullptr || menu->currentIndex() >= exploreItems.size()) {
+    const std::optional<ImageItem> shown = pagingViewController->selectedItem();
+    if (!shown) {
         return;
     }
     auto detail = std::make_shared<ExploreDetailViewController>();
-    detail->genreId = exploreItems[menu->currentIndex()].genreId;
+    detail->genreId = shown->genreId;
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(detail, true);
     }

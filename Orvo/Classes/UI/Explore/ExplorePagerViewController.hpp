@@ -6,7 +6,6 @@
 #include "Classes/UI/Explore/ExploreContent/ExploreContentViewController.hpp"
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
-#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UITextField.hpp"
 
 #include <cstdint>
@@ -16,8 +15,6 @@
 
 namespace orvo {
 
-class PagingMenuView;
-
 // The explore pages, one per genre ("For You" first, then the service's genres); it opens on the
 // selected genre when there is one. A search entry on top opens the search screen; a programme
 // tapped in a page opens the programme page.
@@ -26,8 +23,8 @@ class ExplorePagerViewController : public BaseViewController,
                                    public EmptyLoadingViewDelegate,
                                    public ExploreContentViewControllerDelegate,
                                    public platform::UITextFieldDelegate,
-                                   public platform::UICollectionViewDataSource,
-                                   public platform::UICollectionViewDelegateFlowLayout {
+                                   public PagingViewControllerDataSource<ImageItem>,
+                                   public PagingViewControllerDelegate<ImageItem> {
 public:
     static constexpr std::int64_t forYouGenreId = 999;
 
@@ -38,8 +35,8 @@ public:
 
     platform::WeakRef<platform::UIView> searchView;
     platform::WeakRef<platform::UITextField> searchField;
-    platform::WeakRef<platform::UIView> pagerArea;
     std::vector<ImageItem> exploreItems;
+    std::shared_ptr<CustomPagingViewController> pagingViewController;
     std::unique_ptr<InterestPresenter> presenter;
     std::shared_ptr<EmptyLoadingView> emptyLoadingView;
     std::optional<std::int64_t> selectedGenreId;
@@ -55,17 +52,13 @@ public:
 
     // The index of the card of `selectedGenreId` (0 when absent or unknown).
     std::size_t selectedIndex() const;
-    // The menu of pages, once the genres have come.
-    PagingMenuView* pagingMenu() const { return menu_.get(); }
-    // The row of genre cards over the pages.
-    platform::UICollectionView* menuCards() const { return menuCards_.get(); }
+    // Selects the page of `selectedGenreId`, without animation.
+    virtual void selectGenre();
 
     void onTappedBack();
-    void onTappedSearch();
+    virtual void onTappedSearch();
     // The explore detail pager (the genre's items by kind) on the genre shown.
     void onTappedKinds();
-    // A move of the menu to a card ended.
-    void didScrollToItem(std::size_t index);
 
     bool textFieldShouldBeginEditing(platform::UITextField& field) override;
     void startLoading() override;
@@ -76,24 +69,17 @@ public:
     void didClickTryAgain() override;
     void didSelectProgram(std::int64_t programId) override;
 
-    int numberOfItems(platform::UICollectionView& collectionView, int section) override;
-    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
-                                                                platform::IndexPath indexPath) override;
-    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& collectionView,
-                                                platform::IndexPath indexPath) override;
-    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& collectionView,
-                                                          int section) override;
-    std::optional<platform::CGFloat> minimumLineSpacingForSection(platform::UICollectionView& collectionView,
-                                                                  int section) override;
-    void didSelectItem(platform::UICollectionView& collectionView, platform::IndexPath indexPath) override;
+    std::size_t numberOfViewControllers(PagingViewController<ImageItem>& pager) override;
+    std::shared_ptr<platform::UIViewController> viewControllerAt(PagingViewController<ImageItem>& pager,
+                                                                 std::size_t index) override;
+    ImageItem pagingItemAt(PagingViewController<ImageItem>& pager, std::size_t index) override;
+    void didScrollToItem(PagingViewController<ImageItem>& pager, const ImageItem& item,
+                         bool completed) override;
 
 private:
-    void buildMenuCards(platform::UIView& area);
-
+    void configurePaging();
+    void embedPaging();
     std::shared_ptr<platform::UIViewController> pageFor(const ImageItem& item);
-
-    std::shared_ptr<PagingMenuView> menu_;
-    std::shared_ptr<platform::UICollectionView> menuCards_;
 };
 
 } // namespace orvo

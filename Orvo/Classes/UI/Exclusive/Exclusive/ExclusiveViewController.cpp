@@ -7,8 +7,11 @@
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -35,6 +38,24 @@ std::string lowered(std::string text) {
     return text;
 }
 
+// Keeps `part` at its place in `root`, counted from the top of the safe area (the status bar when
+// the page starts under it): as wide and high as it is, or, when it `fillsDown`, across the whole
+// width down to the bottom.
+void pinFromSafeTop(platform::UIView& root, platform::UIView& part, bool fillsDown) {
+    const CGRect place = part.frame();
+    part.setTranslatesAutoresizingMaskIntoConstraints(false);
+    part.topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), place.origin.y)->setActive(true);
+    if (fillsDown) {
+        platform::NSLayoutConstraint::activate({part.leadingAnchor().constraint(root.leadingAnchor()),
+                                                part.trailingAnchor().constraint(root.trailingAnchor()),
+                                                part.bottomAnchor().constraint(root.bottomAnchor())});
+        return;
+    }
+    platform::NSLayoutConstraint::activate(
+        {part.leadingAnchor().constraint(root.leadingAnchor(), place.origin.x),
+         part.widthAnchor().constraint(place.size.width), part.heightAnchor().constraint(place.size.height)});
+}
+
 std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
@@ -52,6 +73,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Obje
         nibparts::add(*root, std::make_shared<platform::UITableView>(), below, "exclusive.offline");
     offline->setBackgroundColor(UIColor::rgb255(40, 40, 40));
     offline->setHidden(true);
+    pinFromSafeTop(*root, *back, false);
+    pinFromSafeTop(*root, *title, false);
+    pinFromSafeTop(*root, *pager, true);
+    pinFromSafeTop(*root, *offline, true);
     if (auto* screen = dynamic_cast<ExclusiveViewController*>(owner)) {
         screen->connect(ExclusiveOutlets{pager.get(), offline.get()});
         back->addTarget(screen, &ExclusiveViewController::doClickBack, platform::touchUpInside);

@@ -93,8 +93,12 @@ void HomeNewViewController::viewWillAppear(bool animated) {
 
 void HomeNewViewController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
+    if (!collectionView_) {
+        return;
+    }
+    keepListBelowSafeTop();
     auto* tabs = tabBarController();
-    if (!collectionView_ || tabs == nullptr || tabs->tabBar().isHidden()) {
+    if (tabs == nullptr || tabs->tabBar().isHidden()) {
         return;
     }
     auto& bar = tabs->tabBar();
@@ -103,6 +107,22 @@ void HomeNewViewController::viewDidLayoutSubviews() {
     auto inset = collectionView_->contentInset();
     inset.bottom = std::max(0.0, listFrame.origin.y + listFrame.size.height - barTop);
     collectionView_->setContentInset(inset);
+}
+
+// The list starts below the top of the safe area (the status bar when the page starts under it), as
+// a list does on the phone; a list still at its top shows its first section whole.
+void HomeNewViewController::keepListBelowSafeTop() {
+    auto inset = collectionView_->contentInset();
+    const double top = view()->safeAreaInsets().top;
+    if (inset.top == top) {
+        return;
+    }
+    const bool atTop = collectionView_->contentOffset().y <= -inset.top;
+    inset.top = top;
+    collectionView_->setContentInset(inset);
+    if (atTop) {
+        collectionView_->setContentOffset({collectionView_->contentOffset().x, -top});
+    }
 }
 
 void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {
