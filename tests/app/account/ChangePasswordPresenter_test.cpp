@@ -26,7 +26,7 @@ struct FakeChangePasswordInteractor : ChangePasswordInteractorInputProtocol {
     }
 };
 
-ChangePasswordEntity checkAnswer(std::optional<std::int64_t> code) {
+ChangePasswordEntity currentPasswordAnswer(std::optional<std::int64_t> code) {
     ChangePasswordEntity entity;
     if (code) {
         entity.status = StatusChangePassword{};
@@ -91,9 +91,9 @@ TEST_F(ChangePasswordPresenterTest, TheCheckKeepsTheAcceptanceOrTheTextShownUnde
         const char* failure; // null: accepted
         const char* shown;
     } cases[] = {
-        {"accepted", checkAnswer(0), nullptr, "accepted"},
-        {"refused", checkAnswer(3), "Wrong password", "error Wrong password"},
-        {"no status block", checkAnswer(std::nullopt), "", "error "},
+        {"accepted", currentPasswordAnswer(0), nullptr, "accepted"},
+        {"refused", currentPasswordAnswer(3), "Wrong password", "error Wrong password"},
+        {"no status block", currentPasswordAnswer(std::nullopt), "", "error "},
         {"offline", ApiFailure{ApiFailure::Kind::network, "offline"}, "offline", "error offline"},
     };
     for (const auto& c : cases) {
@@ -115,7 +115,7 @@ TEST_F(ChangePasswordPresenterTest, TheCheckKeepsTheAcceptanceOrTheTextShownUnde
 TEST_F(ChangePasswordPresenterTest, AnAnswerAfterTheScreenHasGoneIsKeptAndShownNowhere) {
     presenter.verifyPassword("current-pw");
     view.reset();
-    presenter.passwordChecked(checkAnswer(0));
+    presenter.passwordChecked(currentPasswordAnswer(0));
     EXPECT_FALSE(presenter.view);
     EXPECT_NE(presenter.state().check->value(), nullptr);
 }

@@ -23,7 +23,7 @@ struct RecoveryStepView : ForgotPasswordStep1View, ForgotPasswordInputPasswordVi
     void showSuccess(const std::string& message) override { calls.push_back("saved " + message); }
 };
 
-ForgotPasswordModel accepted(std::optional<std::string> token) {
+ForgotPasswordModel acceptedRecovery(std::optional<std::string> token) {
     ForgotPasswordModel model;
     model.status.messageClient = "Password changed";
     if (token) {
@@ -32,7 +32,7 @@ ForgotPasswordModel accepted(std::optional<std::string> token) {
     return model;
 }
 
-const ApiFailure kRefused{ApiFailure::Kind::status, "Unknown account", 4};
+const ApiFailure kRecoveryRefused{ApiFailure::Kind::status, "Unknown account", 4};
 
 class ForgotPasswordPresenterTest : public ::testing::Test {
 protected:
@@ -50,12 +50,12 @@ TEST_F(ForgotPasswordPresenterTest, EachStepKeepsItsAnswerAndTellsTheScreen) {
         std::vector<std::string> passwordCalls;
     } cases[] = {
         {"accepted",
-         accepted("new-token"),
+         acceptedRecovery("new-token"),
          nullptr,
          {"sent", "loaded"},
          {"saved Password changed", "loaded"}},
         {"refused",
-         kRefused,
+         kRecoveryRefused,
          "Unknown account",
          {"failure Unknown account", "loaded"},
          {"failure Unknown account", "loaded"}},
@@ -87,7 +87,7 @@ TEST_F(ForgotPasswordPresenterTest, AnAnswerAfterTheScreenHasGoneIsKeptAndShownN
     auto view = std::make_unique<RecoveryStepView>();
     ForgotPasswordInputEmailControllerPresenter email(view.get());
     view.reset();
-    email.answered(accepted(std::nullopt));
+    email.answered(acceptedRecovery(std::nullopt));
     EXPECT_EQ(email.view(), nullptr);
     EXPECT_NE(email.state().recovery->value(), nullptr);
 }

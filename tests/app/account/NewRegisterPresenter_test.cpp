@@ -23,7 +23,7 @@ struct FakeSignUpInteractor : NewRegisterInteractorInputProtocol {
     void checkEmailPhone(const std::string& emailPhone) override { asked.push_back(emailPhone); }
 };
 
-NewRegisterEntity availability(std::int64_t code) {
+NewRegisterEntity availabilityAnswer(std::int64_t code) {
     return NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{code, "message", ""}};
 }
 
@@ -58,11 +58,11 @@ TEST_F(NewRegisterPresenterTest, EachTabKeepsTheCheckOfTheNameItAskedLast) {
     EXPECT_TRUE(presenter.state().phoneCheck->isLoading());
 
     // The older name's answer is told to nobody and leaves the newer name's check on its way.
-    presenter.checkAnswered("old@orvo.example", availability(3));
+    presenter.checkAnswered("old@orvo.example", availabilityAnswer(3));
     EXPECT_TRUE(presenter.state().emailCheck->isLoading());
-    presenter.checkAnswered("new@orvo.example", availability(0));
+    presenter.checkAnswered("new@orvo.example", availabilityAnswer(0));
     EXPECT_EQ(presenter.state().emailCheck->value()->status->code, 0);
-    presenter.checkAnswered("62811", availability(3));
+    presenter.checkAnswered("62811", availabilityAnswer(3));
     EXPECT_EQ(presenter.state().phoneCheck->value()->status->code, 3);
     EXPECT_EQ(view->calls,
               (std::vector<std::string>{"finished", "finished", "email 0", "finished", "phone 3"}));
@@ -78,7 +78,7 @@ TEST_F(NewRegisterPresenterTest, AFailedCheckIsKeptAndShownNowhere) {
 TEST_F(NewRegisterPresenterTest, AnAnswerAfterTheScreenHasGoneIsKept) {
     presenter.checkName(true, "a@orvo.example");
     view.reset();
-    presenter.checkAnswered("a@orvo.example", availability(0));
+    presenter.checkAnswered("a@orvo.example", availabilityAnswer(0));
     EXPECT_FALSE(presenter.view);
     EXPECT_NE(presenter.state().emailCheck->value(), nullptr);
 }

@@ -44,13 +44,13 @@ struct FakeVerifyInteractor : VerifyInteractorInputProtocol {
     }
 };
 
-VerifyOtpEntity checkAnswer(std::int64_t code, const std::string& message) {
+VerifyOtpEntity codeCheckAnswer(std::int64_t code, const std::string& message) {
     VerifyOtpEntity entity;
     entity.status = VerifyOtpStatus{code, "server", message};
     return entity;
 }
 
-const ApiFailure kOffline{ApiFailure::Kind::network, "offline"};
+const ApiFailure kVerifyOffline{ApiFailure::Kind::network, "offline"};
 
 struct VerifyPresenterTest : ::testing::Test {
     std::shared_ptr<FakeVerifyView> view = std::make_shared<FakeVerifyView>();
@@ -88,10 +88,13 @@ TEST_F(VerifyPresenterTest, TheCodeCheckKeepsTheAcceptanceOrTheRefusalsText) {
         const char* failure; // null: accepted
         std::vector<std::string> calls;
     } cases[] = {
-        {"accepted", checkAnswer(0, ""), nullptr, {"loading", "idle", "verified"}},
-        {"wrong code", checkAnswer(3, "Kode salah"), "Kode salah", {"loading", "idle", "error Kode salah"}},
+        {"accepted", codeCheckAnswer(0, ""), nullptr, {"loading", "idle", "verified"}},
+        {"wrong code",
+         codeCheckAnswer(3, "Kode salah"),
+         "Kode salah",
+         {"loading", "idle", "error Kode salah"}},
         {"no status block", VerifyOtpEntity{}, "", {"loading", "idle", "error "}},
-        {"offline", kOffline, "offline", {"loading", "idle", "error offline"}},
+        {"offline", kVerifyOffline, "offline", {"loading", "idle", "error offline"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +117,7 @@ TEST_F(VerifyPresenterTest, TheOtherAnswersAreKeptAndToldAsBefore) {
     limited.status = VerifyStatus{9, "server", "OTP limit"};
     presenter.otpRequestAnswered(limited);
     ASSERT_NE(presenter.state().code->value(), nullptr) << "the screen reads a code answer's status";
-    presenter.loginAnswered(kOffline);
+    presenter.loginAnswered(kVerifyOffline);
     EXPECT_EQ(*presenter.state().submit->failure(), "offline");
     NicknameEntity refused;
     refused.status.code = 4;
