@@ -1,7 +1,9 @@
 #include "Classes/UI/Account/ProfileField/Birthdate/BirthdatePresenter.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
 #include "Classes/UI/Account/ProfileField/FullName/FullNamePresenter.hpp"
 #include "Classes/UI/Account/ProfileField/Gender/GenderPresenter.hpp"
 #include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,89 @@ TEST(ProfileFieldPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere
         EXPECT_EQ(*field.state().save, LoadState<std::string>::loaded("Saved"));
         EXPECT_EQ(view.calls, std::vector<std::string>{"loading"});
     }
+}
+
+struct FakeCheckView : EmailViewProtocol, PhoneNumberViewProtocol {
+    std::vector<std::string> calls;
+    void showChecking() override { calls.push_back("checking"); }
+    void showEmailAvailable(const std::string& address, const std::string& message) override {
+        calls.push_back("free " + address + " " + message);
+    }
+    void showEmailUnavailable(const std::string& address, const std::string& message) override {
+        calls.push_back("taken " + address + " " + message);
+    }
+    void showPhoneNumberAnswer(const std::string& username, bool available,
+                               const std::string& message) override {
+        calls.push_back((available ? "free " : "taken ") + username + " " + message);
+    }
+    void showCountryCodes(const CountryCodeModel& countries) override {
+        calls.push_back("countries " + std::to_string(countries.data.size()));
+    }
+};
+
+struct FakeCheckRequests : EmailInteractorInputProtocol, PhoneNumberInteractorInputProtocol {
+    std::vector<std::string> sent;
+    void checkEmail(const std::string& address) override { sent.push_back("check " + address); }
+    void checkPhoneNumber(const std::string& username) override { sent.push_back("check " + username); }
+    void getCountryCode() override { sent.push_back("countries"); }
+};
+
+PhoneNumberEntity freeAnswer() {
+    PhoneNumberEntity entity;
+    entity.status.messageClient = "available";
+    return entity;
+}
+
+const ApiFailure kTaken{ApiFailure::Kind::status, "already used", 3};
+
+// The check editors keep the address or number asked last; an answer for an older one is still
+// shown (the page drops it) but does not change the kept check.
+TEST(ProfileFieldCheckPresenterTest, TheCheckOfTheNameAskedLastIsKept) {
+    FakeCheckView view;
+    auto requests = std::make_shared<FakeCheckRequests>();
+    EmailPresenter email;
+    email.view = &view;
+    email.interactor = requests;
+    PhoneNumberPresenter phone;
+    phone.view = &view;
+    phone.interactor = requests;
+    EXPECT_FALSE(email.state().check || phone.state().check || phone.state().countries);
+
+    email.checkEmail("old@orvo.example");
+    email.checkEmail("new@orvo.example");
+    phone.checkPhoneNumber("62811");
+    phone.getCountryCode();
+    EXPECT_EQ(requests->sent, (std::vector<std::string>{"check old@orvo.example", "check new@orvo.example",
+                                                        "check 62811", "countries"}));
+    EXPECT_EQ(email.state().asked, "new@orvo.example");
+    EXPECT_TRUE(email.state().check->isLoading());
+    EXPECT_TRUE(phone.state().countries->isLoading());
+
+    email.emailAnswered("old@orvo.example", kTaken);
+    EXPECT_TRUE(email.state().check->isLoading());
+    email.emailAnswered("new@orvo.example", freeAnswer());
+    EXPECT_NE(email.state().check->value(), nullptr);
+    phone.phoneNumberAnswered("62811", kTaken);
+    EXPECT_EQ(*phone.state().check->failure(), "already used");
+    phone.countryCodesAnswered(CountryCodeModel{{DataCountryCode{}}, {}});
+    EXPECT_EQ(phone.state().countries->value()->data.size(), 1u);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "checking", "checking", "taken old@orvo.example already used",
+                              "free new@orvo.example available", "taken 62811 already used", "countries 1"}));
+}
+
+TEST(ProfileFieldCheckPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere) {
+    auto view = std::make_unique<FakeCheckView>();
+    PhoneNumberPresenter phone;
+    phone.view = view.get();
+    phone.interactor = std::make_shared<FakeCheckRequests>();
+    phone.checkPhoneNumber("62811");
+    view.reset();
+    phone.phoneNumberAnswered("62811", freeAnswer());
+    phone.countryCodesAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_FALSE(phone.view);
+    EXPECT_NE(phone.state().check->value(), nullptr);
+    EXPECT_EQ(*phone.state().countries->failure(), "offline");
 }
 
 } // namespace
