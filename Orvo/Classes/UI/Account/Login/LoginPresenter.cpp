@@ -4,6 +4,7 @@
 #include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Classes/UI/Account/AnswerState.hpp"
+#include "Classes/UI/Account/NewsTokenState.hpp"
 #include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginModel.hpp"
@@ -150,9 +151,7 @@ void LoginPresenter::postTokenNews(const std::string& hostToken) {
 }
 
 void LoginPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
-    state_.newsToken = outcome.model()
-                           ? LoadState<std::string>::loaded(outcome.model()->data.newsToken.value_or(""))
-                           : LoadState<std::string>::failed(outcome.failure()->message);
+    state_.newsToken = newsTokenState(outcome);
     if (const TrendingModel* model = outcome.model()) {
         if (auto* screen = view()) {
             screen->tokenNewsSuccess(model->data.newsToken.value_or(""));

@@ -3,6 +3,7 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
+#include "Classes/UI/Account/NewsTokenState.hpp"
 
 #include <optional>
 #include <utility>
@@ -104,11 +105,7 @@ void LoginNewPresenter::loginAnswered(ApiOutcome<LoginNewEntity> outcome) {
 }
 
 void LoginNewPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
-    if (const TrendingModel* model = outcome.model()) {
-        state_.newsToken = LoadState<std::string>::loaded(model->data.newsToken.value_or(""));
-    } else {
-        state_.newsToken = LoadState<std::string>::failed(outcome.failure()->message);
-    }
+    state_.newsToken = newsTokenState(outcome);
     LoginNewInteractorOutputProtocol::newsTokenAnswered(std::move(outcome));
 }
 
