@@ -1,5 +1,6 @@
 #include "Classes/UI/Account/ChangePassword/ChangePasswordPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "KeptAnswer.hpp"
 #include "support/SharedInstances.hpp"
 
 #include <gtest/gtest.h>
@@ -101,13 +102,7 @@ TEST_F(ChangePasswordPresenterTest, TheCheckKeepsTheAcceptanceOrTheTextShownUnde
         view->calls.clear();
         presenter.verifyPassword("current-pw");
         presenter.passwordChecked(c.answer);
-        const auto& kept = *presenter.state().check;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(keptAnswer(presenter.state().check, c.failure));
         EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "idle", c.shown}));
     }
 }

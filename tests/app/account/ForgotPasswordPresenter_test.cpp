@@ -1,3 +1,5 @@
+#include "KeptAnswer.hpp"
+
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputEmailControllerPresenter.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordPresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -69,14 +71,8 @@ TEST_F(ForgotPasswordPresenterTest, EachStepKeepsItsAnswerAndTellsTheScreen) {
         EXPECT_FALSE(email.state().recovery || password.state().newPassword) << "nothing sent yet";
         email.answered(c.answer);
         password.answered(c.answer);
-        for (const auto* kept : {&*email.state().recovery, &*password.state().newPassword}) {
-            if (c.failure) {
-                ASSERT_NE(kept->failure(), nullptr);
-                EXPECT_EQ(*kept->failure(), c.failure);
-            } else {
-                EXPECT_NE(kept->value(), nullptr);
-            }
-        }
+        EXPECT_TRUE(keptAnswer(email.state().recovery, c.failure));
+        EXPECT_TRUE(keptAnswer(password.state().newPassword, c.failure));
         EXPECT_EQ(emailView.calls, c.emailCalls);
         EXPECT_EQ(passwordView.calls, c.passwordCalls);
     }

@@ -1,3 +1,5 @@
+#include "KeptAnswer.hpp"
+
 #include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"
 
 #include <gtest/gtest.h>
@@ -111,10 +113,10 @@ TEST_F(LoginNewPresenterStateTest, TheSignInKeepsTheAcceptedAnswerOrTheFailuresT
     const struct {
         const char* name;
         ApiOutcome<LoginNewEntity> answer;
-        std::optional<std::string> failure;
+        const char* failure; // null: accepted
         std::vector<std::string> view;
     } cases[] = {
-        {"accepted", signInAnswer(0), std::nullopt, {"loading", "idle", "loginDidSucceed"}},
+        {"accepted", signInAnswer(0), nullptr, {"loading", "idle", "loginDidSucceed"}},
         {"refused",
          signInAnswer(7, "Wrong password"),
          "Wrong password",
@@ -137,13 +139,7 @@ TEST_F(LoginNewPresenterStateTest, TheSignInKeepsTheAcceptedAnswerOrTheFailuresT
         ASSERT_TRUE(presenter.state().signIn.has_value());
         EXPECT_TRUE(presenter.state().signIn->isLoading());
         presenter.loginAnswered(c.answer);
-        const auto& kept = *presenter.state().signIn;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), *c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(orvo::testing::keptAnswer(presenter.state().signIn, c.failure));
         EXPECT_EQ(view->calls, c.view);
     }
 }

@@ -1,4 +1,5 @@
 #include "Classes/UI/Account/Login/LoginPresenter.hpp"
+#include "KeptAnswer.hpp"
 #include "support/SharedInstances.hpp"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,7 @@ TEST_F(LegacyLoginPresenterTest, TheSignInKeepsTheAcceptedRecordOrTheRefusalsTex
         LoginPresenter presenter(&view);
         EXPECT_FALSE(presenter.state().signIn) << "nothing sent yet";
         presenter.loginAnswered("62811", c.answer);
-        const auto& kept = *presenter.state().signIn;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(keptAnswer(presenter.state().signIn, c.failure));
         EXPECT_EQ(view.calls, c.calls);
     }
 }

@@ -1,4 +1,5 @@
 #include "Classes/UI/Account/QRCode/QRCodePresenter.hpp"
+#include "KeptAnswer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,7 @@ TEST(QRCodePresenterTest, TheScanKeepsTheAcceptedAnswerOrTheFailuresText) {
         QRCodePresenter presenter(&view);
         EXPECT_FALSE(presenter.state().scan) << "nothing scanned yet";
         presenter.scanAnswered(c.answer);
-        const auto& kept = *presenter.state().scan;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(keptAnswer(presenter.state().scan, c.failure));
         EXPECT_EQ(view.calls, c.calls);
     }
 }

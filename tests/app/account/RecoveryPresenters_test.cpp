@@ -1,5 +1,6 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyPresenter.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyPresenter.hpp"
+#include "KeptAnswer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,13 +164,7 @@ TEST(PasswordVerifyPresenterTest, TheAnswerIsKeptAndTold) {
         PasswordVerifyPresenter presenter;
         presenter.view = view.get();
         presenter.forgotPasswordAnswered(c.answer);
-        const auto& kept = *presenter.state().newPassword;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(keptAnswer(presenter.state().newPassword, c.failure));
         EXPECT_EQ(view->calls, c.calls);
         view.reset();
         presenter.forgotPasswordAnswered(recoveryAnswer<PasswordVerifyEntity>(0, ""));

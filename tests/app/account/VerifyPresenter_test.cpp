@@ -1,4 +1,5 @@
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
+#include "KeptAnswer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -101,13 +102,7 @@ TEST_F(VerifyPresenterTest, TheCodeCheckKeepsTheAcceptanceOrTheRefusalsText) {
         view->calls.clear();
         presenter.verifyOtp("62811", "1234");
         presenter.otpCheckAnswered(c.answer);
-        const auto& kept = *presenter.state().check;
-        if (c.failure) {
-            ASSERT_NE(kept.failure(), nullptr);
-            EXPECT_EQ(*kept.failure(), c.failure);
-        } else {
-            EXPECT_NE(kept.value(), nullptr);
-        }
+        EXPECT_TRUE(keptAnswer(presenter.state().check, c.failure));
         EXPECT_EQ(view->calls, c.calls);
     }
 }
