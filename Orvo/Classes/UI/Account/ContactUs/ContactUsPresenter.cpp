@@ -1,9 +1,9 @@
 #include "Classes/UI/Account/ContactUs/ContactUsPresenter.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 

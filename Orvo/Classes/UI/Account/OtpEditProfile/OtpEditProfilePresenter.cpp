@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
 
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
