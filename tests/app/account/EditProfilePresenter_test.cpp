@@ -111,5 +111,32 @@ TEST_F(EditProfilePresenterTest, ARefusedSaveIsShownAndNotReported) {
     }
 }
 
+// Each request keeps its answer as its state: the accepted record or the failure's text (made-up
+// answers, no network).
+TEST_F(EditProfilePresenterTest, EachRequestKeepsItsAnswerAlsoAfterTheEditorHasGone) {
+    view = std::make_unique<RecordingEditProfileView>();
+    presenter = std::make_unique<EditProfilePresenter>(view.get());
+    const auto& state = presenter->state();
+    EXPECT_FALSE(state.locations || state.emailVerification || state.profile || state.save || state.avatar);
+
+    const ApiFailure refused{ApiFailure::Kind::status, "Name taken", 5};
+    presenter->userUpdateAnswered(refused);
+    presenter->verifyEmailAnswered(VerifyOtpModel{});
+    presenter->avatarAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(*state.save->failure(), "Name taken");
+    EXPECT_NE(state.emailVerification->value(), nullptr);
+    EXPECT_EQ(*state.avatar->failure(), "offline");
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"failure Name taken", "loaded", "e-mail sent", "loaded",
+                                                     "failure offline", "loaded"}));
+
+    view.reset();
+    presenter->profileAnswered(*kits::json::decode<ProfileModel>(kEditorProfileBody));
+    presenter->locationAnswered(LocationModel{});
+    ASSERT_NE(state.profile->value(), nullptr);
+    ASSERT_TRUE(state.profile->value()->data);
+    EXPECT_EQ(state.profile->value()->data->id, 77);
+    EXPECT_NE(state.locations->value(), nullptr);
+}
+
 } // namespace
 } // namespace orvo::testing

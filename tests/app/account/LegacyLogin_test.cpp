@@ -344,6 +344,8 @@ TEST_F(LegacyLoginTest, ARefusedProfileShowsItsMessageAndStoresNoProfile) {
     EXPECT_EQ(alert->message(), "Profile unavailable");
     EXPECT_FALSE(ProfileStore::read().has_value());
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "the screen stays";
+    // The news token goes side by side with the profile; its answer must land before the next test.
+    ASSERT_TRUE(drain());
 }
 
 } // namespace

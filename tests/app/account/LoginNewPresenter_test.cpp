@@ -1,3 +1,5 @@
+#include "KeptAnswer.hpp"
+
 #include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,103 @@ TEST(LoginNewPresenterTest, AnswersAfterTheScreenHasGoneAreDropped) {
     presenter.view = next.get();
     presenter.tokenNewsLoaded("n");
     EXPECT_EQ(next->calls, std::vector<std::string>{"idle"});
+}
+
+LoginNewEntity signInAnswer(std::optional<std::int64_t> code, const std::string& message = "") {
+    LoginNewEntity entity;
+    if (code) {
+        entity.status = LoginStatus{*code, message, "client text"};
+    }
+    return entity;
+}
+
+struct LoginNewPresenterStateTest : ::testing::Test {
+    std::shared_ptr<FakeLoginView> view = std::make_shared<FakeLoginView>();
+    std::shared_ptr<FakeLoginInteractor> interactor = std::make_shared<FakeLoginInteractor>();
+    LoginNewPresenter presenter;
+
+    void SetUp() override {
+        presenter.view = view.get();
+        presenter.interactor = interactor;
+    }
+};
+
+TEST_F(LoginNewPresenterStateTest, TheDialCodeGoesInFrontOfAPhoneNumberOnly) {
+    EXPECT_EQ(presenter.state().phoneCode, "62");
+    EXPECT_EQ(presenter.userName("0811223344", true), "62811223344");
+    EXPECT_EQ(presenter.userName("00811", true), "620811") << "one leading zero is dropped";
+    EXPECT_EQ(presenter.userName("a@b.co", false), "a@b.co");
+    presenter.selectPhoneCode("+1");
+    EXPECT_EQ(presenter.state().phoneCode, "1");
+    EXPECT_EQ(presenter.userName("0555", true), "1555");
+}
+
+// Each answer is kept as the sign-in's state and told to the screen as before.
+TEST_F(LoginNewPresenterStateTest, TheSignInKeepsTheAcceptedAnswerOrTheFailuresText) {
+    const struct {
+        const char* name;
+        ApiOutcome<LoginNewEntity> answer;
+        const char* failure; // null: accepted
+        std::vector<std::string> view;
+    } cases[] = {
+        {"accepted", signInAnswer(0), nullptr, {"loading", "idle", "loginDidSucceed"}},
+        {"refused",
+         signInAnswer(7, "Wrong password"),
+         "Wrong password",
+         {"loading", "idle", "error 7 Wrong password"}},
+        {"no status block", signInAnswer(std::nullopt), "", {"loading", "idle", "error 0 "}},
+        {"offline", ApiFailure{ApiFailure::Kind::network, "offline"}, "offline", {"loading", "idle"}},
+        {"undecodable",
+         ApiFailure{ApiFailure::Kind::decode, "Internal Error"},
+         "Internal Error",
+         {"loading", "idle"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        view->calls.clear();
+        EXPECT_FALSE(presenter.state().signIn.has_value() && !presenter.state().signIn->value() &&
+                     !presenter.state().signIn->failure())
+            << "nothing is on its way before the tap";
+        presenter.login("a@b.co", "password1");
+        ASSERT_TRUE(presenter.state().signIn.has_value());
+        EXPECT_TRUE(presenter.state().signIn->isLoading());
+        presenter.loginAnswered(c.answer);
+        EXPECT_TRUE(orvo::testing::keptAnswer(presenter.state().signIn, c.failure));
+        EXPECT_EQ(view->calls, c.view);
+    }
+}
+
+TEST_F(LoginNewPresenterStateTest, TheSessionKeepsTheNewsTokenAndTheProfile) {
+    presenter.loadSession("host");
+    EXPECT_TRUE(presenter.state().newsToken->isLoading());
+    EXPECT_TRUE(presenter.state().profile->isLoading());
+    EXPECT_EQ(interactor->calls, (std::vector<std::string>{"news host", "profile"}));
+
+    TrendingModel news;
+    presenter.newsTokenAnswered(news);
+    EXPECT_EQ(*presenter.state().newsToken, LoadState<std::string>::loaded(""))
+        << "no token is the empty text";
+    ProfileModel refused;
+    refused.status.code = 13;
+    refused.status.messageServer = "expired";
+    presenter.profileAnswered(refused);
+    EXPECT_EQ(*presenter.state().profile->failure(), "expired");
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "idle", "idle", "error 13 expired"}));
+
+    presenter.loadSession("host");
+    presenter.newsTokenAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    presenter.profileAnswered(ProfileModel{});
+    EXPECT_EQ(*presenter.state().newsToken->failure(), "offline");
+    EXPECT_NE(presenter.state().profile->value(), nullptr);
+    EXPECT_EQ(view->calls.back(), "profileDidLoad");
+}
+
+TEST_F(LoginNewPresenterStateTest, AnAnswerAfterTheScreenHasGoneIsKeptAndShownNowhere) {
+    presenter.login("a@b.co", "password1");
+    view.reset();
+    presenter.loginAnswered(signInAnswer(0));
+    EXPECT_NE(presenter.state().signIn->value(), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,13 +110,84 @@ TEST(OtpRegistrationAnswers, OnlyAnAcceptedRegistrationSucceeds) {
                                         "failure ", "loaded", "failure offline", "loaded"}));
 }
 
-TEST(OtpCodeRequestAnswers, AnAnswerAfterTheScreenHasGoneTellsNobody) {
+// The text a kept answer fails with, or "" for an accepted one ("-" when nothing is kept).
+template <class Model> std::string kept(const std::optional<LoadState<Model>>& state) {
+    if (!state) {
+        return "-";
+    }
+    return state->failure() ? "failed " + *state->failure() : state->isLoading() ? "loading" : "";
+}
+
+// Each code screen keeps its code request's answer and its check's answer as its state.
+TEST(OtpCodeScreenState, EachAnswerIsKeptAsTheRequestsState) {
+    const struct {
+        const char* name;
+        ApiOutcome<GetOtpModel> code;
+        ApiOutcome<VerifyOtpModel> check;
+        std::string keptCode;
+        std::string keptCheck;
+    } cases[] = {
+        {"accepted", GetOtpModel{}, VerifyOtpModel{}, "", ""},
+        {"too many, wrong code", kTooMany, kRefused, "failed Terlalu banyak", "failed Nomor salah"},
+        {"offline", kOffline, kOffline, "failed offline", "failed offline"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecoveryCodeView recovery;
+        ForgotPasswordVerifyOtpPresenter recoveryCodes(&recovery);
+        NewNumberCodeView newNumber;
+        OtpEditProfilePresenter newNumberCodes(&newNumber);
+        EXPECT_EQ(kept(recoveryCodes.state().code), "-");
+        EXPECT_EQ(kept(newNumberCodes.state().check), "-");
+        recoveryCodes.otpAnswered(c.code);
+        recoveryCodes.verifyAnswered(c.check);
+        newNumberCodes.otpAnswered(c.code);
+        newNumberCodes.verifyAnswered(c.check);
+        EXPECT_EQ(kept(recoveryCodes.state().code), c.keptCode);
+        EXPECT_EQ(kept(recoveryCodes.state().check), c.keptCheck);
+        EXPECT_EQ(kept(newNumberCodes.state().code), c.keptCode);
+        EXPECT_EQ(kept(newNumberCodes.state().check), c.keptCheck);
+
+        SignUpCodeView signUp;
+        OtpPresenter signUpCodes(&signUp);
+        signUpCodes.otpAnswered(c.code);
+        EXPECT_EQ(kept(signUpCodes.state().code), c.keptCode);
+    }
+}
+
+TEST(OtpRegistrationAnswers, TheRegistrationKeepsTheAcceptedRecordOrTheRefusalsText) {
+    LoginNewEntity refused;
+    refused.status = LoginStatus{7, "server text", "Sudah terdaftar"};
+    SignUpCodeView view;
+    OtpPresenter presenter(&view);
+    EXPECT_EQ(kept(presenter.state().registration), "-");
+    presenter.registrationAnswered(refused);
+    EXPECT_EQ(kept(presenter.state().registration), "failed Sudah terdaftar")
+        << "the client's text, not the server's";
+    presenter.registrationAnswered(LoginNewEntity{});
+    EXPECT_EQ(kept(presenter.state().registration), "failed ");
+    LoginNewEntity accepted;
+    accepted.status = LoginStatus{};
+    presenter.registrationAnswered(accepted);
+    EXPECT_EQ(kept(presenter.state().registration), "");
+    EXPECT_EQ(presenter.state().registration->value()->status, accepted.status);
+}
+
+TEST(OtpCodeRequestAnswers, AnAnswerAfterTheScreenHasGoneTellsNobodyAndIsKept) {
     auto signUp = std::make_unique<SignUpCodeView>();
     OtpPresenter presenter(signUp.get());
     signUp.reset();
     presenter.otpAnswered(kTooMany);
     presenter.registrationAnswered(kOffline);
     EXPECT_EQ(presenter.view(), nullptr);
+    EXPECT_EQ(kept(presenter.state().code), "failed Terlalu banyak");
+    EXPECT_EQ(kept(presenter.state().registration), "failed offline");
+
+    auto newNumber = std::make_unique<NewNumberCodeView>();
+    OtpEditProfilePresenter editor(newNumber.get());
+    newNumber.reset();
+    editor.verifyAnswered(VerifyOtpModel{});
+    EXPECT_EQ(kept(editor.state().check), "");
 }
 
 } // namespace

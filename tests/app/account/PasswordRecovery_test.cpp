@@ -6,6 +6,7 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordViewController.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyPresenter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
@@ -88,7 +89,7 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
         demo().clearRoutes();
         demo().clearRequests();
         demo().addRoute("GET", "/api/v3/user/exist", c.reply);
-        screen->username.clear();
+        const std::string before = screen->presenter->state().username;
         type(c.typed);
         screen->btnEmailVerifyTapped();
         if (c.sent) {
@@ -120,7 +121,8 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
         } else {
             EXPECT_EQ(shown(screen->emailPhoneError.get()), c.error);
         }
-        EXPECT_EQ(screen->username, c.username);
+        // A text that is not sent leaves the address last sent as it was.
+        EXPECT_EQ(screen->presenter->state().username, c.sent ? c.username : before);
     }
 }
 
@@ -136,7 +138,7 @@ TEST_F(RecoveryEntryTest, PhoneModeAndThePickedCode) {
     EXPECT_FALSE(screen->tfEmailVerify->isPhoneNumberAvailable);
 
     screen->didSelectCode("US", "+1");
-    EXPECT_EQ(screen->phoneCode, "1");
+    EXPECT_EQ(screen->presenter->state().phoneCode, "1");
     EXPECT_EQ(screen->tfEmailVerify->phoneCode()->text(), "US");
     demo().addRoute("GET", "/api/v3/user/exist", answer(1, ""));
     type("0123456");

@@ -7,6 +7,7 @@
 #include "Classes/CustomView/PhoneNumberTextField.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
@@ -87,7 +88,7 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     EXPECT_FALSE(screen->btnRegister->isEnabled());
 
     screen->phoneTabTapped();
-    EXPECT_EQ(screen->status, "phone");
+    EXPECT_EQ(screen->presenter->state().tab, "phone");
     EXPECT_TRUE(screen->stackEmail->isHidden());
 }
 
@@ -99,22 +100,22 @@ TEST_F(NewRegisterTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
     settle(1);
 
     // The older text's answer arrives last: it must not decide for the newer text.
-    screen->showCheckResult("free@orvo.example",
-                            NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{0, "", ""}});
+    screen->presenter->checkAnswered(
+        "free@orvo.example", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{0, "", ""}});
     EXPECT_FALSE(screen->isEmailError);
-    screen->showCheckResult(
+    screen->presenter->checkAnswered(
         "taken@orvo.example",
         NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Already used", ""}});
     EXPECT_FALSE(screen->isEmailError);
     EXPECT_EQ(shown(screen->lbeErrorEmail.get()), "");
 
     // An answer for the phone tab's name lands on the phone tab, whichever tab shows.
-    screen->showCheckResult("62",
-                            NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Taken", ""}});
+    screen->presenter->checkAnswered(
+        "62", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Taken", ""}});
     EXPECT_TRUE(screen->isPhoneError);
     EXPECT_EQ(screen->lbErrorPhone->text(), "Taken");
     // No status block: an empty message and the flag set.
-    screen->showCheckResult("free@orvo.example", NewRegisterEntity{});
+    screen->presenter->checkAnswered("free@orvo.example", NewRegisterEntity{});
     EXPECT_TRUE(screen->isEmailError);
 }
 
@@ -131,7 +132,7 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     screen->didSelectCode("SG", "+65");
     ASSERT_TRUE(runUntilRequests(4));
     EXPECT_EQ(demo().requests()[3].queryValue("username"), "+658123456");
-    EXPECT_EQ(screen->phoneCode, "65");
+    EXPECT_EQ(screen->presenter->state().phoneCode, "65");
     EXPECT_EQ(screen->tfPhoneNumber->phoneCode()->text(), "SG");
 
     type(screen->tfPassword.get(), "12345678");

@@ -1,28 +1,36 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UI/Account/ChangePassword/Model/ChangePasswordEntity.hpp"
-#include "Core/Network/ApiOutcome.hpp"
+#include "Classes/UI/Account/ChangePassword/ChangePasswordProtocols.hpp"
+#include "Classes/UI/Account/ChangePassword/ChangePasswordState.hpp"
 
 #include <string>
 
 namespace orvo {
 
-class ChangePasswordViewController;
-class ChangePasswordInteractor;
 class ChangePasswordRouter;
-struct VerifyInput;
 
-// Forwards the current-password check to the interactor, the answer to the screen and the
-// hand-over to the router.
+// Keeps ChangePasswordState: reads the signed-in account, sends the current-password check,
+// decides what its answer means and hands the new password to the code step. Holds the screen
+// weakly; owns interactor and router.
 class ChangePasswordPresenter
-    : public ModulePresenter<ChangePasswordViewController, ChangePasswordInteractor, ChangePasswordRouter> {
+    : public ModulePresenter<ChangePasswordViewProtocol, ChangePasswordInteractorInputProtocol,
+                             ChangePasswordRouter>,
+      public ChangePasswordInteractorOutputProtocol {
 public:
-    void verifyPassword(const std::string& password, const std::string& nickname);
-    // The answer, its status judged by the screen: loading off, then the decoded answer or the
-    // failure's text.
-    void passwordChecked(ApiOutcome<ChangePasswordEntity> outcome);
-    void goToVerify(VerifyInput input);
+    const ChangePasswordState& state() const { return state_; }
+
+    // The stored profile's address and display name (both empty for a profile without data).
+    void loadAccount();
+    void verifyPassword(const std::string& password);
+    // Loading off, then the accepted check or the failure's text (a refusal's messageServer).
+    void passwordChecked(ApiOutcome<ChangePasswordEntity> outcome) override;
+    // The code step with "change-password" for the account; a phone number goes with its stored
+    // calling code, an e-mail address without one.
+    void goToVerify(const std::string& newPassword);
+
+private:
+    ChangePasswordState state_;
 };
 
 } // namespace orvo

@@ -13,7 +13,8 @@
 namespace orvo {
 
 std::shared_ptr<ChangePasswordViewController> ChangePasswordRouter::createModule() {
-    return beginModule<ChangePasswordPresenter>().finish();
+    return beginModule<ChangePasswordPresenter, ChangePasswordViewController, ChangePasswordInteractor>()
+        .finish();
 }
 
 void ChangePasswordRouter::goToVerify(VerifyInput input) {

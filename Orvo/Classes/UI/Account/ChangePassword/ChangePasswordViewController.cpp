@@ -1,12 +1,10 @@
 #include "Classes/UI/Account/ChangePassword/ChangePasswordViewController.hpp"
 
-#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordPresenter.hpp"
 #include "Classes/UI/Account/PasswordForm.hpp"
-#include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -59,16 +57,8 @@ ChangePasswordViewController::ChangePasswordViewController()
 
 void ChangePasswordViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
-    if (const auto profile = ProfileStore::read()) {
-        if (profile->data) {
-            const auto& data = *profile->data;
-            username =
-                data.phoneNumber && !data.phoneNumber->empty() ? *data.phoneNumber : data.email.value_or("");
-            nickname = data.displayName;
-        } else {
-            username.clear();
-            nickname.clear();
-        }
+    if (presenter) {
+        presenter->loadAccount();
     }
     setupNavigationBar(*this, "Change Password", false, TypeAnalytic::other);
     if (auto* button = btnChangePassword.get()) {
@@ -123,7 +113,7 @@ void ChangePasswordViewController::btnChangePasswordTapped() {
         return;
     }
     if (presenter) {
-        presenter->verifyPassword(current->text(), nickname);
+        presenter->verifyPassword(current->text());
     }
 }
 
@@ -135,11 +125,7 @@ void ChangePasswordViewController::showLoadingView(bool show) {
     });
 }
 
-void ChangePasswordViewController::showPasswordCheckResult(const ChangePasswordEntity& answer) {
-    if (!answer.status || answer.status->code != 0) {
-        showText(lblErrorFirst.get(), answer.status ? answer.status->messageServer : "");
-        return;
-    }
+void ChangePasswordViewController::currentPasswordAccepted() {
     auto* current = tfCurrentPassword.get();
     auto* fresh = tfNewPassword.get();
     auto* again = tfRetypePassword.get();
@@ -162,18 +148,8 @@ void ChangePasswordViewController::showPasswordCheckResult(const ChangePasswordE
         showText(lblErrorThird.get(), "Password must match");
         return;
     }
-    std::string phoneCode;
-    if (const auto profile = ProfileStore::read();
-        profile && profile->data && profile->data->phoneNumber && !profile->data->phoneNumber->empty()) {
-        phoneCode = profile->data->phoneCode.value_or("");
-    }
-    VerifyInput input;
-    input.username = username;
-    input.password = again->text();
-    input.type = "change-password";
-    input.phoneCode = phoneCode;
     if (presenter) {
-        presenter->goToVerify(std::move(input));
+        presenter->goToVerify(again->text());
     }
 }
 

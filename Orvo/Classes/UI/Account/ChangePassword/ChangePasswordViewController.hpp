@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/ChangePassword/Model/ChangePasswordEntity.hpp"
+#include "Classes/UI/Account/ChangePassword/ChangePasswordProtocols.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -20,7 +20,7 @@ class ChangePasswordPresenter;
 // Change password: the current password is checked with the service first, then the new one
 // locally; then the one-time-code step with "change-password" (the stored phone number, else the
 // e-mail address).
-class ChangePasswordViewController : public platform::UIViewController {
+class ChangePasswordViewController : public platform::UIViewController, public ChangePasswordViewProtocol {
 public:
     ChangePasswordViewController();
 
@@ -32,11 +32,6 @@ public:
     platform::WeakRef<platform::UILabel> lblErrorFirst;
     platform::WeakRef<platform::UILabel> lblErrorSecond;
     platform::WeakRef<platform::UILabel> lblErrorThird;
-    // The account's address for the code: the stored phone number, else the stored e-mail.
-    std::string username;
-    // The stored display name, carried with the password check.
-    std::string nickname;
-
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -46,10 +41,10 @@ public:
     void editingChange(platform::UITextField* field);
 
     // What the presenter shows. The overlay changes on the next turn of the main queue.
-    void showLoadingView(bool show);
-    void showPasswordCheckResult(const ChangePasswordEntity& answer);
-    // A transport failure or an undecodable answer: its text under the current password.
-    void showError(const std::string& message);
+    void showLoadingView(bool show) override;
+    // The new password and its retype are checked here, then the code step opens.
+    void currentPasswordAccepted() override;
+    void showError(const std::string& message) override;
 
 private:
     void hideErrors();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ContactUs/ContactUsState.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsView.hpp"
 #include "Classes/UI/Account/ContactUs/Model/ContactUsModel.hpp"
 #include "Core/Network/ApiOutcome.hpp"
@@ -16,6 +17,8 @@ class ContactUsPresenter : public BasePresenter<ContactUsView> {
 public:
     explicit ContactUsPresenter(ContactUsView* view) : BasePresenter(view) {}
 
+    const ContactUsState& state() const { return state_; }
+
     NetworkManager<ContactUsApi> provider;
 
     // POST /contactus with the four texts as typed. Loading shows while it runs; a transport
@@ -25,6 +28,9 @@ public:
                            const std::string& comment);
     // The answer to the message `comment`; dropped once the view is gone.
     void contactUsAnswered(const std::string& comment, ApiOutcome<ContactUsModel> outcome);
+
+private:
+    ContactUsState state_;
 };
 
 } // namespace orvo

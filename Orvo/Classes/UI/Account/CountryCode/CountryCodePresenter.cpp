@@ -1,12 +1,14 @@
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <cstdio>
 
 namespace orvo {
 
 void CountryCodePresenter::loadCountryCode() {
+    state_.countries = LoadState<CountryCodeModel>::loading();
     if (auto* picker = view.get()) {
         picker->showLoading(true);
     }
@@ -18,6 +20,7 @@ void CountryCodePresenter::popViewController() {
 }
 
 void CountryCodePresenter::countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) {
+    state_.countries = loadStateOf(outcome);
     if (const auto* failure = outcome.failure(); failure && failure->kind != ApiFailure::Kind::decode) {
         std::printf("CountryCode: %s\n", failure->message.c_str());
     }

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeProtocols.hpp"
+#include "Classes/UI/Account/CountryCode/CountryCodeState.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 
 #include <optional>
@@ -15,6 +16,8 @@ class CountryCodePresenter
     : public ModulePresenter<CountryCodeViewProtocol, CountryCodeInteractorInputProtocol, CountryCodeRouter>,
       public CountryCodeInteractorOutputProtocol {
 public:
+    const CountryCodeState& state() const { return state_; }
+
     // The module's list record; nothing fills it.
     std::optional<CountryCodeEntity> entity;
 
@@ -22,6 +25,9 @@ public:
     void popViewController();
 
     void countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) override;
+
+private:
+    CountryCodeState state_;
 };
 
 } // namespace orvo

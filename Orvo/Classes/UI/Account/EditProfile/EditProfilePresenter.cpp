@@ -2,12 +2,13 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionAnswers.hpp"
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 #include <utility>
 
@@ -32,6 +33,7 @@ void EditProfilePresenter::startLoading() {
 }
 
 void EditProfilePresenter::getLocation() {
+    state_.locations = LoadState<LocationModel>::loading();
     startLoading();
     provider.request(EditProfileApi{EditProfileApi::getLocation{}},
                      deliverAfter<LocationModel>(storeLocations,
@@ -40,6 +42,7 @@ void EditProfilePresenter::getLocation() {
 }
 
 void EditProfilePresenter::locationAnswered(ApiOutcome<LocationModel> outcome) {
+    state_.locations = loadStateOf(outcome);
     showAnswer(view(), outcome, [](EditProfileView& screen, const LocationModel&) {
         const auto stored = Defaults::get(DefaultsKeys::location);
         if (stored && stored->data) {
@@ -49,6 +52,7 @@ void EditProfilePresenter::locationAnswered(ApiOutcome<LocationModel> outcome) {
 }
 
 void EditProfilePresenter::verifyEmail(const std::string& email) {
+    state_.emailVerification = LoadState<VerifyOtpModel>::loading();
     startLoading();
     provider.request(EditProfileApi{EditProfileApi::verifyEmail{email, deviceIdentifier(), "ios"}},
                      deliver<VerifyOtpModel>(platform::WeakRef<EditProfilePresenter>(this),
@@ -56,11 +60,13 @@ void EditProfilePresenter::verifyEmail(const std::string& email) {
 }
 
 void EditProfilePresenter::verifyEmailAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    state_.emailVerification = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](EditProfileView& screen, const VerifyOtpModel&) { screen.onVerifyEmailSent(); });
 }
 
 void EditProfilePresenter::getUserProfile() {
+    state_.profile = LoadState<ProfileModel>::loading();
     startLoading();
     provider.request(EditProfileApi{EditProfileApi::userProfile{}},
                      deliverAfter<ProfileModel>(storeAcceptedProfile,
@@ -69,12 +75,14 @@ void EditProfilePresenter::getUserProfile() {
 }
 
 void EditProfilePresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    state_.profile = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](EditProfileView& screen, const ProfileModel&) { screen.onProfileLoaded(); });
 }
 
 void EditProfilePresenter::updateUser(const std::string& userName, const std::string& dob,
                                       const std::string& gender, const std::string& location) {
+    state_.save = LoadState<VerifyOtpModel>::loading();
     startLoading();
     // An accepted save is reported whether or not the screen is still there.
     const auto logAccepted = [userName, dob, gender](const ApiOutcome<VerifyOtpModel>& outcome) {
@@ -93,11 +101,13 @@ void EditProfilePresenter::updateUser(const std::string& userName, const std::st
 }
 
 void EditProfilePresenter::userUpdateAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    state_.save = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](EditProfileView& screen, const VerifyOtpModel&) { screen.onProfileSaved(); });
 }
 
 void EditProfilePresenter::updateAvatar(const std::string& data) {
+    state_.avatar = LoadState<ProfilePictureModel>::loading();
     startLoading();
     providerImage.request(EditProfileImageApi{EditProfileImageApi::updateAvatar{data}},
                           deliver<ProfilePictureModel>(platform::WeakRef<EditProfilePresenter>(this),
@@ -105,6 +115,7 @@ void EditProfilePresenter::updateAvatar(const std::string& data) {
 }
 
 void EditProfilePresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {
+    state_.avatar = loadStateOf(outcome);
     showAnswer(view(), outcome, [](EditProfileView& screen, const ProfilePictureModel& model) {
         screen.onAvatarUpdated(model);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/EditProfile/EditProfileState.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/EditProfileApi.hpp"
@@ -20,6 +21,8 @@ namespace orvo {
 class EditProfilePresenter : public BasePresenter<EditProfileView> {
 public:
     explicit EditProfilePresenter(EditProfileView* view) : BasePresenter(view) {}
+
+    const EditProfileState& state() const { return state_; }
 
     NetworkManager<EditProfileApi> provider;
     NetworkManager<EditProfileImageApi> providerImage;
@@ -45,6 +48,7 @@ public:
 
 private:
     void startLoading();
+    EditProfileState state_;
 };
 
 } // namespace orvo

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -9,16 +8,14 @@
 
 namespace orvo {
 
-class EmailVerifyPresenter;
-
 // The recovery entry's request; the provider is this module's own.
-class EmailVerifyInteractor : public ModuleInteractor<EmailVerifyPresenter> {
+class EmailVerifyInteractor : public EmailVerifyInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
 
     // GET v3 /user/exist?username=…: does an account exist for the address? Any decoded answer, or
     // a transport failure or an undecodable body, goes to emailPhoneChecked.
-    void checkEmailPhone(const std::string& emailPhone);
+    void checkEmailPhone(const std::string& emailPhone) override;
 };
 
 } // namespace orvo

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
-#include "Core/Network/ApiOutcome.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyProtocols.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyState.hpp"
 
 #include <optional>
 #include <string>
@@ -10,25 +10,31 @@
 namespace orvo {
 
 class DidSelectCodeDelegate;
-class EmailVerifyViewController;
-class EmailVerifyInteractor;
 class EmailVerifyRouter;
-struct VerifyInput;
 
-// Forwards the recovery entry's check to the interactor, the answer to the screen, and the
-// screen's moves to the router.
+// Keeps EmailVerifyState: reads the typed address, sends the check, and opens the code step with
+// "forget-password" only for an account the service knows (code 2). Holds the screen weakly; owns
+// interactor and router.
 class EmailVerifyPresenter
-    : public ModulePresenter<EmailVerifyViewController, EmailVerifyInteractor, EmailVerifyRouter> {
+    : public ModulePresenter<EmailVerifyViewProtocol, EmailVerifyInteractorInputProtocol, EmailVerifyRouter>,
+      public EmailVerifyInteractorOutputProtocol {
 public:
     // The module's record; nothing fills it.
     std::optional<EmailVerifyEntity> entity;
 
-    void checkEmailPhone(const std::string& emailPhone);
-    // The answer, its status judged by the screen: loading off, then the decoded answer or the
-    // failure's text.
-    void emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome);
+    const EmailVerifyState& state() const { return state_; }
+
+    // The picked country's dial code, kept without "+".
+    void selectPhoneCode(const std::string& phoneCode);
+    // The typed text (in phone mode without one leading "0"): an e-mail address goes as it is, a
+    // phone number after the dial code; anything else shows "Please Check Your Email".
+    void checkAccount(const std::string& typed, bool phoneMode);
+    // Loading off, then the code step (code 2), the error line, or the failure's text.
+    void emailPhoneChecked(ApiOutcome<EmailVerifyEntity> outcome) override;
     void goToCountryCode(DidSelectCodeDelegate* delegate);
-    void goToVerify(VerifyInput input);
+
+private:
+    EmailVerifyState state_;
 };
 
 } // namespace orvo

@@ -25,7 +25,7 @@ void push(EmailVerifyViewController* screen, std::shared_ptr<platform::UIViewCon
 } // namespace
 
 std::shared_ptr<EmailVerifyViewController> EmailVerifyRouter::createModule() {
-    return beginModule<EmailVerifyPresenter>().finish();
+    return beginModule<EmailVerifyPresenter, EmailVerifyViewController, EmailVerifyInteractor>().finish();
 }
 
 void EmailVerifyRouter::goToCountryCode(DidSelectCodeDelegate* delegate) {

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
 
-#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
@@ -159,7 +158,9 @@ void EmailVerifyViewController::didSelectCode(const std::string& code, const std
     if (auto* field = tfEmailVerify.get()) {
         field->phoneCode()->setText(code);
     }
-    phoneCode = AccountInput::withoutPlus(newPhoneCode);
+    if (presenter) {
+        presenter->selectPhoneCode(newPhoneCode);
+    }
 }
 
 void EmailVerifyViewController::btnEmailVerifyTapped() {
@@ -167,22 +168,8 @@ void EmailVerifyViewController::btnEmailVerifyTapped() {
     if (field == nullptr || field->text().empty()) {
         return;
     }
-    std::string text = field->text();
-    if (field->isPhoneNumberAvailable && text.front() == '0') {
-        text.erase(0, 1);
-    }
-    std::string sent;
-    if (AccountInput::isEmail(text)) {
-        sent = text;
-    } else if (AccountInput::isPhoneNumber(text)) {
-        sent = phoneCode + text;
-    } else {
-        showErrorLine("Please Check Your Email");
-        return;
-    }
-    username = text;
     if (presenter) {
-        presenter->checkEmailPhone(sent);
+        presenter->checkAccount(field->text(), field->isPhoneNumberAvailable);
     }
 }
 
@@ -194,27 +181,14 @@ void EmailVerifyViewController::showLoadingView(bool show) {
     });
 }
 
-void EmailVerifyViewController::showCheckResult(const EmailVerifyEntity& answer) {
-    if (answer.status && answer.status->code == 2) {
-        VerifyInput input;
-        input.username = username;
-        input.type = "forget-password";
-        input.phoneCode = phoneCode;
-        if (presenter) {
-            presenter->goToVerify(std::move(input));
-        }
-        return;
-    }
+void EmailVerifyViewController::showUnknownAccount(const std::optional<std::string>& text) {
     auto* error = emailPhoneError.get();
     if (error == nullptr) {
         return;
     }
     error->setHidden(false);
-    const std::string message = answer.status ? answer.status->messageServer : "";
-    if (message == "Your email is Available") {
-        error->setText("Please Check Your Email");
-    } else if (message == "Your phone is Available") {
-        error->setText("Please Check Your Phone Number");
+    if (text) {
+        error->setText(*text);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
-#include "Classes/UI/Account/EmailVerify/Model/EmailVerifyEntity.hpp"
+#include "Classes/UI/Account/EmailVerify/EmailVerifyProtocols.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/uikit/UITextField.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,6 +23,7 @@ class EmailVerifyPresenter;
 // the dialling code in front); only an account the service knows (code 2) opens the one-time-code
 // step with "forget-password".
 class EmailVerifyViewController : public BaseViewController,
+                                  public EmailVerifyViewProtocol,
                                   public DidSelectCodeDelegate,
                                   public platform::UITextFieldDelegate {
 public:
@@ -31,10 +33,6 @@ public:
     platform::WeakRef<CustomTextField> tfEmailVerify;
     platform::WeakRef<CustomButton> btnEmailVerify;
     platform::WeakRef<platform::UILabel> emailPhoneError;
-    // The address last sent for checking, as typed (a phone number without dialling code).
-    std::string username;
-    // Dialling code without "+".
-    std::string phoneCode = "62";
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -48,10 +46,9 @@ public:
     void didSelectCode(const std::string& code, const std::string& newPhoneCode) override;
 
     // What the presenter shows. The overlay changes on the next turn of the main queue.
-    void showLoadingView(bool show);
-    void showCheckResult(const EmailVerifyEntity& answer);
-    // A transport failure or an undecodable answer: its text on the error line.
-    void showError(const std::string& message);
+    void showLoadingView(bool show) override;
+    void showError(const std::string& message) override;
+    void showUnknownAccount(const std::optional<std::string>& text) override;
 
     // 0.1 s later: phone mode (the dialling-code area) when the text has more than 2 characters
     // and no letter.

@@ -1,12 +1,14 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputEmailControllerPresenter.hpp"
 
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
 void ForgotPasswordInputEmailControllerPresenter::forgotPasswordEmail(const std::string& emailPhone) {
+    state_.recovery = LoadState<ForgotPasswordModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -17,6 +19,7 @@ void ForgotPasswordInputEmailControllerPresenter::forgotPasswordEmail(const std:
 }
 
 void ForgotPasswordInputEmailControllerPresenter::answered(ApiOutcome<ForgotPasswordModel> outcome) {
+    state_.recovery = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](ForgotPasswordStep1View& screen, const ForgotPasswordModel&) { screen.showSuccess(); });
 }

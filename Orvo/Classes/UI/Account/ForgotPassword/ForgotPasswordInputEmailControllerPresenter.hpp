@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputEmailState.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordStep1View.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordStep1Api.hpp"
@@ -17,6 +18,8 @@ public:
     explicit ForgotPasswordInputEmailControllerPresenter(ForgotPasswordStep1View* view)
         : BasePresenter(view) {}
 
+    const ForgotPasswordInputEmailState& state() const { return state_; }
+
     NetworkManager<ForgotPasswordStep1Api> provider;
 
     // Code 0: showSuccess; any failure: showFailure with its text.
@@ -24,6 +27,9 @@ public:
 
     // The answer, then loading off; dropped once the view is gone.
     void answered(ApiOutcome<ForgotPasswordModel> outcome);
+
+private:
+    ForgotPasswordInputEmailState state_;
 };
 
 } // namespace orvo

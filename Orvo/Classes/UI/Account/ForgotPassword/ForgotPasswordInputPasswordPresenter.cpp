@@ -1,14 +1,16 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordPresenter.hpp"
 
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
 void ForgotPasswordInputPasswordPresenter::newPassword(const std::string& otp, const std::string& password) {
+    state_.newPassword = LoadState<ForgotPasswordModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -19,6 +21,7 @@ void ForgotPasswordInputPasswordPresenter::newPassword(const std::string& otp, c
 }
 
 void ForgotPasswordInputPasswordPresenter::answered(ApiOutcome<ForgotPasswordModel> outcome) {
+    state_.newPassword = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](ForgotPasswordInputPasswordView& screen, const ForgotPasswordModel& answer) {
                    if (answer.data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordState.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordInputPasswordApi.hpp"
@@ -17,6 +18,8 @@ public:
     explicit ForgotPasswordInputPasswordPresenter(ForgotPasswordInputPasswordView* view)
         : BasePresenter(view) {}
 
+    const ForgotPasswordInputPasswordState& state() const { return state_; }
+
     NetworkManager<ForgotPasswordInputPasswordApi> provider;
 
     // Code 0: the answer's access token becomes "token" (none removes it), then showSuccess with
@@ -25,6 +28,9 @@ public:
 
     // The answer, then loading off; dropped once the view is gone.
     void answered(ApiOutcome<ForgotPasswordModel> outcome);
+
+private:
+    ForgotPasswordInputPasswordState state_;
 };
 
 } // namespace orvo

@@ -1,12 +1,14 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
 
 #include "Classes/UI/Account/Otp/TooManyCodes.hpp"
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
 void ForgotPasswordVerifyOtpPresenter::getOtp(const std::string& phoneNumber) {
+    state_.code = LoadState<GetOtpModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -16,6 +18,7 @@ void ForgotPasswordVerifyOtpPresenter::getOtp(const std::string& phoneNumber) {
 }
 
 void ForgotPasswordVerifyOtpPresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    state_.code = loadStateOf(outcome);
     auto* screen = view();
     if (screen == nullptr) {
         return;
@@ -29,6 +32,7 @@ void ForgotPasswordVerifyOtpPresenter::otpAnswered(ApiOutcome<GetOtpModel> outco
 }
 
 void ForgotPasswordVerifyOtpPresenter::verifyOtp(const std::string& phoneNumber, const std::string& otp) {
+    state_.check = LoadState<VerifyOtpModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -38,6 +42,7 @@ void ForgotPasswordVerifyOtpPresenter::verifyOtp(const std::string& phoneNumber,
 }
 
 void ForgotPasswordVerifyOtpPresenter::verifyAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    state_.check = loadStateOf(outcome);
     showAnswer(view(), outcome, [](ForgotPasswordVerifyOtpView& screen, const VerifyOtpModel&) {
         screen.goToInputPassword();
     });

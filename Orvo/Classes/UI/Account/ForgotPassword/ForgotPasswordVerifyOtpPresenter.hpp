@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpState.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/ForgotPasswordVerifyOtpApi.hpp"
@@ -17,6 +18,8 @@ class ForgotPasswordVerifyOtpPresenter : public BasePresenter<ForgotPasswordVeri
 public:
     explicit ForgotPasswordVerifyOtpPresenter(ForgotPasswordVerifyOtpView* view) : BasePresenter(view) {}
 
+    const ForgotPasswordVerifyOtpState& state() const { return state_; }
+
     NetworkManager<ForgotPasswordVerifyOtpApi> provider;
 
     // Code 0: nothing more; code 23: showAlertAndBack; any other failure: showFailure.
@@ -28,6 +31,9 @@ public:
     // request's answer shows (a refusal leaves the screen) and after what the check's answer shows.
     void otpAnswered(ApiOutcome<GetOtpModel> outcome);
     void verifyAnswered(ApiOutcome<VerifyOtpModel> outcome);
+
+private:
+    ForgotPasswordVerifyOtpState state_;
 };
 
 } // namespace orvo

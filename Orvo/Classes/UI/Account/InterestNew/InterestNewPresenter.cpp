@@ -1,6 +1,12 @@
 #include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 
+#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
+#include "Classes/UI/Account/NewsTokenState.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+
+#include <optional>
+#include <utility>
 
 namespace orvo {
 
@@ -13,6 +19,7 @@ InterestNewViewProtocol* InterestNewPresenter::loadingOff() {
 }
 
 void InterestNewPresenter::loadGenres() {
+    state_.genres = LoadState<InterestNewEntity>::loading();
     if (auto* picker = view.get()) {
         picker->displayLoading(true);
     }
@@ -20,6 +27,7 @@ void InterestNewPresenter::loadGenres() {
 }
 
 void InterestNewPresenter::save(const std::vector<std::int64_t>& ids) {
+    state_.save = LoadState<InterestNewEntity>::loading();
     if (auto* picker = view.get()) {
         picker->displayLoading(true);
     }
@@ -27,6 +35,8 @@ void InterestNewPresenter::save(const std::vector<std::int64_t>& ids) {
 }
 
 void InterestNewPresenter::refreshSession(const std::string& hostToken) {
+    state_.newsToken = LoadState<std::string>::loading();
+    state_.profile = LoadState<ProfileModel>::loading();
     interactor->postTokenNews(hostToken);
     if (auto* picker = view.get()) {
         picker->displayLoading(true);
@@ -64,6 +74,29 @@ void InterestNewPresenter::requestFailed(const std::string& message) {
     if (auto* picker = loadingOff()) {
         picker->displayError(message);
     }
+}
+
+void InterestNewPresenter::genreAnswered(ApiOutcome<InterestNewEntity> outcome) {
+    state_.genres = loadStateOf(outcome);
+    InterestNewInteractorOutputProtocol::genreAnswered(std::move(outcome));
+}
+
+void InterestNewPresenter::interestAnswered(ApiOutcome<InterestNewEntity> outcome) {
+    state_.save = loadStateOf(outcome);
+    InterestNewInteractorOutputProtocol::interestAnswered(std::move(outcome));
+}
+
+void InterestNewPresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    const ProfileModel* profile = outcome.model();
+    state_.profile = answerState(outcome, profile && profile->status.code != 0
+                                              ? std::optional<std::string>(profile->status.messageClient)
+                                              : std::nullopt);
+    InterestNewInteractorOutputProtocol::profileAnswered(std::move(outcome));
+}
+
+void InterestNewPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
+    state_.newsToken = newsTokenState(outcome);
+    InterestNewInteractorOutputProtocol::newsTokenAnswered(std::move(outcome));
 }
 
 } // namespace orvo

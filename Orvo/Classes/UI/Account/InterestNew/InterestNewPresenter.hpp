@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewProtocols.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewState.hpp"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@ class InterestNewPresenter
     : public ModulePresenter<InterestNewViewProtocol, InterestNewInteractorInputProtocol, InterestNewRouter>,
       public InterestNewInteractorOutputProtocol {
 public:
+    const InterestNewState& state() const { return state_; }
+
     void loadGenres();
     void save(const std::vector<std::int64_t>& ids);
     // After a save: the news token and the profile side by side.
@@ -28,8 +31,15 @@ public:
     void newsTokenLoaded() override;
     void requestFailed(const std::string& message) override;
 
+    void genreAnswered(ApiOutcome<InterestNewEntity> outcome) override;
+    void interestAnswered(ApiOutcome<InterestNewEntity> outcome) override;
+    void profileAnswered(ApiOutcome<ProfileModel> outcome) override;
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome) override;
+
 private:
     InterestNewViewProtocol* loadingOff();
+
+    InterestNewState state_;
 };
 
 } // namespace orvo

@@ -55,10 +55,10 @@ public:
 
     // The answers as they arrive (read without judging the status), told as the calls above; a
     // failure is requestFailed.
-    void genreAnswered(ApiOutcome<InterestNewEntity> outcome);
-    void interestAnswered(ApiOutcome<InterestNewEntity> outcome);
-    void profileAnswered(ApiOutcome<ProfileModel> outcome);
-    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
+    virtual void genreAnswered(ApiOutcome<InterestNewEntity> outcome);
+    virtual void interestAnswered(ApiOutcome<InterestNewEntity> outcome);
+    virtual void profileAnswered(ApiOutcome<ProfileModel> outcome);
+    virtual void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
 };
 
 } // namespace orvo

@@ -3,7 +3,8 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
-#include "Classes/UI/Account/ShowAnswer.hpp"
+#include "Classes/UI/Account/AnswerState.hpp"
+#include "Classes/UI/Account/NewsTokenState.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginModel.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
@@ -12,11 +13,14 @@
 #include "Core/Network/Models/VisitorModel.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileModel.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 #include "kits/json/Encode.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/MarketingService.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace orvo {
@@ -55,12 +59,14 @@ void LoginPresenter::finishLoading() {
 }
 
 void LoginPresenter::getVisitorToken() {
+    state_.visitor = LoadState<VisitorModel>::loading();
     provider.request(LoginApi::visitor{},
                      deliver<VisitorModel, AnswerReading::decoded>(platform::WeakRef<LoginPresenter>(this),
                                                                    &LoginPresenter::visitorAnswered));
 }
 
 void LoginPresenter::visitorAnswered(ApiOutcome<VisitorModel> outcome) {
+    state_.visitor = loadStateOf(outcome);
     if (const auto* failure = outcome.failure()) {
         std::printf("LoginPresenter: no visitor token: %s\n", failure->message.c_str());
     } else if (auto* screen = view()) {
@@ -69,6 +75,7 @@ void LoginPresenter::visitorAnswered(ApiOutcome<VisitorModel> outcome) {
 }
 
 void LoginPresenter::login(const std::string& username, const std::string& password) {
+    state_.signIn = LoadState<LoginNewEntity>::loading();
     startLoading();
     // An accepted sign-in is stored whether or not the screen is still there.
     const auto storeAccepted = [username](const ApiOutcome<LoginNewEntity>& outcome) {
@@ -85,6 +92,11 @@ void LoginPresenter::login(const std::string& username, const std::string& passw
 
 void LoginPresenter::loginAnswered(const std::string& username, ApiOutcome<LoginNewEntity> outcome) {
     const LoginNewEntity* entity = outcome.model();
+    std::optional<std::string> refusal;
+    if (entity && !(entity->status && entity->status->code == 0)) {
+        refusal = entity->status ? entity->status->messageClient : "";
+    }
+    state_.signIn = answerState(outcome, refusal);
     if (auto* screen = view()) {
         if (const auto* failure = outcome.failure()) {
             screen->showFailure(failure->message);
@@ -102,6 +114,7 @@ void LoginPresenter::loginAnswered(const std::string& username, ApiOutcome<Login
 }
 
 void LoginPresenter::getUserProfile() {
+    state_.profile = LoadState<ProfileModel>::loading();
     startLoading();
     provider.request(LoginApi::userProfile{},
                      deliverAfter<ProfileModel>(storeAcceptedProfile, platform::WeakRef<LoginPresenter>(this),
@@ -109,10 +122,12 @@ void LoginPresenter::getUserProfile() {
 }
 
 void LoginPresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    state_.profile = loadStateOf(outcome);
     showAnswer(view(), outcome, [](LoginView& screen, const ProfileModel&) { screen.profileSuccess(); });
 }
 
 void LoginPresenter::checkEmailPhone(const std::string& emailPhone) {
+    state_.emailPhoneCheck = LoadState<LoginModel>::loading();
     startLoading();
     provider.request(
         LoginApi::checkEmailPhone{emailPhone},
@@ -120,11 +135,13 @@ void LoginPresenter::checkEmailPhone(const std::string& emailPhone) {
 }
 
 void LoginPresenter::emailPhoneAnswered(ApiOutcome<LoginModel> outcome) {
+    state_.emailPhoneCheck = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](LoginView& screen, const LoginModel&) { screen.checkEmailPhoneSuccess(); });
 }
 
 void LoginPresenter::postTokenNews(const std::string& hostToken) {
+    state_.newsToken = LoadState<std::string>::loading();
     startLoading();
     // Stored here rather than by the screen: a sign-in that finished first has already closed it.
     provider.request(LoginApi::postTokenNews{hostToken},
@@ -134,6 +151,7 @@ void LoginPresenter::postTokenNews(const std::string& hostToken) {
 }
 
 void LoginPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
+    state_.newsToken = newsTokenState(outcome);
     if (const TrendingModel* model = outcome.model()) {
         if (auto* screen = view()) {
             screen->tokenNewsSuccess(model->data.newsToken.value_or(""));
@@ -143,6 +161,7 @@ void LoginPresenter::newsTokenAnswered(ApiOutcome<TrendingModel> outcome) {
 }
 
 void LoginPresenter::resendVerifyEmail(const std::string& email) {
+    state_.verifyEmail = LoadState<ResendVerifyEmailModel>::loading();
     startLoading();
     provider.request(
         LoginApi::resendVerifyEmail{email},
@@ -153,6 +172,11 @@ void LoginPresenter::resendVerifyEmail(const std::string& email) {
 void LoginPresenter::resendVerifyEmailAnswered(const std::string& email,
                                                ApiOutcome<ResendVerifyEmailModel> outcome) {
     const auto* model = outcome.model();
+    std::optional<std::string> refusal;
+    if (model && !(model->status && model->status->code == 0)) {
+        refusal = model->status ? model->status->messageClient : "";
+    }
+    state_.verifyEmail = answerState(outcome, refusal);
     if (auto* screen = view(); screen && model && model->status && model->status->code == 0) {
         screen->resendVerifyEmailSuccess(email, model->status->messageClient);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/Login/LoginState.hpp"
 #include "Classes/UI/Account/Login/LoginView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LoginApi.hpp"
@@ -22,6 +23,8 @@ namespace orvo {
 class LoginPresenter : public BasePresenter<LoginView> {
 public:
     explicit LoginPresenter(LoginView* view) : BasePresenter(view) {}
+
+    const LoginState& state() const { return state_; }
 
     NetworkManager<LoginApi> provider;
 
@@ -49,6 +52,7 @@ public:
 private:
     void startLoading();
     void finishLoading();
+    LoginState state_;
 };
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewState.hpp"
 
 #include <string>
 
@@ -11,11 +12,20 @@ class DidSelectCodeDelegate;
 class LoginNewRouter;
 
 // Forwards: the screen's actions reach the interactor (after the busy overlay) or the router, the
-// interactor's answers reach the screen. Holds the screen weakly; owns interactor and router.
+// interactor's answers reach the screen. Keeps LoginNewState: the dial code and where each request
+// stands. Holds the screen weakly; owns interactor and router.
 class LoginNewPresenter
     : public ModulePresenter<LoginNewViewProtocol, LoginNewInteractorInputProtocol, LoginNewRouter>,
       public LoginNewInteractorOutputProtocol {
 public:
+    const LoginNewState& state() const { return state_; }
+
+    // The picked country's dial code, kept without "+".
+    void selectPhoneCode(const std::string& phoneCode);
+    // The user name a sign-in sends: a phone number loses one leading "0" and gets the dial code
+    // in front; anything else goes as typed.
+    std::string userName(const std::string& typed, bool isPhoneNumber) const;
+
     void login(const std::string& username, const std::string& password);
     // After an accepted sign-in: the news token for `hostToken` and the profile, side by side.
     void loadSession(const std::string& hostToken);
@@ -31,8 +41,14 @@ public:
     void profileLoaded() override;
     void tokenNewsLoaded(const std::string& token) override;
 
+    void loginAnswered(ApiOutcome<LoginNewEntity> outcome) override;
+    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome) override;
+    void profileAnswered(ApiOutcome<ProfileModel> outcome) override;
+
 private:
     void setLoading(bool show);
+
+    LoginNewState state_;
 };
 
 } // namespace orvo

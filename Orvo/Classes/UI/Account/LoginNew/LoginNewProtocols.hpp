@@ -60,9 +60,9 @@ public:
     virtual void tokenNewsLoaded(const std::string& token) = 0;
 
     // The answers as they arrive (read without judging the status), told as the calls above.
-    void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
-    void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
-    void profileAnswered(ApiOutcome<ProfileModel> outcome);
+    virtual void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
+    virtual void newsTokenAnswered(ApiOutcome<TrendingModel> outcome);
+    virtual void profileAnswered(ApiOutcome<ProfileModel> outcome);
 };
 
 } // namespace orvo

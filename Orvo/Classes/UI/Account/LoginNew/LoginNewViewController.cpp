@@ -192,7 +192,7 @@ void LoginNewViewController::btnLogin() {
         return;
     }
     const std::string username =
-        field->isPhoneNumberAvailable ? phoneCode + AccountInput::droppingLeadingZero(typed) : typed;
+        presenter ? presenter->userName(typed, field->isPhoneNumberAvailable) : typed;
     const std::string password = tfPassword ? tfPassword->text() : "";
     if (password.size() < 8) {
         showError(passwordLabel, "password must atleast be 8 characters");
@@ -245,7 +245,9 @@ void LoginNewViewController::didSelectCode(const std::string& code, const std::s
     if (auto* field = tfEmailPhone.get()) {
         field->phoneCode()->setText(code);
     }
-    phoneCode = AccountInput::withoutPlus(newPhoneCode);
+    if (presenter) {
+        presenter->selectPhoneCode(newPhoneCode);
+    }
 }
 
 void LoginNewViewController::setLoading(bool show) {

@@ -34,8 +34,6 @@ public:
 
     std::shared_ptr<LoginNewPresenter> presenter;
     platform::WeakRef<CallBackLoginNewDelegate> delegate;
-    // Dialling code without "+" put in front of a phone number.
-    std::string phoneCode = "62";
 
     platform::WeakRef<CustomTextField> tfEmailPhone;
     platform::WeakRef<CustomTextFieldPassword> tfPassword;

@@ -1,18 +1,38 @@
 #include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 
+#include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <cstdio>
 
 namespace orvo {
 
-void NewRegisterPresenter::checkEmailPhone(const std::string& emailPhone) {
-    interactor->checkEmailPhone(emailPhone);
+void NewRegisterPresenter::selectTab(bool phone) {
+    state_.tab = phone ? "phone" : "email";
 }
 
-void NewRegisterPresenter::goToRegisterForm(const std::string& username, const std::string& password,
-                                            const std::string& phoneCode) {
-    router->goToRegisterForm(username, password, phoneCode);
+void NewRegisterPresenter::selectPhoneCode(const std::string& phoneCode) {
+    state_.phoneCode = AccountInput::withoutPlus(phoneCode);
+}
+
+std::string NewRegisterPresenter::phoneName(const std::string& number) const {
+    return state_.phoneCode + AccountInput::droppingLeadingZero(number);
+}
+
+void NewRegisterPresenter::checkName(bool email, const std::string& name) {
+    (email ? state_.askedEmail : state_.askedPhone) = name;
+    (email ? state_.emailCheck : state_.phoneCheck) = LoadState<NewRegisterEntity>::loading();
+    interactor->checkEmailPhone(name);
+}
+
+void NewRegisterPresenter::goToRegisterForm(const std::string& email, const std::string& number,
+                                            const std::string& password) {
+    if (state_.tab == "email") {
+        router->goToRegisterForm(email, password, "");
+    } else {
+        router->goToRegisterForm(AccountInput::droppingLeadingZero(number), password, state_.phoneCode);
+    }
 }
 
 void NewRegisterPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {
@@ -20,6 +40,16 @@ void NewRegisterPresenter::goToCountryCode(DidSelectCodeDelegate* delegate) {
 }
 
 void NewRegisterPresenter::checkAnswered(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) {
+    // An answer about a name a tab no longer holds (or the other tab's name) changes nothing.
+    const bool forEmail = asked == state_.askedEmail;
+    const bool forPhone = asked == state_.askedPhone;
+    const auto kept = loadStateOf(outcome);
+    if (forEmail) {
+        state_.emailCheck = kept;
+    }
+    if (forPhone) {
+        state_.phoneCheck = kept;
+    }
     if (outcome.failure()) {
         std::printf("error\n");
         return;
@@ -27,8 +57,11 @@ void NewRegisterPresenter::checkAnswered(const std::string& asked, ApiOutcome<Ne
     if (auto* screen = view.get()) {
         screen->checkFinished();
     }
-    if (auto* screen = view.get()) {
-        screen->showCheckResult(asked, *outcome.model());
+    for (const bool email : {true, false}) {
+        auto* screen = view.get();
+        if (screen != nullptr && (email ? forEmail : forPhone)) {
+            screen->showCheckResult(email, *outcome.model());
+        }
     }
 }
 

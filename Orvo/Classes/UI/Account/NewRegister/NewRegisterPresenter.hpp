@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterProtocols.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterState.hpp"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,9 @@ namespace orvo {
 class DidSelectCodeDelegate;
 class NewRegisterRouter;
 
-// Forwards the sign-up screen's checks to the interactor and the answers back; holds the screen
-// weakly.
+// Keeps the sign-up screen's NewRegisterState: the tab, the dial code and each tab's check. Sends
+// the checks, lets an answer count only for the tab whose last name it was asked for, and gives
+// the form the name the chosen tab makes. Holds the screen weakly.
 class NewRegisterPresenter
     : public ModulePresenter<NewRegisterViewProtocol, NewRegisterInteractorInputProtocol, NewRegisterRouter>,
       public NewRegisterInteractorOutputProtocol {
@@ -20,12 +22,25 @@ public:
     // The module's record; the answers are not kept in it.
     std::optional<NewRegisterEntity> entity;
 
-    void checkEmailPhone(const std::string& emailPhone);
-    void goToRegisterForm(const std::string& username, const std::string& password,
-                          const std::string& phoneCode);
+    const NewRegisterState& state() const { return state_; }
+
+    void selectTab(bool phone);
+    // The picked country's dial code, kept without "+".
+    void selectPhoneCode(const std::string& phoneCode);
+    // The name the phone tab asks about: the dial code, then the number without one leading "0".
+    std::string phoneName(const std::string& number) const;
+
+    // Asks whether `name` is still free for the e-mail tab (`email`) or the phone tab.
+    void checkName(bool email, const std::string& name);
+    // The form with the chosen tab's name: the e-mail address as typed, or the number without one
+    // leading "0" and the dial code apart.
+    void goToRegisterForm(const std::string& email, const std::string& number, const std::string& password);
     void goToCountryCode(DidSelectCodeDelegate* delegate);
 
     void checkAnswered(const std::string& asked, ApiOutcome<NewRegisterEntity> outcome) override;
+
+private:
+    NewRegisterState state_;
 };
 
 } // namespace orvo

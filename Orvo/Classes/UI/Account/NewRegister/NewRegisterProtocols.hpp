@@ -17,8 +17,8 @@ public:
     virtual ~NewRegisterViewProtocol() = default;
     // Queues an empty task on the main queue.
     virtual void checkFinished() = 0;
-    // The decoded answer for the name `asked`.
-    virtual void showCheckResult(const std::string& asked, const NewRegisterEntity& entity) = 0;
+    // The decoded answer for the name the e-mail tab (`email`) or the phone tab last asked about.
+    virtual void showCheckResult(bool email, const NewRegisterEntity& entity) = 0;
 };
 
 class NewRegisterInteractorInputProtocol {

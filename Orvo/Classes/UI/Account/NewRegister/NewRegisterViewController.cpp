@@ -82,7 +82,11 @@ void NewRegisterViewController::viewWillDisappear(bool animated) {
 
 std::string NewRegisterViewController::typedPhoneName() const {
     const std::string number = tfPhoneNumber ? tfPhoneNumber->text() : "";
-    return phoneCode + AccountInput::droppingLeadingZero(number);
+    return presenter ? presenter->phoneName(number) : number;
+}
+
+bool NewRegisterViewController::showsPhoneTab() const {
+    return presenter && presenter->state().tab == "phone";
 }
 
 void NewRegisterViewController::scheduleCheck(bool email) {
@@ -104,9 +108,8 @@ void NewRegisterViewController::scheduleCheck(bool email) {
 }
 
 void NewRegisterViewController::askService(bool email, const std::string& name) {
-    (email ? askedEmail_ : askedPhone_) = name;
     if (presenter) {
-        presenter->checkEmailPhone(name);
+        presenter->checkName(email, name);
     }
 }
 
@@ -174,7 +177,9 @@ void NewRegisterViewController::selectTab(int tag) {
     } else if (!phone && tfEmail) {
         tfEmail->becomeFirstResponder();
     }
-    status = phone ? "phone" : "email";
+    if (presenter) {
+        presenter->selectTab(phone);
+    }
     for (auto* tab : {tabEmail.get(), tabPhone.get()}) {
         if (tab) {
             const bool selected = (tab == tabPhone.get()) == phone;
@@ -193,7 +198,7 @@ void NewRegisterViewController::phoneTabTapped() {
 }
 
 void NewRegisterViewController::updateButtonState() {
-    const bool nameError = status == "email" ? isEmailError : isPhoneError;
+    const bool nameError = showsPhoneTab() ? isPhoneError : isEmailError;
     const bool enabled = !nameError && !isPassError && !isConfError;
     if (auto* button = btnRegister.get()) {
         button->setEnabled(enabled);
@@ -205,20 +210,12 @@ void NewRegisterViewController::checkFinished() {
     platform::RunLoop::main().async([] {});
 }
 
-void NewRegisterViewController::showCheckResult(const std::string& asked, const NewRegisterEntity& entity) {
+void NewRegisterViewController::showCheckResult(bool email, const NewRegisterEntity& entity) {
     const bool free = entity.status && entity.status->code == 0;
-    const std::string message = entity.status ? entity.status->messageServer : "";
-    // An answer about text the field no longer holds (or the other tab's name) changes nothing.
-    for (const bool email : {true, false}) {
-        if (asked != (email ? askedEmail_ : askedPhone_)) {
-            continue;
-        }
-        auto* label = email ? lbeErrorEmail.get() : lbErrorPhone.get();
-        (email ? isEmailError : isPhoneError) = !free;
-        if (label) {
-            label->setText(message);
-            label->setHidden(free);
-        }
+    (email ? isEmailError : isPhoneError) = !free;
+    if (auto* label = email ? lbeErrorEmail.get() : lbErrorPhone.get()) {
+        label->setText(entity.status ? entity.status->messageServer : "");
+        label->setHidden(free);
     }
     updateButtonState();
 }
@@ -227,7 +224,9 @@ void NewRegisterViewController::didSelectCode(const std::string& code, const std
     if (auto* field = tfPhoneNumber.get()) {
         field->phoneCode()->setText(code);
     }
-    phoneCode = AccountInput::withoutPlus(newPhoneCode);
+    if (presenter) {
+        presenter->selectPhoneCode(newPhoneCode);
+    }
     const std::string number = tfPhoneNumber ? tfPhoneNumber->text() : "";
     askService(false, newPhoneCode + AccountInput::droppingLeadingZero(number));
 }
@@ -236,13 +235,8 @@ void NewRegisterViewController::buttonRegister() {
     if (!presenter) {
         return;
     }
-    const std::string password = tfRetypePassword ? tfRetypePassword->text() : "";
-    if (status == "email") {
-        presenter->goToRegisterForm(tfEmail ? tfEmail->text() : "", password, "");
-    } else {
-        const std::string number = tfPhoneNumber ? tfPhoneNumber->text() : "";
-        presenter->goToRegisterForm(AccountInput::droppingLeadingZero(number), password, phoneCode);
-    }
+    presenter->goToRegisterForm(tfEmail ? tfEmail->text() : "", tfPhoneNumber ? tfPhoneNumber->text() : "",
+                                tfRetypePassword ? tfRetypePassword->text() : "");
 }
 
 void NewRegisterViewController::goToCodePage() {

@@ -51,13 +51,12 @@ public:
     platform::WeakRef<platform::UILabel> lbErrorReType;
     platform::WeakRef<CustomButton> btnRegister;
 
-    // The chosen tab: "email" or "phone".
-    std::string status = "email";
+    // What the fields show: a name not free or not checked yet, a short password, a retype that
+    // does not match. The button follows them.
     bool isEmailError = true;
     bool isPhoneError = true;
     bool isPassError = true;
     bool isConfError = true;
-    std::string phoneCode = "62";
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -73,7 +72,7 @@ public:
     void phoneTabTapped();
 
     void checkFinished() override;
-    void showCheckResult(const std::string& asked, const NewRegisterEntity& entity) override;
+    void showCheckResult(bool email, const NewRegisterEntity& entity) override;
     void didSelectCode(const std::string& code, const std::string& phoneCode) override;
 
 private:
@@ -83,12 +82,10 @@ private:
     void scheduleCheck(bool email);
     void askService(bool email, const std::string& name);
     std::string typedPhoneName() const;
+    bool showsPhoneTab() const;
 
     std::shared_ptr<platform::Timer> emailCheck_;
     std::shared_ptr<platform::Timer> phoneCheck_;
-    // The name each tab last asked the service about; an answer counts only for it.
-    std::string askedEmail_;
-    std::string askedPhone_;
 };
 
 } // namespace orvo

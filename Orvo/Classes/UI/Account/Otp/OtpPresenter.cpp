@@ -2,13 +2,17 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionService.hpp"
+#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/Otp/TooManyCodes.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 #include "kits/json/Encode.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/services/MarketingService.hpp"
+
+#include <optional>
 
 namespace orvo {
 
@@ -38,6 +42,7 @@ void storeRegistration(const LoginNewEntity& entity, const std::string& emailPho
 } // namespace
 
 void OtpPresenter::getOtp(const std::string& phoneNumber) {
+    state_.code = LoadState<GetOtpModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -46,6 +51,7 @@ void OtpPresenter::getOtp(const std::string& phoneNumber) {
 }
 
 void OtpPresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    state_.code = loadStateOf(outcome);
     auto* screen = view();
     if (screen == nullptr) {
         return;
@@ -64,6 +70,7 @@ void OtpPresenter::registerAccount(const std::string& emailPhone, const std::str
                                    const std::string& fullName, const std::string& otp,
                                    const std::vector<std::int64_t>& interest,
                                    const std::vector<std::string>& interestNames) {
+    state_.registration = LoadState<LoginNewEntity>::loading();
     // An accepted registration is stored whether or not the screen is still there.
     const auto storeAccepted = [emailPhone, fullName,
                                 interestNames](const ApiOutcome<LoginNewEntity>& outcome) {
@@ -78,15 +85,18 @@ void OtpPresenter::registerAccount(const std::string& emailPhone, const std::str
 }
 
 void OtpPresenter::registrationAnswered(ApiOutcome<LoginNewEntity> outcome) {
+    const LoginNewEntity* entity = outcome.model();
+    std::optional<std::string> refusal;
+    if (entity && !isAccepted(*entity)) {
+        refusal = entity->status ? entity->status->messageClient : "";
+    }
+    state_.registration = answerState(outcome, refusal);
     auto* screen = view();
     if (screen == nullptr) {
         return;
     }
-    const LoginNewEntity* entity = outcome.model();
-    if (const auto* failure = outcome.failure()) {
-        screen->showFailure(failure->message);
-    } else if (!isAccepted(*entity)) {
-        screen->showFailure(entity->status ? entity->status->messageClient : "");
+    if (const std::string* failure = state_.registration->failure()) {
+        screen->showFailure(*failure);
     } else {
         screen->registerSuccess();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/Otp/OtpState.hpp"
 #include "Classes/UI/Account/Otp/OtpView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetOtpModel.hpp"
@@ -17,11 +18,14 @@ namespace orvo {
 // Asks for a one-time code for a phone number and registers the account with the code typed.
 // Failures (the transport's text, "Internal Error", messageClient) go to showFailure; loading ends
 // after every answer. Only an accepted registration writes to the stores ("token", "login").
+// Keeps where each request stands in OtpState.
 class OtpPresenter : public BasePresenter<OtpView> {
 public:
     explicit OtpPresenter(OtpView* view) : BasePresenter(view) {}
 
     NetworkManager<OtpApi> provider;
+
+    const OtpState& state() const { return state_; }
 
     void getOtp(const std::string& phoneNumber);
     // `fullName` goes out as the account's user name; `interestNames` only feed the analytics.
@@ -36,6 +40,9 @@ public:
     // The registration's answer (already stored when accepted): registerSuccess, or the failure's
     // text or the refusal's messageClient; loading off last. Dropped once the view is gone.
     void registrationAnswered(ApiOutcome<LoginNewEntity> outcome);
+
+private:
+    OtpState state_;
 };
 
 } // namespace orvo

@@ -1,11 +1,13 @@
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
 
-#include "Classes/UI/Account/ShowAnswer.hpp"
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
+#include "ScreenKit/Base/ShowAnswer.hpp"
 
 namespace orvo {
 
 void OtpEditProfilePresenter::getOtp(const std::string& phone) {
+    state_.code = LoadState<GetOtpModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -15,6 +17,7 @@ void OtpEditProfilePresenter::getOtp(const std::string& phone) {
 }
 
 void OtpEditProfilePresenter::verifyOtp(const std::string& phone, const std::string& otp) {
+    state_.check = LoadState<VerifyOtpModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -24,10 +27,12 @@ void OtpEditProfilePresenter::verifyOtp(const std::string& phone, const std::str
 }
 
 void OtpEditProfilePresenter::otpAnswered(ApiOutcome<GetOtpModel> outcome) {
+    state_.code = loadStateOf(outcome);
     showAnswer(view(), outcome, [](OtpEditProfileView& screen, const GetOtpModel&) { screen.otpSent(); });
 }
 
 void OtpEditProfilePresenter::verifyAnswered(ApiOutcome<VerifyOtpModel> outcome) {
+    state_.check = loadStateOf(outcome);
     showAnswer(view(), outcome,
                [](OtpEditProfileView& screen, const VerifyOtpModel&) { screen.otpVerified(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfileState.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetOtpModel.hpp"
@@ -19,6 +20,8 @@ class OtpEditProfilePresenter : public BasePresenter<OtpEditProfileView> {
 public:
     explicit OtpEditProfilePresenter(OtpEditProfileView* view) : BasePresenter(view) {}
 
+    const OtpEditProfileState& state() const { return state_; }
+
     NetworkManager<OtpEditProfileApi> provider;
 
     // GET /otp?phonenumber=
@@ -30,6 +33,9 @@ public:
     // view is gone.
     void otpAnswered(ApiOutcome<GetOtpModel> outcome);
     void verifyAnswered(ApiOutcome<VerifyOtpModel> outcome);
+
+private:
+    OtpEditProfileState state_;
 };
 
 } // namespace orvo

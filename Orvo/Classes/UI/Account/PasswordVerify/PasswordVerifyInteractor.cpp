@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyInteractor.hpp"
 
-#include "Classes/UI/Account/PasswordVerify/PasswordVerifyPresenter.hpp"
 #include "Core/Network/Deliver.hpp"
 
 namespace orvo {
@@ -9,7 +8,7 @@ void PasswordVerifyInteractor::forgotPassword(const std::string& username, const
                                               const std::string& otp, const std::string& phoneCode) {
     provider.request(ApiConstant::forgotPassword{username, password, otp, phoneCode},
                      deliver<PasswordVerifyEntity, AnswerReading::decoded>(
-                         output, &PasswordVerifyPresenter::forgotPasswordAnswered));
+                         output, &PasswordVerifyInteractorOutputProtocol::forgotPasswordAnswered));
 }
 
 } // namespace orvo

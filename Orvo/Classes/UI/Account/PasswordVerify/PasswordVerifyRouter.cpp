@@ -15,10 +15,9 @@ namespace orvo {
 
 std::shared_ptr<PasswordVerifyViewController>
 PasswordVerifyRouter::createModule(std::string username, std::string otp, std::string phoneCode) {
-    auto module = beginModule<PasswordVerifyPresenter>();
-    module.view->username = std::move(username);
-    module.view->otp = std::move(otp);
-    module.view->phoneCode = std::move(phoneCode);
+    auto module =
+        beginModule<PasswordVerifyPresenter, PasswordVerifyViewController, PasswordVerifyInteractor>();
+    module.presenter->open(std::move(username), std::move(otp), std::move(phoneCode));
     return module.finish();
 }
 

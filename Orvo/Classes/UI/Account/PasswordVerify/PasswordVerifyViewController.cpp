@@ -4,7 +4,6 @@
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
-#include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/PasswordForm.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyPresenter.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -53,7 +52,7 @@ void PasswordVerifyViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     // The back button returns to the root of the stack.
     setupNavigationBar(*this, "Forgot Password", true, TypeAnalytic::other);
-    std::cout << "username: " << username << "\n";
+    std::cout << "username: " << (presenter ? presenter->state().username : std::string()) << "\n";
 }
 
 void PasswordVerifyViewController::viewWillAppear(bool animated) {
@@ -93,11 +92,8 @@ void PasswordVerifyViewController::btnVerifyPassword() {
         showText(lblVerifyErrorTF.get(), "password must match");
         return;
     }
-    if (AccountInput::isEmail(username)) {
-        phoneCode.clear();
-    }
     if (presenter) {
-        presenter->forgotPassword(username, second->text(), otp, phoneCode);
+        presenter->forgotPassword(second->text());
     }
 }
 
@@ -109,21 +105,11 @@ void PasswordVerifyViewController::setLoading(bool show) {
     });
 }
 
-void PasswordVerifyViewController::showForgotPasswordResult(const PasswordVerifyEntity& answer) {
-    if (!answer.status) {
-        showPopup("");
-    } else if (answer.status->code != 0) {
-        showPopup(answer.status->messageServer);
-    } else if (presenter) {
-        presenter->goToSuccess();
-    }
-}
-
 void PasswordVerifyViewController::showError(const std::string& message) {
     showText(lblVerifyErrorTF.get(), message);
 }
 
-void PasswordVerifyViewController::showPopup(const std::string& message) {
+void PasswordVerifyViewController::showRefusal(const std::string& message) {
     PopUpReminderNew::show([&message](PopUpReminderNew& popup) {
         popup.title = "Forgot Password";
         popup.desc = message;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/PasswordVerify/Model/PasswordVerifyEntity.hpp"
+#include "Classes/UI/Account/PasswordVerify/PasswordVerifyProtocols.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -18,15 +18,11 @@ class PasswordVerifyPresenter;
 // The recovery's new-password step: the new password twice, checked for length and equality, then
 // sent with the accepted code; success opens the success screen, a refusal the "Forgot Password"
 // pop-up. Back returns to the root of the stack.
-class PasswordVerifyViewController : public platform::UIViewController {
+class PasswordVerifyViewController : public platform::UIViewController, public PasswordVerifyViewProtocol {
 public:
     PasswordVerifyViewController();
 
     std::shared_ptr<PasswordVerifyPresenter> presenter;
-    std::string username;
-    std::string otp;
-    // Dialling code without "+"; emptied for an e-mail user name at the first valid submit.
-    std::string phoneCode = "62";
 
     platform::WeakRef<CustomTextFieldPassword> tfVerifyPassword;
     platform::WeakRef<CustomTextFieldPassword> tfVerifyRetype;
@@ -40,13 +36,11 @@ public:
     void btnVerifyPassword();
 
     // The busy overlay, on the next turn of the main queue.
-    void setLoading(bool show);
-    void showForgotPasswordResult(const PasswordVerifyEntity& answer);
-    // A transport failure or an undecodable answer: its text under the second field.
-    void showError(const std::string& message);
-
-private:
-    void showPopup(const std::string& message);
+    void setLoading(bool show) override;
+    // The "Forgot Password" pop-up with the service's text.
+    void showRefusal(const std::string& message) override;
+    // Its text under the second field.
+    void showError(const std::string& message) override;
 };
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ProfileField/ProfileFieldViewProtocol.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -13,19 +14,6 @@ class UILabel;
 namespace orvo {
 
 class CustomTextField;
-
-// What a single-field editor shows of a save. Each operation runs on the next turn of the main
-// queue.
-class ProfileFieldViewProtocol : public virtual platform::Object {
-public:
-    virtual ~ProfileFieldViewProtocol() = default;
-    // The full-screen busy overlay.
-    virtual void showLoadingView(bool show) = 0;
-    // A success banner on the banner strip, editing ends and the screen pops.
-    virtual void showSuccess(const std::string& message) = 0;
-    // A failure banner on the banner strip; the screen stays with the user's input.
-    virtual void showError(const std::string& message) = 0;
-};
 
 // The frame every single-field editor of the profile shares: a banner strip under the navigation
 // bar, a caption, the field with a clear button beside it, and the Save (or Verify) button. The

@@ -1,10 +1,15 @@
 #include "Classes/UI/Account/QRCode/QRCodePresenter.hpp"
 
+#include "Classes/UI/Account/AnswerState.hpp"
 #include "Core/Network/Deliver.hpp"
+
+#include <optional>
+#include <string>
 
 namespace orvo {
 
 void QRCodePresenter::scanQR(const std::string& qrcode) {
+    state_.scan = LoadState<QRCodeModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -14,6 +19,12 @@ void QRCodePresenter::scanQR(const std::string& qrcode) {
 }
 
 void QRCodePresenter::scanAnswered(ApiOutcome<QRCodeModel> outcome) {
+    std::optional<std::string> refusal;
+    if (const QRCodeModel* model = outcome.model();
+        model && (!model->status || model->status->code.value_or(-1) != 0)) {
+        refusal = model->status ? model->status->messageClient.value_or("") : "";
+    }
+    state_.scan = answerState(outcome, refusal);
     auto* screen = view();
     if (!screen) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/QRCode/Model/QRCodeModel.hpp"
+#include "Classes/UI/Account/QRCode/QRCodeState.hpp"
 #include "Classes/UI/Account/QRCode/QRCodeView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/NetworkManager.hpp"
@@ -17,6 +18,8 @@ class QRCodePresenter : public BasePresenter<QRCodeView> {
 public:
     explicit QRCodePresenter(QRCodeView* view) : BasePresenter(view) {}
 
+    const QRCodeState& state() const { return state_; }
+
     NetworkManager<QRCodeApi> provider{kInternalError};
 
     // Loading on, POST "/qrcode" {"qrcode": text}, the outcome, loading off.
@@ -26,6 +29,9 @@ public:
     // What the screen is told for an answer: the failure text, or the link to open (nothing for an
     // accepted code without a link).
     static void tell(QRCodeView& view, const ApiOutcome<QRCodeModel>& outcome);
+
+private:
+    QRCodeState state_;
 };
 
 } // namespace orvo

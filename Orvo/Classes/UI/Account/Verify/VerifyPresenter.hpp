@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
+#include "Classes/UI/Account/Verify/VerifyState.hpp"
 
 #include <string>
 
@@ -10,11 +11,14 @@ namespace orvo {
 class VerifyRouter;
 
 // Shows the busy overlay before every request and takes it down before every answer reaches the
-// screen. Holds the screen weakly; owns interactor and router.
+// screen; keeps where each request stands in VerifyState. Holds the screen weakly; owns
+// interactor and router.
 class VerifyPresenter
     : public ModulePresenter<VerifyViewProtocol, VerifyInteractorInputProtocol, VerifyRouter>,
       public VerifyInteractorOutputProtocol {
 public:
+    const VerifyState& state() const { return state_; }
+
     void requestOtp(const std::string& username, const std::string& type);
     void verifyOtp(const std::string& username, const std::string& otp);
     void registerAccount(const std::string& otp, const std::string& username, const std::string& password,
@@ -35,9 +39,16 @@ public:
     void didEditProfile() override;
     void didFail(const std::string& message) override;
 
+    void otpRequestAnswered(ApiOutcome<VerifyEntity> outcome) override;
+    void otpCheckAnswered(ApiOutcome<VerifyOtpEntity> outcome) override;
+    void loginAnswered(ApiOutcome<LoginNewEntity> outcome) override;
+    void profileEditAnswered(ApiOutcome<NicknameEntity> outcome) override;
+
 private:
     VerifyViewProtocol* loadingOff();
     void loadingOn();
+
+    VerifyState state_;
 };
 
 } // namespace orvo

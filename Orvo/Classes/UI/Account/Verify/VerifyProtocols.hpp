@@ -73,10 +73,10 @@ public:
     virtual void didFail(const std::string& message) = 0;
 
     // The answers as they arrive (read without judging the status), told as one of the above.
-    void otpRequestAnswered(ApiOutcome<VerifyEntity> outcome);
-    void otpCheckAnswered(ApiOutcome<VerifyOtpEntity> outcome);
-    void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
-    void profileEditAnswered(ApiOutcome<NicknameEntity> outcome);
+    virtual void otpRequestAnswered(ApiOutcome<VerifyEntity> outcome);
+    virtual void otpCheckAnswered(ApiOutcome<VerifyOtpEntity> outcome);
+    virtual void loginAnswered(ApiOutcome<LoginNewEntity> outcome);
+    virtual void profileEditAnswered(ApiOutcome<NicknameEntity> outcome);
 };
 
 } // namespace orvo

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ProfileField/Birthdate/BirthdateInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/Birthdate/BirthdatePresenter.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldSave.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 

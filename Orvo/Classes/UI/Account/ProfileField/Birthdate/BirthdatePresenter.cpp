@@ -5,7 +5,7 @@
 namespace orvo {
 
 void BirthdatePresenter::saveBirthdate(platform::Date date) {
-    startSaving([date](BirthdateInteractor& interactor) { interactor.updateBirthdate(date); });
+    startSaving([date](BirthdateInteractorInputProtocol& interactor) { interactor.updateBirthdate(date); });
 }
 
 } // namespace orvo

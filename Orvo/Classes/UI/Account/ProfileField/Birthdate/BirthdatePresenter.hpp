@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/ProfileField/Birthdate/BirthdateInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdateProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 
@@ -8,12 +8,10 @@
 
 namespace orvo {
 
-class BirthdateViewController;
 class BirthdateRouter;
 
 // Saves the date the screen hands it and reports the answer back.
-class BirthdatePresenter
-    : public ProfileFieldPresenter<BirthdateViewController, BirthdateInteractor, BirthdateRouter> {
+class BirthdatePresenter : public ProfileFieldPresenter<BirthdateInteractorInputProtocol, BirthdateRouter> {
 public:
     // The module's record; nothing fills it.
     std::optional<BirthdateEntity> entity;

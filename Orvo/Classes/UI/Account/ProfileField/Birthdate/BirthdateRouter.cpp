@@ -10,7 +10,7 @@
 namespace orvo {
 
 std::shared_ptr<BirthdateViewController> BirthdateRouter::createModule() {
-    return beginModule<BirthdatePresenter>().finish();
+    return beginModule<BirthdatePresenter, BirthdateViewController, BirthdateInteractor>().finish();
 }
 
 } // namespace orvo

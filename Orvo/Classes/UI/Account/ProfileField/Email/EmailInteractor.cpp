@@ -1,13 +1,13 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
 #include "Core/Network/Deliver.hpp"
 
 namespace orvo {
 
 void EmailInteractor::checkEmail(const std::string& address) {
-    provider.request(ApiConstant::checkUserExist{address},
-                     deliver<PhoneNumberEntity>(output, &EmailPresenter::emailAnswered, address));
+    provider.request(
+        ApiConstant::checkUserExist{address},
+        deliver<PhoneNumberEntity>(output, &EmailInteractorOutputProtocol::emailAnswered, address));
 }
 
 } // namespace orvo

@@ -5,10 +5,13 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailInteractor.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailRouter.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 namespace orvo {
 
 void EmailPresenter::checkEmail(const std::string& address) {
+    state_.asked = address;
+    state_.check = LoadState<PhoneNumberEntity>::loading();
     if (auto* screen = view.get()) {
         screen->showChecking();
     }
@@ -18,6 +21,9 @@ void EmailPresenter::checkEmail(const std::string& address) {
 }
 
 void EmailPresenter::emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome) {
+    if (address == state_.asked) {
+        state_.check = loadStateOf(outcome);
+    }
     const Availability verdict = readAvailability(outcome);
     didCheckEmail(address, verdict.available, verdict.message);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailProtocols.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailState.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
@@ -10,22 +12,26 @@
 
 namespace orvo {
 
-class EmailViewController;
-class EmailInteractor;
 class EmailRouter;
 
 // Forwards the e-mail editor's availability check and its answer, and the hand-over to the code
 // step.
-class EmailPresenter : public ModulePresenter<EmailViewController, EmailInteractor, EmailRouter> {
+class EmailPresenter : public ModulePresenter<EmailViewProtocol, EmailInteractorInputProtocol, EmailRouter>,
+                       public EmailInteractorOutputProtocol {
 public:
+    const EmailState& state() const { return state_; }
+
     // The module's record; nothing fills it.
     std::optional<EmailEntity> entity;
 
     void checkEmail(const std::string& address);
     // The answer of the check for `address`, read as an Availability.
-    void emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome);
+    void emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome) override;
     void didCheckEmail(const std::string& address, bool available, const std::string& message);
     void goToVerify(const std::string& address);
+
+private:
+    EmailState state_;
 };
 
 } // namespace orvo

@@ -13,7 +13,7 @@
 namespace orvo {
 
 std::shared_ptr<EmailViewController> EmailRouter::createModule() {
-    return beginModule<EmailPresenter>().finish();
+    return beginModule<EmailPresenter, EmailViewController, EmailInteractor>().finish();
 }
 
 void EmailRouter::goToVerify(VerifyInput input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/ProfileField/Email/EmailProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 #include "platform/foundation/Timer.hpp"
 
@@ -13,7 +14,7 @@ class EmailPresenter;
 // A new e-mail address for the profile: 2 s after an edit of 4 characters or more the service is
 // asked whether the address is free; only a free answer for the text on screen unlocks Verify, which
 // opens the code step with "edit-profile". Stores nothing itself.
-class EmailViewController : public ProfileFieldViewController {
+class EmailViewController : public ProfileFieldViewController, public EmailViewProtocol {
 public:
     static constexpr double kCheckDelay = 2.0;
 
@@ -34,9 +35,9 @@ public:
 
     // The presenter's reports, each on the next turn of the main queue. An answer for an address
     // other than the one on screen is dropped.
-    void showChecking();
-    void showEmailAvailable(const std::string& address, const std::string& message);
-    void showEmailUnavailable(const std::string& address, const std::string& message);
+    void showChecking() override;
+    void showEmailAvailable(const std::string& address, const std::string& message) override;
+    void showEmailUnavailable(const std::string& address, const std::string& message) override;
 
 private:
     void updateButtons();

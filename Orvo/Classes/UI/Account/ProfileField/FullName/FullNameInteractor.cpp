@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ProfileField/FullName/FullNameInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/FullName/FullNamePresenter.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldSave.hpp"
 
 namespace orvo {

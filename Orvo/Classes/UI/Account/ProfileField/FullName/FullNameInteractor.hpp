@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/FullName/FullNameProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -8,15 +8,12 @@
 
 namespace orvo {
 
-class FullNamePresenter;
-
 // The request of the fullname editor; the provider is this module's own.
-class FullNameInteractor : public ModuleInteractor<FullNamePresenter> {
+class FullNameInteractor : public FullNameInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
 
-    // POST v3 /user with only the full name; code 0 stores it as the display name.
-    void updateFullName(const std::string& fullname);
+    void updateFullName(const std::string& fullname) override;
 };
 
 } // namespace orvo

@@ -5,7 +5,8 @@
 namespace orvo {
 
 void FullNamePresenter::saveFullName(const std::string& fullname) {
-    startSaving([&fullname](FullNameInteractor& interactor) { interactor.updateFullName(fullname); });
+    startSaving(
+        [&fullname](FullNameInteractorInputProtocol& interactor) { interactor.updateFullName(fullname); });
 }
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/ProfileField/FullName/FullNameInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/FullName/FullNameProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 
@@ -9,12 +9,10 @@
 
 namespace orvo {
 
-class FullNameViewController;
 class FullNameRouter;
 
 // Saves the value the screen hands it and reports the answer back.
-class FullNamePresenter
-    : public ProfileFieldPresenter<FullNameViewController, FullNameInteractor, FullNameRouter> {
+class FullNamePresenter : public ProfileFieldPresenter<FullNameInteractorInputProtocol, FullNameRouter> {
 public:
     // The module's record; nothing fills it.
     std::optional<FullNameEntity> entity;

@@ -10,7 +10,7 @@
 namespace orvo {
 
 std::shared_ptr<FullNameViewController> FullNameRouter::createModule() {
-    return beginModule<FullNamePresenter>().finish();
+    return beginModule<FullNamePresenter, FullNameViewController, FullNameInteractor>().finish();
 }
 
 } // namespace orvo

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ProfileField/Gender/GenderInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/Gender/GenderPresenter.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldSave.hpp"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -8,15 +8,12 @@
 
 namespace orvo {
 
-class GenderPresenter;
-
 // The request of the gender editor; the provider is this module's own.
-class GenderInteractor : public ModuleInteractor<GenderPresenter> {
+class GenderInteractor : public GenderInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
 
-    // POST v3 /user with only the gender (lower case); code 0 stores it.
-    void updateGender(const std::string& gender);
+    void updateGender(const std::string& gender) override;
 };
 
 } // namespace orvo

@@ -5,7 +5,7 @@
 namespace orvo {
 
 void GenderPresenter::saveGender(const std::string& gender) {
-    startSaving([&gender](GenderInteractor& interactor) { interactor.updateGender(gender); });
+    startSaving([&gender](GenderInteractorInputProtocol& interactor) { interactor.updateGender(gender); });
 }
 
 } // namespace orvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/ProfileField/Gender/GenderInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 
@@ -9,11 +9,10 @@
 
 namespace orvo {
 
-class GenderViewController;
 class GenderRouter;
 
 // Saves the value the screen hands it and reports the answer back.
-class GenderPresenter : public ProfileFieldPresenter<GenderViewController, GenderInteractor, GenderRouter> {
+class GenderPresenter : public ProfileFieldPresenter<GenderInteractorInputProtocol, GenderRouter> {
 public:
     // The module's record; nothing fills it.
     std::optional<GenderEntity> entity;

@@ -10,7 +10,7 @@
 namespace orvo {
 
 std::shared_ptr<GenderViewController> GenderRouter::createModule() {
-    return beginModule<GenderPresenter>().finish();
+    return beginModule<GenderPresenter, GenderViewController, GenderInteractor>().finish();
 }
 
 } // namespace orvo

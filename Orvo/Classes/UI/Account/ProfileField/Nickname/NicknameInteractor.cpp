@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameInteractor.hpp"
 
-#include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldSave.hpp"
 
 namespace orvo {

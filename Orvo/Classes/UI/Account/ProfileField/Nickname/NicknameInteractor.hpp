@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/Nickname/NicknameProtocols.hpp"
 #include "Core/Network/ApiConstant.hpp"
 #include "Core/Network/NetworkManager.hpp"
 
@@ -8,15 +8,12 @@
 
 namespace orvo {
 
-class NicknamePresenter;
-
 // The request of the nickname editor; the provider is this module's own.
-class NicknameInteractor : public ModuleInteractor<NicknamePresenter> {
+class NicknameInteractor : public NicknameInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;
 
-    // POST v3 /user with only the nickname; code 0 stores it in the profile.
-    void updateNickname(const std::string& nickname);
+    void updateNickname(const std::string& nickname) override;
 };
 
 } // namespace orvo

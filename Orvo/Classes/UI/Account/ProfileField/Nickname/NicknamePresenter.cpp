@@ -5,7 +5,8 @@
 namespace orvo {
 
 void NicknamePresenter::saveNickname(const std::string& nickname) {
-    startSaving([&nickname](NicknameInteractor& interactor) { interactor.updateNickname(nickname); });
+    startSaving(
+        [&nickname](NicknameInteractorInputProtocol& interactor) { interactor.updateNickname(nickname); });
 }
 
 } // namespace orvo

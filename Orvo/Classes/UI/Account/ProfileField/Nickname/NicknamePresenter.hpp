@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/UI/Account/ProfileField/Nickname/NicknameInteractor.hpp"
+#include "Classes/UI/Account/ProfileField/Nickname/NicknameProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
 #include "Core/Network/Models/NicknameEntity.hpp"
 
@@ -9,12 +9,10 @@
 
 namespace orvo {
 
-class NicknameViewController;
 class NicknameRouter;
 
 // Saves the nickname the screen hands it and reports the answer back.
-class NicknamePresenter
-    : public ProfileFieldPresenter<NicknameViewController, NicknameInteractor, NicknameRouter> {
+class NicknamePresenter : public ProfileFieldPresenter<NicknameInteractorInputProtocol, NicknameRouter> {
 public:
     // The module's record; nothing fills it.
     std::optional<NicknameEntity> entity;

@@ -10,7 +10,7 @@
 namespace orvo {
 
 std::shared_ptr<NicknameViewController> NicknameRouter::createModule() {
-    return beginModule<NicknamePresenter>().finish();
+    return beginModule<NicknamePresenter, NicknameViewController, NicknameInteractor>().finish();
 }
 
 } // namespace orvo

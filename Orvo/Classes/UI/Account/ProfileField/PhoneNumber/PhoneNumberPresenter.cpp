@@ -5,18 +5,22 @@
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberInteractor.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberRouter.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberViewController.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <iostream>
 
 namespace orvo {
 
 void PhoneNumberPresenter::checkPhoneNumber(const std::string& username) {
+    state_.asked = username;
+    state_.check = LoadState<PhoneNumberEntity>::loading();
     if (interactor) {
         interactor->checkPhoneNumber(username);
     }
 }
 
 void PhoneNumberPresenter::getCountryCode() {
+    state_.countries = LoadState<CountryCodeModel>::loading();
     if (interactor) {
         interactor->getCountryCode();
     }
@@ -24,6 +28,9 @@ void PhoneNumberPresenter::getCountryCode() {
 
 void PhoneNumberPresenter::phoneNumberAnswered(const std::string& username,
                                                ApiOutcome<PhoneNumberEntity> outcome) {
+    if (username == state_.asked) {
+        state_.check = loadStateOf(outcome);
+    }
     const Availability verdict = readAvailability(outcome);
     didCheckPhoneNumber(username, verdict.available, verdict.message);
 }
@@ -36,6 +43,7 @@ void PhoneNumberPresenter::didCheckPhoneNumber(const std::string& username, bool
 }
 
 void PhoneNumberPresenter::countryCodesAnswered(ApiOutcome<CountryCodeModel> outcome) {
+    state_.countries = loadStateOf(outcome);
     const ApiFailure* failure = outcome.failure();
     if (failure &&
         (failure->kind == ApiFailure::Kind::network || failure->kind == ApiFailure::Kind::refused)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberProtocols.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberState.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
@@ -11,28 +13,32 @@
 namespace orvo {
 
 class DidSelectCodeDelegate;
-class PhoneNumberViewController;
-class PhoneNumberInteractor;
 class PhoneNumberRouter;
 
 // Forwards the phone-number editor's requests and answers, and its moves.
 class PhoneNumberPresenter
-    : public ModulePresenter<PhoneNumberViewController, PhoneNumberInteractor, PhoneNumberRouter> {
+    : public ModulePresenter<PhoneNumberViewProtocol, PhoneNumberInteractorInputProtocol, PhoneNumberRouter>,
+      public PhoneNumberInteractorOutputProtocol {
 public:
+    const PhoneNumberState& state() const { return state_; }
+
     // The module's record; nothing fills it.
     std::optional<PhoneNumberEntity> entity;
 
     void checkPhoneNumber(const std::string& username);
     void getCountryCode();
     // The answer of the check for `username`, read as an Availability.
-    void phoneNumberAnswered(const std::string& username, ApiOutcome<PhoneNumberEntity> outcome);
+    void phoneNumberAnswered(const std::string& username, ApiOutcome<PhoneNumberEntity> outcome) override;
     void didCheckPhoneNumber(const std::string& username, bool available, const std::string& message);
     // The country list; a transport failure is printed, an undecodable list ignored.
-    void countryCodesAnswered(ApiOutcome<CountryCodeModel> outcome);
+    void countryCodesAnswered(ApiOutcome<CountryCodeModel> outcome) override;
     void goToCountryCode(DidSelectCodeDelegate* delegate);
     // The code step with "edit-profile": the number as typed (leading zeros kept) and its code.
     void goToVerify(const std::string& username, const std::string& phoneCode,
                     const std::string& nationalNumber);
+
+private:
+    PhoneNumberState state_;
 };
 
 } // namespace orvo

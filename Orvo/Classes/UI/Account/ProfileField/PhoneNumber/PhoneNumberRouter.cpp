@@ -25,7 +25,7 @@ void push(PhoneNumberViewController* screen, std::shared_ptr<platform::UIViewCon
 } // namespace
 
 std::shared_ptr<PhoneNumberViewController> PhoneNumberRouter::createModule() {
-    return beginModule<PhoneNumberPresenter>().finish();
+    return beginModule<PhoneNumberPresenter, PhoneNumberViewController, PhoneNumberInteractor>().finish();
 }
 
 void PhoneNumberRouter::goToCountryCode(DidSelectCodeDelegate* delegate) {

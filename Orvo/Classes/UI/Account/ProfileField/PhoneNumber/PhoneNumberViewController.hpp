@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "platform/foundation/Timer.hpp"
@@ -16,7 +17,9 @@ class PhoneNumberPresenter;
 // (at once after a country is picked) the service is asked whether dialling code + number is free;
 // only a free answer for the number on screen unlocks Save, which opens the code step with
 // "edit-profile". Stores nothing itself.
-class PhoneNumberViewController : public ProfileFieldViewController, public DidSelectCodeDelegate {
+class PhoneNumberViewController : public ProfileFieldViewController,
+                                  public PhoneNumberViewProtocol,
+                                  public DidSelectCodeDelegate {
 public:
     static constexpr double kCheckDelay = 2.0;
     static constexpr std::size_t kLongestNumber = 15;
@@ -48,8 +51,9 @@ public:
     std::string username() const;
 
     // The presenter's reports. An answer for a number other than the one on screen is dropped.
-    void showPhoneNumberAnswer(const std::string& username, bool available, const std::string& message);
-    void showCountryCodes(const CountryCodeModel& countries);
+    void showPhoneNumberAnswer(const std::string& username, bool available,
+                               const std::string& message) override;
+    void showCountryCodes(const CountryCodeModel& countries) override;
     // 0.1 s later: the country-code area shows from 3 characters.
     void refreshCodeArea();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/Network/Models/CountryCodeModel.hpp"
+#include "Core/Network/Models/PhoneNumberEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
+
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+// What the phone-number editor knows of its requests: the number asked about last and where its
+// availability answer stands, and the country list (each none until asked; on its way, the
+// answer, or the failure's text).
+struct PhoneNumberState {
+    std::string asked;
+    std::optional<LoadState<PhoneNumberEntity>> check;
+    std::optional<LoadState<CountryCodeModel>> countries;
+};
+
+} // namespace orvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/UI/Account/Verify/Model/VerifyEntity.hpp"
+#include "Classes/UI/Account/Verify/Model/VerifyOtpEntity.hpp"
+#include "Core/Network/Models/LoginNewEntity.hpp"
+#include "Core/Network/Models/NicknameEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
+
+#include <optional>
+
+namespace orvo {
+
+// Where the one-time-code screen's requests stand: none until sent; on its way, the answer, or
+// the failure's text.
+struct VerifyState {
+    // The last code asked for; its status is the screen's to read (a limit shows its pop-up).
+    std::optional<LoadState<VerifyEntity>> code;
+    // The check of the typed code; a refusal keeps its messageClient.
+    std::optional<LoadState<VerifyOtpEntity>> check;
+    // The sign-up or the password change the checked code completes; its status is the screen's
+    // to read.
+    std::optional<LoadState<LoginNewEntity>> submit;
+    // The new phone number or e-mail address saved with the code; a refusal keeps its
+    // messageClient.
+    std::optional<LoadState<NicknameEntity>> profileEdit;
+};
+
+} // namespace orvo

@@ -1,0 +1,117 @@
+#include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+struct FakeCountryPicker : CountryCodeViewProtocol {
+    std::vector<std::string> calls;
+    void showLoading(bool show) override { calls.push_back(show ? "loading" : "idle"); }
+    void showCountryCode(const CountryCodeModel& model) override {
+        calls.push_back("countries " + std::to_string(model.data.size()));
+    }
+};
+
+struct FakeCountryRequests : CountryCodeInteractorInputProtocol {
+    int asked = 0;
+    void getCountryCode() override { ++asked; }
+};
+
+struct FakeInterestPicker : InterestNewViewProtocol {
+    std::vector<std::string> calls;
+    void displayLoading(bool show) override { calls.push_back(show ? "loading" : "idle"); }
+    void displayError(const std::string& message) override { calls.push_back("error " + message); }
+    void showInterestList(const InterestNewEntity& entity) override {
+        calls.push_back("genres " + std::to_string(entity.data ? entity.data->size() : 0));
+    }
+    void interestSaved(const InterestNewEntity&) override { calls.push_back("saved"); }
+    void profileUpdated() override { calls.push_back("profile"); }
+};
+
+struct FakeInterestRequests : InterestNewInteractorInputProtocol {
+    std::vector<std::string> sent;
+    void getGenre() override { sent.push_back("genres"); }
+    void saveInterest(const std::vector<std::int64_t>& ids) override {
+        sent.push_back("save " + std::to_string(ids.size()));
+    }
+    void getUserProfile() override { sent.push_back("profile"); }
+    void postTokenNews(const std::string& hostToken) override { sent.push_back("news " + hostToken); }
+};
+
+TEST(CountryCodePresenterTest, TheListIsAskedForKeptAndShown) {
+    auto picker = std::make_shared<FakeCountryPicker>();
+    auto requests = std::make_shared<FakeCountryRequests>();
+    CountryCodePresenter presenter;
+    presenter.view = picker.get();
+    presenter.interactor = requests;
+    EXPECT_FALSE(presenter.state().countries);
+    presenter.loadCountryCode();
+    EXPECT_EQ(requests->asked, 1);
+    EXPECT_TRUE(presenter.state().countries->isLoading());
+    presenter.countryCodeAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(*presenter.state().countries->failure(), "offline");
+    presenter.countryCodeAnswered(CountryCodeModel{{DataCountryCode{}, DataCountryCode{}}, {}});
+    EXPECT_EQ(presenter.state().countries->value()->data.size(), 2u);
+    EXPECT_EQ(picker->calls, (std::vector<std::string>{"loading", "idle", "idle", "countries 2"}));
+
+    picker.reset();
+    presenter.countryCodeAnswered(CountryCodeModel{});
+    EXPECT_TRUE(presenter.state().countries->value()->data.empty()) << "kept after the picker has gone";
+}
+
+struct InterestNewPresenterTest : ::testing::Test {
+    std::shared_ptr<FakeInterestPicker> picker = std::make_shared<FakeInterestPicker>();
+    std::shared_ptr<FakeInterestRequests> requests = std::make_shared<FakeInterestRequests>();
+    InterestNewPresenter presenter;
+
+    void SetUp() override {
+        presenter.view = picker.get();
+        presenter.interactor = requests;
+    }
+};
+
+TEST_F(InterestNewPresenterTest, EachRequestIsSentAndItsAnswerKept) {
+    const auto& state = presenter.state();
+    EXPECT_FALSE(state.genres || state.save || state.profile || state.newsToken);
+    presenter.loadGenres();
+    presenter.save({3, 5});
+    presenter.refreshSession("host");
+    EXPECT_EQ(requests->sent, (std::vector<std::string>{"genres", "save 2", "news host", "profile"}));
+    EXPECT_TRUE(state.genres->isLoading() && state.save->isLoading() && state.profile->isLoading() &&
+                state.newsToken->isLoading());
+
+    InterestNewEntity genres;
+    genres.data = std::vector<InterestData>{InterestData{1, "Drama", ""}};
+    presenter.genreAnswered(genres);
+    presenter.interestAnswered(ApiFailure{ApiFailure::Kind::decode, "Internal Error"});
+    ProfileModel refused;
+    refused.status.code = 13;
+    refused.status.messageClient = "Session expired";
+    presenter.profileAnswered(refused);
+    presenter.newsTokenAnswered(TrendingModel{});
+    EXPECT_EQ(state.genres->value()->data->size(), 1u);
+    EXPECT_EQ(*state.save->failure(), "Internal Error");
+    EXPECT_EQ(*state.profile->failure(), "Session expired");
+    EXPECT_EQ(*state.newsToken, LoadState<std::string>::loaded(""));
+    EXPECT_EQ(picker->calls, (std::vector<std::string>{"loading", "loading", "loading", "idle", "genres 1",
+                                                       "idle", "error Internal Error", "idle", "idle"}));
+}
+
+TEST_F(InterestNewPresenterTest, AnAnswerAfterThePickerHasGoneIsKeptAndShownNowhere) {
+    presenter.refreshSession("host");
+    picker.reset();
+    presenter.profileAnswered(ProfileModel{});
+    presenter.newsTokenAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_FALSE(presenter.view);
+    EXPECT_NE(presenter.state().profile->value(), nullptr);
+    EXPECT_EQ(*presenter.state().newsToken->failure(), "offline");
+}
+
+} // namespace
+} // namespace orvo::testing

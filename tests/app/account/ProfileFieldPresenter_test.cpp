@@ -1,0 +1,219 @@
+#include "Classes/UI/Account/ProfileField/Birthdate/BirthdatePresenter.hpp"
+#include "Classes/UI/Account/ProfileField/Email/EmailPresenter.hpp"
+#include "Classes/UI/Account/ProfileField/FullName/FullNamePresenter.hpp"
+#include "Classes/UI/Account/ProfileField/Gender/GenderPresenter.hpp"
+#include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
+#include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvo::testing {
+namespace {
+
+struct FakeFieldView : ProfileFieldViewProtocol {
+    std::vector<std::string> calls;
+    void showLoadingView(bool show) override { calls.push_back(show ? "loading" : "idle"); }
+    void showSuccess(const std::string& message) override { calls.push_back("success " + message); }
+    void showError(const std::string& message) override { calls.push_back("error " + message); }
+};
+
+struct FakeFieldRequests : BirthdateInteractorInputProtocol,
+                           FullNameInteractorInputProtocol,
+                           GenderInteractorInputProtocol,
+                           NicknameInteractorInputProtocol {
+    std::vector<std::string> sent;
+    void updateBirthdate(platform::Date date) override {
+        sent.push_back("dob " + std::to_string(static_cast<long long>(date.timeIntervalSince1970)));
+    }
+    void updateFullName(const std::string& fullname) override { sent.push_back("fullname " + fullname); }
+    void updateGender(const std::string& gender) override { sent.push_back("gender " + gender); }
+    void updateNickname(const std::string& nickname) override { sent.push_back("nickname " + nickname); }
+};
+
+// One editor as the test drives it: its presenter over the fake page and the fake requests.
+struct DrivenFieldEditor {
+    std::function<void()> save;
+    std::function<const ProfileFieldState&()> state;
+    std::function<void(const std::string&)> accepted;
+    std::function<void(const std::string&)> failed;
+    std::function<void()> leave; // the page goes
+};
+
+template <class Presenter, class Requests>
+DrivenFieldEditor drivenFieldEditor(std::shared_ptr<Presenter> presenter, FakeFieldView* view,
+                                    std::shared_ptr<Requests> requests,
+                                    std::function<void(Presenter&)> save) {
+    presenter->view = view;
+    presenter->interactor = requests;
+    return DrivenFieldEditor{
+        [presenter, save] { save(*presenter); },
+        [presenter]() -> const ProfileFieldState& { return presenter->state(); },
+        [presenter](const std::string& message) { presenter->didSaveField(message); },
+        [presenter](const std::string& message) { presenter->didFailSavingField(message); },
+        [presenter] { presenter->view = nullptr; }};
+}
+
+struct FieldEditorCase {
+    const char* name;
+    std::function<DrivenFieldEditor(FakeFieldView*, std::shared_ptr<FakeFieldRequests>)> make;
+    const char* sent;
+};
+
+const std::vector<FieldEditorCase>& fieldEditors() {
+    static const std::vector<FieldEditorCase> cases = {
+        {"birth date",
+         [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
+             return drivenFieldEditor<BirthdatePresenter>(
+                 std::make_shared<BirthdatePresenter>(), view, requests,
+                 [](BirthdatePresenter& p) { p.saveBirthdate(platform::Date{86400}); });
+         },
+         "dob 86400"},
+        {"full name",
+         [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
+             return drivenFieldEditor<FullNamePresenter>(
+                 std::make_shared<FullNamePresenter>(), view, requests,
+                 [](FullNamePresenter& p) { p.saveFullName("Dita Sari"); });
+         },
+         "fullname Dita Sari"},
+        {"gender",
+         [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
+             return drivenFieldEditor<GenderPresenter>(std::make_shared<GenderPresenter>(), view, requests,
+                                                       [](GenderPresenter& p) { p.saveGender("female"); });
+         },
+         "gender female"},
+        {"nickname",
+         [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
+             return drivenFieldEditor<NicknamePresenter>(
+                 std::make_shared<NicknamePresenter>(), view, requests,
+                 [](NicknamePresenter& p) { p.saveNickname("dita"); });
+         },
+         "nickname dita"},
+    };
+    return cases;
+}
+
+// Every single-field drivenFieldEditor sends its one value behind the overlay and keeps where the save
+// stands.
+TEST(ProfileFieldPresenterTest, ASaveIsSentKeptAndShown) {
+    for (const auto& c : fieldEditors()) {
+        SCOPED_TRACE(c.name);
+        FakeFieldView view;
+        auto requests = std::make_shared<FakeFieldRequests>();
+        DrivenFieldEditor field = c.make(&view, requests);
+        EXPECT_FALSE(field.state().save) << "nothing sent yet";
+        field.save();
+        EXPECT_EQ(requests->sent, std::vector<std::string>{c.sent});
+        EXPECT_TRUE(field.state().save->isLoading());
+        field.failed("Name taken");
+        EXPECT_EQ(*field.state().save->failure(), "Name taken");
+        field.save();
+        field.accepted("Saved");
+        EXPECT_EQ(*field.state().save, LoadState<std::string>::loaded("Saved"));
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"loading", "idle", "error Name taken", "loading",
+                                                        "idle", "success Saved"}));
+    }
+}
+
+TEST(ProfileFieldPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere) {
+    for (const auto& c : fieldEditors()) {
+        SCOPED_TRACE(c.name);
+        FakeFieldView view;
+        DrivenFieldEditor field = c.make(&view, std::make_shared<FakeFieldRequests>());
+        field.save();
+        field.leave();
+        field.accepted("Saved");
+        EXPECT_EQ(*field.state().save, LoadState<std::string>::loaded("Saved"));
+        EXPECT_EQ(view.calls, std::vector<std::string>{"loading"});
+    }
+}
+
+struct FakeCheckView : EmailViewProtocol, PhoneNumberViewProtocol {
+    std::vector<std::string> calls;
+    void showChecking() override { calls.push_back("checking"); }
+    void showEmailAvailable(const std::string& address, const std::string& message) override {
+        calls.push_back("free " + address + " " + message);
+    }
+    void showEmailUnavailable(const std::string& address, const std::string& message) override {
+        calls.push_back("taken " + address + " " + message);
+    }
+    void showPhoneNumberAnswer(const std::string& username, bool available,
+                               const std::string& message) override {
+        calls.push_back((available ? "free " : "taken ") + username + " " + message);
+    }
+    void showCountryCodes(const CountryCodeModel& countries) override {
+        calls.push_back("countries " + std::to_string(countries.data.size()));
+    }
+};
+
+struct FakeCheckRequests : EmailInteractorInputProtocol, PhoneNumberInteractorInputProtocol {
+    std::vector<std::string> sent;
+    void checkEmail(const std::string& address) override { sent.push_back("check " + address); }
+    void checkPhoneNumber(const std::string& username) override { sent.push_back("check " + username); }
+    void getCountryCode() override { sent.push_back("countries"); }
+};
+
+PhoneNumberEntity freeAnswer() {
+    PhoneNumberEntity entity;
+    entity.status.messageClient = "available";
+    return entity;
+}
+
+const ApiFailure kTaken{ApiFailure::Kind::status, "already used", 3};
+
+// The check editors keep the address or number asked last; an answer for an older one is still
+// shown (the page drops it) but does not change the kept check.
+TEST(ProfileFieldCheckPresenterTest, TheCheckOfTheNameAskedLastIsKept) {
+    FakeCheckView view;
+    auto requests = std::make_shared<FakeCheckRequests>();
+    EmailPresenter email;
+    email.view = &view;
+    email.interactor = requests;
+    PhoneNumberPresenter phone;
+    phone.view = &view;
+    phone.interactor = requests;
+    EXPECT_FALSE(email.state().check || phone.state().check || phone.state().countries);
+
+    email.checkEmail("old@orvo.example");
+    email.checkEmail("new@orvo.example");
+    phone.checkPhoneNumber("62811");
+    phone.getCountryCode();
+    EXPECT_EQ(requests->sent, (std::vector<std::string>{"check old@orvo.example", "check new@orvo.example",
+                                                        "check 62811", "countries"}));
+    EXPECT_EQ(email.state().asked, "new@orvo.example");
+    EXPECT_TRUE(email.state().check->isLoading());
+    EXPECT_TRUE(phone.state().countries->isLoading());
+
+    email.emailAnswered("old@orvo.example", kTaken);
+    EXPECT_TRUE(email.state().check->isLoading());
+    email.emailAnswered("new@orvo.example", freeAnswer());
+    EXPECT_NE(email.state().check->value(), nullptr);
+    phone.phoneNumberAnswered("62811", kTaken);
+    EXPECT_EQ(*phone.state().check->failure(), "already used");
+    phone.countryCodesAnswered(CountryCodeModel{{DataCountryCode{}}, {}});
+    EXPECT_EQ(phone.state().countries->value()->data.size(), 1u);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "checking", "checking", "taken old@orvo.example already used",
+                              "free new@orvo.example available", "taken 62811 already used", "countries 1"}));
+}
+
+TEST(ProfileFieldCheckPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere) {
+    auto view = std::make_unique<FakeCheckView>();
+    PhoneNumberPresenter phone;
+    phone.view = view.get();
+    phone.interactor = std::make_shared<FakeCheckRequests>();
+    phone.checkPhoneNumber("62811");
+    view.reset();
+    phone.phoneNumberAnswered("62811", freeAnswer());
+    phone.countryCodesAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_FALSE(phone.view);
+    EXPECT_NE(phone.state().check->value(), nullptr);
+    EXPECT_EQ(*phone.state().countries->failure(), "offline");
+}
+
+} // namespace
+} // namespace orvo::testing
