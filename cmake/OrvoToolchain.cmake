@@ -71,6 +71,14 @@ add_library(orvo_warnings INTERFACE)
 target_compile_options(orvo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(ORVO_WERROR)
   target_compile_options(orvo_warnings INTERFACE -Werror)
+  # g++ 12's flow analysis at -O2 and -O3 reports uninitialised reads and overlapping copies inside
+  # the standard library's optional, variant and string members once they are inlined into a
+  # copy (false positives of that release): those two stay warnings in optimised
+  # g++ 12 builds; every other warning is an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(orvo_warnings INTERFACE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized -Wno-error=restrict>)
+  endif()
 endif()
 
 if(ORVO_SANITIZE)
