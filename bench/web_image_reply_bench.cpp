@@ -4,7 +4,8 @@
 // - script: JPEG at quality 0.1, decoded again, PNG, Base64 in 64-column lines, the call text;
 // - base64 alone: the Base64 text (64-column lines) of that PNG, made once before the loop;
 // - PNG alone: one PNG encoding of the same pixels (the rough JPEG's, decoded once before the
-//   loop) at the encoder's fast level, the baseline the script is held against.
+//   loop) at the encoder's fast level, the baseline the script is held against;
+// - JPEG alone and JPEG decoding alone: the two halves of the round trip, for the split.
 
 #include "ScreenKit/Helpers/WebImageReply.hpp"
 #include "SyntheticPhoto.hpp"
@@ -51,6 +52,26 @@ void BM_Base64OfPNGAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Base64OfPNGAlone)->Unit(benchmark::kMillisecond);
+
+void BM_JPEGEncodeAlone(benchmark::State& state) {
+    const auto picture = bench::syntheticPhoto();
+    for (auto _ : state) {
+        auto jpeg = platform::jpegData(*picture, 0.1);
+        benchmark::DoNotOptimize(jpeg);
+    }
+}
+BENCHMARK(BM_JPEGEncodeAlone)->Unit(benchmark::kMillisecond);
+
+void BM_JPEGDecodeAlone(benchmark::State& state) {
+    const auto jpeg = platform::jpegData(*bench::syntheticPhoto(), 0.1).value_or("");
+    state.counters["jpeg_bytes"] = static_cast<double>(jpeg.size());
+    state.counters["png_bytes"] = static_cast<double>(replyPNG().size());
+    for (auto _ : state) {
+        auto pixels = platform::ImageCodec::decode(jpeg);
+        benchmark::DoNotOptimize(pixels);
+    }
+}
+BENCHMARK(BM_JPEGDecodeAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

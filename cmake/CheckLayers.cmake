@@ -29,6 +29,7 @@ set(outside_headers
   "PkgConfig::HTTPLIB=^httplib\\.h$"
   "PkgConfig::PNG=^png\\.h$"
   "PkgConfig::TURBOJPEG=^turbojpeg\\.h$"
+  "PkgConfig::JPEG=^jpeglib\\.h$"
   "PkgConfig::PUGIXML=^pugixml\\.hpp$"
   "PkgConfig::PSL=^libpsl\\.h$"
   "PkgConfig::GUMBO=^gumbo\\.h$"

@@ -1,7 +1,7 @@
 #include "ScreenKit/Helpers/WebImageReply.hpp"
 
-#include "platform/device/ImageCodec.hpp"
 #include "platform/device/ImageRepresentation.hpp"
+#include "platform/device/PNGFromJPEG.hpp"
 #include "platform/foundation/Base64.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
@@ -22,15 +22,14 @@ std::optional<std::string> imageDataScript(const platform::UIImage& image) {
     if (!jpeg) {
         return std::nullopt;
     }
-    // The JPEG's pixels go straight to the PNG encoder: the page gets what the JPEG shows.
-    const auto decoded = platform::ImageCodec::decode(*jpeg);
-    if (!decoded) {
+    // The JPEG's pixels go to the PNG encoder as they are decoded: the page gets what the JPEG shows.
+    const auto reply = platform::ImageCodec::pngFromJPEG(*jpeg);
+    if (!reply.decoded) {
         return std::nullopt;
     }
-    const auto png = platform::ImageCodec::encodePNG(*decoded);
     std::string script = "imageData(`";
-    if (png) {
-        script += platform::base64Encode(*png, kBase64LineLength);
+    if (reply.png) {
+        script += platform::base64Encode(*reply.png, kBase64LineLength);
     }
     script += "`)";
     return script;

@@ -41,8 +41,9 @@ bool writeWhole(const fs::path& path, const std::string& bytes) {
         }
         written += static_cast<std::size_t>(n);
     }
-    bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    // Not flushed to the disk: the rename keeps a killed process from leaving half a file, and a
+    // file that a power loss damaged is dropped and fetched again when it is read.
+    return ::close(fd) == 0;
 }
 
 } // namespace

@@ -10,13 +10,9 @@
 namespace platform::ImageCodec {
 namespace {
 
-bool valid(const Bitmap& bitmap) {
+bool valid(BitmapView bitmap) {
     return !bitmap.isEmpty() &&
            bitmap.rgba.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height * 4;
-}
-
-bool tooLarge(long long width, long long height) {
-    return width <= 0 || height <= 0 || width * height > kMaxPixels;
 }
 
 std::optional<Bitmap> decodePNG(std::string_view data) {
@@ -25,7 +21,7 @@ std::optional<Bitmap> decodePNG(std::string_view data) {
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
         return std::nullopt;
     }
-    if (tooLarge(image.width, image.height)) {
+    if (!decodable(image.width, image.height)) {
         png_image_free(&image);
         return std::nullopt;
     }
@@ -50,7 +46,7 @@ std::optional<Bitmap> decodeJPEG(std::string_view data) {
     auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
     if (tjDecompressHeader3(handle.get(), bytes, data.size(), &width, &height, &subsampling, &colorspace) !=
             0 ||
-        tooLarge(width, height)) {
+        !decodable(width, height)) {
         return std::nullopt;
     }
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
@@ -64,7 +60,7 @@ std::optional<Bitmap> decodeJPEG(std::string_view data) {
 
 } // namespace
 
-std::optional<std::string> encodePNG(const Bitmap& bitmap) {
+std::optional<std::string> encodePNG(BitmapView bitmap) {
     if (!valid(bitmap)) {
         return std::nullopt;
     }
@@ -87,7 +83,7 @@ std::optional<std::string> encodePNG(const Bitmap& bitmap) {
     return std::string(buffer.get(), size);
 }
 
-std::optional<std::string> encodeJPEG(const Bitmap& bitmap, double quality) {
+std::optional<std::string> encodeJPEG(BitmapView bitmap, double quality) {
     if (!valid(bitmap)) {
         return std::nullopt;
     }

@@ -13,6 +13,15 @@ std::uint8_t channel(double value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
 
+// A picture's pixels are encoded where they are (a photo's are 48 MB); an image without pixels is
+// encoded as it is drawn.
+template <class Encode> std::optional<std::string> encoded(const UIImage& image, Encode encode) {
+    if (const auto& pixels = image.bitmap()) {
+        return encode(BitmapView{pixels->width, pixels->height, pixels->rgba});
+    }
+    return encode(bitmapOf(image));
+}
+
 } // namespace
 
 // The pixels go with the image, where image views and screenshots draw them.
@@ -48,11 +57,12 @@ Bitmap bitmapOf(const UIImage& image) {
 }
 
 std::optional<std::string> jpegData(const UIImage& image, double compressionQuality) {
-    return ImageCodec::encodeJPEG(bitmapOf(image), compressionQuality);
+    return encoded(image,
+                   [&](BitmapView pixels) { return ImageCodec::encodeJPEG(pixels, compressionQuality); });
 }
 
 std::optional<std::string> pngData(const UIImage& image) {
-    return ImageCodec::encodePNG(bitmapOf(image));
+    return encoded(image, [](BitmapView pixels) { return ImageCodec::encodePNG(pixels); });
 }
 
 } // namespace platform

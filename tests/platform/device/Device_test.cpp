@@ -3,6 +3,7 @@
 #include "platform/device/ImageRepresentation.hpp"
 #include "platform/device/PHImageManager.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
+#include "platform/device/PNGFromJPEG.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/device/QRCodeReader.hpp"
 #include "platform/foundation/Base64.hpp"
@@ -33,6 +34,19 @@ Bitmap gradient(int width, int height) {
         for (int x = 0; x < width; ++x) {
             bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<std::uint8_t>(x * 255 / width),
                                                    static_cast<std::uint8_t>(y * 255 / height), 128, 255});
+        }
+    }
+    return bitmap;
+}
+
+// A gradient with grain, so that the rough JPEG's blocks and its chroma differ from pixel to pixel.
+Bitmap grainyGradient(int width, int height) {
+    Bitmap bitmap = gradient(width, height);
+    std::uint32_t seed = 11;
+    for (std::size_t i = 0; i < bitmap.rgba.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        if (i % 4 != 3) {
+            bitmap.rgba[i] = static_cast<std::uint8_t>(bitmap.rgba[i] + (seed >> 27));
         }
     }
     return bitmap;
@@ -233,6 +247,54 @@ TEST(ImageCodec, PicturesRoundTrip) {
         EXPECT_FALSE(ImageCodec::decode(broken));
     }
     EXPECT_FALSE(ImageCodec::encodePNG(Bitmap{2, 2, {1, 2, 3}}));
+}
+
+// The transcoder hands the PNG encoder a strip of rows at a time: sizes below, at and across a
+// strip's height, odd sizes that the JPEG's halved chroma does not divide, one pixel.
+TEST(ImageCodec, AJPEGBecomesThePNGOfItsDecodedPixels) {
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case size :
+         {Case{1, 1}, Case{97, 61}, Case{16, 16}, Case{33, 17}, Case{640, 3}, Case{3, 200}}) {
+        for (double quality : {0.1, 0.9}) {
+            const auto jpeg = ImageCodec::encodeJPEG(grainyGradient(size.width, size.height), quality);
+            ASSERT_TRUE(jpeg);
+            const auto pixels = ImageCodec::decode(*jpeg);
+            ASSERT_TRUE(pixels);
+            const auto reply = ImageCodec::pngFromJPEG(*jpeg);
+            EXPECT_TRUE(reply.decoded) << size.width << "x" << size.height;
+            // Byte for byte what the PNG encoder makes of the decoded picture.
+            EXPECT_EQ(reply.png, ImageCodec::encodePNG(*pixels)) << size.width << "x" << size.height;
+        }
+    }
+}
+
+// Whatever decode refuses is not transcoded either (nothing, not a picture, a cut-off or damaged
+// file, one larger than the decoder takes), nor is a picture that is not a JPEG.
+TEST(ImageCodec, AJPEGThatDoesNotDecodeIsNotTranscoded) {
+    const std::string jpeg = ImageCodec::encodeJPEG(grainyGradient(64, 48), 0.5).value_or("");
+    ASSERT_FALSE(jpeg.empty());
+    std::string huge = jpeg;
+    const auto frame = huge.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    // The frame header's height and width: 8000 x 6000.
+    huge.replace(frame + 5, 4, std::string("\x1F\x40\x17\x70", 4));
+    // Cut and damaged inside the picture's data, past the tables, where the decoder only warns.
+    const auto scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    const std::size_t middle = scan + (jpeg.size() - scan) / 2;
+    std::string damaged = jpeg;
+    damaged.replace(middle, 16, std::string(16, '\xFF'));
+    for (const std::string& broken :
+         {std::string(), std::string("GIF89a"), jpeg.substr(0, 20), jpeg.substr(0, middle), damaged, huge}) {
+        EXPECT_FALSE(ImageCodec::decode(broken)) << broken.size();
+        const auto reply = ImageCodec::pngFromJPEG(broken);
+        EXPECT_FALSE(reply.decoded) << broken.size();
+        EXPECT_FALSE(reply.png) << broken.size();
+    }
+    EXPECT_FALSE(ImageCodec::pngFromJPEG(ImageCodec::encodePNG(gradient(4, 4)).value_or("")).decoded);
 }
 
 TEST(ImageCodec, APickedPictureBecomesTheWebReply) {

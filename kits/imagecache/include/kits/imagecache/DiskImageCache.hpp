@@ -11,7 +11,9 @@ namespace kits::imagecache {
 
 // Picture files by address in one folder, one file per address, named after the SHA-256 digest
 // of the address (so an address never becomes a path). Files are written whole (temporary file,
-// flush, rename), so a crash leaves the old file or the new one. The folder is bounded in bytes:
+// rename), so a killed process leaves the old file or the new one; writes do not wait for the disk
+// (a file a power loss damaged does not decode, and the downloader drops it and fetches the picture
+// again). The folder is bounded in bytes:
 // storing past the limit removes the least recently used files first; reading a file makes it
 // the most recently used (its modification time, so the order outlives the process).
 class DiskImageCache {

@@ -14,9 +14,14 @@ namespace ImageCodec {
 
 inline constexpr long long kMaxPixels = 40'000'000;
 
-std::optional<std::string> encodePNG(const Bitmap& bitmap);
+// Whether a picture of that size may be decoded.
+inline bool decodable(long long width, long long height) {
+    return width > 0 && height > 0 && width * height <= kMaxPixels;
+}
+
+std::optional<std::string> encodePNG(BitmapView bitmap);
 // `quality` from 0 (smallest) to 1 (best), as the phone's JPEG representation takes it.
-std::optional<std::string> encodeJPEG(const Bitmap& bitmap, double quality);
+std::optional<std::string> encodeJPEG(BitmapView bitmap, double quality);
 // A PNG or JPEG picture, told apart by its first bytes.
 std::optional<Bitmap> decode(std::string_view data);
 
