@@ -10,6 +10,7 @@
 #include "Classes/UI/More/Cells/VersionInfoCell.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/History/HistoryViewController.hpp"
+#include "Classes/UI/More/History/Model/HistoryModel.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Core/Storage/Defaults.hpp"

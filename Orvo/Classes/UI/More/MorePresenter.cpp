@@ -2,6 +2,7 @@
 
 #include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
+#include "Classes/UI/More/ContinueWatch/WatchPageStore.hpp"
 #include "Classes/UI/More/ViewReport.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/TrendingModel.hpp"
@@ -56,16 +57,10 @@ void MorePresenter::logout() {
 
 void MorePresenter::getListWatch(std::int64_t page, std::int64_t length) {
     startLoading(view());
-    // An accepted page replaces the stored list whether or not the screen is still there.
-    const auto storeAccepted = [](const ApiOutcome<ContinueWatchModel>& outcome) {
-        if (const ContinueWatchModel* model = outcome.model(); model && model->status.code == 0) {
-            Defaults::set(DefaultsKeys::watch, *model);
-        }
-    };
-    providerWatch.request(
-        MoreWatchApi::listWatch{page, length},
-        deliverAfter<ContinueWatchModel, AnswerReading::decoded>(
-            storeAccepted, platform::WeakRef<MorePresenter>(this), &MorePresenter::listWatchAnswered));
+    providerWatch.request(MoreWatchApi::listWatch{page, length},
+                          deliverAfter<ContinueWatchModel, AnswerReading::decoded>(
+                              storeAcceptedWatchPage, platform::WeakRef<MorePresenter>(this),
+                              &MorePresenter::listWatchAnswered));
 }
 
 void MorePresenter::listWatchAnswered(ApiOutcome<ContinueWatchModel> outcome) {

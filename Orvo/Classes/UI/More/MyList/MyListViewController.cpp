@@ -256,11 +256,8 @@ void MyListViewController::didSelectRow(platform::UITableView&, platform::IndexP
     }
     const MyListDataModel programme = (*myListDataModel)[index];
     if (programme.totalContent != 0) {
-        auto detail = std::make_shared<MyListDetailViewController>();
-        detail->id = programme.programId;
-        detail->titleHeaderString = programme.programTitle;
-        detail->delegate = this;
-        push(detail);
+        push(std::make_shared<MyListDetailViewController>(
+            MyListDetailInput{programme.programId, programme.programTitle}, this));
         AnalyticManager::shared().logAccountMylistProgramClicked();
     } else {
         push(ModuleBuilder::createProgramDetailModule(programme.programId, TypeAnalytic::account));
