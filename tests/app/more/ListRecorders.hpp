@@ -30,8 +30,7 @@ public:
     void showEmptyDataSet() override { calls.push_back("placeholder"); }
 
     void successLogout() override { calls.push_back("logout"); }
-    void successGetListWatch(const ContinueWatchModel&) override { calls.push_back("showWatch"); }
-    void failedGetListWatch() override { calls.push_back("watchEnded"); }
+    void drawMenu() override { calls.push_back("menu"); }
     void successPostTokenNews(const std::string& token) override { calls.push_back("news:" + token); }
 };
 

@@ -3,9 +3,11 @@
 // and answers after the page has gone; no network and no window.
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
+#include "Classes/UI/More/MorePresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
 
 #include "ListRecorders.hpp"
 #include "support/AppFixture.hpp"
@@ -89,6 +91,20 @@ protected:
     }
     void requestRemoval(std::int64_t id, const std::string& type, std::size_t index) override {
         asked.push_back("remove " + std::to_string(id) + "/" + type + "@" + std::to_string(index));
+    }
+};
+
+class FakeMenu : public MorePresenter {
+public:
+    using MorePresenter::MorePresenter;
+    std::vector<std::string> asked;
+
+protected:
+    void requestStrip(MoreWatchApi target) override {
+        asked.push_back(pageOf(std::get<MoreWatchApi::listWatch>(target.value).page, "strip"));
+    }
+    void requestNewsToken(ApiConstant target) override {
+        asked.push_back("news " + std::string(std::get<ApiConstant::tokenNews>(target.value).hostToken));
     }
 };
 
@@ -335,6 +351,61 @@ TEST_F(PersonalListStateTest, ContinueWatchKeepsItsRowsAndDropsOnlyConfirmedRemo
     EXPECT_EQ(state.paging.count(), 8u);
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"start", "placeholder", "message:Refused 2", "stop",
                                                      "rows", "stop", "rows", "stop", "stop"}));
+}
+
+// The menu's strip follows who is signed in and the service's answers; a failure keeps it.
+TEST_F(PersonalListStateTest, TheMenuStripFollowsTheSignedInUserAndTheServicesAnswers) {
+    FakeMenu menu(page.get());
+    menu.appeared();
+    EXPECT_FALSE(menu.state().profile);
+    EXPECT_TRUE(menu.asked.empty()) << "a visitor has no strip to ask for";
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"menu"});
+
+    ProfileModel user;
+    ProfileStore::write(user);
+    menu.appeared();
+    EXPECT_EQ(menu.asked, std::vector<std::string>{"strip 1"});
+    EXPECT_EQ(menu.state().stripItems(), nullptr) << "nothing listed before the answer";
+    menu.listWatchAnswered(watchPage(3));
+    ASSERT_NE(menu.state().stripItems(), nullptr);
+    EXPECT_EQ(menu.state().stripItems()->size(), 3u);
+    menu.listWatchAnswered(kOffline);
+    EXPECT_EQ(menu.state().stripItems()->size(), 3u) << "a failure keeps the strip";
+    EXPECT_EQ(*menu.state().watch, LoadState<std::size_t>::failed("offline"));
+    menu.listWatchAnswered(watchPage(0, 1));
+    EXPECT_EQ(menu.state().stripItems(), nullptr) << "code 1: nothing to continue";
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"start", "menu", "menu", "stop", "message:offline",
+                                                     "stop", "menu", "stop"}));
+}
+
+TEST_F(PersonalListStateTest, SigningOutDropsTheUserAndTheStripThenAsksForTheNewsToken) {
+    ProfileStore::write(ProfileModel{});
+    Defaults::set(DefaultsKeys::token, "visitor-1");
+    FakeMenu menu(page.get());
+    menu.appeared();
+    menu.listWatchAnswered(watchPage(2));
+    takeCalls();
+
+    menu.signOutRefused("Try later");
+    EXPECT_EQ(*menu.state().signOut, LoadState<bool>::failed("Try later"));
+    EXPECT_TRUE(menu.state().profile) << "a refused sign-out leaves the user signed in";
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"message:Try later", "stop"}));
+
+    menu.signedOut();
+    EXPECT_EQ(*menu.state().signOut, LoadState<bool>::loaded(true));
+    EXPECT_FALSE(menu.state().profile);
+    EXPECT_FALSE(menu.state().strip);
+    EXPECT_EQ(menu.asked.back(), "news visitor-1");
+    TrendingModel token;
+    token.data.newsToken = "news-1";
+    menu.newsTokenAnswered(token);
+    EXPECT_EQ(*menu.state().newsToken, LoadState<std::string>::loaded("news-1"));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"menu", "logout", "start", "stop", "news:news-1", "stop"}));
+
+    menu.newsTokenAnswered(kUndecodable);
+    EXPECT_EQ(*menu.state().newsToken, LoadState<std::string>::failed("Internal Error"));
+    EXPECT_EQ(takeCalls(), std::vector<std::string>{"stop"}) << "a failed token is not told";
 }
 
 // Answers after the page has gone are kept and told nowhere; the stored copy is the session's.
