@@ -5,11 +5,13 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/Download/DownloadViewController.hpp"
 #include "Classes/UI/More/MyList/CellMyListViewController.hpp"
+#include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -106,7 +108,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(count)));
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
                                     support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         auto& row = *screen->relatedView;
@@ -176,7 +178,7 @@ protected:
     void open() {
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
                                     support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         settle();
@@ -204,7 +206,6 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
                                        myListRowJson(8, "Tide", 1), myListRowJson(9, "Reef", 4)})));
     open();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 4);
-    EXPECT_EQ(screen->tableViewHeight, 600);
     EXPECT_EQ(screen->tableView->frame().size.height, 600);
     EXPECT_FALSE(screen->tableView->isScrollEnabled());
     EXPECT_EQ(screen->relatedView->frame().minY(), screen->tableView->frame().maxY());
@@ -271,7 +272,7 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         ASSERT_TRUE(drain());
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests()[0].query, c.query);
-        EXPECT_EQ(screen->tableViewHeight, 150 * c.rows);
+        EXPECT_EQ(screen->tableView->frame().size.height, 150 * c.rows);
     }
 }
 
@@ -279,8 +280,7 @@ TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350
     demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(R"({"data":[{"program_id":"three"}]})"));
     open();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    EXPECT_EQ(screen->tableViewHeight, MyListViewController::kFailedTableHeight);
-    EXPECT_EQ(screen->tableView->frame().size.height, 350);
+    EXPECT_EQ(screen->tableView->frame().size.height, MyListViewController::kFailedTableHeight);
     EXPECT_EQ(toast(), "Internal Error");
     ASSERT_NE(screen->emptyDataSet->superview(), nullptr);
     EXPECT_FALSE(screen->emptyDataSet->isHidden());

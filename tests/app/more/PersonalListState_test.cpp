@@ -4,6 +4,7 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
 #include "Classes/UI/More/MorePresenter.hpp"
+#include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -406,6 +407,39 @@ TEST_F(PersonalListStateTest, SigningOutDropsTheUserAndTheStripThenAsksForTheNew
     menu.newsTokenAnswered(kUndecodable);
     EXPECT_EQ(*menu.state().newsToken, LoadState<std::string>::failed("Internal Error"));
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"stop"}) << "a failed token is not told";
+}
+
+// The bookmark presenter keeps the last accepted list through later failures and how each request
+// went, also once its view has gone.
+TEST_F(PersonalListStateTest, TheBookmarkPresenterKeepsTheLastListAndEachRequestsOutcome) {
+    auto bookmarks = std::make_shared<MyListPresenter>(nullptr);
+    MyListModel list;
+    list.data = std::vector<MyListDataModel>(3);
+    bookmarks->listAnswered(list);
+    EXPECT_EQ(bookmarks->state().programmes().size(), 3u);
+    EXPECT_EQ(*bookmarks->state().listLoad, LoadState<std::size_t>::loaded(3));
+
+    MyListModel refused;
+    refused.status.code = 5;
+    refused.status.messageClient = "Try later";
+    bookmarks->listAnswered(refused);
+    bookmarks->listAnswered(kOffline);
+    EXPECT_EQ(bookmarks->state().programmes().size(), 3u) << "failures keep the list shown";
+    EXPECT_EQ(*bookmarks->state().listLoad, LoadState<std::size_t>::failed("offline"));
+
+    bookmarks->changeAnswered(false, MyListModel{});
+    EXPECT_EQ(*bookmarks->state().change, LoadState<bool>::loaded(true)) << "added: on the list";
+    bookmarks->changeAnswered(true, MyListModel{});
+    EXPECT_EQ(*bookmarks->state().change, LoadState<bool>::loaded(false));
+    bookmarks->changeAnswered(true, refused);
+    EXPECT_EQ(*bookmarks->state().change, LoadState<bool>::failed("Try later"));
+    CheckMyListModel check;
+    check.status.code = 13;
+    check.status.messageClient = "Please sign in";
+    bookmarks->checkAnswered(check);
+    EXPECT_EQ(*bookmarks->state().check, LoadState<CheckMyListModel>::failed("Please sign in"));
+    bookmarks->byProgramAnswered(kUndecodable);
+    EXPECT_EQ(*bookmarks->state().byProgram, LoadState<MyListByProgramModel>::failed("Internal Error"));
 }
 
 // Answers after the page has gone are kept and told nowhere; the stored copy is the session's.
