@@ -135,8 +135,8 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         row.didSelectItem(*row.collectionView.get(), {0, 1});
         auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->programId, 41);
-        EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+        EXPECT_EQ(page->input().programId, 41);
+        EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::account);
         ASSERT_TRUE(drain());
     }
 }
@@ -232,8 +232,8 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     screen->tableView->userSelectRow(platform::IndexPath::forRow(1, 0));
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->programId, 5);
-    EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+    EXPECT_EQ(page->input().programId, 5);
+    EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::account);
     EXPECT_FALSE(logged("account_mylist_program_clicked"));
     ASSERT_TRUE(drain());
 }
