@@ -2,6 +2,8 @@
 // for as the page loads, the state each answer leaves (the detail, the rating and my-list state,
 // the tabs and the first episode), and answers after the page has gone; no network and no window.
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RatePresenter.hpp"
+#include "Classes/UI/ProgramDetail/Rate/RateRouter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ProgramDetailFakes.hpp"
@@ -131,6 +133,63 @@ TEST_F(ProgramDetailStateTest, AnswersAfterThePageHasGoneAreKeptAndSendNothing) 
     ASSERT_TRUE(state().related);
     EXPECT_EQ(state().related->data->size(), 2u);
     EXPECT_TRUE(interactor->asked.empty()) << "no probes for a page that has gone";
+}
+
+struct RecordingRatePage : RateView {
+    std::vector<std::string> calls;
+    void didRate(const std::string& status) override { calls.push_back("rated " + status); }
+    void showRate(const std::string& status) override { calls.push_back("current " + status); }
+    void showFailure(const std::string& message) override { calls.push_back("failed " + message); }
+    void startLoading() override {}
+    void finishLoading() override {}
+    void showSignInRequired() override {}
+};
+
+struct RecordingRateRequests : RateInteractorInputProtocol {
+    std::vector<std::string> asked;
+    void rate(std::int64_t id, const std::string& type, const std::string& status) override {
+        asked.push_back("rate " + std::to_string(id) + " " + type + " " + status);
+    }
+    void getRate(std::int64_t id, const std::string& type) override {
+        asked.push_back("get " + std::to_string(id) + " " + type);
+    }
+};
+
+struct RateOpener : RateViewDelegate {
+    int told = 0;
+    void didChangeRate() override { ++told; }
+};
+
+// The rate screen's presenter rates the item it was opened with; a stored rating is kept, written
+// under "isProgramRated" and told to the opener; a failure only shows.
+TEST_F(ProgramDetailStateTest, TheRatePresenterRatesTheItemItWasOpenedWith) {
+    RecordingRatePage ratePage;
+    auto requests = std::make_shared<RecordingRateRequests>();
+    RateOpener opener;
+    auto rate = std::make_shared<RatePresenter>();
+    rate->view = &ratePage;
+    rate->interactor = requests;
+    rate->open({12, "episode", &opener, std::nullopt, TypeAnalytic::search});
+    EXPECT_EQ(rate->state().typeAnalytic, TypeAnalytic::search);
+    rate->rateTapped(kRateLike);
+    EXPECT_EQ(requests->asked, std::vector<std::string>{"rate 12 episode LIKE"});
+    EXPECT_TRUE(rate->state().rating->isLoading());
+
+    RateModel refused;
+    refused.status.code = 3;
+    refused.status.messageClient = "Try later";
+    rate->rateAnswered(kRateLike, refused);
+    EXPECT_EQ(*rate->state().rating, LoadState<std::string>::failed("Try later"));
+    EXPECT_EQ(opener.told, 0);
+    EXPECT_FALSE(Defaults::get(DefaultsKeys::isProgramRated));
+
+    rate->rateAnswered(kRateLike, RateModel{});
+    EXPECT_EQ(*rate->state().rating, LoadState<std::string>::loaded("LIKE"));
+    EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "LIKE");
+    EXPECT_EQ(opener.told, 1);
+    rate->rateReadAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(*rate->state().current, LoadState<std::string>::failed("offline"));
+    EXPECT_EQ(ratePage.calls, (std::vector<std::string>{"failed Try later", "rated LIKE"}));
 }
 
 } // namespace
