@@ -3,6 +3,7 @@
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/AcceptedStateOf.hpp"
 
 #include <functional>
 #include <utility>
@@ -51,16 +52,6 @@ void report(MyListView* view, const ApiOutcome<Model>& outcome, const BookmarkRe
             still->finishLoading();
         }
     }
-}
-
-// An answer as the presenter keeps it: the model of status code 0, else the failure's text.
-template <class Model> LoadState<Model> keptOf(const ApiOutcome<Model>& outcome) {
-    if (const ApiFailure* failure = outcome.failure()) {
-        return LoadState<Model>::failed(failure->message);
-    }
-    const Model& model = *outcome.model();
-    return model.status.code == 0 ? LoadState<Model>::loaded(model)
-                                  : LoadState<Model>::failed(model.status.messageClient);
 }
 
 } // namespace
@@ -134,7 +125,7 @@ void MyListPresenter::getBookmarkByLatest(std::int64_t page, std::int64_t length
 }
 
 void MyListPresenter::listAnswered(ApiOutcome<MyListModel> outcome) {
-    const LoadState<MyListModel> kept = keptOf(outcome);
+    const LoadState<MyListModel> kept = acceptedStateOf(outcome);
     if (const MyListModel* list = kept.value()) {
         state_.list = *list;
         state_.listLoad = LoadState<std::size_t>::loaded(list->data ? list->data->size() : 0);
@@ -146,7 +137,7 @@ void MyListPresenter::listAnswered(ApiOutcome<MyListModel> outcome) {
 }
 
 void MyListPresenter::byProgramAnswered(ApiOutcome<MyListByProgramModel> outcome) {
-    state_.byProgram = keptOf(outcome);
+    state_.byProgram = acceptedStateOf(outcome);
     report<MyListByProgramModel>(view(), outcome, {[](MyListView& shown, const MyListByProgramModel& model) {
                                      Defaults::set(DefaultsKeys::myListByProgram, model);
                                      shown.showBookmarkByProgram(model);
@@ -154,7 +145,7 @@ void MyListPresenter::byProgramAnswered(ApiOutcome<MyListByProgramModel> outcome
 }
 
 void MyListPresenter::checkAnswered(ApiOutcome<CheckMyListModel> outcome) {
-    state_.check = keptOf(outcome);
+    state_.check = acceptedStateOf(outcome);
     BookmarkReport<CheckMyListModel> rules{
         [](MyListView& shown, const CheckMyListModel& model) { shown.showBookmarkCheck(model); }};
     rules.quiet = true;
@@ -163,7 +154,7 @@ void MyListPresenter::checkAnswered(ApiOutcome<CheckMyListModel> outcome) {
 }
 
 void MyListPresenter::changeAnswered(bool isRemoved, ApiOutcome<MyListModel> outcome) {
-    const LoadState<MyListModel> kept = keptOf(outcome);
+    const LoadState<MyListModel> kept = acceptedStateOf(outcome);
     state_.change =
         kept.value() ? LoadState<bool>::loaded(!isRemoved) : LoadState<bool>::failed(*kept.failure());
     BookmarkReport<MyListModel> rules{[isRemoved](MyListView& shown, const MyListModel& model) {
