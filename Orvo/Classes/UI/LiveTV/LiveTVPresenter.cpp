@@ -95,10 +95,7 @@ void LiveTVPresenter::agreementLiveChat(bool isSign) {
 
 void LiveTVPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome) {
     const LiveChatTerms terms = readLiveChatTerms(outcome);
-    const ApiFailure* failure = outcome.failure();
-    state_.terms = terms == LiveChatTerms::unknown
-                       ? LoadState<bool>::failed(failure ? failure->message : "")
-                       : LoadState<bool>::loaded(terms == LiveChatTerms::isSigned);
+    state_.terms = liveChatTermsState(outcome);
     auto* screen = view();
     if (!screen) {
         return;

@@ -47,10 +47,7 @@ void LiveEventPresenter::agreementLiveChat(bool isSign) {
 
 void LiveEventPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome) {
     const LiveChatTerms terms = readLiveChatTerms(outcome);
-    const ApiFailure* failure = outcome.failure();
-    state_.terms = terms == LiveChatTerms::unknown
-                       ? LoadState<bool>::failed(failure ? failure->message : "")
-                       : LoadState<bool>::loaded(terms == LiveChatTerms::isSigned);
+    state_.terms = liveChatTermsState(outcome);
     auto* screen = view();
     if (!screen) {
         return;
