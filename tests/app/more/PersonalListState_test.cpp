@@ -381,7 +381,7 @@ TEST_F(PersonalListStateTest, TheMenuStripFollowsTheSignedInUserAndTheServicesAn
 
 TEST_F(PersonalListStateTest, SigningOutDropsTheUserAndTheStripThenAsksForTheNewsToken) {
     ProfileStore::write(ProfileModel{});
-    Defaults::set(DefaultsKeys::token, "visitor-1");
+    Defaults::set(DefaultsKeys::token, "menu-signout-visitor-token");
     FakeMenu menu(page.get());
     menu.appeared();
     menu.listWatchAnswered(watchPage(2));
@@ -396,7 +396,7 @@ TEST_F(PersonalListStateTest, SigningOutDropsTheUserAndTheStripThenAsksForTheNew
     EXPECT_EQ(*menu.state().signOut, LoadState<bool>::loaded(true));
     EXPECT_FALSE(menu.state().profile);
     EXPECT_FALSE(menu.state().strip);
-    EXPECT_EQ(menu.asked.back(), "news visitor-1");
+    EXPECT_EQ(menu.asked.back(), "news menu-signout-visitor-token");
     TrendingModel token;
     token.data.newsToken = "news-1";
     menu.newsTokenAnswered(token);
