@@ -236,8 +236,8 @@ TEST_F(ExclusiveTabTest, RowsOpenThePlayerTheProgrammePageAndTheShareSheet) {
     page->didTapProgramImage(*cell(3));
     auto* programme = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(programme, nullptr);
-    EXPECT_EQ(programme->programId, 70);
-    EXPECT_EQ(programme->typeAnalytic, TypeAnalytic::exclusive);
+    EXPECT_EQ(programme->input().programId, 70);
+    EXPECT_EQ(programme->input().typeAnalytic, TypeAnalytic::exclusive);
     EXPECT_EQ(parameter("exclusive_profile_program_clicked", "program_id"), "70");
     navigation->popViewController(false);
     drain();

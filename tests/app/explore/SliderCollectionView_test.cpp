@@ -195,8 +195,8 @@ TEST_F(SliderCollectionViewTest, ARelatedCardOpensTheProgrammePage) {
     cards().userSelectItem({0, 0});
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->programId, 70);
-    EXPECT_EQ(page->typeAnalytic, TypeAnalytic::library);
+    EXPECT_EQ(page->input().programId, 70);
+    EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::library);
     const auto names = support::loggedEvents();
     const std::vector<std::string> related{"mylist_related_clicked",
                                            "account_mylist_related_program_clicked"};

@@ -155,7 +155,7 @@ TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
     loop().advance(1.0);
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->programId, 2801);
+    EXPECT_EQ(page->input().programId, 2801);
 }
 
 TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {

@@ -236,5 +236,41 @@ TEST(LiveEventPresenterAnswers, AnswersAfterTheScreenHasGoneTellNobody) {
     EXPECT_EQ(presenter.view(), nullptr);
 }
 
+// The presenter keeps how each request went, answers made up: the link of the event picked last
+// only, a refused tab list's message, the chat line's outcome; also once the screen has gone.
+TEST_F(LiveEventPresenterTest, TheStateKeepsEachAnswerAndOnlyTheLastLinkCounts) {
+    auto view = std::make_unique<RecordingLiveEventView>();
+    auto presenter = std::make_shared<LiveEventPresenter>(view.get());
+    StatusModel ok;
+    LiveEventDetailsEntity details;
+    details.status = ok;
+    // Two picks: the answer of the first is stale.
+    presenter->getLiveEventLink(1);
+    presenter->getMissedEventLink(2);
+    EXPECT_EQ(presenter->state().linkRequests, 2u);
+    EXPECT_TRUE(presenter->state().link->isLoading());
+    presenter->linkAnswered(1, details);
+    EXPECT_TRUE(presenter->state().link->isLoading()) << "a stale link changes nothing";
+    presenter->linkAnswered(2, details);
+    EXPECT_EQ(*presenter->state().link, LoadState<LiveEventDetailsEntity>::loaded(details));
+
+    LiveEventTabEntityV3 refused;
+    refused.status = StatusModel{};
+    refused.status->code = 3;
+    refused.status->messageClient = "Closed";
+    presenter->tabContentAnswered(refused);
+    EXPECT_EQ(*presenter->state().tabs, LoadState<LiveEventTabEntityV3>::failed("Closed"));
+
+    view.reset();
+    MyListModel line;
+    line.status.code = 13;
+    line.status.messageClient = "Sign in";
+    presenter->chatLineAnswered(line);
+    EXPECT_EQ(*presenter->state().chatLine, LoadState<bool>::failed("Sign in"));
+    presenter->agreementAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(*presenter->state().terms, LoadState<bool>::failed("offline"));
+    ASSERT_TRUE(drain()) << "the two link requests land on a presenter without a screen";
+}
+
 } // namespace
 } // namespace orvo::testing

@@ -10,6 +10,8 @@
 #include "Classes/UI/More/Cells/VersionInfoCell.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/History/HistoryViewController.hpp"
+#include "Classes/UI/More/History/Model/HistoryModel.hpp"
+#include "Classes/UI/More/MorePresenter.hpp"
 #include "Classes/UI/More/MoreViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -251,7 +253,7 @@ TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
         EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "user-news");
         EXPECT_TRUE(Defaults::get(DefaultsKeys::profile).has_value());
         EXPECT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
-        EXPECT_TRUE(menu->isLogin.has_value());
+        EXPECT_TRUE(menu->presenter->state().profile.has_value());
         EXPECT_NE(dynamic_cast<CellNormalAction*>(row(0)), nullptr);
         EXPECT_NE(dynamic_cast<CellWatch*>(row(4)), nullptr);
     }

@@ -1,5 +1,6 @@
 #include "app/account/AccountFixture.hpp"
 
+#include "Classes/UI/More/History/HistoryPresenter.hpp"
 #include "Classes/UI/More/History/HistoryViewController.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
@@ -29,9 +30,19 @@ protected:
     }
     void waitForAnswer(std::size_t requests) {
         ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return !screen->paging.isRequesting; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return !paging().isRequesting; }, support::kWaitTimeoutSeconds));
         settle();
+    }
+    const HistoryState& state() const { return screen->presenter->state(); }
+    const ListPaging<HistoryListModel>& paging() const { return state().paging; }
+    // Scrolls to the end of the table and waits for the page it asks for.
+    void scrollToEnd(const Response& nextPage) {
+        demo().clearRoutes();
+        demo().addRoute("GET", "/api/v1/history", nextPage);
+        demo().clearRequests();
+        screen->tableView->setContentOffset({0, screen->tableView->contentSize().height});
+        screen->scrollViewDidEndDecelerating(*screen->tableView);
+        waitForAnswer(1);
     }
     bool placeholderShown() const {
         return screen->emptyDataSet->superview() != nullptr && !screen->emptyDataSet->isHidden();
@@ -59,35 +70,33 @@ TEST_F(HistoryScreenTest, TheFirstPageDecidesPaging) {
         SetUp();
         open(c.answer);
         EXPECT_EQ(screen->tableView->numberOfRows(0), c.rows);
-        EXPECT_EQ(screen->paging.currentPage, c.currentPage);
-        EXPECT_EQ(screen->paging.isMoreDataAvailable, c.more);
-        EXPECT_FALSE(screen->paging.isDone);
+        EXPECT_EQ(paging().currentPage, c.currentPage);
+        EXPECT_EQ(paging().isMoreDataAvailable, c.more);
+        EXPECT_FALSE(paging().isDone);
         EXPECT_EQ(placeholderShown(), c.placeholder);
     }
 }
 
 TEST_F(HistoryScreenTest, ScrollingToTheEndAsksForTheNextPageUntilTheServiceEnds) {
     open(Response::jsonText(pageJson(10, historyItemJson)));
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/history", Response::statusBlock(200, 1, "No more", ""));
-    demo().clearRequests();
-    screen->tableView->setContentOffset({0, screen->tableView->contentSize().height});
-    screen->scrollViewDidEndDecelerating(*screen->tableView);
-    waitForAnswer(1);
+    scrollToEnd(Response::statusBlock(200, 1, "No more", ""));
     EXPECT_EQ(demo().requests()[0].queryValue("page"), "2");
-    EXPECT_TRUE(screen->paging.isDone);
+    EXPECT_TRUE(paging().isDone);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 10);
 
     demo().clearRequests();
     screen->scrollViewDidEndDecelerating(*screen->tableView);
     drain();
     EXPECT_EQ(demo().requestCount(), 0u);
-    EXPECT_FALSE(screen->paging.isMoreDataAvailable);
+    EXPECT_FALSE(paging().isMoreDataAvailable);
 }
 
 TEST_F(HistoryScreenTest, SortingAndClearing) {
     open(Response::jsonText(pageJson(10, historyItemJson)));
-    screen->paging.isDone = true;
+    scrollToEnd(Response::statusBlock(200, 1, "No more", ""));
+    ASSERT_TRUE(paging().isDone);
+    demo().clearRoutes();
+    demo().addRoute("GET", "/api/v1/history", Response::jsonText(pageJson(10, historyItemJson)));
     demo().clearRequests();
     ASSERT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get())) << "no keyboard";
     ASSERT_TRUE(screen->dropDown.isShown());
@@ -97,8 +106,8 @@ TEST_F(HistoryScreenTest, SortingAndClearing) {
     EXPECT_EQ(sorted.queryValue("order"), "date");
     EXPECT_EQ(sorted.queryValue("page"), "1");
     EXPECT_EQ(screen->sortBy.get()->text(), "Latest Post");
-    EXPECT_FALSE(screen->paging.isDone) << "a new order pages again";
-    EXPECT_EQ(screen->isOrder, "date");
+    EXPECT_FALSE(paging().isDone) << "a new order pages again";
+    EXPECT_EQ(state().order, "date");
 
     demo().clearRequests();
     demo().addRoute("DELETE", "/api/v1/history", Response::statusBlock(200, 0, "", ""));
@@ -108,7 +117,7 @@ TEST_F(HistoryScreenTest, SortingAndClearing) {
     waitForAnswer(1);
     EXPECT_EQ(demo().requests()[0].method, "DELETE");
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    EXPECT_EQ(screen->paging.currentPage, 1);
+    EXPECT_EQ(paging().currentPage, 1);
     EXPECT_TRUE(placeholderShown());
 }
 
@@ -122,7 +131,7 @@ TEST_F(HistoryScreenTest, CardsShowSeasonKindBookmarkAndProgress) {
     EXPECT_EQ(card->contentType->text(), "Episode");
     EXPECT_FLOAT_EQ(card->progressView->progress(), 0.25F);
     EXPECT_EQ(card->addPlaylistButton->tintColor(), platform::UIColor::white()) << "not on the list";
-    EXPECT_EQ(screen->paging.at(0)->shareLink, "https://orvo.example/v/1");
+    EXPECT_EQ(paging().at(0)->shareLink, "https://orvo.example/v/1");
 }
 
 } // namespace

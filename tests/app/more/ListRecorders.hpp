@@ -15,7 +15,7 @@
 namespace orvo::testing {
 
 // A view of every personal-list presenter that writes down each report it gets, in order; compare
-// with expectCalls.
+// with expectCalls. The pages' drawRows is "rows", their placeholder "placeholder".
 class ListRecorder : public HistoryView, public MyListDetailView, public ContinueWatchView, public MoreView {
 public:
     std::vector<std::string> calls;
@@ -25,26 +25,12 @@ public:
     void showFailure(const std::string& message) override { calls.push_back("message:" + message); }
     void showSignInRequired() override { calls.push_back("login"); }
 
-    void showHistory(const HistoryModel&) override { calls.push_back("showHistory"); }
-    void showHistoryPage(const HistoryModel&) override { calls.push_back("showHistoryPage"); }
-    void historyFailed() override { calls.push_back("failed"); }
-    void bookmarkAdded(const HistoryModel&) override { calls.push_back("added"); }
-    void bookmarkRemoved(const HistoryModel&) override { calls.push_back("removed"); }
-    void historyCleared(const HistoryModel&) override { calls.push_back("cleared"); }
-    void historyEmpty() override { calls.push_back("empty"); }
+    void drawRows() override { calls.push_back("rows"); }
 
-    void showBookmarkDetail(const MyListDetailModel&) override { calls.push_back("showDetail"); }
-    void showBookmarkDetailEmpty(const MyListDetailModel&) override { calls.push_back("detailEmpty"); }
-    void bookmarkDetailFailed() override { calls.push_back("failed"); }
-
-    void watchItemRemoved(std::int64_t id, const std::string& type, std::size_t index) override {
-        calls.push_back("removed:" + std::to_string(id) + "/" + type + "@" + std::to_string(index));
-    }
     void showEmptyDataSet() override { calls.push_back("placeholder"); }
 
     void successLogout() override { calls.push_back("logout"); }
-    void successGetListWatch(const ContinueWatchModel&) override { calls.push_back("showWatch"); }
-    void failedGetListWatch() override { calls.push_back("watchEnded"); }
+    void drawMenu() override { calls.push_back("menu"); }
     void successPostTokenNews(const std::string& token) override { calls.push_back("news:" + token); }
 };
 

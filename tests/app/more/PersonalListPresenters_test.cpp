@@ -66,19 +66,18 @@ std::vector<Operation> operations() {
     const auto historyBody = pageJson(2, historyItemJson);
     const auto refused = [](std::vector<std::string> steps) { return steps; };
     const std::vector<std::string> transport = {"start", "message:*", "stop"};
-    const auto historyLoad = [&](std::string name, std::string success,
-                                 std::function<void(Presenters&)> call) {
+    const auto historyLoad = [&](std::string name, std::function<void(Presenters&)> call) {
         return Operation{name,
                          "GET",
                          "/api/v1/history",
                          historyBody,
                          std::move(call),
                          {transport,
-                          {"start", "message:Internal Error", "failed", "stop"},
-                          {"start", success, "stop"},
-                          {"start", "empty", "stop"},
-                          {"start", "failed", "message:Please sign in", "stop"},
-                          {"start", "failed", "message:Try later", "stop"}}};
+                          {"start", "message:Internal Error", "placeholder", "stop"},
+                          {"start", "rows", "stop"},
+                          {"start", "placeholder", "stop"},
+                          {"start", "placeholder", "message:Please sign in", "stop"},
+                          {"start", "placeholder", "message:Try later", "stop"}}};
     };
     const auto detailBody = pageJson(2, detailItemJson);
     const auto detailLoad = [&](std::string name, bool byId, std::function<void(Presenters&)> call) {
@@ -88,42 +87,40 @@ std::vector<Operation> operations() {
                          detailBody,
                          std::move(call),
                          {transport,
-                          {"start", "message:Internal Error", "failed", "stop"},
-                          {"start", "showDetail", "stop"},
-                          byId ? refused({"start", "detailEmpty", "stop"})
+                          {"start", "message:Internal Error", "placeholder", "stop"},
+                          {"start", "rows", "stop"},
+                          byId ? refused({"start", "rows", "placeholder", "stop"})
                                : refused({"start", "message:Nothing more", "stop"}),
                           {"start", "message:Please sign in", "stop"},
                           {"start", "message:Try later", "stop"}}};
     };
     return {
-        historyLoad("getHistory", "showHistory", [](auto& p) { p.history.getHistory(); }),
-        historyLoad("getHistoryPage", "showHistoryPage", [](auto& p) { p.history.getHistoryPage(1, 10); }),
-        historyLoad("getHistoryByOrder", "showHistoryPage",
-                    [](auto& p) { p.history.getHistoryByOrder(1, 10, "ASC"); }),
-        historyLoad("getHistoryByLatest", "showHistoryPage",
-                    [](auto& p) { p.history.getHistoryByLatest(1, 10, "date"); }),
-        {"addBookmarkPage: no loading steps, code 13 asks for sign-in",
+        historyLoad("getHistory", [](auto& p) { p.history.getHistory(); }),
+        historyLoad("getHistoryPage", [](auto& p) { p.history.getHistoryPage(1, 10); }),
+        historyLoad("getHistoryByOrder", [](auto& p) { p.history.getHistoryByOrder(1, 10, "ASC"); }),
+        historyLoad("getHistoryByLatest", [](auto& p) { p.history.getHistoryByLatest(1, 10, "date"); }),
+        {"addBookmarkPage: no loading steps, code 13 asks for sign-in, code 0 reloads the whole history",
          "POST",
          "/api/v1/bookmark",
          R"({"status":)" + statusJson(0) + "}",
          [](auto& p) { p.history.addBookmarkPage(7, "episode"); },
          {{"message:*"},
-          {"message:Internal Error", "failed"},
-          {"added"},
-          {"failed", "message:Nothing more"},
+          {"message:Internal Error", "placeholder"},
+          {"start", "rows", "stop"},
+          {"placeholder", "message:Nothing more"},
           {"login"},
-          {"failed", "message:Try later"}}},
+          {"placeholder", "message:Try later"}}},
         {"removeBookmarkPage: code 13 is an ordinary refusal",
          "DELETE",
          "/api/v1/bookmark",
          R"({"status":)" + statusJson(0) + "}",
          [](auto& p) { p.history.removeBookmarkPage(7, "episode"); },
          {transport,
-          {"start", "message:Internal Error", "failed", "stop"},
-          {"start", "removed", "stop"},
-          {"start", "failed", "message:Nothing more", "stop"},
-          {"start", "failed", "message:Please sign in", "stop"},
-          {"start", "failed", "message:Try later", "stop"}}},
+          {"start", "message:Internal Error", "placeholder", "stop"},
+          {"start", "start", "stop", "rows", "stop"},
+          {"start", "placeholder", "message:Nothing more", "stop"},
+          {"start", "placeholder", "message:Please sign in", "stop"},
+          {"start", "placeholder", "message:Try later", "stop"}}},
         {"removeHistory: failures are only shown",
          "DELETE",
          "/api/v1/history",
@@ -131,7 +128,7 @@ std::vector<Operation> operations() {
          [](auto& p) { p.history.removeHistory(); },
          {transport,
           {"start", "message:Internal Error", "stop"},
-          {"start", "cleared", "stop"},
+          {"start", "rows", "placeholder", "stop"},
           {"start", "message:Nothing more", "stop"},
           {"start", "message:Please sign in", "stop"},
           {"start", "message:Try later", "stop"}}},
@@ -142,26 +139,26 @@ std::vector<Operation> operations() {
                    [](auto& p) { p.detail.getListBookmarkByOrder(3, 1, 10, "ASC", "title"); }),
         detailLoad("getListBookmarkByLatest", false,
                    [](auto& p) { p.detail.getListBookmarkByLatest(3, 1, 10, "date"); }),
-        {"deleteListWatch: the row goes only on code 0",
+        {"deleteListWatch: a refusal wires the placeholder",
          "DELETE",
          "/api/v1/continue-watching/77/clip",
          R"({"status":)" + statusJson(0) + "}",
          [](auto& p) { p.watch.deleteListWatch(77, "clip", 1); },
          {transport,
           {"start", "message:Internal Error", "placeholder", "stop"},
-          {"start", "removed:77/clip@1", "stop"},
+          {"start", "stop"},
           {"start", "placeholder", "message:Nothing more", "stop"},
           {"start", "placeholder", "message:Please sign in", "stop"},
           {"start", "placeholder", "message:Try later", "stop"}}},
-        {"getListWatch: code 1 ends the list",
+        {"getListWatch: code 0 and code 1 draw the strip again",
          "GET",
          "/api/v1/continue-watching",
          pageJson(2, watchItemJson),
          [](auto& p) { p.more.getListWatch(1, 10); },
          {transport,
           {"start", "message:Internal Error", "stop"},
-          {"start", "showWatch", "stop"},
-          {"start", "watchEnded", "stop"},
+          {"start", "menu", "stop"},
+          {"start", "menu", "stop"},
           {"start", "message:Please sign in", "stop"},
           {"start", "message:Try later", "stop"}}},
     };
@@ -173,13 +170,16 @@ protected:
         demo().clearRoutes();
         demo().clearRequests();
         demo().addRoute(op.method, op.path, answerFor(outcome, op.okBody));
+        if (op.method != "GET" || op.path != "/api/v1/history") {
+            // The whole history a bookmark change reloads.
+            demo().addRoute("GET", "/api/v1/history", Response::jsonText(pageJson(2, historyItemJson)));
+        }
         auto view = std::make_shared<ListRecorder>();
         Presenters presenters(view.get());
         op.call(presenters);
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(loop().runUntil(
-            [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
-            support::kWaitTimeoutSeconds));
+        // Every answer in, a follow-up request's too.
+        EXPECT_TRUE(drain());
         return view->calls;
     }
 };

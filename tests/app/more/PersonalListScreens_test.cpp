@@ -1,13 +1,17 @@
 #include "app/account/AccountFixture.hpp"
 
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 #include "Classes/UI/More/Download/DownloadViewController.hpp"
 #include "Classes/UI/More/MyList/CellMyListViewController.hpp"
+#include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
+#include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
+#include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
@@ -36,8 +40,8 @@ class PersonalListScreensTest : public AccountFixture {
 protected:
     template <class Screen> void waitIdle(Screen& screen, std::size_t requests) {
         ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return !screen.paging.isRequesting; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return !screen.presenter->state().paging.isRequesting; },
+                                    support::kWaitTimeoutSeconds));
         settle();
     }
 };
@@ -74,7 +78,9 @@ TEST_F(PersonalListScreensTest, ARemovedContinueWatchingRowGoesOnlyWhenTheServic
         EXPECT_EQ(screen->tableView->numberOfRows(0), c.rowsAfter);
     }
     // The row found by its id and type, not by a stale index.
-    screen->watchItemRemoved(999, "episode", 0);
+    ContinueWatchModel confirmed;
+    confirmed.status.code = 0;
+    screen->presenter->deleteAnswered(999, "episode", 0, confirmed);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
 }
 
@@ -102,7 +108,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(count)));
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
                                     support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         auto& row = *screen->relatedView;
@@ -129,8 +135,8 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         row.didSelectItem(*row.collectionView.get(), {0, 1});
         auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->programId, 41);
-        EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+        EXPECT_EQ(page->input().programId, 41);
+        EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::account);
         ASSERT_TRUE(drain());
     }
 }
@@ -172,7 +178,7 @@ protected:
     void open() {
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->relatedContentModel.has_value(); },
+        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
                                     support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         settle();
@@ -200,7 +206,6 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
                                        myListRowJson(8, "Tide", 1), myListRowJson(9, "Reef", 4)})));
     open();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 4);
-    EXPECT_EQ(screen->tableViewHeight, 600);
     EXPECT_EQ(screen->tableView->frame().size.height, 600);
     EXPECT_FALSE(screen->tableView->isScrollEnabled());
     EXPECT_EQ(screen->relatedView->frame().minY(), screen->tableView->frame().maxY());
@@ -215,9 +220,8 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     screen->tableView->userSelectRow(platform::IndexPath::forRow(0, 0));
     auto* detail = dynamic_cast<MyListDetailViewController*>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->id, 3);
-    EXPECT_EQ(detail->titleHeaderString, "Harbour");
-    EXPECT_EQ(detail->delegate.get(), screen.get());
+    EXPECT_EQ(detail->presenter->state().input.programmeId, 3);
+    EXPECT_EQ(detail->presenter->state().input.title, "Harbour");
     EXPECT_TRUE(logged("account_mylist_program_clicked"));
     ASSERT_TRUE(drain());
     navigation->popViewController(false);
@@ -228,8 +232,8 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     screen->tableView->userSelectRow(platform::IndexPath::forRow(1, 0));
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->programId, 5);
-    EXPECT_EQ(page->typeAnalytic, TypeAnalytic::account);
+    EXPECT_EQ(page->input().programId, 5);
+    EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::account);
     EXPECT_FALSE(logged("account_mylist_program_clicked"));
     ASSERT_TRUE(drain());
 }
@@ -268,7 +272,7 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         ASSERT_TRUE(drain());
         ASSERT_EQ(demo().requests().size(), 1u);
         EXPECT_EQ(demo().requests()[0].query, c.query);
-        EXPECT_EQ(screen->tableViewHeight, 150 * c.rows);
+        EXPECT_EQ(screen->tableView->frame().size.height, 150 * c.rows);
     }
 }
 
@@ -276,8 +280,7 @@ TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350
     demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(R"({"data":[{"program_id":"three"}]})"));
     open();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    EXPECT_EQ(screen->tableViewHeight, MyListViewController::kFailedTableHeight);
-    EXPECT_EQ(screen->tableView->frame().size.height, 350);
+    EXPECT_EQ(screen->tableView->frame().size.height, MyListViewController::kFailedTableHeight);
     EXPECT_EQ(toast(), "Internal Error");
     ASSERT_NE(screen->emptyDataSet->superview(), nullptr);
     EXPECT_FALSE(screen->emptyDataSet->isHidden());
@@ -288,14 +291,12 @@ TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350
 TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheFirstPage) {
     demo().addRoute("GET", "/api/v1/listbookmark/3", Response::jsonText(pageJson(10, detailItemJson)));
     auto myList = std::make_shared<MyListRefreshCounter>();
-    auto screen = std::make_shared<MyListDetailViewController>();
-    screen->id = 3;
-    screen->titleHeaderString = "Harbour";
-    screen->delegate = myList.get();
+    auto screen = std::make_shared<MyListDetailViewController>(MyListDetailInput{3, "Harbour"}, myList.get());
     showPushed(screen);
     waitIdle(*screen, 1);
     EXPECT_EQ(screen->titleHeader.get()->text(), "Harbour");
-    ASSERT_EQ(screen->paging.currentPage, 2);
+    const auto& paging = screen->presenter->state().paging;
+    ASSERT_EQ(paging.currentPage, 2);
 
     demo().clearRequests();
     demo().clearRoutes();
@@ -305,7 +306,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
     remove.setTag(0);
     screen->didClickAddPlaylistWithSender(&remove);
     waitIdle(*screen, 2);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 9; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return paging.count() == 9; }, support::kWaitTimeoutSeconds));
     const auto sent = demo().requests();
     EXPECT_EQ(sent[0].method, "DELETE");
     EXPECT_EQ(sent[0].queryValue("id"), "1");
@@ -316,9 +317,10 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
 
     // Nothing left: the placeholder shows.
     demo().clearRoutes();
+    demo().addRoute("DELETE", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
     demo().addRoute("GET", "/api/v1/listbookmark/3", Response::statusBlock(200, 1, "Empty", ""));
-    screen->bookmarkRemoved(HistoryModel{});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->paging.count() == 0; }, support::kWaitTimeoutSeconds));
+    screen->didClickAddPlaylistWithSender(&remove);
+    ASSERT_TRUE(loop().runUntil([&] { return paging.count() == 0; }, support::kWaitTimeoutSeconds));
     settle();
     EXPECT_FALSE(screen->emptyDataSet->isHidden());
 }

@@ -21,9 +21,12 @@ struct FakeProgramDetailPage : ProgramDetailViewProtocol {
     void showRelated(const RecommendationModel& model) override {
         calls.push_back("related " + std::to_string(model.data ? model.data->size() : 0));
     }
-    void showProbe(ProgramTab tab, const ProgramProbeResult& result) override {
-        calls.push_back(std::string("probe ") + programTabTitle(tab) + (result.found ? " found " : " none ") +
-                        std::to_string(result.firstId.value_or(-1)));
+    void showTabs(const std::vector<ProgramTab>& tabs) override {
+        std::string line = "tabs";
+        for (ProgramTab tab : tabs) {
+            line += std::string(" ") + programTabTitle(tab);
+        }
+        calls.push_back(line);
     }
     void showRate(const std::string& status) override { calls.push_back("rate " + status); }
     void showBookmark(const std::string& state) override { calls.push_back("bookmark " + state); }

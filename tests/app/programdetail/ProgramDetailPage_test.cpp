@@ -157,7 +157,7 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
         "\n\nArtis: Ana Reyes, Tomas Varga, Lia Moreno");
     EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
     EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages.back().get()), nullptr);
-    EXPECT_EQ(page->contentID, 1);
+    EXPECT_EQ(page->presenter->state().firstEpisode, 1);
     ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); },
                                 support::kWaitTimeoutSeconds));
     loop().advance(0);
@@ -228,6 +228,14 @@ TEST_F(ProgramDetailPageTest, ShowMoreFollowsTheRelatedCount) {
     }
 }
 
+// The rating the service confirmed to the page's presenter.
+RateModel rated(const std::string& status) {
+    RateModel model;
+    model.data.emplace(1);
+    model.data->front().status = status;
+    return model;
+}
+
 // Rate and my list act on the page's own answers; signed out they only prompt.
 TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
     auto page = openRecorded(TypeAnalytic::home);
@@ -240,13 +248,13 @@ TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
     EXPECT_TRUE(hasSignInPrompt(*page));
 
     signIn();
-    page->showRate("DISLIKE");
+    page->presenter->rateAnswered(rated("DISLIKE"));
     // Another page writes the shared key: this page still withdraws its own rating.
     Defaults::set(DefaultsKeys::isProgramRated, std::string("INDIFFERENT"));
     page->rateButtonAction();
     EXPECT_EQ(interactor->asked, std::vector<std::string>{"rate 7 program INDIFFERENT"});
     EXPECT_EQ(page->rateImage->image()->name(), "ic_dislike_rated");
-    page->showRate("INDIFFERENT");
+    page->presenter->rateAnswered(rated("INDIFFERENT"));
     page->rateButtonAction();
     EXPECT_NE(dynamic_cast<RateViewController*>(navigation->presentedViewController().get()), nullptr);
     navigation->dismiss(false);
@@ -256,7 +264,7 @@ TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
     page->myListButtonAction();
     page->myListButtonAction();
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"bookmark+ 7 program", "bookmark+ 7 program"}));
-    page->showBookmark("add");
+    page->presenter->bookmarkChecked(CheckMyListModel{});
     EXPECT_EQ(page->bookmarkImage->tintColor(), platform::UIColor::rgb255(0, 121, 255));
     interactor->asked.clear();
     page->myListButtonAction();
@@ -299,7 +307,7 @@ TEST_F(ProgramDetailPageTest, EventsFollowTheContext) {
         page->didSelectSeason(3);
         page->doClickBack();
         EXPECT_EQ(eventNames(), c.events);
-        EXPECT_EQ(page->selectedSeason, 3);
+        EXPECT_EQ(page->presenter->state().selectedSeason, 3);
         const auto calls = platform::AnalyticsService::shared().calls();
         for (const auto& call : calls) {
             if (call.name.find("season_list") != std::string::npos) {
@@ -326,7 +334,7 @@ TEST_F(ProgramDetailPageTest, PlayOpensThePlayerDetailPage) {
     model.data = ItemProgramDetailModel{};
     model.data->id = 7;
     model.data->title = "Tides";
-    page->showProgramDetail(LoadState<ProgramDetailModel>::loaded(model));
+    page->presenter->programDetailAnswered(model);
     platform::AnalyticsService::shared().clearCalls();
     page->playButtonAction();
     platform::CATransaction::flush();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,31 +77,56 @@ TEST_F(ProgramDetailPresenterTest, TheDetailIsLoadingThenLoadedOrFailed) {
         SCOPED_TRACE(c.name);
         demo().addRoute("GET", "/api/v1/program/3/detail", c.response);
         answer([&] { presenter->getProgramDetail(3); }, 2);
-        EXPECT_EQ(page->calls, (std::vector<std::string>{"detail loading", c.shown}));
+        const std::vector<std::string> first(page->calls.begin(), page->calls.begin() + 2);
+        EXPECT_EQ(first, (std::vector<std::string>{"detail loading", c.shown}));
+        // A loaded programme sends the four probes; let them land before the next case.
+        ASSERT_TRUE(drain());
+        const auto sent = demo().requests();
+        const auto probes = std::count_if(sent.begin(), sent.end(), [](const auto& request) {
+            return request.path != "/api/v1/program/3/detail";
+        });
+        EXPECT_EQ(probes, c.shown == "detail loaded" ? 4 : 0);
     }
 }
 
-// Each probe answers once; anything but a list of code 0 with an item finds nothing.
-TEST_F(ProgramDetailPresenterTest, EveryProbeAnswersOnceAndFailuresFindNothing) {
+// Each probe answer counts once; anything but a list of code 0 with an item finds nothing, and the
+// fourth answer decides the tabs.
+TEST_F(ProgramDetailPresenterTest, EveryProbeCountsOnceAndFailuresFindNothing) {
     struct Case {
         const char* name;
         Response response;
-        std::string shown;
+        std::string tabs;
     };
     const std::string list =
         R"(,"meta":{"pagination":{"current_page":1,"per_page":1,"total":1,"total_page":1}},)";
+    const std::string item = R"({"data":[{"id":31,"title":"One"}])" + list + kOk + "}";
     const std::vector<Case> cases = {
-        {"an item", Response::jsonText(R"({"data":[{"id":31,"title":"One"}])" + list + kOk + "}"),
-         "probe Clips found 31"},
-        {"an empty list", Response::jsonText(R"({"data":[])" + list + kOk + "}"), "probe Clips none -1"},
-        {"a refusal", Response::statusBlock(200, 5, "No", ""), "probe Clips none -1"},
-        {"a bad gateway page", Response::text("<html>502</html>", 502, "text/html"), "probe Clips none -1"},
+        {"an item", Response::jsonText(item), "tabs Episode Clips"},
+        {"an empty list", Response::jsonText(R"({"data":[])" + list + kOk + "}"), "tabs Episode"},
+        {"a refusal", Response::statusBlock(200, 5, "No", ""), "tabs Episode"},
+        {"a bad gateway page", Response::text("<html>502</html>", 502, "text/html"), "tabs Episode"},
     };
+    const ApiFailure offline{ApiFailure::Kind::network, "offline"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        presenter = std::make_shared<ProgramDetailPresenter>();
+        interactor = std::make_shared<ProgramDetailInteractor>();
+        presenter->interactor = interactor;
+        interactor->output = presenter;
+        presenter->view = page.get();
         demo().addRoute("GET", "/api/v1/program/3/clip", c.response);
-        answer([&] { interactor->probeClips(3); }, 1);
-        EXPECT_EQ(page->calls, std::vector<std::string>{c.shown});
+        answer([&] { interactor->probeClips(3); }, 0);
+        ASSERT_TRUE(drain());
+        EXPECT_EQ(presenter->state().probes.count(), 1u);
+        EXPECT_TRUE(page->calls.empty()) << "the tabs wait for the fourth answer";
+        presenter->extrasProbeAnswered(offline);
+        presenter->photoProbeAnswered(offline);
+        EpisodeModel episodes;
+        episodes.data.emplace(1);
+        episodes.data->front().id = 9;
+        presenter->episodeProbeAnswered(episodes);
+        EXPECT_EQ(page->calls, std::vector<std::string>{c.tabs});
+        EXPECT_EQ(presenter->state().firstEpisode, 9) << "the play button opens the first episode";
     }
 }
 

@@ -167,8 +167,8 @@ TEST_F(DeepLinkRouterTest, ParametersReachTheScreen) {
     route("programs?Program_Id=%2B12");
     auto* program = dynamic_cast<ProgramDetailController*>(top());
     ASSERT_NE(program, nullptr);
-    EXPECT_EQ(program->programId, 12);
-    EXPECT_EQ(program->typeAnalytic, TypeAnalytic::home);
+    EXPECT_EQ(program->input().programId, 12);
+    EXPECT_EQ(program->input().typeAnalytic, TypeAnalytic::home);
 
     route("liveevent?content_id=9");
     auto* event = dynamic_cast<LiveEventNewViewController*>(top());

@@ -60,7 +60,7 @@ TEST_F(HandleActionClickTest, ProgrammePathsOpenTheProgrammeOrItsVideo) {
         handle(c.permalink);
         auto* program = pushed<ProgramDetailController>();
         ASSERT_NE(program, nullptr);
-        EXPECT_EQ(program->programId, c.programmeId);
+        EXPECT_EQ(program->input().programId, c.programmeId);
         navigation->popToRootViewController(false);
     }
 

@@ -81,7 +81,7 @@ protected:
         }
         auto* top = navigation->topViewController();
         if (auto* program = dynamic_cast<ProgramDetailController*>(top)) {
-            seen += "program:" + std::to_string(program->programId) + ";";
+            seen += "program:" + std::to_string(program->input().programId) + ";";
         } else if (auto* explore = dynamic_cast<ExplorePagerViewController*>(top)) {
             seen += "genre:" + std::to_string(explore->selectedGenreId.value_or(-1)) + ";";
         } else if (auto* scanner = dynamic_cast<QRCodeViewController*>(top)) {

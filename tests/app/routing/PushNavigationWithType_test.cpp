@@ -34,8 +34,8 @@ TEST_F(PushNavigationWithTypeTest, OpensTheScreenOfTheItemsType) {
     tap(program);
     auto* page = dynamic_cast<ProgramDetailController*>(top());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->programId, 12) << "the item's id, not its programme id";
-    EXPECT_EQ(page->typeAnalytic, TypeAnalytic::homeProgram);
+    EXPECT_EQ(page->input().programId, 12) << "the item's id, not its programme id";
+    EXPECT_EQ(page->input().typeAnalytic, TypeAnalytic::homeProgram);
     EXPECT_EQ(support::loggedEvents(), std::vector<std::string>{"homepage_program_clicked"});
 
     tap({.type = std::string(contentTypeString(ContentKind::catchup)), .id = 5, .programId = "x7"});

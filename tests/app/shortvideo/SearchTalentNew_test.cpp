@@ -617,5 +617,28 @@ TEST_F(SearchTalentNewTest, SigningInOrOutReturnsToThePastSearches) {
     EXPECT_TRUE(screen->isVideos) << "the tab is kept";
 }
 
+// The presenter keeps how each request went, answers made up and no interactor: the page answered
+// last of each search, the follow's outcome; also once the screen has gone.
+TEST_F(SearchTalentNewTest, ThePresenterKeepsEachSearchAndFollowAsAnswered) {
+    auto screen = std::make_unique<SearchOutputRecorder>();
+    auto presenter = std::make_shared<SearchTalentNewPresenter>();
+    presenter->view = screen.get();
+    presenter->searchUser("ayu", 1, 10, false);
+    presenter->followUser(4);
+    EXPECT_TRUE(presenter->state().users->isLoading());
+    EXPECT_TRUE(presenter->state().follow->isLoading());
+    EXPECT_FALSE(presenter->state().videos) << "never asked";
+    presenter->userSearchAnswered(false, UserSearchTalentNewEntity{});
+    EXPECT_NE(presenter->state().users->value(), nullptr);
+    presenter->followAnswered(4, true, OtherUsersTalentProfileEntity{});
+    EXPECT_EQ(*presenter->state().follow, LoadState<bool>::loaded(true));
+
+    screen.reset();
+    presenter->videoSearchAnswered(true, ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(*presenter->state().videos, LoadState<VideoTalentEntity>::failed("offline"));
+    presenter->followAnswered(4, false, ApiFailure{ApiFailure::Kind::status, "Not allowed"});
+    EXPECT_EQ(*presenter->state().follow, LoadState<bool>::failed("Not allowed"));
+}
+
 } // namespace
 } // namespace orvo

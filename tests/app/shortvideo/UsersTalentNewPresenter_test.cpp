@@ -122,5 +122,33 @@ TEST(UsersTalentNewPresenter, EachAnswerEndsItsLoadingThenShowsWhatCame) {
     }
 }
 
+// The presenter keeps how each request went: on its way once asked, then the answer or the
+// failure's text, also once the page has gone; a further page replaces the first in the state.
+TEST(UsersTalentNewPresenterState, EachRequestIsKeptFromAskingToItsAnswer) {
+    using Presenter = UsersTalentNewPresenter;
+    using Kind = ApiFailure::Kind;
+    auto page = std::make_unique<RecordingOwnProfile>();
+    auto presenter = std::make_shared<Presenter>();
+    presenter->view = page.get();
+    presenter->getMyProfile();
+    presenter->getMyVideos(1, 10, false);
+    presenter->uploadProfileImage("jpeg");
+    EXPECT_TRUE(presenter->state().profile->isLoading());
+    EXPECT_TRUE(presenter->state().videos->isLoading());
+    EXPECT_TRUE(presenter->state().photo->isLoading());
+    EXPECT_FALSE(presenter->state().tasks) << "never asked";
+
+    page.reset();
+    presenter->profileAnswered(ownProfileFailure(Kind::network, "offline"));
+    EXPECT_EQ(*presenter->state().profile, LoadState<OtherUsersTalentProfileEntity>::failed("offline"));
+    VideoTalentEntity videos;
+    presenter->videosAnswered(false, videos);
+    EXPECT_EQ(*presenter->state().videos, LoadState<VideoTalentEntity>::loaded(videos));
+    presenter->videosAnswered(true, ownProfileFailure(Kind::status, "Later"));
+    EXPECT_EQ(*presenter->state().videos, LoadState<VideoTalentEntity>::failed("Later"));
+    presenter->profileImageAnswered(ownProfileFailure(Kind::status, "Too large"));
+    EXPECT_EQ(*presenter->state().photo, LoadState<ProfilePictureModel>::failed("Too large"));
+}
+
 } // namespace
 } // namespace orvo

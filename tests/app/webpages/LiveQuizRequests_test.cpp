@@ -218,5 +218,27 @@ TEST_F(LiveQuizRequestsTest, AnAnswerAfterTheViewHasGoneIsDropped) {
     EXPECT_EQ(presenter.view(), nullptr);
 }
 
+// The presenter keeps each answer as the quiz service judges it, answers made up: code 0 is the
+// answer, a refusal or an absent status block is the failure's text; also once the screen has gone.
+TEST_F(LiveQuizRequestsTest, TheStateKeepsEachAnswerAsJudged) {
+    auto view = std::make_unique<RecordingQuizView>();
+    LiveQuizPresenter presenter(view.get());
+    LinkURLQuizModel link;
+    link.status = StatusModel{};
+    presenter.quizLinkAnswered(link);
+    EXPECT_EQ(*presenter.state().link, LoadState<LinkURLQuizModel>::loaded(link));
+    AnswerModel refused;
+    refused.status = StatusModel{};
+    refused.status->code = 4;
+    refused.status->messageClient = "Too late";
+    presenter.answerAnswered(refused);
+    EXPECT_EQ(*presenter.state().answer, LoadState<AnswerModel>::failed("Too late"));
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"link:none", "finished", "failed:Too late"}));
+
+    view.reset();
+    presenter.resultAnswered(ResultModel{});
+    EXPECT_EQ(*presenter.state().result, LoadState<ResultModel>::failed("")) << "no status block";
+}
+
 } // namespace
 } // namespace orvo::test

@@ -10,4 +10,11 @@ LiveChatTerms readLiveChatTerms(const ApiOutcome<LiveChatAgreementEntity>& outco
     return agreement->data.isSigned ? LiveChatTerms::isSigned : LiveChatTerms::notSigned;
 }
 
+LoadState<bool> liveChatTermsState(const ApiOutcome<LiveChatAgreementEntity>& outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        return LoadState<bool>::failed(failure->message);
+    }
+    return LoadState<bool>::loaded(readLiveChatTerms(outcome) == LiveChatTerms::isSigned);
+}
+
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/NetworkManager.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 namespace orvo {
@@ -15,6 +16,9 @@ enum class LiveChatTerms { isSigned, notSigned, unknown };
 
 // The terms an answer to the live-chat terms request gives.
 LiveChatTerms readLiveChatTerms(const ApiOutcome<LiveChatAgreementEntity>& outcome);
+
+// The terms as a presenter keeps them: whether the user has signed, or the failure's text.
+LoadState<bool> liveChatTermsState(const ApiOutcome<LiveChatAgreementEntity>& outcome);
 
 // Asks whether the user has signed the live-chat terms (`sign` false), or signs them (true). The
 // presenter, held weakly, hears the answer in `agreementAnswered(ApiOutcome<LiveChatAgreementEntity>)`

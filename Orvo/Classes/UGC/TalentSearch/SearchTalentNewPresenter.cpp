@@ -1,5 +1,7 @@
 #include "Classes/UGC/TalentSearch/SearchTalentNewPresenter.hpp"
 
+#include "ScreenKit/Base/LoadStateOf.hpp"
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@ namespace orvo {
 
 void SearchTalentNewPresenter::searchUser(const std::string& query, std::int64_t page, std::int64_t length,
                                           bool isLoadMore) {
+    state_.users = LoadState<UserSearchTalentNewEntity>::loading();
     if (auto* screen = view.get())
         isLoadMore ? screen->setRequestLoadMore(true) : screen->showSearchLoading(true);
     if (interactor)
@@ -16,6 +19,7 @@ void SearchTalentNewPresenter::searchUser(const std::string& query, std::int64_t
 
 void SearchTalentNewPresenter::searchVideo(const std::string& query, std::int64_t page, std::int64_t length,
                                            bool isLoadMore) {
+    state_.videos = LoadState<VideoTalentEntity>::loading();
     if (auto* screen = view.get())
         isLoadMore ? screen->setRequestLoadMore(true) : screen->showSearchLoading(true);
     if (interactor)
@@ -33,6 +37,7 @@ void SearchTalentNewPresenter::saveHistory(const std::vector<SearchHistoryEntry>
 }
 
 void SearchTalentNewPresenter::followUser(std::int64_t userId) {
+    state_.follow = LoadState<bool>::loading();
     if (auto* screen = view.get())
         screen->showFollowLoading(true);
     if (interactor)
@@ -40,6 +45,7 @@ void SearchTalentNewPresenter::followUser(std::int64_t userId) {
 }
 
 void SearchTalentNewPresenter::unfollowUser(std::int64_t userId) {
+    state_.follow = LoadState<bool>::loading();
     if (auto* screen = view.get())
         screen->showFollowLoading(true);
     if (interactor)
@@ -58,6 +64,7 @@ bool SearchTalentNewPresenter::pageAnswered(bool isLoadMore) {
 // (they hold other people's contact details and birth dates).
 void SearchTalentNewPresenter::userSearchAnswered(bool isLoadMore,
                                                   ApiOutcome<UserSearchTalentNewEntity> outcome) {
+    state_.users = loadStateOf(outcome);
     auto* answer = outcome.model();
     if (answer) {
         const std::string status = answer->status ? std::to_string(answer->status->code) : "none";
@@ -76,6 +83,7 @@ void SearchTalentNewPresenter::userSearchAnswered(bool isLoadMore,
 }
 
 void SearchTalentNewPresenter::videoSearchAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) {
+    state_.videos = loadStateOf(outcome);
     if (!pageAnswered(isLoadMore))
         return;
     auto* screen = view.get();
@@ -88,6 +96,8 @@ void SearchTalentNewPresenter::videoSearchAnswered(bool isLoadMore, ApiOutcome<V
 
 void SearchTalentNewPresenter::followAnswered(std::int64_t userId, bool following,
                                               ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    const ApiFailure* failure = outcome.failure();
+    state_.follow = failure ? LoadState<bool>::failed(failure->message) : LoadState<bool>::loaded(following);
     auto* screen = view.get();
     if (!screen)
         return;

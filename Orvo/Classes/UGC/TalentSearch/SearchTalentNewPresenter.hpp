@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewProtocols.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewState.hpp"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,15 @@ namespace orvo {
 class SearchTalentNewRouter;
 
 // Carries the search screen's requests to the interactor and judges their answers for the screen.
-// Holds the screen weakly; owns interactor and router.
+// Holds the screen weakly; owns interactor and router. Keeps how each request went
+// (SearchTalentNewState), also once the screen has gone.
 class SearchTalentNewPresenter
     : public ModulePresenter<SearchTalentNewViewProtocol, SearchTalentNewInteractorInputProtocol,
                              SearchTalentNewRouter>,
       public SearchTalentNewInteractorOutputProtocol {
 public:
+    const SearchTalentNewState& state() const { return state_; }
+
     // A first page turns the loading state on; a further page sets the screen's load-more flag.
     void searchUser(const std::string& query, std::int64_t page, std::int64_t length, bool isLoadMore);
     void searchVideo(const std::string& query, std::int64_t page, std::int64_t length, bool isLoadMore);
@@ -40,6 +44,8 @@ public:
 private:
     // Ends the first page's loading or the further page's flag; false once the screen is gone.
     bool pageAnswered(bool isLoadMore);
+
+    SearchTalentNewState state_;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewRouter.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <cstdio>
 #include <utility>
@@ -8,6 +9,7 @@
 namespace orvo {
 
 void UsersTalentNewPresenter::getMyProfile() {
+    state_.profile = LoadState<OtherUsersTalentProfileEntity>::loading();
     if (auto* page = view.get()) {
         page->showProfileLoading(true);
     }
@@ -18,6 +20,17 @@ void UsersTalentNewPresenter::getMyProfile() {
 
 void UsersTalentNewPresenter::requestList(UsersTalentNewList list, std::int64_t page, std::int64_t length,
                                           bool isLoadMore) {
+    switch (list) {
+    case UsersTalentNewList::videos:
+        state_.videos = LoadState<VideoTalentEntity>::loading();
+        break;
+    case UsersTalentNewList::competitions:
+        state_.competitions = LoadState<UsersTalentNewCompetitionEntity>::loading();
+        break;
+    case UsersTalentNewList::tasks:
+        state_.tasks = LoadState<UsersTalentNewTaskEntity>::loading();
+        break;
+    }
     if (auto* screen = view.get()) {
         if (isLoadMore) {
             screen->setRequestLoadMore(true);
@@ -54,12 +67,14 @@ void UsersTalentNewPresenter::getMyTasks(std::int64_t page, std::int64_t length,
 }
 
 void UsersTalentNewPresenter::checkTasks() {
+    state_.taskCheck = LoadState<UserTalentNewTaskCheckerEntity>::loading();
     if (interactor) {
         interactor->taskChecker();
     }
 }
 
 void UsersTalentNewPresenter::uploadProfileImage(const std::string& jpegData) {
+    state_.photo = LoadState<ProfilePictureModel>::loading();
     if (auto* page = view.get()) {
         page->showPhotoLoading(true);
     }
@@ -102,6 +117,7 @@ void logMyProfileFailure(const ApiFailure& failure) {
 } // namespace
 
 void UsersTalentNewPresenter::profileAnswered(ApiOutcome<OtherUsersTalentProfileEntity> outcome) {
+    state_.profile = loadStateOf(outcome);
     if (const auto* failure = outcome.failure())
         logMyProfileFailure(*failure);
     auto* page = view.get();
@@ -151,6 +167,7 @@ void UsersTalentNewPresenter::pageAnswered(UsersTalentNewList list, bool isLoadM
 }
 
 void UsersTalentNewPresenter::videosAnswered(bool isLoadMore, ApiOutcome<VideoTalentEntity> outcome) {
+    state_.videos = loadStateOf(outcome);
     pageAnswered(UsersTalentNewList::videos, isLoadMore, outcome,
                  &UsersTalentNewViewProtocol::displayMyVideos,
                  &UsersTalentNewViewProtocol::displayMoreMyVideos);
@@ -158,17 +175,20 @@ void UsersTalentNewPresenter::videosAnswered(bool isLoadMore, ApiOutcome<VideoTa
 
 void UsersTalentNewPresenter::competitionsAnswered(bool isLoadMore,
                                                    ApiOutcome<UsersTalentNewCompetitionEntity> outcome) {
+    state_.competitions = loadStateOf(outcome);
     pageAnswered(UsersTalentNewList::competitions, isLoadMore, outcome,
                  &UsersTalentNewViewProtocol::displayMyCompetitions,
                  &UsersTalentNewViewProtocol::displayMoreMyCompetitions);
 }
 
 void UsersTalentNewPresenter::tasksAnswered(bool isLoadMore, ApiOutcome<UsersTalentNewTaskEntity> outcome) {
+    state_.tasks = loadStateOf(outcome);
     pageAnswered(UsersTalentNewList::tasks, isLoadMore, outcome, &UsersTalentNewViewProtocol::displayMyTasks,
                  &UsersTalentNewViewProtocol::displayMoreMyTasks);
 }
 
 void UsersTalentNewPresenter::taskCheckerAnswered(ApiOutcome<UserTalentNewTaskCheckerEntity> outcome) {
+    state_.taskCheck = loadStateOf(outcome);
     auto* page = view.get();
     if (!page)
         return;
@@ -179,6 +199,7 @@ void UsersTalentNewPresenter::taskCheckerAnswered(ApiOutcome<UserTalentNewTaskCh
 }
 
 void UsersTalentNewPresenter::profileImageAnswered(ApiOutcome<ProfilePictureModel> outcome) {
+    state_.photo = loadStateOf(outcome);
     const auto* failure = outcome.failure();
     if (failure && failure->kind != ApiFailure::Kind::status)
         logMyProfileFailure(*failure);

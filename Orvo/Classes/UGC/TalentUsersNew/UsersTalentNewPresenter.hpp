@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewProtocols.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewState.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -12,12 +13,15 @@ namespace orvo {
 class UsersTalentNewRouter;
 
 // Carries the own profile's wishes to the interactor and router, and the answers back to the page:
-// the matching loading state first, then the request. It keeps no answer of its own.
+// the matching loading state first, then the request. It keeps how each request went
+// (UsersTalentNewState), also once the page has gone.
 class UsersTalentNewPresenter
     : public ModulePresenter<UsersTalentNewViewProtocol, UsersTalentNewInteractorInputProtocol,
                              UsersTalentNewRouter>,
       public UsersTalentNewInteractorOutputProtocol {
 public:
+    const UsersTalentNewState& state() const { return state_; }
+
     // Never set for this screen; the module keeps the field for the neighbours that read it.
     std::optional<VideoTalentEntity> videoEntity;
 
@@ -53,6 +57,8 @@ private:
     void pageAnswered(UsersTalentNewList list, bool isLoadMore, const ApiOutcome<Model>& outcome,
                       void (UsersTalentNewViewProtocol::*first)(const Model&),
                       void (UsersTalentNewViewProtocol::*more)(const Model&));
+
+    UsersTalentNewState state_;
 };
 
 } // namespace orvo

@@ -1,40 +1,27 @@
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/AcceptedStateOf.hpp"
 
 #include <utility>
 
 namespace orvo {
 namespace {
 
-// The quiz service's judgement of a decoded answer: by its optional status block.
-template <class Model> ApiOutcome<Model> judgeQuizAnswer(ApiOutcome<Model> outcome) {
-    const Model* model = outcome.model();
-    if (model == nullptr) {
-        return outcome;
-    }
-    if (!model->status) {
-        return ApiFailure{ApiFailure::Kind::status, "", 0};
-    }
-    if (model->status->code != 0) {
-        return ApiFailure{ApiFailure::Kind::status, model->status->messageClient, model->status->code};
-    }
-    return outcome;
-}
-
-// The view (while it is there) gets the failure's text or `success` with the answer, then, when
-// `withLoading`, the end of loading.
+// The answer is kept as the quiz service judges it; the view (while it is there) gets the
+// failure's text or `success` with the answer, then, when `withLoading`, the end of loading.
 template <class Model, class Success>
-void showQuizAnswer(LiveQuizView* view, ApiOutcome<Model> answered, bool withLoading, Success success) {
+void showQuizAnswer(LiveQuizView* view, const ApiOutcome<Model>& answered,
+                    std::optional<LoadState<Model>>& kept, bool withLoading, Success success) {
+    kept = acceptedStateOf(answered);
     if (view == nullptr) {
         return;
     }
     const platform::WeakRef<LiveQuizView> weak(view);
-    const ApiOutcome<Model> outcome = judgeQuizAnswer(std::move(answered));
-    if (const ApiFailure* failure = outcome.failure()) {
-        view->showFailure(failure->message);
+    if (const std::string* failure = kept->failure()) {
+        view->showFailure(*failure);
     } else {
-        success(*view, *outcome.model());
+        success(*view, *kept->value());
     }
     if (auto* still = weak.get(); still != nullptr && withLoading) {
         still->finishLoading();
@@ -44,6 +31,7 @@ void showQuizAnswer(LiveQuizView* view, ApiOutcome<Model> answered, bool withLoa
 } // namespace
 
 void LiveQuizPresenter::fetchQuizLink(std::int64_t liveQuizId) {
+    state_.link = LoadState<LinkURLQuizModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -54,23 +42,25 @@ void LiveQuizPresenter::fetchQuizLink(std::int64_t liveQuizId) {
 
 void LiveQuizPresenter::quizLinkAnswered(ApiOutcome<LinkURLQuizModel> outcome) {
     showQuizAnswer(
-        view(), std::move(outcome), true,
+        view(), outcome, state_.link, true,
         [](LiveQuizView& screen, const LinkURLQuizModel& answer) { screen.onQuizLinkSuccess(answer.data); });
 }
 
 void LiveQuizPresenter::postAnswer(std::int64_t liveQuizId, std::int64_t questionId, std::int64_t answerId) {
+    state_.answer = LoadState<AnswerModel>::loading();
     provider.request(LiveQuizApi::answer{liveQuizId, questionId, answerId},
                      deliver<AnswerModel, AnswerReading::decoded>(platform::WeakRef<LiveQuizPresenter>(this),
                                                                   &LiveQuizPresenter::answerAnswered));
 }
 
 void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
-    showQuizAnswer(view(), std::move(outcome), false, [](LiveQuizView& screen, const AnswerModel& answer) {
-        screen.onAnswerSuccess(answer.data);
-    });
+    showQuizAnswer(
+        view(), outcome, state_.answer, false,
+        [](LiveQuizView& screen, const AnswerModel& answer) { screen.onAnswerSuccess(answer.data); });
 }
 
 void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {
+    state_.result = LoadState<ResultModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -80,7 +70,7 @@ void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {
 }
 
 void LiveQuizPresenter::resultAnswered(ApiOutcome<ResultModel> outcome) {
-    showQuizAnswer(view(), std::move(outcome), true, [](LiveQuizView& screen, const ResultModel& answer) {
+    showQuizAnswer(view(), outcome, state_.result, true, [](LiveQuizView& screen, const ResultModel& answer) {
         screen.onResultSuccess(answer.data);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveQuiz/LiveQuizState.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/LiveQuizApi.hpp"
@@ -11,10 +12,13 @@
 namespace orvo {
 
 // Sends the quiz's three requests and hands the decoded answers to its screen. An answer counts
-// only with a status block whose code is 0; an absent block fails with the empty text.
+// only with a status block whose code is 0; an absent block fails with the empty text. How each
+// request went is kept (LiveQuizState), also once the screen has gone.
 class LiveQuizPresenter : public BasePresenter<LiveQuizView> {
 public:
     explicit LiveQuizPresenter(LiveQuizView* view) : BasePresenter(view) {}
+
+    const LiveQuizState& state() const { return state_; }
 
     NetworkManager<LiveQuizApi> provider;
 
@@ -29,6 +33,9 @@ public:
     void quizLinkAnswered(ApiOutcome<LinkURLQuizModel> outcome);
     void answerAnswered(ApiOutcome<AnswerModel> outcome);
     void resultAnswered(ApiOutcome<ResultModel> outcome);
+
+private:
+    LiveQuizState state_;
 };
 
 } // namespace orvo

@@ -26,6 +26,7 @@ std::string LiveTVPresenter::placeholderAvatarAddress() {
 }
 
 void LiveTVPresenter::getStickyMessage(std::int64_t id) {
+    state_.sticky = LoadState<StickyModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -36,6 +37,13 @@ void LiveTVPresenter::getStickyMessage(std::int64_t id) {
 }
 
 void LiveTVPresenter::stickyMessageAnswered(ApiOutcome<StickyModel> outcome) {
+    if (const auto* failure = outcome.failure()) {
+        state_.sticky = LoadState<StickyModel>::failed(failure->message);
+    } else if (const auto* sticky = outcome.model(); sticky->status && sticky->status->code == 0) {
+        state_.sticky = LoadState<StickyModel>::loaded(*sticky);
+    } else {
+        state_.sticky = LoadState<StickyModel>::failed(sticky->status ? sticky->status->messageClient : "");
+    }
     auto* screen = view();
     if (!screen) {
         return;
@@ -49,12 +57,20 @@ void LiveTVPresenter::stickyMessageAnswered(ApiOutcome<StickyModel> outcome) {
 }
 
 void LiveTVPresenter::getTvLink(std::int64_t id) {
+    state_.link = LoadState<GetLinkModel>::loading();
     provider.request(LiveTVApi::getTvLink{id},
                      deliver<GetLinkModel, AnswerReading::decoded>(platform::WeakRef<LiveTVPresenter>(this),
                                                                    &LiveTVPresenter::tvLinkAnswered));
 }
 
 void LiveTVPresenter::tvLinkAnswered(ApiOutcome<GetLinkModel> outcome) {
+    if (const auto* failure = outcome.failure()) {
+        state_.link = LoadState<GetLinkModel>::failed(failure->message);
+    } else if (const GetLinkModel* answered = outcome.model(); answered->isSuccess()) {
+        state_.link = LoadState<GetLinkModel>::loaded(*answered);
+    } else if (answered->status) {
+        state_.link = LoadState<GetLinkModel>::failed(answered->status->messageClient);
+    }
     auto* screen = view();
     if (!screen) {
         return;
@@ -73,15 +89,17 @@ void LiveTVPresenter::tvLinkAnswered(ApiOutcome<GetLinkModel> outcome) {
 }
 
 void LiveTVPresenter::agreementLiveChat(bool isSign) {
+    state_.terms = LoadState<bool>::loading();
     askLiveChatTerms(providerStickyMessage, isSign, this);
 }
 
 void LiveTVPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome) {
+    const LiveChatTerms terms = readLiveChatTerms(outcome);
+    state_.terms = liveChatTermsState(outcome);
     auto* screen = view();
     if (!screen) {
         return;
     }
-    const LiveChatTerms terms = readLiveChatTerms(outcome);
     if (terms == LiveChatTerms::unknown) {
         screen->agreementLiveChatFailure();
     } else {
@@ -91,6 +109,7 @@ void LiveTVPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outc
 
 void LiveTVPresenter::sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
                                const std::string& user) {
+    state_.chatLine = LoadState<bool>::loading();
     LiveTVApi::sendChat line{channelId, msg, avatar.empty() ? placeholderAvatarAddress() : avatar, user};
     // The session ends on code 13 whether or not the screen is still there.
     provider.request(std::move(line), deliverAfter<LiveTVNewModel, AnswerReading::decoded>(
@@ -99,6 +118,13 @@ void LiveTVPresenter::sendChat(std::int64_t channelId, const std::string& msg, c
 }
 
 void LiveTVPresenter::chatLineAnswered(ApiOutcome<LiveTVNewModel> outcome) {
+    if (const auto* failure = outcome.failure()) {
+        state_.chatLine = LoadState<bool>::failed(failure->message);
+    } else if (outcome.model()->status.code != 0) {
+        state_.chatLine = LoadState<bool>::failed(outcome.model()->status.messageClient);
+    } else {
+        state_.chatLine = LoadState<bool>::loaded(true);
+    }
     if (auto* screen = view()) {
         tellChatLineAnswer(*screen, outcome);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveTV/LiveTVState.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
 #include "Classes/UI/LiveTV/Model/LiveTVNewModel.hpp"
@@ -16,10 +17,13 @@ namespace orvo {
 
 // The live-TV screen's and live page's requests: the sticky message, a channel's live link, the
 // live-chat terms and sending a chat line. Every operation returns at once; the answers reach the
-// view on the main queue, and are dropped once the view is gone.
+// view on the main queue, and are dropped once the view is gone; how each went is kept
+// (LiveTVState) all the same.
 class LiveTVPresenter : public BasePresenter<LiveTVView> {
 public:
     using BasePresenter::BasePresenter;
+
+    const LiveTVState& state() const { return state_; }
 
     NetworkManager<LiveTVApi> provider;
     NetworkManager<ApiConstant> providerStickyMessage;
@@ -46,6 +50,9 @@ public:
     // The placeholder avatar: "/avatar/null" on the static-content host (setting
     // "staticContentBaseURL").
     static std::string placeholderAvatarAddress();
+
+private:
+    LiveTVState state_;
 };
 
 } // namespace orvo

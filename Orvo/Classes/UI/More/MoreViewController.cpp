@@ -26,9 +26,6 @@
 #include "Classes/UI/More/PersonalListFormat.hpp"
 #include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Core/Network/Reachabilitys.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
-#include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -147,15 +144,7 @@ void MoreViewController::viewWillAppear(bool animated) {
     }
     setupLogoNavigationBar(*this);
     showPersonalScreenChrome();
-    isLogin = ProfileStore::read();
-    if (isLogin) {
-        presenter->getListWatch(1, 10);
-    } else {
-        clearWatch();
-    }
-    if (tableView) {
-        tableView->reloadData();
-    }
+    presenter->appeared();
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
     }
@@ -172,9 +161,12 @@ void MoreViewController::viewDidLayoutSubviews() {
     tableView->setFrame({0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
 }
 
-void MoreViewController::clearWatch() {
-    itemWatchModel.reset();
-    watchModel.reset();
+const std::optional<ProfileModel>& MoreViewController::profile() const {
+    return presenter->state().profile;
+}
+
+const std::vector<ItemContinueWatchPageModel>* MoreViewController::stripItems() const {
+    return presenter->state().stripItems();
 }
 
 int MoreViewController::numberOfRows(platform::UITableView&, int) {
@@ -187,7 +179,7 @@ std::shared_ptr<platform::UITableViewCell> MoreViewController::cellForRow(platfo
     if (row == 0) {
         return greetingCell(table);
     }
-    if (row == 4 && isLogin && itemWatchModel) {
+    if (row == 4 && stripItems() != nullptr) {
         return watchCell(table);
     }
     auto cell = table.dequeueReusableCell(CellNormal::reuseIdentifier, indexPath);
@@ -200,7 +192,8 @@ std::shared_ptr<platform::UITableViewCell> MoreViewController::cellForRow(platfo
 }
 
 std::shared_ptr<platform::UITableViewCell> MoreViewController::greetingCell(platform::UITableView& table) {
-    if (!isLogin) {
+    const auto& signedIn = profile();
+    if (!signedIn) {
         auto cell = table.dequeueReusableCell(CellIsLogin::reuseIdentifier, {0, 0});
         if (auto* prompt = dynamic_cast<CellIsLogin*>(cell.get())) {
             prompt->ivMenu->setImage(platform::UIImage::named("ic_avatar"));
@@ -213,11 +206,11 @@ std::shared_ptr<platform::UITableViewCell> MoreViewController::greetingCell(plat
     }
     auto cell = table.dequeueReusableCell(CellNormalAction::reuseIdentifier, {0, 0});
     if (auto* greeting = dynamic_cast<CellNormalAction*>(cell.get())) {
-        const auto& data = isLogin->data;
+        const auto& data = signedIn->data;
         const std::string photo = data && data->photoUrl ? *data->photoUrl : "-";
         kits::imagecache::setImage(*greeting->ivMenu.get(), photo, platform::UIImage::named("ic_avatar"));
         makeCircleWithWhiteBorder(*greeting->ivMenu.get());
-        greeting->titleMenu->setText(accountGreeting(*isLogin));
+        greeting->titleMenu->setText(accountGreeting(*signedIn));
         greeting->actionMenu->setHidden(true);
         greeting->dropDownButton->addTarget(this, &MoreViewController::doClickDropDown,
                                             platform::touchUpInside);
@@ -243,9 +236,9 @@ std::shared_ptr<platform::UITableViewCell> MoreViewController::watchCell(platfor
 std::optional<CGFloat> MoreViewController::heightForRow(platform::UITableView&,
                                                         platform::IndexPath indexPath) {
     if (indexPath.row() == 0) {
-        return isLogin ? CellNormalAction::kHeight : CellIsLogin::kHeight;
+        return profile() ? CellNormalAction::kHeight : CellIsLogin::kHeight;
     }
-    if (indexPath.row() == 4 && isLogin && itemWatchModel) {
+    if (indexPath.row() == 4 && stripItems() != nullptr) {
         return CellWatch::kHeight;
     }
     return CellNormal::kHeight;
@@ -278,7 +271,7 @@ void MoreViewController::openRow(int row) {
     std::shared_ptr<platform::UIViewController> screen;
     switch (row) {
     case 0:
-        if (isLogin) {
+        if (profile()) {
             push(ModuleBuilder::createEditProfileNewModule());
             analytics.logAccountEditProfileClicked();
         }
@@ -324,7 +317,7 @@ void MoreViewController::openRow(int row) {
     default:
         return;
     }
-    if (isLogin) {
+    if (profile()) {
         push(std::move(screen));
     } else {
         showCustomDialog(*this, kSignInNeeded);
@@ -338,7 +331,8 @@ void MoreViewController::openSupportChat() {
 }
 
 int MoreViewController::numberOfItems(platform::UICollectionView&, int) {
-    return itemWatchModel ? static_cast<int>(itemWatchModel->size()) : 0;
+    const auto* items = stripItems();
+    return items ? static_cast<int>(items->size()) : 0;
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -346,13 +340,14 @@ MoreViewController::cellForItem(platform::UICollectionView& strip, platform::Ind
     auto cell = strip.dequeueReusableCell(CellWatchImage::reuseIdentifier, indexPath);
     auto* picture = dynamic_cast<CellWatchImage*>(cell.get());
     const auto index = static_cast<std::size_t>(indexPath.item);
-    if (picture == nullptr || !itemWatchModel || index >= itemWatchModel->size()) {
+    const auto* items = stripItems();
+    if (picture == nullptr || items == nullptr || index >= items->size()) {
         return cell;
     }
-    const auto& item = (*itemWatchModel)[index];
-    const std::optional<std::string> imagePath = watchModel && watchModel->meta
-                                                     ? std::optional<std::string>(watchModel->meta->imagePath)
-                                                     : std::nullopt;
+    const auto& item = (*items)[index];
+    const auto& page = presenter->state().strip;
+    const std::optional<std::string> imagePath =
+        page && page->meta ? std::optional<std::string>(page->meta->imagePath) : std::nullopt;
     kits::imagecache::setImage(*picture->ivWatch.get(),
                                personallist::pictureAddress(imagePath, widhtScreen, item.landscapeImage),
                                platform::UIImage::named("placeholder_landscape"));
@@ -369,10 +364,11 @@ std::optional<platform::CGSize> MoreViewController::sizeForItem(platform::UIColl
 
 void MoreViewController::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.item);
-    if (!itemWatchModel || index >= itemWatchModel->size()) {
+    const auto* items = stripItems();
+    if (items == nullptr || index >= items->size()) {
         return;
     }
-    const ItemContinueWatchPageModel item = (*itemWatchModel)[index];
+    const ItemContinueWatchPageModel item = (*items)[index];
     pushPlayerDetail(*this, {item.contentId, item.contentTitle, item.contentType, item.programId,
                              TypeAnalytic::continueWatching, item});
     logAccountContinueWatchingOpened(item);
@@ -396,7 +392,7 @@ void MoreViewController::doClickDropDown(platform::UIView* sender) {
             menu->push(ModuleBuilder::createEditProfileNewModule());
         } else {
             std::puts("Logout");
-            menu->presenter->logout();
+            menu->presenter->logoutTapped();
         }
     };
     dropDown.show();
@@ -417,29 +413,14 @@ void MoreViewController::didFinishLoginNew() {
                                                        platform::UserInfo{{"index", 0}});
 }
 
+void MoreViewController::drawMenu() {
+    if (tableView) {
+        tableView->reloadData();
+    }
+}
+
 void MoreViewController::successLogout() {
-    clearWatch();
-    isLogin.reset();
-    if (tableView) {
-        tableView->reloadData();
-    }
-    presenter->postTokenNews(Defaults::get(DefaultsKeys::token).value_or(""));
     AnalyticManager::shared().logSignoutClicked();
-}
-
-void MoreViewController::successGetListWatch(const ContinueWatchModel& model) {
-    itemWatchModel = model.data.value_or(std::vector<ItemContinueWatchPageModel>{});
-    watchModel = model;
-    if (tableView) {
-        tableView->reloadData();
-    }
-}
-
-void MoreViewController::failedGetListWatch() {
-    clearWatch();
-    if (tableView) {
-        tableView->reloadData();
-    }
 }
 
 } // namespace orvo

@@ -24,7 +24,8 @@ class MorePresenter;
 // visitor's invitation to sign in), the rows to the QR scanner, history, my lists and continue
 // watching (a strip of unfinished videos once the service lists them), the terms, privacy, contact,
 // support chat and FAQ rows, and the version line. Signed in or not is read from the stored
-// profile each time the screen appears.
+// profile each time the screen appears. The presenter keeps who is signed in and the strip; the page
+// draws them.
 class MoreViewController : public BaseViewController,
                            public MoreView,
                            public CallBackLoginNewDelegate,
@@ -40,9 +41,6 @@ public:
     ~MoreViewController() override;
 
     std::shared_ptr<platform::UITableView> tableView;
-    std::optional<ProfileModel> isLogin;
-    std::optional<ContinueWatchModel> watchModel;
-    std::optional<std::vector<ItemContinueWatchPageModel>> itemWatchModel;
     std::unique_ptr<MorePresenter> presenter;
     double widhtScreen = 0;
     DropDown dropDown;
@@ -62,9 +60,8 @@ public:
     void finishLoading() override {}
     void showFailure(const std::string& message) override { (void)message; }
     void showSignInRequired() override {}
+    void drawMenu() override;
     void successLogout() override;
-    void successGetListWatch(const ContinueWatchModel& model) override;
-    void failedGetListWatch() override;
 
     // CallBackLoginNewDelegate: the home tab is selected.
     void didFinishLoginNew() override;
@@ -94,7 +91,8 @@ private:
     void openRow(int row);
     void push(std::shared_ptr<platform::UIViewController> screen);
     void openSupportChat();
-    void clearWatch();
+    const std::optional<ProfileModel>& profile() const;
+    const std::vector<ItemContinueWatchPageModel>* stripItems() const;
 };
 
 } // namespace orvo

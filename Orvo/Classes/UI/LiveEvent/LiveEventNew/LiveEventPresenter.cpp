@@ -3,6 +3,8 @@
 #include "Classes/CustomView/LiveChat/ChatLineAnswer.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/AcceptedStateOf.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 namespace orvo {
 
@@ -13,6 +15,7 @@ constexpr std::int64_t kRequestFailedCode = 500;
 } // namespace
 
 void LiveEventPresenter::getStickyMessage(std::int64_t id) {
+    state_.sticky = LoadState<StickyModel>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
     }
@@ -23,6 +26,7 @@ void LiveEventPresenter::getStickyMessage(std::int64_t id) {
 }
 
 void LiveEventPresenter::stickyMessageAnswered(ApiOutcome<StickyModel> outcome) {
+    state_.sticky = loadStateOf(outcome);
     auto* screen = view();
     if (!screen) {
         return;
@@ -37,15 +41,17 @@ void LiveEventPresenter::stickyMessageAnswered(ApiOutcome<StickyModel> outcome) 
 }
 
 void LiveEventPresenter::agreementLiveChat(bool isSign) {
+    state_.terms = LoadState<bool>::loading();
     askLiveChatTerms(providerMissedEvent, isSign, this);
 }
 
 void LiveEventPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> outcome) {
+    const LiveChatTerms terms = readLiveChatTerms(outcome);
+    state_.terms = liveChatTermsState(outcome);
     auto* screen = view();
     if (!screen) {
         return;
     }
-    const LiveChatTerms terms = readLiveChatTerms(outcome);
     if (terms == LiveChatTerms::unknown) {
         screen->hideLiveChat();
         screen->stopLiveChatLoading();
@@ -60,6 +66,7 @@ void LiveEventPresenter::agreementAnswered(ApiOutcome<LiveChatAgreementEntity> o
 }
 
 void LiveEventPresenter::getAllTabContent() {
+    state_.tabs = LoadState<LiveEventTabEntityV3>::loading();
     if (auto* screen = view()) {
         screen->startLoading();
         screen->setListLoading(true);
@@ -71,6 +78,7 @@ void LiveEventPresenter::getAllTabContent() {
 }
 
 void LiveEventPresenter::tabContentAnswered(ApiOutcome<LiveEventTabEntityV3> outcome) {
+    state_.tabs = acceptedStateOf(outcome);
     auto* screen = view();
     if (!screen) {
         return;
@@ -94,17 +102,22 @@ void LiveEventPresenter::tabContentAnswered(ApiOutcome<LiveEventTabEntityV3> out
 
 template <class Target, class Provider>
 void LiveEventPresenter::requestLink(Provider& provider, Target target) {
+    state_.link = LoadState<LiveEventDetailsEntity>::loading();
     if (auto* screen = view()) {
         screen->setListLoading(true);
     }
     provider.request(std::move(target), deliver<LiveEventDetailsEntity, AnswerReading::decoded>(
                                             platform::WeakRef<LiveEventPresenter>(this),
-                                            &LiveEventPresenter::linkAnswered, ++linkRequests_));
+                                            &LiveEventPresenter::linkAnswered, ++state_.linkRequests));
 }
 
 void LiveEventPresenter::linkAnswered(std::uint64_t request, ApiOutcome<LiveEventDetailsEntity> outcome) {
+    if (request != state_.linkRequests) {
+        return;
+    }
+    state_.link = acceptedStateOf(outcome);
     auto* screen = view();
-    if (!screen || request != linkRequests_) {
+    if (!screen) {
         return;
     }
     screen->finishLoading();
@@ -130,12 +143,15 @@ void LiveEventPresenter::getLiveEventLink(std::int64_t id) {
 
 void LiveEventPresenter::sendChat(std::int64_t channelId, const std::string& msg, const std::string& avatar,
                                   const std::string& user) {
+    state_.chatLine = LoadState<bool>::loading();
     provider.request(LiveTVApi::sendChat{channelId, msg, avatar, user},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<LiveEventPresenter>(this),
                                                                   &LiveEventPresenter::chatLineAnswered));
 }
 
 void LiveEventPresenter::chatLineAnswered(ApiOutcome<MyListModel> outcome) {
+    const LoadState<MyListModel> line = acceptedStateOf(outcome);
+    state_.chatLine = line.value() ? LoadState<bool>::loaded(true) : LoadState<bool>::failed(*line.failure());
     if (auto* screen = view(); screen && tellChatLineAnswer(*screen, outcome)) {
         screen->chatSent();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventState.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
 #include "Classes/UI/LiveEvent/Model/LiveEventTabEntityV3.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
@@ -17,10 +18,13 @@ namespace orvo {
 
 // Every request of the live-event screen. Answers come on the main queue and are dropped once the
 // screen is gone; a stream-link answer is also dropped when a newer link request has been made
-// since, so the event picked last is the one that plays.
+// since, so the event picked last is the one that plays. How each request went is kept
+// (LiveEventState), also once the screen has gone.
 class LiveEventPresenter : public BasePresenter<LiveEventView> {
 public:
     using BasePresenter::BasePresenter;
+
+    const LiveEventState& state() const { return state_; }
 
     NetworkManager<LiveTVApi> provider;
     NetworkManager<ApiConstant> providerMissedEvent;
@@ -49,8 +53,7 @@ public:
 private:
     template <class Target, class Provider> void requestLink(Provider& provider, Target target);
 
-    // How many link requests were made; an answer is applied only if it belongs to the last one.
-    std::uint64_t linkRequests_ = 0;
+    LiveEventState state_;
 };
 
 } // namespace orvo

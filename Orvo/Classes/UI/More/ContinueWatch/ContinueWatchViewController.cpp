@@ -4,7 +4,6 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
-#include "Classes/UI/More/MorePresenter.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
@@ -18,12 +17,6 @@
 
 namespace orvo {
 
-namespace {
-
-constexpr std::int64_t kPageLength = 10;
-
-} // namespace
-
 ContinueWatchViewController::ContinueWatchViewController()
     : PersonalCardListScreen("ContinueWatchViewController", false, 20, 14) {}
 
@@ -34,8 +27,7 @@ void ContinueWatchViewController::viewDidLoad() {
     platform::AnalyticsService::shared().setScreenName("account/continue-watching",
                                                        std::string("continuewatchviewcontroller"));
     presenter = std::make_unique<ContinueWatchPresenter>(this);
-    morePresenter = std::make_unique<MorePresenter>(this);
-    morePresenter->getListWatch(paging.currentPage, kPageLength);
+    presenter->viewLoaded();
     if (!platform::UIImage::named("ic_trash")) {
         platform::UIImage::registerNamed("ic_trash", {22, 22});
     }
@@ -54,68 +46,34 @@ void ContinueWatchViewController::doClickBack() {
 }
 
 void ContinueWatchViewController::startLoading() {
-    paging.isRequesting = true;
     showLoading(*this, true);
 }
 
 void ContinueWatchViewController::finishLoading() {
-    paging.isRequesting = false;
     showLoading(*this, false);
 }
 
 void ContinueWatchViewController::loadMoreIfNeeded() {
-    if (paging.shouldLoadMore(remainingScroll())) {
-        morePresenter->getListWatch(paging.currentPage, kPageLength);
+    if (presenter) {
+        presenter->scrolled(remainingScroll());
     }
-}
-
-void ContinueWatchViewController::successGetListWatch(const ContinueWatchModel& model) {
-    watchModel = model;
-    paging.takePage(model.data);
-    reloadList();
-}
-
-void ContinueWatchViewController::failedGetListWatch() {
-    paging.isDone = true;
-}
-
-void ContinueWatchViewController::watchItemRemoved(std::int64_t contentId, const std::string& contentType,
-                                                   std::size_t index) {
-    if (!paging.rows) {
-        return;
-    }
-    auto& rows = *paging.rows;
-    const auto matches = [&](const ItemContinueWatchPageModel& item) {
-        return item.contentId == contentId && item.contentType == contentType;
-    };
-    // The row the tap named when it still holds that item, else wherever the item is now.
-    auto found = index < rows.size() && matches(rows[index])
-                     ? rows.begin() + static_cast<std::ptrdiff_t>(index)
-                     : std::find_if(rows.begin(), rows.end(), matches);
-    if (found == rows.end()) {
-        return;
-    }
-    rows.erase(found);
-    reloadList();
 }
 
 int ContinueWatchViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(paging.count());
+    return presenter ? static_cast<int>(presenter->state().paging.count()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell>
 ContinueWatchViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
     auto cell = dequeueCard(table, indexPath);
-    const auto* item = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* item = presenter->state().paging.at(static_cast<std::size_t>(indexPath.row()));
     if (!cell || item == nullptr) {
         return cell;
     }
-    const std::optional<std::string> imagePath = watchModel && watchModel->meta
-                                                     ? std::optional<std::string>(watchModel->meta->imagePath)
-                                                     : std::nullopt;
-    fillPersonalListCard(*cell, {personallist::pictureAddress(imagePath, widthScreen, item->landscapeImage),
-                                 item->contentType, item->season, item->episode, item->contentTitle,
-                                 personallist::watchedFraction(item->lastDuration, item->duration)});
+    fillPersonalListCard(
+        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
+                item->contentType, item->season, item->episode, item->contentTitle,
+                personallist::watchedFraction(item->lastDuration, item->duration)});
     if (auto* trash = cell->addPlaylistButton.get()) {
         trash->setImage(platform::UIImage::named("ic_trash"));
         trash->setTag(indexPath.row());
@@ -141,7 +99,7 @@ void ContinueWatchViewController::logContinueWatching(const ItemContinueWatchPag
 }
 
 void ContinueWatchViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
-    const auto* found = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* found = presenter->state().paging.at(static_cast<std::size_t>(indexPath.row()));
     if (found == nullptr) {
         return;
     }
@@ -152,13 +110,24 @@ void ContinueWatchViewController::didSelectRow(platform::UITableView&, platform:
     logAccountContinueWatchingOpened(item);
 }
 
-void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* sender) {
+const ItemContinueWatchPageModel* ContinueWatchViewController::itemForSender(const platform::UIButton* sender,
+                                                                             std::size_t& row) const {
+    const auto& paging = presenter->state().paging;
     if (sender == nullptr || paging.count() == 0 || sender->tag() < 0) {
+        return nullptr;
+    }
+    row = std::min(static_cast<std::size_t>(sender->tag()), paging.count() - 1);
+    return paging.at(row);
+}
+
+void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* sender) {
+    std::size_t row = 0;
+    const auto* found = itemForSender(sender, row);
+    if (found == nullptr) {
         return;
     }
-    const auto index = std::min(static_cast<std::size_t>(sender->tag()), paging.count() - 1);
-    const ItemContinueWatchPageModel item = *paging.at(index);
-    presenter->deleteListWatch(item.contentId, item.contentType, index);
+    const ItemContinueWatchPageModel item = *found;
+    presenter->removeTapped(row);
     logContinueWatching(item, "continue_watching_delete_clicked");
     const auto orNA = [](const std::optional<std::string>& text) { return text.value_or("N/A"); };
     AnalyticManager::shared().logAccountContinueWatchingRemoveContinueWatchingClicked(
@@ -168,11 +137,12 @@ void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* s
 }
 
 void ContinueWatchViewController::shareActionWithSender(platform::UIButton* sender) {
-    if (sender == nullptr || paging.count() == 0 || sender->tag() < 0) {
+    std::size_t row = 0;
+    const auto* found = itemForSender(sender, row);
+    if (found == nullptr) {
         return;
     }
-    const auto index = std::min(static_cast<std::size_t>(sender->tag()), paging.count() - 1);
-    const ItemContinueWatchPageModel item = *paging.at(index);
+    const ItemContinueWatchPageModel item = *found;
     presentShareSheet(*this, item.shareLink);
     logContinueWatching(item, "continue_watching_share_clicked");
     AnalyticManager::shared().logAccountContinueWatchingShareClicked(

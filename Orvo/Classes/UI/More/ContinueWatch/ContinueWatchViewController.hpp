@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Classes/UI/More/ContinueWatch/ContinueWatchView.hpp"
-#include "Classes/UI/More/ContinueWatch/Model/ContinueWatchModel.hpp"
-#include "Classes/UI/More/ListPaging.hpp"
-#include "Classes/UI/More/MoreView.hpp"
+#include "Classes/UI/More/ContinueWatch/Model/ItemContinueWatchPageModel.hpp"
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
 #include "platform/uikit/UIButton.hpp"
 
@@ -14,19 +12,16 @@
 namespace orvo {
 
 class ContinueWatchPresenter;
-class MorePresenter;
 
 // The Continue Watch screen: the items the user started and did not finish, ten more at a time,
-// each with a trash button (removed once the service confirms) and a share button.
-class ContinueWatchViewController : public PersonalCardListScreen, public MoreView, public ContinueWatchView {
+// each with a trash button (removed once the service confirms) and a share button. The presenter
+// keeps the rows and decides what to ask for; the page draws them and forwards the taps.
+class ContinueWatchViewController : public PersonalCardListScreen, public ContinueWatchView {
 public:
     ContinueWatchViewController();
     ~ContinueWatchViewController() override;
 
-    std::optional<ContinueWatchModel> watchModel;
-    ListPaging<ItemContinueWatchPageModel> paging;
     std::unique_ptr<ContinueWatchPresenter> presenter;
-    std::unique_ptr<MorePresenter> morePresenter;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -43,12 +38,8 @@ public:
     void showFailure(const std::string& message) override { (void)message; }
     void showSignInRequired() override {}
 
-    // MoreView
-    void successGetListWatch(const ContinueWatchModel& model) override;
-    void failedGetListWatch() override;
-
     // ContinueWatchView
-    void watchItemRemoved(std::int64_t contentId, const std::string& contentType, std::size_t index) override;
+    void drawRows() override { reloadList(); }
     void showEmptyDataSet() override { PersonalCardListScreen::showEmptyDataSet(); }
 
     int numberOfRows(platform::UITableView& table, int section) override;
@@ -57,6 +48,8 @@ public:
     void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
 
 private:
+    // The item of the card button `sender` (its tag, at most the last row), or null.
+    const ItemContinueWatchPageModel* itemForSender(const platform::UIButton* sender, std::size_t& row) const;
     void logContinueWatching(const ItemContinueWatchPageModel& item, const std::string& eventName);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/More/EditProfileNew/EditProfileNewRouter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 namespace orvo {
 
@@ -12,6 +13,7 @@ void EditProfileNewPresenter::startLoading() {
 }
 
 void EditProfileNewPresenter::getUserProfile() {
+    state_.profile = LoadState<ProfileModel>::loading();
     startLoading();
     if (interactor) {
         interactor->getUserProfile();
@@ -19,6 +21,7 @@ void EditProfileNewPresenter::getUserProfile() {
 }
 
 void EditProfileNewPresenter::logout() {
+    state_.signOut = LoadState<bool>::loading();
     startLoading();
     if (interactor) {
         interactor->logout();
@@ -26,6 +29,7 @@ void EditProfileNewPresenter::logout() {
 }
 
 void EditProfileNewPresenter::updateAvatar(const std::string& jpeg) {
+    state_.avatar = LoadState<std::string>::loading();
     startLoading();
     if (interactor) {
         interactor->updateAvatar(jpeg);
@@ -54,6 +58,7 @@ void EditProfileNewPresenter::openEditor(const std::string& row) {
 }
 
 void EditProfileNewPresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
+    state_.profile = loadStateOf(outcome);
     if (const ApiFailure* failure = outcome.failure()) {
         showFailure(*failure);
     } else if (auto* page = view.get()) {
@@ -78,11 +83,13 @@ void EditProfileNewPresenter::showFailure(const ApiFailure& failure) {
 void EditProfileNewPresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {
     const ProfilePictureModel* model = outcome.model();
     if (model == nullptr) {
+        state_.avatar = LoadState<std::string>::failed(outcome.failure()->message);
         showFailure(*outcome.failure());
         return;
     }
-    ProfileStore::updateData(
-        [model](DataProfileModel& data) { data.photoUrl = model->data ? model->data->photo : std::nullopt; });
+    const std::optional<std::string> photo = model->data ? model->data->photo : std::nullopt;
+    state_.avatar = LoadState<std::string>::loaded(photo.value_or(""));
+    ProfileStore::updateData([&photo](DataProfileModel& data) { data.photoUrl = photo; });
     if (auto* page = view.get()) {
         page->setLoading(false);
         page->showUploadedPhoto();
@@ -90,6 +97,7 @@ void EditProfileNewPresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> out
 }
 
 void EditProfileNewPresenter::loggedOut() {
+    state_.signOut = LoadState<bool>::loaded(true);
     if (auto* page = view.get()) {
         page->setLoading(false);
         page->signedOut();

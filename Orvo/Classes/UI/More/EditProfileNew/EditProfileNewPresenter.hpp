@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewProtocols.hpp"
+#include "Classes/UI/More/EditProfileNew/EditProfileNewState.hpp"
 
 #include <string>
 
@@ -11,12 +12,15 @@ class EditProfileNewRouter;
 
 // Carries profile editing's requests to the interactor and the answers back to the page. A request
 // that never reached the service keeps the user signed in (the page's banner tells); a refused or
-// unreadable answer ends in the restart-account alert.
+// unreadable answer ends in the restart-account alert. Keeps how each request went
+// (EditProfileNewState), also after the page has gone.
 class EditProfileNewPresenter
     : public ModulePresenter<EditProfileNewViewProtocol, EditProfileNewInteractorInputProtocol,
                              EditProfileNewRouter>,
       public EditProfileNewInteractorOutputProtocol {
 public:
+    const EditProfileNewState& state() const { return state_; }
+
     // Each turns the loading overlay on and sends its request.
     void getUserProfile();
     void logout();
@@ -35,6 +39,8 @@ public:
 private:
     void showFailure(const ApiFailure& failure);
     void startLoading();
+
+    EditProfileNewState state_;
 };
 
 } // namespace orvo

@@ -1,110 +1,194 @@
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
 
-#include "Classes/UI/More/ViewReport.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include <functional>
 #include <utility>
 
 namespace orvo {
 
 namespace {
 
-// How one operation's answer reaches the view: `success` runs on status code 0, the flags pick
-// the operation's own steps.
-struct HistoryReport {
-    std::function<void(HistoryView&, const HistoryModel&)> success;
-    bool storesCopy = false;    // code 0 replaces the stored "history" first
-    bool emptyOnCode1 = false;  // code 1 is the normal end of a history load
-    bool loginOnCode13 = false; // code 13 asks for sign-in instead of failing
-    bool reportsFailed = true;  // failures call historyFailed
-    bool loading = true;        // starts and ends the loading
-};
+using Call = HistoryPresenter::Call;
 
-void reportFailure(const platform::WeakRef<HistoryView>& view, const HistoryReport& report,
-                   const ApiFailure& failure) {
-    tellView(view, [&](HistoryView& v) { v.showFailure(failure.message); });
-    if (report.reportsFailed && failure.kind == ApiFailure::Kind::decode) {
-        tellView(view, [](HistoryView& v) { v.historyFailed(); });
-    }
+bool isListLoad(Call call) {
+    return call == Call::history || call == Call::storedPage || call == Call::page;
 }
 
-void reportModel(const platform::WeakRef<HistoryView>& view, const HistoryReport& report,
-                 const HistoryModel& model) {
-    const auto code = model.status.code;
-    if (code == 0) {
-        if (report.storesCopy) {
-            Defaults::set(DefaultsKeys::history, model);
-        }
-        tellView(view, [&](HistoryView& v) { report.success(v, model); });
-    } else if (code == 1 && report.emptyOnCode1) {
-        tellView(view, [](HistoryView& v) { v.historyEmpty(); });
-    } else if (code == 13 && report.loginOnCode13) {
-        tellView(view, [](HistoryView& v) { v.showSignInRequired(); });
-    } else {
-        if (report.reportsFailed) {
-            tellView(view, [](HistoryView& v) { v.historyFailed(); });
-        }
-        tellView(view, [&](HistoryView& v) { v.showFailure(model.status.messageClient); });
-    }
+bool isBookmarkChange(Call call) {
+    return call == Call::bookmarkAdd || call == Call::bookmarkRemove;
 }
 
-// The steps of each operation.
-HistoryReport reportOf(HistoryPresenter::Call call) {
-    using Call = HistoryPresenter::Call;
-    HistoryReport report;
-    switch (call) {
-    case Call::history:
-        report.success = [](HistoryView& v, const HistoryModel& m) { v.showHistory(m); };
-        report.storesCopy = true;
-        report.emptyOnCode1 = true;
-        break;
-    case Call::storedPage:
-    case Call::page:
-        report.success = [](HistoryView& v, const HistoryModel& m) { v.showHistoryPage(m); };
-        report.storesCopy = call == Call::storedPage;
-        report.emptyOnCode1 = true;
-        break;
-    case Call::bookmarkAdd:
-        report.success = [](HistoryView& v, const HistoryModel& m) { v.bookmarkAdded(m); };
-        report.loginOnCode13 = true;
-        report.loading = false;
-        break;
-    case Call::bookmarkRemove:
-        report.success = [](HistoryView& v, const HistoryModel& m) { v.bookmarkRemoved(m); };
-        break;
-    case Call::clear:
-        report.success = [](HistoryView& v, const HistoryModel& m) { v.historyCleared(m); };
-        report.reportsFailed = false;
-        break;
-    }
-    return report;
+// Every operation but putting an item on the list runs the loading steps.
+bool showsLoading(Call call) {
+    return call != Call::bookmarkAdd;
 }
+
+// Every failure but a clearing's shows the placeholder too.
+bool showsPlaceholderOnFailure(Call call) {
+    return call != Call::clear;
+}
+
+constexpr std::int64_t kHistoryEnd = 1;
+constexpr std::int64_t kSignInRequired = 13;
 
 } // namespace
 
-void HistoryPresenter::send(HistoryApi target, Call call) {
-    if (reportOf(call).loading) {
-        tellView(platform::WeakRef<HistoryView>(view()), [](HistoryView& v) { v.startLoading(); });
+void HistoryPresenter::viewLoaded() {
+    loadNextPage();
+}
+
+void HistoryPresenter::scrolled(double remaining) {
+    if (state_.paging.shouldLoadMore(remaining)) {
+        loadNextPage();
     }
+}
+
+void HistoryPresenter::sortChosen(const std::string& item) {
+    state_.paging.restart();
+    state_.order = item == "A-Z" ? "ASC" : "date";
+    loadNextPage();
+}
+
+void HistoryPresenter::bookmarkTapped(std::size_t row) {
+    const HistoryListModel* item = state_.paging.at(row);
+    if (item == nullptr) {
+        return;
+    }
+    if (item->isBookmark != 0) {
+        removeBookmarkPage(item->contentId, item->contentType);
+    } else {
+        addBookmarkPage(item->contentId, item->contentType);
+    }
+}
+
+void HistoryPresenter::clearTapped() {
+    removeHistory();
+}
+
+void HistoryPresenter::loadNextPage() {
+    const Integer page = state_.paging.currentPage;
+    if (state_.order == "ASC") {
+        getHistoryByOrder(page, HistoryState::kPageLength, "ASC");
+    } else if (state_.order == "date") {
+        getHistoryByLatest(page, HistoryState::kPageLength, "date");
+    } else {
+        getHistoryPage(page, HistoryState::kPageLength);
+    }
+}
+
+void HistoryPresenter::send(HistoryApi target, Call call) {
+    began(call);
+    request(std::move(target), call);
+}
+
+void HistoryPresenter::request(HistoryApi target, Call call) {
     provider.request(std::move(target),
                      deliver<HistoryModel, AnswerReading::decoded>(platform::WeakRef<HistoryPresenter>(this),
                                                                    &HistoryPresenter::answered, call));
 }
 
-void HistoryPresenter::answered(Call call, ApiOutcome<HistoryModel> outcome) {
-    // Each step looks for the view again: one may close the screen, and this presenter with it.
-    const platform::WeakRef<HistoryView> weak(view());
-    const HistoryReport report = reportOf(call);
-    if (const ApiFailure* failure = outcome.failure()) {
-        reportFailure(weak, report, *failure);
+void HistoryPresenter::began(Call call) {
+    if (isListLoad(call)) {
+        state_.list = LoadState<std::size_t>::loading();
+    } else if (isBookmarkChange(call)) {
+        state_.bookmark = LoadState<bool>::loading();
     } else {
-        reportModel(weak, report, *outcome.model());
+        state_.clearing = LoadState<bool>::loading();
     }
-    if (report.loading) {
-        tellView(weak, [](HistoryView& v) { v.finishLoading(); });
+    if (!showsLoading(call)) {
+        return;
+    }
+    state_.paging.isRequesting = true;
+    if (auto* shown = view()) {
+        shown->startLoading();
+    }
+}
+
+void HistoryPresenter::answered(Call call, ApiOutcome<HistoryModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        refused(call, failure->message, false);
+        if (failure->kind == ApiFailure::Kind::decode && showsPlaceholderOnFailure(call)) {
+            if (auto* shown = view()) {
+                shown->showEmptyDataSet();
+            }
+        }
+    } else if (const HistoryModel& model = *outcome.model(); model.status.code == 0) {
+        accepted(call, model);
+    } else if (model.status.code == kHistoryEnd && isListLoad(call)) {
+        state_.list = LoadState<std::size_t>::loaded(0);
+        if (state_.paging.count() > 0) {
+            state_.paging.isDone = true;
+        } else if (auto* shown = view()) {
+            shown->showEmptyDataSet();
+        }
+    } else if (model.status.code == kSignInRequired && call == Call::bookmarkAdd) {
+        state_.bookmark = LoadState<bool>::failed(model.status.messageClient);
+        if (auto* shown = view()) {
+            shown->showSignInRequired();
+        }
+    } else {
+        refused(call, model.status.messageClient, showsPlaceholderOnFailure(call));
+    }
+    ended(call);
+}
+
+void HistoryPresenter::accepted(Call call, const HistoryModel& model) {
+    if (isBookmarkChange(call)) {
+        // The whole history again, with the item's new mark.
+        state_.bookmark = LoadState<bool>::loaded(call == Call::bookmarkAdd);
+        getHistory();
+        return;
+    }
+    if (call == Call::clear) {
+        state_.clearing = LoadState<bool>::loaded(true);
+        state_.paging.clear();
+    } else {
+        if (call != Call::page) {
+            Defaults::set(DefaultsKeys::history, model);
+        }
+        if (call == Call::history) {
+            state_.paging.takeWhole(model.data);
+        } else {
+            state_.paging.takePage(model.data);
+        }
+        state_.imagePath = model.meta ? model.meta->imagePath : std::nullopt;
+        state_.list = LoadState<std::size_t>::loaded(model.data ? model.data->size() : 0);
+    }
+    // Each step looks for the page again: drawing may close it.
+    if (auto* shown = view()) {
+        shown->drawRows();
+    }
+    if (auto* shown = view(); shown && call == Call::clear) {
+        shown->showEmptyDataSet();
+    }
+}
+
+// The failure is kept; the page shows its text, after the placeholder for a refusal.
+void HistoryPresenter::refused(Call call, const std::string& message, bool beforeMessage) {
+    if (isListLoad(call)) {
+        state_.list = LoadState<std::size_t>::failed(message);
+    } else if (isBookmarkChange(call)) {
+        state_.bookmark = LoadState<bool>::failed(message);
+    } else {
+        state_.clearing = LoadState<bool>::failed(message);
+    }
+    if (auto* shown = view(); shown && beforeMessage) {
+        shown->showEmptyDataSet();
+    }
+    if (auto* shown = view()) {
+        shown->showFailure(message);
+    }
+}
+
+void HistoryPresenter::ended(Call call) {
+    if (!showsLoading(call)) {
+        return;
+    }
+    state_.paging.isRequesting = false;
+    if (auto* shown = view()) {
+        shown->finishLoading();
     }
 }
 

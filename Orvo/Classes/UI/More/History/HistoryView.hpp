@@ -1,25 +1,18 @@
 #pragma once
 
-#include "Classes/UI/More/History/Model/HistoryModel.hpp"
 #include "ScreenKit/Base/BaseView.hpp"
 
 namespace orvo {
 
-// What the history presenter reports besides the loading steps and failures of BaseView. A
-// conformer implements only what it needs; historyFailed is the one every conformer answers.
+// What the history presenter tells its page besides the loading steps and failures of BaseView;
+// the page draws the rows from the presenter's state.
 class HistoryView : public virtual BaseView {
 public:
-    // The whole history answered status code 0.
-    virtual void showHistory(const HistoryModel& model) { (void)model; }
-    // A page (plain, sorted or latest) answered status code 0.
-    virtual void showHistoryPage(const HistoryModel& model) { (void)model; }
-    // An unexpected status code (before its message) or an undecodable answer (after "Internal Error").
-    virtual void historyFailed() = 0;
-    virtual void bookmarkAdded(const HistoryModel& model) { (void)model; }
-    virtual void bookmarkRemoved(const HistoryModel& model) { (void)model; }
-    virtual void historyCleared(const HistoryModel& model) { (void)model; }
-    // A history load answered status code 1: nothing (more) to show.
-    virtual void historyEmpty() {}
+    // The rows changed (a page came, the history was cleared).
+    virtual void drawRows() = 0;
+    // Nothing to list (a failed or empty load, a cleared history): the empty-data-set placeholder,
+    // shown while the list has no rows.
+    virtual void showEmptyDataSet() = 0;
 };
 
 } // namespace orvo

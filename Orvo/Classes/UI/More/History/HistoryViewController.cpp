@@ -14,12 +14,6 @@
 
 namespace orvo {
 
-namespace {
-
-constexpr std::int64_t kHistoryPageLength = 10;
-
-} // namespace
-
 HistoryViewController::HistoryViewController()
     : PersonalCardListScreen("HistoryViewController", true, 20, 14) {}
 
@@ -30,7 +24,7 @@ void HistoryViewController::viewDidLoad() {
     platform::AnalyticsService::shared().setScreenName("account/history",
                                                        std::string("historyviewcontroller"));
     presenter = std::make_unique<HistoryPresenter>(this);
-    presenter->getHistoryPage(paging.currentPage, kHistoryPageLength);
+    presenter->viewLoaded();
     setupMenuButton();
 }
 
@@ -64,25 +58,16 @@ void HistoryViewController::doClickBack() {
 }
 
 void HistoryViewController::startLoading() {
-    paging.isRequesting = true;
     showSpinner(true);
 }
 
 void HistoryViewController::finishLoading() {
-    paging.isRequesting = false;
     showSpinner(false);
 }
 
 void HistoryViewController::loadMoreIfNeeded() {
-    if (!paging.shouldLoadMore(remainingScroll())) {
-        return;
-    }
-    if (isOrder == "ASC") {
-        presenter->getHistoryByOrder(paging.currentPage, kHistoryPageLength, "ASC");
-    } else if (isOrder == "date") {
-        presenter->getHistoryByLatest(paging.currentPage, kHistoryPageLength, "date");
-    } else {
-        presenter->getHistoryPage(paging.currentPage, kHistoryPageLength);
+    if (presenter) {
+        presenter->scrolled(remainingScroll());
     }
 }
 
@@ -91,14 +76,10 @@ void HistoryViewController::sortMenuOpened() {
 }
 
 void HistoryViewController::sortChosen(const std::string& item) {
-    paging.restart();
+    presenter->sortChosen(item);
     if (item == "A-Z") {
-        isOrder = "ASC";
-        presenter->getHistoryByOrder(1, kHistoryPageLength, "ASC");
         AnalyticManager::shared().logAccountHistoryFilterAscClicked();
     } else {
-        isOrder = "date";
-        presenter->getHistoryByLatest(1, kHistoryPageLength, "date");
         AnalyticManager::shared().logAccountHistoryFilterLatestPostClicked();
     }
 }
@@ -119,66 +100,27 @@ void HistoryViewController::showMenu(platform::UIView* anchor) {
             }
             if (item == "Clear History") {
                 AnalyticManager::shared().logAccountHistoryClearHistoryClicked("N/A", "N/A", "N/A", "N/A");
-                screen->presenter->removeHistory();
+                screen->presenter->clearTapped();
             }
         };
     dropDown.show();
 }
 
-void HistoryViewController::showHistory(const HistoryModel& model) {
-    historyModel = model;
-    paging.takeWhole(model.data);
-    reloadList();
-}
-
-void HistoryViewController::showHistoryPage(const HistoryModel& model) {
-    historyModel = model;
-    paging.takePage(model.data);
-    reloadList();
-}
-
-void HistoryViewController::historyFailed() {
-    showEmptyDataSet();
-}
-
-void HistoryViewController::bookmarkAdded(const HistoryModel&) {
-    presenter->getHistory();
-}
-
-void HistoryViewController::bookmarkRemoved(const HistoryModel&) {
-    presenter->getHistory();
-}
-
-void HistoryViewController::historyCleared(const HistoryModel&) {
-    paging.clear();
-    reloadList();
-    showEmptyDataSet();
-}
-
-void HistoryViewController::historyEmpty() {
-    if (paging.count() > 0) {
-        paging.isDone = true;
-    } else {
-        showEmptyDataSet();
-    }
-}
-
 int HistoryViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(paging.count());
+    return presenter ? static_cast<int>(presenter->state().paging.count()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell> HistoryViewController::cellForRow(platform::UITableView& table,
                                                                              platform::IndexPath indexPath) {
     auto cell = dequeueCard(table, indexPath);
-    const auto* item = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
     if (!cell || item == nullptr) {
         return cell;
     }
-    const std::optional<std::string> imagePath =
-        historyModel && historyModel->meta ? historyModel->meta->imagePath : std::nullopt;
-    fillPersonalListCard(*cell, {personallist::pictureAddress(imagePath, widthScreen, item->landscapeImage),
-                                 item->contentType, item->season, item->episode, item->contentTitle,
-                                 personallist::watchedFraction(item->lastDuration, item->duration)});
+    fillPersonalListCard(
+        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
+                item->contentType, item->season, item->episode, item->contentTitle,
+                personallist::watchedFraction(item->lastDuration, item->duration)});
     if (item->isBookmark == 0) {
         cell->showNotBookmarked();
     } else {
@@ -196,7 +138,7 @@ std::shared_ptr<platform::UITableViewCell> HistoryViewController::cellForRow(pla
 }
 
 void HistoryViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
-    const auto* found = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* found = itemAt(static_cast<std::size_t>(indexPath.row()));
     if (found == nullptr) {
         return;
     }
@@ -214,8 +156,12 @@ void HistoryViewController::didSelectRow(platform::UITableView&, platform::Index
                                            personallist::decimalOrZero(item.duration));
 }
 
+const HistoryListModel* HistoryViewController::itemAt(std::size_t row) const {
+    return presenter ? presenter->state().paging.at(row) : nullptr;
+}
+
 const HistoryListModel* HistoryViewController::itemForSender(const platform::UIButton* sender) const {
-    return sender != nullptr && sender->tag() >= 0 ? paging.at(static_cast<std::size_t>(sender->tag()))
+    return sender != nullptr && sender->tag() >= 0 ? itemAt(static_cast<std::size_t>(sender->tag()))
                                                    : nullptr;
 }
 
@@ -225,11 +171,7 @@ void HistoryViewController::didClickAddPlaylist(platform::UIButton* sender) {
         return;
     }
     const HistoryListModel item = *found;
-    if (item.isBookmark != 0) {
-        presenter->removeBookmarkPage(item.contentId, item.contentType);
-    } else {
-        presenter->addBookmarkPage(item.contentId, item.contentType);
-    }
+    presenter->bookmarkTapped(static_cast<std::size_t>(sender->tag()));
     AnalyticManager::shared().logAccountHistoryAddMylistClicked(
         std::to_string(item.programId), item.programTitle, item.contentTitle, std::to_string(item.contentId),
         item.contentType);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/UI/More/History/HistoryView.hpp"
-#include "Classes/UI/More/ListPaging.hpp"
+#include "Classes/UI/More/History/Model/HistoryListModel.hpp"
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
 #include "platform/uikit/UIButton.hpp"
 
@@ -15,15 +15,13 @@ class HistoryPresenter;
 
 // What the viewer has watched, ten more at a time: a card per item (picture, season line, title,
 // kind, progress), sortable ("A-Z", "Latest Post"), with a dot menu that clears the history. A card
-// plays its item, puts it on or off the user's list, or shares its link.
+// plays its item, puts it on or off the user's list, or shares its link. The presenter keeps the
+// rows and decides what to ask for; the page draws them and forwards the taps.
 class HistoryViewController : public PersonalCardListScreen, public HistoryView {
 public:
     HistoryViewController();
     ~HistoryViewController() override;
 
-    std::optional<HistoryModel> historyModel;
-    ListPaging<HistoryListModel> paging;
-    std::string isOrder = "all";
     std::unique_ptr<HistoryPresenter> presenter;
     std::shared_ptr<platform::UIButton> menuButton;
 
@@ -48,13 +46,8 @@ public:
     void showSignInRequired() override {}
 
     // HistoryView
-    void showHistory(const HistoryModel& model) override;
-    void showHistoryPage(const HistoryModel& model) override;
-    void historyFailed() override;
-    void bookmarkAdded(const HistoryModel& model) override;
-    void bookmarkRemoved(const HistoryModel& model) override;
-    void historyCleared(const HistoryModel& model) override;
-    void historyEmpty() override;
+    void drawRows() override { reloadList(); }
+    void showEmptyDataSet() override { PersonalCardListScreen::showEmptyDataSet(); }
 
     int numberOfRows(platform::UITableView& table, int section) override;
     std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table,
@@ -63,6 +56,7 @@ public:
 
 private:
     void setupMenuButton();
+    const HistoryListModel* itemAt(std::size_t row) const;
     const HistoryListModel* itemForSender(const platform::UIButton* sender) const;
 };
 

@@ -3,6 +3,7 @@
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/AcceptedStateOf.hpp"
 
 #include <functional>
 #include <utility>
@@ -55,37 +56,52 @@ void report(MyListView* view, const ApiOutcome<Model>& outcome, const BookmarkRe
 
 } // namespace
 
-void MyListPresenter::getBookmark() {
+void MyListPresenter::startLoading() {
     if (auto* shown = view()) {
         shown->startLoading();
     }
+}
+
+void MyListPresenter::sortChosen(const std::string& item) {
+    if (item == "A-Z") {
+        getBookmarkByOrder(1, MyListState::kSortLength, "ASC", "title");
+    } else {
+        getBookmarkByLatest(1, MyListState::kSortLength, "date");
+    }
+}
+
+void MyListPresenter::getBookmark() {
+    state_.listLoad = LoadState<std::size_t>::loading();
+    startLoading();
     provider.request(MyListApi::getBookmark{},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<MyListPresenter>(this),
                                                                   &MyListPresenter::listAnswered));
 }
 
 void MyListPresenter::getBookmarkPageById(std::int64_t id) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    state_.byProgram = LoadState<MyListByProgramModel>::loading();
+    startLoading();
     provider.request(MyListApi::getBookmarkPageById{id},
                      deliver<MyListByProgramModel, AnswerReading::decoded>(
                          platform::WeakRef<MyListPresenter>(this), &MyListPresenter::byProgramAnswered));
 }
 
 void MyListPresenter::getBookmarkPageBy(std::int64_t id, const std::string& type) {
+    state_.check = LoadState<CheckMyListModel>::loading();
     provider.request(MyListApi::getBookmarkPageBy{id, type},
                      deliver<CheckMyListModel, AnswerReading::decoded>(
                          platform::WeakRef<MyListPresenter>(this), &MyListPresenter::checkAnswered));
 }
 
 void MyListPresenter::addBookmarkPage(std::int64_t id, const std::string& type) {
+    state_.change = LoadState<bool>::loading();
     provider.request(MyListApi::addBookmarkPage{id, type},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<MyListPresenter>(this),
                                                                   &MyListPresenter::changeAnswered, false));
 }
 
 void MyListPresenter::removeBookmarkPage(std::int64_t id, const std::string& type) {
+    state_.change = LoadState<bool>::loading();
     provider.request(MyListApi::removeBookmarkPage{id, type},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<MyListPresenter>(this),
                                                                   &MyListPresenter::changeAnswered, true));
@@ -93,29 +109,35 @@ void MyListPresenter::removeBookmarkPage(std::int64_t id, const std::string& typ
 
 void MyListPresenter::getBookmarkByOrder(std::int64_t page, std::int64_t length, const std::string& dir,
                                          const std::string& order) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    state_.listLoad = LoadState<std::size_t>::loading();
+    startLoading();
     provider.request(MyListApi::getBookmarkByOrder{page, length, dir, order},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<MyListPresenter>(this),
                                                                   &MyListPresenter::listAnswered));
 }
 
 void MyListPresenter::getBookmarkByLatest(std::int64_t page, std::int64_t length, const std::string& order) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    state_.listLoad = LoadState<std::size_t>::loading();
+    startLoading();
     provider.request(MyListApi::getBookmarkByLatest{page, length, order},
                      deliver<MyListModel, AnswerReading::decoded>(platform::WeakRef<MyListPresenter>(this),
                                                                   &MyListPresenter::listAnswered));
 }
 
 void MyListPresenter::listAnswered(ApiOutcome<MyListModel> outcome) {
+    const LoadState<MyListModel> kept = acceptedStateOf(outcome);
+    if (const MyListModel* list = kept.value()) {
+        state_.list = *list;
+        state_.listLoad = LoadState<std::size_t>::loaded(list->data ? list->data->size() : 0);
+    } else {
+        state_.listLoad = LoadState<std::size_t>::failed(*kept.failure());
+    }
     report<MyListModel>(view(), outcome,
                         {[](MyListView& shown, const MyListModel& model) { shown.showBookmark(model); }});
 }
 
 void MyListPresenter::byProgramAnswered(ApiOutcome<MyListByProgramModel> outcome) {
+    state_.byProgram = acceptedStateOf(outcome);
     report<MyListByProgramModel>(view(), outcome, {[](MyListView& shown, const MyListByProgramModel& model) {
                                      Defaults::set(DefaultsKeys::myListByProgram, model);
                                      shown.showBookmarkByProgram(model);
@@ -123,6 +145,7 @@ void MyListPresenter::byProgramAnswered(ApiOutcome<MyListByProgramModel> outcome
 }
 
 void MyListPresenter::checkAnswered(ApiOutcome<CheckMyListModel> outcome) {
+    state_.check = acceptedStateOf(outcome);
     BookmarkReport<CheckMyListModel> rules{
         [](MyListView& shown, const CheckMyListModel& model) { shown.showBookmarkCheck(model); }};
     rules.quiet = true;
@@ -131,6 +154,9 @@ void MyListPresenter::checkAnswered(ApiOutcome<CheckMyListModel> outcome) {
 }
 
 void MyListPresenter::changeAnswered(bool isRemoved, ApiOutcome<MyListModel> outcome) {
+    const LoadState<MyListModel> kept = acceptedStateOf(outcome);
+    state_.change =
+        kept.value() ? LoadState<bool>::loaded(!isRemoved) : LoadState<bool>::failed(*kept.failure());
     BookmarkReport<MyListModel> rules{[isRemoved](MyListView& shown, const MyListModel& model) {
         shown.bookmarkChanged(isRemoved, model);
     }};

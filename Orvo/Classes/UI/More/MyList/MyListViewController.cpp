@@ -34,7 +34,6 @@ namespace {
 constexpr CGFloat kSortTop = 12;
 constexpr CGFloat kSortHeight = 36;
 constexpr CGFloat kTableTop = kSortTop + kSortHeight + 12;
-constexpr std::int64_t kSortLength = 50;
 
 std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
@@ -149,10 +148,10 @@ void MyListViewController::layoutContent() {
         return;
     }
     auto frame = tableView->frame();
-    frame.size.height = tableViewHeight;
+    frame.size.height = tableViewHeight_;
     tableView->setFrame(frame);
     auto relatedFrame = relatedView->frame();
-    relatedFrame.origin.y = kTableTop + tableViewHeight;
+    relatedFrame.origin.y = kTableTop + tableViewHeight_;
     relatedView->setFrame(relatedFrame);
     scrollView->setContentSize({frame.size.width, relatedFrame.origin.y + relatedFrame.size.height});
     if (emptyDataSet->superview() != nullptr) {
@@ -174,11 +173,12 @@ void MyListViewController::showFailure(const std::string& message) {
     showToast(*this, message);
 }
 
-void MyListViewController::showBookmark(const MyListModel& model) {
-    myListModel = model;
-    myListDataModel = model.data;
-    tableViewHeight = static_cast<CGFloat>(myListDataModel ? myListDataModel->size() : 0) *
-                      CellMyListViewController::kHeight;
+const std::vector<MyListDataModel>& MyListViewController::programmes() const {
+    return presenter->state().programmes();
+}
+
+void MyListViewController::showBookmark(const MyListModel&) {
+    tableViewHeight_ = static_cast<CGFloat>(programmes().size()) * CellMyListViewController::kHeight;
     if (tableView) {
         tableView->setScrollEnabled(false);
         tableView->setBounces(false);
@@ -191,7 +191,7 @@ void MyListViewController::showBookmark(const MyListModel& model) {
 }
 
 void MyListViewController::bookmarkFailed() {
-    tableViewHeight = kFailedTableHeight;
+    tableViewHeight_ = kFailedTableHeight;
     layoutContent();
     if (tableView) {
         emptyDataSet->reload(*tableView, tableView->numberOfRows(0));
@@ -199,7 +199,6 @@ void MyListViewController::bookmarkFailed() {
 }
 
 void MyListViewController::showRelated(const RecommendationModel& model) {
-    relatedContentModel = model;
     if (!relatedView) {
         return;
     }
@@ -219,7 +218,7 @@ void MyListViewController::refreshMyList() {
 }
 
 int MyListViewController::numberOfRows(platform::UITableView&, int) {
-    return myListDataModel ? static_cast<int>(myListDataModel->size()) : 0;
+    return presenter ? static_cast<int>(programmes().size()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell> MyListViewController::cellForRow(platform::UITableView& table,
@@ -227,13 +226,12 @@ std::shared_ptr<platform::UITableViewCell> MyListViewController::cellForRow(plat
     auto cell = table.dequeueReusableCell(CellMyListViewController::reuseIdentifier, indexPath);
     auto* row = dynamic_cast<CellMyListViewController*>(cell.get());
     const auto index = static_cast<std::size_t>(indexPath.row());
-    if (row == nullptr || !myListDataModel || index >= myListDataModel->size()) {
+    if (row == nullptr || index >= programmes().size()) {
         return cell;
     }
-    const auto& programme = (*myListDataModel)[index];
-    const std::string base = myListModel && myListModel->meta && myListModel->meta->imagePath
-                                 ? *myListModel->meta->imagePath
-                                 : "-";
+    const auto& programme = programmes()[index];
+    const auto& list = presenter->state().list;
+    const std::string base = list && list->meta && list->meta->imagePath ? *list->meta->imagePath : "-";
     kits::imagecache::setImage(*row->ivThumbnail.get(), base + "400" + programme.portraitImage,
                                platform::UIImage::named("placeholder_landscape"));
     row->titleLbl->setText(programme.programTitle);
@@ -251,16 +249,13 @@ std::optional<CGFloat> MyListViewController::heightForHeader(platform::UITableVi
 
 void MyListViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.row());
-    if (!myListDataModel || index >= myListDataModel->size()) {
+    if (index >= programmes().size()) {
         return;
     }
-    const MyListDataModel programme = (*myListDataModel)[index];
+    const MyListDataModel programme = programmes()[index];
     if (programme.totalContent != 0) {
-        auto detail = std::make_shared<MyListDetailViewController>();
-        detail->id = programme.programId;
-        detail->titleHeaderString = programme.programTitle;
-        detail->delegate = this;
-        push(detail);
+        push(std::make_shared<MyListDetailViewController>(
+            MyListDetailInput{programme.programId, programme.programTitle}, this));
         AnalyticManager::shared().logAccountMylistProgramClicked();
     } else {
         push(ModuleBuilder::createProgramDetailModule(programme.programId, TypeAnalytic::account));
@@ -290,11 +285,10 @@ void MyListViewController::sortChosen(const std::string& item) {
     if (auto* sort = sortBy.get()) {
         sort->setText(item);
     }
+    presenter->sortChosen(item);
     if (item == "A-Z") {
-        presenter->getBookmarkByOrder(1, kSortLength, "ASC", "title");
         AnalyticManager::shared().logAccountMylistFilterAscClicked();
     } else {
-        presenter->getBookmarkByLatest(1, kSortLength, "date");
         AnalyticManager::shared().logAccountMylistFilterLatestPostClicked();
     }
 }

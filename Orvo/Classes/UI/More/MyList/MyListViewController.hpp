@@ -24,7 +24,8 @@ class RelatedPresenter;
 
 // My List: a row per programme the viewer has bookmarked (or bookmarked items of), sortable, with
 // a "Related" row of suggestions under the list. A row opens the programme's bookmarked items, or
-// the programme page when it lists none.
+// the programme page when it lists none. The presenters keep the list and the suggestions; the
+// page draws them.
 class MyListViewController : public platform::UIViewController,
                              public MyListView,
                              public RelatedView,
@@ -45,12 +46,8 @@ public:
     platform::WeakRef<platform::UITextField> sortBy;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<SliderCollectionView> relatedView;
-    platform::CGFloat tableViewHeight = 0;
-    std::optional<MyListModel> myListModel;
-    std::optional<std::vector<MyListDataModel>> myListDataModel;
     std::unique_ptr<MyListPresenter> presenter;
     std::unique_ptr<RelatedPresenter> relatedPresenter;
-    std::optional<RecommendationModel> relatedContentModel;
     DropDown dropDown;
     std::shared_ptr<EmptyDataSetView> emptyDataSet;
     std::shared_ptr<FixedEmptyDataSetSource> emptyDataSetSource_;
@@ -85,9 +82,13 @@ public:
     bool textFieldShouldBeginEditing(platform::UITextField& field) override;
 
 private:
+    const std::vector<MyListDataModel>& programmes() const;
     void sortChosen(const std::string& item);
     void layoutContent();
     void push(std::shared_ptr<platform::UIViewController> screen);
+
+    // The table's height: its rows', or the placeholder's after a failure.
+    platform::CGFloat tableViewHeight_ = 0;
 };
 
 } // namespace orvo

@@ -2,96 +2,48 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
-#include "Classes/UI/More/History/HistoryPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailPresenter.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
 #include "Classes/UI/More/PersonalScreenAppearance.hpp"
 
+#include <utility>
+
 namespace orvo {
 
-namespace {
-
-constexpr std::int64_t kDetailPageLength = 10;
-
-} // namespace
-
-MyListDetailViewController::MyListDetailViewController()
-    : PersonalCardListScreen("MyListDetailViewController", true, 27, 20) {}
+MyListDetailViewController::MyListDetailViewController(MyListDetailInput input, MyListViewProtocol* myList)
+    : PersonalCardListScreen("MyListDetailViewController", true, 27, 20),
+      presenter(std::make_unique<MyListDetailPresenter>(this)) {
+    presenter->open(std::move(input), myList);
+}
 
 MyListDetailViewController::~MyListDetailViewController() = default;
 
 void MyListDetailViewController::viewDidLoad() {
     PersonalCardListScreen::viewDidLoad();
-    presenter = std::make_unique<MyListDetailPresenter>(this);
-    historyPresenter = std::make_unique<HistoryPresenter>(this);
-    presenter->getListBookmarkIdByPage(id.value_or(0), paging.currentPage, kDetailPageLength);
+    presenter->viewLoaded();
 }
 
 void MyListDetailViewController::viewWillAppear(bool animated) {
     PersonalCardListScreen::viewWillAppear(animated);
     if (auto* header = titleHeader.get()) {
-        header->setText(titleHeaderString.value_or(""));
+        header->setText(presenter->state().input.title);
     }
     showPersonalScreenChrome();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::other);
 }
 
 void MyListDetailViewController::startLoading() {
-    paging.isRequesting = true;
     showSpinner(true);
 }
 
 void MyListDetailViewController::finishLoading() {
-    paging.isRequesting = false;
     showSpinner(false);
 }
 
-void MyListDetailViewController::showBookmarkDetail(const MyListDetailModel& model) {
-    myListDetailModel = model;
-    totalPage = model.meta ? model.meta->pagination.totalPage : 1;
-    paging.takePage(model.data);
-    reloadList();
-}
-
-void MyListDetailViewController::showBookmarkDetailEmpty(const MyListDetailModel& model) {
-    myListDetailModel = model;
-    paging.rows = model.data;
-    paging.isMoreDataAvailable = false;
-    reloadList();
-    showEmptyDataSet();
-}
-
-void MyListDetailViewController::bookmarkDetailFailed() {
-    showEmptyDataSet();
-}
-
-void MyListDetailViewController::historyFailed() {
-    showEmptyDataSet();
-}
-
-// After a removal the list starts again from its first page, so each item shows once.
-void MyListDetailViewController::bookmarkRemoved(const HistoryModel&) {
-    if (auto* myList = delegate.get()) {
-        myList->refreshMyList();
-    }
-    paging.restart();
-    presenter->getListBookmarkById(id.value_or(0));
-}
-
 void MyListDetailViewController::loadMoreIfNeeded() {
-    if (!paging.shouldLoadMore(remainingScroll())) {
-        return;
-    }
-    const std::int64_t programme = id.value_or(0);
-    if (isOrder == "ASC") {
-        presenter->getListBookmarkByOrder(programme, paging.currentPage, kDetailPageLength, "ASC", "title");
-    } else if (isOrder == "date") {
-        presenter->getListBookmarkByLatest(programme, paging.currentPage, kDetailPageLength, "date");
-    } else if (totalPage >= paging.currentPage) {
-        presenter->getListBookmarkIdByPage(programme, paging.currentPage, kDetailPageLength);
-    }
+    presenter->scrolled(remainingScroll());
 }
 
 void MyListDetailViewController::sortMenuOpened() {
@@ -99,35 +51,29 @@ void MyListDetailViewController::sortMenuOpened() {
 }
 
 void MyListDetailViewController::sortChosen(const std::string& item) {
-    paging.restart();
-    const std::int64_t programme = id.value_or(0);
+    presenter->sortChosen(item);
     if (item == "A-Z") {
-        isOrder = "ASC";
-        presenter->getListBookmarkByOrder(programme, 1, kDetailPageLength, "ASC", "title");
         AnalyticManager::shared().logAccountMylistFilterAscClicked();
     } else {
-        isOrder = "date";
-        presenter->getListBookmarkByLatest(programme, 1, kDetailPageLength, "date");
         AnalyticManager::shared().logAccountMylistFilterLatestPostClicked();
     }
 }
 
 int MyListDetailViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(paging.count());
+    return static_cast<int>(presenter->state().paging.count());
 }
 
 std::shared_ptr<platform::UITableViewCell>
 MyListDetailViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
     auto cell = dequeueCard(table, indexPath);
-    const auto* item = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
     if (!cell || item == nullptr) {
         return cell;
     }
-    const std::optional<std::string> imagePath =
-        myListDetailModel && myListDetailModel->meta ? myListDetailModel->meta->imagePath : std::nullopt;
-    fillPersonalListCard(*cell, {personallist::pictureAddress(imagePath, widthScreen, item->landscapeImage),
-                                 item->contentType, item->season, item->episode, item->contentTitle,
-                                 personallist::watchedFraction(item->lastDuration, item->duration)});
+    fillPersonalListCard(
+        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
+                item->contentType, item->season, item->episode, item->contentTitle,
+                personallist::watchedFraction(item->lastDuration, item->duration)});
     cell->showBookmarked();
     if (auto* remove = cell->addPlaylistButton.get()) {
         remove->setTag(indexPath.row());
@@ -143,7 +89,7 @@ MyListDetailViewController::cellForRow(platform::UITableView& table, platform::I
 }
 
 void MyListDetailViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
-    const auto* found = paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* found = itemAt(static_cast<std::size_t>(indexPath.row()));
     if (found == nullptr) {
         return;
     }
@@ -161,9 +107,13 @@ void MyListDetailViewController::didSelectRow(platform::UITableView&, platform::
                                           personallist::decimalOrZero(item.duration));
 }
 
+const MyListDetailDataModel* MyListDetailViewController::itemAt(std::size_t row) const {
+    return presenter->state().paging.at(row);
+}
+
 const MyListDetailDataModel*
 MyListDetailViewController::itemForSender(const platform::UIButton* sender) const {
-    return sender != nullptr && sender->tag() >= 0 ? paging.at(static_cast<std::size_t>(sender->tag()))
+    return sender != nullptr && sender->tag() >= 0 ? itemAt(static_cast<std::size_t>(sender->tag()))
                                                    : nullptr;
 }
 
@@ -173,7 +123,7 @@ void MyListDetailViewController::didClickAddPlaylistWithSender(platform::UIButto
         return;
     }
     const MyListDetailDataModel item = *found;
-    historyPresenter->removeBookmarkPage(item.contentId, item.contentType);
+    presenter->removeTapped(static_cast<std::size_t>(sender->tag()));
     AnalyticManager::shared().logAccountMylistRemoveMylistClicked(
         item.contentType, std::to_string(item.contentId), item.contentTitle, item.programTitle, "N/A",
         item.portraitImage, item.landscapeImage, personallist::decimalOrZero(item.lastDuration),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Classes/UI/More/History/HistoryView.hpp"
-#include "Classes/UI/More/ListPaging.hpp"
 #include "Classes/UI/More/MyList/MyListViewProtocol.hpp"
+#include "Classes/UI/More/MyListDetail/Model/MyListDetailDataModel.hpp"
+#include "Classes/UI/More/MyListDetail/MyListDetailState.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailView.hpp"
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -14,27 +14,18 @@
 
 namespace orvo {
 
-class HistoryPresenter;
 class MyListDetailPresenter;
 
 // The items of one programme on the viewer's list, ten more at a time, sortable; each card plays
-// its item, takes it off the list (the list and My List then load again) or shares its link.
-class MyListDetailViewController : public PersonalCardListScreen,
-                                   public MyListDetailView,
-                                   public HistoryView {
+// its item, takes it off the list (the list and My List then load again) or shares its link. The
+// presenter keeps the rows and decides what to ask for; the page draws them and forwards the taps.
+class MyListDetailViewController : public PersonalCardListScreen, public MyListDetailView {
 public:
-    MyListDetailViewController();
+    // The programme shown, and the My List screen to reload after a removal.
+    explicit MyListDetailViewController(MyListDetailInput input = {}, MyListViewProtocol* myList = nullptr);
     ~MyListDetailViewController() override;
 
-    std::optional<std::int64_t> id;
-    std::optional<std::string> titleHeaderString;
-    platform::WeakRef<MyListViewProtocol> delegate;
     std::unique_ptr<MyListDetailPresenter> presenter;
-    std::unique_ptr<HistoryPresenter> historyPresenter;
-    std::optional<MyListDetailModel> myListDetailModel;
-    ListPaging<MyListDetailDataModel> paging;
-    std::int64_t totalPage = 10;
-    std::string isOrder = "all";
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -53,12 +44,8 @@ public:
     void showSignInRequired() override {}
 
     // MyListDetailView
-    void showBookmarkDetail(const MyListDetailModel& model) override;
-    void showBookmarkDetailEmpty(const MyListDetailModel& model) override;
-    void bookmarkDetailFailed() override;
-    // HistoryView
-    void historyFailed() override;
-    void bookmarkRemoved(const HistoryModel& model) override;
+    void drawRows() override { reloadList(); }
+    void showEmptyDataSet() override { PersonalCardListScreen::showEmptyDataSet(); }
 
     int numberOfRows(platform::UITableView& table, int section) override;
     std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table,
@@ -66,6 +53,7 @@ public:
     void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
 
 private:
+    const MyListDetailDataModel* itemAt(std::size_t row) const;
     const MyListDetailDataModel* itemForSender(const platform::UIButton* sender) const;
 };
 

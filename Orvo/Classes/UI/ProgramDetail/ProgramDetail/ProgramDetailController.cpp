@@ -95,17 +95,8 @@ void ProgramDetailController::viewDidLoad() {
     setUpTrailerBox();
     trailerContainerView->setHidden(true);
     refreshBookmarkImage();
-    setRateImage(rateStatus);
-    if (!presenter) {
-        return;
-    }
-    presenter->getProgramDetail(programId);
-    presenter->getRelated(programId);
-    Defaults::set(DefaultsKeys::isProgramRated, std::string());
-    presenter->getRate(programId, "program");
-    presenter->getBookmarkPageBy(programId, "program");
-    Defaults::set(DefaultsKeys::isBookmarked, std::string());
-    Defaults::set(DefaultsKeys::selectedSeason, std::string());
+    setRateImage(state().rateStatus);
+    presenter->viewLoaded();
 }
 
 void ProgramDetailController::viewWillAppear(bool animated) {
@@ -340,7 +331,7 @@ void ProgramDetailController::buildRelated(platform::UIStackView& page) {
     relatedView->setAccessibilityIdentifier("programDetail.related");
     relatedView->heightAnchor().constraint(kRelatedRowHeight)->setActive(true);
     relatedView->lblTitle->setText("Related Program");
-    relatedView->typeAnalytic = typeAnalytic;
+    relatedView->typeAnalytic = typeAnalytic();
     relatedView->delegate = this;
     relatedView->setTintColor(platform::UIColor::black());
     page.addArrangedSubview(relatedView);
@@ -355,14 +346,9 @@ void ProgramDetailController::showProgramDetail(const LoadState<ProgramDetailMod
         showDetailFailure(*failure);
         return;
     }
-    programDetailModel = *state.value();
-    programDetailData = programDetailModel->data;
-    Defaults::set(DefaultsKeys::isShowAltura,
-                  programDetailData ? programDetailData->showAlturaDisclaimer : std::nullopt);
-    fillHeader();
-    if (presenter) {
-        presenter->probeTabs(programId);
-    }
+    const ProgramDetailModel& detail = *state.value();
+    Defaults::set(DefaultsKeys::isShowAltura, detail.data ? detail.data->showAlturaDisclaimer : std::nullopt);
+    fillHeader(detail);
 }
 
 void ProgramDetailController::showDetailFailure(const std::string& message) {
@@ -376,8 +362,8 @@ void ProgramDetailController::showDetailFailure(const std::string& message) {
               });
 }
 
-void ProgramDetailController::fillHeader() {
-    header = ProgramDetailHeader::from(*programDetailModel);
+void ProgramDetailController::fillHeader(const ProgramDetailModel& detail) {
+    header = ProgramDetailHeader::from(detail);
     kits::imagecache::setImage(*ivHeader, header.pictureAddress,
                                platform::UIImage::named("placeholder_square"));
     kits::imagecache::setImage(*coverImage, header.coverAddress,
@@ -399,10 +385,6 @@ void ProgramDetailController::fillHeader() {
         trailerContainerView->setHidden(true);
     }
     programSummaryLabel->setText(header.summary);
-    programType = header.programType;
-    if (header.isMovie()) {
-        probes.hide(ProgramTab::episode);
-    }
     refreshBookmarkImage();
     gradient->colors = {platform::UIColor::clear(), platform::UIColor::rgba(0, 0, 0, 0.9)};
     gradient->locations = std::vector<double>{0, 0.7};
@@ -418,24 +400,13 @@ void ProgramDetailController::fillHeader() {
                                          });
 }
 
-void ProgramDetailController::showProbe(ProgramTab tab, const ProgramProbeResult& result) {
-    if (tab == ProgramTab::episode) {
-        contentID = result.found ? result.firstId : std::nullopt;
-        if (programType == "movie") {
-            probes.hide(ProgramTab::episode);
-        }
-    }
-    const bool complete = probes.record(tab, result.found);
-    std::printf("ProgramDetail: tab answers %zu\n", probes.count());
-    if (complete && !tabsBuilt_) {
-        buildTabs();
-    }
+void ProgramDetailController::showTabs(const std::vector<ProgramTab>& tabs) {
+    buildTabs(tabs);
 }
 
-void ProgramDetailController::buildTabs() {
-    tabsBuilt_ = true;
+void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
     using TypeCell = RectangleMediumViewController::TypeCell;
-    for (ProgramTab tab : probes.tabs()) {
+    for (ProgramTab tab : tabs) {
         std::shared_ptr<platform::UIViewController> page;
         if (tab == ProgramTab::photos) {
             auto photos = std::make_shared<ItemsViewController>();
@@ -445,7 +416,7 @@ void ProgramDetailController::buildTabs() {
             photos->itemSize = {side, side};
             photos->itemLineSpacing = 8;
             photos->typeCell = orvo::TypeCell::photo;
-            photos->programId = programId;
+            photos->programId = programId();
             photos->itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
             photos->headerTitleIsHidden = true;
             photos->isScrollEnabled = false;
@@ -454,11 +425,11 @@ void ProgramDetailController::buildTabs() {
             page = photos;
         } else {
             auto list = ModuleBuilder::createRectangleMediumModule();
-            list->typeAnalytic = typeAnalytic;
+            list->typeAnalytic = typeAnalytic();
             list->isScrollEnabled = false;
-            list->programId = programId;
-            if (programDetailData) {
-                list->programTitle = programDetailData->title.value_or("");
+            list->programId = programId();
+            if (programmeItem()) {
+                list->programTitle = programmeItem()->title.value_or("");
             }
             list->delegate = this;
             if (tab == ProgramTab::episode) {
@@ -516,7 +487,6 @@ void ProgramDetailController::setUpPager() {
 }
 
 void ProgramDetailController::showRelated(const RecommendationModel& model) {
-    relatedContentModel = model;
     relatedView->relatedContentModel = model;
     if (model.data && model.data->size() >= kRelatedShowMoreCount) {
         relatedView->showMoreButton->setHidden(false);
@@ -530,13 +500,15 @@ void ProgramDetailController::showRelated(const RecommendationModel& model) {
 }
 
 void ProgramDetailController::showRate(const std::string& status) {
-    rateStatus = status;
-    setRateImage(rateStatus);
+    setRateImage(status);
 }
 
-void ProgramDetailController::showBookmark(const std::string& state) {
-    bookmarkState = state;
+void ProgramDetailController::showBookmark(const std::string&) {
     refreshBookmarkImage();
+}
+
+const ProgramDetailState& ProgramDetailController::state() const {
+    return presenter->state();
 }
 
 void ProgramDetailController::setRateImage(const std::string& status) {
@@ -548,7 +520,7 @@ void ProgramDetailController::setRateImage(const std::string& status) {
 }
 
 void ProgramDetailController::refreshBookmarkImage() {
-    const bool inList = bookmarkState == "add";
+    const bool inList = presenter && state().bookmarkState == "add";
     const auto image = platform::UIImage::named(inList ? "ic_my_list" : "ic_add_playlist");
     bookmarkImage->setImage(image ? image->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate)
                                   : nullptr);

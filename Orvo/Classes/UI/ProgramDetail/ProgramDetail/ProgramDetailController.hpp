@@ -9,6 +9,7 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailProtocols.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailState.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RateProtocols.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/CAGradientLayer.hpp"
@@ -33,7 +34,8 @@ class NPlayerViewController;
 
 // A programme's page: cover, title, release and genres, summary with the cast, trailer and play
 // buttons, rating, my list and share; the programme's episodes, extras, clips and photos as tabs;
-// related programmes; and a floating box that plays the trailer.
+// related programmes; and a floating box that plays the trailer. The presenter keeps the detail, the
+// rating, my-list and tab state; the page draws them.
 class ProgramDetailController : public platform::UIViewController,
                                 public ProgramDetailViewProtocol,
                                 public RectangleMediumDelegate,
@@ -49,29 +51,17 @@ public:
                                                                 TypeAnalytic typeAnalytic);
 
     std::shared_ptr<ProgramDetailPresenter> presenter;
-    std::int64_t programId = 0;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
+    // The programme and where the page was opened from.
+    const ProgramDetailInput& input() const { return state().input; }
 
-    // The last detail answer, its programme and what the page shows of it.
-    std::optional<ProgramDetailModel> programDetailModel;
-    std::optional<ItemProgramDetailModel> programDetailData;
+    // What the page shows of the programme's detail.
     ProgramDetailHeader header;
     std::string trailerUrl;
-    std::optional<std::string> programType;
-    // The first episode (the play button opens it) and the season last chosen on the episode tab.
-    std::optional<std::int64_t> contentID;
-    std::int64_t selectedSeason = 1;
-    RecommendationModel relatedContentModel;
 
-    // The probes of the four lists and the tabs they built (titles and pages in parallel).
-    ProgramTabProbes probes;
+    // The tabs the probes decided (titles and pages in parallel).
     std::vector<std::string> pagerTabs;
     std::vector<std::shared_ptr<platform::UIViewController>> pagerPages;
     double tabPagerContentHeight = 0;
-
-    // The rating and my-list state of this programme, as its own answers said ("" until known).
-    std::string rateStatus;
-    std::string bookmarkState;
 
     // The trailer player, made with the page, its floating box and the box's close button.
     std::shared_ptr<NPlayerViewController> trailerPlayerVC;
@@ -94,8 +84,7 @@ public:
     std::shared_ptr<PagingMenuView> pager;
     std::shared_ptr<SliderCollectionView> relatedView;
 
-    // Empties the stored rating, my-list and season state, builds the page and sends the detail,
-    // related, rating and my-list requests in that order.
+    // Builds the page and lets the presenter send its requests.
     void viewDidLoad() override;
     // Hides the navigation bar, the status bar's view and the pillar row.
     void viewWillAppear(bool animated) override;
@@ -106,7 +95,7 @@ public:
 
     void showProgramDetail(const LoadState<ProgramDetailModel>& state) override;
     void showRelated(const RecommendationModel& model) override;
-    void showProbe(ProgramTab tab, const ProgramProbeResult& result) override;
+    void showTabs(const std::vector<ProgramTab>& tabs) override;
     void showRate(const std::string& status) override;
     void showBookmark(const std::string& state) override;
     // The sign-in prompt "\nto access this feature.".
@@ -153,8 +142,16 @@ private:
     void buildRelated(platform::UIStackView& page);
     void setUpTrailerBox();
     void layoutTrailerLandscape();
-    void fillHeader();
-    void buildTabs();
+    void fillHeader(const ProgramDetailModel& detail);
+    void buildTabs(const std::vector<ProgramTab>& tabs);
+    const ProgramDetailState& state() const;
+    std::int64_t programId() const { return state().input.programId; }
+    TypeAnalytic typeAnalytic() const { return state().input.typeAnalytic; }
+    const ItemProgramDetailModel* programmeItem() const { return state().programme(); }
+    std::optional<ItemProgramDetailModel> programmeCopy() const {
+        const auto* shown = programmeItem();
+        return shown ? std::optional<ItemProgramDetailModel>(*shown) : std::nullopt;
+    }
     void setUpPager();
     void showDetailFailure(const std::string& message);
     // The events' texts: the title and type name ("N/A" when absent), the detail's id ("0").
@@ -164,7 +161,6 @@ private:
     std::optional<GenreProgramDetailModel> firstGenre() const;
 
     std::vector<std::shared_ptr<platform::NSLayoutConstraint>> trailerConstraints_;
-    bool tabsBuilt_ = false;
 };
 
 } // namespace orvo

@@ -48,21 +48,20 @@ bool deviceIsLandscape() {
 } // namespace
 
 std::string ProgramDetailController::titleOr(const std::string& fallback) const {
-    return programDetailData && programDetailData->title ? *programDetailData->title : fallback;
+    return programmeItem() && programmeItem()->title ? *programmeItem()->title : fallback;
 }
 
 std::string ProgramDetailController::typeNameOr(const std::string& fallback) const {
-    return programDetailData && programDetailData->programTypeName ? *programDetailData->programTypeName
-                                                                   : fallback;
+    return programmeItem() && programmeItem()->programTypeName ? *programmeItem()->programTypeName : fallback;
 }
 
 std::string ProgramDetailController::detailId() const {
-    return std::to_string(programDetailData ? programDetailData->id : 0);
+    return std::to_string(programmeItem() ? programmeItem()->id : 0);
 }
 
 std::optional<GenreProgramDetailModel> ProgramDetailController::firstGenre() const {
-    if (programDetailData && programDetailData->genre && !programDetailData->genre->empty()) {
-        return programDetailData->genre->front();
+    if (programmeItem() && programmeItem()->genre && !programmeItem()->genre->empty()) {
+        return programmeItem()->genre->front();
     }
     return std::nullopt;
 }
@@ -73,8 +72,8 @@ void ProgramDetailController::showLoginRequired() {
 
 void ProgramDetailController::doClickBack() {
     auto& events = AnalyticManager::shared();
-    const std::string programme = std::to_string(programId);
-    switch (familyOf(typeAnalytic)) {
+    const std::string programme = std::to_string(programId());
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::search:
         events.logSearchProgramBackClicked(programme, titleOr("N/A"), "N/A", "N/A");
         break;
@@ -83,8 +82,8 @@ void ProgramDetailController::doClickBack() {
         break;
     case EventFamily::home:
         events.logHomepageProgramBackClicked(
-            "N/A", "program", programDetailData ? detailId() : "N/A", titleOr("N/A"), typeNameOr("N/A"),
-            "N/A", programDetailData ? programDetailData->potraitImage.value_or("N/A") : "N/A", "N/A");
+            "N/A", "program", programmeItem() ? detailId() : "N/A", titleOr("N/A"), typeNameOr("N/A"), "N/A",
+            programmeItem() ? programmeItem()->potraitImage.value_or("N/A") : "N/A", "N/A");
         break;
     case EventFamily::none:
         std::printf("print\n");
@@ -97,24 +96,25 @@ void ProgramDetailController::doClickBack() {
 
 void ProgramDetailController::playButtonAction() {
     // The player detail page needs the programme: nothing happens until its detail has arrived.
-    if (!programDetailModel || !presenter || !presenter->router) {
+    if (!state().detail.value() || !presenter->router) {
         return;
     }
     const std::string title = titleOr("");
-    presenter->router->openPlayerDetail(contentID.value_or(0), programId, title, programDetailData);
+    const auto contentID = state().firstEpisode;
+    presenter->router->openPlayerDetail(contentID.value_or(0), programId(), title, programmeCopy());
     const auto profile = ProfileStore::read();
     const std::int64_t user = profile && profile->data ? profile->data->id : 0;
     AnalyticManager::shared().logHomepageProgramButtonPlayClicked(
-        std::to_string(user), std::to_string(programId), title, typeNameOr(""),
+        std::to_string(user), std::to_string(programId()), title, typeNameOr(""),
         std::to_string(contentID.value_or(0)), title, "N/A", "N/A", "N/A");
 }
 
 void ProgramDetailController::trailerButtonAction() {
     auto& events = AnalyticManager::shared();
-    const std::string programme = std::to_string(programId);
+    const std::string programme = std::to_string(programId());
     const std::string title = titleOr("N/A");
     const std::string type = typeNameOr("N/A");
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
         events.logHomepageProgramTrailerClicked(title, programme, type);
         break;
@@ -138,7 +138,7 @@ void ProgramDetailController::trailerButtonAction() {
         }
         page->layoutTrailerPortrait();
     });
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
         events.logHomepageProgramTrailerPlay(programme, title, type, "N/A", "N/A");
         break;
@@ -164,19 +164,18 @@ void ProgramDetailController::rateButtonAction() {
         return;
     }
     // The page's own answers decide: another page's writes to the shared key do not turn it.
-    if (rateStatus == "LIKE" || rateStatus == "DISLIKE") {
-        presenter->rate(programId, "program", "INDIFFERENT");
+    if (const auto& rateStatus = state().rateStatus; rateStatus == "LIKE" || rateStatus == "DISLIKE") {
+        presenter->rate(programId(), "program", "INDIFFERENT");
         return;
     }
     if (presenter->router) {
-        presenter->router->openRateScreen(programId, this, programDetailData, typeAnalytic);
+        presenter->router->openRateScreen(programId(), this, programmeCopy(), typeAnalytic());
     }
 }
 
 void ProgramDetailController::didChangeRate() {
     // The rate screen opened from this page stored the programme's new rating.
-    rateStatus = Defaults::get(DefaultsKeys::isProgramRated).value_or("");
-    setRateImage(rateStatus);
+    presenter->rateChanged();
 }
 
 void ProgramDetailController::myListButtonAction() {
@@ -184,19 +183,19 @@ void ProgramDetailController::myListButtonAction() {
         showLoginRequired();
         return;
     }
-    const bool adding = bookmarkState != "add";
+    const bool adding = state().bookmarkState != "add";
     if (presenter) {
         if (adding) {
-            presenter->addBookmarkPage(programId, "program");
+            presenter->addBookmarkPage(programId(), "program");
         } else {
-            presenter->removeBookmarkPage(programId, "program");
+            presenter->removeBookmarkPage(programId(), "program");
         }
     }
     const std::string word = adding ? "bookmark" : "unbookmark";
     const std::string title = titleOr("N/A");
     const std::string type = typeNameOr("N/A");
     auto& events = AnalyticManager::shared();
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
         events.logHomepageProgramAddMylistClicked(word, title, detailId(), type);
         break;
@@ -217,12 +216,12 @@ void ProgramDetailController::myListButtonAction() {
 }
 
 void ProgramDetailController::shareButtonAction() {
-    if (programDetailData && programDetailData->shareLink && !programDetailData->shareLink->empty()) {
-        shareProgram(*this, detailId(), titleOr(""), *programDetailData->shareLink);
+    if (programmeItem() && programmeItem()->shareLink && !programmeItem()->shareLink->empty()) {
+        shareProgram(*this, detailId(), titleOr(""), *programmeItem()->shareLink);
     }
     const std::string title = titleOr("N/A");
     auto& events = AnalyticManager::shared();
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
         events.logHomepageProgramShareClicked(title, detailId(), typeNameOr("N/A"));
         break;
@@ -249,12 +248,12 @@ void ProgramDetailController::didMoveToPage(std::size_t index) {
     const std::string& tab = pagerTabs[index];
     auto& events = AnalyticManager::shared();
     events.logContentTabClicked(tab);
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
-        events.logHomepageProgramTabClicked(std::to_string(programId), titleOr("N/A"), tab);
+        events.logHomepageProgramTabClicked(std::to_string(programId()), titleOr("N/A"), tab);
         break;
     case EventFamily::search:
-        events.logSearchProgramTabClicked(std::to_string(programId), titleOr("N/A"), tab);
+        events.logSearchProgramTabClicked(std::to_string(programId()), titleOr("N/A"), tab);
         break;
     case EventFamily::library:
         break;
@@ -265,10 +264,10 @@ void ProgramDetailController::didMoveToPage(std::size_t index) {
 }
 
 void ProgramDetailController::didSelectSeason(std::int64_t season) {
-    const std::string programme = std::to_string(programId);
+    const std::string programme = std::to_string(programId());
     const std::string name = "Season " + std::to_string(season);
     auto& events = AnalyticManager::shared();
-    switch (familyOf(typeAnalytic)) {
+    switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
         events.logHomepageProgramSeasonListClicked(programme, titleOr("N/A"), name);
         break;
@@ -282,7 +281,7 @@ void ProgramDetailController::didSelectSeason(std::int64_t season) {
         std::printf("default\n");
         break;
     }
-    selectedSeason = season;
+    presenter->seasonChosen(season);
 }
 
 void ProgramDetailController::didSelectContent(std::optional<std::int64_t> id, int kind,
@@ -300,10 +299,11 @@ void ProgramDetailController::didSelectContent(std::optional<std::int64_t> id, i
     item.contentName = contentName;
     item.landscapeImageUrl = imageUrl;
     item.contentPageUrl = pageUrl;
-    item.programId = std::to_string(programId);
+    item.programId = std::to_string(programId());
     item.programName = titleOr("");
     item.programImageUrl =
-        ProgramDetailHeader::from(programDetailModel.value_or(ProgramDetailModel{})).pictureAddress;
+        ProgramDetailHeader::from(state().detail.value() ? *state().detail.value() : ProgramDetailModel{})
+            .pictureAddress;
     item.genre = genre ? genre->name.value_or("") : "";
     item.pageSource = "Program Detail";
     item.typeAnalytic = pageContext == TypeAnalytic::home ? TypeAnalytic::homeProgram : pageContext;
@@ -311,8 +311,8 @@ void ProgramDetailController::didSelectContent(std::optional<std::int64_t> id, i
         presenter->router->openContent(item);
     }
     AnalyticManager::shared().logProgramSeasonClicked(
-        std::to_string(selectedSeason), "Season " + std::to_string(selectedSeason),
-        std::to_string(id.value_or(0)), type, contentName, titleOr(""), std::to_string(programId),
+        std::to_string(state().selectedSeason), "Season " + std::to_string(state().selectedSeason),
+        std::to_string(id.value_or(0)), type, contentName, titleOr(""), std::to_string(programId()),
         std::to_string(genre ? genre->id : 0), genre ? genre->name.value_or("") : "", "", imageUrl);
 }
 

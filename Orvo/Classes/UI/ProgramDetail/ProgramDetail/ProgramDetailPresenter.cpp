@@ -1,5 +1,6 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailPresenter.hpp"
 
+#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
@@ -28,7 +29,39 @@ template <class Model> ProgramProbeResult probeResult(const ApiOutcome<Model>& o
 
 } // namespace
 
+void ProgramDetailPresenter::open(ProgramDetailInput input) {
+    state_.input = input;
+}
+
+void ProgramDetailPresenter::viewLoaded() {
+    const std::int64_t programId = state_.input.programId;
+    getProgramDetail(programId);
+    getRelated(programId);
+    Defaults::set(DefaultsKeys::isProgramRated, std::string());
+    getRate(programId, "program");
+    getBookmarkPageBy(programId, "program");
+    Defaults::set(DefaultsKeys::isBookmarked, std::string());
+    Defaults::set(DefaultsKeys::selectedSeason, std::string());
+}
+
+void ProgramDetailPresenter::rateChanged() {
+    state_.rateStatus = Defaults::get(DefaultsKeys::isProgramRated).value_or("");
+    if (auto* page = view.get()) {
+        page->showRate(state_.rateStatus);
+    }
+}
+
+void ProgramDetailPresenter::seasonChosen(std::int64_t season) {
+    state_.selectedSeason = season;
+}
+
+bool ProgramDetailPresenter::isMovie() const {
+    const auto* loaded = state_.detail.value();
+    return loaded && ProgramDetailHeader::from(*loaded).isMovie();
+}
+
 void ProgramDetailPresenter::getProgramDetail(std::int64_t programId) {
+    state_.detail = LoadState<ProgramDetailModel>::loading();
     if (auto* page = view.get()) {
         page->showProgramDetail(LoadState<ProgramDetailModel>::loading());
     }
@@ -67,20 +100,32 @@ void ProgramDetailPresenter::probeTabs(std::int64_t programId) {
 }
 
 void ProgramDetailPresenter::programDetailAnswered(ApiOutcome<ProgramDetailModel> outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        state_.detail = LoadState<ProgramDetailModel>::failed(failure->message);
+    } else {
+        state_.detail = LoadState<ProgramDetailModel>::loaded(std::move(*outcome.model()));
+        if (isMovie()) {
+            state_.probes.hide(ProgramTab::episode);
+        }
+    }
     auto* page = view.get();
     if (!page) {
         return;
     }
-    if (const ApiFailure* failure = outcome.failure()) {
-        page->showProgramDetail(LoadState<ProgramDetailModel>::failed(failure->message));
-        return;
+    page->showProgramDetail(state_.detail);
+    // The page may have gone while it drew.
+    if (state_.detail.value() && view.get()) {
+        probeTabs(state_.input.programId);
     }
-    page->showProgramDetail(LoadState<ProgramDetailModel>::loaded(std::move(*outcome.model())));
 }
 
 void ProgramDetailPresenter::relatedAnswered(ApiOutcome<RecommendationModel> outcome) {
-    if (auto* page = view.get(); page && outcome.model()) {
-        page->showRelated(*outcome.model());
+    if (!outcome.model()) {
+        return;
+    }
+    state_.related = *outcome.model();
+    if (auto* page = view.get()) {
+        page->showRelated(*state_.related);
     }
 }
 
@@ -93,6 +138,7 @@ void ProgramDetailPresenter::rateAnswered(ApiOutcome<RateModel> outcome) {
     const std::string status =
         model->data && !model->data->empty() ? model->data->front().status.value_or("") : "";
     Defaults::set(DefaultsKeys::isProgramRated, status);
+    state_.rateStatus = status;
     page->showRate(status);
 }
 
@@ -100,6 +146,7 @@ void ProgramDetailPresenter::bookmarkChecked(ApiOutcome<CheckMyListModel> outcom
     auto* page = view.get();
     if (page && outcome.model()) {
         Defaults::set(DefaultsKeys::isBookmarked, std::string("add"));
+        state_.bookmarkState = "add";
         page->showBookmark("add");
     }
 }
@@ -112,6 +159,7 @@ void ProgramDetailPresenter::bookmarkChanged(ProgramBookmarkChange change, ApiOu
     if (outcome.model()) {
         const std::string state = change == ProgramBookmarkChange::add ? "add" : "remove";
         Defaults::set(DefaultsKeys::isBookmarked, state);
+        state_.bookmarkState = state;
         page->showBookmark(state);
         return;
     }
@@ -120,28 +168,38 @@ void ProgramDetailPresenter::bookmarkChanged(ProgramBookmarkChange change, ApiOu
     }
 }
 
-void ProgramDetailPresenter::episodeProbeAnswered(ApiOutcome<EpisodeModel> outcome) {
-    if (auto* page = view.get()) {
-        page->showProbe(ProgramTab::episode, probeResult(outcome));
+void ProgramDetailPresenter::probeAnswered(ProgramTab tab, const ProgramProbeResult& result) {
+    if (tab == ProgramTab::episode) {
+        state_.firstEpisode = result.found ? result.firstId : std::nullopt;
+        if (isMovie()) {
+            state_.probes.hide(ProgramTab::episode);
+        }
     }
+    const bool complete = state_.probes.record(tab, result.found);
+    std::printf("ProgramDetail: tab answers %zu\n", state_.probes.count());
+    if (!complete || state_.tabsDecided) {
+        return;
+    }
+    state_.tabsDecided = true;
+    if (auto* page = view.get()) {
+        page->showTabs(state_.probes.tabs());
+    }
+}
+
+void ProgramDetailPresenter::episodeProbeAnswered(ApiOutcome<EpisodeModel> outcome) {
+    probeAnswered(ProgramTab::episode, probeResult(outcome));
 }
 
 void ProgramDetailPresenter::extrasProbeAnswered(ApiOutcome<ExtrasModel> outcome) {
-    if (auto* page = view.get()) {
-        page->showProbe(ProgramTab::extras, probeResult(outcome));
-    }
+    probeAnswered(ProgramTab::extras, probeResult(outcome));
 }
 
 void ProgramDetailPresenter::clipProbeAnswered(ApiOutcome<ClipModel> outcome) {
-    if (auto* page = view.get()) {
-        page->showProbe(ProgramTab::clips, probeResult(outcome));
-    }
+    probeAnswered(ProgramTab::clips, probeResult(outcome));
 }
 
 void ProgramDetailPresenter::photoProbeAnswered(ApiOutcome<PhotoModel> outcome) {
-    if (auto* page = view.get()) {
-        page->showProbe(ProgramTab::photos, probeResult(outcome));
-    }
+    probeAnswered(ProgramTab::photos, probeResult(outcome));
 }
 
 } // namespace orvo

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -40,8 +41,8 @@ public:
     virtual void showProgramDetail(const LoadState<ProgramDetailModel>& state) = 0;
     // Related programmes with status code 0; other answers change nothing.
     virtual void showRelated(const RecommendationModel& model) = 0;
-    // One list probe's answer; every probe answers exactly once, failures as "nothing found".
-    virtual void showProbe(ProgramTab tab, const ProgramProbeResult& result) = 0;
+    // The tabs the four list probes decided, once, at the fourth answer.
+    virtual void showTabs(const std::vector<ProgramTab>& tabs) = 0;
     // The user's rating of the programme as the service confirmed it ("LIKE", "DISLIKE", ...).
     virtual void showRate(const std::string& status) = 0;
     // The programme's place in the user's list as the service confirmed it: "add" or "remove".

@@ -17,8 +17,7 @@ namespace orvo {
 std::shared_ptr<ProgramDetailController> ProgramDetailRouter::createModule(std::int64_t programId,
                                                                            TypeAnalytic typeAnalytic) {
     auto module = beginModule<ProgramDetailPresenter, ProgramDetailController, ProgramDetailInteractor>();
-    module.view->programId = programId;
-    module.view->typeAnalytic = typeAnalytic;
+    module.presenter->open({programId, typeAnalytic});
     return module.finish();
 }
 

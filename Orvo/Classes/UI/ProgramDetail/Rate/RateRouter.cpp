@@ -11,13 +11,8 @@ namespace orvo {
 
 std::shared_ptr<RateViewController> RateRouter::createModule(RateInput input) {
     auto module = beginModule<RatePresenter, RateViewController, RateInteractor>();
-    auto& view = *module.view;
-    view.programId = input.programId;
-    view.contentType = std::move(input.contentType);
-    view.delegate = input.delegate;
-    view.programDetailData = std::move(input.programDetailData);
-    view.typeAnalytic = input.typeAnalytic;
-    view.setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
+    module.presenter->open(std::move(input));
+    module.view->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     return module.finish();
 }
 

@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RatePresenter.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -96,21 +94,22 @@ void RateViewController::closeButtonAction() {
 void RateViewController::send(const std::string& status) {
     logTap(status);
     if (presenter) {
-        presenter->rate(programId.value_or(0), contentType.value_or(""), status);
+        presenter->rateTapped(status);
     }
 }
 
 // The event of the context the programme was reached from. "program_id" carries the id of the
 // programme's type, not the programme's own id.
 void RateViewController::logTap(const std::string& status) const {
-    const auto* programme = programDetailData ? &*programDetailData : nullptr;
+    const auto& opened = presenter->state();
+    const auto* programme = opened.programme ? &*opened.programme : nullptr;
     const std::string name = programme && programme->title ? *programme->title : "N/A";
     const std::string typeId =
         programme && programme->programTypeId ? std::to_string(*programme->programTypeId) : "0";
     const std::string typeName =
         programme && programme->programTypeName ? *programme->programTypeName : "N/A";
     auto& analytics = AnalyticManager::shared();
-    switch (typeAnalytic) {
+    switch (opened.typeAnalytic) {
     case TypeAnalytic::search:
         analytics.logSearchProgramRateClicked(typeId, name, typeName, status);
         return;
@@ -125,16 +124,6 @@ void RateViewController::logTap(const std::string& status) const {
     default:
         std::puts("default");
         return;
-    }
-}
-
-void RateViewController::didRate(const std::string& status) {
-    Defaults::set(DefaultsKeys::isProgramRated, std::optional<std::string>(status));
-    if (auto* opener = delegate.get()) {
-        opener->didChangeRate();
-    }
-    if (presenter) {
-        presenter->close();
     }
 }
 

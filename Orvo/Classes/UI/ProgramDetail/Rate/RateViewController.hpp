@@ -23,11 +23,6 @@ public:
     RateViewController();
 
     std::shared_ptr<RatePresenter> presenter;
-    platform::WeakRef<RateViewDelegate> delegate;
-    std::optional<std::int64_t> programId;
-    std::optional<ItemProgramDetailModel> programDetailData;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
-    std::optional<std::string> contentType;
 
     // Made when the view loads.
     std::shared_ptr<platform::UIButton> likeButton;
@@ -41,7 +36,7 @@ public:
     void dislikeAction();
     void closeButtonAction();
 
-    void didRate(const std::string& status) override;
+    void didRate(const std::string&) override {}
     void showRate(const std::string&) override {}
     void showFailure(const std::string& message) override;
     void startLoading() override {}
