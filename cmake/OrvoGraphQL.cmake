@@ -31,6 +31,10 @@ add_custom_command(
   COMMENT "Generating GraphQL operation types"
   VERBATIM)
 
+# For targets in other folders that compile the generated sources (bench/graphql_bench): their
+# objects include generated headers, so they must wait for the generator.
+add_custom_target(orvo_graphql_generated DEPENDS ${orvo_graphql_outputs})
+
 set(orvo_graphql_sources ${orvo_graphql_outputs})
 list(FILTER orvo_graphql_sources INCLUDE REGEX "\\.cpp$")
 target_sources(orvo_app PRIVATE ${orvo_graphql_sources})
