@@ -10,9 +10,10 @@
 namespace kits::graphql {
 
 // The memory an answer's parsed tree lives in while it is read, handed out in blocks of at most
-// kMaxBlock bytes and given back all at once. A geometrically growing arena takes its large blocks
-// as fresh pages from the system for every large answer (the C library maps blocks past 32 MB anew
-// each time); blocks of this size come from the general heap, which keeps them for the next answer.
+// kMaxBlock bytes and given back all at once. An arena that grows its blocks from the text's size
+// takes a large answer's blocks as fresh pages from the system on every read (measured at 20 MB:
+// 277 page faults per MB); blocks of this size come from the general heap, which keeps them for
+// the next answer.
 class ParseArena final : public boost::json::memory_resource {
 public:
     static constexpr std::size_t kMaxBlock = std::size_t{4} << 20;
