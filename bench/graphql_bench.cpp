@@ -14,13 +14,18 @@
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -198,6 +203,96 @@ void BM_ReadFromCache(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
 }
+
+// This thread's CPU time in seconds (page faults included): on a loaded machine it is much
+// steadier than the wall clock.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Fresh memory pages this thread touched so far.
+double pageFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
+struct Cost {
+    double seconds = 0;
+    double faults = 0;
+};
+
+// The median CPU time and page faults of `rounds` runs of each body; the bodies take turns, so a
+// change in the machine's load touches them alike.
+template <class... Bodies> std::array<Cost, sizeof...(Bodies)> medians(int rounds, Bodies... bodies) {
+    std::array<std::vector<Cost>, sizeof...(Bodies)> runs;
+    for (int i = 0; i < rounds; ++i) {
+        std::size_t which = 0;
+        (
+            [&](auto& body) {
+                const double faults = pageFaults();
+                const double start = threadSeconds();
+                body();
+                runs[which++].push_back({threadSeconds() - start, pageFaults() - faults});
+            }(bodies),
+            ...);
+    }
+    std::array<Cost, sizeof...(Bodies)> middle{};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        auto& times = runs[i];
+        std::sort(times.begin(), times.end(),
+                  [](const Cost& a, const Cost& b) { return a.seconds < b.seconds; });
+        middle[i].seconds = times[times.size() / 2].seconds;
+        std::sort(times.begin(), times.end(),
+                  [](const Cost& a, const Cost& b) { return a.faults < b.faults; });
+        middle[i].faults = times[times.size() / 2].faults;
+    }
+    return middle;
+}
+
+void normalise(const std::string& bytes) {
+    const auto& root = HomePageLineupsQuery::Data::selections();
+    const auto variables = *HomePageLineupsQuery(1, 5).variables();
+    const kits::graphql::ResultMap data = readAnswer(bytes, root);
+    kits::graphql::NormalizedCache cache;
+    cache.write(data, root, variables);
+    benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(data)));
+    benchmark::DoNotOptimize(cache.recordCount());
+}
+
+void parseIntoArena(const std::string& bytes) {
+    boost::json::monotonic_resource arena(std::max<std::size_t>(bytes.size(), 4096));
+    benchmark::DoNotOptimize(boost::json::parse(bytes, &arena));
+}
+
+// The growth from 2 to 20 MB in one run: the four bodies take turns, medians of thread CPU time.
+void BM_Figures(benchmark::State& state) {
+    const std::string small = makeAnswer(2);
+    const std::string large = makeAnswer(20);
+    const double bytesRatio = static_cast<double>(large.size()) / static_cast<double>(small.size());
+    for (auto _ : state) {
+        const auto [parseSmall, normaliseSmall, parseLarge, normaliseLarge] = medians(
+            static_cast<int>(state.range(0)), [&] { parseIntoArena(small); }, [&] { normalise(small); },
+            [&] { parseIntoArena(large); }, [&] { normalise(large); });
+        state.counters["normalise_20MB_vs_2MB_per_10x_bytes"] =
+            normaliseLarge.seconds / normaliseSmall.seconds / bytesRatio * 10;
+        state.counters["arena_parse_20MB_vs_2MB_per_10x_bytes"] =
+            parseLarge.seconds / parseSmall.seconds / bytesRatio * 10;
+        state.counters["normalise_vs_arena_parse_2MB"] = normaliseSmall.seconds / parseSmall.seconds;
+        state.counters["normalise_ms_2MB"] = normaliseSmall.seconds * 1e3;
+        state.counters["normalise_ms_20MB"] = normaliseLarge.seconds * 1e3;
+        const double mb = 1024.0 * 1024.0;
+        state.counters["normalise_faults_per_MB_2MB"] =
+            normaliseSmall.faults / (static_cast<double>(small.size()) / mb);
+        state.counters["normalise_faults_per_MB_20MB"] =
+            normaliseLarge.faults / (static_cast<double>(large.size()) / mb);
+        state.counters["arena_parse_faults_per_MB_20MB"] =
+            parseLarge.faults / (static_cast<double>(large.size()) / mb);
+    }
+}
+BENCHMARK(BM_Figures)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_BoostJsonParse)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoostJsonParseArena)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "kits/json/detail/Document.hpp"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
@@ -334,18 +335,58 @@ bool decodesThroughTree(const std::string& text) {
     return result.ok();
 }
 
+// Boost.JSON's parser with a handler that does nothing: the part of every decode that the parser's
+// own events cost.
+struct IgnoresEvents {
+    static constexpr std::size_t max_object_size = boost::json::object::max_size();
+    static constexpr std::size_t max_array_size = boost::json::array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+    using error_code = boost::json::error_code;
+    using string_view = boost::json::string_view;
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_object_begin(error_code&) { return true; }
+    bool on_object_end(std::size_t, error_code&) { return true; }
+    bool on_array_begin(error_code&) { return true; }
+    bool on_array_end(std::size_t, error_code&) { return true; }
+    bool on_key_part(string_view, std::size_t, error_code&) { return true; }
+    bool on_key(string_view, std::size_t, error_code&) { return true; }
+    bool on_string_part(string_view, std::size_t, error_code&) { return true; }
+    bool on_string(string_view, std::size_t, error_code&) { return true; }
+    bool on_number_part(string_view, error_code&) { return true; }
+    bool on_int64(std::int64_t, string_view, error_code&) { return true; }
+    bool on_uint64(std::uint64_t, string_view, error_code&) { return true; }
+    bool on_double(double, string_view, error_code&) { return true; }
+    bool on_bool(bool, error_code&) { return true; }
+    bool on_null(error_code&) { return true; }
+    bool on_comment_part(string_view, error_code&) { return true; }
+    bool on_comment(string_view, error_code&) { return true; }
+};
+
+bool parserEventsOnly(const std::string& text) {
+    boost::json::basic_parser<IgnoresEvents> parser(kits::json::detail::parseOptions());
+    boost::json::error_code ec;
+    parser.write_some(false, text.data(), text.size(), ec);
+    return !ec;
+}
+
 void BM_Figures(benchmark::State& state) {
     const std::string& text = lineup::answer();
     const std::string small = lineup::answerOf(0.5);
     const std::string large = lineup::answerOf(50);
     for (auto _ : state) {
-        const auto [arenaParse, heapParse, decode, treeDecode] = medians(
+        // The decode again, its records kept and freed by the next body: what decoding costs
+        // without the records' own end, and what their end costs.
+        std::optional<kits::json::Result<lineup::Answer>> kept;
+        const auto [arenaParse, heapParse, decode, treeDecode, events, decodeKept, recordsFreed] = medians(
             30, [&] { parseIntoArena(text); },
             [&] {
                 boost::json::value value = boost::json::parse(text);
                 benchmark::DoNotOptimize(value);
             },
-            [&] { decodes(text); }, [&] { decodesThroughTree(text); });
+            [&] { decodes(text); }, [&] { decodesThroughTree(text); }, [&] { parserEventsOnly(text); },
+            [&] { kept.emplace(kits::json::decode<lineup::Answer>(text)); }, [&] { kept.reset(); });
         const auto [arenaParseSmall, decodeSmall] = medians(
             150, [&] { parseIntoArena(small); }, [&] { decodes(small); });
         const auto [arenaParseLarge, decodeLarge] = medians(
@@ -353,6 +394,11 @@ void BM_Figures(benchmark::State& state) {
         state.counters["decode_vs_arena_parse"] = arenaParse / decode;
         state.counters["decode_vs_heap_parse"] = heapParse / decode;
         state.counters["tree_decode_vs_arena_parse"] = arenaParse / treeDecode;
+        state.counters["decode_records_kept_vs_arena_parse"] = arenaParse / decodeKept;
+        state.counters["arena_parse_ms"] = arenaParse * 1e3;
+        state.counters["decode_ms"] = decode * 1e3;
+        state.counters["parser_events_alone_ms"] = events * 1e3;
+        state.counters["records_freed_ms"] = recordsFreed * 1e3;
         state.counters["decode_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / decode;
         state.counters["arena_parse_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / arenaParse;
         // Time growth for ten times the bytes (1.0 is linear), and per byte at each size.

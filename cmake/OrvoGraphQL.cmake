@@ -31,7 +31,8 @@ add_custom_command(
   COMMENT "Generating GraphQL operation types"
   VERBATIM)
 
-# For targets of other folders that read the generated headers (the GraphQL benchmark).
+# For targets in other folders that compile the generated sources (bench/graphql_bench): their
+# objects include generated headers, so they must wait for the generator.
 add_custom_target(orvo_graphql_generated DEPENDS ${orvo_graphql_outputs})
 
 set(orvo_graphql_sources ${orvo_graphql_outputs})

@@ -1,8 +1,8 @@
 #include "kits/graphql/AnswerParser.hpp"
 
+#include "ParseArena.hpp"
 #include "kits/graphql/ResponseReader.hpp"
 
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
 #include <algorithm>
@@ -52,10 +52,9 @@ FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections
 }
 
 FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections) {
-    // A tree takes about twice its text; the arena starts at the text's size and grows from there.
-    boost::json::monotonic_resource arena(std::max<std::size_t>(body.size(), 4096));
+    ParseArena arena(body);
     boost::system::error_code parseError;
-    const boost::json::value parsed = boost::json::parse(body, parseError, &arena);
+    const boost::json::value parsed = boost::json::parse(body, parseError, boost::json::storage_ptr(&arena));
     if (parseError || !parsed.is_object()) {
         return decodeError("the body is not a JSON object");
     }

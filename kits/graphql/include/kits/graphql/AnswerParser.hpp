@@ -16,7 +16,7 @@ namespace kits::graphql {
 FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections& rootSelections);
 
 // The body of a 2xx answer read as parseAnswer reads it. The parsed tree lives only while it is
-// read, in one arena sized from the body and freed at once.
+// read, in an arena of blocks (the first sized from the body) freed at once.
 FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections);
 
 } // namespace kits::graphql
