@@ -377,8 +377,8 @@ TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRe
     grid.userSelectItem(platform::IndexPath::forItem(1, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(feed);
-    EXPECT_EQ(feed->videoIndex, 1);
-    EXPECT_EQ(feed->videoType, "home");
+    EXPECT_EQ(feed->state().videoIndex, 1);
+    EXPECT_EQ(feed->state().videoType, "home");
     const auto calls = platform::AnalyticsService::shared().calls("logEvent");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "zap_content_clicked");

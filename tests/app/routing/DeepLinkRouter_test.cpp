@@ -214,12 +214,12 @@ TEST_F(DeepLinkRouterTest, ShortVideoLinksCarryTheirValuesToTheScreen) {
             EXPECT_EQ(pillar().activePillar(), PillarType::video);
             continue;
         }
-        EXPECT_EQ(feed->videoID, c.videoID);
-        EXPECT_EQ(feed->videoType, "pushNotif");
-        EXPECT_EQ(feed->categoryID, 0);
-        EXPECT_EQ(feed->videoIndex, 0);
-        EXPECT_EQ(feed->clusterName, "");
-        EXPECT_TRUE(feed->videoMetadata && feed->videoMetadata->empty());
+        EXPECT_EQ(feed->state().videoID, c.videoID);
+        EXPECT_EQ(feed->state().videoType, "pushNotif");
+        EXPECT_EQ(feed->state().categoryID, 0);
+        EXPECT_EQ(feed->state().videoIndex, 0);
+        EXPECT_EQ(feed->state().clusterName, "");
+        EXPECT_TRUE(feed->state().videoMetadata && feed->state().videoMetadata->empty());
         EXPECT_TRUE(feed->hidesBottomBarWhenPushed());
         EXPECT_EQ(shortVideoTab(), 0);
     }

@@ -242,9 +242,9 @@ TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(feed);
     EXPECT_TRUE(feed->hidesBottomBarWhenPushed());
-    EXPECT_EQ(feed->videoType, "home");
-    EXPECT_EQ(feed->videoIndex, 2);
-    EXPECT_EQ(feed->videoMetadata->size(), 8u);
+    EXPECT_EQ(feed->state().videoType, "home");
+    EXPECT_EQ(feed->state().videoIndex, 2);
+    EXPECT_EQ(feed->state().videoMetadata->size(), 8u);
 }
 
 // Pushed over the short-video home, the page shows its category's title in the navigation bar and

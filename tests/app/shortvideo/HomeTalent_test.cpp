@@ -240,10 +240,10 @@ TEST_F(HomeTalentTest, AVideoOpensTheFeedAndAHeaderTheWholeList) {
     home->homeTalentCollectionView->userSelectItem(platform::IndexPath::forItem(4, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(feed);
-    EXPECT_EQ(feed->videoType, "home");
-    EXPECT_EQ(feed->videoIndex, 4);
-    EXPECT_EQ(feed->videoID, 7);
-    EXPECT_EQ(feed->videoMetadata->size(), 6u);
+    EXPECT_EQ(feed->state().videoType, "home");
+    EXPECT_EQ(feed->state().videoIndex, 4);
+    EXPECT_EQ(feed->state().videoID, 7);
+    EXPECT_EQ(feed->state().videoMetadata->size(), 6u);
     navigation->popViewController(false);
 
     // The header of the second section, as a person taps it.

@@ -430,9 +430,9 @@ TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
     page->collectionView->userSelectItem(platform::IndexPath::forItem(2, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_NE(feed, nullptr);
-    EXPECT_EQ(feed->videoID, 500);
-    EXPECT_EQ(feed->videoIndex, 2);
-    EXPECT_EQ(feed->videoType, "user");
+    EXPECT_EQ(feed->state().videoID, 500);
+    EXPECT_EQ(feed->state().videoIndex, 2);
+    EXPECT_EQ(feed->state().videoType, "user");
     EXPECT_TRUE(feed->hidesBottomBarWhenPushed());
     EXPECT_EQ(loggedEvents(), std::vector<std::string>{"zap_content_clicked"});
     navigation->popToRootViewController(false);
@@ -470,8 +470,8 @@ TEST_F(OtherUsersTalentTest, TheUploadBarMovesTheContentAndWatchOpensThePublishe
     page->openUploadedVideo(4242);
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_NE(feed, nullptr);
-    EXPECT_EQ(feed->videoID, 4242) << "the video itself, not a competition's feed";
-    EXPECT_EQ(feed->videoType, "pushNotif");
+    EXPECT_EQ(feed->state().videoID, 4242) << "the video itself, not a competition's feed";
+    EXPECT_EQ(feed->state().videoType, "pushNotif");
     navigation->popToRootViewController(false);
 
     bar.expanded = false;

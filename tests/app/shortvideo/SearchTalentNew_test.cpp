@@ -582,10 +582,10 @@ TEST_F(SearchTalentNewTest, TappingAVideoOpensTheFeedOnTheResultsAndASourceWordO
         screen->didSelectItem(list(), IndexPath::forItem(2, 0));
         auto feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
         ASSERT_TRUE(feed);
-        EXPECT_EQ(feed->videoIndex, 2);
-        ASSERT_TRUE(feed->videoMetadata);
-        EXPECT_EQ(feed->videoMetadata->size(), 4u);
-        EXPECT_EQ(feed->videoType, text == "user" ? "home" : "dance");
+        EXPECT_EQ(feed->state().videoIndex, 2);
+        ASSERT_TRUE(feed->state().videoMetadata);
+        EXPECT_EQ(feed->state().videoMetadata->size(), 4u);
+        EXPECT_EQ(feed->state().videoType, text == "user" ? "home" : "dance");
         drain();
     }
 }

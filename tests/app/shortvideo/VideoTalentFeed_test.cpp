@@ -55,7 +55,7 @@ class CountingOutput : public VideoTalentInteractorOutputProtocol {
 public:
     int answers = 0;
     void followAnswered(std::int64_t, bool, ApiOutcome<VideoTalentEntity>) override { ++answers; }
-    void viewAnswered(ApiOutcome<VideoViewEntity>) override { ++answers; }
+    void viewAnswered(std::int64_t, ApiOutcome<VideoViewEntity>) override { ++answers; }
     void likeAnswered(std::int64_t, const std::string&, ApiOutcome<VideoLikeEntity>) override { ++answers; }
     void videosAnswered(ApiOutcome<VideoTalentEntity>) override { ++answers; }
     void videoAnswered(ApiOutcome<VideoTalentEntityObject>) override { ++answers; }
@@ -419,8 +419,8 @@ TEST_F(VideoTalentFeedTest, TheVotePageAddressCarriesTheTokenEncoded) {
     cellInView(*feed).voteButton->sendActions(platform::touchUpInside);
 
     // The contestant is the video's author, the user the signed-in voter.
-    ASSERT_TRUE(feed->lastVoteAddress);
-    EXPECT_EQ(*feed->lastVoteAddress,
+    ASSERT_TRUE(feed->state().voteAddress);
+    EXPECT_EQ(*feed->state().voteAddress,
               "https://shortvideo-web.dev.orvo.example/vote?platform=ios&contestant_id=500"
               "&competition_id=7&user_id=77&video_id=900&token=a%2Bb%2Fc%3Dd%26e%23f");
     const VoteAddress plain = VoteAddress::make(5, 7, 9, 11, "");

@@ -22,7 +22,7 @@ void VideoTalentInteractor::requestUnfollow(std::int64_t userID) {
 
 void VideoTalentInteractor::requestView(std::int64_t videoID) {
     provider.request(ApiConstant::UGCUserViews{videoID},
-                     deliver<VideoViewEntity>(output, &Output::viewAnswered));
+                     deliver<VideoViewEntity>(output, &Output::viewAnswered, videoID));
 }
 
 void VideoTalentInteractor::requestLike(std::int64_t videoID, const std::string& type) {

@@ -14,13 +14,7 @@ namespace orvo {
 
 std::shared_ptr<VideoTalentViewController> VideoTalentRouter::createModule(VideoTalentInput input) {
     auto module = beginModule<VideoTalentPresenter, VideoTalentViewController, VideoTalentInteractor>();
-    auto& view = *module.view;
-    view.videoMetadata = std::move(input.videoMetadata);
-    view.videoID = input.videoID;
-    view.categoryID = input.categoryID;
-    view.videoIndex = input.videoIndex;
-    view.videoType = std::move(input.videoType);
-    view.clusterName = std::move(input.clusterName);
+    module.presenter->open(std::move(input));
     return module.finish();
 }
 

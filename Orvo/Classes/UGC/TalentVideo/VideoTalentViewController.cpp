@@ -6,11 +6,7 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoLoadReport.hpp"
-#include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
-#include "Classes/UGC/TalentVideo/VideoTalentRouter.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
@@ -26,8 +22,6 @@
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -35,30 +29,6 @@
 namespace orvo {
 
 namespace {
-
-constexpr std::int64_t kListLength = 100;
-
-// The count text moved by `delta`; a text that is not a whole number stays as it is.
-std::string movedCount(const std::string& text, std::int64_t delta) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty()) {
-        value = 0;
-    } else if (error != std::errc() || last != end) {
-        return text;
-    }
-    return std::to_string(std::max<std::int64_t>(0, value + delta));
-}
-
-// Whether a like or follow answer's status accepts the change (no status block counts as accepted).
-bool accepted(const std::optional<StatusModel>& status) {
-    return !status || status->code == 200 || status->code == 201;
-}
-
-std::string messageOf(const std::optional<StatusModel>& status) {
-    return status ? status->messageClient : std::string();
-}
 
 // Pauses a cell's content (telling the measurement SDK) and its ads.
 void pauseCell(VideoCollectionViewCell& cell) {
@@ -81,29 +51,17 @@ VideoTalentViewController::VideoTalentViewController()
 
 VideoTalentViewController::~VideoTalentViewController() = default;
 
-bool VideoTalentViewController::isSingleVideo() const {
-    return videoType == "video" || videoType == "pushNotif";
+const VideoTalentState& VideoTalentViewController::state() const {
+    static const VideoTalentState none;
+    return presenter ? presenter->state() : none;
 }
 
 std::int64_t VideoTalentViewController::numberOfItems() const {
-    if (isSingleVideo()) {
-        return 1;
-    }
-    return videoList ? static_cast<std::int64_t>(videoList->size()) : 0;
+    return state().numberOfItems();
 }
 
 const VideoTalentEntityModel* VideoTalentViewController::video(std::int64_t row) const {
-    return const_cast<VideoTalentViewController*>(this)->mutableVideo(row);
-}
-
-VideoTalentEntityModel* VideoTalentViewController::mutableVideo(std::int64_t row) {
-    if (isSingleVideo()) {
-        return listVideoObject ? &*listVideoObject : nullptr;
-    }
-    if (!videoList || row < 0 || row >= static_cast<std::int64_t>(videoList->size())) {
-        return nullptr;
-    }
-    return &(*videoList)[static_cast<std::size_t>(row)];
+    return state().videoAt(row);
 }
 
 void VideoTalentViewController::viewDidLoad() {
@@ -122,17 +80,16 @@ void VideoTalentViewController::viewDidLoad() {
             const std::int64_t count = *total;
             const std::int64_t id = *video;
             platform::RunLoop::main().async([self, id, count] {
-                if (auto* feed = self.get()) {
-                    feed->showTotalComments(id, count);
+                if (auto* feed = self.get(); feed && feed->presenter) {
+                    feed->presenter->commentTotalReported(id, count);
                 }
             });
         }
     });
     buildViews();
     if (presenter) {
-        hideLoading();
+        presenter->viewLoaded();
     }
-    loadBySource();
     const auto profile = ProfileStore::read();
     ZenkaDigitalAnalytics::setUserID(profile && profile->data ? std::to_string(profile->data->id) : "N/A");
     backgroundObserver_ =
@@ -173,33 +130,13 @@ void VideoTalentViewController::viewDidLayoutSubviews() {
     }
 }
 
-void VideoTalentViewController::loadBySource() {
-    auto* requests = presenter ? presenter->interactor.get() : nullptr;
-    const std::int64_t id = videoID.value_or(0);
-    const std::string source = videoType.value_or("");
-    if (source == "home" || source == "profile") {
-        platform::WeakRef<VideoTalentViewController> self = this;
-        platform::RunLoop::main().async([self] {
-            if (auto* feed = self.get()) {
-                feed->videoList = feed->videoMetadata;
-                feed->reloadFeed();
-                feed->scrollTo(feed->videoIndex.value_or(0));
-            }
-        });
-        return;
-    }
-    if (!requests) {
-        return;
-    }
-    if (source == "competition") {
-        requests->requestCompetitionVideos(id, 1, kListLength);
-    } else if (source == "user") {
-        requests->requestUserVideos(id, 1, kListLength);
-    } else if (isSingleVideo()) {
-        requests->requestPlayVideo(id);
-    } else {
-        requests->requestSearchVideos(source, 0, kListLength);
-    }
+void VideoTalentViewController::deferHandedList() {
+    platform::WeakRef<VideoTalentViewController> self = this;
+    platform::RunLoop::main().async([self] {
+        if (auto* feed = self.get(); feed && feed->presenter) {
+            feed->presenter->handedListDue();
+        }
+    });
 }
 
 void VideoTalentViewController::buildViews() {
@@ -294,7 +231,7 @@ VideoTalentViewController::cellForItem(platform::UICollectionView& collectionVie
     cell->viewController = this;
     cell->setVideo(shown ? std::optional<VideoTalentEntityModel>(*shown) : std::nullopt);
     cell->videoListUrl = shown ? shown->url : "";
-    cell->clusterName = clusterName;
+    cell->clusterName = state().clusterName;
     cell->setupPlayer(cell->videoListUrl);
     cell->indexPath = indexPath.item;
     cell->delegate = this;
@@ -330,9 +267,8 @@ void VideoTalentViewController::willDisplayCell(platform::UICollectionView&,
     if (auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(&cell)) {
         videoCell->resumeContent();
     }
-    const VideoTalentEntityModel* shown = video(indexPath.item);
-    if (presenter && presenter->interactor) {
-        presenter->interactor->requestView(shown ? shown->videoID : 0);
+    if (presenter) {
+        presenter->cellShown(indexPath.item);
     }
 }
 
@@ -406,91 +342,38 @@ void VideoTalentViewController::playMostVisibleVideo() {
     }
 }
 
-bool VideoTalentViewController::signedIn() {
-    if (ProfileStore::read()) {
-        return true;
-    }
-    showCustomDialog(*this, kSignInMessage);
-    return false;
-}
-
-void VideoTalentViewController::changeVideos(const std::function<bool(VideoTalentEntityModel&)>& change) {
-    if (listVideoObject) {
-        change(*listVideoObject);
-    }
-    if (videoList) {
-        for (auto& item : *videoList) {
-            change(item);
-        }
-    }
-    forEachVisibleCell([this](VideoCollectionViewCell& cell) {
-        if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
-            if (const auto* shown = video(row->item)) {
-                cell.setVideo(*shown);
-            }
-        }
-    });
-}
-
-void VideoTalentViewController::applyLike(std::int64_t id, bool like) {
-    changeVideos([id, like](VideoTalentEntityModel& item) {
-        if (item.videoID != id || item.isLikes == like) {
-            return false;
-        }
-        item.isLikes = like;
-        item.likes = movedCount(item.likes, like ? 1 : -1);
-        return true;
-    });
-}
-
-void VideoTalentViewController::applyFollow(std::int64_t userID, bool following) {
-    changeVideos([userID, following](VideoTalentEntityModel& item) {
-        if (item.author.userID != userID) {
-            return false;
-        }
-        item.author.following = following;
-        return true;
-    });
-}
-
 void VideoTalentViewController::likeVideo(std::int64_t id, std::int64_t, const std::string& type) {
-    if (!signedIn()) {
-        return;
-    }
-    applyLike(id, type == "like");
-    if (presenter && presenter->interactor) {
-        presenter->interactor->requestLike(id, type);
+    if (presenter) {
+        presenter->likeTapped(id, type);
     }
 }
 
 void VideoTalentViewController::followUser(std::int64_t userID) {
-    if (!signedIn()) {
-        return;
-    }
-    applyFollow(userID, true);
-    if (presenter && presenter->interactor) {
-        presenter->interactor->requestFollow(userID);
+    if (presenter) {
+        presenter->followTapped(userID, true);
     }
 }
 
 void VideoTalentViewController::unfollowUser(std::int64_t userID) {
-    if (!signedIn()) {
-        return;
-    }
-    applyFollow(userID, false);
-    if (presenter && presenter->interactor) {
-        presenter->interactor->requestUnfollow(userID);
+    if (presenter) {
+        presenter->followTapped(userID, false);
     }
 }
 
 void VideoTalentViewController::videoDidFinishPlaying(std::int64_t row) {
-    if (row + 1 >= numberOfItems()) {
-        if (auto* navigation = navigationController()) {
-            navigation->popToRootViewController(true);
-        }
-        return;
+    if (presenter) {
+        presenter->videoFinished(row);
     }
-    scrollTo(row + 1);
+}
+
+void VideoTalentViewController::leaveToRoot() {
+    if (auto* navigation = navigationController()) {
+        navigation->popToRootViewController(true);
+    }
+}
+
+void VideoTalentViewController::drawRow(std::int64_t row) {
+    scrollTo(row);
 }
 
 void VideoTalentViewController::openUserProfile(std::int64_t userID) {
@@ -503,9 +386,12 @@ void VideoTalentViewController::openUserProfile(std::int64_t userID) {
 }
 
 void VideoTalentViewController::openComments(std::int64_t id, std::int64_t competitionID) {
-    if (!signedIn()) {
-        return;
+    if (presenter) {
+        presenter->commentsTapped(id, competitionID);
     }
+}
+
+void VideoTalentViewController::drawComments(std::int64_t id, std::int64_t competitionID) {
     auto comments = ModuleBuilder::createTalentCommentsModule(id, competitionID);
     comments->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     pauseVisibleCells();
@@ -514,21 +400,26 @@ void VideoTalentViewController::openComments(std::int64_t id, std::int64_t compe
 
 void VideoTalentViewController::voteVideo(std::int64_t contestantID, std::int64_t competitionID,
                                           std::int64_t userID, std::int64_t id) {
-    if (!signedIn() || !presenter || !presenter->router) {
-        return;
+    if (presenter) {
+        presenter->voteTapped(contestantID, competitionID, userID, id);
     }
-    const std::string token = Defaults::get(DefaultsKeys::loginNew).value_or("");
-    lastVoteAddress = presenter->router->openVote(contestantID, competitionID, userID, id, token).address;
 }
 
-void VideoTalentViewController::showTotalComments(std::int64_t id, std::int64_t total) {
-    changeVideos([id, total](VideoTalentEntityModel& item) {
-        if (item.videoID != id) {
-            return false;
+void VideoTalentViewController::drawSignInPrompt() {
+    showCustomDialog(*this, kSignInMessage);
+}
+
+void VideoTalentViewController::drawVisibleCells() {
+    forEachVisibleCell([this](VideoCollectionViewCell& cell) {
+        if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
+            if (const auto* shown = video(row->item)) {
+                cell.setVideo(*shown);
+            }
         }
-        item.comments = std::to_string(total);
-        return true;
     });
+}
+
+void VideoTalentViewController::drawCommentTotals() {
     forEachVisibleCell([this](VideoCollectionViewCell& cell) {
         if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
             const auto* shown = video(row->item);
@@ -542,70 +433,31 @@ void VideoTalentViewController::showTotalComments(std::int64_t id, std::int64_t 
 
 void VideoTalentViewController::hideLoading() {}
 
-void VideoTalentViewController::showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) {
-    if (!videos || videos->empty()) {
-        errorView->setHidden(false);
-        closeButton->setHidden(false);
-        return;
-    }
-    videoList = std::move(videos);
+void VideoTalentViewController::drawFeed(std::int64_t row) {
     reloadFeed();
-    scrollTo(videoIndex.value_or(0));
+    scrollTo(row);
 }
 
-void VideoTalentViewController::showVideo(VideoTalentEntityObject answer) {
-    listVideoObject = std::move(answer.data);
-    reloadFeed();
-    scrollTo(0);
+void VideoTalentViewController::drawEmpty() {
+    errorView->setHidden(false);
+    closeButton->setHidden(false);
 }
 
 void VideoTalentViewController::showError(const std::string& message) {
     std::printf("%s\n", message.c_str());
 }
 
-void VideoTalentViewController::showFollowResult(std::int64_t userID, VideoTalentEntity answer) {
-    if (!accepted(answer.status)) {
-        restoreFollow(userID, true, messageOf(answer.status));
-        return;
-    }
-    showSnackbar(*this, answer.status && answer.status->code == 201 ? "User has been followed"
-                                                                    : messageOf(answer.status));
-}
-
-void VideoTalentViewController::showUnfollowResult(std::int64_t userID, VideoTalentEntity answer) {
-    if (!accepted(answer.status)) {
-        restoreFollow(userID, false, messageOf(answer.status));
-        return;
-    }
-    showToast(*this, messageOf(answer.status));
-}
-
-void VideoTalentViewController::showLikeResult(std::int64_t id, const std::string& type,
-                                               VideoLikeEntity answer) {
-    if (!accepted(answer.status)) {
-        restoreLike(id, type, messageOf(answer.status));
-        return;
-    }
-    if (answer.data && answer.data->type == "like") {
-        showSnackbar(*this, "Liked Video", VideoCollectionViewCell::icon("ic_ugc_add_like"), 28);
+void VideoTalentViewController::drawSnackbar(const std::string& text, const std::string& icon,
+                                             double iconSide) {
+    if (icon.empty()) {
+        showSnackbar(*this, text);
     } else {
-        showSnackbar(*this, "Unliked Video", VideoCollectionViewCell::icon("ic_ugc_love"), 24);
+        showSnackbar(*this, text, VideoCollectionViewCell::icon(icon), iconSide);
     }
 }
 
-void VideoTalentViewController::restoreLike(std::int64_t id, const std::string& type,
-                                            const std::string& message) {
-    applyLike(id, type != "like");
-    if (!message.empty()) {
-        showSnackbar(*this, message);
-    }
-}
-
-void VideoTalentViewController::restoreFollow(std::int64_t userID, bool follow, const std::string& message) {
-    applyFollow(userID, !follow);
-    if (!message.empty()) {
-        showSnackbar(*this, message);
-    }
+void VideoTalentViewController::drawToast(const std::string& text) {
+    showToast(*this, text);
 }
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "Classes/UGC/TalentVideo/VideoCollectionViewProtocol.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentProtocols.hpp"
+#include "Classes/UGC/TalentVideo/VideoTalentState.hpp"
 #include "Classes/UGC/TalentVideo/VoteUserView.hpp"
 #include "Core/Network/Models/VideoTalentEntityModel.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace orvo {
 
@@ -23,9 +23,9 @@ class VideoTalentPresenter;
 class VideoCollectionViewCell;
 
 // The vertical short-video feed: a paging collection of full-screen `VideoCollectionViewCell`s,
-// each playing its own video. List mode shows `videoList`; the sources "video" and "pushNotif"
-// show the one video `listVideoObject`. The cell that comes into view plays and is counted as a
-// view; the cells report their actions here.
+// each playing its own video. It draws the videos its presenter's state holds (a list, or the one
+// video of the sources "video" and "pushNotif"). The cell that comes into view plays; the cells'
+// actions, the scrolls and the comment totals go to the presenter.
 class VideoTalentViewController : public platform::UIViewController,
                                   public VideoTalentViewProtocol,
                                   public VideoCollectionViewProtocol,
@@ -37,16 +37,11 @@ public:
     ~VideoTalentViewController() override;
 
     std::shared_ptr<VideoTalentPresenter> presenter;
-    std::optional<std::vector<VideoTalentEntityModel>> videoMetadata;
-    std::optional<std::vector<VideoTalentEntityModel>> videoList;
-    std::optional<std::int64_t> videoID;
-    std::optional<std::int64_t> categoryID;
-    std::optional<std::int64_t> videoIndex;
     std::optional<std::int64_t> contentIndexVideo;
-    std::optional<std::string> videoType;
-    std::optional<VideoTalentEntityModel> listVideoObject;
     bool isFromMainPillar = false;
-    std::optional<std::string> clusterName;
+
+    // What the presenter holds: the inputs, the videos shown and the requests sent.
+    const VideoTalentState& state() const;
 
     // The row in view.
     std::int64_t currentRow = 0;
@@ -71,8 +66,8 @@ public:
     // The cell of the row in view, once laid out.
     VideoCollectionViewCell* visibleCell() const;
 
-    // The cells' operations. Like, follow, comments and vote need a stored profile; without one
-    // the sign-in prompt shows and nothing is sent.
+    // The cells' operations, forwarded to the presenter (like, follow, comments and vote need a
+    // stored profile).
     void setContentIndexVideo(std::optional<std::int64_t> index) override { contentIndexVideo = index; }
     void videoDidFinishPlaying(std::int64_t index) override;
     void openUserProfile(std::int64_t userID) override;
@@ -89,18 +84,20 @@ public:
     // The vote page asks for more votes (VideoTalentViewControllerLeaving.cpp): the short-video
     // pillar, back to the root, then "navigateToCompetion" (the tab bar opens its Competition tab).
     void moreVotesRequested() override;
-    // The address of the last vote page opened.
-    std::optional<std::string> lastVoteAddress;
 
     void hideLoading() override;
-    void showVideos(std::optional<std::vector<VideoTalentEntityModel>> videos) override;
-    void showVideo(VideoTalentEntityObject answer) override;
+    void drawFeed(std::int64_t row) override;
+    void drawEmpty() override;
+    void drawVisibleCells() override;
+    void drawCommentTotals() override;
+    void drawRow(std::int64_t row) override;
     void showError(const std::string& message) override;
-    void showFollowResult(std::int64_t userID, VideoTalentEntity answer) override;
-    void showUnfollowResult(std::int64_t userID, VideoTalentEntity answer) override;
-    void showLikeResult(std::int64_t videoID, const std::string& type, VideoLikeEntity answer) override;
-    void restoreLike(std::int64_t videoID, const std::string& type, const std::string& message) override;
-    void restoreFollow(std::int64_t userID, bool follow, const std::string& message) override;
+    void drawSnackbar(const std::string& text, const std::string& icon, double iconSide) override;
+    void drawToast(const std::string& text) override;
+    void drawSignInPrompt() override;
+    void drawComments(std::int64_t videoID, std::int64_t competitionID) override;
+    void leaveToRoot() override;
+    void deferHandedList() override;
 
     // The collection view.
     int numberOfItems(platform::UICollectionView& collectionView, int section) override;
@@ -118,18 +115,8 @@ public:
     void scrollViewDidEndDecelerating(platform::UIScrollView& scrollView) override;
 
 private:
-    bool isSingleVideo() const;
-    VideoTalentEntityModel* mutableVideo(std::int64_t row);
-    void loadBySource();
     void buildViews();
     void reloadFeed();
-    bool signedIn();
-    // Changes every shown copy of a video (or of an author's videos) and what their cells show.
-    void changeVideos(const std::function<bool(VideoTalentEntityModel&)>& change);
-    void applyLike(std::int64_t videoID, bool like);
-    void applyFollow(std::int64_t userID, bool following);
-    // The comment total the comments screen reported for one video.
-    void showTotalComments(std::int64_t videoID, std::int64_t total);
     void forEachVisibleCell(const std::function<void(VideoCollectionViewCell&)>& body) const;
     void pauseVisibleCells();
     void playMostVisibleVideo();
