@@ -7,6 +7,7 @@
 #include "Classes/UI/Home/Lineup/CellSliderStoryLineUpSectionController.hpp"
 #include "Classes/UI/Home/Lineup/CellSticky.hpp"
 #include "Classes/UI/Home/Lineup/CellStickySectionController.hpp"
+#include "Classes/UI/Home/Lineup/LineupColCell.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
@@ -129,6 +130,31 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
 
 // In a window of its own (no pillar header above it) the list starts below the status bar, and its
 // header with the Exclusive entry shows whole.
+// A lineup row scrolls sideways only: a vertical drag on it leaves its cards where they were (its
+// cards are as tall as the row, so insets above and below them would let them move and be cut).
+TEST_F(HomeNewPageTest, ALineupRowDoesNotMoveUpOrDownUnderAVerticalDrag) {
+    platform::UICollectionView* row = nullptr;
+    ASSERT_TRUE(settle([&] {
+        const auto& sections = home->presenter->state().sections;
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            if (dynamic_cast<const VideoPortraitCellEntity*>(sections[k].get())) {
+                auto* cell = dynamic_cast<LineupColCell*>(
+                    home->collectionView()->cellForItem({static_cast<int>(k), 0}));
+                row = cell ? cell->collectionView.get() : nullptr;
+            }
+        }
+        return row && !row->visibleCells().empty();
+    }));
+    const platform::CGPoint start = row->contentOffset();
+    for (const double drag : {40.0, -40.0}) {
+        row->simulateDrag({0, drag}, {0, 0});
+        EXPECT_EQ(row->contentOffset().y, start.y) << "a drag of " << drag;
+    }
+    EXPECT_EQ(row->contentInset().top, 0);
+    EXPECT_EQ(row->contentInset().bottom, 0);
+    EXPECT_EQ(row->contentInset().left, 16) << "the sideways insets stay the row's";
+}
+
 TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListStartsBelowTheStatusBar) {
     ASSERT_TRUE(settle([&] { return home->collectionView()->cellForItem({0, 0}) != nullptr; }));
     const double statusBar = window->safeAreaInsets().top;

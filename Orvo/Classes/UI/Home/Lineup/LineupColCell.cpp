@@ -17,7 +17,10 @@ void LineupColCell::setupCollectionView(platform::UIColor background, platform::
             return;
         }
         list->registerNib(platform::UINib(cardNibName), cardNibName);
-        list->setContentInset(contentInset);
+        // The layout centres the cards across the row, which is as tall as its cards or taller:
+        // only the sideways insets are the row's. Insets above and below the cards would let a
+        // vertical drag move the row up and down by them and cut its cards.
+        list->setContentInset({0, contentInset.left, 0, contentInset.right});
     }
 }
 
