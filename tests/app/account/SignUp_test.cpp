@@ -11,6 +11,7 @@
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -165,9 +166,9 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
         auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(next != nullptr, c.opens);
         if (next) {
-            EXPECT_EQ(next->type, "registration");
-            EXPECT_EQ(next->gender, "female");
-            EXPECT_EQ(next->fullname, c.name);
+            EXPECT_EQ(next->presenter->state().opened.type, "registration");
+            EXPECT_EQ(next->presenter->state().opened.gender, "female");
+            EXPECT_EQ(next->presenter->state().opened.fullname, c.name);
             navigation->popViewController(false);
             settle(1);
         }
@@ -213,8 +214,8 @@ TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
     settle(1);
     auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
-    EXPECT_EQ(next->gender, "female");
+    EXPECT_EQ(next->presenter->state().opened.dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
+    EXPECT_EQ(next->presenter->state().opened.gender, "female");
     EXPECT_EQ(form->genderPicker->superview(), nullptr) << "the wheel leaves with the form";
     platform::TimeZone::resetCurrent();
 }
