@@ -6,6 +6,7 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/PhoneNumberTextField.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
@@ -260,8 +261,8 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
                                           {"id":4,"name":"Kids"}]})"));
     auto picker = ModuleBuilder::createInterestNewModule();
     showPushed(picker);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return picker->interestList.size() == 4; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return picker->presenter->state().interests.size() == 4; },
+                                support::kWaitTimeoutSeconds));
     settle(1);
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests()[0].query, "infos=id%2Cname%2Cimage&status=active");
@@ -275,7 +276,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     tap(2);
     EXPECT_TRUE(picker->btnSaveInterest->isEnabled());
     tap(3);
-    EXPECT_EQ(picker->selectedId, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2, 3}));
     PopUpReminderNew* popup = nullptr;
     for (const auto& view : window->subviews()) {
         popup = popup ? popup : dynamic_cast<PopUpReminderNew*>(view.get());
@@ -284,7 +285,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     EXPECT_EQ(popup->desc, "Cannot choose more than 3 Interest");
     popup->btnRedTapped();
     tap(1);
-    EXPECT_EQ(picker->selectedId, (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 3}));
     EXPECT_DOUBLE_EQ(picker->btnSaveInterest->alpha(), 0.5);
     tap(3);
 

@@ -4,14 +4,30 @@
 #include "Core/Storage/ProfileModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
-// Where the interest picker's requests stand: none until sent; on its way, the answer, or the
-// failure's text.
+// What the interest picker is opened with: from the profile editor, the profile's interests and
+// their ids already chosen; from sign-up, nothing.
+struct InterestNewInput {
+    std::vector<InterestData> interests;
+    std::vector<std::int64_t> chosen;
+    bool fromEditProfile = false;
+};
+
+// What the interest picker shows and where its requests stand: none until sent; on its way, the
+// answer, or the failure's text.
 struct InterestNewState {
+    // The genres in the grid: the opener's until the service's list answers.
+    std::vector<InterestData> interests;
+    // The chosen genres' ids, in the order they were chosen.
+    std::vector<std::int64_t> chosen;
+    // Opened from the profile editor: a save goes back to it.
+    bool fromEditProfile = false;
     // The genres to pick from, whatever their status.
     std::optional<LoadState<InterestNewEntity>> genres;
     // The save of the picked ids, whatever its status.
