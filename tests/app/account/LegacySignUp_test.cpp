@@ -306,8 +306,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
 }
 
 TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
-    auto editProfile = std::make_shared<OtpEditProfileViewController>();
-    editProfile->phone = "628123456";
+    auto editProfile = OtpEditProfileViewController::create("628123456", false);
     const std::vector<std::shared_ptr<platform::UIViewController>> screens = {
         OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}), editProfile};
     for (const auto& screen : screens) {

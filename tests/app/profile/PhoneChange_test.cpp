@@ -30,9 +30,7 @@ protected:
 
     // The code screen for "6281234", opened from the profile editor, its first code request answered.
     void openCodeScreen(bool fromProfile = true) {
-        code = std::make_shared<OtpEditProfileViewController>();
-        code->phone = "6281234";
-        code->isFromProfile = fromProfile;
+        code = OtpEditProfileViewController::create("6281234", fromProfile);
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
