@@ -23,7 +23,7 @@
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
-#include "Classes/UI/Account/InterestNew/InterestNewState.hpp"
+#include "Classes/UI/Account/InterestNew/Model/InterestNewInput.hpp"
 #include "Classes/UI/Account/Login/LoginRouter.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"

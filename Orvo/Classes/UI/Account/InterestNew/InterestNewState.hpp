@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/InterestNew/Model/InterestNewEntity.hpp"
+#include "Classes/UI/Account/InterestNew/Model/InterestNewInput.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace orvo {
-
-// What the interest picker is opened with: from the profile editor, the profile's interests and
-// their ids already chosen; from sign-up, nothing.
-struct InterestNewInput {
-    std::vector<InterestData> interests;
-    std::vector<std::int64_t> chosen;
-    bool fromEditProfile = false;
-};
 
 // What the interest picker shows and where its requests stand: none until sent; on its way, the
 // answer, or the failure's text.
