@@ -23,6 +23,7 @@
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyRouter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
+#include "Classes/UI/Account/InterestNew/Model/InterestNewInput.hpp"
 #include "Classes/UI/Account/Login/LoginRouter.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterRouter.hpp"
@@ -130,7 +131,11 @@ std::shared_ptr<SuccessViewViewController> ModuleBuilder::createSuccessViewModul
 }
 
 std::shared_ptr<InterestNewViewController> ModuleBuilder::createInterestNewModule() {
-    return InterestNewRouter::createModule();
+    return InterestNewRouter::createModule({});
+}
+
+std::shared_ptr<InterestNewViewController> ModuleBuilder::createInterestNewModule(InterestNewInput input) {
+    return InterestNewRouter::createModule(std::move(input));
 }
 
 std::shared_ptr<CountryCodeViewController>

@@ -95,6 +95,7 @@ class ExclusiveViewController;
 class PhotoDetailViewController;
 class ProgramDetailController;
 struct DataPhoto;
+struct InterestNewInput;
 struct HeadlineModel;
 struct PhotoModel;
 
@@ -202,7 +203,9 @@ public:
     createRegisterFormModule(std::string username, std::string password, std::string phoneCode);
     static std::shared_ptr<VerifyViewController> createVerifyModule(VerifyInput input);
     static std::shared_ptr<SuccessViewViewController> createSuccessViewModule(std::string type);
+    // The interest picker of sign-up; with an input, opened from the profile editor.
     static std::shared_ptr<InterestNewViewController> createInterestNewModule();
+    static std::shared_ptr<InterestNewViewController> createInterestNewModule(InterestNewInput input);
     static std::shared_ptr<EmailVerifyViewController> createEmailVerifyModule();
     // The country-code picker; `delegate` (the opening screen, held weakly) hears the choice.
     static std::shared_ptr<CountryCodeViewController>

@@ -6,6 +6,7 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
 #include "Classes/UI/Account/Interest/InterestViewController.hpp"
+#include "Classes/UI/Account/Otp/OtpPresenter.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
 #include "Classes/UI/Account/Register/RegisterViewController.hpp"
@@ -172,8 +173,8 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     settle(1);
     auto* code = front<OtpViewController>();
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->fullName, "628123456789");
-    EXPECT_EQ(code->interest, (std::vector<std::int64_t>{2, 4}));
+    EXPECT_EQ(code->presenter->state().opened.fullName, "628123456789");
+    EXPECT_EQ(code->presenter->state().opened.interest, (std::vector<std::int64_t>{2, 4}));
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests().front().path, "/api/v1/otp") << "the interest step itself sends nothing";
 }
@@ -305,8 +306,7 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
 }
 
 TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
-    auto editProfile = std::make_shared<OtpEditProfileViewController>();
-    editProfile->phone = "628123456";
+    auto editProfile = OtpEditProfileViewController::create("628123456", false);
     const std::vector<std::shared_ptr<platform::UIViewController>> screens = {
         OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}), editProfile};
     for (const auto& screen : screens) {

@@ -10,6 +10,7 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyViewController.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -109,9 +110,9 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
         auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(code != nullptr, c.opensCode);
         if (code) {
-            EXPECT_EQ(code->type, "forget-password");
-            EXPECT_EQ(code->username, c.username);
-            EXPECT_EQ(code->phoneCode, "62");
+            EXPECT_EQ(code->presenter->state().opened.type, "forget-password");
+            EXPECT_EQ(code->presenter->state().opened.username, c.username);
+            EXPECT_EQ(code->presenter->state().opened.phoneCode, "62");
             // The code screen asks for a code as it opens; its request must land before the next case
             // clears the log.
             ASSERT_TRUE(runUntilRequests(2));
@@ -311,10 +312,10 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
         auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(code != nullptr, c.opensCode);
         if (code) {
-            EXPECT_EQ(code->type, "change-password");
-            EXPECT_EQ(code->username, "62811");
-            EXPECT_EQ(code->phoneCode, "62");
-            EXPECT_EQ(code->password, "new-secret");
+            EXPECT_EQ(code->presenter->state().opened.type, "change-password");
+            EXPECT_EQ(code->presenter->state().opened.username, "62811");
+            EXPECT_EQ(code->presenter->state().opened.phoneCode, "62");
+            EXPECT_EQ(code->presenter->state().opened.password, "new-secret");
         }
     }
 }
@@ -330,8 +331,8 @@ TEST_F(ChangePasswordTest, AnEmailUserGoesWithoutADiallingCode) {
                     support::kWaitTimeoutSeconds);
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->username, "ana@orvo.example");
-    EXPECT_EQ(code->phoneCode, "");
+    EXPECT_EQ(code->presenter->state().opened.username, "ana@orvo.example");
+    EXPECT_EQ(code->presenter->state().opened.phoneCode, "");
 
     screen->tfCurrentPassword->setText(" ");
     screen->editingChange(screen->tfCurrentPassword.get());

@@ -10,6 +10,7 @@
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameViewController.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberPresenter.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -329,8 +330,8 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     settle();
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->type, "edit-profile");
-    EXPECT_EQ(code->emailEditProfile, "a@b.com");
+    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter->state().opened.emailEditProfile, "a@b.com");
 
     navigation->popViewController(false);
     settle();
@@ -408,10 +409,11 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     settle();
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->type, "edit-profile");
-    EXPECT_EQ(code->username, "10812");
-    EXPECT_EQ(code->phoneEditProfile, "0812") << "the digits typed, less one leading zero";
-    EXPECT_EQ(code->phoneCode, "1");
+    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter->state().opened.username, "10812");
+    EXPECT_EQ(code->presenter->state().opened.phoneEditProfile, "0812")
+        << "the digits typed, less one leading zero";
+    EXPECT_EQ(code->presenter->state().opened.phoneCode, "1");
 }
 
 TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {

@@ -6,11 +6,13 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/PhoneNumberTextField.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -165,9 +167,9 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
         auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(next != nullptr, c.opens);
         if (next) {
-            EXPECT_EQ(next->type, "registration");
-            EXPECT_EQ(next->gender, "female");
-            EXPECT_EQ(next->fullname, c.name);
+            EXPECT_EQ(next->presenter->state().opened.type, "registration");
+            EXPECT_EQ(next->presenter->state().opened.gender, "female");
+            EXPECT_EQ(next->presenter->state().opened.fullname, c.name);
             navigation->popViewController(false);
             settle(1);
         }
@@ -213,8 +215,8 @@ TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
     settle(1);
     auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
-    EXPECT_EQ(next->gender, "female");
+    EXPECT_EQ(next->presenter->state().opened.dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
+    EXPECT_EQ(next->presenter->state().opened.gender, "female");
     EXPECT_EQ(form->genderPicker->superview(), nullptr) << "the wheel leaves with the form";
     platform::TimeZone::resetCurrent();
 }
@@ -259,8 +261,8 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
                                           {"id":4,"name":"Kids"}]})"));
     auto picker = ModuleBuilder::createInterestNewModule();
     showPushed(picker);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return picker->interestList.size() == 4; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return picker->presenter->state().interests.size() == 4; },
+                                support::kWaitTimeoutSeconds));
     settle(1);
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests()[0].query, "infos=id%2Cname%2Cimage&status=active");
@@ -274,7 +276,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     tap(2);
     EXPECT_TRUE(picker->btnSaveInterest->isEnabled());
     tap(3);
-    EXPECT_EQ(picker->selectedId, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2, 3}));
     PopUpReminderNew* popup = nullptr;
     for (const auto& view : window->subviews()) {
         popup = popup ? popup : dynamic_cast<PopUpReminderNew*>(view.get());
@@ -283,7 +285,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     EXPECT_EQ(popup->desc, "Cannot choose more than 3 Interest");
     popup->btnRedTapped();
     tap(1);
-    EXPECT_EQ(picker->selectedId, (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 3}));
     EXPECT_DOUBLE_EQ(picker->btnSaveInterest->alpha(), 0.5);
     tap(3);
 

@@ -2,6 +2,7 @@
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
+#include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -259,10 +260,10 @@ TEST_F(EditProfileNewTest, InterestRowOpensThePickerWithTheStoredChoices) {
     settle(1);
     auto* picker = dynamic_cast<InterestNewViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->isFromEditProfile);
-    EXPECT_EQ(picker->selectedId, (std::vector<std::int64_t>{1, 2}));
-    ASSERT_EQ(picker->interestList.size(), 2u);
-    EXPECT_EQ(picker->interestList[1].name, "News");
+    EXPECT_TRUE(picker->presenter->state().fromEditProfile);
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2}));
+    ASSERT_EQ(picker->presenter->state().interests.size(), 2u);
+    EXPECT_EQ(picker->presenter->state().interests[1].name, "News");
 }
 
 } // namespace

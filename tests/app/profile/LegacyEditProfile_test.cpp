@@ -1,6 +1,7 @@
 #include "app/account/AccountFixture.hpp"
 
 #include "Classes/UI/Account/EditProfile/EditProfileViewController.hpp"
+#include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
 #include "Core/Network/Models/LocationModel.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -155,8 +156,8 @@ TEST_F(LegacyEditProfileTest, PhoneNumbersAreNormalisedBeforeTheCodeScreen) {
         auto* code = dynamic_cast<OtpEditProfileViewController*>(navigation->viewControllers().back().get());
         if (c.sent != nullptr) {
             ASSERT_NE(code, nullptr);
-            EXPECT_EQ(code->phone, c.sent);
-            EXPECT_TRUE(code->isFromProfile);
+            EXPECT_EQ(code->presenter->state().phone, c.sent);
+            EXPECT_TRUE(code->presenter->state().isFromProfile);
             navigation->popViewController(false);
             settle(1);
         } else {

@@ -1,6 +1,7 @@
 #include "app/account/AccountFixture.hpp"
 
 #include "Classes/UI/Account/ChangePhoneNumber/ChangePhoneNumberViewController.hpp"
+#include "Classes/UI/Account/Otp/OtpPresenter.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
 #include "demo_service/Response.hpp"
@@ -29,9 +30,7 @@ protected:
 
     // The code screen for "6281234", opened from the profile editor, its first code request answered.
     void openCodeScreen(bool fromProfile = true) {
-        code = std::make_shared<OtpEditProfileViewController>();
-        code->phone = "6281234";
-        code->isFromProfile = fromProfile;
+        code = OtpEditProfileViewController::create("6281234", fromProfile);
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
@@ -204,12 +203,12 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
     settle(1);
     auto* next = dynamic_cast<OtpViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->username, "62812");
-    EXPECT_EQ(next->password, "secret");
-    EXPECT_EQ(next->fullName, "Ana");
-    EXPECT_EQ(next->registerType, "phone");
-    EXPECT_EQ(next->interest, (std::vector<std::int64_t>{1, 2}));
-    EXPECT_EQ(next->interestStringArray, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(next->presenter->state().opened.username, "62812");
+    EXPECT_EQ(next->presenter->state().opened.password, "secret");
+    EXPECT_EQ(next->presenter->state().opened.fullName, "Ana");
+    EXPECT_EQ(next->presenter->state().opened.registerType, "phone");
+    EXPECT_EQ(next->presenter->state().opened.interest, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(next->presenter->state().opened.interestStringArray, (std::vector<std::string>{"A", "B"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileRouter.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileViewController.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditProfileNavigationType.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -319,9 +320,9 @@ TEST_F(TalentEditDataTest, VerificationGetsTheChangedDatum) {
     editor->saveTapped();
     auto* verify = dynamic_cast<VerifyViewController*>(navigation->topViewController());
     ASSERT_NE(verify, nullptr);
-    EXPECT_EQ(verify->username, "628129");
-    EXPECT_EQ(verify->phoneEditProfile, "8129");
-    EXPECT_EQ(verify->phoneCode, "62");
+    EXPECT_EQ(verify->presenter->state().opened.username, "628129");
+    EXPECT_EQ(verify->presenter->state().opened.phoneEditProfile, "8129");
+    EXPECT_EQ(verify->presenter->state().opened.phoneCode, "62");
     EXPECT_TRUE(editor->hidesBottomBarWhenPushed());
     ASSERT_TRUE(drain());
 }

@@ -322,10 +322,7 @@ void EditProfileViewController::verifyPhoneNumber() {
     if (navigation == nullptr) {
         return;
     }
-    auto code = std::make_shared<OtpEditProfileViewController>();
-    code->phone = number;
-    code->isFromProfile = true;
-    navigation->pushViewController(code, true);
+    navigation->pushViewController(OtpEditProfileViewController::create(number, true), true);
 }
 
 void EditProfileViewController::didClickAvatar() {

@@ -5,6 +5,7 @@
 #include "Classes/UI/Account/NewsTokenState.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -44,7 +45,27 @@ void InterestNewPresenter::refreshSession(const std::string& hostToken) {
     interactor->getUserProfile();
 }
 
+void InterestNewPresenter::open(InterestNewInput input) {
+    state_.interests = std::move(input.interests);
+    state_.chosen = std::move(input.chosen);
+    state_.fromEditProfile = input.fromEditProfile;
+}
+
+InterestNewPresenter::Choice InterestNewPresenter::toggle(std::int64_t id) {
+    auto& chosen = state_.chosen;
+    if (auto found = std::find(chosen.begin(), chosen.end(), id); found != chosen.end()) {
+        chosen.erase(found);
+        return Choice::unchosen;
+    }
+    if (chosen.size() >= kMaxSelectedInterest) {
+        return Choice::overLimit;
+    }
+    chosen.push_back(id);
+    return Choice::chosen;
+}
+
 void InterestNewPresenter::genreLoaded(InterestNewEntity entity) {
+    state_.interests = entity.data.value_or(std::vector<InterestData>{});
     if (auto* picker = loadingOff()) {
         picker->showInterestList(entity);
     }

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/InterestNew/InterestNewProtocols.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewState.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,18 @@ class InterestNewPresenter
     : public ModulePresenter<InterestNewViewProtocol, InterestNewInteractorInputProtocol, InterestNewRouter>,
       public InterestNewInteractorOutputProtocol {
 public:
+    // Exactly this many genres are saved.
+    static constexpr std::size_t kMaxSelectedInterest = 3;
+
+    // What a tap on a genre did.
+    enum class Choice { chosen, unchosen, overLimit };
+
     const InterestNewState& state() const { return state_; }
+
+    // The interests and choice the picker is opened with; called by the factory.
+    void open(InterestNewInput input);
+    // Chooses the genre, or unchooses a chosen one; a fourth stays unchosen.
+    Choice toggle(std::int64_t id);
 
     void loadGenres();
     void save(const std::vector<std::int64_t>& ids);

@@ -6,10 +6,14 @@
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
+#include <utility>
+
 namespace orvo {
 
-std::shared_ptr<InterestNewViewController> InterestNewRouter::createModule() {
-    return beginModule<InterestNewPresenter, InterestNewViewController, InterestNewInteractor>().finish();
+std::shared_ptr<InterestNewViewController> InterestNewRouter::createModule(InterestNewInput input) {
+    auto module = beginModule<InterestNewPresenter, InterestNewViewController, InterestNewInteractor>();
+    module.presenter->open(std::move(input));
+    return module.finish();
 }
 
 void InterestNewRouter::leave(bool fromEditProfile) {

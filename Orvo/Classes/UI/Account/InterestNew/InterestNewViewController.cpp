@@ -70,13 +70,18 @@ InterestNewViewController::InterestNewViewController()
     }
 }
 
+const InterestNewState& InterestNewViewController::shown() const {
+    static const InterestNewState unopened;
+    return presenter ? presenter->state() : unopened;
+}
+
 void InterestNewViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     if (auto* grid = cvInterest.get()) {
         grid->setDelegate(this);
         grid->setDataSource(this);
         grid->registerClass<InterestCell>(InterestCell::reuseIdentifier);
-        if (!isFromEditProfile) {
+        if (!shown().fromEditProfile) {
             grid->reloadData();
         }
     }
@@ -134,7 +139,7 @@ void InterestNewViewController::displayError(const std::string& message) {
 }
 
 void InterestNewViewController::showInterestList(const InterestNewEntity& entity) {
-    interestList = entity.data.value_or(std::vector<InterestData>{});
+    (void)entity;
     if (auto* grid = cvInterest.get()) {
         grid->reloadData();
     }
@@ -142,7 +147,7 @@ void InterestNewViewController::showInterestList(const InterestNewEntity& entity
 }
 
 void InterestNewViewController::updateSaveButton() {
-    const bool ready = selectedId.size() == kMaxSelectedInterest;
+    const bool ready = shown().chosen.size() == InterestNewPresenter::kMaxSelectedInterest;
     if (auto* button = btnSaveInterest.get()) {
         button->setEnabled(ready);
         button->setAlpha(ready ? 1.0 : 0.5);
@@ -151,7 +156,7 @@ void InterestNewViewController::updateSaveButton() {
 
 int InterestNewViewController::numberOfItems(platform::UICollectionView& grid, int section) {
     (void)grid, (void)section;
-    return static_cast<int>(interestList.size());
+    return static_cast<int>(shown().interests.size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -161,10 +166,11 @@ InterestNewViewController::cellForItem(platform::UICollectionView& grid, platfor
     if (!cell) {
         return nullptr;
     }
-    const auto& genre = interestList.at(static_cast<std::size_t>(indexPath.item));
+    const auto& genre = shown().interests.at(static_cast<std::size_t>(indexPath.item));
     cell->btnInterest->setTitle(genre.name);
     cell->btnInterest->setUserInteractionEnabled(false);
-    cell->showChosen(std::find(selectedId.begin(), selectedId.end(), genre.id) != selectedId.end());
+    const auto& chosen = shown().chosen;
+    cell->showChosen(std::find(chosen.begin(), chosen.end(), genre.id) != chosen.end());
     return cell;
 }
 
@@ -184,21 +190,14 @@ void InterestNewViewController::didSelectItem(platform::UICollectionView& grid,
                                               platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.item);
     auto* cell = dynamic_cast<InterestCell*>(grid.cellForItem(indexPath));
-    if (index >= interestList.size() || cell == nullptr) {
+    if (!presenter || index >= shown().interests.size() || cell == nullptr) {
         return;
     }
-    const std::int64_t id = interestList[index].id;
-    if (auto chosen = std::find(selectedId.begin(), selectedId.end(), id); chosen != selectedId.end()) {
-        selectedId.erase(chosen);
-        cell->showChosen(false);
+    const auto choice = presenter->toggle(shown().interests[index].id);
+    if (choice == InterestNewPresenter::Choice::overLimit) {
+        showLimitPopup();
     } else {
-        selectedId.push_back(id);
-        if (selectedId.size() > kMaxSelectedInterest) {
-            selectedId.pop_back();
-            showLimitPopup();
-        } else {
-            cell->showChosen(true);
-        }
+        cell->showChosen(choice == InterestNewPresenter::Choice::chosen);
     }
     updateSaveButton();
 }
@@ -215,7 +214,7 @@ void InterestNewViewController::showLimitPopup() {
 
 void InterestNewViewController::btnSave() {
     if (presenter) {
-        presenter->save(selectedId);
+        presenter->save(shown().chosen);
     }
 }
 
@@ -229,7 +228,7 @@ void InterestNewViewController::interestSaved(const InterestNewEntity& entity) {
 void InterestNewViewController::profileUpdated() {
     // The pop below releases this screen; keep it for the rest of the step.
     auto keep = shared_from_this();
-    const bool fromEditProfile = isFromEditProfile;
+    const bool fromEditProfile = shown().fromEditProfile;
     if (presenter && presenter->router) {
         presenter->router->leave(fromEditProfile);
     }

@@ -12,6 +12,7 @@ namespace orvo {
 
 class CustomButton;
 class InterestNewPresenter;
+struct InterestNewState;
 class PopUpReminderNew;
 
 // The interest picker that closes sign-up (and edits the profile's interests): the service's
@@ -21,17 +22,11 @@ class InterestNewViewController : public platform::UIViewController,
                                   public platform::UICollectionViewDataSource,
                                   public platform::UICollectionViewDelegateFlowLayout {
 public:
-    static constexpr std::size_t kMaxSelectedInterest = 3;
-
     InterestNewViewController();
 
     platform::WeakRef<platform::UICollectionView> cvInterest;
     platform::WeakRef<CustomButton> btnSaveInterest;
     std::shared_ptr<InterestNewPresenter> presenter;
-    std::vector<InterestData> interestList;
-    bool isFromEditProfile = false;
-    // The chosen genres' ids, in the order they were chosen.
-    std::vector<std::int64_t> selectedId;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -55,6 +50,8 @@ public:
                                                           int section) override;
 
 private:
+    // What the presenter keeps (nothing before the factory wired it).
+    const InterestNewState& shown() const;
     void updateSaveButton();
     void showLimitPopup();
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -26,6 +27,9 @@ public:
     NetworkManager<OtpApi> provider;
 
     const OtpState& state() const { return state_; }
+
+    // The number, sign-up details and interests the step is opened with; called by the factory.
+    void open(OtpInput input) { state_.opened = std::move(input); }
 
     void getOtp(const std::string& phoneNumber);
     // `fullName` goes out as the account's user name; `interestNames` only feed the analytics.

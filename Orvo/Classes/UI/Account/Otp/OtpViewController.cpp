@@ -29,13 +29,14 @@ OtpViewController::create(const std::string& username, const std::string& passwo
                           const std::vector<std::int64_t>& interest,
                           const std::vector<std::string>& interestStringArray) {
     auto screen = std::make_shared<OtpViewController>();
-    screen->username = username;
-    screen->password = password;
-    screen->fullName = fullName;
-    screen->registerType = registerType;
-    screen->interest = interest;
-    screen->interestStringArray = interestStringArray;
+    screen->presenter = std::make_shared<OtpPresenter>(screen.get());
+    screen->presenter->open({username, password, fullName, registerType, interest, interestStringArray});
     return screen;
+}
+
+const OtpInput& OtpViewController::opened() const {
+    static const OtpInput unopened;
+    return presenter ? presenter->state().opened : unopened;
 }
 
 void OtpViewController::viewDidLoad() {
@@ -70,13 +71,14 @@ void OtpViewController::viewDidLoad() {
         label->setUserInteractionEnabled(true);
         label->addGestureRecognizer(onTap(&OtpViewController::startResendOtp));
     }
-    presenter = std::make_shared<OtpPresenter>(this);
+    if (!presenter) {
+        presenter = std::make_shared<OtpPresenter>(this);
+    }
     loginPresenter = std::make_shared<LoginPresenter>(this);
     resendStep.bind(resendCodeLbl.get(), viewChangeOrResend.get());
     if (auto* label = otpNumberLbl.get()) {
-        label->setText(registerType == std::optional<std::string>("PHONE")
-                           ? "Verification code was sent via SMS to your phone number +" +
-                                 username.value_or("")
+        label->setText(opened().registerType == "PHONE"
+                           ? "Verification code was sent via SMS to your phone number +" + opened().username
                            : std::string("Please check the verification code that sent to your Email."));
     }
     view()->setBackgroundColor(platform::UIColor::white(40.0 / 255));
@@ -92,7 +94,7 @@ void OtpViewController::startResendOtp() {
     if (!resendStep.start()) {
         return;
     }
-    presenter->getOtp(AccountInput::legacyCodeRequestForm(username.value_or("")));
+    presenter->getOtp(AccountInput::legacyCodeRequestForm(opened().username));
 }
 
 void OtpViewController::doClickVerify() {
@@ -101,9 +103,9 @@ void OtpViewController::doClickVerify() {
         return;
     }
     enteredOtp = *code;
-    presenter->registerAccount(username.value_or(""), password.value_or(""), fullName.value_or(""),
-                               enteredOtp, interest.value_or(std::vector<std::int64_t>{}),
-                               interestStringArray.value_or(std::vector<std::string>{}));
+    const auto& in = opened();
+    presenter->registerAccount(in.username, in.password, in.fullName, enteredOtp, in.interest,
+                               in.interestStringArray);
 }
 
 void OtpViewController::doClickChangePhoneNumber() {
@@ -111,11 +113,10 @@ void OtpViewController::doClickChangePhoneNumber() {
     if (navigation == nullptr) {
         return;
     }
+    const auto& in = opened();
     navigation->pushViewController(
-        ChangePhoneNumberViewController::create(username.value_or(""), password.value_or(""),
-                                                fullName.value_or(""), registerType.value_or(""),
-                                                interest.value_or(std::vector<std::int64_t>{}),
-                                                interestStringArray.value_or(std::vector<std::string>{})),
+        ChangePhoneNumberViewController::create(in.username, in.password, in.fullName, in.registerType,
+                                                in.interest, in.interestStringArray),
         true);
 }
 

@@ -20,6 +20,7 @@ namespace orvo {
 class CustomButton;
 class LoginPresenter;
 class OtpPresenter;
+struct OtpInput;
 
 // The older phone sign-up's code step: asks for a code for the number as it appears (and again
 // after a finished three-minute wait), registers the account with the typed code, fetches the news
@@ -48,9 +49,6 @@ public:
     platform::WeakRef<platform::UIView> viewChangeOrResend;
     platform::WeakRef<CustomButton> registerBtn;
 
-    std::optional<std::string> username, password, fullName, registerType;
-    std::optional<std::vector<std::int64_t>> interest;
-    std::optional<std::vector<std::string>> interestStringArray;
     std::string enteredOtp;
     OtpResendStep resendStep;
     std::shared_ptr<OtpPresenter> presenter;
@@ -79,6 +77,9 @@ public:
     void showSignInRequired() override {}
 
 private:
+    // The inputs the step was opened with (none when built without its factory).
+    const OtpInput& opened() const;
+
     KeyboardLift keyboardLift_;
 };
 

@@ -10,6 +10,7 @@
 #include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -21,6 +22,12 @@ public:
     explicit OtpEditProfilePresenter(OtpEditProfileView* view) : BasePresenter(view) {}
 
     const OtpEditProfileState& state() const { return state_; }
+
+    // The number the step is opened for and whether from the profile editor; called by the factory.
+    void open(std::string phone, bool isFromProfile) {
+        state_.phone = std::move(phone);
+        state_.isFromProfile = isFromProfile;
+    }
 
     NetworkManager<OtpEditProfileApi> provider;
 

@@ -14,6 +14,7 @@
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -78,6 +79,19 @@ OtpEditProfileViewController::OtpEditProfileViewController()
     }
 }
 
+std::shared_ptr<OtpEditProfileViewController> OtpEditProfileViewController::create(std::string phone,
+                                                                                   bool isFromProfile) {
+    auto screen = std::make_shared<OtpEditProfileViewController>();
+    screen->presenter = std::make_shared<OtpEditProfilePresenter>(screen.get());
+    screen->presenter->open(std::move(phone), isFromProfile);
+    return screen;
+}
+
+const OtpEditProfileState& OtpEditProfileViewController::opened() const {
+    static const OtpEditProfileState unopened;
+    return presenter ? presenter->state() : unopened;
+}
+
 OtpEditProfileViewController::~OtpEditProfileViewController() {
     stopCountdown();
 }
@@ -107,9 +121,11 @@ void OtpEditProfileViewController::viewDidLoad() {
         resend->addGestureRecognizer(tap);
     }
     totalTime = CONSTANT_TIMER_GIVEN;
-    presenter = std::make_shared<OtpEditProfilePresenter>(this);
+    if (!presenter) {
+        presenter = std::make_shared<OtpEditProfilePresenter>(this);
+    }
     if (auto* label = otpCodeLbl.get()) {
-        label->setText("OTP code was sent via SMS to your phone number " + phone.value_or(""));
+        label->setText("OTP code was sent via SMS to your phone number " + opened().phone);
     }
 }
 
@@ -137,7 +153,7 @@ void OtpEditProfileViewController::startResendOtp() {
         resend->setHidden(true);
     }
     if (presenter) {
-        presenter->getOtp(phone.value_or(""));
+        presenter->getOtp(opened().phone);
     }
 }
 
@@ -173,7 +189,7 @@ void OtpEditProfileViewController::doClickNext() {
         return;
     }
     enteredOtp = code->code();
-    presenter->verifyOtp(phone.value_or(""), enteredOtp);
+    presenter->verifyOtp(opened().phone, enteredOtp);
 }
 
 void OtpEditProfileViewController::codeDidChange(CodeEntryView& view) {
@@ -206,7 +222,7 @@ void OtpEditProfileViewController::otpVerified() {
     if (navigation == nullptr) {
         return;
     }
-    if (isFromProfile) {
+    if (opened().isFromProfile) {
         navigation->popViewController(true);
     } else {
         navigation->popToRootViewController(true);

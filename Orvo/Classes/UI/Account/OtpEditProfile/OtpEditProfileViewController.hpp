@@ -15,6 +15,7 @@
 namespace orvo {
 
 class OtpEditProfilePresenter;
+struct OtpEditProfileState;
 
 // Proves that the user holds a new phone number: asks for a code as it appears, counts three
 // minutes down before a new code may be asked for, and sends the typed code for checking. Any
@@ -28,17 +29,19 @@ public:
     OtpEditProfileViewController();
     ~OtpEditProfileViewController() override;
 
+    // The screen for the new number `phone` (with its calling code), opened from the profile
+    // editor or not; the caller pushes it.
+    static std::shared_ptr<OtpEditProfileViewController> create(std::string phone, bool isFromProfile);
+
     platform::WeakRef<platform::UILabel> otpCodeLbl;
     platform::WeakRef<CodeEntryView> tvOtp;
     platform::WeakRef<platform::UILabel> resendCodeLbl;
     platform::WeakRef<platform::UILabel> resendCode;
     platform::WeakRef<platform::UIButton> nextBtn;
 
-    bool isFromProfile = false;
     std::string enteredOtp;
     std::shared_ptr<platform::Timer> countdownTimer;
     int totalTime = 0;
-    std::optional<std::string> phone;
     std::shared_ptr<OtpEditProfilePresenter> presenter;
     bool isTimerEnabled = false;
 
@@ -61,6 +64,9 @@ public:
     void otpVerified() override;
 
 private:
+    // What the screen was opened with (nothing when built without its factory).
+    const OtpEditProfileState& opened() const;
+
     void stopCountdown();
 
     KeyboardLift keyboardLift_;

@@ -10,6 +10,10 @@
 
 namespace orvo {
 
+void VerifyPresenter::open(VerifyInput input) {
+    state_.opened = std::move(input);
+}
+
 void VerifyPresenter::loadingOn() {
     if (auto* screen = view.get()) {
         screen->showLoadingView(true);

@@ -19,6 +19,9 @@ class VerifyPresenter
 public:
     const VerifyState& state() const { return state_; }
 
+    // The account, purpose and details the screen is opened with; called by the factory.
+    void open(VerifyInput input);
+
     void requestOtp(const std::string& username, const std::string& type);
     void verifyOtp(const std::string& username, const std::string& otp);
     void registerAccount(const std::string& otp, const std::string& username, const std::string& password,

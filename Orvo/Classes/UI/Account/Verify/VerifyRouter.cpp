@@ -28,16 +28,7 @@ void push(VerifyViewController* screen, std::shared_ptr<platform::UIViewControll
 
 std::shared_ptr<VerifyViewController> VerifyRouter::createModule(VerifyInput input) {
     auto module = beginModule<VerifyPresenter, VerifyViewController, VerifyInteractor>();
-    auto& view = *module.view;
-    view.username = std::move(input.username);
-    view.password = std::move(input.password);
-    view.fullname = std::move(input.fullname);
-    view.dob = std::move(input.dob);
-    view.gender = std::move(input.gender);
-    view.type = std::move(input.type);
-    view.emailEditProfile = std::move(input.emailEditProfile);
-    view.phoneEditProfile = std::move(input.phoneEditProfile);
-    view.phoneCode = std::move(input.phoneCode);
+    module.presenter->open(std::move(input));
     return module.finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Account/Verify/Model/VerifyEntity.hpp"
 #include "Classes/UI/Account/Verify/Model/VerifyOtpEntity.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"
@@ -10,9 +11,11 @@
 
 namespace orvo {
 
-// Where the one-time-code screen's requests stand: none until sent; on its way, the answer, or
-// the failure's text.
+// What the one-time-code screen was opened with, and where its requests stand: none until sent;
+// on its way, the answer, or the failure's text.
 struct VerifyState {
+    // The account, purpose and details the screen was opened with.
+    VerifyInput opened;
     // The last code asked for; its status is the screen's to read (a limit shows its pop-up).
     std::optional<LoadState<VerifyEntity>> code;
     // The check of the typed code; a refusal keeps its messageClient.

@@ -53,11 +53,17 @@ VerifyViewController::~VerifyViewController() {
     }
 }
 
+const VerifyInput& VerifyViewController::opened() const {
+    static const VerifyInput unopened;
+    return presenter ? presenter->state().opened : unopened;
+}
+
 std::string VerifyViewController::serviceAddress() const {
-    if (AccountInput::isEmail(username)) {
-        return username;
+    const auto& in = opened();
+    if (AccountInput::isEmail(in.username)) {
+        return in.username;
     }
-    return (type == "edit-profile" ? "" : phoneCode) + username;
+    return (in.type == "edit-profile" ? "" : in.phoneCode) + in.username;
 }
 
 std::array<platform::UITextField*, 4> VerifyViewController::codeFields() const {
@@ -70,7 +76,7 @@ void VerifyViewController::viewDidLoad() {
     setupCodeFields();
     startCountdown();
     if (presenter) {
-        presenter->requestOtp(serviceAddress(), type);
+        presenter->requestOtp(serviceAddress(), opened().type);
     }
     for (auto* field : codeFields()) {
         if (field) {
@@ -93,8 +99,9 @@ void VerifyViewController::setupCodeFields() {
     }
     if (auto* label = lblNumberPhone.get()) {
         label->setHidden(false);
-        label->setText(AccountInput::isEmail(username) ? "Please enter verification code, sent via Email :"
-                                                       : "Please enter verification code, sent via Sms :");
+        label->setText(AccountInput::isEmail(opened().username)
+                           ? "Please enter verification code, sent via Email :"
+                           : "Please enter verification code, sent via Sms :");
     }
     if (auto* label = lblTimer.get()) {
         label->setHidden(false);
@@ -196,7 +203,7 @@ void VerifyViewController::resendCode() {
 
 void VerifyViewController::requestNewCode() {
     if (presenter) {
-        presenter->requestOtp(serviceAddress(), type);
+        presenter->requestOtp(serviceAddress(), opened().type);
     }
     startCountdown();
     if (auto* label = lblVerification.get()) {
@@ -297,19 +304,20 @@ void VerifyViewController::otpVerified() {
     if (!presenter) {
         return;
     }
-    if (type == "registration") {
-        presenter->registerAccount(stringOfOtp, username, password, fullname, dob, gender, currentDeviceId(),
-                                   phoneCode);
-    } else if (type == "forget-password") {
-        presenter->goToNewPassword(username, stringOfOtp, phoneCode);
-    } else if (type == "change-password") {
-        presenter->changePassword(stringOfOtp, password);
-    } else if (type == "edit-profile") {
+    const auto& in = opened();
+    if (in.type == "registration") {
+        presenter->registerAccount(stringOfOtp, in.username, in.password, in.fullname, in.dob, in.gender,
+                                   currentDeviceId(), in.phoneCode);
+    } else if (in.type == "forget-password") {
+        presenter->goToNewPassword(in.username, stringOfOtp, in.phoneCode);
+    } else if (in.type == "change-password") {
+        presenter->changePassword(stringOfOtp, in.password);
+    } else if (in.type == "edit-profile") {
         // The code and the number go as typed: "0123" stays "0123".
-        if (emailEditProfile.empty()) {
-            presenter->editProfile(phoneEditProfile, "", stringOfOtp, phoneCode);
+        if (in.emailEditProfile.empty()) {
+            presenter->editProfile(in.phoneEditProfile, "", stringOfOtp, in.phoneCode);
         } else {
-            presenter->editProfile("", emailEditProfile, stringOfOtp, "");
+            presenter->editProfile("", in.emailEditProfile, stringOfOtp, "");
         }
     } else {
         std::printf("Navigate to edit profile\n");
@@ -322,7 +330,7 @@ void VerifyViewController::otpVerified() {
 void VerifyViewController::showSubmitResult(const LoginNewEntity& entity) {
     if (entity.status && entity.status->code == 0) {
         if (presenter) {
-            presenter->goToSuccess(type);
+            presenter->goToSuccess(opened().type);
         }
         return;
     }
@@ -332,7 +340,7 @@ void VerifyViewController::showSubmitResult(const LoginNewEntity& entity) {
 
 void VerifyViewController::profileUpdated() {
     if (presenter) {
-        presenter->goToSuccess(type);
+        presenter->goToSuccess(opened().type);
     }
 }
 

@@ -17,6 +17,7 @@ class UIStackView;
 namespace orvo {
 
 class VerifyPresenter;
+struct VerifyInput;
 
 // The four-digit one-time-code step of sign-up, password recovery, password change and profile
 // change (`type`). Asks for a code when it opens, checks it when the fourth digit is typed, then
@@ -29,17 +30,6 @@ public:
 
     VerifyViewController();
     ~VerifyViewController() override;
-
-    std::string username;
-    std::string password;
-    std::string fullname;
-    std::string dob;
-    std::string gender;
-    std::string type;
-    std::string emailEditProfile;
-    std::string phoneCode = "62";
-    // The new national number as typed; empty when an e-mail address is being changed.
-    std::string phoneEditProfile;
 
     platform::WeakRef<platform::UILabel> lblNumberPhone;
     platform::WeakRef<platform::UIStackView> stackViewCode;
@@ -84,6 +74,8 @@ public:
     void showError(const std::string& message) override;
 
 private:
+    // The inputs the screen was opened with (none before the factory wired its presenter).
+    const VerifyInput& opened() const;
     std::array<platform::UITextField*, 4> codeFields() const;
     void setupCodeFields();
     void startCountdown();

@@ -4,6 +4,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordViewController.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
+#include "Classes/UI/Account/InterestNew/Model/InterestNewInput.hpp"
 #include "Classes/UI/Account/ProfileField/Birthdate/BirthdateViewController.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailViewController.hpp"
 #include "Classes/UI/Account/ProfileField/FullName/FullNameViewController.hpp"
@@ -65,14 +66,13 @@ void EditProfileNewRouter::goToInterest(const std::vector<InterestProfileModel>&
     if (navigation == nullptr) {
         return;
     }
-    auto picker = ModuleBuilder::createInterestNewModule();
-    picker->interestList.clear();
+    InterestNewInput input;
     for (const auto& interest : interests) {
-        picker->interestList.push_back(InterestData{interest.id, interest.name, interest.image});
+        input.interests.push_back(InterestData{interest.id, interest.name, interest.image});
     }
-    picker->selectedId = ids;
-    picker->isFromEditProfile = true;
-    navigation->pushViewController(picker, true);
+    input.chosen = ids;
+    input.fromEditProfile = true;
+    navigation->pushViewController(ModuleBuilder::createInterestNewModule(std::move(input)), true);
 }
 
 } // namespace orvo

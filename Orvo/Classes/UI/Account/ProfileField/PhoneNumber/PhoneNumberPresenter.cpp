@@ -9,7 +9,17 @@
 
 #include <iostream>
 
+#include <utility>
+
 namespace orvo {
+
+void PhoneNumberPresenter::open(std::string phoneCode) {
+    state_.phoneCode = std::move(phoneCode);
+}
+
+void PhoneNumberPresenter::choosePhoneCode(std::string phoneCode) {
+    state_.phoneCode = std::move(phoneCode);
+}
 
 void PhoneNumberPresenter::checkPhoneNumber(const std::string& username) {
     state_.asked = username;

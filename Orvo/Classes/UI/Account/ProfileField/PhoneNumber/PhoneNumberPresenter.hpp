@@ -22,6 +22,11 @@ class PhoneNumberPresenter
 public:
     const PhoneNumberState& state() const { return state_; }
 
+    // The dialling code the editor opens with; called by the factory.
+    void open(std::string phoneCode);
+    // A country picked (or the stored "ID" read as Indonesia's code).
+    void choosePhoneCode(std::string phoneCode);
+
     // The module's record; nothing fills it.
     std::optional<PhoneNumberEntity> entity;
 

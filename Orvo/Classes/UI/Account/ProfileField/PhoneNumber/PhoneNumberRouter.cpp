@@ -25,7 +25,9 @@ void push(PhoneNumberViewController* screen, std::shared_ptr<platform::UIViewCon
 } // namespace
 
 std::shared_ptr<PhoneNumberViewController> PhoneNumberRouter::createModule() {
-    return beginModule<PhoneNumberPresenter, PhoneNumberViewController, PhoneNumberInteractor>().finish();
+    auto module = beginModule<PhoneNumberPresenter, PhoneNumberViewController, PhoneNumberInteractor>();
+    module.presenter->open(PhoneNumberViewController::storedPhoneCode());
+    return module.finish();
 }
 
 void PhoneNumberRouter::goToCountryCode(DidSelectCodeDelegate* delegate) {

@@ -13,6 +13,9 @@ namespace orvo {
 // availability answer stands, and the country list (each none until asked; on its way, the
 // answer, or the failure's text).
 struct PhoneNumberState {
+    // The dialling code without "+": the one the editor opened with (the stored profile's, else
+    // "62"), then the country picked.
+    std::string phoneCode;
     std::string asked;
     std::optional<LoadState<PhoneNumberEntity>> check;
     std::optional<LoadState<CountryCodeModel>> countries;

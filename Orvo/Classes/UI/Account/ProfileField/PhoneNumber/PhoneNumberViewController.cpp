@@ -14,19 +14,14 @@
 
 namespace orvo {
 
-namespace {
-
-std::string storedPhoneCode() {
+std::string PhoneNumberViewController::storedPhoneCode() {
     const auto profile = ProfileStore::read();
     return profile && profile->data && profile->data->phoneCode ? *profile->data->phoneCode : "62";
 }
 
-} // namespace
-
 PhoneNumberViewController::PhoneNumberViewController()
     : ProfileFieldViewController("PhoneNumberViewController",
-                                 {"Phone Number", "Phone Number", "8123456789", "Save"}),
-      phoneCode(storedPhoneCode()) {}
+                                 {"Phone Number", "Phone Number", "8123456789", "Save"}) {}
 
 PhoneNumberViewController::~PhoneNumberViewController() {
     if (timer) {
@@ -51,9 +46,9 @@ void PhoneNumberViewController::viewDidLoad() {
     updateSaveButton();
     if (presenter) {
         presenter->getCountryCode();
-    }
-    if (phoneCode == "ID") {
-        phoneCode = "62";
+        if (presenter->state().phoneCode == "ID") {
+            presenter->choosePhoneCode("62");
+        }
     }
     if (input != nullptr) {
         input->phoneCode()->setText(Defaults::get(DefaultsKeys::countryCodeUser).value_or("ID"));
@@ -131,7 +126,7 @@ std::string PhoneNumberViewController::nationalNumber() const {
 }
 
 std::string PhoneNumberViewController::username() const {
-    return phoneCode + nationalNumber();
+    return (presenter ? presenter->state().phoneCode : storedPhoneCode()) + nationalNumber();
 }
 
 void PhoneNumberViewController::checkPhoneNumberAvailability() {
@@ -150,7 +145,9 @@ void PhoneNumberViewController::didSelectCode(const std::string& code, const std
     if (auto* input = tfPhoneNumber.get()) {
         input->phoneCode()->setText(code);
     }
-    phoneCode = AccountInput::withoutPlus(newPhoneCode);
+    if (presenter) {
+        presenter->choosePhoneCode(AccountInput::withoutPlus(newPhoneCode));
+    }
     checkPhoneNumberAvailability();
 }
 
@@ -168,7 +165,8 @@ void PhoneNumberViewController::saveDidTapped() {
     }
     platform::RunLoop::main().async([self = platform::WeakRef<PhoneNumberViewController>(this)] {
         if (auto* screen = self.get(); screen && screen->presenter) {
-            screen->presenter->goToVerify(screen->username(), screen->phoneCode, screen->nationalNumber());
+            screen->presenter->goToVerify(screen->username(), screen->presenter->state().phoneCode,
+                                          screen->nationalNumber());
         }
     });
 }

@@ -25,14 +25,15 @@ public:
     static constexpr std::size_t kLongestNumber = 15;
 
     PhoneNumberViewController();
+
+    // The stored profile's dialling code without "+", else "62".
+    static std::string storedPhoneCode();
     ~PhoneNumberViewController() override;
 
     std::shared_ptr<PhoneNumberPresenter> presenter;
     platform::WeakRef<CustomTextField> tfPhoneNumber;
     bool isPhoneNumberAvailable = false;
     std::shared_ptr<platform::Timer> timer;
-    // The dialling code without "+": the stored profile's, else "62".
-    std::string phoneCode;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
