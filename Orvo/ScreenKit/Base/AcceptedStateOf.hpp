@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Network/ApiOutcome.hpp"
-#include "ScreenKit/Base/LoadState.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <optional>
 #include <string>
@@ -24,16 +24,16 @@ template <class Status> const Status* statusOf(const std::optional<Status>& stat
 // failure's text (a transport or decode failure's, or the status block's client message; empty
 // for a model without a status block).
 template <class Model> LoadState<Model> acceptedStateOf(const ApiOutcome<Model>& outcome) {
-    if (const ApiFailure* failure = outcome.failure()) {
-        return LoadState<Model>::failed(failure->message);
+    std::optional<std::string> refusal;
+    if (const Model* model = outcome.model()) {
+        const auto* status = accepted::statusOf(model->status);
+        if (status == nullptr) {
+            refusal = "";
+        } else if (status->code != 0) {
+            refusal = status->messageClient;
+        }
     }
-    const Model& model = *outcome.model();
-    const auto* status = accepted::statusOf(model.status);
-    if (status == nullptr) {
-        return LoadState<Model>::failed("");
-    }
-    return status->code == 0 ? LoadState<Model>::loaded(model)
-                             : LoadState<Model>::failed(status->messageClient);
+    return answerState(outcome, refusal);
 }
 
 } // namespace orvo

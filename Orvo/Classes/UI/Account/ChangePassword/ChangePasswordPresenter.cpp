@@ -1,9 +1,9 @@
 #include "Classes/UI/Account/ChangePassword/ChangePasswordPresenter.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordRouter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
 
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewRouter.hpp"
 #include "Classes/UI/Account/NewsTokenState.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"

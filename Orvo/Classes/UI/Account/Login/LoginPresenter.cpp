@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionAnswers.hpp"
 #include "App/Session/SessionService.hpp"
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/NewsTokenState.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginModel.hpp"

@@ -1,9 +1,9 @@
 #include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"
 
 #include "Classes/UI/Account/AccountInput.hpp"
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewRouter.hpp"
 #include "Classes/UI/Account/NewsTokenState.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <optional>
 #include <utility>

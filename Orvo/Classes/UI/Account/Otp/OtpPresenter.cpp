@@ -2,7 +2,6 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Session/SessionService.hpp"
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/Otp/TooManyCodes.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/LoginNewEntity.hpp"

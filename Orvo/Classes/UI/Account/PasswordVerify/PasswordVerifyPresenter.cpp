@@ -1,8 +1,8 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyPresenter.hpp"
 
 #include "Classes/UI/Account/AccountInput.hpp"
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyRouter.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <utility>
 

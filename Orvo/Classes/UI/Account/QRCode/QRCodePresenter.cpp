@@ -1,7 +1,7 @@
 #include "Classes/UI/Account/QRCode/QRCodePresenter.hpp"
 
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Core/Network/Deliver.hpp"
+#include "ScreenKit/Base/LoadStateOf.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 
-#include "Classes/UI/Account/AnswerState.hpp"
 #include "Classes/UI/Account/Verify/VerifyRouter.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
 
