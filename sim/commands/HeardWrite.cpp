@@ -19,7 +19,6 @@ HeardWrite writeHeard(demo_service::DocumentStore& store, const std::string& col
         write.late = "the app's listeners of " + collection + " did not have the write after " +
                      std::to_string(static_cast<int>(kSettleTimeoutSeconds)) + " s of real time";
     }
-    settleRequests();
     settleScreen();
     return write;
 }

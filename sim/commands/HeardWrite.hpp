@@ -20,7 +20,7 @@ struct HeardWrite {
 // An operator's write to the demo service's document store, as a step of a walk: runs the app until
 // each of its listeners of the collection has applied the write (a long poll answered on the
 // service's threads and read on the app's loop, which a later step would otherwise race on a loaded
-// machine), then settles what the listeners' deliveries sent.
+// machine), then settles the screen (and with it what the listeners' deliveries sent).
 HeardWrite writeHeard(demo_service::DocumentStore& store, const std::string& collection, std::string id,
                       boost::json::object fields);
 
