@@ -5,6 +5,7 @@
 #include "App/Upload/PopupUpload.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/UGC/TalentCategory/CategoryTalentPresenter.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentViewController.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 #include "CompetitionPaths.hpp"
@@ -106,9 +107,10 @@ TEST_F(CategoryTalentTest, ListsTheCategoriesAndHandsAnAcceptedUploadToTheTabs) 
     sheet->didConfirmUpload(file, "Solo");
     waitFor(testing::kUploadDataPath, 1);
     for (const auto& request : demo().requests()) {
-        if (request.path == testing::kUploadDataPath)
+        if (request.path == testing::kUploadDataPath) {
             EXPECT_EQ(boost::json::parse(request.body),
                       boost::json::parse(R"({"competition_id":7,"video_title":"Solo"})"));
+        }
     }
     EXPECT_EQ(tabs.uploads, (std::vector<std::string>{"0 file:///tmp/clip.mov 4321"}));
     EXPECT_TRUE(tabs.alerts.empty());

@@ -131,9 +131,10 @@ protected:
         const auto& video = UploadService::shared().statusVideo();
         const bool asks = UploadService::shared().isPolling() && !(video && video->isPublished());
         loop().advance(1.0);
-        if (asks)
+        if (asks) {
             ASSERT_TRUE(loop().runUntil([&] { return video && video->id == before + 1; },
                                         support::kWaitTimeoutSeconds));
+        }
     }
 
     std::unique_ptr<support::TusServerPeer> tus;
