@@ -3,6 +3,7 @@
 #include "WebPageFixture.hpp"
 
 #include "App/AppDelegate.hpp"
+#include "App/Pillar/PillarViewController.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewController.hpp"
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "platform/services/AnalyticsService.hpp"
