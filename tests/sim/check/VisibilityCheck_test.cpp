@@ -98,8 +98,9 @@ TEST_P(PlantedFault, IsFound) {
             found = &finding;
     ASSERT_NE(found, nullptr) << all(findings);
     EXPECT_EQ(found->reportOnly, c.reportOnly) << found->describe();
-    if (std::string(c.view).rfind("UIImage.named", 0) != 0)
+    if (std::string(c.view).rfind("UIImage.named", 0) != 0) {
         EXPECT_EQ(found->screen, "PlantedScreen") << found->describe();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
