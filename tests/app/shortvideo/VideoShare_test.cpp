@@ -71,7 +71,7 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
     auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
     show(feed);
     platform::RunLoop::main().advance(0.1);
-    ASSERT_EQ(feed->currentRow, 1);
+    ASSERT_EQ(feed->currentRow(), 1);
     ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(drain());
 

@@ -289,7 +289,7 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
     EXPECT_EQ(apiRequests()[0].path, "/ugc-vote/api/v1/competition/views");
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":903})") << "only the video in view is counted";
-    EXPECT_EQ(home->currentRow, 3);
+    EXPECT_EQ(home->currentRow(), 3);
     EXPECT_EQ(labelText(*home, "feed.description"), "Mirror practice");
 }
 
@@ -379,7 +379,7 @@ TEST_F(VideoTalentFeedTest, TheEndOfTheVideoInViewMovesTheFeedOn) {
     demo().clearRequests();
 
     first.player->simulatePlayToEnd();
-    EXPECT_EQ(feed->currentRow, 1);
+    EXPECT_EQ(feed->currentRow(), 1);
     EXPECT_EQ(labelText(*feed, "feed.description"), "Rainy day moves");
     ASSERT_TRUE(runUntilApiRequests(1));
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":901})") << "the next video is counted as it shows";

@@ -201,7 +201,7 @@ void VideoTalentViewController::scrollTo(std::int64_t row) {
     if (!videoCollectionView || row < 0 || row >= numberOfItems()) {
         return;
     }
-    currentRow = row;
+    currentRow_ = row;
     videoCollectionView->scrollToItem(platform::IndexPath::forItem(static_cast<int>(row), 0),
                                       platform::scrollPositionCenteredVertically, false);
     videoCollectionView->layoutIfNeeded();
@@ -212,7 +212,7 @@ VideoCollectionViewCell* VideoTalentViewController::visibleCell() const {
         return nullptr;
     }
     return dynamic_cast<VideoCollectionViewCell*>(
-        videoCollectionView->cellForItem(platform::IndexPath::forItem(static_cast<int>(currentRow), 0)));
+        videoCollectionView->cellForItem(platform::IndexPath::forItem(static_cast<int>(currentRow_), 0)));
 }
 
 int VideoTalentViewController::numberOfItems(platform::UICollectionView&, int) {
@@ -335,7 +335,7 @@ void VideoTalentViewController::playMostVisibleVideo() {
         }
         if (videoCell == best) {
             if (const auto row = videoCollectionView->indexPathForCell(videoCell)) {
-                currentRow = row->item;
+                currentRow_ = row->item;
             }
             videoCell->resumeContent();
         }
