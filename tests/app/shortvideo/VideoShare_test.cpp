@@ -1,5 +1,7 @@
 // Sharing a short video: the text it is shared with, the share sheet, and its event.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellActions.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoShare.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -77,7 +79,7 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
 
     auto* cell = feed->visibleCell();
     ASSERT_NE(cell, nullptr);
-    cell->shareVideoButton();
+    cell->actions().shareTapped();
     auto sheet =
         std::dynamic_pointer_cast<platform::UIActivityViewController>(feed->presentedViewController());
     ASSERT_NE(sheet, nullptr);
