@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewState.hpp"
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIScrollView.hpp"
