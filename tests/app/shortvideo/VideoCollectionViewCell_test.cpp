@@ -552,6 +552,24 @@ TEST_F(VideoCellAdsTest, TheContentResumesWhenTheAdCompletesOrFails) {
                         support::kWaitTimeoutSeconds));
 }
 
+// A reused or freed cell: its parts hold it weakly and their timers, observers and the ad SDK's
+// callbacks stop with it, so nothing reaches the feed afterwards.
+TEST_F(VideoCellAdsTest, AFreedCellsCountdownAdAndEndReachNothing) {
+    playVideo(fixtureVideo(2));
+    loadAd();
+    ASSERT_TRUE(
+        loop().runUntil([&] { return cell->ads().timerAdsShow() != nullptr; }, support::kWaitTimeoutSeconds));
+    cell->outlets().videoControlView->setHidden(false);
+    cell->playback().showControls();
+    const auto player = cell->playback().player();
+    feed->calls.clear();
+    cell.reset();
+    loop().advance(70);
+    player->simulatePlayToEnd();
+    drain();
+    EXPECT_TRUE(feed->calls.empty());
+}
+
 TEST_F(VideoCellAdsTest, AMidRollWaitsForTheMiddleAndALateOneForTheLastHalfSecond) {
     struct Case {
         std::string name;
