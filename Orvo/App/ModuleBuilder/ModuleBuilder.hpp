@@ -135,6 +135,8 @@ struct VideoTalentInput {
     std::int64_t videoIndex = 0;
     std::optional<std::string> videoType;
     std::optional<std::string> clusterName;
+    // Opened from a push on the main pillar: closing goes back to the short-video pillar.
+    bool isFromMainPillar = false;
 };
 
 // The one place callers ask for a screen module. Each module builds itself in its own folder (its

@@ -77,9 +77,9 @@ void PillarViewController::openUploadedVideo(std::int64_t uploadedVideoID) {
     input.videoID = uploadedVideoID;
     input.videoType = "pushNotif";
     input.clusterName = "";
+    input.isFromMainPillar = true;
     auto video = ModuleBuilder::createVideoTalentModule(std::move(input));
     video->setHidesBottomBarWhenPushed(true);
-    video->isFromMainPillar = true;
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(video, true);
     }

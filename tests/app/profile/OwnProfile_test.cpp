@@ -9,6 +9,8 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowPresenter.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowViewController.hpp"
 #include "Classes/UGC/TalentSettings/TalentSettingsViewController.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewListSource.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -115,7 +117,7 @@ protected:
     // The texts of the list's first cell when it is the empty or error cell, else empty.
     std::vector<std::string> firstCellTexts() {
         auto& cv = *screen->collectionView;
-        auto cell = screen->cellForItem(cv, {0, 0});
+        auto cell = screen->lists().cellForItem(cv, {0, 0});
         if (auto* empty = dynamic_cast<EmptyTalentSearchNewCollectionViewCell*>(cell.get())) {
             return {empty->topLabel->text(), empty->botLabel->text()};
         }
@@ -144,7 +146,7 @@ TEST_F(OwnProfileTest, RequestsCarryTheirPagesAndTheStoredTokenAsItIs) {
         open();
         selectTab(1, 3);
         selectTab(2, 4);
-        screen->sectionTapGesture(0);
+        screen->presenter->sectionTapped(0);
         settleOwn(5);
         EXPECT_EQ(ownPaths(), (std::vector<std::string>{
                                   "GET my-profile",
@@ -198,12 +200,12 @@ TEST_F(OwnProfileTest, TheHeaderAndTabsFollowTheProfile) {
         EXPECT_TRUE(screen->emptyLoadingView->isHidden());
     }
     // A judge's profile arriving while the Tasks tab was chosen selects the first tab.
-    screen->selectedTab = 2;
+    ASSERT_TRUE(screen->presenter->tabSelected(3));
     OtherUsersTalentProfileEntity judge;
     judge.status = StatusModel{200, "", ""};
-    judge.data = screen->profileData;
-    screen->displayMyProfile(judge);
-    EXPECT_EQ(screen->selectedTab, 0);
+    judge.data = screen->presenter->state().profileData;
+    screen->presenter->profileAnswered(judge);
+    EXPECT_EQ(screen->presenter->state().selectedTab, 0);
     EXPECT_EQ(screen->tabBar->selectedIndex(), std::optional<std::size_t>(0));
 }
 
@@ -248,7 +250,7 @@ TEST_F(OwnProfileTest, AFailedProfileCoversTheScreenWithRetry) {
         drain();
         EXPECT_TRUE(screen->emptyLoadingView->isHidden());
         EXPECT_EQ(screen->fullnameLabel->text(), "Demo Viewer");
-        EXPECT_FALSE(screen->errorMessage.has_value());
+        EXPECT_FALSE(screen->presenter->state().errorMessage.has_value());
     }
 }
 
@@ -315,19 +317,19 @@ TEST_F(OwnProfileTest, FirstPagesShowTheirCellsOrTheirFailure) {
         EXPECT_FALSE(screen->activityIndicatorView->isAnimating());
         EXPECT_EQ(firstCellTexts(),
                   c.tab == 1 && c.firstCell.empty() ? std::vector<std::string>{} : c.firstCell);
-        EXPECT_EQ(screen->numberOfItems(cv, section), c.items);
+        EXPECT_EQ(screen->lists().numberOfItems(cv, section), c.items);
     }
     // The grid of videos: two columns of 165 by about 307 on a 375-point screen.
     TearDown();
     SetUp();
     open();
     auto& cv = *screen->collectionView;
-    const auto size = screen->sizeForItem(cv, {0, 0});
+    const auto size = screen->lists().sizeForItem(cv, {0, 0});
     ASSERT_TRUE(size);
     EXPECT_DOUBLE_EQ(size->width, (platform::UIScreen::main().bounds().size.width - 45) / 2);
     EXPECT_DOUBLE_EQ(size->height, size->width / 161 * 300);
-    auto cell =
-        std::dynamic_pointer_cast<UsersTalentNewVideoCollectionViewCell>(screen->cellForItem(cv, {0, 0}));
+    auto cell = std::dynamic_pointer_cast<UsersTalentNewVideoCollectionViewCell>(
+        screen->lists().cellForItem(cv, {0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->UserNameLabel->text(), "Demo Viewer");
     EXPECT_EQ(cell->totalViewLabel->text(), "1520");
@@ -355,37 +357,40 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
         EXPECT_EQ(std::count(paths.begin(), paths.end(), pageTwo), p.secondAtOnce ? 1 : 0);
         if (!p.secondAtOnce) {
             // The half-second hold after a first page, on the virtual clock.
-            EXPECT_TRUE(screen->isRequestLoadMore);
+            EXPECT_TRUE(screen->presenter->state().isRequestLoadMore);
             loop().advance(0.5);
-            EXPECT_FALSE(screen->isRequestLoadMore);
+            EXPECT_FALSE(screen->presenter->state().isRequestLoadMore);
             auto& cv = *screen->collectionView;
-            screen->viewForSupplementaryElement(
+            screen->lists().viewForSupplementaryElement(
                 cv, platform::UICollectionViewFlowLayout::elementKindSectionHeader, {p.count - 1, 0});
             settleOwn(4);
             const auto later = ownPaths();
             EXPECT_EQ(std::count(later.begin(), later.end(), pageTwo), 1);
         }
-        loop().runUntil([&] { return screen->listTask.size() >= static_cast<std::size_t>(2 * p.count); },
-                        support::kWaitTimeoutSeconds);
-        EXPECT_GE(screen->listTask.size(), static_cast<std::size_t>(2 * p.count));
+        loop().runUntil(
+            [&] {
+                return screen->presenter->state().listTask.size() >= static_cast<std::size_t>(2 * p.count);
+            },
+            support::kWaitTimeoutSeconds);
+        EXPECT_GE(screen->presenter->state().listTask.size(), static_cast<std::size_t>(2 * p.count));
     }
     // Unchecked tasks carry the badge until an acknowledgement with code 200.
     EXPECT_TRUE(tasksBadgeShown());
     auto& cv = *screen->collectionView;
-    screen->sectionTapGesture(2);
-    screen->sectionTapGesture(0);
-    EXPECT_EQ(screen->numberOfItems(cv, 2), 2);
-    EXPECT_EQ(screen->numberOfItems(cv, 0), 2);
-    EXPECT_EQ(screen->numberOfItems(cv, 1), 0);
+    screen->presenter->sectionTapped(2);
+    screen->presenter->sectionTapped(0);
+    EXPECT_EQ(screen->lists().numberOfItems(cv, 2), 2);
+    EXPECT_EQ(screen->lists().numberOfItems(cv, 0), 2);
+    EXPECT_EQ(screen->lists().numberOfItems(cv, 1), 0);
     loop().runUntil([&] { return sentOwn("my-task-checker") == 2 && !tasksBadgeShown(); },
                     support::kWaitTimeoutSeconds);
     EXPECT_FALSE(tasksBadgeShown());
-    EXPECT_EQ(screen->isHaveNew, false);
-    for (const auto& task : screen->listTask) {
+    EXPECT_FALSE(screen->presenter->state().isHaveNew);
+    for (const auto& task : screen->presenter->state().listTask) {
         EXPECT_TRUE(task.checked);
     }
-    screen->sectionTapGesture(0);
-    EXPECT_EQ(screen->numberOfItems(cv, 0), 0);
+    screen->presenter->sectionTapped(0);
+    EXPECT_EQ(screen->lists().numberOfItems(cv, 0), 0);
     loop().runUntil([&] { return sentOwn("my-task-checker") == 3; }, support::kWaitTimeoutSeconds);
     drain();
     EXPECT_EQ(sentOwn("my-task-checker"), 3);

@@ -22,13 +22,14 @@ namespace {
 class VideoFeedLeavingTest : public test::RoutingFixture {
 protected:
     // A feed on a handed-over list, pushed over `depth` - 1 other screens above the pillar.
-    std::shared_ptr<VideoTalentViewController> pushFeed(int depth) {
+    std::shared_ptr<VideoTalentViewController> pushFeed(int depth, bool fromPush = false) {
         for (int level = 1; level < depth; ++level) {
             navigation->pushViewController(std::make_shared<platform::UIViewController>(), false);
         }
         VideoTalentInput input;
         input.videoMetadata = {VideoTalentEntityModel{}};
         input.videoType = "home";
+        input.isFromMainPillar = fromPush;
         auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
         navigation->pushViewController(feed, false);
         platform::RunLoop::main().advance(0.1);
@@ -62,8 +63,7 @@ TEST_F(VideoFeedLeavingTest, CloseGoesBackTheWayTheFeedWasOpened) {
         SetUp();
         auto& defaults = platform::UserDefaults::standard();
         defaults.setBool(PlainDefaultsKeys::fromDividIdod, c.fromContentTap);
-        auto feed = pushFeed(2);
-        feed->isFromMainPillar = c.fromPush;
+        auto feed = pushFeed(2, c.fromPush);
         pillar().isTabBarTalentHidden = true;
 
         feed->closeVideo();

@@ -9,6 +9,7 @@
 #include "Classes/UGC/TalentSearch/HistoryTalentSearchNewCollectionViewCell.hpp"
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewInteractor.hpp"
+#include "Classes/UGC/TalentSearch/SearchTalentNewListSource.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -36,6 +37,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -55,50 +57,27 @@ constexpr const char* kSearchVideos = "/ugc-vote/api/v1/search/videos";
 constexpr const char* kFollow = "/ugc-vote/api/v1/user/follow";
 constexpr const char* kUnfollow = "/ugc-vote/api/v1/user/unfollow";
 
-// What the search screen was told, in order, of the interactor's answers as the presenter judged
-// them.
+// What the search screen was told, in order, as the presenter judged the interactor's answers: the
+// loading switches, each drawing of the list (with the error it shows), the follow alerts.
 class SearchOutputRecorder : public SearchTalentNewViewProtocol {
 public:
     std::vector<std::string> reports;
-    std::optional<UserSearchTalentNewEntity> users;
-    std::optional<VideoTalentEntity> videos;
-    std::vector<std::vector<SearchHistoryEntry>> histories;
+    std::string text;
 
+    std::string searchText() const override { return text; }
+    void fillSearchField(const std::string& filled) override { text = filled; }
     void showSearchLoading(bool on) override { reports.push_back(on ? "loading on" : "loading off"); }
-    void setRequestLoadMore(bool on) override {
-        if (!on)
-            reports.push_back("more done");
+    void endRefreshing() override {}
+    void drawList(const SearchTalentNewState& state, bool toTop) override {
+        reports.push_back(std::string(toTop ? "list top" : "list") +
+                          (state.errorMessage ? " error " + *state.errorMessage : ""));
     }
-    void showUserResult(UserSearchTalentNewEntity answer) override {
-        users = std::move(answer);
-        reports.push_back("users");
-    }
-    void showMoreUserResult(UserSearchTalentNewEntity answer) override {
-        users = std::move(answer);
-        reports.push_back("more users");
-    }
-    void showVideoResult(VideoTalentEntity answer) override {
-        videos = std::move(answer);
-        reports.push_back("videos");
-    }
-    void showMoreVideoResult(VideoTalentEntity answer) override {
-        videos = std::move(answer);
-        reports.push_back("more videos");
-    }
-    void showHistory(std::vector<SearchHistoryEntry> entries) override {
-        histories.push_back(std::move(entries));
-        reports.push_back("history");
-    }
-    void showSearchFailure(const std::string& message) override { reports.push_back("failure: " + message); }
-    void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
-                          bool following) override {
-        reports.push_back("follow " + std::to_string(userId) + (following ? " on " : " off ") +
-                          std::to_string(answer.status ? answer.status->code : -1));
-    }
+    void stopLoadMore() override { reports.push_back("footer stopped"); }
     void showFollowLoading(bool) override {}
     void showFollowFailure(const std::string& message) override {
         reports.push_back("follow failure: " + message);
     }
+    void showSignInPrompt() override { reports.push_back("sign in"); }
 };
 
 class SearchTalentNewTest : public support::AppServiceFixture {
@@ -173,7 +152,7 @@ protected:
     // The cell the screen gives for that place; the fixture holds the last few so that a test can
     // keep a reference to one.
     std::shared_ptr<platform::UICollectionViewCell> cell(int section, int item) {
-        held.push_back(screen->cellForItem(list(), IndexPath::forItem(item, section)));
+        held.push_back(screen->lists().cellForItem(list(), IndexPath::forItem(item, section)));
         return held.back();
     }
     std::pair<std::string, std::string> message(int section = 0) {
@@ -237,7 +216,7 @@ TEST_F(SearchTalentNewTest, RequestsCarryTheQueryPagingAndTheTokenTheServiceExpe
     }
 }
 
-TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTheirStatus) {
+TEST_F(SearchTalentNewTest, AnswersAreJudgedAsFirstOrFurtherPagesByTheirStatus) {
     const struct {
         const char* name;
         Response answer;
@@ -249,34 +228,39 @@ TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTh
          Response::jsonText(shortVideoBody("search-users.json")),
          false,
          false,
-         {"loading off", "users"}},
+         {"loading off", "list top"}},
         {"users, 500 with a body",
          Response::statusBlock(500, 500, "Server sad", "x"),
          false,
          false,
-         {"loading off", "users"}},
+         {"loading off", "list top error Server sad"}},
         {"users, further page",
          Response::jsonText(shortVideoBody("search-users.json")),
          false,
          true,
-         {"more done", "more users"}},
+         {"list"}},
+        {"users, further page refused",
+         Response::statusBlock(500, 500, "Server sad", "x"),
+         false,
+         true,
+         {"list", "footer stopped"}},
         {"users, undecodable",
          Response::text("<html>", 502, "text/html"),
          false,
          false,
-         {"loading off", "failure: Internal Error"}},
-        {"users, further page undecodable", Response::jsonText("[]"), false, true, {"more done"}},
-        {"users, further page dropped",
-         Response::jsonText("{}").withFault(Fault::reset),
-         false,
+         {"loading off", "list error Internal Error"}},
+        {"users, further page undecodable", Response::jsonText("[]"), false, true, {}},
+        {"users, further page dropped", Response::jsonText("{}").withFault(Fault::reset), false, true, {}},
+        {"videos, 404",
+         Response::statusBlock(404, 404, "none", "x"),
          true,
-         {"more done"}},
-        {"videos, 404", Response::statusBlock(404, 404, "none", "x"), true, false, {"loading off", "videos"}},
+         false,
+         {"loading off", "list top"}},
         {"videos, further page undecodable",
          Response::jsonText(R"({"data":"x"})"),
          true,
          true,
-         {"more done", "failure: Internal Error"}},
+         {"list error Internal Error"}},
         {"videos, dropped",
          Response::jsonText("{}").withFault(Fault::reset),
          true,
@@ -287,12 +271,18 @@ TEST_F(SearchTalentNewTest, AnswersReachTheOutputAsFirstOrFurtherPagesWhateverTh
         SCOPED_TRACE(c.name);
         demo().addRoute("GET", c.isVideo ? kSearchVideos : kSearchUsers, c.answer);
         recorder->reports.clear();
+        presenter = recordingPresenter();
         auto made = interactor();
         c.isVideo ? made.searchVideo("dance", 1, 0, c.isLoadMore)
                   : made.searchUser("dance", 1, 0, c.isLoadMore);
-        ASSERT_TRUE(loop().runUntil([&] { return recorder->reports.size() >= c.reports.size(); },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(
+            [&] {
+                return c.isVideo ? presenter->state().videos.has_value()
+                                 : presenter->state().users.has_value();
+            },
+            support::kWaitTimeoutSeconds));
         drain();
+        EXPECT_FALSE(presenter->state().isRequestLoadMore);
         ASSERT_EQ(recorder->reports.size(), c.reports.size());
         for (std::size_t i = 0; i < c.reports.size(); ++i) {
             if (c.reports[i] != "<any>") {
@@ -308,8 +298,8 @@ TEST_F(SearchTalentNewTest, FollowAnswersCarryTheUserAndUnreadableOnesFail) {
         Response answer;
         std::string report;
     } cases[] = {
-        {"201", Response::jsonText(shortVideoBody("follow-created.json"), 201), "follow 12 on 201"},
-        {"404", Response::statusBlock(404, 404, "Not found", "x"), "follow 12 on 404"},
+        {"201", Response::jsonText(shortVideoBody("follow-created.json"), 201), "list"},
+        {"404", Response::statusBlock(404, 404, "Not found", "x"), "follow failure: Not found"},
         {"undecodable", Response::text("oops", 500), "follow failure: Internal Error"},
     };
     for (const auto& c : cases) {
@@ -330,7 +320,7 @@ TEST_F(SearchTalentNewTest, TheUserSearchLogShowsStatusAndCountButNoPersonalDeta
     auto made = interactor();
     made.searchUser("dance", 1, 0, false);
     const bool answered =
-        loop().runUntil([&] { return recorder->users.has_value(); }, support::kWaitTimeoutSeconds);
+        loop().runUntil([&] { return presenter->state().users.has_value(); }, support::kWaitTimeoutSeconds);
     const std::string log = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(answered);
     EXPECT_NE(log.find("metadata searchListUser = status 200, 3 rows"), std::string::npos) << log;
@@ -341,38 +331,38 @@ TEST_F(SearchTalentNewTest, TheUserSearchLogShowsStatusAndCountButNoPersonalDeta
 TEST_F(SearchTalentNewTest, HistoryReadsReportNewestFirstAndNothingStoredKeepsTheList) {
     auto made = interactor();
     made.getHistory();
-    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off", "failure: "}));
+    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off"}));
     made.saveHistory({{{"title", "a"}, {"date", "01-March-2026 10:00:00"}},
                       {{"title", "b"}, {"date", "02-March-2026 10:00:00"}}});
     recorder->reports.clear();
     made.getHistory();
-    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off", "history"}));
-    ASSERT_EQ(recorder->histories.size(), 1u);
-    EXPECT_EQ(recorder->histories[0][0].at("title"), "b");
+    EXPECT_EQ(recorder->reports, (std::vector<std::string>{"loading off", "list"}));
+    ASSERT_EQ(presenter->state().listHistory.size(), 2u);
+    EXPECT_EQ(presenter->state().listHistory[0].at("title"), "b");
 }
 
 TEST_F(SearchTalentNewTest, TheEmptyFieldShowsTheGreetingAndThePastSearches) {
     openScreen();
-    EXPECT_EQ(screen->numberOfSections(list()), 1);
+    EXPECT_EQ(screen->lists().numberOfSections(list()), 1);
     EXPECT_EQ(message(),
               (std::pair<std::string, std::string>{"Hi, let us help you find what\nyou\u2019re looking for!",
                                                    "input your keywords to find videos and users"}));
-    EXPECT_EQ(screen->referenceSizeForHeader(list(), 1), (platform::CGSize{0, 0}));
+    EXPECT_EQ(screen->lists().referenceSizeForHeader(list(), 1), (platform::CGSize{0, 0}));
 
     SearchHistory::save({{{"title", "dance"}, {"date", "01-March-2026 10:00:00"}},
                          {{"title", "sing"}, {"date", "03-March-2026 10:00:00"}},
                          {{"title", "cook"}, {"date", "02-March-2026 10:00:00"}}});
     screen->refreshData();
-    EXPECT_EQ(screen->numberOfSections(list()), 2);
-    EXPECT_EQ(screen->numberOfItems(list(), 1), 3);
-    EXPECT_EQ(screen->referenceSizeForHeader(list(), 1)->height, 44);
-    auto header = screen->viewForSupplementaryElement(
+    EXPECT_EQ(screen->lists().numberOfSections(list()), 2);
+    EXPECT_EQ(screen->lists().numberOfItems(list(), 1), 3);
+    EXPECT_EQ(screen->lists().referenceSizeForHeader(list(), 1)->height, 44);
+    auto header = screen->lists().viewForSupplementaryElement(
         list(), platform::UICollectionViewFlowLayout::elementKindSectionHeader, IndexPath::forItem(0, 1));
     EXPECT_EQ(dynamic_cast<HeaderHistoryTalentSearchNewCollectionViewCell&>(*header).headerLabel->text(),
               "History");
     auto& first = dynamic_cast<HistoryTalentSearchNewCollectionViewCell&>(*cell(1, 0));
     EXPECT_EQ(first.historyLabel->text(), "sing");
-    EXPECT_EQ(screen->sizeForItem(list(), IndexPath::forItem(0, 1))->height, 44);
+    EXPECT_EQ(screen->lists().sizeForItem(list(), IndexPath::forItem(0, 1))->height, 44);
 }
 
 TEST_F(SearchTalentNewTest, TheFieldRefusesALeadingSpaceAndReturnWithBlanksOnlySendsNothing) {
@@ -380,12 +370,16 @@ TEST_F(SearchTalentNewTest, TheFieldRefusesALeadingSpaceAndReturnWithBlanksOnlyS
     EXPECT_FALSE(screen->shouldChangeCharacters(field(), {0, 0}, " "));
     EXPECT_TRUE(screen->shouldChangeCharacters(field(), {0, 0}, "d"));
     EXPECT_TRUE(screen->shouldChangeCharacters(field(), {1, 0}, " "));
-    screen->listVideo.resize(2);
+    VideoTalentEntity shown;
+    shown.status = StatusModel{200, "", ""};
+    shown.data.emplace(2);
+    screen->presenter->videoSearchAnswered(false, shown);
+    ASSERT_EQ(screen->presenter->state().listVideo.size(), 2u);
     field().setText("  \t ");
     screen->textFieldShouldReturn(field());
     drain();
     EXPECT_TRUE(searchRequests().empty());
-    EXPECT_TRUE(screen->listVideo.empty());
+    EXPECT_TRUE(screen->presenter->state().listVideo.empty());
 }
 
 TEST_F(SearchTalentNewTest, FirstPagesShowTheirStateAndRecordTheSearchByTheRulesOfEachTab) {
@@ -438,7 +432,7 @@ TEST_F(SearchTalentNewTest, FirstPagesShowTheirStateAndRecordTheSearchByTheRules
             screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
         searchFor("dance");
         if (c.notice.first.empty()) {
-            EXPECT_EQ(screen->numberOfItems(list(), 0), 4);
+            EXPECT_EQ(screen->lists().numberOfItems(list(), 0), 4);
             EXPECT_TRUE(dynamic_cast<VideoTalentSearchNewCollectionViewCell*>(cell(0, 2).get()));
         } else {
             EXPECT_EQ(message(), c.notice);
@@ -457,8 +451,8 @@ TEST_F(SearchTalentNewTest, TheErrorNoticeStaysUntilA200OrA404Answer) {
     EXPECT_EQ(message().first, "Ooops, something went wrong") << "clearing the field keeps the error";
     demo().addRoute("GET", kSearchVideos, Response::jsonText(shortVideoBody("videos-page.json")));
     searchFor("dance");
-    EXPECT_FALSE(screen->errorMessage);
-    EXPECT_EQ(screen->numberOfItems(list(), 0), 4);
+    EXPECT_FALSE(screen->presenter->state().errorMessage);
+    EXPECT_EQ(screen->lists().numberOfItems(list(), 0), 4);
 }
 
 TEST_F(SearchTalentNewTest, ADuplicateInAnotherLetterCaseAddsNothingAndDeleteStoresTheRest) {
@@ -472,7 +466,7 @@ TEST_F(SearchTalentNewTest, ADuplicateInAnotherLetterCaseAddsNothingAndDeleteSto
     EXPECT_EQ(SearchHistory::read()->at(1).at("date"), "01-March-2020 10:00:00") << "the old entry is kept";
 
     searchFor("");
-    ASSERT_EQ(screen->listHistory.size(), 2u);
+    ASSERT_EQ(screen->presenter->state().listHistory.size(), 2u);
     auto& row = dynamic_cast<HistoryTalentSearchNewCollectionViewCell&>(*cell(1, 0));
     row.deleteBtn->sendActions(platform::touchUpInside);
     EXPECT_EQ(storedTitles(), std::vector<std::string>{"dance"});
@@ -502,21 +496,21 @@ TEST_F(SearchTalentNewTest, ScrollingToTheLastRowAsksForTheNextPageOnlyWhileTher
     // No room on screen: rows are shown only when the test says so.
     list().setFrame({0, 0, 0, 0});
     searchFor("dance");
-    ASSERT_EQ(screen->listVideo.size(), 4u);
+    ASSERT_EQ(screen->presenter->state().listVideo.size(), 4u);
     demo().clearRequests();
     auto lastCell = cell(0, 3);
-    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(2, 0));
-    EXPECT_FALSE(screen->isRequestLoadMore) << "not the last row";
-    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
-    EXPECT_TRUE(screen->isRequestLoadMore);
-    screen->willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
+    screen->lists().willDisplayCell(list(), *lastCell, IndexPath::forItem(2, 0));
+    EXPECT_FALSE(screen->presenter->state().isRequestLoadMore) << "not the last row";
+    screen->lists().willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
+    EXPECT_TRUE(screen->presenter->state().isRequestLoadMore);
+    screen->lists().willDisplayCell(list(), *lastCell, IndexPath::forItem(3, 0));
     ASSERT_TRUE(waitForSearchRequests(1));
     drain();
     ASSERT_EQ(searchRequests().size(), 1u) << "one page at a time";
     EXPECT_EQ(searchRequests()[0].queryValue("page"), "2");
     EXPECT_EQ(searchRequests()[0].queryValue("length"), "4");
-    EXPECT_FALSE(screen->isRequestLoadMore);
-    EXPECT_EQ(screen->listVideo.size(), 8u);
+    EXPECT_FALSE(screen->presenter->state().isRequestLoadMore);
+    EXPECT_EQ(screen->presenter->state().listVideo.size(), 8u);
 }
 
 TEST_F(SearchTalentNewTest, FollowingFromARowUpdatesThatCreatorAndLogsOnlyOnTheTap) {
@@ -533,11 +527,15 @@ TEST_F(SearchTalentNewTest, FollowingFromARowUpdatesThatCreatorAndLogsOnlyOnTheT
 
     // The list is reordered while the follow is under way: the answer finds its creator by id.
     row.followBtn->sendActions(platform::touchUpInside);
-    std::swap(screen->listUser[0], screen->listUser[1]);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->listUser[0].following == true; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->listUser[1].userId, 500);
-    EXPECT_EQ(screen->listUser[1].following, true) << "the other row keeps its state";
+    UserSearchTalentNewEntity reordered;
+    reordered.status = StatusModel{200, "", ""};
+    reordered.data = screen->presenter->state().listUser;
+    std::swap((*reordered.data)[0], (*reordered.data)[1]);
+    screen->presenter->userSearchAnswered(false, reordered);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().listUser[0].following == true; },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_EQ(screen->presenter->state().listUser[1].userId, 500);
+    EXPECT_EQ(screen->presenter->state().listUser[1].following, true) << "the other row keeps its state";
     EXPECT_EQ(loggedEvents(),
               (std::vector<std::string>{"zap_followed_clicked", "zap_search_user_profile_follow_clicked"}));
     const auto calls = platform::AnalyticsService::shared().calls("logEvent");
@@ -567,7 +565,7 @@ TEST_F(SearchTalentNewTest, ARefusedFollowShowsTheServersMessageAndSignedOutOnly
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(tabs->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "Cannot unfollow");
-    EXPECT_EQ(screen->listUser[0].following, true);
+    EXPECT_EQ(screen->presenter->state().listUser[0].following, true);
 }
 
 TEST_F(SearchTalentNewTest, TappingAVideoOpensTheFeedOnTheResultsAndASourceWordOpensItAsAList) {
@@ -579,7 +577,7 @@ TEST_F(SearchTalentNewTest, TappingAVideoOpensTheFeedOnTheResultsAndASourceWordO
         SCOPED_TRACE(text);
         openScreen();
         searchFor(text);
-        screen->didSelectItem(list(), IndexPath::forItem(2, 0));
+        screen->lists().didSelectItem(list(), IndexPath::forItem(2, 0));
         auto feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
         ASSERT_TRUE(feed);
         EXPECT_EQ(feed->state().videoIndex, 2);
@@ -595,7 +593,7 @@ TEST_F(SearchTalentNewTest, TappingACreatorOpensTheProfileAndBackGoesHome) {
     openScreen();
     screen->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
     searchFor("dance");
-    screen->didSelectItem(list(), IndexPath::forItem(1, 0));
+    screen->lists().didSelectItem(list(), IndexPath::forItem(1, 0));
     auto profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->presenter->userID, 501);
@@ -611,10 +609,96 @@ TEST_F(SearchTalentNewTest, SigningInOrOutReturnsToThePastSearches) {
     searchFor("dance");
     platform::NotificationCenter::defaultCenter().post("updatePageToHomeAfterLogin");
     EXPECT_EQ(field().text(), "");
-    EXPECT_EQ(screen->currentPage, 1);
-    EXPECT_EQ(screen->numberOfSections(list()), 2);
-    EXPECT_EQ(screen->listHistory.size(), 1u);
-    EXPECT_TRUE(screen->isVideos) << "the tab is kept";
+    EXPECT_EQ(screen->presenter->state().currentPage, 1);
+    EXPECT_EQ(screen->lists().numberOfSections(list()), 2);
+    EXPECT_EQ(screen->presenter->state().listHistory.size(), 1u);
+    EXPECT_TRUE(screen->presenter->state().isVideos) << "the tab is kept";
+}
+
+class RecordingSearchRequests : public SearchTalentNewInteractorInputProtocol {
+public:
+    std::vector<std::string> asked;
+
+    void searchUser(const std::string& query, std::int64_t page, std::int64_t length, bool more) override {
+        search("users", query, page, length, more);
+    }
+    void searchVideo(const std::string& query, std::int64_t page, std::int64_t length, bool more) override {
+        search("videos", query, page, length, more);
+    }
+    void getHistory() override { asked.push_back("history"); }
+    void saveHistory(const std::vector<SearchHistoryEntry>& entries) override {
+        asked.push_back("save " + std::to_string(entries.size()));
+    }
+    void followUser(std::int64_t userId) override { asked.push_back("follow " + std::to_string(userId)); }
+    void unfollowUser(std::int64_t userId) override { asked.push_back("unfollow " + std::to_string(userId)); }
+
+private:
+    void search(const char* kind, const std::string& query, std::int64_t page, std::int64_t length,
+                bool more) {
+        asked.push_back(std::string(kind) + " " + query + " " + std::to_string(page) + "/" +
+                        std::to_string(length) + (more ? " more" : ""));
+    }
+};
+
+// The presenter over a recording screen and recording requests: which search each start asks
+// for, the paging at the last row, the past searches and the follow buttons.
+TEST_F(SearchTalentNewTest, ThePresenterDecidesEachSearchFromTheFieldAndTheTab) {
+    auto requests = std::make_shared<RecordingSearchRequests>();
+    presenter->interactor = requests;
+    EXPECT_FALSE(presenter->returnPressed(" \t"));
+    EXPECT_FALSE(presenter->tabSelected(3));
+    EXPECT_TRUE(presenter->tabSelected(2)); // no text: nothing is searched
+    EXPECT_FALSE(presenter->state().isVideos);
+    recorder->text = "dance";
+    EXPECT_TRUE(presenter->returnPressed("dance"));
+    EXPECT_TRUE(presenter->tabSelected(1));
+    EXPECT_EQ(requests->asked, (std::vector<std::string>{"history", "users dance 1/0", "videos dance 1/0"}));
+
+    requests->asked.clear();
+    VideoTalentEntity page;
+    page.status = StatusModel{200, "", ""};
+    page.data.emplace(3);
+    page.meta.emplace();
+    page.meta->pagination.currentPage = 1;
+    page.meta->pagination.perPage = 3;
+    page.meta->pagination.totalPage = 2;
+    presenter->videoSearchAnswered(false, page);
+    EXPECT_EQ(presenter->state().listVideo.size(), 3u);
+    ASSERT_EQ(presenter->state().listHistory.size(), 1u) << "a search that found videos is recorded";
+    presenter->rowShown(1);
+    presenter->rowShown(2);
+    presenter->rowShown(2); // already on its way
+    EXPECT_EQ(requests->asked, (std::vector<std::string>{"save 1", "videos dance 2/3 more"}));
+    page.meta->pagination.currentPage = 2;
+    presenter->videoSearchAnswered(true, page);
+    EXPECT_EQ(presenter->state().listVideo.size(), 6u);
+    EXPECT_FALSE(presenter->state().isRequestLoadMore);
+
+    // A past search fills the field and is searched; deleting one stores the rest.
+    requests->asked.clear();
+    recorder->text.clear();
+    presenter->historyTapped(0);
+    EXPECT_EQ(recorder->text, "dance");
+    presenter->historyDeleted(4); // no such row
+    presenter->historyDeleted(0);
+    EXPECT_EQ(requests->asked, (std::vector<std::string>{"videos dance 1/3", "save 0"}));
+
+    // Follow buttons: signed out only prompts; a row without a creator id sends nothing.
+    requests->asked.clear();
+    recorder->reports.clear();
+    UserSearchTalentNewEntity users;
+    users.status = StatusModel{200, "", ""};
+    users.data.emplace(2);
+    (*users.data)[0].userId = 41;
+    presenter->tabSelected(2);
+    presenter->userSearchAnswered(false, users);
+    requests->asked.clear();
+    presenter->followTapped(0, false);
+    presenter->followTapped(1, true);
+    presenter->followTapped(7, true);
+    presenter->unfollowTapped(0, true);
+    EXPECT_EQ(requests->asked, std::vector<std::string>{"unfollow 41"});
+    EXPECT_EQ(std::count(recorder->reports.begin(), recorder->reports.end(), "sign in"), 1);
 }
 
 // The presenter keeps how each request went, answers made up and no interactor: the page answered

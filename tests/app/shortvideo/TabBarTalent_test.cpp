@@ -9,6 +9,7 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentViewController.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 #include "Classes/UGC/TalentSearch/SearchTalentNewViewController.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 #include "Classes/UGC/Upload/UploadTalent/UploadTalentViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -325,7 +326,7 @@ TEST_F(TabBarTalentTest, TheTaskBadgeFollowsTheProfileAndTaskAnswers) {
         settle(c.requests.size());
         EXPECT_EQ(paths(), c.requests);
         EXPECT_EQ(profileBadgeShown(), c.badge);
-        EXPECT_EQ(tabs->hvc5->isHaveNew.value_or(false), c.badge);
+        EXPECT_EQ(tabs->hvc5->presenter->state().isHaveNew, c.badge);
         EXPECT_EQ(tabs->isFirst, c.stillFirst);
         if (c.signedIn && c.requests.size() == 2) {
             const auto query = ownRequests()[1].queryItems;
@@ -366,7 +367,7 @@ TEST_F(TabBarTalentTest, SignInFetchesAgainAndSignOutClearsTheBadge) {
     EXPECT_TRUE(profileBadgeShown());
     loop().advance(0.05);
     EXPECT_FALSE(profileBadgeShown());
-    EXPECT_EQ(tabs->hvc5->isHaveNew, false);
+    EXPECT_FALSE(tabs->hvc5->presenter->state().isHaveNew);
     EXPECT_EQ(ownRequests().size(), 4u);
 }
 

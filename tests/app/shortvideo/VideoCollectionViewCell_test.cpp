@@ -5,6 +5,9 @@
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/CustomView/OrvoGradient.hpp"
 #include "Classes/UGC/TalentVideo/VideoAdTags.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellActions.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellAds.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Core/Network/Models/VideoTalentEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -93,8 +96,19 @@ protected:
         // The application object keeps the interface orientation the cell rotates to.
         app = std::make_shared<AppDelegate>();
         platform::UIApplication::shared().setDelegate(app.get());
-        cell->delegate = feed.get();
-        cell->viewController = feed.get();
+        showIn(*cell, std::nullopt, "", 0);
+    }
+
+    // Hands `target` what the feed hands a cell it shows.
+    void showIn(VideoCollectionViewCell& target, std::optional<VideoTalentEntityModel> video,
+                const std::string& url, std::int64_t row) {
+        VideoCellInput input;
+        input.video = std::move(video);
+        input.url = url;
+        input.row = row;
+        input.feed = feed.get();
+        input.screen = feed.get();
+        target.show(std::move(input));
     }
 
     void TearDown() override {
@@ -120,18 +134,16 @@ protected:
     // Configures the cell as the feed does and waits until its video plays.
     void playVideo(VideoTalentEntityModel video, const std::string& url = kStream) {
         video.url = url;
-        cell->setVideo(video);
-        cell->videoListUrl = url;
-        cell->setupPlayer(url);
-        cell->indexPath = 2;
+        showIn(*cell, video, url, 2);
         cell->resumeContent();
-        ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
-                                    support::kWaitTimeoutSeconds));
-        loop().runUntil([&] { return cell->videoProgressView->maximumValue() > 1; },
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return cell->playback().player()->timeControlStatus() == Control::playing; },
+            support::kWaitTimeoutSeconds));
+        loop().runUntil([&] { return cell->outlets().videoProgressView->maximumValue() > 1; },
                         support::kWaitTimeoutSeconds);
     }
 
-    std::string voteText() const { return cell->voteLabel->text(); }
+    std::string voteText() const { return cell->outlets().voteLabel->text(); }
 
     std::string imageName(const platform::UIButton& button) const {
         const auto image = button.image(platform::normal);
@@ -180,40 +192,40 @@ TEST_F(VideoCollectionViewCellTest, ShowsTheRecord) {
             signIn(c.ownVideo ? video.author.userID : 77);
         }
         cell->setVideo(video);
-        EXPECT_EQ(cell->videoDescriptions->text(), "My first routine");
-        EXPECT_EQ(cell->videoViewsLabel->text(), c.shownViews);
-        EXPECT_EQ(cell->videoLikeLabel->text(), c.shownLikes);
-        EXPECT_EQ(imageName(*cell->likeButton.get()), c.likeImage);
-        EXPECT_EQ(cell->likeButton->isSelected(), c.isLikes);
-        EXPECT_EQ(cell->videoFollowButton->isHidden(), c.followHidden);
+        EXPECT_EQ(cell->outlets().videoDescriptions->text(), "My first routine");
+        EXPECT_EQ(cell->outlets().videoViewsLabel->text(), c.shownViews);
+        EXPECT_EQ(cell->outlets().videoLikeLabel->text(), c.shownLikes);
+        EXPECT_EQ(imageName(*cell->outlets().likeButton.get()), c.likeImage);
+        EXPECT_EQ(cell->outlets().likeButton->isSelected(), c.isLikes);
+        EXPECT_EQ(cell->outlets().videoFollowButton->isHidden(), c.followHidden);
     }
 }
 
 TEST_F(VideoCollectionViewCellTest, PlaysWithTimeLabelsAndTheSlider) {
     playVideo(fixtureVideo(2)); // voting closed
-    EXPECT_EQ(cell->videoEndLabel->text(), "00:01:05");
-    EXPECT_EQ(cell->videoProgressView->maximumValue(), 65);
-    EXPECT_EQ(imageName(*cell->videoPlayButton.get()), "ic_ugc_pause");
-    EXPECT_TRUE(cell->videoLoadingView->isHidden());
+    EXPECT_EQ(cell->outlets().videoEndLabel->text(), "00:01:05");
+    EXPECT_EQ(cell->outlets().videoProgressView->maximumValue(), 65);
+    EXPECT_EQ(imageName(*cell->outlets().videoPlayButton.get()), "ic_ugc_pause");
+    EXPECT_TRUE(cell->outlets().videoLoadingView->isHidden());
 
     loop().advance(3);
-    EXPECT_EQ(cell->videoStartLabel->text(), "00:00:03");
-    EXPECT_EQ(cell->videoProgressView->value(), 3);
-    EXPECT_FALSE(cell->voteButton->isEnabled()) << "voting closed: the countdown never starts";
-    EXPECT_FALSE(cell->votetimer);
+    EXPECT_EQ(cell->outlets().videoStartLabel->text(), "00:00:03");
+    EXPECT_EQ(cell->outlets().videoProgressView->value(), 3);
+    EXPECT_FALSE(cell->outlets().voteButton->isEnabled()) << "voting closed: the countdown never starts";
+    EXPECT_FALSE(cell->playback().votetimer());
 
     // The play button's flag starts true: the first tap pauses.
-    cell->videoPlayButtonTapped();
-    EXPECT_EQ(cell->player->timeControlStatus(), Control::paused);
-    EXPECT_EQ(imageName(*cell->videoPlayButton.get()), "ic_ugc_play");
-    cell->videoPlayButtonTapped();
-    EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
+    cell->playback().playTapped();
+    EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::paused);
+    EXPECT_EQ(imageName(*cell->outlets().videoPlayButton.get()), "ic_ugc_play");
+    cell->playback().playTapped();
+    EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::playing);
 
     // The slider seeks to whole seconds.
-    cell->videoProgressView->simulateSlide(40.7f);
-    loop().runUntil([&] { return cell->player->currentTime().seconds() == 40; },
+    cell->outlets().videoProgressView->simulateSlide(40.7f);
+    loop().runUntil([&] { return cell->playback().player()->currentTime().seconds() == 40; },
                     support::kWaitTimeoutSeconds);
-    EXPECT_EQ(cell->player->currentTime().seconds(), 40);
+    EXPECT_EQ(cell->playback().player()->currentTime().seconds(), 40);
 }
 
 TEST_F(VideoCollectionViewCellTest, TheVoteCountdownRunsOnlyWhilePlaying) {
@@ -221,7 +233,7 @@ TEST_F(VideoCollectionViewCellTest, TheVoteCountdownRunsOnlyWhilePlaying) {
     video.voteAvailableAfter = 3;
     playVideo(video);
     EXPECT_EQ(voteText(), "Vote");
-    EXPECT_FALSE(cell->voteButton->isEnabled());
+    EXPECT_FALSE(cell->outlets().voteButton->isEnabled());
 
     std::vector<std::string> shown;
     for (int tick = 0; tick < 2; ++tick) {
@@ -231,24 +243,24 @@ TEST_F(VideoCollectionViewCellTest, TheVoteCountdownRunsOnlyWhilePlaying) {
     EXPECT_EQ(shown, (std::vector<std::string>{"3s", "2s"}));
 
     // A pause stops the ticks; playing again continues from where it was.
-    cell->pauseVideo();
+    cell->playback().pauseVideo();
     loop().advance(5);
     EXPECT_EQ(voteText(), "2s");
-    EXPECT_FALSE(cell->voteButton->isEnabled());
+    EXPECT_FALSE(cell->outlets().voteButton->isEnabled());
     cell->resumeContent();
     loop().advance(1);
     EXPECT_EQ(voteText(), "1s");
     loop().advance(1);
     EXPECT_EQ(voteText(), "Vote");
-    EXPECT_TRUE(cell->voteButton->isEnabled());
-    EXPECT_EQ(cell->voteButton->alpha(), 1);
-    EXPECT_FALSE(cell->votetimer->isValid());
+    EXPECT_TRUE(cell->outlets().voteButton->isEnabled());
+    EXPECT_EQ(cell->outlets().voteButton->alpha(), 1);
+    EXPECT_FALSE(cell->playback().votetimer()->isValid());
 
     // Reuse puts the button back, disabled at half alpha.
     cell->prepareForReuse();
-    EXPECT_FALSE(cell->voteButton->isEnabled());
+    EXPECT_FALSE(cell->outlets().voteButton->isEnabled());
     EXPECT_EQ(voteText(), "Vote");
-    EXPECT_DOUBLE_EQ(cell->voteLabel->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(cell->outlets().voteLabel->alpha(), 0.5);
 }
 
 // A player told to play before its item is ready waits (buffering): no tick runs until it plays.
@@ -257,13 +269,14 @@ TEST_F(VideoCollectionViewCellTest, BufferingHoldsTheCountdown) {
     video.voteAvailableAfter = 2;
     video.url = kStream;
     cell->setVideo(video);
-    cell->setupPlayer(kStream);
-    cell->player->play();
-    EXPECT_NE(cell->player->timeControlStatus(), Control::playing);
+    cell->playback().setupPlayer(kStream);
+    cell->playback().player()->play();
+    EXPECT_NE(cell->playback().player()->timeControlStatus(), Control::playing);
     loop().advance(3);
     EXPECT_EQ(voteText(), "Vote");
-    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return cell->playback().player()->timeControlStatus() == Control::playing; },
+                        support::kWaitTimeoutSeconds));
     loop().advance(1);
     EXPECT_EQ(voteText(), "2s");
 }
@@ -284,33 +297,35 @@ TEST_F(VideoCollectionViewCellTest, SkipsTenSecondsWithinTheVideo) {
     playVideo(fixtureVideo(2));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        cell->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.from; },
+        cell->playback().player()->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
+        loop().runUntil([&] { return cell->playback().player()->currentTime().seconds() == c.from; },
                         support::kWaitTimeoutSeconds);
-        cell->pauseVideo();
-        c.forward ? cell->forwardButton() : cell->backwardButton();
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.to; },
+        cell->playback().pauseVideo();
+        c.forward ? cell->playback().forwardTapped() : cell->playback().backwardTapped();
+        loop().runUntil([&] { return cell->playback().player()->currentTime().seconds() == c.to; },
                         support::kWaitTimeoutSeconds);
-        EXPECT_EQ(cell->player->currentTime().seconds(), c.to);
-        EXPECT_NE(cell->player->rate(), 0) << "a skip plays";
-        EXPECT_EQ((c.forward ? cell->videoForwardButton : cell->videoBackwardButton)->alpha(), 1);
+        EXPECT_EQ(cell->playback().player()->currentTime().seconds(), c.to);
+        EXPECT_NE(cell->playback().player()->rate(), 0) << "a skip plays";
+        EXPECT_EQ(
+            (c.forward ? cell->outlets().videoForwardButton : cell->outlets().videoBackwardButton)->alpha(),
+            1);
     }
 }
 
 TEST_F(VideoCollectionViewCellTest, ControlsHideByThemselves) {
-    auto* controls = cell->videoControlView.get();
+    auto* controls = cell->outlets().videoControlView.get();
     EXPECT_TRUE(controls->isHidden());
-    cell->handleVideoControlWithGesture();
+    cell->playback().showControls();
     EXPECT_FALSE(controls->isHidden());
     loop().advance(4);
-    cell->handleVideoControlWithGesture(); // a second tap restarts the five seconds
+    cell->playback().showControls(); // a second tap restarts the five seconds
     loop().advance(4);
     EXPECT_FALSE(controls->isHidden());
     loop().advance(1);
     EXPECT_TRUE(controls->isHidden());
 
-    cell->handleVideoControlWithGesture();
-    cell->didTapView();
+    cell->playback().showControls();
+    cell->playback().hideControls();
     EXPECT_FALSE(controls->isHidden());
     loop().advance(0);
     EXPECT_TRUE(controls->isHidden());
@@ -322,7 +337,7 @@ TEST_F(VideoCollectionViewCellTest, OnlyItsOwnItemEndingMovesTheFeed) {
         *platform::URL::parse("https://stream.orvo.example/media/vod/2/5/1000/index.m3u8"));
     other.simulatePlayToEnd();
     EXPECT_TRUE(feed->calls.empty());
-    cell->player->simulatePlayToEnd();
+    cell->playback().player()->simulatePlayToEnd();
     EXPECT_EQ(feed->calls, std::vector<std::string>{"finished 2"});
 }
 
@@ -330,21 +345,21 @@ TEST_F(VideoCollectionViewCellTest, CloseLeavesInPortraitAndReturnsToPortraitInL
     playVideo(fixtureVideo(0));
     platform::UserDefaults::standard().setInteger(PlainDefaultsKeys::zapShowAds, 1000);
 
-    cell->fullScreenButton();
+    cell->playback().fullScreenTapped();
     EXPECT_EQ(feed->contentIndex, 2);
     EXPECT_TRUE(interfaceIsLandscape());
-    EXPECT_EQ(imageName(*cell->videoFullscreenButton.get()), "ic_fullscreen_exit");
+    EXPECT_EQ(imageName(*cell->outlets().videoFullscreenButton.get()), "ic_fullscreen_exit");
     // The device lying flat: the interface's orientation decides.
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::faceUp);
-    cell->closeVideoButton();
+    cell->playback().closeTapped();
     EXPECT_FALSE(interfaceIsLandscape());
     EXPECT_TRUE(feed->calls.empty()) << "from landscape, close only returns to portrait";
-    EXPECT_EQ(cell->player->timeControlStatus(), Control::paused);
+    EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::paused);
     EXPECT_EQ(platform::UserDefaults::standard().integer(PlainDefaultsKeys::zapShowAds), 0);
 
-    cell->closeVideoButton();
+    cell->playback().closeTapped();
     EXPECT_EQ(feed->calls, std::vector<std::string>{"close"});
-    EXPECT_FALSE(cell->player->currentItem());
+    EXPECT_FALSE(cell->playback().player()->currentItem());
 }
 
 TEST_F(VideoCollectionViewCellTest, LikeFollowsTheLoadedCountAndNeedsASignedInViewer) {
@@ -368,13 +383,12 @@ TEST_F(VideoCollectionViewCellTest, LikeFollowsTheLoadedCountAndNeedsASignedInVi
         auto video = fixtureVideo(1);
         video.likes = c.likes;
         video.isLikes = c.isLikes;
-        cell->setVideo(video);
-        cell->indexPath = 4;
+        showIn(*cell, video, "", 4);
         for (std::size_t tap = 0; tap < 3; ++tap) {
-            cell->likeVideoButton(*cell->likeButton.get());
-            EXPECT_EQ(cell->videoLikeLabel->text(), c.labels[tap]);
+            cell->actions().likeTapped(*cell->outlets().likeButton.get());
+            EXPECT_EQ(cell->outlets().videoLikeLabel->text(), c.labels[tap]);
             EXPECT_EQ(feed->calls.back(), c.types[tap] + " 901 4");
-            EXPECT_EQ(imageName(*cell->likeButton.get()),
+            EXPECT_EQ(imageName(*cell->outlets().likeButton.get()),
                       c.types[tap] == "like" ? "ic_ugc_is_love" : "ic_ugc_love");
         }
     }
@@ -383,9 +397,9 @@ TEST_F(VideoCollectionViewCellTest, LikeFollowsTheLoadedCountAndNeedsASignedInVi
     feed->calls.clear();
     platform::AnalyticsService::shared().reset();
     cell->setVideo(fixtureVideo(1));
-    cell->likeVideoButton(*cell->likeButton.get());
+    cell->actions().likeTapped(*cell->outlets().likeButton.get());
     EXPECT_EQ(feed->children().size(), 1u) << "the sign-in prompt";
-    EXPECT_EQ(cell->videoLikeLabel->text(), "11");
+    EXPECT_EQ(cell->outlets().videoLikeLabel->text(), "11");
     EXPECT_TRUE(feed->calls.empty());
     EXPECT_TRUE(loggedEvents().empty());
 }
@@ -393,15 +407,15 @@ TEST_F(VideoCollectionViewCellTest, LikeFollowsTheLoadedCountAndNeedsASignedInVi
 TEST_F(VideoCollectionViewCellTest, CommentShareVoteAndProfileGoToTheFeed) {
     signIn(77);
     playVideo(fixtureVideo(1));
-    cell->commentVideoButton();
-    cell->handleProfileUser();
-    cell->voteVideoButton();
-    EXPECT_EQ(cell->player->timeControlStatus(), Control::paused) << "voting pauses the video";
-    EXPECT_FALSE(cell->isPlaying);
-    EXPECT_EQ(imageName(*cell->videoPlayButton.get()), "ic_ugc_play");
+    cell->actions().commentTapped();
+    cell->actions().profileTapped();
+    cell->actions().voteTapped();
+    EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::paused) << "voting pauses the video";
+    EXPECT_FALSE(cell->playback().isPlaying());
+    EXPECT_EQ(imageName(*cell->outlets().videoPlayButton.get()), "ic_ugc_play");
     EXPECT_EQ(feed->calls, (std::vector<std::string>{"comments 901 7", "profile 501", "vote 501 7 77 901"}));
 
-    cell->shareVideoButton();
+    cell->actions().shareTapped();
     auto* sheet = dynamic_cast<platform::UIActivityViewController*>(feed->presentedViewController().get());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->activityItems(),
@@ -410,26 +424,26 @@ TEST_F(VideoCollectionViewCellTest, CommentShareVoteAndProfileGoToTheFeed) {
 
     // Without a video: comment and vote still report, with zero ids.
     auto empty = std::make_shared<VideoCollectionViewCell>();
-    empty->delegate = feed.get();
+    showIn(*empty, std::nullopt, "", 0);
     feed->calls.clear();
-    empty->commentVideoButton();
-    empty->voteVideoButton();
-    empty->handleProfileUser();
+    empty->actions().commentTapped();
+    empty->actions().voteTapped();
+    empty->actions().profileTapped();
     EXPECT_EQ(feed->calls, (std::vector<std::string>{"comments 0 0", "vote 0 0 77 0", "profile 0"}));
 }
 
 TEST_F(VideoCollectionViewCellTest, FollowSignedInHidesTheButtonAndSignedOutStillReports) {
     auto video = fixtureVideo(1); // author not followed
     cell->setVideo(video);
-    cell->followUserButton(*cell->videoFollowButton.get());
+    cell->actions().followTapped(*cell->outlets().videoFollowButton.get());
     EXPECT_EQ(feed->children().size(), 1u) << "the sign-in prompt";
-    EXPECT_FALSE(cell->videoFollowButton->isHidden());
+    EXPECT_FALSE(cell->outlets().videoFollowButton->isHidden());
     EXPECT_EQ(feed->calls, std::vector<std::string>{"follow 501"});
 
     signIn();
     feed->calls.clear();
-    cell->followUserButton(*cell->videoFollowButton.get());
-    EXPECT_TRUE(cell->videoFollowButton->isHidden());
+    cell->actions().followTapped(*cell->outlets().videoFollowButton.get());
+    EXPECT_TRUE(cell->outlets().videoFollowButton->isHidden());
     EXPECT_EQ(feed->calls, std::vector<std::string>{"follow 501"});
 }
 
@@ -467,7 +481,7 @@ protected:
     void loadAd(const std::string& tag = "https://ads.orvo.example/ads/vast/one-linear") {
         platform::IMAAdsRequest request;
         request.adTagUrl = tag;
-        cell->adsLoader->requestAds(request);
+        cell->ads().adsLoader()->requestAds(request);
     }
 };
 
@@ -488,15 +502,15 @@ TEST_F(VideoCellAdsTest, APreRollStartsOneSecondAfterLoadingWhenTheGateAllowsIt)
         }
         playVideo(fixtureVideo(2));
         loadAd();
-        ASSERT_TRUE(
-            loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, support::kWaitTimeoutSeconds));
-        EXPECT_FALSE(cell->adsRollPlayerView->isHidden() && false);
+        ASSERT_TRUE(loop().runUntil([&] { return cell->ads().timerAdsShow() != nullptr; },
+                                    support::kWaitTimeoutSeconds));
+        EXPECT_FALSE(cell->ads().adsRollPlayerView()->isHidden() && false);
         loop().advance(0.9);
-        EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
+        EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::playing);
         loop().advance(0.2);
         drain();
-        EXPECT_EQ(!cell->adsRollPlayerView->isHidden(), c.starts);
-        EXPECT_EQ(cell->player->timeControlStatus() == Control::paused, c.starts)
+        EXPECT_EQ(!cell->ads().adsRollPlayerView()->isHidden(), c.starts);
+        EXPECT_EQ(cell->playback().player()->timeControlStatus() == Control::paused, c.starts)
             << "the ad pauses the content";
         TearDown();
     }
@@ -506,34 +520,54 @@ TEST_F(VideoCellAdsTest, APreRollStartsOneSecondAfterLoadingWhenTheGateAllowsIt)
 TEST_F(VideoCellAdsTest, TheContentResumesWhenTheAdCompletesOrFails) {
     playVideo(fixtureVideo(2));
     loadAd();
-    ASSERT_TRUE(loop().runUntil([&] { return cell->timerAdsShow != nullptr; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return cell->ads().timerAdsShow() != nullptr; }, support::kWaitTimeoutSeconds));
     loop().advance(1.1);
     drain();
-    ASSERT_FALSE(cell->adsRollPlayerView->isHidden());
-    EXPECT_FALSE(cell->backImageAdsView->isHidden());
+    ASSERT_FALSE(cell->ads().adsRollPlayerView()->isHidden());
+    EXPECT_FALSE(cell->ads().backImageAdsView()->isHidden());
 
     // The viewer pauses and resumes the ad; its controls hide three seconds after the last tap.
-    cell->playPauseAdsAction();
-    EXPECT_FALSE(cell->playAdsView->isHidden());
-    EXPECT_TRUE(cell->pauseAdsView->isHidden());
+    cell->ads().playPauseAdsAction();
+    EXPECT_FALSE(cell->ads().playAdsView()->isHidden());
+    EXPECT_TRUE(cell->ads().pauseAdsView()->isHidden());
     loop().advance(2);
-    cell->playPauseAdsAction();
-    EXPECT_TRUE(cell->playAdsView->isHidden());
-    EXPECT_FALSE(cell->pauseAdsView->isHidden());
+    cell->ads().playPauseAdsAction();
+    EXPECT_TRUE(cell->ads().playAdsView()->isHidden());
+    EXPECT_FALSE(cell->ads().pauseAdsView()->isHidden());
     loop().advance(3);
-    EXPECT_TRUE(cell->pauseAdsView->isHidden());
+    EXPECT_TRUE(cell->ads().pauseAdsView()->isHidden());
 
     loop().advance(60); // the ad plays to its end
-    loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
+    loop().runUntil([&] { return cell->playback().player()->timeControlStatus() == Control::playing; },
                     support::kWaitTimeoutSeconds);
-    EXPECT_TRUE(cell->adsRollPlayerView->isHidden());
-    EXPECT_EQ(cell->player->timeControlStatus(), Control::playing);
+    EXPECT_TRUE(cell->ads().adsRollPlayerView()->isHidden());
+    EXPECT_EQ(cell->playback().player()->timeControlStatus(), Control::playing);
 
     // A load that fails hands back to the content at once.
-    cell->pauseVideo();
+    cell->playback().pauseVideo();
     loadAd("https://ads.orvo.example/ads/vast/empty");
-    ASSERT_TRUE(loop().runUntil([&] { return cell->player->timeControlStatus() == Control::playing; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return cell->playback().player()->timeControlStatus() == Control::playing; },
+                        support::kWaitTimeoutSeconds));
+}
+
+// A reused or freed cell: its parts hold it weakly and their timers, observers and the ad SDK's
+// callbacks stop with it, so nothing reaches the feed afterwards.
+TEST_F(VideoCellAdsTest, AFreedCellsCountdownAdAndEndReachNothing) {
+    playVideo(fixtureVideo(2));
+    loadAd();
+    ASSERT_TRUE(
+        loop().runUntil([&] { return cell->ads().timerAdsShow() != nullptr; }, support::kWaitTimeoutSeconds));
+    cell->outlets().videoControlView->setHidden(false);
+    cell->playback().showControls();
+    const auto player = cell->playback().player();
+    feed->calls.clear();
+    cell.reset();
+    loop().advance(70);
+    player->simulatePlayToEnd();
+    drain();
+    EXPECT_TRUE(feed->calls.empty());
 }
 
 TEST_F(VideoCellAdsTest, AMidRollWaitsForTheMiddleAndALateOneForTheLastHalfSecond) {
@@ -552,16 +586,16 @@ TEST_F(VideoCellAdsTest, AMidRollWaitsForTheMiddleAndALateOneForTheLastHalfSecon
         SCOPED_TRACE(c.name);
         SetUp();
         playVideo(fixtureVideo(2));
-        cell->player->seek(platform::CMTime::makeWithSeconds(c.at, 1000));
-        loop().runUntil([&] { return cell->player->currentTime().seconds() == c.at; },
+        cell->playback().player()->seek(platform::CMTime::makeWithSeconds(c.at, 1000));
+        loop().runUntil([&] { return cell->playback().player()->currentTime().seconds() == c.at; },
                         support::kWaitTimeoutSeconds);
-        cell->pauseVideo();
+        cell->playback().pauseVideo();
         const double now = loop().now();
-        cell->scheduleAdStart(false);
-        ASSERT_TRUE(cell->timerAdsShow);
-        EXPECT_NEAR(cell->timerAdsShow->fireDate() - now, c.expected, 0.01);
-        EXPECT_EQ(cell->isPostRollAds, c.lastBreak);
-        EXPECT_FALSE(cell->isPreRollAds);
+        cell->ads().scheduleAdStart(false);
+        ASSERT_TRUE(cell->ads().timerAdsShow());
+        EXPECT_NEAR(cell->ads().timerAdsShow()->fireDate() - now, c.expected, 0.01);
+        EXPECT_EQ(cell->ads().isPostRollAds(), c.lastBreak);
+        EXPECT_FALSE(cell->ads().isPreRollAds());
         TearDown();
     }
     SetUp();

@@ -1,5 +1,7 @@
 // Sharing a short video: the text it is shared with, the share sheet, and its event.
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellActions.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoShare.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
@@ -71,13 +73,13 @@ TEST_F(VideoShareTest, TheFeedSharesTheVideoInViewThroughTheShareSheet) {
     auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
     show(feed);
     platform::RunLoop::main().advance(0.1);
-    ASSERT_EQ(feed->currentRow, 1);
+    ASSERT_EQ(feed->currentRow(), 1);
     ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(drain());
 
     auto* cell = feed->visibleCell();
     ASSERT_NE(cell, nullptr);
-    cell->shareVideoButton();
+    cell->actions().shareTapped();
     auto sheet =
         std::dynamic_pointer_cast<platform::UIActivityViewController>(feed->presentedViewController());
     ASSERT_NE(sheet, nullptr);

@@ -3,6 +3,8 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellActions.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentInteractor.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
@@ -289,7 +291,7 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
     EXPECT_EQ(apiRequests()[0].path, "/ugc-vote/api/v1/competition/views");
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":903})") << "only the video in view is counted";
-    EXPECT_EQ(home->currentRow, 3);
+    EXPECT_EQ(home->currentRow(), 3);
     EXPECT_EQ(labelText(*home, "feed.description"), "Mirror practice");
 }
 
@@ -335,8 +337,9 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         demo().clearRequests();
 
         auto& cell = cellInView(*feed);
-        (c.follow ? cell.videoFollowButton : cell.likeButton)->sendActions(platform::touchUpInside);
-        EXPECT_EQ(cell.videoFollowButton->isHidden(), c.follow);
+        (c.follow ? cell.outlets().videoFollowButton : cell.outlets().likeButton)
+            ->sendActions(platform::touchUpInside);
+        EXPECT_EQ(cell.outlets().videoFollowButton->isHidden(), c.follow);
         EXPECT_EQ(labelText(*feed, "feed.likes"), c.follow ? "11" : "12");
         ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
         drain();
@@ -344,7 +347,7 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
         EXPECT_EQ(snackbarIcon(*feed), c.icon);
         if (c.follow) {
-            EXPECT_EQ(cell.videoFollowButton->isHidden(), c.kept);
+            EXPECT_EQ(cell.outlets().videoFollowButton->isHidden(), c.kept);
         } else {
             EXPECT_EQ(labelText(*feed, "feed.likes"), c.kept ? "12" : "11");
             EXPECT_EQ(feed->video(1)->isLikes, c.kept);
@@ -360,7 +363,7 @@ TEST_F(VideoTalentFeedTest, ActionsNeedASignedInUser) {
     auto feed = openFeed("competition");
     demo().clearRequests();
 
-    cellInView(*feed).likeButton->sendActions(platform::touchUpInside);
+    cellInView(*feed).outlets().likeButton->sendActions(platform::touchUpInside);
 
     ASSERT_EQ(feed->children().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<CustomDialogViewController>(feed->children()[0]));
@@ -375,11 +378,11 @@ TEST_F(VideoTalentFeedTest, TheEndOfTheVideoInViewMovesTheFeedOn) {
     demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
     auto feed = openFeed("competition");
     auto& first = cellInView(*feed);
-    ASSERT_TRUE(first.player);
+    ASSERT_TRUE(first.playback().player());
     demo().clearRequests();
 
-    first.player->simulatePlayToEnd();
-    EXPECT_EQ(feed->currentRow, 1);
+    first.playback().player()->simulatePlayToEnd();
+    EXPECT_EQ(feed->currentRow(), 1);
     EXPECT_EQ(labelText(*feed, "feed.description"), "Rainy day moves");
     ASSERT_TRUE(runUntilApiRequests(1));
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":901})") << "the next video is counted as it shows";
@@ -416,7 +419,7 @@ TEST_F(VideoTalentFeedTest, TheVotePageAddressCarriesTheTokenEncoded) {
     Defaults::set(DefaultsKeys::loginNew, std::string("a+b/c=d&e#f"));
     auto feed = openFeed("competition");
 
-    cellInView(*feed).voteButton->sendActions(platform::touchUpInside);
+    cellInView(*feed).outlets().voteButton->sendActions(platform::touchUpInside);
 
     // The contestant is the video's author, the user the signed-in voter.
     ASSERT_TRUE(feed->state().voteAddress);
@@ -428,7 +431,7 @@ TEST_F(VideoTalentFeedTest, TheVotePageAddressCarriesTheTokenEncoded) {
                                   "&competition_id=7&user_id=9&video_id=11");
     feed->scrollTo(2); // voting is closed for this one
     loop().advance(10);
-    EXPECT_FALSE(cellInView(*feed).voteButton->isEnabled());
+    EXPECT_FALSE(cellInView(*feed).outlets().voteButton->isEnabled());
 }
 
 } // namespace

@@ -89,8 +89,7 @@ void TabBarTalentViewController::tasksAnswered(ApiOutcome<UsersTalentNewTaskEnti
 
 void TabBarTalentViewController::showTaskBadge(bool hasNew) {
     setBadges(*this, {0, 0, 0, 0, hasNew ? 1 : 0});
-    hvc5->isHaveNew = hasNew;
-    hvc5->refreshTaskBadge();
+    hvc5->setHasNewTasks(hasNew);
 }
 
 } // namespace orvo

@@ -16,31 +16,30 @@
 namespace orvo {
 
 class SearchTalentNewInteractorOutputProtocol;
+struct SearchTalentNewState;
 
-// What the search screen shows of the module's answers. The presenter holds the screen weakly.
+// What the search screen draws of its presenter's state. The presenter holds the screen weakly.
 class SearchTalentNewViewProtocol : public virtual platform::Object {
 public:
     virtual ~SearchTalentNewViewProtocol() = default;
 
+    // The text in the search field now (the results and the history follow it).
+    virtual std::string searchText() const = 0;
+    // The field takes `text` (a past search chosen).
+    virtual void fillSearchField(const std::string& text) = 0;
     // The central indicator while a first page is on its way.
     virtual void showSearchLoading(bool isLoading) = 0;
-    virtual void showVideoResult(VideoTalentEntity answer) = 0;
-    virtual void showMoreVideoResult(VideoTalentEntity answer) = 0;
-    virtual void showUserResult(UserSearchTalentNewEntity answer) = 0;
-    virtual void showMoreUserResult(UserSearchTalentNewEntity answer) = 0;
-    // The past searches, newest first.
-    virtual void showHistory(std::vector<SearchHistoryEntry> entries) = 0;
-    // A non-empty message replaces the list with the error notice; an empty one changes nothing.
-    virtual void showSearchFailure(const std::string& message) = 0;
-    // The answer to a follow (following true) or unfollow of the creator `userId`.
-    virtual void showFollowResult(const OtherUsersTalentProfileEntity& answer, std::int64_t userId,
-                                  bool following) = 0;
+    virtual void endRefreshing() = 0;
+    // The list from the state; `toTop` scrolls it back to its start.
+    virtual void drawList(const SearchTalentNewState& state, bool toTop) = 0;
+    // A refused further page of creators: the footer's indicator stops and hides.
+    virtual void stopLoadMore() = 0;
     // The full-screen overlay while a follow or unfollow is under way.
     virtual void showFollowLoading(bool isLoading) = 0;
-    // A follow or unfollow that got no readable answer: an alert with the message.
+    // A follow or unfollow that was refused or got no readable answer: an alert with the message.
     virtual void showFollowFailure(const std::string& message) = 0;
-    // Set before a further page is asked, cleared when its answer or failure arrives.
-    virtual void setRequestLoadMore(bool isLoading) = 0;
+    // A follow or unfollow while signed out: the sign-in prompt.
+    virtual void showSignInPrompt() = 0;
 };
 
 // The requests and the history store the presenter asks of its interactor, which holds the

@@ -16,41 +16,45 @@
 namespace orvo {
 
 class UsersTalentNewInteractorOutputProtocol;
+struct UsersTalentNewState;
 
-// The three lists under the profile's header, in the order of the inner tabs.
-enum class UsersTalentNewList { videos = 0, competitions = 1, tasks = 2 };
+// How the lists are drawn again: only their rows; their rows after a further page (the scroll views
+// let go of a pull); or a first page's rows from the top.
+enum class UsersTalentNewRedraw { rows, scrollEnded, toTop };
 
-// What the own profile shows of the module's answers. The presenter holds the page weakly.
+// What the own profile draws of its presenter's state. The presenter holds the page weakly.
 class UsersTalentNewViewProtocol : public virtual platform::Object {
 public:
     virtual ~UsersTalentNewViewProtocol() = default;
 
-    // The profile: the overlay's spinner on or off, its error with "Retry", the decoded answer.
+    // The profile: the overlay's spinner on or off, its error with "Retry" (the lists drawn again
+    // behind it), and a good answer's header and inner tabs.
     virtual void showProfileLoading(bool isLoading) = 0;
     virtual void showProfileError(const std::string& message) = 0;
-    virtual void displayMyProfile(const OtherUsersTalentProfileEntity& answer) = 0;
+    virtual void drawProfile(const UsersTalentNewState& state) = 0;
+    // The inner tab bar: the role's items with the selected one, and the task badge.
+    virtual void drawTabs(const UsersTalentNewState& state) = 0;
+    // The inner Tasks badge and the section's Profile badge.
+    virtual void drawTaskBadge(bool hasNew) = 0;
+    // Signed out since the last visit: the section goes back to its first tab.
+    virtual void drawSignedOut() = 0;
 
     // The picture change: the full-screen spinner, the failure alert, the accepted answer.
     virtual void showPhotoLoading(bool isLoading) = 0;
     virtual void showPhotoError(const std::string& message) = 0;
     virtual void displayProfilePicture(const ProfilePictureModel& answer) = 0;
 
-    // A list's first page: the spinner in place of the lists, and a failure's text.
-    virtual void showListLoading(UsersTalentNewList list, bool isLoading) = 0;
-    virtual void showListError(UsersTalentNewList list, const std::string& message) = 0;
-    // A load-more request started or ended.
-    virtual void setRequestLoadMore(bool isRequestLoadMore) = 0;
+    // A list's first page: the spinner in place of the lists.
+    virtual void showListLoading(bool isLoading) = 0;
+    // The shown list (or its error or empty cell) from the state.
+    virtual void drawLists(const UsersTalentNewState& state, UsersTalentNewRedraw how) = 0;
+    // A further page was refused: the footer's spinner stops.
+    virtual void stopLoadMore() = 0;
+    // The first rows must not ask for the next page while they are laid out: the page calls the
+    // presenter's `loadMoreHoldEnded()` half a second later.
+    virtual void holdLoadMore() = 0;
 
-    // Decoded list pages, whatever their status says: the first page, or a further one.
-    virtual void displayMyVideos(const VideoTalentEntity& answer) = 0;
-    virtual void displayMoreMyVideos(const VideoTalentEntity& answer) = 0;
-    virtual void displayMyCompetitions(const UsersTalentNewCompetitionEntity& answer) = 0;
-    virtual void displayMoreMyCompetitions(const UsersTalentNewCompetitionEntity& answer) = 0;
-    virtual void displayMyTasks(const UsersTalentNewTaskEntity& answer) = 0;
-    virtual void displayMoreMyTasks(const UsersTalentNewTaskEntity& answer) = 0;
-
-    // The tasks acknowledgement: its decoded answer, or a transport failure (only logged).
-    virtual void displayTaskChecker(const UserTalentNewTaskCheckerEntity& answer) = 0;
+    // The tasks acknowledgement failed in transport (only logged).
     virtual void showErrorMessageTaskChecker(const std::string& message) = 0;
 };
 

@@ -1,13 +1,17 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewViewController.hpp"
 
+#include "Classes/CustomView/ImageTabBadge.hpp"
 #include "Classes/CustomView/ProfilePhotoPick.hpp"
+#include "Classes/UGC/TalentUsersNew/UsersTalentNewListSource.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/TabIndicator.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -26,6 +30,8 @@ constexpr double kPanelHeight = 212;
 constexpr double kAvatarSide = 84;
 constexpr platform::UIColor kPanelColor = platform::UIColor::rgb255(34, 34, 34);
 constexpr platform::UIColor kScreenColor = platform::UIColor::rgb255(18, 18, 18);
+constexpr double kLoadMoreHold = 0.5;
+constexpr int kTasksPosition = 2;
 
 void registerProfileImages() {
     const std::pair<const char*, platform::CGSize> images[] = {
@@ -77,13 +83,17 @@ UsersTalentNewViewController::UsersTalentNewViewController()
     registerProfileImages();
 }
 
+UsersTalentNewViewController::~UsersTalentNewViewController() = default;
+
 void UsersTalentNewViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     if (auto* chrome = screenChrome()) {
         chrome->setPillarHidden(true);
     }
     setupViews();
-    setupTabBar();
+    if (presenter) {
+        drawTabs(presenter->state());
+    }
     setupRefreshControl();
     setupEmptyView();
 }
@@ -100,25 +110,8 @@ void UsersTalentNewViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, animated);
     }
     collectionView->reloadData();
-    if (isFirst) {
-        isFirst = false;
-        selectedTab = 0;
-        setupViews();
-        setupTabBar();
-        if (presenter) {
-            presenter->getMyProfile();
-        }
-        return;
-    }
-    if (!ProfileStore::read()) {
-        // Signed out since the last visit: back to the section's first tab, badges cleared, and
-        // the next visit loads the profile afresh.
-        if (auto* tabs = tabBarController()) {
-            tabs->setSelectedIndex(0);
-        }
-        isHaveNew = false;
-        refreshTaskBadge();
-        isFirst = true;
+    if (presenter) {
+        presenter->pageWillAppear(ProfileStore::read().has_value());
     }
 }
 
@@ -199,9 +192,13 @@ void UsersTalentNewViewController::setupViews() {
     collectionView->setAccessibilityIdentifier("profile.lists");
     collectionView->setBackgroundColor(kScreenColor);
     collectionView->setAlwaysBounceVertical(true);
-    registerListCells();
-    collectionView->setDataSource(this);
-    collectionView->setDelegate(this);
+    platform::WeakRef<UsersTalentNewViewController> page(this);
+    lists_ = std::make_shared<UsersTalentNewListSource>(presenter, [page](platform::UIScrollView& scrolled) {
+        if (auto* screen = page.get()) {
+            screen->listsScrolled(scrolled);
+        }
+    });
+    lists_->attach(*collectionView);
     topScrollView->addSubview(collectionView);
     topScrollView->setContentSize({width, bounds.size.height});
 
@@ -252,11 +249,7 @@ void UsersTalentNewViewController::setupEmptyView() {
     view()->addSubview(emptyLoadingView);
 }
 
-void UsersTalentNewViewController::fillHeader() {
-    if (!profileData) {
-        return;
-    }
-    const auto& profile = *profileData;
+void UsersTalentNewViewController::fillHeader(const OtherUsersTalentProfileEntityModel& profile) {
     kits::imagecache::setImage(*userImageView, profile.thumbnail, platform::UIImage::named("svgProfileUser"));
     fullnameLabel->setText(profile.displayName);
     usernameLabel->setText(profile.nickname ? "@" + *profile.nickname : "-");
@@ -265,17 +258,18 @@ void UsersTalentNewViewController::fillHeader() {
 }
 
 void UsersTalentNewViewController::followersBtnDidPressed() {
-    if (profileData && presenter && presenter->router) {
-        presenter->openFollowers(profileData->userID);
+    if (presenter) {
+        presenter->openFollowers();
     }
 }
 
 void UsersTalentNewViewController::shareBtnDidPressed() {
-    if (!profileData) {
+    const auto* profile = presenter ? &presenter->state().profileData : nullptr;
+    if (!profile || !*profile) {
         return;
     }
     auto sheet = std::make_shared<platform::UIActivityViewController>(
-        std::vector<std::string>{profileData->profileURL + " #orvoplus #homeoftalent"});
+        std::vector<std::string>{(*profile)->profileURL + " #orvoplus #homeoftalent"});
     present(std::move(sheet), true);
 }
 
@@ -306,29 +300,16 @@ void UsersTalentNewViewController::showProfileLoading(bool isLoading) {
 }
 
 void UsersTalentNewViewController::showProfileError(const std::string& message) {
-    if (message.empty()) {
-        return;
-    }
-    errorMessage = message;
     emptyLoadingView->showError(std::nullopt, message, "Retry");
+    collectionView->reloadData();
 }
 
-void UsersTalentNewViewController::displayMyProfile(const OtherUsersTalentProfileEntity& answer) {
-    if (!answer.status || answer.status->code != 200) {
-        errorMessage = answer.status ? answer.status->messageClient : std::string();
-        emptyLoadingView->showError(std::nullopt, *errorMessage, "Retry");
-        collectionView->reloadData();
-        return;
-    }
-    errorMessage.reset();
+void UsersTalentNewViewController::drawProfile(const UsersTalentNewState& state) {
     resetScroll();
-    profileData = answer.data;
-    fillHeader();
-    setupTabBar();
-    currentPage = 1;
-    perPage = 0;
-    totalPage = 0;
-    requestFirstPage();
+    if (state.profileData) {
+        fillHeader(*state.profileData);
+    }
+    drawTabs(state);
 }
 
 void UsersTalentNewViewController::showPhotoLoading(bool isLoading) {
@@ -373,7 +354,7 @@ void UsersTalentNewViewController::resetScroll() {
     }
 }
 
-void UsersTalentNewViewController::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+void UsersTalentNewViewController::listsScrolled(platform::UIScrollView& scrollView) {
     if (&scrollView != collectionView.get()) {
         return;
     }
@@ -387,6 +368,138 @@ void UsersTalentNewViewController::scrollViewDidScroll(platform::UIScrollView& s
         control->beginRefreshing();
         control->sendActions(platform::valueChanged);
     }
+}
+
+void UsersTalentNewViewController::setHasNewTasks(bool hasNew) {
+    if (presenter) {
+        presenter->setHasNewTasks(hasNew);
+    }
+}
+
+void UsersTalentNewViewController::drawTabs(const UsersTalentNewState& state) {
+    for (const auto& child : tabbarView->subviews()) {
+        child->removeFromSuperview();
+    }
+    const double width = tabbarView->bounds().size.width;
+    tabBar = std::make_shared<platform::MDCTabBar>(platform::CGRect{0, 0, width, 35});
+    tabBar->setAccessibilityIdentifier("profile.tabs.bar");
+    if (state.isJudge()) {
+        tabBar->setItems({{"Video Comments", 1}, {"Competitions", 2}});
+    } else {
+        tabBar->setItems({{"Videos", 1}, {"Competitions", 2}, {"Tasks", 3}});
+    }
+    tabBar->setItemTitleColor(platform::UIColor::white());
+    for (std::size_t index = 0; index < tabBar->items().size(); ++index) {
+        if (auto* label = tabBar->itemButton(index)->titleLabel()) {
+            const bool selected = static_cast<int>(index) == state.selectedTab;
+            label->setFont(platform::UIFont::named(selected ? "OpenSans-SemiBold" : "OpenSans-Regular", 13)
+                               .value_or(platform::UIFont::systemFont(13)));
+        }
+    }
+    tabBar->setTintColor(platform::UIColor(0.859, 0.133, 0.212, 1));
+    tabBar->setSelectionIndicatorColor(platform::UIColor(0.859, 0.133, 0.212, 1));
+    auto indicator = std::make_shared<TabIndicator>();
+    indicator->underlineHeight = 13;
+    tabBar->selectionIndicatorTemplate = indicator;
+    tabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight |
+                                platform::flexibleTopMargin | platform::flexibleBottomMargin);
+    tabBar->delegate = std::dynamic_pointer_cast<UsersTalentNewViewController>(shared_from_this());
+    tabbarView->addSubview(tabBar);
+    tabBar->setSelectedItem(static_cast<std::size_t>(state.selectedTab), false);
+    drawTaskBadge(state.isHaveNew);
+    collectionView->setContentOffset({0, 0}, false);
+}
+
+void UsersTalentNewViewController::drawTaskBadge(bool hasNew) {
+    if (hasNew) {
+        addBadge(kTasksPosition);
+    } else {
+        removeBadges();
+    }
+    if (auto* tabs = tabBarController()) {
+        setBadges(*tabs, {0, 0, 0, 0, hasNew ? 1 : 0});
+    }
+}
+
+void UsersTalentNewViewController::drawSignedOut() {
+    if (auto* tabs = tabBarController()) {
+        tabs->setSelectedIndex(0);
+    }
+}
+
+void UsersTalentNewViewController::addBadge(int position) {
+    if (!tabBar || tabBar->items().empty()) {
+        return;
+    }
+    removeBadges();
+    const double width = tabBar->bounds().size.width;
+    const double item = width / static_cast<double>(tabBar->items().size());
+    auto badge = std::make_shared<ImageTabBadge>(platform::CGRect{0, 0, 18, 18});
+    badge->setImage(platform::UIImage::named("ic_badge_ZAP"));
+    badge->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    badge->setClipsToBounds(true);
+    badge->layer()->setCornerRadius(9);
+    badge->setTag(position);
+    badge->setAccessibilityIdentifier("profile.tasks.badge");
+    const double centreX = item * (position + 1) - item / 3 + 12;
+    badge->setFrame({centreX - 9, tabBar->bounds().size.height / 2 - 9, 18, 18});
+    tabBar->addSubview(badge);
+}
+
+void UsersTalentNewViewController::removeBadges() {
+    if (!tabBar) {
+        return;
+    }
+    for (const auto& child : tabBar->subviews()) {
+        if (dynamic_cast<ImageTabBadge*>(child.get())) {
+            child->removeFromSuperview();
+        }
+    }
+}
+
+void UsersTalentNewViewController::tabBarDidSelectItem(platform::MDCTabBar&,
+                                                       const platform::MDCTabBarItem& item) {
+    if (presenter && presenter->tabSelected(item.tag)) {
+        collectionView->setContentOffset({0, 0}, false);
+    }
+}
+
+void UsersTalentNewViewController::showListLoading(bool isLoading) {
+    if (isLoading) {
+        activityIndicatorView->startAnimating();
+        collectionView->setHidden(true);
+        return;
+    }
+    activityIndicatorView->stopAnimating();
+    collectionView->setHidden(false);
+    resetScroll();
+}
+
+void UsersTalentNewViewController::drawLists(const UsersTalentNewState&, UsersTalentNewRedraw how) {
+    if (how == UsersTalentNewRedraw::toTop) {
+        collectionView->setContentOffset({0, 0}, false);
+    }
+    if (how != UsersTalentNewRedraw::rows) {
+        resetScroll();
+    }
+    collectionView->reloadData();
+}
+
+void UsersTalentNewViewController::stopLoadMore() {
+    lists_->stopFooterSpinner();
+}
+
+void UsersTalentNewViewController::holdLoadMore() {
+    platform::WeakRef<UsersTalentNewViewController> self(this);
+    platform::RunLoop::main().asyncAfter(kLoadMoreHold, [self] {
+        if (auto* screen = self.get(); screen && screen->presenter) {
+            screen->presenter->loadMoreHoldEnded();
+        }
+    });
+}
+
+void UsersTalentNewViewController::showErrorMessageTaskChecker(const std::string& message) {
+    std::printf("showErrorMessageTaskChecker %s\n", message.c_str());
 }
 
 } // namespace orvo

@@ -3,7 +3,9 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/Measurement/ZenkaDigitalAnalytics.hpp"
 #include "Classes/CustomView/OrvoGradient.hpp"
-#include "Classes/UGC/TalentVideo/VideoCellAdsBridge.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellActions.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellAds.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -20,8 +22,6 @@ namespace orvo {
 
 using platform::CGRect;
 using platform::UIColor;
-
-namespace {} // namespace
 
 // The catalogue's picture when it has one, else a plain glyph of the icon's size and colour (the
 // name stays what the cell and its tests read).
@@ -54,41 +54,33 @@ std::shared_ptr<platform::UIButton> makeButton(const char* identifier, const cha
     return button;
 }
 
-template <class T> T* outlet(const platform::WeakRef<T>& ref) {
-    return ref.get();
-}
-
 } // namespace
 
 VideoCollectionViewCell::VideoCollectionViewCell(const CGRect& frame)
     : platform::UICollectionViewCell(frame) {
-    setUpFields();
+    setUpParts();
 }
 
 VideoCollectionViewCell::VideoCollectionViewCell(const platform::NSCoder& coder)
     : platform::UICollectionViewCell(coder) {
-    setUpFields();
+    setUpParts();
 }
 
-VideoCollectionViewCell::~VideoCollectionViewCell() {
-    stopObserving();
-    for (auto* timer : {&timerAdsShow, &autoclosePlayerControl, &votetimer, &autoclosePlayerControlAds}) {
-        if (*timer) {
-            (*timer)->invalidate();
-        }
-    }
-    if (adsManager) {
-        adsManager->destroy();
-    }
+VideoCollectionViewCell::~VideoCollectionViewCell() = default;
+
+void VideoCollectionViewCell::setUpParts() {
+    playback_ = std::make_shared<VideoCellPlayback>(this);
+    ads_ = std::make_shared<VideoCellAds>(this);
+    actions_ = std::make_shared<VideoCellActions>(this);
 }
 
-void VideoCollectionViewCell::setUpFields() {
-    adsBridge_ = std::make_shared<VideoCellAdsBridge>(this);
-    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             adsRollPlayerView, backImageAdsView, playAdsView, pauseAdsView}) {
-        view->setHidden(true);
-    }
-    adsRollPlayerView->setAccessibilityIdentifier("feed.ads");
+void VideoCollectionViewCell::show(VideoCellInput input) {
+    screen_ = input.screen;
+    setVideo(std::move(input.video));
+    clusterName_ = std::move(input.clusterName);
+    playback_->setupPlayer(input.url);
+    row_ = input.row;
+    feed_ = input.feed;
 }
 
 void VideoCollectionViewCell::setVideo(std::optional<VideoTalentEntityModel> video) {
@@ -96,30 +88,43 @@ void VideoCollectionViewCell::setVideo(std::optional<VideoTalentEntityModel> vid
     setupContent();
 }
 
+void VideoCollectionViewCell::cancelAdStart() {
+    if (const auto& timer = ads_->timerAdsShow()) {
+        timer->invalidate();
+    }
+}
+
+void VideoCollectionViewCell::resumeContent() {
+    ads_->hideControls();
+    if (playback_->playIfLoaded()) {
+        ads_->hideRoll();
+    }
+}
+
 void VideoCollectionViewCell::setupContent() {
     if (!video_) {
         return;
     }
     const VideoTalentEntityModel& shown = *video_;
-    if (auto* label = outlet(videoDescriptions)) {
+    if (auto* label = outlets_.videoDescriptions.get()) {
         label->setText(shown.title);
     }
-    if (auto* photo = outlet(usersTalentImageView)) {
+    if (auto* photo = outlets_.usersTalentImageView.get()) {
         kits::imagecache::setImage(*photo, shown.author.thumbnail,
                                    platform::UIImage::named("ic_ugc_profile"));
     }
-    if (auto* label = outlet(videoViewsLabel)) {
+    if (auto* label = outlets_.videoViewsLabel.get()) {
         label->setText(shown.views.empty() ? "0" : shown.views);
     }
-    if (auto* label = outlet(videoLikeLabel)) {
+    if (auto* label = outlets_.videoLikeLabel.get()) {
         label->setText(shown.likes.empty() ? "0" : shown.likes);
     }
-    if (auto* button = outlet(likeButton)) {
+    if (auto* button = outlets_.likeButton.get()) {
         // The button's state is the viewer's like of this video, as the record gives it.
         button->setSelected(shown.isLikes);
         button->setImage(icon(shown.isLikes ? "ic_ugc_is_love" : "ic_ugc_love"));
     }
-    if (auto* button = outlet(videoFollowButton)) {
+    if (auto* button = outlets_.videoFollowButton.get()) {
         const auto profile = ProfileStore::read();
         const bool own = profile && profile->data && profile->data->id == shown.author.userID;
         button->setSelected(shown.author.following);
@@ -129,49 +134,46 @@ void VideoCollectionViewCell::setupContent() {
 
 void VideoCollectionViewCell::awakeFromNib() {
     platform::UICollectionViewCell::awakeFromNib();
-    setupPlayerLayer();
-    pauseVideo();
-    adsLoader = std::make_shared<platform::IMAAdsLoader>();
-    adsLoader->delegate = adsBridge_;
-}
-
-void VideoCollectionViewCell::setupPlayerLayer() {
-    platform::WeakRef<VideoCollectionViewCell> self = this;
-    videoLayer = std::make_shared<platform::AVPlayerLayer>();
-    videoLayer->videoGravity = platform::AVPlayerLayer::gravityResizeAspect;
-    if (auto* surface = outlet(videoTalentImageView)) {
-        surface->layer()->addSublayer(videoLayer);
-        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-        tap->addAction([self](platform::UIGestureRecognizer&) {
-            if (auto* cell = self.get()) {
-                cell->handleVideoControlWithGesture();
-            }
-        });
-        surface->setUserInteractionEnabled(true);
-        surface->addGestureRecognizer(tap);
+    if (auto* surface = outlets_.videoTalentImageView.get()) {
+        playback_->attachLayer(*surface);
     }
-    if (auto* spinner = outlet(videoLoadingView)) {
+    setupGestures();
+    if (auto* spinner = outlets_.videoLoadingView.get()) {
         spinner->startAnimating();
     }
     ZenkaDigitalAnalytics::videoBuffer();
-    if (auto* photo = outlet(usersTalentImageView)) {
-        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-        tap->addAction([self](platform::UIGestureRecognizer&) {
-            if (auto* cell = self.get()) {
-                cell->handleProfileUser();
-            }
-        });
-        photo->setUserInteractionEnabled(true);
-        photo->addGestureRecognizer(tap);
-    }
-    if (auto* button = outlet(voteButton)) {
+    if (auto* button = outlets_.voteButton.get()) {
         button->setEnabled(false);
     }
-    if (auto* controls = outlet(videoControlView)) {
+    playback_->pauseVideo();
+    ads_->makeLoader();
+}
+
+// The video's surface shows the controls, the controls' own tap hides them, the author's photo
+// opens the author.
+void VideoCollectionViewCell::setupGestures() {
+    platform::WeakRef<VideoCollectionViewCell> self = this;
+    const auto tapOn = [self](platform::UIView& view, void (*action)(VideoCollectionViewCell&)) {
+        auto tap = std::make_shared<platform::UITapGestureRecognizer>();
+        tap->addAction([self, action](platform::UIGestureRecognizer&) {
+            if (auto* cell = self.get()) {
+                action(*cell);
+            }
+        });
+        view.setUserInteractionEnabled(true);
+        view.addGestureRecognizer(tap);
+    };
+    if (auto* surface = outlets_.videoTalentImageView.get()) {
+        tapOn(*surface, [](VideoCollectionViewCell& cell) { cell.playback().showControls(); });
+    }
+    if (auto* photo = outlets_.usersTalentImageView.get()) {
+        tapOn(*photo, [](VideoCollectionViewCell& cell) { cell.actions().profileTapped(); });
+    }
+    if (auto* controls = outlets_.videoControlView.get()) {
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
         tap->addAction([self](platform::UIGestureRecognizer&) {
             if (auto* cell = self.get()) {
-                cell->didTapView();
+                cell->playback().hideControls();
             }
         });
         controls->addGestureRecognizer(tap);
@@ -181,65 +183,13 @@ void VideoCollectionViewCell::setupPlayerLayer() {
 void VideoCollectionViewCell::layoutSubviews() {
     platform::UICollectionViewCell::layoutSubviews();
     const auto size = contentView()->bounds().size;
-    if (videoLayer) {
-        videoLayer->setFrame({0, 0, size.width, size.height});
-    }
-    adsRollPlayerView->setFrame({0, 0, size.width, size.height});
+    playback_->layout(size.width, size.height);
+    ads_->adsRollPlayerView()->setFrame({0, 0, size.width, size.height});
 }
 
 void VideoCollectionViewCell::prepareForReuse() {
     platform::UICollectionViewCell::prepareForReuse();
-    if (auto* button = outlet(voteButton)) {
-        button->setEnabled(false);
-        button->setAlpha(0.5);
-    }
-    if (auto* label = outlet(voteLabel)) {
-        label->setAlpha(0.5);
-        label->setText("Vote");
-    }
-    // The countdown belongs to the video that leaves the cell.
-    if (votetimer) {
-        votetimer->invalidate();
-    }
-    isPaused = false;
-    stopObserving();
-}
-
-void VideoCollectionViewCell::stopObserving() {
-    statusObservation_.invalidate();
-    endObserver_.remove();
-}
-
-void VideoCollectionViewCell::handleProfileUser() {
-    const auto values = eventValues();
-    AnalyticManager::shared().logZapContentProfilePhotoClicked(values[0], values[1], values[3]);
-    if (auto* host = delegate.get()) {
-        host->openUserProfile(video_ ? video_->author.userID : 0);
-    }
-}
-
-void VideoCollectionViewCell::followUserButton(platform::UIButton& sender) {
-    if (ProfileStore::read()) {
-        sender.setSelected(!sender.isSelected());
-        sender.setHidden(sender.isSelected());
-    } else if (auto* screen = dynamic_cast<platform::UIViewController*>(delegate.get())) {
-        showCustomDialog(*screen, kSignInMessage);
-    }
-    if (!video_) {
-        return;
-    }
-    const std::string userID = std::to_string(video_->author.userID);
-    if (video_->author.following) {
-        AnalyticManager::shared().logZapUnfollowedClicked(userID, "video-detail");
-        if (auto* host = delegate.get()) {
-            host->unfollowUser(video_->author.userID);
-        }
-    } else {
-        AnalyticManager::shared().logZapFollowedClicked(userID, "video-detail");
-        if (auto* host = delegate.get()) {
-            host->followUser(video_->author.userID);
-        }
-    }
+    playback_->reuse();
 }
 
 std::array<std::string, 6> VideoCollectionViewCell::eventValues() const {
@@ -320,8 +270,8 @@ void VideoCollectionViewCell::registerNib() {
             label->setTextAlignment(platform::NSTextAlignment::center);
         }
         for (const auto& child : std::initializer_list<std::shared_ptr<platform::UIView>>{
-                 surface, cell->adsRollPlayerView, controls, close, photo, title, views, follow, like, likes,
-                 comment, comments, share, vote, voteText, spinner}) {
+                 surface, cell->ads().adsRollPlayerView(), controls, close, photo, title, views, follow, like,
+                 likes, comment, comments, share, vote, voteText, spinner}) {
             content->addSubview(child);
         }
 
@@ -348,43 +298,49 @@ void VideoCollectionViewCell::registerNib() {
 
         auto* self = cell.get();
         play->addAction(platform::touchUpInside,
-                        [self](platform::UIControl&) { self->videoPlayButtonTapped(); });
+                        [self](platform::UIControl&) { self->playback().playTapped(); });
         backward->addAction(platform::touchUpInside,
-                            [self](platform::UIControl&) { self->backwardButton(); });
-        forward->addAction(platform::touchUpInside, [self](platform::UIControl&) { self->forwardButton(); });
+                            [self](platform::UIControl&) { self->playback().backwardTapped(); });
+        forward->addAction(platform::touchUpInside,
+                           [self](platform::UIControl&) { self->playback().forwardTapped(); });
         fullscreen->addAction(platform::touchUpInside,
-                              [self](platform::UIControl&) { self->fullScreenButton(); });
-        close->addAction(platform::touchUpInside, [self](platform::UIControl&) { self->closeVideoButton(); });
+                              [self](platform::UIControl&) { self->playback().fullScreenTapped(); });
+        close->addAction(platform::touchUpInside,
+                         [self](platform::UIControl&) { self->playback().closeTapped(); });
         follow->addAction(platform::touchUpInside, [self](platform::UIControl& sender) {
-            self->followUserButton(static_cast<platform::UIButton&>(sender));
+            self->actions().followTapped(static_cast<platform::UIButton&>(sender));
         });
         like->addAction(platform::touchUpInside, [self](platform::UIControl& sender) {
-            self->likeVideoButton(static_cast<platform::UIButton&>(sender));
+            self->actions().likeTapped(static_cast<platform::UIButton&>(sender));
         });
         comment->addAction(platform::touchUpInside,
-                           [self](platform::UIControl&) { self->commentVideoButton(); });
-        share->addAction(platform::touchUpInside, [self](platform::UIControl&) { self->shareVideoButton(); });
-        vote->addAction(platform::touchUpInside, [self](platform::UIControl&) { self->voteVideoButton(); });
+                           [self](platform::UIControl&) { self->actions().commentTapped(); });
+        share->addAction(platform::touchUpInside,
+                         [self](platform::UIControl&) { self->actions().shareTapped(); });
+        vote->addAction(platform::touchUpInside,
+                        [self](platform::UIControl&) { self->actions().voteTapped(); });
 
-        cell->videoTalentImageView = surface.get();
-        cell->usersTalentImageView = photo.get();
-        cell->videoDescriptions = title.get();
-        cell->videoStartLabel = start.get();
-        cell->videoEndLabel = end.get();
-        cell->videoViewsLabel = views.get();
-        cell->videoLikeLabel = likes.get();
-        cell->videoCommentLabel = comments.get();
-        cell->voteLabel = voteText.get();
-        cell->videoProgressView = slider.get();
-        cell->videoControlView = controls.get();
-        cell->videoPlayButton = play.get();
-        cell->videoBackwardButton = backward.get();
-        cell->videoForwardButton = forward.get();
-        cell->videoFullscreenButton = fullscreen.get();
-        cell->videoFollowButton = follow.get();
-        cell->voteButton = vote.get();
-        cell->likeButton = like.get();
-        cell->videoLoadingView = spinner.get();
+        VideoCellOutlets outlets;
+        outlets.videoTalentImageView = surface.get();
+        outlets.usersTalentImageView = photo.get();
+        outlets.videoDescriptions = title.get();
+        outlets.videoStartLabel = start.get();
+        outlets.videoEndLabel = end.get();
+        outlets.videoViewsLabel = views.get();
+        outlets.videoLikeLabel = likes.get();
+        outlets.videoCommentLabel = comments.get();
+        outlets.voteLabel = voteText.get();
+        outlets.videoProgressView = slider.get();
+        outlets.videoControlView = controls.get();
+        outlets.videoPlayButton = play.get();
+        outlets.videoBackwardButton = backward.get();
+        outlets.videoForwardButton = forward.get();
+        outlets.videoFullscreenButton = fullscreen.get();
+        outlets.videoFollowButton = follow.get();
+        outlets.voteButton = vote.get();
+        outlets.likeButton = like.get();
+        outlets.videoLoadingView = spinner.get();
+        cell->connect(std::move(outlets));
         return std::vector<std::shared_ptr<platform::UIView>>{cell};
     });
 }

@@ -66,6 +66,7 @@ void VideoTalentPresenter::open(VideoTalentInput input) {
     state_.videoIndex = input.videoIndex;
     state_.videoType = std::move(input.videoType);
     state_.clusterName = std::move(input.clusterName);
+    state_.isFromMainPillar = input.isFromMainPillar;
 }
 
 void VideoTalentPresenter::viewLoaded() {

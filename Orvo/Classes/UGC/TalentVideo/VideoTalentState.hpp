@@ -25,6 +25,7 @@ struct VideoTalentState {
     std::optional<std::int64_t> videoIndex;
     std::optional<std::string> videoType;
     std::optional<std::string> clusterName;
+    bool isFromMainPillar = false;
 
     // List mode: the one page (the feed never asks for a second); a loaded list that was empty or
     // absent is loaded as empty.

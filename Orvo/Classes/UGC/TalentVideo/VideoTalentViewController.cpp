@@ -4,6 +4,8 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellAds.hpp"
+#include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Classes/UGC/TalentVideo/VideoCollectionViewCell.hpp"
 #include "Classes/UGC/TalentVideo/VideoLoadReport.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
@@ -32,14 +34,8 @@ namespace {
 
 // Pauses a cell's content (telling the measurement SDK) and its ads.
 void pauseCell(VideoCollectionViewCell& cell) {
-    const auto& shown = cell.videoLayer ? cell.videoLayer->player() : nullptr;
-    if (shown && shown->currentItem()) {
-        shown->pause();
-        ZenkaDigitalAnalytics::videoPause();
-    }
-    if (cell.adsManager) {
-        cell.adsManager->pause();
-    }
+    cell.playback().pauseVideo();
+    cell.ads().pauseAd();
 }
 
 } // namespace
@@ -201,7 +197,7 @@ void VideoTalentViewController::scrollTo(std::int64_t row) {
     if (!videoCollectionView || row < 0 || row >= numberOfItems()) {
         return;
     }
-    currentRow = row;
+    currentRow_ = row;
     videoCollectionView->scrollToItem(platform::IndexPath::forItem(static_cast<int>(row), 0),
                                       platform::scrollPositionCenteredVertically, false);
     videoCollectionView->layoutIfNeeded();
@@ -212,7 +208,7 @@ VideoCollectionViewCell* VideoTalentViewController::visibleCell() const {
         return nullptr;
     }
     return dynamic_cast<VideoCollectionViewCell*>(
-        videoCollectionView->cellForItem(platform::IndexPath::forItem(static_cast<int>(currentRow), 0)));
+        videoCollectionView->cellForItem(platform::IndexPath::forItem(static_cast<int>(currentRow_), 0)));
 }
 
 int VideoTalentViewController::numberOfItems(platform::UICollectionView&, int) {
@@ -228,22 +224,23 @@ VideoTalentViewController::cellForItem(platform::UICollectionView& collectionVie
         return dequeued;
     }
     const VideoTalentEntityModel* shown = video(indexPath.item);
-    cell->viewController = this;
-    cell->setVideo(shown ? std::optional<VideoTalentEntityModel>(*shown) : std::nullopt);
-    cell->videoListUrl = shown ? shown->url : "";
-    cell->clusterName = state().clusterName;
-    cell->setupPlayer(cell->videoListUrl);
-    cell->indexPath = indexPath.item;
-    cell->delegate = this;
+    VideoCellInput input;
+    input.video = shown ? std::optional<VideoTalentEntityModel>(*shown) : std::nullopt;
+    input.url = shown ? shown->url : "";
+    input.clusterName = state().clusterName;
+    input.row = indexPath.item;
+    input.feed = this;
+    input.screen = this;
+    cell->show(std::move(input));
     if (shown) {
         const std::string comments = shown->comments.empty() ? "0" : shown->comments;
         platform::WeakRef<VideoCollectionViewCell> target = cell;
         platform::RunLoop::main().async([target, comments] {
-            if (auto* later = target.get(); later && later->videoCommentLabel) {
-                later->videoCommentLabel->setText(comments);
+            if (auto* later = target.get(); later && later->outlets().videoCommentLabel) {
+                later->outlets().videoCommentLabel->setText(comments);
             }
         });
-        if (auto* label = cell->videoCommentLabel.get()) {
+        if (auto* label = cell->outlets().videoCommentLabel.get()) {
             label->setText(comments);
         }
     }
@@ -275,11 +272,8 @@ void VideoTalentViewController::willDisplayCell(platform::UICollectionView&,
 void VideoTalentViewController::didEndDisplayingCell(platform::UICollectionView&,
                                                      platform::UICollectionViewCell& cell,
                                                      platform::IndexPath) {
-    auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(&cell);
-    const auto& shown = videoCell && videoCell->videoLayer ? videoCell->videoLayer->player() : nullptr;
-    if (shown && shown->currentItem()) {
-        shown->pause();
-        ZenkaDigitalAnalytics::videoPause();
+    if (auto* videoCell = dynamic_cast<VideoCollectionViewCell*>(&cell)) {
+        videoCell->playback().pauseVideo();
     }
 }
 
@@ -317,7 +311,7 @@ void VideoTalentViewController::playMostVisibleVideo() {
     const auto viewFrame = view()->frame();
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
         auto* cell = dynamic_cast<VideoCollectionViewCell*>(it->get());
-        auto* surface = cell ? cell->videoTalentImageView.get() : nullptr;
+        auto* surface = cell ? cell->outlets().videoTalentImageView.get() : nullptr;
         if (!surface) {
             return;
         }
@@ -330,12 +324,10 @@ void VideoTalentViewController::playMostVisibleVideo() {
     }
     for (const auto& cell : cells) {
         auto* videoCell = static_cast<VideoCollectionViewCell*>(cell.get());
-        if (videoCell->adsManager) {
-            videoCell->adsManager->pause();
-        }
+        videoCell->ads().pauseAd();
         if (videoCell == best) {
             if (const auto row = videoCollectionView->indexPathForCell(videoCell)) {
-                currentRow = row->item;
+                currentRow_ = row->item;
             }
             videoCell->resumeContent();
         }
@@ -423,8 +415,8 @@ void VideoTalentViewController::drawCommentTotals() {
     forEachVisibleCell([this](VideoCollectionViewCell& cell) {
         if (const auto row = videoCollectionView->indexPathForCell(&cell)) {
             const auto* shown = video(row->item);
-            if (shown && cell.videoCommentLabel) {
-                cell.videoCommentLabel->setText(shown->comments.empty() ? "0" : shown->comments);
+            if (shown && cell.outlets().videoCommentLabel) {
+                cell.outlets().videoCommentLabel->setText(shown->comments.empty() ? "0" : shown->comments);
             }
         }
         cell.resumeContent();

@@ -37,14 +37,14 @@ public:
     ~VideoTalentViewController() override;
 
     std::shared_ptr<VideoTalentPresenter> presenter;
-    std::optional<std::int64_t> contentIndexVideo;
-    bool isFromMainPillar = false;
 
     // What the presenter holds: the inputs, the videos shown and the requests sent.
     const VideoTalentState& state() const;
 
     // The row in view.
-    std::int64_t currentRow = 0;
+    std::int64_t currentRow() const { return currentRow_; }
+    // The item to keep in view once the interface has rotated.
+    std::optional<std::int64_t> contentIndexVideo() const { return contentIndexVideo_; }
 
     std::shared_ptr<platform::UICollectionView> videoCollectionView;
     // The empty state and its close button; hidden until a loaded list is empty.
@@ -68,14 +68,14 @@ public:
 
     // The cells' operations, forwarded to the presenter (like, follow, comments and vote need a
     // stored profile).
-    void setContentIndexVideo(std::optional<std::int64_t> index) override { contentIndexVideo = index; }
+    void setContentIndexVideo(std::optional<std::int64_t> index) override { contentIndexVideo_ = index; }
     void videoDidFinishPlaying(std::int64_t index) override;
     void openUserProfile(std::int64_t userID) override;
     void followUser(std::int64_t userID) override;
     void unfollowUser(std::int64_t userID) override;
     // The close button of the video in view (VideoTalentViewControllerLeaving.cpp): back to the root
     // after a content tap ("fromDividIdod", cleared once the pop is done) or a push
-    // (`isFromMainPillar`: then the short-video pillar); otherwise one level back.
+    // (opened with `isFromMainPillar`: then the short-video pillar); otherwise one level back.
     void closeVideo() override;
     void likeVideo(std::int64_t videoID, std::int64_t row, const std::string& type) override;
     void openComments(std::int64_t videoID, std::int64_t competitionID) override;
@@ -115,6 +115,8 @@ public:
     void scrollViewDidEndDecelerating(platform::UIScrollView& scrollView) override;
 
 private:
+    std::int64_t currentRow_ = 0;
+    std::optional<std::int64_t> contentIndexVideo_;
     void buildViews();
     void reloadFeed();
     void forEachVisibleCell(const std::function<void(VideoCollectionViewCell&)>& body) const;

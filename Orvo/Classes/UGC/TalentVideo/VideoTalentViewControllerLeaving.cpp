@@ -30,7 +30,7 @@ void VideoTalentViewController::closeVideo() {
         });
         return;
     }
-    if (isFromMainPillar) {
+    if (state().isFromMainPillar) {
         popToRootWithCompletion(*navigation, true, [] { showShortVideoPillar(); });
         return;
     }
