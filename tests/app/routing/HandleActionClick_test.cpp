@@ -76,8 +76,8 @@ TEST_F(HandleActionClickTest, EventsLiveTvAndShortVideoPaths) {
     handle("/missed-event/77");
     auto* event = pushed<LiveEventNewViewController>();
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->selectedEventId, 77);
-    EXPECT_EQ(event->type, LiveEventType::liveEvent);
+    EXPECT_EQ(event->selectedEventId(), 77);
+    EXPECT_EQ(event->type(), LiveEventType::liveEvent);
 
     const std::pair<const char*, const char*> channels[] = {
         {"/tv/kavi", "2"}, {"/tv/other", "1"}, {"/tv/varo", "4"}};
