@@ -117,7 +117,7 @@ protected:
 // lists the cached programme and asks for channel 1's link.
 TEST_F(LiveTVScreenTest, OpensOnTheFirstChannelsLivePage) {
     show();
-    EXPECT_EQ(screen->channelType, "chat1");
+    EXPECT_EQ(screen->channelType(), "chat1");
     EXPECT_EQ(screen->channelTabBar->selectedIndex(), 0u);
     EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
     ASSERT_EQ(screen->pageControl->viewControllers().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
     show("3");
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), std::optional<std::string>(""));
     EXPECT_EQ(screen->channelTabBar->selectedIndex(), 2u);
-    EXPECT_EQ(screen->channelType, "chat3");
+    EXPECT_EQ(screen->channelType(), "chat3");
     EXPECT_EQ(screen->livePage->channelTypeDelegate, "3");
     EXPECT_EQ(screen->livePage->selectedTvId, 3);
     EXPECT_TRUE(requested("/api/v1/live-event/3/url"));
@@ -153,8 +153,8 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     ASSERT_TRUE(
         loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
-    EXPECT_EQ(screen->liveTvTabSelected, 2);
-    EXPECT_EQ(screen->channelType, "chat2");
+    EXPECT_EQ(screen->liveTvTabSelected(), 2);
+    EXPECT_EQ(screen->channelType(), "chat2");
     EXPECT_FALSE(Defaults::get(DefaultsKeys::selectedDate));
     EXPECT_TRUE(screen->viewChat->isHidden());
     EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);

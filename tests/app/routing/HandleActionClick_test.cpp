@@ -84,7 +84,7 @@ TEST_F(HandleActionClickTest, EventsLiveTvAndShortVideoPaths) {
     for (const auto& [permalink, tab] : channels) {
         handle(permalink);
         ASSERT_NE(pushed<LiveTVViewController>(), nullptr) << permalink;
-        EXPECT_EQ(std::to_string(pushed<LiveTVViewController>()->liveTvTabSelected), tab) << permalink;
+        EXPECT_EQ(std::to_string(pushed<LiveTVViewController>()->liveTvTabSelected()), tab) << permalink;
         // The screen applied the stored channel once and emptied it.
         EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "") << permalink;
     }

@@ -11,7 +11,6 @@
 #include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
-#include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ApplicationContainerOwner.hpp"
@@ -54,31 +53,8 @@ constexpr double kLiveTabHeight = 44;
 constexpr double kPortraitPlayer = 260;
 constexpr double kStickyBarHeight = 40;
 
-struct LiveChannel {
-    std::int64_t number;
-    const char* title;
-    const char* chat;
-    const char* code;
-};
-
-constexpr LiveChannel kLiveChannels[] = {
-    {1, "Orvo", "chat1", "orvo"},
-    {2, "Kavi", "chat2", "kavi"},
-    {3, "Pelo", "chat3", "pelotv"},
-    {4, "Varo", "chat4", "varo"},
-};
-
-const LiveChannel* liveChannel(std::int64_t number) {
-    for (const auto& channel : kLiveChannels) {
-        if (channel.number == number) {
-            return &channel;
-        }
-    }
-    return nullptr;
-}
-
 std::string channelTitle(std::int64_t number) {
-    const auto* channel = liveChannel(number);
+    const auto* channel = liveTVChannel(number);
     return channel ? channel->title : "";
 }
 
@@ -115,8 +91,9 @@ std::shared_ptr<platform::UILabel> liveLabel(double size, platform::UIColor colo
 LiveTVViewController::LiveTVViewController()
     : BaseViewController("LiveTVViewController"), FPlayerVC(ModuleBuilder::createNPlayerModule()) {
     registerPlainScreenNib(nibName());
-    for (const auto& channel : kLiveChannels) {
-        tabBarItems.push_back({std::string(channel.title), static_cast<int>(channel.number)});
+    presenter_ = std::make_unique<LiveTVPresenter>(this);
+    for (const auto& channel : liveTVChannels()) {
+        tabBarItems_.push_back({std::string(channel.title), static_cast<int>(channel.number)});
     }
 }
 
@@ -131,7 +108,7 @@ std::shared_ptr<LiveTVViewController> LiveTVViewController::instantiate(const st
                                                                         bool isFromSubCategory) {
     auto controller = std::make_shared<LiveTVViewController>();
     if (auto tab = decimal(selectedTab)) {
-        controller->liveTvTabSelected = *tab;
+        controller->presenter_->open(*tab);
     }
     controller->isFromSubCategory = isFromSubCategory;
     return controller;
@@ -144,7 +121,6 @@ void LiveTVViewController::viewDidLoad() {
     if (isFromSubCategory) {
         safeAreaBottom = 0;
     }
-    presenter = std::make_unique<LiveTVPresenter>(this);
     buildScreen();
     setupContentTabBar();
     setupPages();
@@ -154,7 +130,7 @@ void LiveTVViewController::viewDidLoad() {
         contentTabBar->setSelectedItem(1, false);
     }
     if (auto* live = channelTypeDelegate.get()) {
-        live->setChannelTypeDelegate(std::to_string(liveTvTabSelected));
+        live->setChannelTypeDelegate(std::to_string(liveTvTabSelected()));
     } else {
         applyInitialChannel();
     }
@@ -272,7 +248,7 @@ void LiveTVViewController::setupContentTabBar() {
 
 void LiveTVViewController::setupChannelTabBar() {
     channelTabBar = std::make_shared<platform::MDCTabBar>(viewTab->bounds());
-    tabChannelList = tabBarItems;
+    tabChannelList = tabBarItems_;
     channelTabBar->setItems(tabChannelList);
     channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
@@ -283,8 +259,8 @@ void LiveTVViewController::setupChannelTabBar() {
     channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
     channelTabBar->setTag(2);
     channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
-    if (liveTvTabSelected >= 1 && liveTvTabSelected <= static_cast<std::int64_t>(tabBarItems.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected - 1), false);
+    if (liveTvTabSelected() >= 1 && liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
+        channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
     }
     channelTab->addSubview(channelTabBar);
 }
@@ -388,10 +364,10 @@ void LiveTVViewController::viewWillDisappear(bool animated) {
 void LiveTVViewController::applyInitialChannel() {
     const std::string stored = Defaults::get(DefaultsKeys::selectedChannel).value_or(std::string());
     if (!stored.empty()) {
-        const auto* channel = liveChannel(decimal(stored).value_or(0));
-        if (channelTabBar && liveTvTabSelected >= 1 &&
-            liveTvTabSelected <= static_cast<std::int64_t>(tabBarItems.size())) {
-            channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected - 1), false);
+        const auto* channel = liveTVChannel(decimal(stored).value_or(0));
+        if (channelTabBar && liveTvTabSelected() >= 1 &&
+            liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
+            channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
         }
         loadChannelSchedule(channel ? channel->code : "");
         Defaults::set(DefaultsKeys::selectedChannel, std::string());
@@ -403,15 +379,14 @@ void LiveTVViewController::applyInitialChannel() {
     if (valueCatchUpDelegate == "MainBannerHome" && itemCatchUpDelegate.get() && catchUpPage) {
         catchUpPage->requestCatchUpLink(idCatchup.value_or(0));
     }
-    selectChannel(liveTvTabSelected);
+    selectChannel(liveTvTabSelected());
 }
 
 void LiveTVViewController::selectChannel(std::int64_t number) {
-    const auto* channel = liveChannel(number);
+    const auto* channel = presenter_->selectChannel(number);
     if (!channel) {
         return;
     }
-    channelType = channel->chat;
     if (auto* live = channelTypeDelegate.get()) {
         live->setChannelTypeDelegate(std::to_string(number));
     }
@@ -422,10 +397,13 @@ void LiveTVViewController::selectChannel(std::int64_t number) {
 }
 
 void LiveTVViewController::loadChannelSchedule(const std::string& code) {
-    channelsModel = liveScheduleRows(
-        CoreDataUtil::shared(applicationContainerOwner()).getChannels("ChannelEntity", code), code);
+    presenter_->scheduleLoaded(
+        code, CoreDataUtil::shared(applicationContainerOwner()).getChannels("ChannelEntity", code));
+}
+
+void LiveTVViewController::drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) {
     if (auto* live = channelTypeDelegate.get()) {
-        live->showChannel(code, channelsModel);
+        live->showChannel(code, rows);
     }
 }
 
@@ -439,9 +417,8 @@ bool LiveTVViewController::tabBarShouldSelectItem(platform::MDCTabBar& tabBar,
 }
 
 bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
-    liveTvTabSelected = item.tag;
-    selectChannel(liveTvTabSelected);
-    const std::string number = liveChannel(item.tag) ? std::to_string(item.tag) : "1";
+    selectChannel(item.tag);
+    const std::string number = liveTVChannel(item.tag) ? std::to_string(item.tag) : "1";
     const std::string title = item.title.value_or(std::string());
     AnalyticManager::shared().logLivetvChannelClicked(number, title, programTitleLive);
     AnalyticManager::shared().logChannelClicked(number, title);
@@ -454,7 +431,8 @@ bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
             screen->showPage(0, platform::UIPageViewControllerNavigationDirection::forward, true);
         }
     });
-    const std::string screenName = "livetv/" + (liveChannel(item.tag) ? withoutBlanks(title) : std::string());
+    const std::string screenName =
+        "livetv/" + (liveTVChannel(item.tag) ? withoutBlanks(title) : std::string());
     platform::AnalyticsService::shared().setScreenName(screenName, std::string("livetvviewcontroller"));
     return true;
 }
@@ -469,8 +447,8 @@ bool LiveTVViewController::switchContent(const platform::MDCTabBarItem& item) {
             screen->showPage(index, direction, true);
         }
     });
-    AnalyticManager::shared().logLivetvTabClicked(std::to_string(liveTvTabSelected),
-                                                  channelTitle(liveTvTabSelected),
+    AnalyticManager::shared().logLivetvTabClicked(std::to_string(liveTvTabSelected()),
+                                                  channelTitle(liveTvTabSelected()),
                                                   item.title.value_or(std::string()));
     platform::AnalyticsService::shared().setScreenName(item.tag == 0 ? "livetv/live-tv" : "livetv/catchup",
                                                        std::string("livetvviewcontroller"));

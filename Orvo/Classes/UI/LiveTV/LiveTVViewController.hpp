@@ -84,10 +84,10 @@ public:
     std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList;
     std::vector<platform::MDCTabBarItem> tabList, tabChannelList;
     double widhtScreen = 0;
-    std::string channelType = "chat1";
-    std::unique_ptr<LiveTVPresenter> presenter;
-    std::vector<ChannelModel> channelsModel;
-    std::int64_t liveTvTabSelected = 1;
+    // The channel selected and its chat's collection, as the presenter keeps them.
+    std::int64_t liveTvTabSelected() const { return presenter_->state().channel; }
+    const std::string& channelType() const { return presenter_->state().chatChannel; }
+    const LiveTVState& liveState() const { return presenter_->state(); }
     bool isFromSubCategory = false;
     std::optional<ProfileModel> isLogin;
     std::int64_t endDateInt = 0, currentDateInt = 0;
@@ -96,7 +96,6 @@ public:
     std::optional<std::string> urlSticky, typeSticky;
     std::optional<std::int64_t> stickyID, idTV, idCatchup;
     std::shared_ptr<NPlayerViewController> FPlayerVC;
-    std::vector<platform::MDCTabBarItem> tabBarItems;
 
     // UIKit
     void viewDidLoad() override;
@@ -113,7 +112,7 @@ public:
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
     void showConnectionError() override;
     // The catch-up page's side of the screen.
-    std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected; }
+    std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected(); }
     void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate = page; }
     void playStream(bool live, const std::string& title, const std::string& channelId,
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links) override {
@@ -169,6 +168,7 @@ public:
     void getLinkFailure(std::int64_t, const std::string&) override {}
     void agreementLiveChatFailure() override;
     void agreementLiveChatSuccess(bool isSigned) override;
+    void drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) override;
     // NPlayerViewControllerDelegate
     void playerDidTapBack() override { closeScreen(); }
     void playerDidTapFullscreen() override { updatePlayerOrientation(); }
@@ -205,6 +205,8 @@ private:
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
+    std::unique_ptr<LiveTVPresenter> presenter_;
+    std::vector<platform::MDCTabBarItem> tabBarItems_;
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
     std::optional<platform::UIBackgroundTaskIdentifier> stickyTask_;

@@ -54,7 +54,7 @@ void LiveTVViewController::openChat() {
     if (!isLogin) {
         showChatLogin();
     } else {
-        presenter->agreementLiveChat(false);
+        presenter_->agreementLiveChat(false);
     }
 }
 
@@ -88,7 +88,7 @@ void LiveTVViewController::agreementLiveChatFailure() {
 void LiveTVViewController::understandButtonTncTapped() {
     viewChat->showOverlays(false, false);
     viewChat->loading->startAnimating();
-    presenter->agreementLiveChat(true);
+    presenter_->agreementLiveChat(true);
 }
 
 void LiveTVViewController::skipButtonTncTapped() {
@@ -115,13 +115,13 @@ void LiveTVViewController::showChat() {
     viewChat->loginView->setHidden(true);
     viewChat->tncView->setHidden(true);
     viewChat->scrollToDownButton->setHidden(viewChat->isReachBottom);
-    viewChat->listen(channelType);
+    viewChat->listen(channelType());
     if (!timer) {
-        presenter->getStickyMessage(idTV.value_or(1));
+        presenter_->getStickyMessage(idTV.value_or(1));
     }
     AnalyticManager::shared().logLivetvLivechatClicked(
-        std::to_string(liveTvTabSelected),
-        LiveChatSender::channelOf("chat" + std::to_string(liveTvTabSelected)).title);
+        std::to_string(liveTvTabSelected()),
+        LiveChatSender::channelOf("chat" + std::to_string(liveTvTabSelected())).title);
 }
 
 void LiveTVViewController::hideChat() {
@@ -164,12 +164,12 @@ void LiveTVViewController::sendChatMessage() {
     const auto profile = ProfileStore::read();
     const std::string name = LiveChatSender::name(profile);
     const std::string avatar = LiveChatSender::avatar(profile);
-    const auto channel = LiveChatSender::channelOf(channelType);
+    const auto channel = LiveChatSender::channelOf(channelType());
     const std::string text = viewChat->textField->text();
     if (isBlank(text)) {
         return;
     }
-    presenter->sendChat(channel.number, text, avatar, name);
+    presenter_->sendChat(channel.number, text, avatar, name);
     AnalyticManager::shared().logSendChatMsg(text, std::to_string(channel.number), channel.title);
     viewChat->textField->setText(std::string());
 }

@@ -64,7 +64,7 @@ void LiveTVViewController::getStickyMessageSuccess(const StickyModel& sticky) {
     showStickyMessage(idTV.value_or(0), sticky);
     const DataSticky data = sticky.data.value_or(DataSticky{});
     AnalyticManager::shared().logStickyAdsShowing(
-        stickyUserId(), std::to_string(data.id.value_or(0)), std::to_string(idTV.value_or(0)), channelType,
+        stickyUserId(), std::to_string(data.id.value_or(0)), std::to_string(idTV.value_or(0)), channelType(),
         data.type.value_or(std::string()), std::to_string(data.currentDate.value_or(0)));
 }
 
@@ -127,7 +127,7 @@ void LiveTVViewController::updateTime() {
         timer.reset();
     }
     endStickyBackgroundTask();
-    presenter->getStickyMessage(idTV.value_or(1));
+    presenter_->getStickyMessage(idTV.value_or(1));
 }
 
 void LiveTVViewController::endStickyBackgroundTask() {
@@ -140,10 +140,10 @@ void LiveTVViewController::endStickyBackgroundTask() {
 static void logStickyClick(const LiveTVViewController& screen, const char* clickedType) {
     const DataSticky data =
         screen.stickyMetadata ? screen.stickyMetadata->data.value_or(DataSticky{}) : DataSticky{};
-    AnalyticManager::shared().logStickyAdsClicked(stickyUserId(), std::to_string(data.id.value_or(0)),
-                                                  std::to_string(screen.idTV.value_or(0)), screen.channelType,
-                                                  clickedType, screen.typeSticky.value_or(std::string()),
-                                                  std::to_string(data.currentDate.value_or(0)));
+    AnalyticManager::shared().logStickyAdsClicked(
+        stickyUserId(), std::to_string(data.id.value_or(0)), std::to_string(screen.idTV.value_or(0)),
+        screen.channelType(), clickedType, screen.typeSticky.value_or(std::string()),
+        std::to_string(data.currentDate.value_or(0)));
 }
 
 void LiveTVViewController::openWebview() {
