@@ -75,7 +75,7 @@ LiveEventNewViewController::LiveEventNewViewController() : BaseViewController("L
     // The screen's views are made in viewDidLoad; its nib holds only the root.
     registerPlainScreenNib(nibName());
     presenter_ = std::make_unique<LiveEventPresenter>(this);
-    playback_ = std::make_unique<LiveEventPlayback>(ModuleBuilder::createNPlayerModule(), this);
+    playback_ = std::make_unique<LiveEventPlayback>(this);
     sticky_ = std::make_unique<LiveEventSticky>(this);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPlayback.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "platform/foundation/URL.hpp"
@@ -41,9 +42,8 @@ GetLinkModel linkOfDetails(const LiveEventDetailsEntity& details) {
 
 } // namespace
 
-LiveEventPlayback::LiveEventPlayback(std::shared_ptr<NPlayerViewController> player,
-                                     LiveEventPlaybackHost* host)
-    : player_(std::move(player)), host_(host) {}
+LiveEventPlayback::LiveEventPlayback(LiveEventPlaybackHost* host)
+    : player_(ModuleBuilder::createNPlayerModule()), host_(host) {}
 
 LiveEventPlayback::~LiveEventPlayback() {
     end();

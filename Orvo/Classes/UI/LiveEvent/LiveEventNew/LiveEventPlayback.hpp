@@ -43,7 +43,8 @@ struct LiveEventPlaybackOutlets {
 // and the check hold the part weakly.
 class LiveEventPlayback : public virtual platform::Object {
 public:
-    LiveEventPlayback(std::shared_ptr<NPlayerViewController> player, LiveEventPlaybackHost* host);
+    // The embedded player is made here, before the screen's view loads.
+    explicit LiveEventPlayback(LiveEventPlaybackHost* host);
     ~LiveEventPlayback() override;
 
     void connect(LiveEventPlaybackOutlets outlets) { outlets_ = std::move(outlets); }
