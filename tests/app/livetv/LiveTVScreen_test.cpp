@@ -303,7 +303,7 @@ TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
     auto& player = *screen->FPlayerVC;
     player.btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, screen->widhtScreen);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
     EXPECT_EQ(screen->FPlayerView->frame().size.height, screen->widhtScreen);
     player.btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, 260);
@@ -328,27 +328,29 @@ StickyModel stickyEndingIn(std::int64_t seconds) {
 // for the same channel.
 TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
     show();
-    screen->idTV = 2;
+    // The channel the sticky message is asked for is the one a stream played last.
+    screen->playStream(true, "Kavi", std::string("2"), std::nullopt, {});
+    EXPECT_EQ(screen->stickyChannel(), std::optional<std::int64_t>(2));
     demo().clearRequests();
     screen->getStickyMessageSuccess(stickyEndingIn(3725));
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->lblDescriptionStickyMessage->attributedText()->string(), "Sponsored by Kopi Diskon");
+    EXPECT_FALSE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().label()->attributedText()->string(), "Sponsored by Kopi Diskon");
     EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 1u);
     loop().advance(3724);
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->currentDateInt, 1765900000 + 3724);
+    EXPECT_FALSE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().now(), 1765900000 + 3724);
     EXPECT_FALSE(requested("/api/v1/sticky-message/2"));
     loop().advance(1);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timer, nullptr);
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().timer(), nullptr);
     EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 0u);
     ASSERT_TRUE(
         loop().runUntil([&] { return requested("/api/v1/sticky-message/2"); }, support::kWaitTimeoutSeconds));
 
     // A message already over is never shown and starts nothing.
     screen->getStickyMessageSuccess(stickyEndingIn(0));
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timer, nullptr);
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().timer(), nullptr);
 }
 
 // "isActive" as the text "true" counts as closed: no chat bar, and the chat button says so.

@@ -97,12 +97,7 @@ LiveTVViewController::LiveTVViewController()
     }
 }
 
-LiveTVViewController::~LiveTVViewController() {
-    if (timer) {
-        timer->invalidate();
-    }
-    endStickyBackgroundTask();
-}
+LiveTVViewController::~LiveTVViewController() = default;
 
 std::shared_ptr<LiveTVViewController> LiveTVViewController::instantiate(const std::string& selectedTab,
                                                                         bool isFromSubCategory) {
@@ -216,11 +211,11 @@ void LiveTVViewController::layoutScreen() {
     if (channelTabBar) {
         channelTabBar->setFrame(channelTab->bounds());
     }
-    if (viewStickyMessage->superview() == view().get()) {
-        viewStickyMessage->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
+    if (sticky_->bar()->superview() == view().get()) {
+        sticky_->bar()->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
     }
     if (viewChat && !viewChat->isHidden()) {
-        viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+        viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
     }
 }
 
@@ -330,11 +325,7 @@ void LiveTVViewController::viewWillAppear(bool animated) {
     if (auto* chrome = screenChrome()) {
         chrome->setPillarHidden(true);
     }
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
-    }
-    endStickyBackgroundTask();
+    sticky_->stop();
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, false);
     }
@@ -501,7 +492,7 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
     errorConnectionView->setHidden(true);
     FPlayerView->setHidden(false);
     FPlayerVC->id = contentId;
-    idTV = channelId ? decimal(*channelId) : std::nullopt;
+    idTV_ = channelId ? decimal(*channelId) : std::nullopt;
     if (links.empty()) {
         return;
     }
@@ -510,8 +501,8 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
         FPlayerVC->titlePlayer->setText(title);
         updateNextPrevButtons();
     }
-    if (idTV && *idTV >= 1 && *idTV <= static_cast<std::int64_t>(tabChannelList.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV - 1), false);
+    if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList.size())) {
+        channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV_ - 1), false);
     }
 }
 
@@ -562,7 +553,7 @@ void LiveTVViewController::updatePlayerOrientation() {
                            orientation == platform::UIDeviceOrientation::landscapeRight;
     if (landscape) {
         hideChat();
-        viewStickyMessage->setHidden(true);
+        sticky_->bar()->setHidden(true);
         FPlayerViewHeight = widhtScreen;
     } else {
         FPlayerViewHeight = kPortraitPlayer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
+#include "Classes/CustomView/LiveChat/StickyMessageBar.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
@@ -47,6 +48,7 @@ class NPlayerViewController;
 class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
                              public LiveTVCatchUpHost,
+                             public StickyMessageHost,
                              public NPlayerViewControllerDelegate,
                              public platform::MDCTabBarDelegate,
                              public platform::UIPageViewControllerDataSource,
@@ -67,9 +69,6 @@ public:
     std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
     double heightViewTab = 48;
     std::shared_ptr<LiveChatPanelView> viewChat;
-    std::shared_ptr<platform::UIView> viewStickyMessage;
-    std::shared_ptr<platform::UILabel> lblDescriptionStickyMessage;
-    std::shared_ptr<platform::UIButton> stickyCloseButton;
     std::shared_ptr<platform::UIView> FPlayerView;
     double FPlayerViewHeight = 260;
 
@@ -90,11 +89,10 @@ public:
     const LiveTVState& liveState() const { return presenter_->state(); }
     bool isFromSubCategory = false;
     std::optional<ProfileModel> isLogin;
-    std::int64_t endDateInt = 0, currentDateInt = 0;
-    std::shared_ptr<platform::Timer> timer;
-    std::optional<StickyModel> stickyMetadata;
-    std::optional<std::string> urlSticky, typeSticky;
-    std::optional<std::int64_t> stickyID, idTV, idCatchup;
+    std::optional<std::int64_t> idCatchup;
+    // The sponsor's sticky message and the channel it is asked for.
+    const StickyMessageBar& stickyBar() const { return *sticky_; }
+    std::optional<std::int64_t> stickyChannel() const { return idTV_; }
     std::shared_ptr<NPlayerViewController> FPlayerVC;
 
     // UIKit
@@ -152,10 +150,13 @@ public:
 
     // Sticky message.
     void showStickyMessage(std::int64_t channelId, const StickyModel& sticky);
-    void startStickyCountdown();
-    void updateTime();
-    void openWebview();
-    void doClickHideSticky();
+    // The countdown stops (a new live stream starts).
+    void stopSticky();
+    // StickyMessageHost
+    void stickyExpired() override;
+    void stickyChanged(bool shown) override;
+    void stickyTapped(const DataSticky& message) override;
+    void stickyClosed(const DataSticky& message) override;
 
     // BaseView
     void startLoading() override;
@@ -201,7 +202,7 @@ private:
     void showChatOverlay(bool signIn);
     void keyboardWillShow(const platform::Notification& notification);
     void keyboardWillHide();
-    void endStickyBackgroundTask();
+    void logStickyClick(const DataSticky& message, const char* clickedType) const;
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
@@ -209,8 +210,8 @@ private:
     std::vector<platform::MDCTabBarItem> tabBarItems_;
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
-    std::optional<platform::UIBackgroundTaskIdentifier> stickyTask_;
-    std::shared_ptr<platform::UITapGestureRecognizer> stickyTap_;
+    std::unique_ptr<StickyMessageBar> sticky_;
+    std::optional<std::int64_t> idTV_;
 };
 
 } // namespace orvo

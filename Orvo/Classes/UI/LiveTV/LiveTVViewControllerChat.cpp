@@ -49,7 +49,7 @@ platform::CGRect LiveTVViewController::fullChatPanelFrame() const {
 }
 
 void LiveTVViewController::openChat() {
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+    viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
     viewChat->showOpening();
     if (!isLogin) {
         showChatLogin();
@@ -59,7 +59,7 @@ void LiveTVViewController::openChat() {
 }
 
 void LiveTVViewController::showChatOverlay(bool signIn) {
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+    viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
     viewChat->showOverlays(signIn, !signIn);
 }
 
@@ -106,18 +106,18 @@ void LiveTVViewController::signUpButtonTapped() {
 }
 
 void LiveTVViewController::showChat() {
-    if (viewStickyMessage->superview() != viewChat.get()) {
-        viewStickyMessage->removeFromSuperview();
-        viewChat->addSubview(viewStickyMessage);
+    if (sticky_->bar()->superview() != viewChat.get()) {
+        sticky_->bar()->removeFromSuperview();
+        viewChat->addSubview(sticky_->bar());
     }
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+    viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
     viewChat->setHidden(false);
     viewChat->loginView->setHidden(true);
     viewChat->tncView->setHidden(true);
     viewChat->scrollToDownButton->setHidden(viewChat->isReachBottom);
     viewChat->listen(channelType());
-    if (!timer) {
-        presenter_->getStickyMessage(idTV.value_or(1));
+    if (!sticky_->isCounting()) {
+        presenter_->getStickyMessage(idTV_.value_or(1));
     }
     AnalyticManager::shared().logLivetvLivechatClicked(
         std::to_string(liveTvTabSelected()),
@@ -146,13 +146,13 @@ void LiveTVViewController::keyboardWillShow(const platform::Notification& notifi
     const double height = LiveChatFeed::panelHeightAboveKeyboard(
         frame->size.height, platform::UIScreen::main().bounds().size.height, tabBarHeight);
     const auto tab = channelTab->frame();
-    viewChat->place({tab.origin, {tab.size.width, height}}, viewStickyMessage.get());
+    viewChat->place({tab.origin, {tab.size.width, height}}, sticky_->bar().get());
     viewChat->scrollToBottom();
 }
 
 void LiveTVViewController::keyboardWillHide() {
     if (viewChat) {
-        viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+        viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "App/Routing/OpenStickyMessage.hpp"
 #include "App/Routing/PushRegistration.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
@@ -76,7 +77,12 @@ LiveEventNewViewController::LiveEventNewViewController() : BaseViewController("L
     registerPlainScreenNib(nibName());
     presenter_ = std::make_unique<LiveEventPresenter>(this);
     playback_ = std::make_unique<LiveEventPlayback>(this);
-    sticky_ = std::make_unique<LiveEventSticky>(this);
+    sticky_ = std::make_unique<StickyMessageBar>(this, StickyMessageStyle{"liveEventSticky", false});
+    // The close button: a plain white title on the bar.
+    const auto& close = sticky_->closeButton();
+    close->setTitleColor(UIColor::white());
+    close->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
+    close->setFrame({0, 0, 44, LiveChatPanelView::stickyHeight});
 }
 
 LiveEventNewViewController::~LiveEventNewViewController() = default;
@@ -261,7 +267,8 @@ void LiveEventNewViewController::layoutChatPanel() {
         tabs.size.height + outlets_.collectionView->frame().size.height + chat_->barHeight();
     chat_->place({tabs.origin, {tabs.size.width, height}}, sticky_->bar().get());
     if (sticky_->bar()->superview() == chat_->panel().get()) {
-        sticky_->layout(tabs.size.width);
+        sticky_->label()->setFrame({12, 0, tabs.size.width - 56, LiveChatPanelView::stickyHeight});
+        sticky_->closeButton()->setFrame({tabs.size.width - 44, 0, 44, LiveChatPanelView::stickyHeight});
     }
 }
 
@@ -454,6 +461,27 @@ void LiveEventNewViewController::openRegistration() {
 
 void LiveEventNewViewController::applyStickyMessage(const StickyModel& sticky) {
     sticky_->apply(sticky);
+    logSticky(sticky_->message(), "N/A", false);
+}
+
+void LiveEventNewViewController::stickyTapped(const DataSticky& message) {
+    openStickyMessage(*this, message.type, message.contentID, message.webviewURL);
+    logSticky(message, "clicked", true);
+}
+
+void LiveEventNewViewController::stickyClosed(const DataSticky& message) {
+    layoutChatPanel();
+    logSticky(message, "close", true);
+}
+
+void LiveEventNewViewController::logSticky(const DataSticky& message, const char* clickedType,
+                                           bool withChannel) const {
+    const auto profile = ProfileStore::read();
+    AnalyticManager::shared().logStickyAdsClicked(
+        std::to_string(profile && profile->data ? profile->data->id : 0),
+        std::to_string(message.id.value_or(0)),
+        withChannel ? std::to_string(selectedEventId().value_or(0)) : "N/A", "live-event", clickedType,
+        message.type.value_or(""), std::to_string(message.currentDate.value_or(0)));
 }
 
 void LiveEventNewViewController::stickyExpired() {

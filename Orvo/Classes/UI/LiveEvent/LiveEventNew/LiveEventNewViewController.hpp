@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Classes/CustomView/LiveChat/StickyMessageBar.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventChat.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPlayback.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
-#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventSticky.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
@@ -49,7 +49,7 @@ class LiveEventNewViewController : public BaseViewController,
                                    public LiveEventView,
                                    public LiveEventPlaybackHost,
                                    public LiveEventChatHost,
-                                   public LiveEventStickyHost,
+                                   public StickyMessageHost,
                                    public NPlayerViewControllerDelegate,
                                    public platform::UICollectionViewDataSource,
                                    public platform::UICollectionViewDelegateFlowLayout {
@@ -76,7 +76,7 @@ public:
     const std::shared_ptr<platform::MDCTabBar>& tabBar() const { return eventTabBar_; }
     const std::shared_ptr<NPlayerViewController>& player() const { return playback_->player(); }
     const LiveEventChat& chat() const { return *chat_; }
-    const LiveEventSticky& sticky() const { return *sticky_; }
+    const StickyMessageBar& sticky() const { return *sticky_; }
 
     // Life cycle.
     void viewDidLoad() override;
@@ -120,9 +120,9 @@ public:
     void openSignIn() override;
     void openRegistration() override;
     void stickyExpired() override;
-    void stickyChanged() override { layoutChatPanel(); }
-    std::optional<std::int64_t> stickyEventId() const override { return selectedEventId(); }
-    platform::UIViewController& stickyOpener() override { return *this; }
+    void stickyChanged(bool) override { layoutChatPanel(); }
+    void stickyTapped(const DataSticky& message) override;
+    void stickyClosed(const DataSticky& message) override;
 
     // Player host.
     void playerDidTapBack() override;
@@ -142,11 +142,12 @@ private:
     void buildViews();
     void layoutScreen();
     void layoutChatPanel();
+    void logSticky(const DataSticky& message, const char* clickedType, bool withChannel) const;
 
     std::unique_ptr<LiveEventPresenter> presenter_;
     std::unique_ptr<LiveEventPlayback> playback_;
     std::unique_ptr<LiveEventChat> chat_;
-    std::unique_ptr<LiveEventSticky> sticky_;
+    std::unique_ptr<StickyMessageBar> sticky_;
     LiveEventOutlets outlets_;
     std::shared_ptr<platform::MDCTabBar> eventTabBar_;
     // The tab bar's delegate must be held weakly: a small forwarder owned here.
