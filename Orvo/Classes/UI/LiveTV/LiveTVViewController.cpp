@@ -119,7 +119,7 @@ void LiveTVViewController::viewDidLoad() {
     buildScreen();
     setupContentTabBar();
     setupPages();
-    setupChatView();
+    chat_ = std::make_unique<LiveTVChat>(*view(), this);
     setupChannelTabBar();
     if (valueCatchUpDelegate == "MainBannerHome") {
         contentTabBar->setSelectedItem(1, false);
@@ -134,17 +134,6 @@ void LiveTVViewController::viewDidLoad() {
     layoutScreen();
     auto& center = platform::NotificationCenter::defaultCenter();
     platform::WeakRef<LiveTVViewController> self(this);
-    observers_.push_back(
-        center.addObserver(platform::UIKeyboardWillShowNotification, [self](const auto& note) {
-            if (auto* screen = self.get()) {
-                screen->keyboardWillShow(note);
-            }
-        }));
-    observers_.push_back(center.addObserver(platform::UIKeyboardWillHideNotification, [self](const auto&) {
-        if (auto* screen = self.get()) {
-            screen->keyboardWillHide();
-        }
-    }));
     observers_.push_back(center.addObserver("catchupNotif", [self](const platform::Notification& note) {
         auto* screen = self.get();
         if (!screen) {
@@ -214,8 +203,8 @@ void LiveTVViewController::layoutScreen() {
     if (sticky_->bar()->superview() == view().get()) {
         sticky_->bar()->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
     }
-    if (viewChat && !viewChat->isHidden()) {
-        viewChat->place(fullChatPanelFrame(), sticky_->bar().get());
+    if (chat_) {
+        chat_->relayout();
     }
 }
 
@@ -330,7 +319,7 @@ void LiveTVViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     }
     hideChat();
-    isLogin = ProfileStore::read();
+    chat_->setSignedIn(ProfileStore::read().has_value());
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
         showConnectionError();
@@ -364,8 +353,8 @@ void LiveTVViewController::applyInitialChannel() {
         Defaults::set(DefaultsKeys::selectedChannel, std::string());
         return;
     }
-    if (viewChat) {
-        viewChat->setHidden(true);
+    if (chat_) {
+        chat_->panel()->setHidden(true);
     }
     if (valueCatchUpDelegate == "MainBannerHome" && itemCatchUpDelegate.get() && catchUpPage) {
         catchUpPage->requestCatchUpLink(idCatchup.value_or(0));

@@ -5,6 +5,7 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
+#include "Classes/UI/LiveTV/LiveTVChat.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
@@ -49,6 +50,7 @@ class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
                              public LiveTVCatchUpHost,
                              public StickyMessageHost,
+                             public LiveTVChatHost,
                              public NPlayerViewControllerDelegate,
                              public platform::MDCTabBarDelegate,
                              public platform::UIPageViewControllerDataSource,
@@ -68,7 +70,6 @@ public:
     std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
     std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
     double heightViewTab = 48;
-    std::shared_ptr<LiveChatPanelView> viewChat;
     std::shared_ptr<platform::UIView> FPlayerView;
     double FPlayerViewHeight = 260;
 
@@ -88,7 +89,6 @@ public:
     const std::string& channelType() const { return presenter_->state().chatChannel; }
     const LiveTVState& liveState() const { return presenter_->state(); }
     bool isFromSubCategory = false;
-    std::optional<ProfileModel> isLogin;
     std::optional<std::int64_t> idCatchup;
     // The sponsor's sticky message and the channel it is asked for.
     const StickyMessageBar& stickyBar() const { return *sticky_; }
@@ -136,17 +136,22 @@ public:
     void closeScreen();
 
     // Chat.
-    void showChatAgreement();
     void showChat();
     void hideChat();
-    void sendChatMessage();
-    void understandButtonTncTapped();
-    void skipButtonTncTapped();
-    void signInButtonTapped();
-    void signUpButtonTapped();
-    bool isChatListening() const { return viewChat && viewChat->isListening(); }
+    const std::shared_ptr<LiveChatPanelView>& chatPanel() const { return chat_->panel(); }
+    bool isChatListening() const { return chat_ && chat_->isListening(); }
     // The panel's frame covering both tab bars and the pages.
     platform::CGRect fullChatPanelFrame() const;
+    // LiveTVChatHost
+    platform::CGRect chatPanelFrame() const override { return fullChatPanelFrame(); }
+    platform::CGRect channelTabFrame() const override;
+    double appTabBarHeight() const override;
+    platform::UIView* chatSticky() const override;
+    void askChatTerms(bool sign) override;
+    void termsSigned() override;
+    void sendChatLine(const std::string& text) override;
+    void openSignIn() override;
+    void openRegistration() override;
 
     // Sticky message.
     void showStickyMessage(std::int64_t channelId, const StickyModel& sticky);
@@ -191,7 +196,6 @@ private:
     void setupContentTabBar();
     void setupChannelTabBar();
     void setupPages();
-    void setupChatView();
     void setupStickyBar();
     void embedPlayer();
     void layoutScreen();
@@ -199,9 +203,6 @@ private:
     void selectChannel(std::int64_t number);
     bool switchChannel(const platform::MDCTabBarItem& item);
     bool switchContent(const platform::MDCTabBarItem& item);
-    void showChatOverlay(bool signIn);
-    void keyboardWillShow(const platform::Notification& notification);
-    void keyboardWillHide();
     void logStickyClick(const DataSticky& message, const char* clickedType) const;
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
@@ -211,6 +212,7 @@ private:
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
     std::unique_ptr<StickyMessageBar> sticky_;
+    std::unique_ptr<LiveTVChat> chat_;
     std::optional<std::int64_t> idTV_;
 };
 

@@ -50,8 +50,11 @@ void LiveTVViewController::stopSticky() {
 }
 
 void LiveTVViewController::stickyChanged(bool shown) {
-    if (shown && viewChat && !viewChat->isHidden()) {
-        viewChat->place(viewChat->frame(), sticky_->bar().get()); // the list makes room for the bar
+    if (!shown || !chat_) {
+        return;
+    }
+    if (const auto& panel = chat_->panel(); !panel->isHidden()) {
+        panel->place(panel->frame(), sticky_->bar().get()); // the list makes room for the bar
     }
 }
 

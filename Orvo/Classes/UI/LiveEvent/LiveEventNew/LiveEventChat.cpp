@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventChat.hpp"
 
+#include "Classes/CustomView/LiveChat/LiveChatPanelActions.hpp"
 #include "Extension/Extension+String.hpp"
 #include "platform/docstore/Firestore.hpp"
 #include "platform/docstore/FirestoreError.hpp"
@@ -22,46 +23,14 @@ LiveEventChat::LiveEventChat(platform::UIView& root, std::shared_ptr<platform::U
     : root_(root), bar_(std::move(bar)), host_(host) {
     panel_ = std::make_shared<LiveChatPanelView>("liveEventChat");
     root_.addSubview(panel_);
-    panel_->onReturn = [this] { send(); };
-    panel_->closeButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { hide(); });
-    panel_->sendButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { send(); });
-    panel_->loginView->loginButton()->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (auto* host = host_.get()) {
-            host->openSignIn();
-        }
-    });
-    panel_->loginView->registerButton()->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        if (auto* host = host_.get()) {
-            host->openRegistration();
-        }
-    });
-    panel_->tncView->loginButton()->addAction(platform::touchUpInside, [this](platform::UIControl&) {
-        panel_->showOverlays(false, false);
-        panel_->loading->startAnimating();
-        if (auto* host = host_.get()) {
-            host->askChatTerms(true);
-        }
-    });
-    panel_->tncView->registerButton()->addAction(platform::touchUpInside,
-                                                 [this](platform::UIControl&) { hide(); });
+    connectLiveChatPanel(
+        *panel_, host_.get(), [this] { send(); }, [this] { hide(); });
     barTap_ = std::make_shared<platform::UITapGestureRecognizer>();
     barTap_->addAction([this](platform::UIGestureRecognizer&) { open(); });
     bar_->addGestureRecognizer(barTap_);
     bar_->setUserInteractionEnabled(true);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    const platform::WeakRef<LiveEventChat> weakSelf(this);
-    keyboardObservers_.push_back(
-        center.addObserver(platform::UIKeyboardWillShowNotification, [weakSelf](const auto& note) {
-            if (auto* part = weakSelf.get()) {
-                part->keyboardWillShow(note);
-            }
-        }));
-    keyboardObservers_.push_back(
-        center.addObserver(platform::UIKeyboardWillHideNotification, [weakSelf](const auto&) {
-            if (auto* part = weakSelf.get()) {
-                part->keyboardWillHide();
-            }
-        }));
+    keyboardObservers_ =
+        observeKeyboard(this, &LiveEventChat::keyboardWillShow, &LiveEventChat::keyboardWillHide);
 }
 
 LiveEventChat::~LiveEventChat() {

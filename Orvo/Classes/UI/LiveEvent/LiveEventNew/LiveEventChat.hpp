@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/CustomView/LiveChat/LiveChatPanelActions.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/Object.hpp"
@@ -13,18 +14,14 @@
 namespace orvo {
 
 // What the chat part asks of the screen it opens on.
-class LiveEventChatHost : public virtual platform::Object {
+class LiveEventChatHost : public LiveChatHost {
 public:
     // The chat bar's height changed: the screen lays itself out again.
     virtual void chatLayoutChanged() = 0;
-    // Asks whether the terms are signed (false) or signs them (true).
-    virtual void askChatTerms(bool sign) = 0;
     // A line to send for the event shown.
     virtual void sendChatLine(const std::string& text) = 0;
     // The panel opened on the chat: the sticky message moves into it.
     virtual void chatOpened(LiveChatPanelView& panel) = 0;
-    virtual void openSignIn() = 0;
-    virtual void openRegistration() = 0;
 };
 
 // The live-event screen's chat: the chat bar (shown when the event's document-store channel has
