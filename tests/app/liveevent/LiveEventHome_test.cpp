@@ -179,19 +179,19 @@ TEST_F(LiveEventHomeTest, TapOpensTheTappedEvent) {
     auto* pushed =
         dynamic_cast<LiveEventNewViewController*>(home->navigationController()->topViewController());
     ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(pushed->selectedEventId, std::optional<std::int64_t>(3));
-    EXPECT_EQ(pushed->type, LiveEventType::liveEvent);
-    EXPECT_FALSE(pushed->shouldTryOtherApiOnError);
-    EXPECT_TRUE(pushed->isShouldShowLiveTabs);
-    EXPECT_FALSE(pushed->isShouldShowUpcomingTabs);
-    EXPECT_FALSE(pushed->isShouldShowMissedTabs);
+    EXPECT_EQ(pushed->selectedEventId(), std::optional<std::int64_t>(3));
+    EXPECT_EQ(pushed->type(), LiveEventType::liveEvent);
+    EXPECT_FALSE(pushed->shouldTryOtherApiOnError());
+    EXPECT_TRUE(pushed->isShouldShowLiveTabs());
+    EXPECT_FALSE(pushed->isShouldShowUpcomingTabs());
+    EXPECT_FALSE(pushed->isShouldShowMissedTabs());
 
     // A section whose list answered code 1 opens event 0 on the live tab.
     home->didSelectItem(grid(), {1, 0});
     pushed = dynamic_cast<LiveEventNewViewController*>(home->navigationController()->topViewController());
     ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(pushed->selectedEventId, std::optional<std::int64_t>(0));
-    EXPECT_EQ(pushed->type, LiveEventType::liveEvent);
+    EXPECT_EQ(pushed->selectedEventId(), std::optional<std::int64_t>(0));
+    EXPECT_EQ(pushed->type(), LiveEventType::liveEvent);
 }
 
 TEST_F(LiveEventHomeTest, TileCountdownStopsAtZero) {

@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 
+#include "RecordingLiveEventView.hpp"
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
@@ -17,37 +18,6 @@ namespace {
 using demo_service::Fault;
 using demo_service::Response;
 
-// A live-event screen that writes down what the presenter tells it.
-struct RecordingLiveEventView : LiveEventView {
-    std::vector<std::string> calls;
-    void startLoading() override {}
-    void finishLoading() override {}
-    void showFailure(const std::string& message) override { calls.push_back("failure " + message); }
-    void showSignInRequired() override { calls.push_back("sign in"); }
-    void setListLoading(bool on) override { calls.push_back(on ? "loading on" : "loading off"); }
-    void applyTabLists(const LiveEventTabListV3& lists) override {
-        calls.push_back("tabs " + std::to_string(lists.nowPlayingEvent.data.size()));
-    }
-    void handleTabListFailure(std::int64_t code, const std::string& message) override {
-        calls.push_back("tab failure " + std::to_string(code) + " " + message);
-    }
-    void handleEventDetails(const LiveEventDetailsEntity& details) override {
-        calls.push_back("details " + (details.data ? details.data->url.value_or("-") : std::string("none")));
-    }
-    void handleLinkFailure(std::int64_t code, const std::string& message) override {
-        calls.push_back("link failure " + std::to_string(code) + " " + message);
-    }
-    void applyStickyMessage(const StickyModel& sticky) override {
-        calls.push_back("sticky " + (sticky.data ? sticky.data->sponsorName.value_or("") : std::string()));
-    }
-    void showLiveChat() override { calls.push_back("chat"); }
-    void showLiveChatTerms() override { calls.push_back("terms"); }
-    void hideLiveChat() override { calls.push_back("hide chat"); }
-    void reloadEventGrid() override { calls.push_back("reload"); }
-    void stopLiveChatLoading() override { calls.push_back("stop spinner"); }
-    void chatSent() override { calls.push_back("sent"); }
-};
-
 struct AnswerCase {
     const char* name;
     Response answer;
@@ -55,10 +25,19 @@ struct AnswerCase {
 };
 
 const std::string kPresenterOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+constexpr const char* kTabListsPath = "/api/v3/live-event";
 const std::string kDetails = R"("chat":"1","live_at":10,"current_date":10)";
 
 class LiveEventPresenterTest : public support::AppServiceFixture {
 protected:
+    // The first link answer asks for the tab lists once; unless `path` is theirs, they are refused
+    // with code 5, which leaves the grid as it was.
+    void refuseTabLists(const std::string& path = std::string()) {
+        if (path != kTabListsPath) {
+            demo().addRoute("GET", kTabListsPath, Response::statusBlock(200, 5, "", ""));
+        }
+    }
+
     // One request per case against `path`, answered by the case; the calls compared once the
     // answer has landed.
     void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
@@ -68,6 +47,7 @@ protected:
             demo().clearRoutes();
             demo().clearRequests();
             demo().addRoute(method, path, c.answer);
+            refuseTabLists(path);
             RecordingLiveEventView view;
             LiveEventPresenter presenter(&view);
             send(presenter);
@@ -84,22 +64,29 @@ TEST_F(LiveEventPresenterTest, LiveLinkOutcomes) {
                  {"playable",
                   Response::jsonText(R"({"data":{"url":"https://s/l.m3u8",)" + kDetails + "}," +
                                      kPresenterOk + "}"),
-                  {"loading on", "loading off", "details https://s/l.m3u8"}},
+                  {"loading on", "loading off", "loading on", "event changed",
+                   "play https://s/l.m3u8 as now_playing_event", "chat bar chat0", "loading off",
+                   "grid now_playing_event 0"}},
                  {"code 0 without data",
                   Response::jsonText("{" + kPresenterOk + "}"),
-                  {"loading on", "loading off", "details none"}},
+                  {"loading on", "loading off", "loading on", "event changed", "error video",
+                   "chat bar chat0", "loading off", "grid now_playing_event 0"}},
                  {"code 1",
                   Response::statusBlock(200, 1, "Habis", ""),
-                  {"loading on", "loading off", "link failure 1 Habis"}},
+                  {"loading on", "loading off", "loading on", "error not available Habis", "loading off",
+                   "grid now_playing_event 0"}},
                  {"code 12 in an HTTP 500",
                   Response::statusBlock(500, 12, "Tidak tersedia di wilayah Anda", ""),
-                  {"loading on", "loading off", "link failure 12 Tidak tersedia di wilayah Anda"}},
+                  {"loading on", "loading off", "loading on", "error refused Tidak tersedia di wilayah Anda",
+                   "loading off", "grid now_playing_event 0"}},
                  {"no status",
                   Response::jsonText(R"({"data":{)" + kDetails + "}}"),
-                  {"loading on", "loading off", "link failure 0 "}},
+                  {"loading on", "loading off", "loading on", "error no connection", "loading off",
+                   "grid now_playing_event 0"}},
                  {"undecodable",
                   Response::text("<html/>", 502, "text/html"),
-                  {"loading on", "loading off", "link failure 500 Internal Error"}},
+                  {"loading on", "loading off", "loading on", "error no connection Internal Error",
+                   "loading off", "grid now_playing_event 0"}},
              },
              [](LiveEventPresenter& p) { p.getLiveEventLink(7); });
 }
@@ -109,20 +96,22 @@ TEST_F(LiveEventPresenterTest, MissedLinkUndecodableReachesTheScreen) {
              {
                  {"undecodable",
                   Response::jsonText(R"({"data":{"url":"x"}})"),
-                  {"loading on", "loading off", "link failure 500 Internal Error"}},
+                  {"loading on", "loading off", "loading on", "error no connection Internal Error",
+                   "loading off", "grid now_playing_event 0"}},
              },
              [](LiveEventPresenter& p) { p.getMissedEventLink(8); });
 }
 
 TEST_F(LiveEventPresenterTest, TransportFailureReportsCode500) {
     demo().addRoute("GET", "/api/v1/live-event/9/url", Response::jsonText("{}").withFault(Fault::reset));
+    refuseTabLists();
     RecordingLiveEventView view;
     LiveEventPresenter presenter(&view);
     presenter.getLiveEventLink(9);
     ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(drain());
-    ASSERT_EQ(view.calls.size(), 3u);
-    EXPECT_TRUE(view.calls[2].starts_with("link failure 500 ")) << view.calls[2];
+    ASSERT_EQ(view.calls.size(), 6u);
+    EXPECT_TRUE(view.calls[3].starts_with("error no connection ")) << view.calls[3];
 }
 
 TEST_F(LiveEventPresenterTest, AnOlderLinkAnswerIsDropped) {
@@ -134,14 +123,17 @@ TEST_F(LiveEventPresenterTest, AnOlderLinkAnswerIsDropped) {
     demo().addRoute(
         "GET", "/api/v2/missed-event/2/url",
         Response::jsonText(R"({"data":{"url":"https://s/b.m3u8",)" + kDetails + "}," + kPresenterOk + "}"));
+    refuseTabLists();
     RecordingLiveEventView view;
     LiveEventPresenter presenter(&view);
     presenter.getLiveEventLink(1);
     presenter.getMissedEventLink(2);
     ASSERT_TRUE(runUntilRequests(2));
     ASSERT_TRUE(drain());
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"loading on", "loading on", "loading off",
-                                                    "details https://s/b.m3u8"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"loading on", "loading on", "loading off", "loading on",
+                                        "event changed", "play https://s/b.m3u8 as now_playing_event",
+                                        "chat bar chat0", "loading off", "grid now_playing_event 0"}));
 }
 
 TEST_F(LiveEventPresenterTest, TabListOutcomes) {
@@ -152,19 +144,20 @@ TEST_F(LiveEventPresenterTest, TabListOutcomes) {
              {
                  {"lists",
                   Response::jsonText(R"({"data":)" + lists + "," + kPresenterOk + "}"),
-                  {"loading on", "loading off", "tabs 2"}},
+                  {"loading on", "loading off", "tabs Now Playing @0", "chat bar hidden",
+                   "grid now_playing_event 2"}},
                  {"code 0 without data",
                   Response::jsonText("{" + kPresenterOk + "}"),
-                  {"loading on", "loading off", "reload"}},
+                  {"loading on", "loading off", "grid now_playing_event 0"}},
                  {"no status",
                   Response::jsonText(R"({"data":)" + lists + "}"),
-                  {"loading on", "loading off", "tab failure 0 "}},
+                  {"loading on", "loading off", "grid now_playing_event 0"}},
                  {"code 1",
                   Response::statusBlock(200, 1, "Kosong", ""),
-                  {"loading on", "loading off", "tab failure 1 Kosong"}},
+                  {"loading on", "loading off", "grid failed"}},
                  {"undecodable",
                   Response::jsonText(R"({"data":{"past_event":{}}})"),
-                  {"loading on", "loading off", "reload"}},
+                  {"loading on", "loading off", "grid now_playing_event 0"}},
              },
              [](LiveEventPresenter& p) { p.getAllTabContent(); });
 }
@@ -187,7 +180,7 @@ TEST_F(LiveEventPresenterTest, AgreementAndStickyOutcomes) {
                   Response::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kPresenterOk + "}"),
                   {"sticky Kopi"}},
                  {"status not examined", Response::statusBlock(200, 5, "x", ""), {"sticky "}},
-                 {"undecodable", Response::text("oops", 200), {"loading off", "reload"}},
+                 {"undecodable", Response::text("oops", 200), {"loading off", "grid now_playing_event 0"}},
              },
              [](LiveEventPresenter& p) { p.getStickyMessage(3); });
 }
@@ -239,6 +232,7 @@ TEST(LiveEventPresenterAnswers, AnswersAfterTheScreenHasGoneTellNobody) {
 // The presenter keeps how each request went, answers made up: the link of the event picked last
 // only, a refused tab list's message, the chat line's outcome; also once the screen has gone.
 TEST_F(LiveEventPresenterTest, TheStateKeepsEachAnswerAndOnlyTheLastLinkCounts) {
+    refuseTabLists();
     auto view = std::make_unique<RecordingLiveEventView>();
     auto presenter = std::make_shared<LiveEventPresenter>(view.get());
     StatusModel ok;

@@ -78,7 +78,8 @@ protected:
     }
 
     std::string overlayTitle() const {
-        return screen->errorConnectionView->isHidden() ? std::string() : screen->errorTitleLbl->text();
+        return screen->outlets().errorConnectionView->isHidden() ? std::string()
+                                                                 : screen->outlets().errorTitleLbl->text();
     }
 
     std::shared_ptr<LiveEventNewViewController> screen;
@@ -88,28 +89,28 @@ protected:
 TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
-    EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
-    EXPECT_EQ(screen->liveEventTitleLabel->text(), "Event 501");
-    EXPECT_EQ(screen->FPlayerVC->assetLink->data->url, std::optional<std::string>(kLive));
-    EXPECT_EQ(screen->FPlayerVC->assetLink->data->contentName, std::nullopt);
-    ASSERT_TRUE(screen->eventTabBar);
-    EXPECT_EQ(screen->eventTabBar->items().size(), 3u);
-    EXPECT_EQ(screen->eventTabBar->selectedIndex(), 0u);
-    EXPECT_EQ(screen->eventArray.size(), 2u);
+    EXPECT_EQ(screen->outlets().timerLbl->text(), "Playing Now");
+    EXPECT_EQ(screen->outlets().liveEventTitleLabel->text(), "Event 501");
+    EXPECT_EQ(screen->player()->assetLink->data->url, std::optional<std::string>(kLive));
+    EXPECT_EQ(screen->player()->assetLink->data->contentName, std::nullopt);
+    ASSERT_TRUE(screen->tabBar());
+    EXPECT_EQ(screen->tabBar()->items().size(), 3u);
+    EXPECT_EQ(screen->tabBar()->selectedIndex(), 0u);
+    EXPECT_EQ(screen->presenter().state().grid.rows.size(), 2u);
     // chat501 has lines: the chat bar shows.
-    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
-    EXPECT_EQ(screen->selectedChannelFirebase, "chat501");
+    EXPECT_EQ(screen->chat().barHeight(), 44);
+    EXPECT_EQ(screen->chat().channel(), "chat501");
     // Upcoming hides the chat bar; back on "Now Playing" it returns.
     screen->selectTabList(1);
-    EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
-    EXPECT_EQ(screen->type, LiveEventType::upcomingEvent);
+    EXPECT_EQ(screen->chat().barHeight(), 0);
+    EXPECT_EQ(screen->type(), LiveEventType::upcomingEvent);
     screen->selectTabList(0);
     EXPECT_TRUE(drain());
-    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
+    EXPECT_EQ(screen->chat().barHeight(), 44);
     EXPECT_EQ(screen->shareText(), "Now Playing - Event 501\nhttps://orvo.example/live-event/501");
 }
 
@@ -117,21 +118,20 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
     demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));
     show(701, LiveEventType::liveEvent, true);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->type, LiveEventType::missedEvent);
-    EXPECT_FALSE(screen->shouldTryOtherApiOnError);
-    EXPECT_TRUE(screen->timerLbl->isHidden());
+    EXPECT_EQ(screen->type(), LiveEventType::missedEvent);
+    EXPECT_FALSE(screen->shouldTryOtherApiOnError());
+    EXPECT_TRUE(screen->outlets().timerLbl->isHidden());
 
     // A second failure shows its own error and goes back to the live type.
     demo().clearRoutes();
     demo().addRoute("GET", "/api/v2/missed-event/702/url", Response::statusBlock(200, 1, "Habis", ""));
     EXPECT_TRUE(drain());
-    screen->type = LiveEventType::missedEvent;
-    screen->requestLink(702);
+    screen->presenter().getMissedEventLink(702);
     ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(overlayTitle(), "Not Available");
-    EXPECT_EQ(screen->type, LiveEventType::liveEvent);
+    EXPECT_EQ(screen->type(), LiveEventType::liveEvent);
 }
 
 // A past event shows next and previous by its place in the past list, whether the list came
@@ -143,24 +143,24 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     const auto plays = [&](std::int64_t id, const std::shared_ptr<platform::AVPlayerItem>& before) {
         return loop().runUntil(
             [&] {
-                const auto& link = screen->FPlayerVC->assetLink;
-                const auto now = screen->FPlayerVC->player->currentItem();
+                const auto& link = screen->player()->assetLink;
+                const auto now = screen->player()->player->currentItem();
                 return link && link->data && link->data->id == id && now && now != before &&
-                       screen->FPlayerVC->player->timeControlStatus() ==
+                       screen->player()->player->timeControlStatus() ==
                            platform::AVPlayer::TimeControlStatus::playing;
             },
             support::kWaitTimeoutSeconds);
     };
     ASSERT_TRUE(plays(701, nullptr));
     EXPECT_TRUE(drain());
-    ASSERT_EQ(screen->eventArray.size(), 2u);
-    auto& player = *screen->FPlayerVC;
+    ASSERT_EQ(screen->presenter().state().grid.rows.size(), 2u);
+    auto& player = *screen->player();
     EXPECT_FALSE(player.btnNext->isHidden());
     EXPECT_TRUE(player.btnPrev->isHidden());
 
     // The lists answered again while the first event plays change nothing.
     demo().clearRequests();
-    screen->presenter->getAllTabContent();
+    screen->presenter().getAllTabContent();
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
     EXPECT_FALSE(player.btnNext->isHidden());
@@ -201,7 +201,7 @@ TEST_F(LiveEventScreenTest, LinkFailureTable) {
         ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(overlayTitle(), c.title);
         if (c.title == "Cannot connect to OrvoPlus") {
-            EXPECT_EQ(screen->errorDescLbl->text(),
+            EXPECT_EQ(screen->outlets().errorDescLbl->text(),
                       "We cannot detect a network connection on this device. Please check Network Setting to "
                       "connect to an available network and use OrvoPlus.");
         }
@@ -222,7 +222,7 @@ TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
         window->rootViewController()->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("Acara ini tidak tersedia di wilayah Anda"));
-    EXPECT_TRUE(screen->errorConnectionView->isHidden());
+    EXPECT_TRUE(screen->outlets().errorConnectionView->isHidden());
     EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
 }
@@ -231,16 +231,16 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
     demo().addRoute("GET", "/api/v1/live-event/601/url",
                     detailsOf(601, kVod, "upcoming_event", 1000 + 300, 1000));
     show(601, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->type == LiveEventType::upcomingEvent; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->type() == LiveEventType::upcomingEvent; },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon");
+    EXPECT_EQ(screen->outlets().timerLbl->text(), "Coming Soon");
     loop().advance(1);
-    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:05:00");
+    EXPECT_EQ(screen->outlets().timerLbl->text(), "Coming Soon 00:05:00");
     loop().advance(1);
-    EXPECT_EQ(screen->timerLbl->text(), "Coming Soon 00:04:59");
+    EXPECT_EQ(screen->outlets().timerLbl->text(), "Coming Soon 00:04:59");
     loop().advance(299);
-    EXPECT_EQ(screen->timerLbl->text(), "Playing Now");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->FPlayerVC->assetLink.has_value(); },
+    EXPECT_EQ(screen->outlets().timerLbl->text(), "Playing Now");
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
                                 support::kWaitTimeoutSeconds));
 }
 
@@ -252,22 +252,22 @@ TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
     sticky.data =
         DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
     screen->applyStickyMessage(sticky);
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->stickyText(), "Sponsored by Kopi Senja Diskon 20%");
+    EXPECT_FALSE(screen->sticky().bar()->isHidden());
+    EXPECT_EQ(screen->sticky().text(), "Sponsored by Kopi Senja Diskon 20%");
     demo().clearRequests();
     loop().advance(89);
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
+    EXPECT_FALSE(screen->sticky().bar()->isHidden());
     loop().advance(1);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timerSticky, nullptr);
+    EXPECT_TRUE(screen->sticky().bar()->isHidden());
+    EXPECT_EQ(screen->sticky().timer(), nullptr);
     ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/501"); },
                                 support::kWaitTimeoutSeconds));
 
     // A message already over shows nothing and starts no timer.
     sticky.data->endDate = 1000;
     screen->applyStickyMessage(sticky);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timerSticky, nullptr);
+    EXPECT_TRUE(screen->sticky().bar()->isHidden());
+    EXPECT_EQ(screen->sticky().timer(), nullptr);
     EXPECT_TRUE(drain());
 }
 
@@ -283,20 +283,20 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     screen->openLiveChat();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->lines.size() == 3; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chat().panel()->lines.size() == 3; },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_FALSE(screen->openChatView->isHidden());
-    EXPECT_TRUE(screen->openChatView->tncView->isHidden());
-    EXPECT_EQ(screen->openChatView->lines.front().name, std::optional<std::string>("rina"));
-    EXPECT_EQ(screen->heighLiveChatViewConstraint, 0);
+    EXPECT_FALSE(screen->chat().panel()->isHidden());
+    EXPECT_TRUE(screen->chat().panel()->tncView->isHidden());
+    EXPECT_EQ(screen->chat().panel()->lines.front().name, std::optional<std::string>("rina"));
+    EXPECT_EQ(screen->chat().barHeight(), 0);
 
     // A refused line keeps the typed text; a taken one empties the field.
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 3, "Terlalu cepat", ""));
-    screen->openChatView->textField->setText(" halo ");
+    screen->chat().panel()->textField->setText(" halo ");
     screen->sendChatMessage();
     ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
-    EXPECT_EQ(screen->openChatView->textField->text(), " halo ");
+    EXPECT_EQ(screen->chat().panel()->textField->text(), " halo ");
     bool sentAsNumber = false;
     for (const auto& request : demo().requests()) {
         if (request.path == "/api/v1/chat/501") {
@@ -307,12 +307,12 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     EXPECT_TRUE(sentAsNumber);
     demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 0, "", ""));
     screen->sendChatMessage();
-    ASSERT_TRUE(loop().runUntil([&] { return screen->openChatView->textField->text().empty(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chat().panel()->textField->text().empty(); },
                                 support::kWaitTimeoutSeconds));
 
     screen->hideLiveChat();
-    EXPECT_TRUE(screen->openChatView->isHidden());
-    EXPECT_EQ(screen->heighLiveChatViewConstraint, 44);
+    EXPECT_TRUE(screen->chat().panel()->isHidden());
+    EXPECT_EQ(screen->chat().barHeight(), 44);
     EXPECT_TRUE(drain());
 }
 
@@ -333,14 +333,14 @@ TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAf
         navigation->pushViewController(opened, true);
     }
     platform::CATransaction::flush();
-    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->FPlayerVC->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->player()->assetLink.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     StickyModel sticky;
     sticky.data =
         DataSticky{31, "Kopi Senja", "Diskon 20%", "program", 12, std::nullopt, "Sponsored by", 1090, 1000};
     page.lock()->applyStickyMessage(sticky);
-    ASSERT_NE(page.lock()->timerSticky, nullptr);
+    ASSERT_NE(page.lock()->sticky().timer(), nullptr);
 
     // A tap on the video shows the player's controls.
     platform::UIView* video = platform::ViewQuery::find("#player.video");
@@ -369,7 +369,7 @@ TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
         {200, 900, 400},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(LiveEventNewViewController::chatPanelHeight(c.keyboard, c.screen), c.height)
+        EXPECT_DOUBLE_EQ(LiveEventChat::chatPanelHeight(c.keyboard, c.screen), c.height)
             << c.keyboard << " " << c.screen;
     }
 }
@@ -379,8 +379,8 @@ TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     screen->openLiveChat();
-    EXPECT_FALSE(screen->openChatView->loginView->isHidden());
-    EXPECT_TRUE(screen->openChatView->tncView->isHidden());
+    EXPECT_FALSE(screen->chat().panel()->loginView->isHidden());
+    EXPECT_TRUE(screen->chat().panel()->tncView->isHidden());
     // Sharing before anything is known.
     auto fresh = LiveEventNewViewController::instantiate(std::nullopt, LiveEventType::liveEvent, false);
     EXPECT_EQ(fresh->shareText(), "Now Playing - N/A\n");

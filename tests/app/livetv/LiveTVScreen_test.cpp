@@ -105,7 +105,8 @@ protected:
         profile.data->id = 5;
         profile.data->displayName = "Rina";
         ProfileStore::write(profile);
-        screen->isLogin = profile;
+        // The screen rereads the profile each time it appears.
+        screen->viewWillAppear(false);
     }
 
     std::shared_ptr<LiveScheduleCacheOwner> cacheOwner;
@@ -117,7 +118,7 @@ protected:
 // lists the cached programme and asks for channel 1's link.
 TEST_F(LiveTVScreenTest, OpensOnTheFirstChannelsLivePage) {
     show();
-    EXPECT_EQ(screen->channelType, "chat1");
+    EXPECT_EQ(screen->channelType(), "chat1");
     EXPECT_EQ(screen->channelTabBar->selectedIndex(), 0u);
     EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
     ASSERT_EQ(screen->pageControl->viewControllers().size(), 1u);
@@ -134,7 +135,7 @@ TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
     show("3");
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), std::optional<std::string>(""));
     EXPECT_EQ(screen->channelTabBar->selectedIndex(), 2u);
-    EXPECT_EQ(screen->channelType, "chat3");
+    EXPECT_EQ(screen->channelType(), "chat3");
     EXPECT_EQ(screen->livePage->channelTypeDelegate, "3");
     EXPECT_EQ(screen->livePage->selectedTvId, 3);
     EXPECT_TRUE(requested("/api/v1/live-event/3/url"));
@@ -153,10 +154,10 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     ASSERT_TRUE(
         loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
-    EXPECT_EQ(screen->liveTvTabSelected, 2);
-    EXPECT_EQ(screen->channelType, "chat2");
+    EXPECT_EQ(screen->liveTvTabSelected(), 2);
+    EXPECT_EQ(screen->channelType(), "chat2");
     EXPECT_FALSE(Defaults::get(DefaultsKeys::selectedDate));
-    EXPECT_TRUE(screen->viewChat->isHidden());
+    EXPECT_TRUE(screen->chatPanel()->isHidden());
     EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
     EXPECT_EQ(screen->pageControl->viewControllers().front(), screen->livePage);
     const auto events = platform::AnalyticsService::shared().calls("logEvent");
@@ -303,7 +304,7 @@ TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
     auto& player = *screen->FPlayerVC;
     player.btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, screen->widhtScreen);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
     EXPECT_EQ(screen->FPlayerView->frame().size.height, screen->widhtScreen);
     player.btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, 260);
@@ -328,27 +329,29 @@ StickyModel stickyEndingIn(std::int64_t seconds) {
 // for the same channel.
 TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
     show();
-    screen->idTV = 2;
+    // The channel the sticky message is asked for is the one a stream played last.
+    screen->playStream(true, "Kavi", std::string("2"), std::nullopt, {});
+    EXPECT_EQ(screen->stickyChannel(), std::optional<std::int64_t>(2));
     demo().clearRequests();
     screen->getStickyMessageSuccess(stickyEndingIn(3725));
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->lblDescriptionStickyMessage->attributedText()->string(), "Sponsored by Kopi Diskon");
+    EXPECT_FALSE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().label()->attributedText()->string(), "Sponsored by Kopi Diskon");
     EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 1u);
     loop().advance(3724);
-    EXPECT_FALSE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->currentDateInt, 1765900000 + 3724);
+    EXPECT_FALSE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().now(), 1765900000 + 3724);
     EXPECT_FALSE(requested("/api/v1/sticky-message/2"));
     loop().advance(1);
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timer, nullptr);
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().timer(), nullptr);
     EXPECT_EQ(platform::UIBackgroundTasks::shared().runningCount(), 0u);
     ASSERT_TRUE(
         loop().runUntil([&] { return requested("/api/v1/sticky-message/2"); }, support::kWaitTimeoutSeconds));
 
     // A message already over is never shown and starts nothing.
     screen->getStickyMessageSuccess(stickyEndingIn(0));
-    EXPECT_TRUE(screen->viewStickyMessage->isHidden());
-    EXPECT_EQ(screen->timer, nullptr);
+    EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
+    EXPECT_EQ(screen->stickyBar().timer(), nullptr);
 }
 
 // "isActive" as the text "true" counts as closed: no chat bar, and the chat button says so.
@@ -365,7 +368,7 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("No Live Chat"));
-    EXPECT_TRUE(screen->viewChat->isHidden());
+    EXPECT_TRUE(screen->chatPanel()->isHidden());
 }
 
 // Signed out: the sign-in overlay, no listener. Signed in: the terms first, then the chat lines,
@@ -375,29 +378,29 @@ TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); },
                                 support::kWaitTimeoutSeconds));
     screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
-    EXPECT_FALSE(screen->viewChat->isHidden());
-    EXPECT_FALSE(screen->viewChat->loginView->isHidden());
+    EXPECT_FALSE(screen->chatPanel()->isHidden());
+    EXPECT_FALSE(screen->chatPanel()->loginView->isHidden());
     EXPECT_FALSE(screen->isChatListening());
 
     signIn();
     screen->openChat();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->viewChat->tncView->isHidden(); },
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->chatPanel()->tncView->isHidden(); },
                                 support::kWaitTimeoutSeconds));
-    screen->viewChat->tncView->loginButton()->sendActions(platform::touchUpInside);
+    screen->chatPanel()->tncView->loginButton()->sendActions(platform::touchUpInside);
     // The seeded lines are the oldest (the service keeps what earlier tests sent).
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chatPanel()->lines.size() >= 2; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->isChatListening());
-    EXPECT_EQ(screen->viewChat->lines[0].name, std::optional<std::string>("rina"));
-    EXPECT_EQ(screen->viewChat->lines[1].name, std::optional<std::string>("budi"));
+    EXPECT_EQ(screen->chatPanel()->lines[0].name, std::optional<std::string>("rina"));
+    EXPECT_EQ(screen->chatPanel()->lines[1].name, std::optional<std::string>("budi"));
 
     // The keyboard squeezes the panel; hiding the chat detaches the listener.
     platform::postKeyboardWillShow(300);
     const double screenHeight = platform::UIScreen::main().bounds().size.height;
-    EXPECT_EQ(screen->viewChat->frame().size.height,
+    EXPECT_EQ(screen->chatPanel()->frame().size.height,
               LiveChatFeed::panelHeightAboveKeyboard(300, screenHeight, 0));
     platform::postKeyboardWillHide();
-    EXPECT_EQ(screen->viewChat->frame(), screen->fullChatPanelFrame());
+    EXPECT_EQ(screen->chatPanel()->frame(), screen->fullChatPanelFrame());
     screen->hideChat();
     EXPECT_FALSE(screen->isChatListening());
 }
@@ -416,30 +419,30 @@ platform::QuerySnapshot chatLines(int count) {
 // seen) carries the marker; 140 new lines read "99+".
 TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     show();
-    screen->viewChat->setHidden(false);
-    screen->viewChat->tableView->setFrame({0, 0, 390, 100});
-    screen->viewChat->showSnapshot(chatLines(40), std::nullopt);
-    EXPECT_EQ(screen->viewChat->lines.front().chat, std::optional<std::string>("line 1"));
-    EXPECT_EQ(screen->viewChat->lines.back().chat, std::optional<std::string>("line 40"));
-    screen->viewChat->tableView->setContentOffset({0, 0});
-    screen->viewChat->scrollViewDidScroll(*screen->viewChat->tableView);
-    ASSERT_FALSE(screen->viewChat->isReachBottom);
-    EXPECT_EQ(screen->viewChat->lastChatCount, 40);
-    EXPECT_FALSE(screen->viewChat->scrollToDownButton->isHidden());
+    screen->chatPanel()->setHidden(false);
+    screen->chatPanel()->tableView->setFrame({0, 0, 390, 100});
+    screen->chatPanel()->showSnapshot(chatLines(40), std::nullopt);
+    EXPECT_EQ(screen->chatPanel()->lines.front().chat, std::optional<std::string>("line 1"));
+    EXPECT_EQ(screen->chatPanel()->lines.back().chat, std::optional<std::string>("line 40"));
+    screen->chatPanel()->tableView->setContentOffset({0, 0});
+    screen->chatPanel()->scrollViewDidScroll(*screen->chatPanel()->tableView);
+    ASSERT_FALSE(screen->chatPanel()->isReachBottom);
+    EXPECT_EQ(screen->chatPanel()->lastChatCount, 40);
+    EXPECT_FALSE(screen->chatPanel()->scrollToDownButton->isHidden());
 
-    screen->viewChat->showSnapshot(chatLines(45), std::nullopt);
-    EXPECT_EQ(screen->viewChat->unreadMessageCount, 5);
-    EXPECT_FALSE(screen->viewChat->unreadView->isHidden());
-    EXPECT_EQ(screen->viewChat->unreadLabel->text(), "5");
+    screen->chatPanel()->showSnapshot(chatLines(45), std::nullopt);
+    EXPECT_EQ(screen->chatPanel()->unreadMessageCount, 5);
+    EXPECT_FALSE(screen->chatPanel()->unreadView->isHidden());
+    EXPECT_EQ(screen->chatPanel()->unreadLabel->text(), "5");
     auto marker = std::dynamic_pointer_cast<LiveChatUnreadCell>(
-        screen->viewChat->cellForRow(*screen->viewChat->tableView, platform::IndexPath::forRow(39, 0)));
+        screen->chatPanel()->cellForRow(*screen->chatPanel()->tableView, platform::IndexPath::forRow(39, 0)));
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->unreadLabel->text(), "5 Unread Messages");
-    EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(
-        screen->viewChat->cellForRow(*screen->viewChat->tableView, platform::IndexPath::forRow(38, 0))));
+    EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(screen->chatPanel()->cellForRow(
+        *screen->chatPanel()->tableView, platform::IndexPath::forRow(38, 0))));
 
-    screen->viewChat->showSnapshot(chatLines(180), std::nullopt);
-    EXPECT_EQ(screen->viewChat->unreadLabel->text(), "99+");
+    screen->chatPanel()->showSnapshot(chatLines(180), std::nullopt);
+    EXPECT_EQ(screen->chatPanel()->unreadLabel->text(), "99+");
 }
 
 // A sent line (here by the field's return key) reaches the service; it shows once the store
@@ -448,28 +451,28 @@ TEST_F(LiveTVScreenTest, SendingGoesThroughTheServiceOnly) {
     show();
     signIn();
     screen->showChat();
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->viewChat->lines.size() >= 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chatPanel()->lines.size() >= 2; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
-    const std::size_t before = screen->viewChat->lines.size();
+    const std::size_t before = screen->chatPanel()->lines.size();
     demo().clearRequests();
-    screen->viewChat->textField->setText("   ");
-    screen->sendChatMessage();
+    screen->chatPanel()->textField->setText("   ");
+    screen->chatPanel()->sendButton->sendActions(platform::touchUpInside);
     EXPECT_TRUE(drain());
     EXPECT_FALSE(requested("/api/v1/chat/1"));
-    EXPECT_EQ(screen->viewChat->textField->text(), "   ");
+    EXPECT_EQ(screen->chatPanel()->textField->text(), "   ");
     // The field takes up to 120 characters; its return key sends.
-    auto& field = *screen->viewChat->textField;
-    EXPECT_TRUE(screen->viewChat->shouldChangeCharacters(field, {119, 0}, "a"));
-    EXPECT_FALSE(screen->viewChat->shouldChangeCharacters(field, {120, 0}, "a"));
+    auto& field = *screen->chatPanel()->textField;
+    EXPECT_TRUE(screen->chatPanel()->shouldChangeCharacters(field, {119, 0}, "a"));
+    EXPECT_FALSE(screen->chatPanel()->shouldChangeCharacters(field, {120, 0}, "a"));
     field.setText("Halo semua");
-    screen->viewChat->textFieldShouldReturn(field);
-    EXPECT_EQ(screen->viewChat->textField->text(), "");
-    EXPECT_EQ(screen->viewChat->lines.size(), before);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->viewChat->lines.size() == before + 1; },
+    screen->chatPanel()->textFieldShouldReturn(field);
+    EXPECT_EQ(screen->chatPanel()->textField->text(), "");
+    EXPECT_EQ(screen->chatPanel()->lines.size(), before);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->chatPanel()->lines.size() == before + 1; },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->viewChat->lines.back().chat, std::optional<std::string>("Halo semua"));
-    EXPECT_EQ(screen->viewChat->lines.back().name, std::optional<std::string>("Rina"));
+    EXPECT_EQ(screen->chatPanel()->lines.back().chat, std::optional<std::string>("Halo semua"));
+    EXPECT_EQ(screen->chatPanel()->lines.back().name, std::optional<std::string>("Rina"));
 }
 
 } // namespace

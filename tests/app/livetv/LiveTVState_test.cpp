@@ -4,6 +4,9 @@
 
 #include "support/AppFixture.hpp"
 
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,6 +30,13 @@ struct QuietLiveTVView : LiveTVView {
     void agreementLiveChatFailure() override { calls.push_back("terms unknown"); }
     void agreementLiveChatSuccess(bool isSigned) override {
         calls.push_back(isSigned ? "signed" : "unsigned");
+    }
+    void drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) override {
+        std::string shown = "schedule " + code;
+        for (const auto& row : rows) {
+            shown += " " + row.titleNext.value_or("");
+        }
+        calls.push_back(shown);
     }
 };
 
@@ -102,6 +112,46 @@ TEST_F(LiveTVStateTest, StickyTermsAndChatLinesAreKeptAlsoAfterTheViewHasGone) {
     sticky.status = statusOf(2, "Gone");
     presenter->stickyMessageAnswered(sticky);
     EXPECT_EQ(*presenter->state().sticky, LoadState<StickyModel>::failed("Gone"));
+}
+
+// The channel tab's number is kept whatever it is; only a channel's number changes the chat.
+TEST_F(LiveTVStateTest, AChannelsNumberSelectsItsChat) {
+    const struct {
+        std::int64_t number;
+        bool named;
+        const char* chat;
+    } cases[] = {{3, true, "chat3"}, {9, false, "chat3"}, {1, true, "chat1"}, {0, false, "chat1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(presenter->selectChannel(c.number) != nullptr, c.named);
+        EXPECT_EQ(presenter->state().channel, c.number);
+        EXPECT_EQ(presenter->state().chatChannel, c.chat);
+    }
+}
+
+// The schedule drawn is the cached one filtered to what is on air or to come, kept also once the
+// view has gone.
+TEST_F(LiveTVStateTest, TheScheduleKeepsWhatIsOnAirOrToCome) {
+    platform::TimeZone::setCurrent(platform::TimeZone::utc());
+    platform::RunLoop::main().useVirtualClock(1765929600.0 + 14 * 3600 + 30 * 60); // 2026-12-17 14:30 UTC
+    const std::vector<ChannelModel> cached = {
+        ChannelModel{"2026-12-17", "kavi", "Pagi", "06:00", "09:00", "", "", ""},
+        ChannelModel{"2026-12-17", "kavi", "Siang", "14:00", "15:00", "", "", ""},
+        ChannelModel{"2026-12-17", "kavi", "Malam", "20:00", "22:00", "", "", ""}};
+    presenter->scheduleLoaded("kavi", cached);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"schedule kavi Siang Malam"}));
+    EXPECT_EQ(presenter->state().scheduleCode, "kavi");
+    EXPECT_EQ(presenter->state().schedule.size(), 2u);
+    for (const auto& row : presenter->state().schedule) {
+        EXPECT_EQ(row.channel, "kavi");
+    }
+
+    view.reset();
+    presenter->scheduleLoaded("varo", {});
+    EXPECT_EQ(presenter->state().scheduleCode, "varo");
+    EXPECT_TRUE(presenter->state().schedule.empty());
+    platform::RunLoop::main().reset();
+    platform::TimeZone::resetCurrent();
 }
 
 } // namespace

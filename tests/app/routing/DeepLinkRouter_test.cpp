@@ -173,8 +173,8 @@ TEST_F(DeepLinkRouterTest, ParametersReachTheScreen) {
     route("liveevent?content_id=9");
     auto* event = dynamic_cast<LiveEventNewViewController*>(top());
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->selectedEventId, 9);
-    EXPECT_TRUE(event->shouldTryOtherApiOnError);
+    EXPECT_EQ(event->selectedEventId(), 9);
+    EXPECT_TRUE(event->shouldTryOtherApiOnError());
     EXPECT_TRUE(event->hidesBottomBarWhenPushed());
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "the stack is popped before each route";
 

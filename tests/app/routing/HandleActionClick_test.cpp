@@ -76,15 +76,15 @@ TEST_F(HandleActionClickTest, EventsLiveTvAndShortVideoPaths) {
     handle("/missed-event/77");
     auto* event = pushed<LiveEventNewViewController>();
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->selectedEventId, 77);
-    EXPECT_EQ(event->type, LiveEventType::liveEvent);
+    EXPECT_EQ(event->selectedEventId(), 77);
+    EXPECT_EQ(event->type(), LiveEventType::liveEvent);
 
     const std::pair<const char*, const char*> channels[] = {
         {"/tv/kavi", "2"}, {"/tv/other", "1"}, {"/tv/varo", "4"}};
     for (const auto& [permalink, tab] : channels) {
         handle(permalink);
         ASSERT_NE(pushed<LiveTVViewController>(), nullptr) << permalink;
-        EXPECT_EQ(std::to_string(pushed<LiveTVViewController>()->liveTvTabSelected), tab) << permalink;
+        EXPECT_EQ(std::to_string(pushed<LiveTVViewController>()->liveTvTabSelected()), tab) << permalink;
         // The screen applied the stored channel once and emptied it.
         EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), "") << permalink;
     }

@@ -87,7 +87,7 @@ protected:
         } else if (auto* scanner = dynamic_cast<QRCodeViewController*>(top)) {
             seen += std::string("qr") + (scanner->hidesBottomBarWhenPushed() ? "(no bar)" : "") + ";";
         } else if (auto* event = dynamic_cast<LiveEventNewViewController*>(top)) {
-            seen += "live-event:" + std::to_string(event->selectedEventId.value_or(-1)) + ";";
+            seen += "live-event:" + std::to_string(event->selectedEventId().value_or(-1)) + ";";
         } else if (top != home.get()) {
             seen += "other screen;";
         }

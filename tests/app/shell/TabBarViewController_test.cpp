@@ -53,7 +53,7 @@ TEST_F(TabBarViewControllerTest, BuildsTheFiveTabsInOrder) {
     EXPECT_EQ(home->presenter->state().input.isSubCategory, false);
     auto* liveTV = root<LiveTVViewController>(2);
     ASSERT_NE(liveTV, nullptr);
-    EXPECT_EQ(liveTV->liveTvTabSelected, 1);
+    EXPECT_EQ(liveTV->liveTvTabSelected(), 1);
     EXPECT_NE(root<MoreViewController>(4), nullptr);
 }
 

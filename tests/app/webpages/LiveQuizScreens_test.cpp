@@ -85,7 +85,7 @@ protected:
     // Pushes the quiz screen and waits until it follows the status document.
     std::shared_ptr<Screen> open(std::int64_t quizId) {
         auto screen = std::make_shared<Screen>();
-        screen->liveQuizId = quizId;
+        screen->open(quizId);
         navigation->pushViewController(screen, false);
         EXPECT_TRUE(
             loop().runUntil([&] { return screen->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
@@ -123,7 +123,8 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     auto screen = open(77);
     write("quiz", "77", question(1, 10));
     write("statusQuiz", "77", {{"isActive", true}, {"show", "question"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->quiz().question.has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->questionView->frame().size.height, 50 * 3 + 120);
     EXPECT_EQ(screen->questionCountLabel->text(), "Questions 2-10");
     EXPECT_EQ(screen->questionLabel->text(), "Is it live?");
@@ -132,7 +133,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     EXPECT_EQ(row(*screen, 2)->answerButton->currentTitle(), std::optional<std::string>("C. Both"));
 
     row(*screen, 0)->answerButton->sendActions(platform::touchUpInside);
-    EXPECT_EQ(screen->selectedOptionId, 1);
+    EXPECT_EQ(screen->quiz().selectedOptionId, 1);
     EXPECT_EQ(row(*screen, 0)->answerButton->backgroundColor(), std::optional(Screen::kSelectedBlue));
     EXPECT_EQ(row(*screen, 1)->answerButton->backgroundColor(), std::optional(Screen::kIdleGrey));
     // White does not read on the chosen blue: its title turns dark, the others stay white.
@@ -147,14 +148,14 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     EXPECT_FALSE(screen->largeTimerLabel->isHidden());
     EXPECT_FALSE(screen->answerTableView->isUserInteractionEnabled());
     row(*screen, 1)->answerButton->sendActions(platform::touchUpInside);
-    EXPECT_EQ(screen->selectedOptionId, 1) << "the choice is locked 3 s before the end";
+    EXPECT_EQ(screen->quiz().selectedOptionId, 1) << "the choice is locked 3 s before the end";
     EXPECT_TRUE(answersSent(77).empty());
 
     tick(*screen, 3);
     EXPECT_EQ(screen->timerLabel->text(), "00:00");
     EXPECT_EQ(screen->largeTimerLabel->text(), "0");
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->correctAnswerId.has_value(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->quiz().correctAnswerId.has_value(); },
+                                support::kWaitTimeoutSeconds));
     EXPECT_EQ(answersSent(77),
               std::vector<boost::json::value>{boost::json::parse(R"({"question_id":1,"answer_id":1})")});
     EXPECT_EQ(row(*screen, 0)->answerButton->backgroundColor(), std::optional(Screen::kWrongRed));
@@ -171,14 +172,14 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     tick(*screen, 12);
     EXPECT_FALSE(screen->isTimerEnabled);
     EXPECT_FALSE(screen->answerTableView->isUserInteractionEnabled());
-    EXPECT_EQ(screen->correctAnswerId, std::optional<std::int64_t>(2));
+    EXPECT_EQ(screen->quiz().correctAnswerId, std::optional<std::int64_t>(2));
     EXPECT_EQ(answersSent(77).size(), 1u);
 
     // A new question under 3 s: the choice is cleared and the answer (none: 0) still goes out, once.
     write("quiz", "77", question(2, 2));
     ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 2; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->indexAnswered, -1);
-    EXPECT_FALSE(screen->correctAnswerId);
+    EXPECT_EQ(screen->quiz().indexAnswered, -1);
+    EXPECT_FALSE(screen->quiz().correctAnswerId);
     tick(*screen, 6);
     ASSERT_TRUE(loop().runUntil([&] { return answersSent(77).size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(answersSent(77)[1], boost::json::parse(R"({"question_id":2,"answer_id":0})"));
@@ -213,7 +214,8 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     auto screen = open(78);
     write("quiz", "78", question(9, 20));
     write("statusQuiz", "78", {{"isActive", true}, {"show", "question"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->dataQuiz.has_value(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->quiz().question.has_value(); }, support::kWaitTimeoutSeconds));
     row(*screen, 1)->answerButton->sendActions(platform::touchUpInside);
     tick(*screen, 5);
     EXPECT_EQ(screen->timerLabel->text(), "00:16");
@@ -269,7 +271,7 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
                 loop().runUntil([&] { return answersSent(79).size() == 1; }, support::kWaitTimeoutSeconds));
             EXPECT_EQ(answersSent(79)[0], boost::json::parse(R"({"question_id":4,"answer_id":2})"));
         }
-        EXPECT_EQ(screen->correctAnswerId.has_value() && !c.sends, c.verdict.has_value());
+        EXPECT_EQ(screen->quiz().correctAnswerId.has_value() && !c.sends, c.verdict.has_value());
         tick(*screen, 3);
         drain();
         EXPECT_EQ(answersSent(79).size(), c.sends ? 1u : 0u);
@@ -304,7 +306,7 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     demo().addRoute("GET", "/api/v1/live-quiz/81/url",
                     demo_service::Response::text("<html>down</html>", 500, "text/html"));
     auto screen = std::make_shared<Screen>();
-    screen->liveQuizId = 81;
+    screen->open(81);
     navigation->pushViewController(screen, false);
     ASSERT_TRUE(
         loop().runUntil([&] { return screen->state == Screen::State::error; }, support::kWaitTimeoutSeconds));
@@ -344,7 +346,7 @@ TEST_F(LiveQuizScreenTest, TheGuidesButtonFollowsTheStatusAndOpensTheQuiz) {
     guide->playButtonAction();
     auto* quiz = dynamic_cast<LiveQuizViewController*>(navigation->topViewController());
     ASSERT_NE(quiz, nullptr);
-    EXPECT_EQ(quiz->liveQuizId, 82);
+    EXPECT_EQ(quiz->quiz().liveQuizId, 82);
     EXPECT_FALSE(guide->isListeningToStatus()) << "a covered guide follows nothing";
     ASSERT_TRUE(loop().runUntil([&] { return quiz->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
 }

@@ -116,7 +116,7 @@ void GuideQuizViewController::playButtonAction() {
         return;
     }
     auto quiz = std::make_shared<LiveQuizViewController>();
-    quiz->liveQuizId = liveQuizId;
+    quiz->open(liveQuizId);
     quiz->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(quiz, true);
 }

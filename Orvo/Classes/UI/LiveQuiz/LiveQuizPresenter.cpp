@@ -3,6 +3,7 @@
 #include "Core/Network/Deliver.hpp"
 #include "ScreenKit/Base/AcceptedStateOf.hpp"
 
+#include <array>
 #include <utility>
 
 namespace orvo {
@@ -30,6 +31,74 @@ void showQuizAnswer(LiveQuizView* view, const ApiOutcome<Model>& answered,
 
 } // namespace
 
+void LiveQuizPresenter::questionArrived(QuizModel question) {
+    if (question.questionId && state_.question &&
+        state_.question->questionId.value_or(0) != *question.questionId) {
+        state_.indexAnswered = -1;
+        state_.selectedOptionId = 0;
+        state_.correctAnswerId.reset();
+    }
+    state_.question = std::move(question);
+    drawAnswers();
+}
+
+void LiveQuizPresenter::chooseAnswer(std::size_t row) {
+    const auto& question = state_.question;
+    if (!question || !question->options || row >= question->options->size()) {
+        return;
+    }
+    state_.selectedOptionId = (*question->options)[row].id.value_or(0);
+    state_.indexAnswered = static_cast<int>(row);
+    drawAnswers();
+}
+
+void LiveQuizPresenter::restoreChoice(std::int64_t selectedOptionId, std::int64_t correctAnswerId,
+                                      int indexAnswered) {
+    state_.selectedOptionId = selectedOptionId;
+    state_.correctAnswerId = correctAnswerId != 0 ? std::optional(correctAnswerId) : std::nullopt;
+    state_.indexAnswered = indexAnswered;
+    drawAnswers();
+}
+
+std::optional<std::int64_t> LiveQuizPresenter::sendChoice() {
+    if (!state_.question || !state_.question->questionId) {
+        return std::nullopt;
+    }
+    const std::int64_t questionId = *state_.question->questionId;
+    postAnswer(state_.liveQuizId, questionId, state_.selectedOptionId);
+    return questionId;
+}
+
+std::vector<QuizAnswerRow> LiveQuizPresenter::answerRows() const {
+    static constexpr std::array<const char*, 3> kLetters{"A", "B", "C"};
+    std::vector<QuizAnswerRow> rows;
+    if (!state_.question || !state_.question->options) {
+        return rows;
+    }
+    const auto& options = *state_.question->options;
+    const auto& correct = state_.correctAnswerId;
+    for (std::size_t row = 0; row < options.size(); ++row) {
+        const std::int64_t optionId = options[row].id.value_or(0);
+        const std::string text = options[row].value.value_or("");
+        QuizAnswerMark mark = QuizAnswerMark::idle;
+        if (static_cast<int>(row) == state_.indexAnswered) {
+            mark = !correct || *correct == optionId ? QuizAnswerMark::chosen : QuizAnswerMark::wrong;
+        }
+        if (correct && *correct == optionId) {
+            mark = QuizAnswerMark::correct;
+        }
+        // Rows past the letters keep their text alone.
+        rows.push_back({row < kLetters.size() ? std::string(kLetters[row]) + ". " + text : text, mark});
+    }
+    return rows;
+}
+
+void LiveQuizPresenter::drawAnswers() {
+    if (auto* screen = view()) {
+        screen->drawAnswers(answerRows());
+    }
+}
+
 void LiveQuizPresenter::fetchQuizLink(std::int64_t liveQuizId) {
     state_.link = LoadState<LinkURLQuizModel>::loading();
     if (auto* screen = view()) {
@@ -54,9 +123,15 @@ void LiveQuizPresenter::postAnswer(std::int64_t liveQuizId, std::int64_t questio
 }
 
 void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
-    showQuizAnswer(
-        view(), outcome, state_.answer, false,
-        [](LiveQuizView& screen, const AnswerModel& answer) { screen.onAnswerSuccess(answer.data); });
+    // The verdict colours the choices: the right answer's id is kept before the screen hears of it.
+    if (const auto accepted = acceptedStateOf(outcome); const auto* answer = accepted.value()) {
+        state_.correctAnswerId = answer->data ? answer->data->rightAnswer : std::nullopt;
+    }
+    showQuizAnswer(view(), outcome, state_.answer, false,
+                   [this](LiveQuizView& screen, const AnswerModel& answer) {
+                       screen.drawAnswers(answerRows());
+                       screen.onAnswerSuccess(answer.data);
+                   });
 }
 
 void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {

@@ -7,7 +7,10 @@
 #include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace orvo {
 
@@ -22,6 +25,21 @@ public:
 
     NetworkManager<LiveQuizApi> provider;
 
+    // The quiz the screen follows, before its view loads.
+    void open(std::int64_t liveQuizId) { state_.liveQuizId = liveQuizId; }
+    // The question's document came: another question than the one kept clears the choice and its
+    // verdict. The answer list is drawn again.
+    void questionArrived(QuizModel question);
+    // A tap on row `row`: the choice (nothing for a row outside the question's choices).
+    void chooseAnswer(std::size_t row);
+    // The choice and verdict a countdown record brought back (a verdict of 0 is none).
+    void restoreChoice(std::int64_t selectedOptionId, std::int64_t correctAnswerId, int indexAnswered);
+    // Sends the choice for the question shown; the question's id, or none when there is no
+    // question with an id to answer.
+    std::optional<std::int64_t> sendChoice();
+    // The answer list of the question shown.
+    std::vector<QuizAnswerRow> answerRows() const;
+
     // Loading on, the link, then onQuizLinkSuccess or showFailure, and loading off.
     void fetchQuizLink(std::int64_t liveQuizId);
     // No loading calls: onAnswerSuccess or showFailure.
@@ -35,6 +53,8 @@ public:
     void resultAnswered(ApiOutcome<ResultModel> outcome);
 
 private:
+    void drawAnswers();
+
     LiveQuizState state_;
 };
 

@@ -2,19 +2,30 @@
 
 #include "Classes/UI/LiveQuiz/Model/AnswerModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/LinkURLQuizModel.hpp"
+#include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/ResultModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 
+#include <cstdint>
 #include <optional>
 
 namespace orvo {
 
-// How the quiz's three requests went last: on their way, the answer of code 0, or the failure's
-// text (empty for an answer without a status block).
+// The quiz screen's state, kept by its presenter: the quiz it was opened on, how the three
+// requests went last (on their way, the answer of code 0, or the failure's text, empty for an
+// answer without a status block), the question shown and the viewer's choice with its verdict.
 struct LiveQuizState {
+    std::int64_t liveQuizId = 0;
     std::optional<LoadState<LinkURLQuizModel>> link;
     std::optional<LoadState<AnswerModel>> answer;
     std::optional<LoadState<ResultModel>> result;
+    // The question of the quiz's document, as it came last.
+    std::optional<QuizModel> question;
+    // The choice: its option's id (0 for none) and row (-1 for none), and the right answer's id
+    // once the service has judged it.
+    std::int64_t selectedOptionId = 0;
+    int indexAnswered = -1;
+    std::optional<std::int64_t> correctAnswerId;
 };
 
 } // namespace orvo

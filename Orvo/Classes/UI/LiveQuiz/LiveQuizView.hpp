@@ -3,9 +3,11 @@
 #include "Classes/UI/LiveQuiz/Model/AnswerModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/LinkURLQuizModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/ResultModel.hpp"
+#include "Classes/UI/LiveQuiz/QuizAnswerRow.hpp"
 #include "ScreenKit/Base/BaseView.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace orvo {
 
@@ -15,6 +17,8 @@ public:
     virtual void onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) = 0;
     virtual void onAnswerSuccess(const std::optional<AnswerData>& data) = 0;
     virtual void onResultSuccess(const std::optional<ResultQuizData>& data) = 0;
+    // The question's answer list, as its rows are to show; the result screen has none.
+    virtual void drawAnswers(const std::vector<QuizAnswerRow>&) {}
 };
 
 } // namespace orvo

@@ -48,8 +48,8 @@ std::string countdownText(std::int64_t seconds) {
     return text;
 }
 
-std::size_t optionCount(const std::optional<QuizModel>& quiz) {
-    return quiz && quiz->options ? quiz->options->size() : 0;
+std::size_t optionCount(const LiveQuizState& quiz) {
+    return quiz.question && quiz.question->options ? quiz.question->options->size() : 0;
 }
 
 } // namespace
@@ -58,6 +58,15 @@ LiveQuizViewController::LiveQuizViewController() : platform::UIViewController("L
     registerPlainScreenNib(nibName());
     player = std::make_shared<platform::AVPlayer>();
     playerLayer = std::make_shared<platform::AVPlayerLayer>();
+    presenter_ = std::make_shared<LiveQuizPresenter>(this);
+}
+
+void LiveQuizViewController::open(std::int64_t liveQuizId) {
+    presenter_->open(liveQuizId);
+}
+
+const LiveQuizState& LiveQuizViewController::quiz() const {
+    return presenter_->state();
 }
 
 LiveQuizViewController::~LiveQuizViewController() {
@@ -70,8 +79,7 @@ LiveQuizViewController::~LiveQuizViewController() {
 void LiveQuizViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     buildViews();
-    presenter = std::make_shared<LiveQuizPresenter>(this);
-    presenter->fetchQuizLink(liveQuizId);
+    presenter_->fetchQuizLink(quiz().liveQuizId);
 }
 
 void LiveQuizViewController::viewWillAppear(bool animated) {
@@ -202,7 +210,7 @@ void LiveQuizViewController::layoutQuestionPanel() {
     questionCountLabel->setFrame({16, 14, inner - 80, 18});
     timerLabel->setFrame({width - 96, 12, 80, 22});
     questionLabel->setFrame({16, 38, inner, 62});
-    const double rows = kRowHeight * static_cast<double>(optionCount(dataQuiz));
+    const double rows = kRowHeight * static_cast<double>(optionCount(quiz()));
     answerTableView->setFrame({0, 104, width, rows});
     const double open = std::max(questionHeight, kPanelChrome);
     loadingView->setFrame({0, 0, width, open});
@@ -252,8 +260,8 @@ void LiveQuizViewController::onQuizLinkSuccess(const std::optional<DataLinkUrlQu
     observeQuizStatus();
 }
 
-void LiveQuizViewController::onAnswerSuccess(const std::optional<AnswerData>& data) {
-    correctAnswerId = data ? data->rightAnswer : std::nullopt;
+void LiveQuizViewController::onAnswerSuccess(const std::optional<AnswerData>&) {
+    // The presenter keeps the verdict and has drawn the rows with it.
     setState(State::answered);
 }
 
@@ -296,7 +304,7 @@ void LiveQuizViewController::observeQuizStatus() {
         return;
     }
     statusListener_ =
-        listenToQuizDocument("statusQuiz", liveQuizId, this, &LiveQuizViewController::handleStatus);
+        listenToQuizDocument("statusQuiz", quiz().liveQuizId, this, &LiveQuizViewController::handleStatus);
 }
 
 void LiveQuizViewController::observeQuizQuestion() {
@@ -304,7 +312,7 @@ void LiveQuizViewController::observeQuizQuestion() {
         return;
     }
     questionListener_ =
-        listenToQuizDocument("quiz", liveQuizId, this, &LiveQuizViewController::handleQuestion);
+        listenToQuizDocument("quiz", quiz().liveQuizId, this, &LiveQuizViewController::handleQuestion);
 }
 
 void LiveQuizViewController::stopFollowing() {
@@ -329,7 +337,7 @@ void LiveQuizViewController::handleStatus(const std::optional<platform::Document
     if (*show == "question") {
         if (questionListener_.isActive()) {
             // Already following the question: the panel opens again on the question shown.
-            if (dataQuiz) {
+            if (quiz().question) {
                 setQuestionPanelHeight(questionHeight, true);
             }
         } else {
@@ -353,22 +361,16 @@ void LiveQuizViewController::handleQuestion(const std::optional<platform::Docume
         std::printf("%s\n", decoded.error().describe().c_str());
         return;
     }
-    QuizModel quiz = std::move(decoded).value();
-    const bool repeated = quiz.questionId && countedQuestion_ == quiz.questionId;
-    if (quiz.questionId && dataQuiz && dataQuiz->questionId.value_or(0) != *quiz.questionId) {
-        indexAnswered = -1;
-        selectedOptionId = 0;
-        correctAnswerId.reset();
-        answerTableView->reloadData();
-    }
-    dataQuiz = std::move(quiz);
+    QuizModel question = std::move(decoded).value();
+    const bool repeated = question.questionId && countedQuestion_ == question.questionId;
+    presenter_->questionArrived(std::move(question));
     if (repeated) {
         // The same question again (a metadata change, an operator's rewrite): its texts are
         // redrawn, but the countdown and the lock stay as they are.
-        questionCountLabel->setText("Questions " + std::to_string(dataQuiz->sort.value_or(0)) + "-" +
-                                    std::to_string(dataQuiz->total.value_or(0)));
-        questionLabel->setText(dataQuiz->question.value_or("-"));
-        answerTableView->reloadData();
+        const QuizModel& shown = *quiz().question;
+        questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
+                                    std::to_string(shown.total.value_or(0)));
+        questionLabel->setText(shown.question.value_or("-"));
         return;
     }
     showQuestion();
@@ -377,18 +379,19 @@ void LiveQuizViewController::handleQuestion(const std::optional<platform::Docume
 // MARK: - Question and countdown
 
 void LiveQuizViewController::showQuestion() {
-    if (!dataQuiz) {
+    if (!quiz().question) {
         return;
     }
-    questionHeight = kRowHeight * static_cast<double>(optionCount(dataQuiz)) + kPanelChrome;
+    const QuizModel& shown = *quiz().question;
+    questionHeight = kRowHeight * static_cast<double>(optionCount(quiz())) + kPanelChrome;
     setQuestionPanelHeight(questionHeight, true);
     setAnswersEnabled(true);
     setState(State::newQuestion);
-    activeQuizId = dataQuiz->questionId.value_or(0);
-    questionCountLabel->setText("Questions " + std::to_string(dataQuiz->sort.value_or(0)) + "-" +
-                                std::to_string(dataQuiz->total.value_or(0)));
-    questionLabel->setText(dataQuiz->question.value_or("-"));
-    startCountdown(dataQuiz->duration.value_or(0));
+    activeQuizId = shown.questionId.value_or(0);
+    questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
+                                std::to_string(shown.total.value_or(0)));
+    questionLabel->setText(shown.question.value_or("-"));
+    startCountdown(shown.duration.value_or(0));
 }
 
 void LiveQuizViewController::startCountdown(std::int64_t duration) {
@@ -404,11 +407,9 @@ void LiveQuizViewController::startCountdown(std::int64_t duration) {
         if (totalTime == 0) {
             setAnswersEnabled(false);
             if (record->selectedOptionId != 0) {
-                selectedOptionId = record->selectedOptionId;
-                correctAnswerId =
-                    record->correctAnswerId != 0 ? std::optional(record->correctAnswerId) : std::nullopt;
-                indexAnswered = static_cast<int>(record->indexAnswered);
-                if (correctAnswerId) {
+                presenter_->restoreChoice(record->selectedOptionId, record->correctAnswerId,
+                                          static_cast<int>(record->indexAnswered));
+                if (quiz().correctAnswerId) {
                     answeredQuestion_ = activeQuizId;
                     setState(State::answered);
                 } else {
@@ -464,8 +465,8 @@ void LiveQuizViewController::stopCountdown() {
 }
 
 void LiveQuizViewController::saveCountdown() const {
-    QuizTimerRecord record{activeQuizId, totalTime, selectedOptionId, correctAnswerId.value_or(0),
-                           indexAnswered};
+    QuizTimerRecord record{activeQuizId, totalTime, quiz().selectedOptionId,
+                           quiz().correctAnswerId.value_or(0), quiz().indexAnswered};
     Defaults::set(DefaultsKeys::quizTimer, record.text());
 }
 
@@ -492,11 +493,9 @@ void LiveQuizViewController::fadeLargeTimer(bool in) {
 
 void LiveQuizViewController::submitAnswer() {
     setState(State::loading);
-    if (!dataQuiz || !dataQuiz->questionId || !presenter) {
-        return;
+    if (const auto sent = presenter_->sendChoice()) {
+        answeredQuestion_ = sent;
     }
-    answeredQuestion_ = dataQuiz->questionId;
-    presenter->postAnswer(liveQuizId, *dataQuiz->questionId, selectedOptionId);
 }
 
 // MARK: - Overlay
@@ -557,16 +556,18 @@ void LiveQuizViewController::hideLoadingOverlay() {
 
 // MARK: - Answers
 
-platform::UIColor LiveQuizViewController::answerColor(int row, std::int64_t optionId, int indexAnswered,
-                                                      const std::optional<std::int64_t>& correctAnswerId) {
-    platform::UIColor color = kIdleGrey;
-    if (row == indexAnswered) {
-        color = !correctAnswerId || *correctAnswerId == optionId ? kSelectedBlue : kWrongRed;
+platform::UIColor LiveQuizViewController::answerColor(QuizAnswerMark mark) {
+    switch (mark) {
+    case QuizAnswerMark::idle:
+        break;
+    case QuizAnswerMark::chosen:
+        return kSelectedBlue;
+    case QuizAnswerMark::wrong:
+        return kWrongRed;
+    case QuizAnswerMark::correct:
+        return kCorrectGreen;
     }
-    if (correctAnswerId && *correctAnswerId == optionId) {
-        color = kCorrectGreen;
-    }
-    return color;
+    return kIdleGrey;
 }
 
 platform::UIColor LiveQuizViewController::answerTitleColor(const platform::UIColor& background) {
@@ -574,8 +575,13 @@ platform::UIColor LiveQuizViewController::answerTitleColor(const platform::UICol
                                                                       : platform::UIColor::white();
 }
 
+void LiveQuizViewController::drawAnswers(const std::vector<QuizAnswerRow>& rows) {
+    rows_ = rows;
+    answerTableView->reloadData();
+}
+
 int LiveQuizViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(optionCount(dataQuiz));
+    return static_cast<int>(rows_.size());
 }
 
 std::shared_ptr<platform::UITableViewCell>
@@ -583,23 +589,18 @@ LiveQuizViewController::cellForRow(platform::UITableView& tableView, platform::I
     auto cell = std::static_pointer_cast<AnswerChoiceCell>(
         tableView.dequeueReusableCell(kAnswerChoiceCell, indexPath));
     const std::size_t row = static_cast<std::size_t>(indexPath.row());
-    if (row >= optionCount(dataQuiz)) {
+    if (row >= rows_.size()) {
         return cell;
     }
-    const QuizOptions& option = (*dataQuiz->options)[row];
     cell->answerButton->setTag(indexPath.row());
-    // Rows past the letters keep their text alone.
-    const std::string text = option.value.value_or("");
-    cell->answerButton->setTitle(row < kOptionLetters.size() ? std::string(kOptionLetters[row]) + ". " + text
-                                                             : text);
+    cell->answerButton->setTitle(rows_[row].title);
     platform::WeakRef<LiveQuizViewController> self = this;
     cell->onAnswer = [self](const platform::UIButton& sender) {
         if (auto* screen = self.get()) {
             screen->answerAction(sender);
         }
     };
-    const auto background =
-        answerColor(indexPath.row(), option.id.value_or(0), indexAnswered, correctAnswerId);
+    const auto background = answerColor(rows_[row].mark);
     cell->answerButton->setBackgroundColor(background);
     cell->answerButton->setTitleColor(answerTitleColor(background), platform::normal);
     return cell;
@@ -612,21 +613,18 @@ void LiveQuizViewController::didSelectRow(platform::UITableView& tableView, plat
 }
 
 void LiveQuizViewController::answerAction(const platform::UIButton& sender) {
-    const auto row = static_cast<std::size_t>(sender.tag());
-    if (row >= optionCount(dataQuiz) || !answerTableView->isUserInteractionEnabled()) {
+    if (sender.tag() < 0 || !answerTableView->isUserInteractionEnabled()) {
         return;
     }
-    selectedOptionId = (*dataQuiz->options)[row].id.value_or(0);
-    indexAnswered = sender.tag();
-    answerTableView->reloadData();
+    presenter_->chooseAnswer(static_cast<std::size_t>(sender.tag()));
 }
 
 void LiveQuizViewController::retryButtonAction() {
-    if (linkFailed_ && presenter) {
+    if (linkFailed_) {
         // The quiz never started: the link is asked for again.
         linkFailed_ = false;
         setState(State::loading);
-        presenter->fetchQuizLink(liveQuizId);
+        presenter_->fetchQuizLink(quiz().liveQuizId);
         return;
     }
     submitAnswer();
@@ -653,7 +651,7 @@ void LiveQuizViewController::showQuizEnd() {
 void LiveQuizViewController::openResult() {
     if (auto* navigation = navigationController()) {
         auto result = std::make_shared<ResultQuizViewController>();
-        result->liveQuizId = liveQuizId;
+        result->liveQuizId = quiz().liveQuizId;
         navigation->pushViewController(result, true);
     }
     hidePopupMessage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveQuiz/LiveQuizState.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
 #include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
 #include "platform/docstore/DocumentReference.hpp"
@@ -38,7 +39,6 @@ public:
     static constexpr const char* kAnswerChoiceCell = "AnswerChoiceCell";
     static constexpr double kRowHeight = 50;
     static constexpr double kPanelChrome = 120;
-    static constexpr std::array<const char*, 3> kOptionLetters{"A", "B", "C"};
     static constexpr platform::UIColor kSelectedBlue = platform::UIColor::rgb255(1, 182, 247);
     static constexpr platform::UIColor kWrongRed = platform::UIColor::rgb255(250, 38, 47);
     static constexpr platform::UIColor kIdleGrey = platform::UIColor::rgb255(58, 58, 58);
@@ -63,13 +63,12 @@ public:
     std::shared_ptr<platform::UIButton> retryButton;
     std::shared_ptr<platform::UIButton> backButton;
 
-    std::int64_t liveQuizId = 0;
-    std::shared_ptr<LiveQuizPresenter> presenter;
-    std::optional<QuizModel> dataQuiz;
+    // The quiz to follow, before the view loads.
+    void open(std::int64_t liveQuizId);
+    // The quiz, its question and the viewer's choice, as the presenter keeps them.
+    const LiveQuizState& quiz() const;
+
     std::int64_t activeQuizId = 0;
-    std::int64_t selectedOptionId = 0;
-    int indexAnswered = -1;
-    std::optional<std::int64_t> correctAnswerId;
     std::int64_t totalTime = 0;
     bool isTimerEnabled = false;
     double questionHeight = 0;
@@ -91,6 +90,7 @@ public:
     void onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) override;
     void onAnswerSuccess(const std::optional<AnswerData>& data) override;
     void onResultSuccess(const std::optional<ResultQuizData>&) override {}
+    void drawAnswers(const std::vector<QuizAnswerRow>& rows) override;
 
     // The answer table.
     int numberOfRows(platform::UITableView& tableView, int section) override;
@@ -120,9 +120,8 @@ public:
     void showQuizEnd();
     void setState(State newState);
 
-    // The colour of a choice's button from the chosen row and the verdict.
-    static platform::UIColor answerColor(int row, std::int64_t optionId, int indexAnswered,
-                                         const std::optional<std::int64_t>& correctAnswerId);
+    // The colour of a choice's button for its mark.
+    static platform::UIColor answerColor(QuizAnswerMark mark);
     // The title colour that reads on a choice's button colour.
     static platform::UIColor answerTitleColor(const platform::UIColor& background);
     // Whether the quiz's documents are being followed.
@@ -145,6 +144,9 @@ private:
     void fadeLargeTimer(bool in);
     void openResult();
 
+    std::shared_ptr<LiveQuizPresenter> presenter_;
+    // The answer list as last drawn.
+    std::vector<QuizAnswerRow> rows_;
     double panelHeight_ = 0;
     std::shared_ptr<platform::Timer> countdownTimer_;
     platform::ListenerRegistration statusListener_;

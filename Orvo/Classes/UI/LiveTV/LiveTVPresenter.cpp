@@ -3,6 +3,7 @@
 #include "App/Session/SessionService.hpp"
 #include "Classes/CustomView/LiveChat/ChatLineAnswer.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatTerms.hpp"
+#include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "platform/foundation/Bundle.hpp"
 
@@ -23,6 +24,23 @@ void endSessionOnExpiredChat(const ApiOutcome<LiveTVNewModel>& outcome) {
 std::string LiveTVPresenter::placeholderAvatarAddress() {
     auto base = platform::Bundle::main().settingString("staticContentBaseURL");
     return base.value_or(kDefaultStaticContentBase) + "/avatar/null";
+}
+
+const LiveTVChannel* LiveTVPresenter::selectChannel(std::int64_t number) {
+    const LiveTVChannel* channel = liveTVChannel(number);
+    state_.channel = number;
+    if (channel) {
+        state_.chatChannel = channel->chat;
+    }
+    return channel;
+}
+
+void LiveTVPresenter::scheduleLoaded(const std::string& code, const std::vector<ChannelModel>& cached) {
+    state_.scheduleCode = code;
+    state_.schedule = liveScheduleRows(cached, code);
+    if (auto* screen = view()) {
+        screen->drawSchedule(code, state_.schedule);
+    }
 }
 
 void LiveTVPresenter::getStickyMessage(std::int64_t id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveTV/LiveTVChannel.hpp"
 #include "Classes/UI/LiveTV/LiveTVState.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatAgreementEntity.hpp"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -27,6 +29,15 @@ public:
 
     NetworkManager<LiveTVApi> provider;
     NetworkManager<ApiConstant> providerStickyMessage;
+
+    // The channel the screen opens on, before its view loads.
+    void open(std::int64_t channel) { state_.channel = channel; }
+    // The channel selected: its number, and its chat when the number names a channel. The channel,
+    // or none.
+    const LiveTVChannel* selectChannel(std::int64_t number);
+    // The cached schedule of `code` (start-time order) was read: the rows still on air or to come
+    // are kept and drawn (liveScheduleRows).
+    void scheduleLoaded(const std::string& code, const std::vector<ChannelModel>& cached);
 
     // Loading on, then the message (code 0 only), a failure text, and loading off.
     void getStickyMessage(std::int64_t id);

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "Core/Network/Models/ChannelModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/StickyModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
-// How the live-TV presenter's requests went last: on their way, the answer, or the failure's text
-// (a transport or decode failure's, else the service's message).
+// The live-TV screen's state, kept by its presenter: how its requests went last (on their way, the
+// answer, or the failure's text: a transport or decode failure's, else the service's message), the
+// channel selected with its chat and the schedule rows the live page lists.
 struct LiveTVState {
+    // The channel selected (1 to 4; the opener's, then the channel tab's) and its chat's collection.
+    std::int64_t channel = 1;
+    std::string chatChannel = "chat1";
+    // The code of the schedule shown and its rows: the programme on air and those still to come.
+    std::string scheduleCode;
+    std::vector<ChannelModel> schedule;
     // The sticky message of code 0.
     std::optional<LoadState<StickyModel>> sticky;
     // The channel's live link of code 0.

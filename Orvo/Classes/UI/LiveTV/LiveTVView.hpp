@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Core/Network/Models/ChannelModel.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/StickyModel.hpp"
 #include "ScreenKit/Base/BaseView.hpp"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
 // What the live-TV presenter reports besides the loading steps of BaseView. Every conformer answers
-// all five; one with nothing to do for an event leaves it empty.
+// the five answers' events; one with nothing to do for an event leaves it empty. Only the live-TV
+// screen draws a schedule.
 class LiveTVView : public virtual BaseView {
 public:
     // A link answer whose status block says code 0.
@@ -23,6 +26,8 @@ public:
     virtual void agreementLiveChatFailure() = 0;
     // Whether the user has signed the live-chat terms.
     virtual void agreementLiveChatSuccess(bool isSigned) = 0;
+    // The rows of the schedule `code` to list: the programme on air and those still to come.
+    virtual void drawSchedule(const std::string& /*code*/, const std::vector<ChannelModel>& /*rows*/) {}
 };
 
 } // namespace orvo

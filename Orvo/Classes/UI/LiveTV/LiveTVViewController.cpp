@@ -11,7 +11,6 @@
 #include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
-#include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ApplicationContainerOwner.hpp"
@@ -54,31 +53,8 @@ constexpr double kLiveTabHeight = 44;
 constexpr double kPortraitPlayer = 260;
 constexpr double kStickyBarHeight = 40;
 
-struct LiveChannel {
-    std::int64_t number;
-    const char* title;
-    const char* chat;
-    const char* code;
-};
-
-constexpr LiveChannel kLiveChannels[] = {
-    {1, "Orvo", "chat1", "orvo"},
-    {2, "Kavi", "chat2", "kavi"},
-    {3, "Pelo", "chat3", "pelotv"},
-    {4, "Varo", "chat4", "varo"},
-};
-
-const LiveChannel* liveChannel(std::int64_t number) {
-    for (const auto& channel : kLiveChannels) {
-        if (channel.number == number) {
-            return &channel;
-        }
-    }
-    return nullptr;
-}
-
 std::string channelTitle(std::int64_t number) {
-    const auto* channel = liveChannel(number);
+    const auto* channel = liveTVChannel(number);
     return channel ? channel->title : "";
 }
 
@@ -115,23 +91,19 @@ std::shared_ptr<platform::UILabel> liveLabel(double size, platform::UIColor colo
 LiveTVViewController::LiveTVViewController()
     : BaseViewController("LiveTVViewController"), FPlayerVC(ModuleBuilder::createNPlayerModule()) {
     registerPlainScreenNib(nibName());
-    for (const auto& channel : kLiveChannels) {
-        tabBarItems.push_back({std::string(channel.title), static_cast<int>(channel.number)});
+    presenter_ = std::make_unique<LiveTVPresenter>(this);
+    for (const auto& channel : liveTVChannels()) {
+        tabBarItems_.push_back({std::string(channel.title), static_cast<int>(channel.number)});
     }
 }
 
-LiveTVViewController::~LiveTVViewController() {
-    if (timer) {
-        timer->invalidate();
-    }
-    endStickyBackgroundTask();
-}
+LiveTVViewController::~LiveTVViewController() = default;
 
 std::shared_ptr<LiveTVViewController> LiveTVViewController::instantiate(const std::string& selectedTab,
                                                                         bool isFromSubCategory) {
     auto controller = std::make_shared<LiveTVViewController>();
     if (auto tab = decimal(selectedTab)) {
-        controller->liveTvTabSelected = *tab;
+        controller->presenter_->open(*tab);
     }
     controller->isFromSubCategory = isFromSubCategory;
     return controller;
@@ -144,17 +116,16 @@ void LiveTVViewController::viewDidLoad() {
     if (isFromSubCategory) {
         safeAreaBottom = 0;
     }
-    presenter = std::make_unique<LiveTVPresenter>(this);
     buildScreen();
     setupContentTabBar();
     setupPages();
-    setupChatView();
+    chat_ = std::make_unique<LiveTVChat>(*view(), this);
     setupChannelTabBar();
     if (valueCatchUpDelegate == "MainBannerHome") {
         contentTabBar->setSelectedItem(1, false);
     }
     if (auto* live = channelTypeDelegate.get()) {
-        live->setChannelTypeDelegate(std::to_string(liveTvTabSelected));
+        live->setChannelTypeDelegate(std::to_string(liveTvTabSelected()));
     } else {
         applyInitialChannel();
     }
@@ -163,17 +134,6 @@ void LiveTVViewController::viewDidLoad() {
     layoutScreen();
     auto& center = platform::NotificationCenter::defaultCenter();
     platform::WeakRef<LiveTVViewController> self(this);
-    observers_.push_back(
-        center.addObserver(platform::UIKeyboardWillShowNotification, [self](const auto& note) {
-            if (auto* screen = self.get()) {
-                screen->keyboardWillShow(note);
-            }
-        }));
-    observers_.push_back(center.addObserver(platform::UIKeyboardWillHideNotification, [self](const auto&) {
-        if (auto* screen = self.get()) {
-            screen->keyboardWillHide();
-        }
-    }));
     observers_.push_back(center.addObserver("catchupNotif", [self](const platform::Notification& note) {
         auto* screen = self.get();
         if (!screen) {
@@ -240,11 +200,11 @@ void LiveTVViewController::layoutScreen() {
     if (channelTabBar) {
         channelTabBar->setFrame(channelTab->bounds());
     }
-    if (viewStickyMessage->superview() == view().get()) {
-        viewStickyMessage->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
+    if (sticky_->bar()->superview() == view().get()) {
+        sticky_->bar()->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
     }
-    if (viewChat && !viewChat->isHidden()) {
-        viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+    if (chat_) {
+        chat_->relayout();
     }
 }
 
@@ -272,7 +232,7 @@ void LiveTVViewController::setupContentTabBar() {
 
 void LiveTVViewController::setupChannelTabBar() {
     channelTabBar = std::make_shared<platform::MDCTabBar>(viewTab->bounds());
-    tabChannelList = tabBarItems;
+    tabChannelList = tabBarItems_;
     channelTabBar->setItems(tabChannelList);
     channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
                                        platform::flexibleRightMargin | platform::flexibleBottomMargin);
@@ -283,8 +243,8 @@ void LiveTVViewController::setupChannelTabBar() {
     channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
     channelTabBar->setTag(2);
     channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
-    if (liveTvTabSelected >= 1 && liveTvTabSelected <= static_cast<std::int64_t>(tabBarItems.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected - 1), false);
+    if (liveTvTabSelected() >= 1 && liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
+        channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
     }
     channelTab->addSubview(channelTabBar);
 }
@@ -354,16 +314,12 @@ void LiveTVViewController::viewWillAppear(bool animated) {
     if (auto* chrome = screenChrome()) {
         chrome->setPillarHidden(true);
     }
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
-    }
-    endStickyBackgroundTask();
+    sticky_->stop();
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(true, false);
     }
     hideChat();
-    isLogin = ProfileStore::read();
+    chat_->setSignedIn(ProfileStore::read().has_value());
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
         showConnectionError();
@@ -388,30 +344,29 @@ void LiveTVViewController::viewWillDisappear(bool animated) {
 void LiveTVViewController::applyInitialChannel() {
     const std::string stored = Defaults::get(DefaultsKeys::selectedChannel).value_or(std::string());
     if (!stored.empty()) {
-        const auto* channel = liveChannel(decimal(stored).value_or(0));
-        if (channelTabBar && liveTvTabSelected >= 1 &&
-            liveTvTabSelected <= static_cast<std::int64_t>(tabBarItems.size())) {
-            channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected - 1), false);
+        const auto* channel = liveTVChannel(decimal(stored).value_or(0));
+        if (channelTabBar && liveTvTabSelected() >= 1 &&
+            liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
+            channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
         }
         loadChannelSchedule(channel ? channel->code : "");
         Defaults::set(DefaultsKeys::selectedChannel, std::string());
         return;
     }
-    if (viewChat) {
-        viewChat->setHidden(true);
+    if (chat_) {
+        chat_->panel()->setHidden(true);
     }
     if (valueCatchUpDelegate == "MainBannerHome" && itemCatchUpDelegate.get() && catchUpPage) {
         catchUpPage->requestCatchUpLink(idCatchup.value_or(0));
     }
-    selectChannel(liveTvTabSelected);
+    selectChannel(liveTvTabSelected());
 }
 
 void LiveTVViewController::selectChannel(std::int64_t number) {
-    const auto* channel = liveChannel(number);
+    const auto* channel = presenter_->selectChannel(number);
     if (!channel) {
         return;
     }
-    channelType = channel->chat;
     if (auto* live = channelTypeDelegate.get()) {
         live->setChannelTypeDelegate(std::to_string(number));
     }
@@ -422,10 +377,13 @@ void LiveTVViewController::selectChannel(std::int64_t number) {
 }
 
 void LiveTVViewController::loadChannelSchedule(const std::string& code) {
-    channelsModel = liveScheduleRows(
-        CoreDataUtil::shared(applicationContainerOwner()).getChannels("ChannelEntity", code), code);
+    presenter_->scheduleLoaded(
+        code, CoreDataUtil::shared(applicationContainerOwner()).getChannels("ChannelEntity", code));
+}
+
+void LiveTVViewController::drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) {
     if (auto* live = channelTypeDelegate.get()) {
-        live->showChannel(code, channelsModel);
+        live->showChannel(code, rows);
     }
 }
 
@@ -439,9 +397,8 @@ bool LiveTVViewController::tabBarShouldSelectItem(platform::MDCTabBar& tabBar,
 }
 
 bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
-    liveTvTabSelected = item.tag;
-    selectChannel(liveTvTabSelected);
-    const std::string number = liveChannel(item.tag) ? std::to_string(item.tag) : "1";
+    selectChannel(item.tag);
+    const std::string number = liveTVChannel(item.tag) ? std::to_string(item.tag) : "1";
     const std::string title = item.title.value_or(std::string());
     AnalyticManager::shared().logLivetvChannelClicked(number, title, programTitleLive);
     AnalyticManager::shared().logChannelClicked(number, title);
@@ -454,7 +411,8 @@ bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
             screen->showPage(0, platform::UIPageViewControllerNavigationDirection::forward, true);
         }
     });
-    const std::string screenName = "livetv/" + (liveChannel(item.tag) ? withoutBlanks(title) : std::string());
+    const std::string screenName =
+        "livetv/" + (liveTVChannel(item.tag) ? withoutBlanks(title) : std::string());
     platform::AnalyticsService::shared().setScreenName(screenName, std::string("livetvviewcontroller"));
     return true;
 }
@@ -469,8 +427,8 @@ bool LiveTVViewController::switchContent(const platform::MDCTabBarItem& item) {
             screen->showPage(index, direction, true);
         }
     });
-    AnalyticManager::shared().logLivetvTabClicked(std::to_string(liveTvTabSelected),
-                                                  channelTitle(liveTvTabSelected),
+    AnalyticManager::shared().logLivetvTabClicked(std::to_string(liveTvTabSelected()),
+                                                  channelTitle(liveTvTabSelected()),
                                                   item.title.value_or(std::string()));
     platform::AnalyticsService::shared().setScreenName(item.tag == 0 ? "livetv/live-tv" : "livetv/catchup",
                                                        std::string("livetvviewcontroller"));
@@ -523,7 +481,7 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
     errorConnectionView->setHidden(true);
     FPlayerView->setHidden(false);
     FPlayerVC->id = contentId;
-    idTV = channelId ? decimal(*channelId) : std::nullopt;
+    idTV_ = channelId ? decimal(*channelId) : std::nullopt;
     if (links.empty()) {
         return;
     }
@@ -532,8 +490,8 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
         FPlayerVC->titlePlayer->setText(title);
         updateNextPrevButtons();
     }
-    if (idTV && *idTV >= 1 && *idTV <= static_cast<std::int64_t>(tabChannelList.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV - 1), false);
+    if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList.size())) {
+        channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV_ - 1), false);
     }
 }
 
@@ -584,7 +542,7 @@ void LiveTVViewController::updatePlayerOrientation() {
                            orientation == platform::UIDeviceOrientation::landscapeRight;
     if (landscape) {
         hideChat();
-        viewStickyMessage->setHidden(true);
+        sticky_->bar()->setHidden(true);
         FPlayerViewHeight = widhtScreen;
     } else {
         FPlayerViewHeight = kPortraitPlayer;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
+#include "Classes/CustomView/LiveChat/StickyMessageBar.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
+#include "Classes/UI/LiveTV/LiveTVChat.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
@@ -47,6 +49,8 @@ class NPlayerViewController;
 class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
                              public LiveTVCatchUpHost,
+                             public StickyMessageHost,
+                             public LiveTVChatHost,
                              public NPlayerViewControllerDelegate,
                              public platform::MDCTabBarDelegate,
                              public platform::UIPageViewControllerDataSource,
@@ -66,10 +70,6 @@ public:
     std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
     std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
     double heightViewTab = 48;
-    std::shared_ptr<LiveChatPanelView> viewChat;
-    std::shared_ptr<platform::UIView> viewStickyMessage;
-    std::shared_ptr<platform::UILabel> lblDescriptionStickyMessage;
-    std::shared_ptr<platform::UIButton> stickyCloseButton;
     std::shared_ptr<platform::UIView> FPlayerView;
     double FPlayerViewHeight = 260;
 
@@ -84,19 +84,16 @@ public:
     std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList;
     std::vector<platform::MDCTabBarItem> tabList, tabChannelList;
     double widhtScreen = 0;
-    std::string channelType = "chat1";
-    std::unique_ptr<LiveTVPresenter> presenter;
-    std::vector<ChannelModel> channelsModel;
-    std::int64_t liveTvTabSelected = 1;
+    // The channel selected and its chat's collection, as the presenter keeps them.
+    std::int64_t liveTvTabSelected() const { return presenter_->state().channel; }
+    const std::string& channelType() const { return presenter_->state().chatChannel; }
+    const LiveTVState& liveState() const { return presenter_->state(); }
     bool isFromSubCategory = false;
-    std::optional<ProfileModel> isLogin;
-    std::int64_t endDateInt = 0, currentDateInt = 0;
-    std::shared_ptr<platform::Timer> timer;
-    std::optional<StickyModel> stickyMetadata;
-    std::optional<std::string> urlSticky, typeSticky;
-    std::optional<std::int64_t> stickyID, idTV, idCatchup;
+    std::optional<std::int64_t> idCatchup;
+    // The sponsor's sticky message and the channel it is asked for.
+    const StickyMessageBar& stickyBar() const { return *sticky_; }
+    std::optional<std::int64_t> stickyChannel() const { return idTV_; }
     std::shared_ptr<NPlayerViewController> FPlayerVC;
-    std::vector<platform::MDCTabBarItem> tabBarItems;
 
     // UIKit
     void viewDidLoad() override;
@@ -113,7 +110,7 @@ public:
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
     void showConnectionError() override;
     // The catch-up page's side of the screen.
-    std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected; }
+    std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected(); }
     void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate = page; }
     void playStream(bool live, const std::string& title, const std::string& channelId,
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links) override {
@@ -139,24 +136,32 @@ public:
     void closeScreen();
 
     // Chat.
-    void showChatAgreement();
     void showChat();
     void hideChat();
-    void sendChatMessage();
-    void understandButtonTncTapped();
-    void skipButtonTncTapped();
-    void signInButtonTapped();
-    void signUpButtonTapped();
-    bool isChatListening() const { return viewChat && viewChat->isListening(); }
+    const std::shared_ptr<LiveChatPanelView>& chatPanel() const { return chat_->panel(); }
+    bool isChatListening() const { return chat_ && chat_->isListening(); }
     // The panel's frame covering both tab bars and the pages.
     platform::CGRect fullChatPanelFrame() const;
+    // LiveTVChatHost
+    platform::CGRect chatPanelFrame() const override { return fullChatPanelFrame(); }
+    platform::CGRect channelTabFrame() const override;
+    double appTabBarHeight() const override;
+    platform::UIView* chatSticky() const override;
+    void askChatTerms(bool sign) override;
+    void termsSigned() override;
+    void sendChatLine(const std::string& text) override;
+    void openSignIn() override;
+    void openRegistration() override;
 
     // Sticky message.
     void showStickyMessage(std::int64_t channelId, const StickyModel& sticky);
-    void startStickyCountdown();
-    void updateTime();
-    void openWebview();
-    void doClickHideSticky();
+    // The countdown stops (a new live stream starts).
+    void stopSticky();
+    // StickyMessageHost
+    void stickyExpired() override;
+    void stickyChanged(bool shown) override;
+    void stickyTapped(const DataSticky& message) override;
+    void stickyClosed(const DataSticky& message) override;
 
     // BaseView
     void startLoading() override;
@@ -169,6 +174,7 @@ public:
     void getLinkFailure(std::int64_t, const std::string&) override {}
     void agreementLiveChatFailure() override;
     void agreementLiveChatSuccess(bool isSigned) override;
+    void drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) override;
     // NPlayerViewControllerDelegate
     void playerDidTapBack() override { closeScreen(); }
     void playerDidTapFullscreen() override { updatePlayerOrientation(); }
@@ -190,7 +196,6 @@ private:
     void setupContentTabBar();
     void setupChannelTabBar();
     void setupPages();
-    void setupChatView();
     void setupStickyBar();
     void embedPlayer();
     void layoutScreen();
@@ -198,17 +203,17 @@ private:
     void selectChannel(std::int64_t number);
     bool switchChannel(const platform::MDCTabBarItem& item);
     bool switchContent(const platform::MDCTabBarItem& item);
-    void showChatOverlay(bool signIn);
-    void keyboardWillShow(const platform::Notification& notification);
-    void keyboardWillHide();
-    void endStickyBackgroundTask();
+    void logStickyClick(const DataSticky& message, const char* clickedType) const;
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
+    std::unique_ptr<LiveTVPresenter> presenter_;
+    std::vector<platform::MDCTabBarItem> tabBarItems_;
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
-    std::optional<platform::UIBackgroundTaskIdentifier> stickyTask_;
-    std::shared_ptr<platform::UITapGestureRecognizer> stickyTap_;
+    std::unique_ptr<StickyMessageBar> sticky_;
+    std::unique_ptr<LiveTVChat> chat_;
+    std::optional<std::int64_t> idTV_;
 };
 
 } // namespace orvo

@@ -1,46 +1,18 @@
-// The live-TV screen's chat panel: opening, the terms and sign-in overlays, the channel's lines from
-// the document store, the unread badge, the keyboard and sending.
+// The live-TV screen's side of its chat: the part's frames, the terms and lines asked for, the
+// sticky message moved into the open panel, and the sign-in and registration screens.
 #include "App/Routing/PushRegistration.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "Extension/Extension+String.hpp"
-#include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
 namespace orvo {
-
-namespace {
-
-constexpr std::size_t kChatMaxLength = 120;
-
-} // namespace
-
-void LiveTVViewController::setupChatView() {
-    viewChat = std::make_shared<LiveChatPanelView>("liveChat");
-    view()->addSubview(viewChat);
-    viewChat->maxLength = kChatMaxLength;
-    viewChat->onReturn = [this] { sendChatMessage(); };
-    viewChat->closeButton->addAction(platform::touchUpInside, [this](platform::UIControl&) { hideChat(); });
-    viewChat->sendButton->addAction(platform::touchUpInside,
-                                    [this](platform::UIControl&) { sendChatMessage(); });
-    viewChat->loginView->loginButton()->addAction(platform::touchUpInside,
-                                                  [this](platform::UIControl&) { signInButtonTapped(); });
-    viewChat->loginView->registerButton()->addAction(platform::touchUpInside,
-                                                     [this](platform::UIControl&) { signUpButtonTapped(); });
-    viewChat->tncView->loginButton()->addAction(
-        platform::touchUpInside, [this](platform::UIControl&) { understandButtonTncTapped(); });
-    viewChat->tncView->registerButton()->addAction(platform::touchUpInside,
-                                                   [this](platform::UIControl&) { skipButtonTncTapped(); });
-}
 
 platform::CGRect LiveTVViewController::fullChatPanelFrame() const {
     const auto tab = channelTab->frame();
@@ -48,130 +20,80 @@ platform::CGRect LiveTVViewController::fullChatPanelFrame() const {
             {tab.size.width, tab.size.height + viewTab->frame().size.height + viewPage->frame().size.height}};
 }
 
-void LiveTVViewController::openChat() {
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
-    viewChat->showOpening();
-    if (!isLogin) {
-        showChatLogin();
-    } else {
-        presenter->agreementLiveChat(false);
-    }
+platform::CGRect LiveTVViewController::channelTabFrame() const {
+    return channelTab->frame();
 }
 
-void LiveTVViewController::showChatOverlay(bool signIn) {
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
-    viewChat->showOverlays(signIn, !signIn);
+double LiveTVViewController::appTabBarHeight() const {
+    auto* tabs = tabBarController();
+    return tabs ? tabs->tabBar().frame().size.height : 0;
+}
+
+platform::UIView* LiveTVViewController::chatSticky() const {
+    return sticky_->bar().get();
+}
+
+void LiveTVViewController::openChat() {
+    chat_->open();
 }
 
 void LiveTVViewController::showChatLogin() {
-    showChatOverlay(true);
+    chat_->showLogin();
 }
 
-void LiveTVViewController::showChatAgreement() {
-    showChatOverlay(false);
+void LiveTVViewController::askChatTerms(bool sign) {
+    presenter_->agreementLiveChat(sign);
 }
 
 void LiveTVViewController::agreementLiveChatSuccess(bool isSigned) {
-    viewChat->loading->stopAnimating();
-    if (isSigned) {
-        showChat();
-    } else {
-        showChatAgreement();
-    }
+    chat_->termsAnswered(isSigned);
 }
 
 void LiveTVViewController::agreementLiveChatFailure() {
-    hideChat();
-    viewChat->loading->stopAnimating();
+    chat_->termsFailed();
 }
 
-void LiveTVViewController::understandButtonTncTapped() {
-    viewChat->showOverlays(false, false);
-    viewChat->loading->startAnimating();
-    presenter->agreementLiveChat(true);
+void LiveTVViewController::termsSigned() {
+    showChat();
 }
 
-void LiveTVViewController::skipButtonTncTapped() {
-    hideChat();
-}
-
-void LiveTVViewController::signInButtonTapped() {
+void LiveTVViewController::openSignIn() {
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
     }
 }
 
-void LiveTVViewController::signUpButtonTapped() {
+void LiveTVViewController::openRegistration() {
     pushRegistration(*this);
 }
 
 void LiveTVViewController::showChat() {
-    if (viewStickyMessage->superview() != viewChat.get()) {
-        viewStickyMessage->removeFromSuperview();
-        viewChat->addSubview(viewStickyMessage);
+    const auto& panel = chat_->panel();
+    if (sticky_->bar()->superview() != panel.get()) {
+        sticky_->bar()->removeFromSuperview();
+        panel->addSubview(sticky_->bar());
     }
-    viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
-    viewChat->setHidden(false);
-    viewChat->loginView->setHidden(true);
-    viewChat->tncView->setHidden(true);
-    viewChat->scrollToDownButton->setHidden(viewChat->isReachBottom);
-    viewChat->listen(channelType);
-    if (!timer) {
-        presenter->getStickyMessage(idTV.value_or(1));
+    chat_->showChat(channelType());
+    if (!sticky_->isCounting()) {
+        presenter_->getStickyMessage(idTV_.value_or(1));
     }
     AnalyticManager::shared().logLivetvLivechatClicked(
-        std::to_string(liveTvTabSelected),
-        LiveChatSender::channelOf("chat" + std::to_string(liveTvTabSelected)).title);
+        std::to_string(liveTvTabSelected()),
+        LiveChatSender::channelOf("chat" + std::to_string(liveTvTabSelected())).title);
 }
 
 void LiveTVViewController::hideChat() {
-    if (!viewChat) {
-        return;
-    }
-    view()->endEditing(true);
-    viewChat->scrollToDownButton->setHidden(true);
-    viewChat->setHidden(true);
-    viewChat->stopListening();
-}
-
-void LiveTVViewController::keyboardWillShow(const platform::Notification& notification) {
-    const auto frame = platform::keyboardEndFrame(notification);
-    if (!frame || !viewChat) {
-        return;
-    }
-    double tabBarHeight = 0;
-    if (auto* tabs = tabBarController()) {
-        tabBarHeight = tabs->tabBar().frame().size.height;
-    }
-    const double height = LiveChatFeed::panelHeightAboveKeyboard(
-        frame->size.height, platform::UIScreen::main().bounds().size.height, tabBarHeight);
-    const auto tab = channelTab->frame();
-    viewChat->place({tab.origin, {tab.size.width, height}}, viewStickyMessage.get());
-    viewChat->scrollToBottom();
-}
-
-void LiveTVViewController::keyboardWillHide() {
-    if (viewChat) {
-        viewChat->place(fullChatPanelFrame(), viewStickyMessage.get());
+    if (chat_) {
+        chat_->hide();
     }
 }
 
-void LiveTVViewController::sendChatMessage() {
-    if (viewChat->textField->text().empty()) {
-        return;
-    }
-    view()->endEditing(true);
+void LiveTVViewController::sendChatLine(const std::string& text) {
     const auto profile = ProfileStore::read();
-    const std::string name = LiveChatSender::name(profile);
-    const std::string avatar = LiveChatSender::avatar(profile);
-    const auto channel = LiveChatSender::channelOf(channelType);
-    const std::string text = viewChat->textField->text();
-    if (isBlank(text)) {
-        return;
-    }
-    presenter->sendChat(channel.number, text, avatar, name);
+    const auto channel = LiveChatSender::channelOf(channelType());
+    presenter_->sendChat(channel.number, text, LiveChatSender::avatar(profile),
+                         LiveChatSender::name(profile));
     AnalyticManager::shared().logSendChatMsg(text, std::to_string(channel.number), channel.title);
-    viewChat->textField->setText(std::string());
 }
 
 } // namespace orvo

@@ -19,9 +19,8 @@ void LiveEventHomeRouter::openLiveEvent(std::int64_t id, LiveEventType type) {
     screen->setHidesBottomBarWhenPushed(true);
     auto* home = viewController.get();
     const auto* lists = home && home->presenter ? &home->presenter->state() : nullptr;
-    screen->isShouldShowLiveTabs = lists && lists->live.hasEvents();
-    screen->isShouldShowUpcomingTabs = lists && lists->upcoming.hasEvents();
-    screen->isShouldShowMissedTabs = lists && lists->missed.hasEvents();
+    screen->presenter().expectTabs(lists && lists->live.hasEvents(), lists && lists->upcoming.hasEvents(),
+                                   lists && lists->missed.hasEvents());
     if (auto* navigation = home ? home->navigationController() : nullptr) {
         navigation->pushViewController(screen, true);
     }

@@ -1,35 +1,35 @@
-// The live-event screen: its views, the tab bar and the event grid, sharing and the player's host
-// actions.
+// The live-event screen: its views, the tab bar and the event grid it is told to draw, sharing, the
+// player's host actions, and the three parts it composes (playback, chat, sticky message).
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
+#include "App/Routing/OpenStickyMessage.hpp"
+#include "App/Routing/PushRegistration.hpp"
+#include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
+#include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventHomeItemCollectionViewCell.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "Extension/Extension+String.hpp"
 #include "Extension/Extension+UIViewLoadingIndicator.hpp"
 #include "Extension/TabIndicator.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
-#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIFont.hpp"
-#include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UITabBarController.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
 
-#include <array>
+#include <algorithm>
 
 namespace orvo {
 
@@ -40,7 +40,7 @@ using platform::UIColor;
 namespace {
 
 constexpr double kTitleBarHeight = 44;
-constexpr double kChatBarHeight = 44;
+constexpr double kChatBarLabelHeight = 44;
 
 UIColor greyOf(double level) {
     return UIColor(level / 255, level / 255, level / 255, 1);
@@ -54,18 +54,6 @@ std::shared_ptr<platform::UILabel> screenLabel(double size, bool bold, UIColor c
     label->setAccessibilityIdentifier(identifier);
     return label;
 }
-
-struct TabRow {
-    const char* title;
-    int tag;
-    LiveEventType type;
-};
-
-constexpr std::array<TabRow, 3> kTabs{{
-    {"Now Playing", 0, LiveEventType::liveEvent},
-    {"Upcoming Events", 1, LiveEventType::upcomingEvent},
-    {"Past Events", 2, LiveEventType::missedEvent},
-}};
 
 // Hands the tab bar's questions to the screen, which the bar may only hold weakly.
 class EventTabBarDelegate : public platform::MDCTabBarDelegate {
@@ -87,87 +75,87 @@ private:
 LiveEventNewViewController::LiveEventNewViewController() : BaseViewController("LiveEventNewViewController") {
     // The screen's views are made in viewDidLoad; its nib holds only the root.
     registerPlainScreenNib(nibName());
-    FPlayerVC = ModuleBuilder::createNPlayerModule();
+    presenter_ = std::make_unique<LiveEventPresenter>(this);
+    playback_ = std::make_unique<LiveEventPlayback>(this);
+    sticky_ = std::make_unique<StickyMessageBar>(this, StickyMessageStyle{"liveEventSticky", false});
+    // The close button: a plain white title on the bar.
+    const auto& close = sticky_->closeButton();
+    close->setTitleColor(UIColor::white());
+    close->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
+    close->setFrame({0, 0, 44, LiveChatPanelView::stickyHeight});
 }
 
-LiveEventNewViewController::~LiveEventNewViewController() {
-    timer.stop();
-    stopStickyTimer();
-    if (FPlayerVC && FPlayerVC->isViewLoaded()) {
-        FPlayerVC->endPlaybackSession();
-    }
-}
+LiveEventNewViewController::~LiveEventNewViewController() = default;
 
 std::shared_ptr<LiveEventNewViewController>
 LiveEventNewViewController::instantiate(std::optional<std::int64_t> selectedEventId, LiveEventType type,
                                         bool shouldTryOtherApiOnError) {
     auto screen = std::make_shared<LiveEventNewViewController>();
-    screen->selectedEventId = selectedEventId;
-    screen->type = type;
-    screen->shouldTryOtherApiOnError = shouldTryOtherApiOnError;
+    screen->presenter_->open({selectedEventId, type, shouldTryOtherApiOnError});
     return screen;
 }
 
 void LiveEventNewViewController::buildViews() {
     auto& root = *view();
+    auto& o = outlets_;
     root.setBackgroundColor(greyOf(40));
-    FPlayerView = std::make_shared<platform::UIView>();
-    FPlayerView->setBackgroundColor(UIColor::black());
-    FPlayerView->setAccessibilityIdentifier("liveEvent.player");
-    errorConnectionView = std::make_shared<platform::UIView>();
-    errorConnectionView->setBackgroundColor(UIColor::black());
-    errorConnectionView->setAccessibilityIdentifier("liveEvent.error");
-    errorConnectionView->setHidden(true);
-    errorIconImg = std::make_shared<platform::UIImageView>();
-    errorTitleLbl = screenLabel(16, true, UIColor::white(), "liveEvent.errorTitle");
-    errorTitleLbl->setTextAlignment(platform::NSTextAlignment::center);
-    errorDescLbl = screenLabel(12, false, UIColor::lightGray(), "liveEvent.errorMessage");
-    errorDescLbl->setTextAlignment(platform::NSTextAlignment::center);
-    errorDescLbl->setNumberOfLines(0);
-    for (const auto& part :
-         {std::shared_ptr<platform::UIView>(errorIconImg), std::shared_ptr<platform::UIView>(errorTitleLbl),
-          std::shared_ptr<platform::UIView>(errorDescLbl)}) {
-        errorConnectionView->addSubview(part);
+    o.FPlayerView = std::make_shared<platform::UIView>();
+    o.FPlayerView->setBackgroundColor(UIColor::black());
+    o.FPlayerView->setAccessibilityIdentifier("liveEvent.player");
+    o.errorConnectionView = std::make_shared<platform::UIView>();
+    o.errorConnectionView->setBackgroundColor(UIColor::black());
+    o.errorConnectionView->setAccessibilityIdentifier("liveEvent.error");
+    o.errorConnectionView->setHidden(true);
+    o.errorIconImg = std::make_shared<platform::UIImageView>();
+    o.errorTitleLbl = screenLabel(16, true, UIColor::white(), "liveEvent.errorTitle");
+    o.errorTitleLbl->setTextAlignment(platform::NSTextAlignment::center);
+    o.errorDescLbl = screenLabel(12, false, UIColor::lightGray(), "liveEvent.errorMessage");
+    o.errorDescLbl->setTextAlignment(platform::NSTextAlignment::center);
+    o.errorDescLbl->setNumberOfLines(0);
+    for (const auto& part : {std::shared_ptr<platform::UIView>(o.errorIconImg),
+                             std::shared_ptr<platform::UIView>(o.errorTitleLbl),
+                             std::shared_ptr<platform::UIView>(o.errorDescLbl)}) {
+        o.errorConnectionView->addSubview(part);
     }
-    titleView = std::make_shared<platform::UIView>();
-    titleView->setBackgroundColor(greyOf(40));
-    liveEventTitleLabel = screenLabel(14, true, UIColor::white(), "liveEvent.title");
-    timerLbl = screenLabel(11, true, UIColor::white(), "liveEvent.status");
-    timerLbl->setBackgroundColor(ColorController::hexStringToUIColor("EE252D"));
-    timerLbl->setTextAlignment(platform::NSTextAlignment::center);
-    timerLbl->layer()->setCornerRadius(2);
-    shareBtn = std::make_shared<platform::UIButton>();
-    shareBtn->setTitle("Share");
-    shareBtn->setTitleColor(UIColor::white());
-    shareBtn->setAccessibilityIdentifier("liveEvent.share");
-    shareBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { shareLiveEvent(); });
-    titleView->addSubview(liveEventTitleLabel);
-    titleView->addSubview(timerLbl);
-    titleView->addSubview(shareBtn);
-    eventView = std::make_shared<platform::UIView>();
-    eventView->setBackgroundColor(greyOf(58));
-    collectionView = std::make_shared<platform::UICollectionView>(
+    o.titleView = std::make_shared<platform::UIView>();
+    o.titleView->setBackgroundColor(greyOf(40));
+    o.liveEventTitleLabel = screenLabel(14, true, UIColor::white(), "liveEvent.title");
+    o.timerLbl = screenLabel(11, true, UIColor::white(), "liveEvent.status");
+    o.timerLbl->setBackgroundColor(ColorController::hexStringToUIColor("EE252D"));
+    o.timerLbl->setTextAlignment(platform::NSTextAlignment::center);
+    o.timerLbl->layer()->setCornerRadius(2);
+    o.shareBtn = std::make_shared<platform::UIButton>();
+    o.shareBtn->setTitle("Share");
+    o.shareBtn->setTitleColor(UIColor::white());
+    o.shareBtn->setAccessibilityIdentifier("liveEvent.share");
+    o.shareBtn->addAction(platform::touchUpInside, [this](platform::UIControl&) { shareLiveEvent(); });
+    o.titleView->addSubview(o.liveEventTitleLabel);
+    o.titleView->addSubview(o.timerLbl);
+    o.titleView->addSubview(o.shareBtn);
+    o.eventView = std::make_shared<platform::UIView>();
+    o.eventView->setBackgroundColor(greyOf(58));
+    o.collectionView = std::make_shared<platform::UICollectionView>(
         CGRect{}, std::make_shared<platform::UICollectionViewFlowLayout>());
-    collectionView->setAccessibilityIdentifier("liveEvent.grid");
-    viewLoadingList = std::make_shared<platform::UIView>();
-    viewLoadingList->setUserInteractionEnabled(false);
-    stackErrorView = std::make_shared<platform::UIStackView>();
+    o.collectionView->setAccessibilityIdentifier("liveEvent.grid");
+    o.viewLoadingList = std::make_shared<platform::UIView>();
+    o.viewLoadingList->setUserInteractionEnabled(false);
+    o.stackErrorView = std::make_shared<platform::UIStackView>();
     auto empty = screenLabel(14, false, UIColor::lightGray(), "liveEvent.empty");
     empty->setText("No events in this list");
     empty->setTextAlignment(platform::NSTextAlignment::center);
-    stackErrorView->addArrangedSubview(empty);
-    stackErrorView->setHidden(true);
-    liveChatView = std::make_shared<platform::UIView>();
-    liveChatView->setBackgroundColor(greyOf(58));
-    liveChatView->setAccessibilityIdentifier("liveEvent.chatBar");
+    o.stackErrorView->addArrangedSubview(empty);
+    o.stackErrorView->setHidden(true);
+    o.liveChatView = std::make_shared<platform::UIView>();
+    o.liveChatView->setBackgroundColor(greyOf(58));
+    o.liveChatView->setAccessibilityIdentifier("liveEvent.chatBar");
     auto chatBarLabel = screenLabel(13, true, UIColor::white(), "liveEvent.chatBarTitle");
     chatBarLabel->setText("Live Chat");
-    chatBarLabel->setFrame({16, 0, 200, kChatBarHeight});
-    liveChatView->addSubview(chatBarLabel);
-    liveChatView->setClipsToBounds(true);
-    for (const auto& part : {FPlayerView, errorConnectionView, titleView, eventView,
-                             std::shared_ptr<platform::UIView>(collectionView), viewLoadingList,
-                             std::shared_ptr<platform::UIView>(stackErrorView), liveChatView}) {
+    chatBarLabel->setFrame({16, 0, 200, kChatBarLabelHeight});
+    o.liveChatView->addSubview(chatBarLabel);
+    o.liveChatView->setClipsToBounds(true);
+    for (const auto& part : {o.FPlayerView, o.errorConnectionView, o.titleView, o.eventView,
+                             std::shared_ptr<platform::UIView>(o.collectionView), o.viewLoadingList,
+                             std::shared_ptr<platform::UIView>(o.stackErrorView), o.liveChatView}) {
         root.addSubview(part);
     }
 }
@@ -175,42 +163,27 @@ void LiveEventNewViewController::buildViews() {
 void LiveEventNewViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     buildViews();
-    liveEventTitleLabel->setText("");
-    chatBarTap_ = std::make_shared<platform::UITapGestureRecognizer>();
-    chatBarTap_->addAction([this](platform::UIGestureRecognizer&) { openLiveChat(); });
-    liveChatView->addGestureRecognizer(chatBarTap_);
-    liveChatView->setUserInteractionEnabled(true);
-    collectionView->setDelegate(this);
-    collectionView->setDataSource(this);
-    collectionView->registerClass<LiveEventHomeItemCollectionViewCell>(
+    auto& o = outlets_;
+    o.liveEventTitleLabel->setText("");
+    o.collectionView->setDelegate(this);
+    o.collectionView->setDataSource(this);
+    o.collectionView->registerClass<LiveEventHomeItemCollectionViewCell>(
         LiveEventHomeItemCollectionViewCell::reuseIdentifier);
-    collectionView->setBackgroundColor(greyOf(40));
-    setupLiveChat();
-    heighLiveChatViewConstraint = 0;
-    widhtScreen = platform::UIScreen::main().bounds().size.width;
-    presenter = std::make_unique<LiveEventPresenter>(this);
-    addChild(FPlayerVC);
-    FPlayerVC->playerType = NPlayerType::liveEvent;
-    FPlayerVC->id = selectedEventId;
-    FPlayerView->addSubview(FPlayerVC->view());
-    FPlayerVC->didMove(this);
-    FPlayerVC->delegate = this;
+    o.collectionView->setBackgroundColor(greyOf(40));
+    chat_ = std::make_unique<LiveEventChat>(*view(), o.liveChatView, this);
+    view()->addSubview(sticky_->bar());
+    widhtScreen_ = platform::UIScreen::main().bounds().size.width;
+    playback_->connect({o.FPlayerView, o.errorConnectionView, o.errorIconImg, o.errorTitleLbl, o.errorDescLbl,
+                        o.timerLbl, o.liveEventTitleLabel});
+    const auto& player = playback_->player();
+    addChild(player);
+    player->playerType = NPlayerType::liveEvent;
+    player->id = selectedEventId();
+    o.FPlayerView->addSubview(player->view());
+    player->didMove(this);
+    player->delegate = this;
     layoutScreen();
-    requestLink(selectedEventId);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    const platform::WeakRef<LiveEventNewViewController> weakSelf(this);
-    keyboardObservers_.push_back(
-        center.addObserver(platform::UIKeyboardWillShowNotification, [weakSelf](const auto& note) {
-            if (auto* screen = weakSelf.get()) {
-                screen->adjustChatForKeyboard(note);
-            }
-        }));
-    keyboardObservers_.push_back(
-        center.addObserver(platform::UIKeyboardWillHideNotification, [weakSelf](const auto&) {
-            if (auto* screen = weakSelf.get()) {
-                screen->restoreChatFrame();
-            }
-        }));
+    presenter_->start();
 }
 
 void LiveEventNewViewController::viewWillAppear(bool animated) {
@@ -224,10 +197,11 @@ void LiveEventNewViewController::viewWillAppear(bool animated) {
     if (auto* chrome = screenChrome()) {
         chrome->setPillarHidden(true);
     }
-    isLogin = ProfileStore::read();
+    isLogin_ = ProfileStore::read().has_value();
+    chat_->setSignedIn(isLogin_);
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
-        showNoConnectionError();
+        playback_->showError(LiveEventPlaybackError::noConnection, std::string());
     }
     view()->setNeedsLayout();
 }
@@ -245,134 +219,97 @@ void LiveEventNewViewController::viewDidLayoutSubviews() {
 }
 
 void LiveEventNewViewController::layoutScreen() {
+    if (!chat_) {
+        return;
+    }
+    auto& o = outlets_;
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
-    FPlayerView->setFrame({0, 0, width, FPlayerViewHeight});
-    if (FPlayerVC && FPlayerVC->isViewLoaded()) {
-        FPlayerVC->view()->setFrame(FPlayerView->bounds());
+    const double chatBar = chat_->barHeight();
+    o.FPlayerView->setFrame({0, 0, width, FPlayerViewHeight_});
+    if (const auto& player = playback_->player(); player && player->isViewLoaded()) {
+        player->view()->setFrame(o.FPlayerView->bounds());
     }
-    errorConnectionView->setFrame(FPlayerView->frame());
-    errorIconImg->setFrame({width / 2 - 24, FPlayerViewHeight / 2 - 64, 48, 48});
-    errorTitleLbl->setFrame({16, FPlayerViewHeight / 2 - 8, width - 32, 22});
-    errorDescLbl->setFrame({24, FPlayerViewHeight / 2 + 18, width - 48, 54});
-    double top = FPlayerViewHeight;
-    titleView->setFrame({0, top, width, kTitleBarHeight});
-    timerLbl->sizeToFit();
-    const auto status = timerLbl->frame().size;
-    const double statusWidth = timerLbl->text().empty() || timerLbl->isHidden() ? 0 : status.width + 8;
-    timerLbl->setFrame({12, 13, statusWidth, 18});
-    liveEventTitleLabel->setFrame(
+    o.errorConnectionView->setFrame(o.FPlayerView->frame());
+    o.errorIconImg->setFrame({width / 2 - 24, FPlayerViewHeight_ / 2 - 64, 48, 48});
+    o.errorTitleLbl->setFrame({16, FPlayerViewHeight_ / 2 - 8, width - 32, 22});
+    o.errorDescLbl->setFrame({24, FPlayerViewHeight_ / 2 + 18, width - 48, 54});
+    double top = FPlayerViewHeight_;
+    o.titleView->setFrame({0, top, width, kTitleBarHeight});
+    o.timerLbl->sizeToFit();
+    const auto status = o.timerLbl->frame().size;
+    const double statusWidth = o.timerLbl->text().empty() || o.timerLbl->isHidden() ? 0 : status.width + 8;
+    o.timerLbl->setFrame({12, 13, statusWidth, 18});
+    o.liveEventTitleLabel->setFrame(
         {statusWidth + (statusWidth > 0 ? 20 : 12), 0, width - statusWidth - 96, kTitleBarHeight});
-    shareBtn->setFrame({width - 64, 0, 56, kTitleBarHeight});
+    o.shareBtn->setFrame({width - 64, 0, 56, kTitleBarHeight});
     top += kTitleBarHeight;
-    eventView->setFrame({0, top, width, heightLiveEvent});
-    if (eventTabBar) {
-        eventTabBar->setFrame(eventView->bounds());
+    o.eventView->setFrame({0, top, width, heightLiveEvent_});
+    if (eventTabBar_) {
+        eventTabBar_->setFrame(o.eventView->bounds());
     }
-    top += heightLiveEvent;
-    const double gridHeight = std::max(0.0, bounds.size.height - top - heighLiveChatViewConstraint);
-    collectionView->setFrame({0, top, width, gridHeight});
-    viewLoadingList->setFrame(collectionView->frame());
-    stackErrorView->setFrame({16, top + 24, width - 32, 40});
-    liveChatView->setFrame(
-        {0, bounds.size.height - heighLiveChatViewConstraint, width, heighLiveChatViewConstraint});
+    top += heightLiveEvent_;
+    const double gridHeight = std::max(0.0, bounds.size.height - top - chatBar);
+    o.collectionView->setFrame({0, top, width, gridHeight});
+    o.viewLoadingList->setFrame(o.collectionView->frame());
+    o.stackErrorView->setFrame({16, top + 24, width - 32, 40});
+    o.liveChatView->setFrame({0, bounds.size.height - chatBar, width, chatBar});
     layoutChatPanel();
 }
 
-std::vector<DataEventHome>& LiveEventNewViewController::listOfType(LiveEventType listType) {
-    switch (listType) {
-    case LiveEventType::liveEvent:
-        return nowPlayingEventList;
-    case LiveEventType::upcomingEvent:
-        return upcomingEventList;
-    case LiveEventType::missedEvent:
-        break;
+void LiveEventNewViewController::layoutChatPanel() {
+    if (!chat_) {
+        return;
     }
-    return pastEventList;
-}
-
-void LiveEventNewViewController::applyTabLists(const LiveEventTabListV3& lists) {
-    pastEventList = lists.pastEvent.data;
-    upcomingEventList = lists.upcomingEvent.data;
-    nowPlayingEventList = lists.nowPlayingEvent.data;
-    pastEventMetaModel = lists.pastEvent.meta;
-    upcomingEventMetaModel = lists.upcomingEvent.meta;
-    nowPlayingEventMetaModel = lists.nowPlayingEvent.meta;
-    isShouldShowLiveTabs = !nowPlayingEventList.empty();
-    isShouldShowUpcomingTabs = !upcomingEventList.empty();
-    isShouldShowMissedTabs = !pastEventList.empty();
-    setupTabBar();
-    setListLoading(false);
-    collectionView->setHidden(false);
-    stackErrorView->setHidden(true);
-    if (selectedLiveEvent) {
-        selectTab(selectedLiveEvent->liveEventCategory.value_or(""));
-    } else {
-        selectTab(rawValue(type));
-    }
-    if (type == LiveEventType::missedEvent) {
-        setNextPrevButtons();
+    // The panel covers the tab bar and the list.
+    const auto tabs = outlets_.eventView->frame();
+    const double height =
+        tabs.size.height + outlets_.collectionView->frame().size.height + chat_->barHeight();
+    chat_->place({tabs.origin, {tabs.size.width, height}}, sticky_->bar().get());
+    if (sticky_->bar()->superview() == chat_->panel().get()) {
+        sticky_->label()->setFrame({12, 0, tabs.size.width - 56, LiveChatPanelView::stickyHeight});
+        sticky_->closeButton()->setFrame({tabs.size.width - 44, 0, 44, LiveChatPanelView::stickyHeight});
     }
 }
 
-void LiveEventNewViewController::setupTabBar() {
-    eventTabBar = std::make_shared<platform::MDCTabBar>(eventView->bounds());
+void LiveEventNewViewController::drawTabs(const std::vector<LiveEventTab>& tabs,
+                                          std::optional<std::size_t> selected) {
+    eventTabBar_ = std::make_shared<platform::MDCTabBar>(outlets_.eventView->bounds());
     std::vector<platform::MDCTabBarItem> items;
-    const std::array<bool, 3> shown{isShouldShowLiveTabs, isShouldShowUpcomingTabs, isShouldShowMissedTabs};
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        if (shown[i]) {
-            items.push_back({kTabs[i].title, kTabs[i].tag});
-        }
+    for (const auto& tab : tabs) {
+        items.push_back({tab.title, tab.tag});
     }
-    eventTabBar->setItems(std::move(items));
+    eventTabBar_->setItems(std::move(items));
     // Three titles share the width of a phone: a size at which "Upcoming Events" fits a third.
-    for (std::size_t i = 0; i < eventTabBar->items().size(); ++i) {
-        if (auto* button = eventTabBar->itemButton(i)) {
+    for (std::size_t i = 0; i < eventTabBar_->items().size(); ++i) {
+        if (auto* button = eventTabBar_->itemButton(i)) {
             button->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
         }
     }
-    eventTabBar->setItemTitleColor(UIColor::white());
-    eventTabBar->selectionIndicatorTemplate = std::make_shared<TabIndicator>();
-    eventTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("EE252D"));
-    eventTabBar->setBackgroundColor(UIColor::clear());
-    eventTabBar->setAccessibilityIdentifier("liveEvent.tabs");
+    eventTabBar_->setItemTitleColor(UIColor::white());
+    eventTabBar_->selectionIndicatorTemplate = std::make_shared<TabIndicator>();
+    eventTabBar_->setSelectionIndicatorColor(ColorController::hexStringToUIColor("EE252D"));
+    eventTabBar_->setBackgroundColor(UIColor::clear());
+    eventTabBar_->setAccessibilityIdentifier("liveEvent.tabs");
     tabBarDelegate_ = std::make_shared<EventTabBarDelegate>(this);
-    eventTabBar->delegate = tabBarDelegate_;
-    eventView->addSubview(eventTabBar);
-    heightLiveEvent = 48;
+    eventTabBar_->delegate = tabBarDelegate_;
+    outlets_.eventView->addSubview(eventTabBar_);
+    heightLiveEvent_ = 48;
     layoutScreen();
-}
-
-void LiveEventNewViewController::selectTab(const std::string& key) {
-    if (!eventTabBar) {
-        return;
-    }
-    const auto& items = eventTabBar->items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (rawValue(kTabs[static_cast<std::size_t>(items[i].tag)].type) == key) {
-            selectTabList(items[i].tag);
-            eventTabBar->setSelectedItem(i, true);
-            return;
-        }
+    if (selected) {
+        eventTabBar_->setSelectedItem(*selected, true);
     }
 }
 
 void LiveEventNewViewController::selectTabList(int tag) {
-    static constexpr std::array<const char*, 3> kTabNames{"Live Event", "Upcoming Event", "Missed Event"};
-    const auto row = static_cast<std::size_t>(tag == 0 || tag == 1 ? tag : 2);
-    type = kTabs[row].type;
-    eventArray = listOfType(type);
-    metaModel = type == LiveEventType::liveEvent       ? nowPlayingEventMetaModel
-                : type == LiveEventType::upcomingEvent ? upcomingEventMetaModel
-                                                       : pastEventMetaModel;
-    if (type == LiveEventType::liveEvent) {
-        // Back on the live tab the chat bar returns when the event has a chat.
-        checkChatAvailability();
-    } else {
-        setChatAvailable(false);
-    }
-    AnalyticManager::shared().logHomepageLiveEventTabClicked(kTabNames[row]);
-    collectionView->reloadData();
+    presenter_->selectTab(tag);
+}
+
+void LiveEventNewViewController::drawGrid(const LiveEventGrid& grid) {
+    grid_ = grid;
+    outlets_.collectionView->setHidden(grid.failed);
+    outlets_.stackErrorView->setHidden(!grid.failed);
+    outlets_.collectionView->reloadData();
 }
 
 void LiveEventNewViewController::setListLoading(bool on) {
@@ -380,96 +317,184 @@ void LiveEventNewViewController::setListLoading(bool on) {
     platform::RunLoop::main().async([weakSelf, on] {
         if (auto* screen = weakSelf.get()) {
             if (on) {
-                showLoadingIndicator(*screen->viewLoadingList);
+                showLoadingIndicator(*screen->outlets_.viewLoadingList);
             } else {
-                hideLoadingIndicator(*screen->viewLoadingList);
+                hideLoadingIndicator(*screen->outlets_.viewLoadingList);
             }
         }
     });
 }
 
-void LiveEventNewViewController::handleTabListFailure(std::int64_t code, const std::string&) {
-    setListLoading(false);
-    if (code == 1) {
-        collectionView->setHidden(true);
-        stackErrorView->setHidden(false);
-    } else {
-        collectionView->reloadData();
-    }
-}
-
-void LiveEventNewViewController::reloadEventGrid() {
-    collectionView->reloadData();
-}
-
 int LiveEventNewViewController::numberOfItems(platform::UICollectionView&, int) {
-    return static_cast<int>(eventArray.size());
+    return static_cast<int>(grid_.rows.size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 LiveEventNewViewController::cellForItem(platform::UICollectionView& grid, platform::IndexPath indexPath) {
     auto cell = grid.dequeueReusableCell(LiveEventHomeItemCollectionViewCell::reuseIdentifier, indexPath);
     if (auto* tile = dynamic_cast<LiveEventHomeItemCollectionViewCell*>(cell.get());
-        tile && indexPath.item >= 0 && indexPath.item < static_cast<int>(eventArray.size())) {
-        tile->meta = metaModel;
-        tile->type = type;
-        tile->setData(eventArray[static_cast<std::size_t>(indexPath.item)]);
+        tile && indexPath.item >= 0 && indexPath.item < static_cast<int>(grid_.rows.size())) {
+        tile->meta = grid_.meta;
+        tile->type = grid_.type;
+        tile->setData(grid_.rows[static_cast<std::size_t>(indexPath.item)]);
     }
     return cell;
 }
 
 std::optional<CGSize> LiveEventNewViewController::sizeForItem(platform::UICollectionView& cv,
                                                               platform::IndexPath) {
-    return LiveEventHomeItemCollectionViewCell::itemSize(cv, type != LiveEventType::missedEvent);
+    return LiveEventHomeItemCollectionViewCell::itemSize(cv, grid_.type != LiveEventType::missedEvent);
 }
 
 void LiveEventNewViewController::didSelectItem(platform::UICollectionView&, platform::IndexPath indexPath) {
-    selectEvent(indexPath.item);
-}
-
-void LiveEventNewViewController::selectEvent(std::int64_t index) {
-    if (index < 0 || index >= static_cast<std::int64_t>(eventArray.size())) {
-        return;
-    }
-    requestLink(eventArray[static_cast<std::size_t>(index)].contentID);
-}
-
-std::string LiveEventNewViewController::shareText() const {
-    const std::string title =
-        selectedLiveEvent && selectedLiveEvent->title ? *selectedLiveEvent->title : std::string("N/A");
-    const char* label = type == LiveEventType::liveEvent       ? "Now Playing"
-                        : type == LiveEventType::upcomingEvent ? "Upcoming Event"
-                                                               : "Past Event";
-    std::string link;
-    const auto& list = type == LiveEventType::liveEvent       ? nowPlayingEventList
-                       : type == LiveEventType::upcomingEvent ? upcomingEventList
-                                                              : pastEventList;
-    if (selectedEventId) {
-        for (const auto& entry : list) {
-            if (entry.contentID == *selectedEventId) {
-                link = entry.shareLink;
-                break;
-            }
-        }
-    }
-    return std::string(label) + " - " + title + "\n" + link;
+    presenter_->selectEvent(indexPath.item);
 }
 
 void LiveEventNewViewController::shareLiveEvent() {
     present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{shareText()}),
             true);
+    const auto& event = presenter_->state().selectedLiveEvent;
     AnalyticManager::shared().logHomepageLiveEventClickedInLiveEvents(
-        std::to_string(selectedLiveEvent ? selectedLiveEvent->id.value_or(0) : 0),
-        selectedLiveEvent && selectedLiveEvent->title ? *selectedLiveEvent->title : "N/A");
+        std::to_string(event ? event->id.value_or(0) : 0), event && event->title ? *event->title : "N/A");
+}
+
+void LiveEventNewViewController::playEvent(const LiveEventDetailsEntity& details, LiveEventType type) {
+    playback_->play(details, type);
+}
+
+void LiveEventNewViewController::drawPlaybackError(LiveEventPlaybackError error, const std::string& message) {
+    playback_->showError(error, message);
+}
+
+void LiveEventNewViewController::drawNextPrevious(bool next, bool previous) {
+    playback_->showNextPrevious(next, previous);
+}
+
+void LiveEventNewViewController::streamStarted() {
+    presenter_->streamStarted();
+}
+
+void LiveEventNewViewController::eventChanged() {
+    sticky_->stop();
+    playback_->forget();
+}
+
+void LiveEventNewViewController::drawChatBar(const std::string& channel) {
+    chat_->drawBar(channel);
+}
+
+void LiveEventNewViewController::openLiveChat() {
+    chat_->open();
+}
+
+void LiveEventNewViewController::askChatTerms(bool sign) {
+    presenter_->agreementLiveChat(sign);
+}
+
+void LiveEventNewViewController::showLiveChat() {
+    chat_->showChat();
+}
+
+void LiveEventNewViewController::chatOpened(LiveChatPanelView& panel) {
+    const auto& bar = sticky_->bar();
+    if (bar->superview() != &panel) {
+        bar->removeFromSuperview();
+        panel.addSubview(bar);
+    }
+    if (!sticky_->isCounting()) {
+        presenter_->getStickyMessage(selectedEventId().value_or(0));
+    }
+}
+
+void LiveEventNewViewController::showLiveChatTerms() {
+    chat_->showTerms();
+}
+
+void LiveEventNewViewController::hideLiveChat() {
+    chat_->hide();
+}
+
+void LiveEventNewViewController::stopLiveChatLoading() {
+    chat_->stopLoading();
+}
+
+void LiveEventNewViewController::sendChatMessage() {
+    const std::string text = chat_->panel()->textField->text();
+    sendChatLine(text);
+}
+
+void LiveEventNewViewController::sendChatLine(const std::string& text) {
+    const auto eventId = selectedEventId();
+    if (isBlank(text) || !eventId) {
+        return;
+    }
+    view()->endEditing(true);
+    const auto profile = ProfileStore::read();
+    presenter_->sendChat(*eventId, text, LiveChatSender::avatar(profile), LiveChatSender::name(profile));
+    AnalyticManager::shared().logSendChatMsg(text, std::to_string(*eventId),
+                                             presenter_->state().selectedLiveEvent
+                                                 ? presenter_->state().selectedLiveEvent->title.value_or("")
+                                                 : std::string());
+}
+
+void LiveEventNewViewController::chatSent() {
+    chat_->sent();
+}
+
+void LiveEventNewViewController::showFailure(const std::string& message) {
+    showAlertBanner(message);
+}
+
+void LiveEventNewViewController::showSignInRequired() {
+    chat_->showSignInPrompt();
+}
+
+void LiveEventNewViewController::openSignIn() {
+    if (auto* navigation = navigationController()) {
+        navigation->pushViewController(ModuleBuilder::createLoginNewModule(), true);
+    }
+}
+
+void LiveEventNewViewController::openRegistration() {
+    pushRegistration(*this);
+}
+
+void LiveEventNewViewController::applyStickyMessage(const StickyModel& sticky) {
+    sticky_->apply(sticky);
+    logSticky(sticky_->message(), "N/A", false);
+}
+
+void LiveEventNewViewController::stickyTapped(const DataSticky& message) {
+    openStickyMessage(*this, message.type, message.contentID, message.webviewURL);
+    logSticky(message, "clicked", true);
+}
+
+void LiveEventNewViewController::stickyClosed(const DataSticky& message) {
+    layoutChatPanel();
+    logSticky(message, "close", true);
+}
+
+void LiveEventNewViewController::logSticky(const DataSticky& message, const char* clickedType,
+                                           bool withChannel) const {
+    const auto profile = ProfileStore::read();
+    AnalyticManager::shared().logStickyAdsClicked(
+        std::to_string(profile && profile->data ? profile->data->id : 0),
+        std::to_string(message.id.value_or(0)),
+        withChannel ? std::to_string(selectedEventId().value_or(0)) : "N/A", "live-event", clickedType,
+        message.type.value_or(""), std::to_string(message.currentDate.value_or(0)));
+}
+
+void LiveEventNewViewController::stickyExpired() {
+    presenter_->getStickyMessage(selectedEventId().value_or(0));
 }
 
 void LiveEventNewViewController::playerDidTapBack() {
     // The pop releases this page: everything it does on leaving comes first.
-    FPlayerVC->endPlaybackSession();
-    stopStickyTimer();
-    AnalyticManager::shared().logBackButtonPlayerEvent(
-        std::to_string(selectedLiveEvent ? selectedLiveEvent->id.value_or(0) : 0),
-        selectedLiveEvent && selectedLiveEvent->title ? *selectedLiveEvent->title : "N/A");
+    playback_->player()->endPlaybackSession();
+    sticky_->stop();
+    const auto& event = presenter_->state().selectedLiveEvent;
+    AnalyticManager::shared().logBackButtonPlayerEvent(std::to_string(event ? event->id.value_or(0) : 0),
+                                                       event && event->title ? *event->title : "N/A");
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);
     }
@@ -481,24 +506,24 @@ void LiveEventNewViewController::playerDidTapFullscreen() {
                            orientation == platform::UIDeviceOrientation::landscapeRight;
     if (landscape) {
         hideLiveChat();
-        viewStickyMessage->setHidden(true);
-        FPlayerViewHeight = widhtScreen;
+        sticky_->hide();
+        FPlayerViewHeight_ = widhtScreen_;
     } else {
-        FPlayerViewHeight = 260;
+        FPlayerViewHeight_ = 260;
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);
     }
-    FPlayerVC->btnBackPlayer->setHidden(landscape);
+    playback_->player()->btnBackPlayer->setHidden(landscape);
     layoutScreen();
 }
 
 void LiveEventNewViewController::playerDidTapNext() {
-    selectEvent(selectedEventIndex + 1);
+    presenter_->playNext();
 }
 
 void LiveEventNewViewController::playerDidTapPrev() {
-    selectEvent(selectedEventIndex - 1);
+    presenter_->playPrevious();
 }
 
 } // namespace orvo

@@ -1,48 +1,55 @@
 #pragma once
 
-#include "Classes/CustomView/LiveChat/LiveChatPanelView.hpp"
+#include "Classes/CustomView/LiveChat/StickyMessageBar.hpp"
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventChat.hpp"
+#include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPlayback.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventType.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventView.hpp"
-#include "Classes/UI/LiveEvent/Model/DataEventHome.hpp"
-#include "Classes/UI/LiveEvent/Model/MetaEventHome.hpp"
-#include "Classes/UI/LiveEvent/Shared/LiveEventCountdown.hpp"
-#include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
-#include "Core/Storage/ProfileModel.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
-#include "platform/docstore/Firestore.hpp"
-#include "platform/docstore/FirestoreError.hpp"
-#include "platform/docstore/ListenerRegistration.hpp"
-#include "platform/foundation/NotificationCenter.hpp"
-#include "platform/foundation/Timer.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
-#include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIStackView.hpp"
-#include "platform/uikit/UITableView.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
-#include "platform/uikit/UITextField.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace orvo {
 
 class NPlayerViewController;
 
+// The live-event screen's views, made when the view loads.
+struct LiveEventOutlets {
+    std::shared_ptr<platform::UIView> FPlayerView;
+    std::shared_ptr<platform::UIView> errorConnectionView;
+    std::shared_ptr<platform::UIImageView> errorIconImg;
+    std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
+    std::shared_ptr<platform::UIView> titleView;
+    std::shared_ptr<platform::UILabel> timerLbl, liveEventTitleLabel;
+    std::shared_ptr<platform::UIButton> shareBtn;
+    std::shared_ptr<platform::UIView> eventView;
+    std::shared_ptr<platform::UICollectionView> collectionView;
+    std::shared_ptr<platform::UIView> viewLoadingList;
+    std::shared_ptr<platform::UIStackView> stackErrorView;
+    std::shared_ptr<platform::UIView> liveChatView;
+};
+
 // A live event's screen: the embedded player on top, the event's title and status, the three event
-// lists under a tab bar, the live chat and the sponsor's sticky message. It makes its requests
-// through its own `LiveEventPresenter`; timers, the chat listener and the player session end with
-// the screen.
+// lists under a tab bar, the live chat and the sponsor's sticky message. Its presenter decides what
+// it shows; the screen draws the tab bar and the grid itself and hands the player, the chat and the
+// sticky message to one part each, which it owns and lays out. Timers, the chat listener and the
+// player session end with the screen.
 class LiveEventNewViewController : public BaseViewController,
                                    public LiveEventView,
+                                   public LiveEventPlaybackHost,
+                                   public LiveEventChatHost,
+                                   public StickyMessageHost,
                                    public NPlayerViewControllerDelegate,
                                    public platform::UICollectionViewDataSource,
                                    public platform::UICollectionViewDelegateFlowLayout {
@@ -54,66 +61,22 @@ public:
     instantiate(std::optional<std::int64_t> selectedEventId, LiveEventType type,
                 bool shouldTryOtherApiOnError);
 
-    // Inputs.
-    std::optional<std::int64_t> selectedEventId;
-    LiveEventType type = LiveEventType::liveEvent;
-    bool shouldTryOtherApiOnError = false;
-    bool isShouldShowLiveTabs = true;
-    bool isShouldShowUpcomingTabs = true;
-    bool isShouldShowMissedTabs = true;
+    // What the screen shows, read from its presenter.
+    LiveEventPresenter& presenter() { return *presenter_; }
+    std::optional<std::int64_t> selectedEventId() const { return presenter_->state().input.selectedEventId; }
+    LiveEventType type() const { return presenter_->state().input.type; }
+    bool shouldTryOtherApiOnError() const { return presenter_->state().input.shouldTryOtherApiOnError; }
+    std::string shareText() const { return presenter_->shareText(); }
+    bool isShouldShowLiveTabs() const { return presenter_->state().input.isShouldShowLiveTabs; }
+    bool isShouldShowUpcomingTabs() const { return presenter_->state().input.isShouldShowUpcomingTabs; }
+    bool isShouldShowMissedTabs() const { return presenter_->state().input.isShouldShowMissedTabs; }
 
-    std::unique_ptr<LiveEventPresenter> presenter;
-    std::shared_ptr<NPlayerViewController> FPlayerVC;
-
-    // Views (made with the view).
-    std::shared_ptr<platform::UIView> FPlayerView;
-    double FPlayerViewHeight = 260;
-    std::shared_ptr<platform::UIView> errorConnectionView;
-    std::shared_ptr<platform::UIImageView> errorIconImg;
-    std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
-    std::shared_ptr<platform::UIView> titleView;
-    std::shared_ptr<platform::UILabel> timerLbl, liveEventTitleLabel;
-    std::shared_ptr<platform::UIButton> shareBtn;
-    std::shared_ptr<platform::UIView> eventView;
-    double heightLiveEvent = 0;
-    std::shared_ptr<platform::MDCTabBar> eventTabBar;
-    std::shared_ptr<platform::UICollectionView> collectionView;
-    std::shared_ptr<platform::UIView> viewLoadingList;
-    std::shared_ptr<platform::UIStackView> stackErrorView;
-    std::shared_ptr<platform::UIView> liveChatView;
-    double heighLiveChatViewConstraint = 0;
-
-    // Lists.
-    std::vector<DataEventHome> nowPlayingEventList, upcomingEventList, pastEventList, eventArray;
-    std::optional<MetaEventHome> nowPlayingEventMetaModel, upcomingEventMetaModel, pastEventMetaModel,
-        metaModel;
-    bool isFirstOpen = true;
-
-    // Playback.
-    std::optional<LiveEventDetailsData> selectedLiveEvent;
-    std::optional<std::string> selectedEventTitle;
-    std::int64_t selectedEventIndex = 0;
-    double widhtScreen = 0;
-    std::optional<ProfileModel> isLogin;
-    std::int64_t releaseDateQuizInt = 0;
-    std::int64_t currentDateInt = 0;
-    bool isWaitingIsAssetValid = false;
-    LiveEventCountdown timer;
-
-    // Chat.
-    std::shared_ptr<LiveChatPanelView> openChatView;
-    std::string selectedChannelFirebase;
-    static constexpr const char* initialChannelFirebase = "chat";
-
-    // Sticky message.
-    std::shared_ptr<platform::UIView> viewStickyMessage;
-    std::shared_ptr<platform::UILabel> lblDescStickyMessage;
-    std::optional<StickyModel> stickyMetadata;
-    std::optional<std::int64_t> stickyID;
-    std::optional<std::string> urlSticky, typeSticky;
-    std::int64_t endDateSticky = 0;
-    std::int64_t currentDateStickyInt = 0;
-    std::shared_ptr<platform::Timer> timerSticky;
+    // Its views and parts.
+    const LiveEventOutlets& outlets() const { return outlets_; }
+    const std::shared_ptr<platform::MDCTabBar>& tabBar() const { return eventTabBar_; }
+    const std::shared_ptr<NPlayerViewController>& player() const { return playback_->player(); }
+    const LiveEventChat& chat() const { return *chat_; }
+    const StickyMessageBar& sticky() const { return *sticky_; }
 
     // Life cycle.
     void viewDidLoad() override;
@@ -121,44 +84,45 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
-    // Tabs and grid.
-    void setupTabBar();
-    void selectTab(const std::string& key);
+    // Taps.
     void selectTabList(int tag);
-    void selectEvent(std::int64_t index);
     void shareLiveEvent();
-    // The text the share sheet gets.
-    std::string shareText() const;
+    void openLiveChat();
+    void sendChatMessage();
 
-    // Presenter call-backs.
+    // What the presenter tells it to draw.
     void startLoading() override {}
     void finishLoading() override {}
     void showFailure(const std::string& message) override;
     void showSignInRequired() override;
     void setListLoading(bool on) override;
-    void applyTabLists(const LiveEventTabListV3& lists) override;
-    void handleTabListFailure(std::int64_t code, const std::string& message) override;
-    void handleEventDetails(const LiveEventDetailsEntity& details) override;
-    void handleLinkFailure(std::int64_t code, const std::string& message) override;
+    void drawTabs(const std::vector<LiveEventTab>& tabs, std::optional<std::size_t> selected) override;
+    void drawGrid(const LiveEventGrid& grid) override;
+    void playEvent(const LiveEventDetailsEntity& details, LiveEventType type) override;
+    void drawPlaybackError(LiveEventPlaybackError error, const std::string& message) override;
+    void drawNextPrevious(bool next, bool previous) override;
+    void eventChanged() override;
+    void drawChatBar(const std::string& channel) override;
     void applyStickyMessage(const StickyModel& sticky) override;
     void showLiveChat() override;
     void showLiveChatTerms() override;
     void hideLiveChat() override;
-    void reloadEventGrid() override;
     void stopLiveChatLoading() override;
     void chatSent() override;
 
-    // Playback.
-    void requestLink(std::optional<std::int64_t> id);
-    void prepareStream(const std::string& url, const LiveEventDetailsEntity& details);
-    void validateAsset(const std::string& url, const LiveEventDetailsEntity& details);
-    void playStream(const LiveEventDetailsEntity& details);
-    void startCountdown();
-    void setNextPrevButtons();
-    void showError(const std::string& icon, const std::string& title, const std::string& message);
-    void showVideoError();
-    void showMissedEventError();
-    void showNoConnectionError();
+    // What the parts ask of it.
+    void streamStarted() override;
+    platform::UIViewController& alertPresenter() override { return *this; }
+    void chatLayoutChanged() override { layoutScreen(); }
+    void askChatTerms(bool sign) override;
+    void sendChatLine(const std::string& text) override;
+    void chatOpened(LiveChatPanelView& panel) override;
+    void openSignIn() override;
+    void openRegistration() override;
+    void stickyExpired() override;
+    void stickyChanged(bool) override { layoutChatPanel(); }
+    void stickyTapped(const DataSticky& message) override;
+    void stickyClosed(const DataSticky& message) override;
 
     // Player host.
     void playerDidTapBack() override;
@@ -166,30 +130,7 @@ public:
     void playerDidTapNext() override;
     void playerDidTapPrev() override;
 
-    // Chat.
-    void checkChatAvailability();
-    void setChatAvailable(bool available);
-    void openLiveChat();
-    void showChatOverlay(bool promptHidden, bool termsHidden);
-    void agreeLiveChatTerms();
-    void sendChatMessage();
-    // The panel above a keyboard of `frame`, and back to its normal frame when it goes.
-    void adjustChatForKeyboard(const platform::Notification& notification);
-    void restoreChatFrame();
-    // The panel's height above a keyboard: what is left under the player (260) and the chat
-    // input (40), at least 95; between 95 and 145 it takes 145, between 255 and 300 it takes 255.
-    static double chatPanelHeight(double keyboardHeight, double screenHeight);
-
-    // Sticky message.
-    void checkStickyVisibility();
-    void updateStickyTime();
-    void hideStickyMessage();
-    void openWebview();
-    void stopStickyTimer();
-    // "timeDiff sponsorName description" of the stored message.
-    std::string stickyText() const;
-
-    // Grid and table roles.
+    // Grid roles.
     int numberOfItems(platform::UICollectionView& collectionView, int section) override;
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& collectionView,
                                                                 platform::IndexPath indexPath) override;
@@ -199,15 +140,24 @@ public:
 
 private:
     void buildViews();
-    void setupLiveChat();
     void layoutScreen();
     void layoutChatPanel();
-    std::vector<DataEventHome>& listOfType(LiveEventType listType);
+    void logSticky(const DataSticky& message, const char* clickedType, bool withChannel) const;
 
-    std::shared_ptr<platform::UITapGestureRecognizer> chatBarTap_, stickyTap_;
-    std::vector<platform::ObserverToken> keyboardObservers_;
+    std::unique_ptr<LiveEventPresenter> presenter_;
+    std::unique_ptr<LiveEventPlayback> playback_;
+    std::unique_ptr<LiveEventChat> chat_;
+    std::unique_ptr<StickyMessageBar> sticky_;
+    LiveEventOutlets outlets_;
+    std::shared_ptr<platform::MDCTabBar> eventTabBar_;
     // The tab bar's delegate must be held weakly: a small forwarder owned here.
     std::shared_ptr<platform::MDCTabBarDelegate> tabBarDelegate_;
+    // The grid as last drawn.
+    LiveEventGrid grid_;
+    double FPlayerViewHeight_ = 260;
+    double heightLiveEvent_ = 0;
+    double widhtScreen_ = 0;
+    bool isLogin_ = false;
 };
 
 } // namespace orvo

@@ -214,10 +214,7 @@ void ItemLiveController::getLinkSuccess(const GetLinkModel& link) {
     if (!screen) {
         return;
     }
-    if (screen->timer) {
-        screen->timer->invalidate();
-        screen->timer.reset();
-    }
+    screen->stopSticky();
     const std::optional<std::int64_t> contentId = link.data ? link.data->id : std::nullopt;
     screen->playStream(true, channelShare, std::to_string(selectedTvId), contentId, {link});
 }

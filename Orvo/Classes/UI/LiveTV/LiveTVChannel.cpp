@@ -1,0 +1,24 @@
+#include "Classes/UI/LiveTV/LiveTVChannel.hpp"
+
+namespace orvo {
+
+const std::vector<LiveTVChannel>& liveTVChannels() {
+    static const std::vector<LiveTVChannel> channels{
+        {1, "Orvo", "chat1", "orvo"},
+        {2, "Kavi", "chat2", "kavi"},
+        {3, "Pelo", "chat3", "pelotv"},
+        {4, "Varo", "chat4", "varo"},
+    };
+    return channels;
+}
+
+const LiveTVChannel* liveTVChannel(std::int64_t number) {
+    for (const auto& channel : liveTVChannels()) {
+        if (channel.number == number) {
+            return &channel;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace orvo
