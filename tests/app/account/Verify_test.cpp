@@ -247,7 +247,7 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     input.phoneCode = "62";
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->messageOtp == "Code sent, 2 left"; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().codeMessage == "Code sent, 2 left"; },
                                 support::kWaitTimeoutSeconds));
 
     settle(1);
@@ -341,7 +341,7 @@ TEST_F(VerifyScreenTest, CountdownEndsWhenTheScreenLeaves) {
     ASSERT_TRUE(runUntilRequests(1));
     navigation->popViewController(false);
     settle(1);
-    EXPECT_FALSE(screen->countdownTimer->isValid());
+    EXPECT_FALSE(screen->countdownTimer()->isValid());
 }
 
 } // namespace

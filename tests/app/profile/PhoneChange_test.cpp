@@ -209,6 +209,20 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
     EXPECT_EQ(next->presenter->state().opened.registerType, "phone");
     EXPECT_EQ(next->presenter->state().opened.interest, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(next->presenter->state().opened.interestStringArray, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(change->opened()->username, "0811") << "the screen's own opening input is unchanged";
+}
+
+// A screen made without the sign-up's values has nothing to carry: equal numbers open nothing.
+TEST_F(PhoneChangeTest, WithoutTheSignUpsValuesSubmitOpensNothing) {
+    change = std::make_shared<ChangePhoneNumberViewController>();
+    showPushed(change);
+    EXPECT_FALSE(change->opened());
+    change->phoneNumber.get()->setText("62812");
+    change->repeatPhoneNumber.get()->setText("62812");
+    const auto before = navigation->viewControllers().size();
+    change->doClickChangePhoneNumber();
+    settle(1);
+    EXPECT_EQ(navigation->viewControllers().size(), before);
 }
 
 } // namespace
