@@ -76,8 +76,8 @@ TEST_F(NPlayerPlaybackTest, LiveKindsNeverSeek) {
     for (const auto type : {NPlayerType::liveTv, NPlayerType::liveEvent}) {
         ASSERT_TRUE(start(streamLink(kLiveStream, 120), type));
         EXPECT_FALSE(player->isSetupSeeked);
-        EXPECT_FALSE(player->isTimeForwardEnabled);
-        EXPECT_TRUE(player->progressSlider->isHidden());
+        EXPECT_FALSE(player->controls().isTimeForwardEnabled());
+        EXPECT_TRUE(player->controls().progressSlider->isHidden());
     }
 }
 

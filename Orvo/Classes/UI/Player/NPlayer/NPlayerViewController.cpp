@@ -41,21 +41,16 @@ bool isLiveKind(NPlayerType type) {
 } // namespace
 
 NPlayerViewController::NPlayerViewController()
-    : platform::UIViewController("NPlayerViewController"), player(std::make_shared<platform::AVPlayer>()),
+    : platform::UIViewController("NPlayerViewController"),
+      controls_(std::make_shared<NPlayerControls>(*this)), banner_(std::make_shared<NPlayerBanner>(*this)),
+      adControls_(std::make_shared<NPlayerAdControls>(*this)), player(std::make_shared<platform::AVPlayer>()),
+      playerControl(controls_->playerControl), btnPlay(controls_->btnPlay),
+      btnBackPlayer(controls_->btnBackPlayer), titlePlayer(controls_->titlePlayer),
       adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
     registerPlainScreenNib(nibName());
 }
 
 NPlayerViewController::~NPlayerViewController() {
-    if (autoclosePlayerControl_) {
-        autoclosePlayerControl_->invalidate();
-    }
-    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_,
-                              autocloseAdsPlayerControl}) {
-        if (timer) {
-            timer->invalidate();
-        }
-    }
     if (timeObserver_) {
         player->removeTimeObserver(*timeObserver_);
     }
@@ -69,7 +64,7 @@ void NPlayerViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildViews();
     observeWaiting();
-    setupGestures();
+    controls_->installGestures(*playerView);
     if (rawValue(playerType) == "default") {
         playerControl->setHidden(true);
         if (id && *id == 0) {
@@ -79,7 +74,7 @@ void NPlayerViewController::viewDidLoad() {
             loadContentLink();
         }
     }
-    setupBanner();
+    banner_->install(*view(), weak_from_this(), adsBridge_);
     checkCapture();
     view()->bringSubviewToFront(loadingActivity.get());
     if (presenter) {
@@ -97,7 +92,7 @@ void NPlayerViewController::observeWaiting() {
             }
             const bool waiting =
                 status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
-            page->btnPlay->setHidden(waiting);
+            page->controls_->showWaiting(waiting);
             if (waiting) {
                 page->loadingActivity->startAnimating();
             } else {
@@ -154,7 +149,7 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
     }
     if (player->currentItem()) {
         player->pause();
-        btnPlay->setImage(platform::UIImage::named("ic_play"));
+        controls_->showPlaying(false);
     }
 }
 
@@ -168,7 +163,7 @@ void NPlayerViewController::contentDidFinishPlaying(const platform::Notification
 
 void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
                                      std::optional<std::string> clusterName) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
@@ -204,7 +199,7 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
 }
 
 void NPlayerViewController::playUrl(std::optional<std::string> url, std::optional<std::string> adTag) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     hostNextPrev_.reset();
@@ -279,7 +274,7 @@ void NPlayerViewController::showContentView() {
 void NPlayerViewController::pauseContent() {
     if (player->currentItem()) {
         player->pause();
-        btnPlay->setImage(platform::UIImage::named("ic_play"));
+        controls_->showPlaying(false);
     }
 }
 
@@ -297,7 +292,7 @@ void NPlayerViewController::startPlayback() {
         player->seek(platform::CMTime::make(seconds, 1));
     }
     player->play();
-    btnPlay->setImage(platform::UIImage::named("ic_pause"));
+    controls_->showPlaying(true);
 }
 
 void NPlayerViewController::endPlaybackSession() {
@@ -328,7 +323,7 @@ void NPlayerViewController::endPlaybackSession() {
 }
 
 void NPlayerViewController::stopPlayer(NPlayerType type) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     ++generation_;
