@@ -40,9 +40,9 @@ void NPlayerViewController::requestAds(const std::string& adTag) {
     request.adDisplayContainer =
         std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
     request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player);
-    adsLoader = std::make_shared<platform::IMAAdsLoader>();
-    adsLoader->delegate = adsBridge_;
-    adsLoader->requestAds(request);
+    adsLoader_ = std::make_shared<platform::IMAAdsLoader>();
+    adsLoader_->delegate = adsBridge_;
+    adsLoader_->requestAds(request);
 }
 
 void NPlayerViewController::destroyAdsManager() {

@@ -55,9 +55,14 @@ NPlayerViewController::~NPlayerViewController() {
         player->removeTimeObserver(*timeObserver_);
     }
     destroyAdsManager();
-    adsLoader.reset();
+    adsLoader_.reset();
     player->pause();
     player->replaceCurrentItem(nullptr);
+}
+
+const NPlayerContentInput& NPlayerViewController::content() const {
+    static const NPlayerContentInput none;
+    return presenter ? presenter->content() : none;
 }
 
 void NPlayerViewController::viewDidLoad() {
@@ -68,7 +73,7 @@ void NPlayerViewController::viewDidLoad() {
     if (rawValue(playerType) == "default") {
         playerControl->setHidden(true);
         if (id && *id == 0) {
-            playUrl(urlLink, std::nullopt);
+            playUrl(content().urlLink, std::nullopt);
             lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
         } else {
             loadContentLink();
@@ -156,8 +161,8 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
     const auto* item =
         notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
-    if (item == player->currentItem().get() && adsLoader) {
-        adsLoader->contentComplete();
+    if (item == player->currentItem().get() && adsLoader_) {
+        adsLoader_->contentComplete();
     }
 }
 
@@ -283,8 +288,8 @@ void NPlayerViewController::startPlayback() {
         return;
     }
     setAdLayerHidden(true);
-    if (!isSetupSeeked && !isLiveKind(playerType)) {
-        isSetupSeeked = true;
+    if (!isSetupSeeked_ && !isLiveKind(playerType)) {
+        isSetupSeeked_ = true;
         std::int64_t seconds = kFirstStartSeconds;
         if (assetLink && assetLink->data && assetLink->data->lastDuration.value_or(0) > kFirstStartSeconds) {
             seconds = *assetLink->data->lastDuration;
@@ -309,7 +314,7 @@ void NPlayerViewController::endPlaybackSession() {
     player->pause();
     player->replaceCurrentItem(nullptr);
     assetLink.reset();
-    isSetupSeeked = false;
+    isSetupSeeked_ = false;
     auto& conviva = ConvivaManager::shared();
     if (conviva.videoAnalytics) {
         conviva.videoAnalytics->reportPlaybackEnded();
@@ -352,18 +357,19 @@ void NPlayerViewController::loadContentLink() {
     // A player without a content type of its own waits for its host's playLink or playUrl. The
     // type is compared exactly ("Episode" is none of these).
     const std::int64_t item = id.value_or(0);
+    const auto& contentType = content().contentType;
     if (contentType == "episode") {
-        episodePresenter = std::make_shared<EpisodePresenter>(this);
-        episodePresenter->getEpisodeLink(item);
+        episodePresenter_ = std::make_shared<EpisodePresenter>(this);
+        episodePresenter_->getEpisodeLink(item);
     } else if (contentType == "extra") {
-        extrasPresenter = std::make_shared<ExtrasPresenter>(this);
-        extrasPresenter->getExtrasLink(item);
+        extrasPresenter_ = std::make_shared<ExtrasPresenter>(this);
+        extrasPresenter_->getExtrasLink(item);
     } else if (contentType == "clip") {
-        clipPresenter = std::make_shared<ClipPresenter>(this);
-        clipPresenter->getClipLink(item);
+        clipPresenter_ = std::make_shared<ClipPresenter>(this);
+        clipPresenter_->getClipLink(item);
     } else if (contentType == "catchup") {
-        catchUpTVPresenter = std::make_shared<ItemCatchUpTVPresenter>(this);
-        catchUpTVPresenter->getLink(item);
+        catchUpTVPresenter_ = std::make_shared<ItemCatchUpTVPresenter>(this);
+        catchUpTVPresenter_->getLink(item);
     }
 }
 

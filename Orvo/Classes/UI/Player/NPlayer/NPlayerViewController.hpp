@@ -3,6 +3,7 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerContentInput.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
@@ -75,13 +76,11 @@ public:
     bool isFromSubCategory = false;
     std::optional<std::int64_t> id;
     std::optional<std::string> titleString;
-    std::optional<std::string> urlLink;
-    std::optional<std::string> contentType;
 
     // The stream link being played: set by playLink, cleared when the session ends.
     std::optional<GetLinkModel> assetLink;
     // The resume seek of the current item is done (or not due).
-    bool isSetupSeeked = false;
+    bool isSetupSeeked() const { return isSetupSeeked_; }
 
     std::shared_ptr<platform::AVPlayer> player;
 
@@ -135,8 +134,7 @@ public:
     void checkStatusRecording();
     void contentDidFinishPlaying(const platform::Notification& notification);
 
-    // The ad layer: the loader of the current ad request and the manager of its breaks.
-    std::shared_ptr<platform::IMAAdsLoader> adsLoader;
+    // The manager of the current ad request's breaks.
     std::shared_ptr<platform::IMAAdsManager> adsManager;
     // Asks for the breaks of `adTag` (with the device id); the content waits for them.
     void requestAds(const std::string& adTag);
@@ -144,12 +142,6 @@ public:
     // Drops the running ad break; the content resumes.
     void skipAds();
 
-    // Content mode: the presenter that fetches the link of this player's item, by its content type
-    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
-    std::shared_ptr<EpisodePresenter> episodePresenter;
-    std::shared_ptr<ExtrasPresenter> extrasPresenter;
-    std::shared_ptr<ClipPresenter> clipPresenter;
-    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter;
     // An episode, extra or clip link plays with its ad tag; one refused leaves the error label.
     void showEpisodeLink(const GetLinkModel& link) override { getLinkSuccess(link); }
     void showExtrasLink(const GetLinkModel& link) override { getLinkSuccess(link); }
@@ -187,6 +179,8 @@ public:
 private:
     friend class NPlayerAdsBridge;
 
+    // The content the player was opened with (none without its factory or in a host's player).
+    const NPlayerContentInput& content() const;
     void buildViews();
     void layoutViews();
     void setAdLayerHidden(bool hidden);
@@ -205,6 +199,15 @@ private:
     void observePlaybackTime(bool timed);
 
     std::shared_ptr<NPlayerAdsBridge> adsBridge_;
+    // The loader of the current ad request.
+    std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
+    // Content mode: the presenter that fetches the link of this player's item, by its content type
+    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
+    std::shared_ptr<EpisodePresenter> episodePresenter_;
+    std::shared_ptr<ExtrasPresenter> extrasPresenter_;
+    std::shared_ptr<ClipPresenter> clipPresenter_;
+    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter_;
+    bool isSetupSeeked_ = false;
     platform::KeyValueObservation waitingObservation_;
     std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
     std::vector<platform::ObserverToken> observers_;
