@@ -79,12 +79,15 @@ TEST_F(PhoneChangeTest, TheCountdownRunsThreeMinutesOnTheVirtualClockAndAsksAgai
 
 TEST_F(PhoneChangeTest, TheCountdownEndsWithTheScreen) {
     openCodeScreen();
-    std::weak_ptr<platform::Timer> timer = code->countdownTimer;
-    ASSERT_FALSE(timer.expired());
+    ASSERT_TRUE(code->isTimerEnabled());
+    // The label outlives the screen only through this hold on it.
+    const auto label = std::static_pointer_cast<platform::UILabel>(code->resendCodeLbl->shared_from_this());
+    settle(1);
+    const std::string shown = label->text();
     navigation->popViewController(false);
     code.reset();
-    settle(1);
-    EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
+    settle(3);
+    EXPECT_EQ(label->text(), shown) << "no tick after the screen has gone";
 }
 
 TEST_F(PhoneChangeTest, TheCodeCheckAndItsAnswers) {

@@ -87,7 +87,7 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
         label->setUserInteractionEnabled(true);
         label->addGestureRecognizer(tap);
     }
-    resendStep.bind(resendCodeLbl.get(), resendCode.get());
+    resendStep_.bind(resendCodeLbl.get(), resendCode.get());
     presenter = std::make_shared<ForgotPasswordVerifyOtpPresenter>(this);
     if (auto* label = otpCodeLbl.get()) {
         label->setText(kSentTo + emailPhone.value_or(""));
@@ -103,7 +103,7 @@ void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
 }
 
 void ForgotPasswordVerifyOtp::startResendOtp() {
-    if (!resendStep.start()) {
+    if (!resendStep_.start()) {
         return;
     }
     presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone.value_or("")));
@@ -114,8 +114,8 @@ void ForgotPasswordVerifyOtp::doClickNext() {
     if (!code) {
         return;
     }
-    enteredOtp = *code;
-    presenter->verifyOtp(emailPhone.value_or(""), enteredOtp);
+    enteredOtp_ = *code;
+    presenter->verifyOtp(emailPhone.value_or(""), enteredOtp_);
 }
 
 void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
@@ -127,7 +127,7 @@ void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
 void ForgotPasswordVerifyOtp::goToInputPassword() {
     auto next = std::make_shared<ForgotPasswordInputPasswordController>();
     next->emailPhone = emailPhone;
-    next->otp = enteredOtp;
+    next->otp = enteredOtp_;
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }

@@ -31,8 +31,6 @@ public:
     platform::WeakRef<platform::UILabel> resendCodeLbl;
     platform::WeakRef<platform::UILabel> resendCode;
     platform::WeakRef<CustomButton> nextBtn;
-    std::string enteredOtp;
-    OtpResendStep resendStep;
     std::optional<std::string> emailPhone;
     std::shared_ptr<ForgotPasswordVerifyOtpPresenter> presenter;
 
@@ -41,7 +39,7 @@ public:
 
     void startResendOtp();
     void doClickNext();
-    bool isTimerEnabled() const { return resendStep.isRunning(); }
+    bool isTimerEnabled() const { return resendStep_.isRunning(); }
 
     void codeDidChange(CodeEntryView& view) override;
     // ForgotPasswordVerifyOtpView
@@ -52,6 +50,10 @@ public:
     void finishLoading() override;
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
+
+private:
+    std::string enteredOtp_;
+    OtpResendStep resendStep_;
 };
 
 } // namespace orvo
