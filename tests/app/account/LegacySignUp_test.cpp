@@ -334,7 +334,7 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
 
 TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
     auto recovery = std::make_shared<ForgotPasswordVerifyOtp>();
-    recovery->emailPhone = "628123456";
+    recovery->open("628123456");
     std::vector<std::shared_ptr<platform::UIViewController>> screens = {
         OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}),
         std::move(recovery)};

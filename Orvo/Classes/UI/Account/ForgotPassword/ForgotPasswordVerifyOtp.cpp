@@ -90,7 +90,7 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
     resendStep_.bind(resendCodeLbl.get(), resendCode.get());
     presenter = std::make_shared<ForgotPasswordVerifyOtpPresenter>(this);
     if (auto* label = otpCodeLbl.get()) {
-        label->setText(kSentTo + emailPhone.value_or(""));
+        label->setText(kSentTo + emailPhone_.value_or(""));
     }
 }
 
@@ -106,7 +106,7 @@ void ForgotPasswordVerifyOtp::startResendOtp() {
     if (!resendStep_.start()) {
         return;
     }
-    presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone.value_or("")));
+    presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone_.value_or("")));
 }
 
 void ForgotPasswordVerifyOtp::doClickNext() {
@@ -115,7 +115,7 @@ void ForgotPasswordVerifyOtp::doClickNext() {
         return;
     }
     enteredOtp_ = *code;
-    presenter->verifyOtp(emailPhone.value_or(""), enteredOtp_);
+    presenter->verifyOtp(emailPhone_.value_or(""), enteredOtp_);
 }
 
 void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
@@ -126,8 +126,7 @@ void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
 
 void ForgotPasswordVerifyOtp::goToInputPassword() {
     auto next = std::make_shared<ForgotPasswordInputPasswordController>();
-    next->emailPhone = emailPhone;
-    next->otp = enteredOtp_;
+    next->open(emailPhone_, enteredOtp_);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }
