@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
 #include "Classes/UI/Account/Verify/VerifyInteractor.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"

@@ -1,4 +1,5 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/uikit/UIApplication.hpp"
