@@ -70,7 +70,7 @@ TEST_F(LegacyRecoveryTest, TheEntryTellsAddressesFromNumbers) {
         auto* code = topScreen<ForgotPasswordVerifyOtp>();
         EXPECT_EQ(code != nullptr, c.codeScreenNumber.has_value());
         if (code != nullptr) {
-            EXPECT_EQ(code->emailPhone, c.codeScreenNumber);
+            EXPECT_EQ(code->emailPhone(), c.codeScreenNumber);
             EXPECT_TRUE(drain());
             continue;
         }
@@ -93,7 +93,7 @@ TEST_F(LegacyRecoveryTest, TheEntryTellsAddressesFromNumbers) {
 TEST_F(LegacyRecoveryTest, TheCodeScreenAsksOnceChecksTheCodeUnchangedAndGoesOn) {
     demo().addRoute("POST", "/api/v1/otp", Response::jsonText(R"({"status":)" + kOk + "}"));
     auto code = std::make_shared<ForgotPasswordVerifyOtp>();
-    code->emailPhone = "08123456";
+    code->open("08123456");
     showPushed(code);
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests().front().queryItems.find("phonenumber")->second, "628123456");
@@ -111,14 +111,14 @@ TEST_F(LegacyRecoveryTest, TheCodeScreenAsksOnceChecksTheCodeUnchangedAndGoesOn)
     EXPECT_EQ(check.at("phone").as_string(), "08123456");
     EXPECT_EQ(check.at("otp").as_string(), "4321");
     EXPECT_EQ(check.at("reset").as_bool(), false);
-    EXPECT_EQ(topScreen<ForgotPasswordInputPasswordController>()->otp, "4321");
+    EXPECT_EQ(topScreen<ForgotPasswordInputPasswordController>()->otp(), "4321");
 }
 
 TEST_F(LegacyRecoveryTest, TooManyCodesSendTheUserBackToTheEntry) {
     demo().addRoute("GET", "/api/v1/otp",
                     Response::jsonText(R"({"status":)" + statusBlock(23, "", "Wait a while") + "}"));
     auto code = std::make_shared<ForgotPasswordVerifyOtp>();
-    code->emailPhone = "628123456";
+    code->open("628123456");
     showPushed(code);
     auto* alert = waitForAlert(*code);
     ASSERT_NE(alert, nullptr);
@@ -130,7 +130,7 @@ TEST_F(LegacyRecoveryTest, TooManyCodesSendTheUserBackToTheEntry) {
 
 TEST_F(LegacyRecoveryTest, NewPasswordRulesAndTheTokenAfterSuccess) {
     auto screen = std::make_shared<ForgotPasswordInputPasswordController>();
-    screen->otp = "4321";
+    screen->open(std::nullopt, "4321");
     showPushed(screen);
     struct Case {
         std::string name, password, repeated;

@@ -55,7 +55,7 @@ protected:
             Response::jsonText(R"({"data":{"access_token":"mail-token","user_id":9},"status":)" + kOk + "}"));
         auto interests = InterestViewController::create("ana@example.com", "password-1", "EMAIL");
         showPushed(interests);
-        if (!loop().runUntil([&] { return interests->interestList.has_value(); },
+        if (!loop().runUntil([&] { return interests->interestList().has_value(); },
                              support::kWaitTimeoutSeconds)) {
             return nullptr;
         }
@@ -153,11 +153,11 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     ASSERT_TRUE(loop().runUntil([&] { return front<InterestViewController>() != nullptr; },
                                 support::kWaitTimeoutSeconds));
     auto* interests = front<InterestViewController>();
-    EXPECT_EQ(interests->username, "628123456789");
-    EXPECT_EQ(interests->password, "password-1");
-    EXPECT_EQ(interests->registerType, "PHONE");
+    EXPECT_EQ(interests->username(), "628123456789");
+    EXPECT_EQ(interests->password(), "password-1");
+    EXPECT_EQ(interests->registerType(), "PHONE");
     ASSERT_TRUE(
-        loop().runUntil([&] { return interests->interestList.has_value(); }, support::kWaitTimeoutSeconds));
+        loop().runUntil([&] { return interests->interestList().has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(interests->collectionView->frame().size.height, 180) << "five genres, three rows";
     EXPECT_EQ(InterestViewController::gridHeight(4), 120);
     window->layoutIfNeeded();
@@ -165,8 +165,8 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     for (int item : {1, 1, 1, 3}) {
         interests->didSelectItem(grid, {0, item});
     }
-    EXPECT_EQ(interests->selectedInterest, (std::vector<std::int64_t>{2, 4}));
-    EXPECT_EQ(interests->selectedInterestStringArray, (std::vector<std::string>{"Comedy", "Sports"}));
+    EXPECT_EQ(interests->selectedInterest(), (std::vector<std::int64_t>{2, 4}));
+    EXPECT_EQ(interests->selectedInterestStringArray(), (std::vector<std::string>{"Comedy", "Sports"}));
 
     demo().clearRequests();
     interests->doClickNext();
@@ -334,7 +334,7 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
 
 TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
     auto recovery = std::make_shared<ForgotPasswordVerifyOtp>();
-    recovery->emailPhone = "628123456";
+    recovery->open("628123456");
     std::vector<std::shared_ptr<platform::UIViewController>> screens = {
         OtpViewController::create("08123456", "password-1", "08123456", "PHONE", {}, {}),
         std::move(recovery)};

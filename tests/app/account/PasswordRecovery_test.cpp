@@ -242,6 +242,16 @@ protected:
     void SetUp() override {
         AccountFixture::SetUp();
         Defaults::set(DefaultsKeys::loginNew, std::string("user-token-f21"));
+        addCodeRoute();
+    }
+    // The code step a change opens asks for a code as it loads.
+    void addCodeRoute() {
+        demo().addRoute("POST", "/api/v3/otp", Response::jsonText(R"({"status":)" + kOk + "}"));
+    }
+    // That request lands here, not in a later test's log.
+    void TearDown() override {
+        EXPECT_TRUE(drain());
+        AccountFixture::TearDown();
     }
 
     std::shared_ptr<ChangePasswordViewController> open(const std::string& profileData) {
@@ -287,6 +297,7 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
         SCOPED_TRACE(c.current + "/" + c.fresh + "/" + c.again);
         demo().clearRoutes();
         demo().clearRequests();
+        addCodeRoute();
         demo().addRoute("POST", "/api/v2/verify", c.reply);
         auto screen = open(R"({"id":1,"display_name":"Ana","phone_number":"62811","phone_code":"62",
                                "email":"ana@orvo.example"})");

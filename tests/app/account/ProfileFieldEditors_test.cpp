@@ -308,23 +308,24 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests()[0].body), boost::json::parse(R"({"username":"a@b.co"})"));
     EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->isEmailAvailable; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().addressAvailable; },
+                                support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->btnSave->isUserInteractionEnabled());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{"Email available"});
 
     // An edit locks Verify again; a late answer for the older text decides nothing.
     type(field, "m");
-    EXPECT_FALSE(screen->isEmailAvailable);
+    EXPECT_FALSE(screen->presenter->state().addressAvailable);
     screen->presenter->didCheckEmail("a@b.co", true, "Email available");
     settle();
-    EXPECT_FALSE(screen->isEmailAvailable);
+    EXPECT_FALSE(screen->presenter->state().addressAvailable);
     EXPECT_FALSE(screen->btnSave->isUserInteractionEnabled());
     screen->showChecking();
     settle();
     EXPECT_EQ(banners(*screen), std::vector<std::string>{kChecking});
     screen->presenter->didCheckEmail("a@b.com", true, "Email available");
     settle();
-    EXPECT_TRUE(screen->isEmailAvailable);
+    EXPECT_TRUE(screen->presenter->state().addressAvailable);
 
     platform::TapSimulator::tap(*screen->btnSave.get());
     settle();
@@ -336,7 +337,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     navigation->popViewController(false);
     settle();
     screen->clearTFDidTapped();
-    EXPECT_FALSE(screen->isEmailAvailable);
+    EXPECT_FALSE(screen->presenter->state().addressAvailable);
     EXPECT_TRUE(screen->btnClearTF->isHidden());
 }
 
@@ -359,7 +360,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
         type(screen->tfEmail.get(), "ana@orvo.example");
         settle(2);
         waitFor(1, [&] { return !banners(*screen).empty() && banners(*screen).front() != kChecking; });
-        EXPECT_FALSE(screen->isEmailAvailable);
+        EXPECT_FALSE(screen->presenter->state().addressAvailable);
         EXPECT_EQ(banners(*screen), std::vector<std::string>{c.banner});
     }
 }
@@ -393,8 +394,8 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     settle(2);
     ASSERT_TRUE(runUntilRequests(2));
     EXPECT_EQ(boost::json::parse(demo().requests()[1].body), boost::json::parse(R"({"username":"620812"})"));
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->isPhoneNumberAvailable; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().numberAvailable; },
+                                support::kWaitTimeoutSeconds));
 
     // A country picked re-checks at once, without a "+"; the earlier answer no longer counts.
     screen->didSelectCode("US", "+1");
@@ -403,7 +404,7 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     EXPECT_EQ(boost::json::parse(demo().requests()[2].body), boost::json::parse(R"({"username":"10812"})"));
     screen->presenter->didCheckPhoneNumber("620812", false, "taken");
     settle();
-    EXPECT_TRUE(screen->isPhoneNumberAvailable) << "an answer for another number is dropped";
+    EXPECT_TRUE(screen->presenter->state().numberAvailable) << "an answer for another number is dropped";
 
     platform::TapSimulator::tap(*screen->btnSave.get());
     settle();

@@ -10,6 +10,7 @@
 #include "Classes/UI/Account/InterestNew/InterestNewViewController.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterPresenter.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormPresenter.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormViewController.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewViewController.hpp"
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
@@ -143,9 +144,9 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     settle(1);
     auto* form = dynamic_cast<RegisterFormViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->username, "8123456");
-    EXPECT_EQ(form->phoneCode, "65");
-    EXPECT_EQ(form->password, "12345678");
+    EXPECT_EQ(form->presenter->opened().username, "8123456");
+    EXPECT_EQ(form->presenter->opened().phoneCode, "65");
+    EXPECT_EQ(form->presenter->opened().password, "12345678");
 }
 
 class SignUpStepsTest : public AccountFixture {};
@@ -190,14 +191,15 @@ TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
     ASSERT_NE(form->datePicker, nullptr);
     EXPECT_EQ(form->datePicker->superview(), window.get());
     EXPECT_EQ(form->datePicker->maximumDate(), opened);
-    EXPECT_EQ(form->dob, "");
+    EXPECT_EQ(form->dob(), "");
     form->datePicker->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1999-07-04"));
     EXPECT_EQ(form->tfDob->text(), "04/07/1999");
-    EXPECT_EQ(form->dob, "1999-07-04");
+    EXPECT_EQ(form->dob(), "1999-07-04");
     tapOn("2000");
-    EXPECT_EQ(form->dob, "2000-07-04") << "a turn of the year wheel";
+    EXPECT_EQ(form->dob(), "2000-07-04") << "a turn of the year wheel";
     form->datePicker->simulatePick(opened.addingTimeInterval(400 * 86400.0));
-    EXPECT_EQ(form->dob, platform::DateFormatter("yyyy-MM-dd").string(opened)) << "no date after the opening";
+    EXPECT_EQ(form->dob(), platform::DateFormatter("yyyy-MM-dd").string(opened))
+        << "no date after the opening";
 
     // Done closes the wheel; the gender wheel starts untouched, so the gender stays empty.
     platform::TapSimulator::tap(*form->tfGender.get());

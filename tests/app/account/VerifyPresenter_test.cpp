@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo::testing {
@@ -48,6 +50,12 @@ struct FakeVerifyInteractor : VerifyInteractorInputProtocol {
 VerifyOtpEntity codeCheckAnswer(std::int64_t code, const std::string& message) {
     VerifyOtpEntity entity;
     entity.status = VerifyOtpStatus{code, "server", message};
+    return entity;
+}
+
+VerifyEntity codeAnswer(std::optional<VerifyStatus> status) {
+    VerifyEntity entity;
+    entity.status = std::move(status);
     return entity;
 }
 
@@ -123,6 +131,55 @@ TEST_F(VerifyPresenterTest, TheOtherAnswersAreKeptAndToldAsBefore) {
     EXPECT_NE(presenter.state().profileEdit->value(), nullptr);
     EXPECT_EQ(view->calls, (std::vector<std::string>{"idle", "requested 9", "idle", "error offline", "idle",
                                                      "error Nomor dipakai", "idle", "updated"}));
+}
+
+// The code sent for checking and the last code answer's text are the presenter's to keep: a
+// new answer replaces the text, one without a status empties it.
+TEST_F(VerifyPresenterTest, TheTypedCodeAndTheCodeAnswersTextAreKept) {
+    presenter.verifyOtp("62811", "0123");
+    EXPECT_EQ(presenter.state().typedCode, "0123") << "a code keeps its leading zero";
+    presenter.keepTypedCode("0124");
+    EXPECT_EQ(presenter.state().typedCode, "0124");
+    const struct {
+        const char* name;
+        VerifyEntity answer;
+        const char* kept;
+    } cases[] = {
+        {"sent", codeAnswer(VerifyStatus{0, "server", "Code sent, 2 left"}), "Code sent, 2 left"},
+        {"limited", codeAnswer(VerifyStatus{9, "server", "OTP limit"}), "OTP limit"},
+        {"no status block", codeAnswer(std::nullopt), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter.otpRequestAnswered(c.answer);
+        EXPECT_EQ(presenter.state().codeMessage, c.kept);
+    }
+    // An answer after the screen has gone is still kept.
+    view.reset();
+    presenter.otpRequestAnswered(codeAnswer(VerifyStatus{0, "server", "Late"}));
+    EXPECT_EQ(presenter.state().codeMessage, "Late");
+}
+
+// The wait shows 60 down to 0, one second a tick; the tick that shows 0 ends it; a stop sets the
+// seconds back to 60 without ending it; leaving the screen ends it.
+TEST_F(VerifyPresenterTest, TheCountdownTicksFromSixtyToZero) {
+    EXPECT_FALSE(presenter.state().countingDown);
+    presenter.countdownStarted();
+    std::vector<int> shown;
+    while (presenter.state().countingDown && shown.size() < 100) {
+        shown.push_back(presenter.countdownTicked());
+    }
+    ASSERT_EQ(shown.size(), 61u);
+    EXPECT_EQ(shown.front(), 60);
+    EXPECT_EQ(shown.back(), 0);
+
+    presenter.countdownStarted();
+    presenter.countdownTicked();
+    presenter.countdownStopped();
+    EXPECT_EQ(presenter.state().secondsLeft, 60);
+    EXPECT_TRUE(presenter.state().countingDown) << "an accepted code does not reopen the resend link";
+    presenter.countdownEnded();
+    EXPECT_FALSE(presenter.state().countingDown);
 }
 
 TEST_F(VerifyPresenterTest, AnAnswerAfterTheScreenHasGoneIsKeptAndShownNowhere) {

@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
 #include "Classes/UI/Account/Verify/VerifyInteractor.hpp"
+#include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -247,7 +248,7 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     input.phoneCode = "62";
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->messageOtp == "Code sent, 2 left"; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().codeMessage == "Code sent, 2 left"; },
                                 support::kWaitTimeoutSeconds));
 
     settle(1);
@@ -341,7 +342,7 @@ TEST_F(VerifyScreenTest, CountdownEndsWhenTheScreenLeaves) {
     ASSERT_TRUE(runUntilRequests(1));
     navigation->popViewController(false);
     settle(1);
-    EXPECT_FALSE(screen->countdownTimer->isValid());
+    EXPECT_FALSE(screen->countdownTimer()->isValid());
 }
 
 } // namespace

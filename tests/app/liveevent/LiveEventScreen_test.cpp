@@ -155,28 +155,28 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     EXPECT_TRUE(drain());
     ASSERT_EQ(screen->presenter().state().grid.rows.size(), 2u);
     auto& player = *screen->player();
-    EXPECT_FALSE(player.btnNext->isHidden());
-    EXPECT_TRUE(player.btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().btnPrev->isHidden());
 
     // The lists answered again while the first event plays change nothing.
     demo().clearRequests();
     screen->presenter().getAllTabContent();
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
-    EXPECT_FALSE(player.btnNext->isHidden());
-    EXPECT_TRUE(player.btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().btnPrev->isHidden());
 
     // Next plays the second, last event: the list was there before its stream.
     auto before = player.player->currentItem();
-    player.btnNext->sendActions(platform::touchUpInside);
+    player.controls().btnNext->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(702, before));
-    EXPECT_TRUE(player.btnNext->isHidden());
-    EXPECT_FALSE(player.btnPrev->isHidden());
+    EXPECT_TRUE(player.controls().btnNext->isHidden());
+    EXPECT_FALSE(player.controls().btnPrev->isHidden());
     before = player.player->currentItem();
-    player.btnPrev->sendActions(platform::touchUpInside);
+    player.controls().btnPrev->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(701, before));
-    EXPECT_FALSE(player.btnNext->isHidden());
-    EXPECT_TRUE(player.btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().btnPrev->isHidden());
 }
 
 TEST_F(LiveEventScreenTest, LinkFailureTable) {

@@ -224,15 +224,16 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
         ASSERT_TRUE(plays([&] { page.didTapRow(c.row); },
                           (*page.itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
         EXPECT_EQ(player.playerType, NPlayerType::catchup);
-        EXPECT_EQ(player.btnNext->isHidden(), !c.next);
-        EXPECT_EQ(player.btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
     }
     // The overlay lies inside the player, which was embedded before its area had a size.
     const auto area = player.view()->bounds();
     EXPECT_EQ(area.size.width, screen->FPlayerView->bounds().size.width);
     for (const auto* control : std::initializer_list<const platform::UIView*>{
-             player.titlePlayer.get(), player.progressSlider.get(), player.btnNext.get(),
-             player.btnPrev.get(), player.btnFullscreen.get(), player.lblTotalDuration.get()}) {
+             player.titlePlayer.get(), player.controls().progressSlider.get(),
+             player.controls().btnNext.get(), player.controls().btnPrev.get(),
+             player.controls().btnFullscreen.get(), player.controls().lblTotalDuration.get()}) {
         const auto frame = control->frame();
         EXPECT_GE(frame.origin.x, 0);
         EXPECT_GE(frame.origin.y, 0);
@@ -244,12 +245,12 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     page.loadSchedule();
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
-    EXPECT_FALSE(player.btnNext->isHidden());
-    EXPECT_FALSE(player.btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().btnNext->isHidden());
+    EXPECT_FALSE(player.controls().btnPrev->isHidden());
 
     const auto idOfRow = [&](std::size_t row) { return (*page.itemScheduleModel)[row].id; };
-    ASSERT_TRUE(plays([&] { player.btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
-    ASSERT_TRUE(plays([&] { player.btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
+    ASSERT_TRUE(plays([&] { player.controls().btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
+    ASSERT_TRUE(plays([&] { player.controls().btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
     EXPECT_EQ(player.titlePlayer->text(), (*page.itemScheduleModel)[4].title);
 }
 
@@ -302,11 +303,11 @@ TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
 TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
     show();
     auto& player = *screen->FPlayerVC;
-    player.btnFullscreen->sendActions(platform::touchUpInside);
+    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, screen->widhtScreen);
     EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
     EXPECT_EQ(screen->FPlayerView->frame().size.height, screen->widhtScreen);
-    player.btnFullscreen->sendActions(platform::touchUpInside);
+    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->FPlayerViewHeight, 260);
     EXPECT_EQ(screen->FPlayerView->frame().size.height, 260);
 }

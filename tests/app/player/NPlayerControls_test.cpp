@@ -70,22 +70,22 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.kind)));
         player->btnBackPlayer->setHidden(true);
-        player->btnLive->setHidden(true);
+        player->controls().btnLive->setHidden(true);
         player->playerControl->setHidden(false);
         player->playerType = c.kind;
         player->configureControls(c.duration);
         EXPECT_TRUE(player->playerControl->isHidden());
         EXPECT_EQ(!player->btnBackPlayer->isHidden(), c.back);
-        EXPECT_EQ(!player->btnFullscreen->isHidden(), c.fullscreen);
-        EXPECT_EQ(!player->btnLive->isHidden(), c.live && c.kind != NPlayerType::liveQuiz);
-        EXPECT_EQ(!player->progressSlider->isHidden(), c.times);
-        EXPECT_EQ(!player->lblTotalDuration->isHidden(), c.times);
-        EXPECT_EQ(player->isTimeForwardEnabled, c.times);
-        EXPECT_EQ(!player->btnNext->isHidden(), c.nextPrev);
-        EXPECT_EQ(!player->btnPrev->isHidden(), c.nextPrev);
+        EXPECT_EQ(!player->controls().btnFullscreen->isHidden(), c.fullscreen);
+        EXPECT_EQ(!player->controls().btnLive->isHidden(), c.live && c.kind != NPlayerType::liveQuiz);
+        EXPECT_EQ(!player->controls().progressSlider->isHidden(), c.times);
+        EXPECT_EQ(!player->controls().lblTotalDuration->isHidden(), c.times);
+        EXPECT_EQ(player->controls().isTimeForwardEnabled(), c.times);
+        EXPECT_EQ(!player->controls().btnNext->isHidden(), c.nextPrev);
+        EXPECT_EQ(!player->controls().btnPrev->isHidden(), c.nextPrev);
         if (c.times) {
-            EXPECT_EQ(player->lblTotalDuration->text(), "01:00:00");
-            EXPECT_EQ(player->progressSlider->maximumValue(), 3600);
+            EXPECT_EQ(player->controls().lblTotalDuration->text(), "01:00:00");
+            EXPECT_EQ(player->controls().progressSlider->maximumValue(), 3600);
         }
     }
     // The sub-category flag shows the back button for every kind; next and previous follow the host
@@ -95,22 +95,22 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     player->configureControls(platform::CMTime::indefiniteTime());
     EXPECT_FALSE(player->btnBackPlayer->isHidden());
     player->showNextPrevButtons(true, true);
-    EXPECT_TRUE(player->btnNext->isHidden());
+    EXPECT_TRUE(player->controls().btnNext->isHidden());
     player->playerType = NPlayerType::catchup;
     player->showNextPrevButtons(false, true);
-    EXPECT_TRUE(player->btnNext->isHidden());
-    EXPECT_FALSE(player->btnPrev->isHidden());
+    EXPECT_TRUE(player->controls().btnNext->isHidden());
+    EXPECT_FALSE(player->controls().btnPrev->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, ATapShowsTheOverlayForFiveSeconds) {
     show();
     ASSERT_TRUE(player->playerControl->isHidden());
-    player->singleTaps[0]->simulateTap();
+    player->controls().singleTaps[0]->simulateTap();
     EXPECT_FALSE(player->playerControl->isHidden());
     loop().advance(4);
-    player->singleTaps[1]->simulateTap(); // hides it, and restarts the timer
+    player->controls().singleTaps[1]->simulateTap(); // hides it, and restarts the timer
     EXPECT_TRUE(player->playerControl->isHidden());
-    player->singleTaps[0]->simulateTap();
+    player->controls().singleTaps[0]->simulateTap();
     loop().advance(4.9);
     EXPECT_FALSE(player->playerControl->isHidden());
     loop().advance(0.2);
@@ -130,20 +130,21 @@ TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
         SCOPED_TRACE(c.from);
         player->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
         ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, support::kWaitTimeoutSeconds));
-        player->doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
-        EXPECT_EQ(player->forwardRoundView->isHidden(), !c.right);
-        EXPECT_EQ(player->backwardRoundView->isHidden(), c.right);
+        player->controls().doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
+        EXPECT_EQ(player->controls().forwardRoundView->isHidden(), !c.right);
+        EXPECT_EQ(player->controls().backwardRoundView->isHidden(), c.right);
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, support::kWaitTimeoutSeconds))
             << seconds();
         EXPECT_EQ(player->player->rate(), 1);
         loop().advance(0.5);
-        EXPECT_TRUE(player->forwardRoundView->isHidden());
-        EXPECT_TRUE(player->backwardRoundView->isHidden());
+        EXPECT_TRUE(player->controls().forwardRoundView->isHidden());
+        EXPECT_TRUE(player->controls().backwardRoundView->isHidden());
     }
     // Without a seek bar (a live stream) a double tap does nothing.
-    player->isTimeForwardEnabled = false;
-    player->doubleTaps[0]->simulateTap({width * 0.75, 50});
-    EXPECT_TRUE(player->forwardRoundView->isHidden());
+    player->configureControls(platform::CMTime::indefiniteTime());
+    ASSERT_FALSE(player->controls().isTimeForwardEnabled());
+    player->controls().doubleTaps[0]->simulateTap({width * 0.75, 50});
+    EXPECT_TRUE(player->controls().forwardRoundView->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
@@ -179,13 +180,53 @@ TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
     EXPECT_EQ(player->player->currentItem(), nullptr);
 }
 
+// The overlay's and the ad layer's back buttons reach the host through the page; a host that lets
+// the player go in its answer frees the page and its parts in the middle of the tap, and the parts'
+// pending timers then find nobody to hide.
+TEST_F(NPlayerControlsTest, AHostMayLetThePlayerGoWhenItsBackButtonIsTapped) {
+    struct Host : NPlayerViewControllerDelegate {
+        std::shared_ptr<NPlayerViewController>* held = nullptr;
+        std::shared_ptr<platform::UIWindow>* shown = nullptr;
+        int backs = 0;
+        void playerDidTapBack() override {
+            ++backs;
+            (*shown)->setRootViewController(nullptr);
+            held->reset();
+        }
+        void playerDidTapFullscreen() override {}
+        void playerDidTapNext() override {}
+        void playerDidTapPrev() override {}
+    };
+    for (const bool adButton : {false, true}) {
+        SCOPED_TRACE(adButton ? "the ad's back button" : "the overlay's back button");
+        player = ModuleBuilder::createNPlayerModule();
+        Host host;
+        host.held = &player;
+        host.shown = &window;
+        show();
+        player->delegate = &host;
+        // Timers of both parts are pending when the page goes.
+        player->controls().singleTaps[0]->simulateTap();
+        player->adControls().adsTapGestureListenerView->setHidden(false);
+        player->adControls().handleGestureAdsPlayerControl(*player->controls().singleTaps[0]);
+        const std::weak_ptr<NPlayerViewController> page = player;
+        // The button outlives the page only through this test's hold on it.
+        const auto button = adButton ? player->adControls().adsBackButton : player->controls().btnBackPlayer;
+        button->sendActions(platform::touchUpInside);
+        EXPECT_EQ(host.backs, 1);
+        EXPECT_TRUE(page.expired());
+        loop().advance(6);
+        drain();
+    }
+}
+
 // Turning the device: the window rises above the status bar in landscape and the fullscreen icon
 // follows; back in portrait both return.
 TEST_F(NPlayerControlsTest, TurningTheDeviceMovesTheWindowAndTheFullscreenIcon) {
     show(NPlayerType::vod);
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
-    EXPECT_FALSE(player->settingImage->isHidden()) << "the settings entry shows with the item";
-    const auto icon = [&] { return player->btnFullscreen->image(platform::normal)->name(); };
+    EXPECT_FALSE(player->controls().settingImage->isHidden()) << "the settings entry shows with the item";
+    const auto icon = [&] { return player->controls().btnFullscreen->image(platform::normal)->name(); };
 
     player->fullScreenButtonTapped();
     EXPECT_EQ(window->windowLevel(), platform::UIWindow::levelStatusBar);

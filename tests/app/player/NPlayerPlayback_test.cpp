@@ -49,7 +49,7 @@ TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastDuration.value_or(-1));
         ASSERT_TRUE(start(streamLink(vodStream(), c.lastDuration)));
-        EXPECT_TRUE(player->isSetupSeeked);
+        EXPECT_TRUE(player->isSetupSeeked());
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, support::kWaitTimeoutSeconds))
             << seconds();
         EXPECT_EQ(player->btnPlay->image(platform::normal)->name(), "ic_pause");
@@ -75,9 +75,9 @@ TEST_F(NPlayerPlaybackTest, LiveKindsNeverSeek) {
     show(NPlayerType::liveTv);
     for (const auto type : {NPlayerType::liveTv, NPlayerType::liveEvent}) {
         ASSERT_TRUE(start(streamLink(kLiveStream, 120), type));
-        EXPECT_FALSE(player->isSetupSeeked);
-        EXPECT_FALSE(player->isTimeForwardEnabled);
-        EXPECT_TRUE(player->progressSlider->isHidden());
+        EXPECT_FALSE(player->isSetupSeeked());
+        EXPECT_FALSE(player->controls().isTimeForwardEnabled());
+        EXPECT_TRUE(player->controls().progressSlider->isHidden());
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndTy
               boost::json::parse(R"({"id":42,"type":"episode","last_duration":65})"));
     EXPECT_EQ(player->player->currentItem(), nullptr);
     EXPECT_FALSE(player->assetLink);
-    EXPECT_FALSE(player->isSetupSeeked);
+    EXPECT_FALSE(player->isSetupSeeked());
 
     for (const auto& link :
          {streamLink(vodStream(), 65, std::nullopt), streamLink(vodStream(), 65, 42, std::nullopt)}) {

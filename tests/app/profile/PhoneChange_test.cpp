@@ -79,12 +79,15 @@ TEST_F(PhoneChangeTest, TheCountdownRunsThreeMinutesOnTheVirtualClockAndAsksAgai
 
 TEST_F(PhoneChangeTest, TheCountdownEndsWithTheScreen) {
     openCodeScreen();
-    std::weak_ptr<platform::Timer> timer = code->countdownTimer;
-    ASSERT_FALSE(timer.expired());
+    ASSERT_TRUE(code->isTimerEnabled());
+    // The label outlives the screen only through this hold on it.
+    const auto label = std::static_pointer_cast<platform::UILabel>(code->resendCodeLbl->shared_from_this());
+    settle(1);
+    const std::string shown = label->text();
     navigation->popViewController(false);
     code.reset();
-    settle(1);
-    EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
+    settle(3);
+    EXPECT_EQ(label->text(), shown) << "no tick after the screen has gone";
 }
 
 TEST_F(PhoneChangeTest, TheCodeCheckAndItsAnswers) {
@@ -209,6 +212,20 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
     EXPECT_EQ(next->presenter->state().opened.registerType, "phone");
     EXPECT_EQ(next->presenter->state().opened.interest, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(next->presenter->state().opened.interestStringArray, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(change->opened()->username, "0811") << "the screen's own opening input is unchanged";
+}
+
+// A screen made without the sign-up's values has nothing to carry: equal numbers open nothing.
+TEST_F(PhoneChangeTest, WithoutTheSignUpsValuesSubmitOpensNothing) {
+    change = std::make_shared<ChangePhoneNumberViewController>();
+    showPushed(change);
+    EXPECT_FALSE(change->opened());
+    change->phoneNumber.get()->setText("62812");
+    change->repeatPhoneNumber.get()->setText("62812");
+    const auto before = navigation->viewControllers().size();
+    change->doClickChangePhoneNumber();
+    settle(1);
+    EXPECT_EQ(navigation->viewControllers().size(), before);
 }
 
 } // namespace

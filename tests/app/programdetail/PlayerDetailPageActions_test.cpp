@@ -169,8 +169,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         page->FPlayerVC->playerType = NPlayerType::vod;
 
         page->didReloadList(0);
-        EXPECT_EQ(page->FPlayerVC->btnNext->isHidden(), !c.next);
-        EXPECT_EQ(page->FPlayerVC->btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(page->FPlayerVC->controls().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(page->FPlayerVC->controls().btnPrev->isHidden(), !c.previous);
 
         // Next and previous ask for the neighbour's link, then its detail; the ends do nothing.
         interactor->asked.clear();
@@ -191,8 +191,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     page->FPlayerVC->playerType = NPlayerType::vod;
     page->FPlayerVC->showNextPrevButtons(true, false);
     page->didReloadList(0);
-    EXPECT_FALSE(page->FPlayerVC->btnNext->isHidden());
-    EXPECT_TRUE(page->FPlayerVC->btnPrev->isHidden());
+    EXPECT_FALSE(page->FPlayerVC->controls().btnNext->isHidden());
+    EXPECT_TRUE(page->FPlayerVC->controls().btnPrev->isHidden());
 
     // A clip picked from the Clips page is asked for as a clip; the page keeps its content type.
     interactor->asked.clear();
@@ -246,10 +246,11 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         if (!c.listFirst) {
             answerList();
         }
-        EXPECT_EQ(player.btnNext->isHidden(), !c.next);
-        EXPECT_EQ(player.btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
         interactor->asked.clear();
-        (c.next ? player.btnNext : player.btnPrev)->sendActions(platform::touchUpInside);
+        (c.next ? player.controls().btnNext : player.controls().btnPrev)
+            ->sendActions(platform::touchUpInside);
         EXPECT_EQ(interactor->asked, (std::vector<std::string>{c.tapAsks}));
     }
 }

@@ -130,7 +130,7 @@ protected:
 // probes; the header, four tabs, the "show more" of 22 related programmes and the trailer playing.
 TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     auto page = open(70);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs().empty(); }, support::kWaitTimeoutSeconds));
     const auto sent = paths();
     // The first tab page then asks for its own list.
     ASSERT_GE(sent.size(), 8u);
@@ -155,8 +155,8 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
         page->programSummaryLabel->text(),
         "Three generations of a fishing family hold on to their harbour as the town around them changes."
         "\n\nArtis: Ana Reyes, Tomas Varga, Lia Moreno");
-    EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
-    EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages.back().get()), nullptr);
+    EXPECT_EQ(page->pagerTabs(), (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
+    EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages().back().get()), nullptr);
     EXPECT_EQ(page->presenter->state().firstEpisode, 1);
     ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); },
                                 support::kWaitTimeoutSeconds));
@@ -184,8 +184,8 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
 // A film with an empty extras list, a failing clip probe and photos: only Photos and its filler.
 TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
     auto page = open(71);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs.empty(); }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->pagerTabs, (std::vector<std::string>{"Photos", ""}));
+    ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs().empty(); }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(page->pagerTabs(), (std::vector<std::string>{"Photos", ""}));
     EXPECT_EQ(page->programSubTitleLabel->text(), "| 2023 |  |");
     EXPECT_EQ(page->programSummaryLabel->text(), "A night drive along the coast.");
     EXPECT_TRUE(page->trailerButton->isHidden());
@@ -208,7 +208,7 @@ TEST_F(ProgramDetailPageTest, AFailedDetailShowsItsMessageWithAWayBack) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), "Program not found");
     EXPECT_TRUE(page->view()->isUserInteractionEnabled());
-    EXPECT_TRUE(page->pagerTabs.empty());
+    EXPECT_TRUE(page->pagerTabs().empty());
     EXPECT_TRUE(alert->tapAction("OK"));
     platform::CATransaction::flush();
     EXPECT_EQ(navigation->topViewController(), root.get());
@@ -300,7 +300,7 @@ TEST_F(ProgramDetailPageTest, EventsFollowTheContext) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.context));
         auto page = openRecorded(c.context);
-        page->pagerTabs = {"Episode", "Clips"};
+        page->showTabs({ProgramTab::episode, ProgramTab::clips});
         platform::AnalyticsService::shared().clearCalls();
         page->shareButtonAction();
         page->didMoveToPage(1);

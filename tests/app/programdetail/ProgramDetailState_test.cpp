@@ -94,6 +94,25 @@ TEST_F(ProgramDetailStateTest, AFilmHasNoEpisodeTab) {
     EXPECT_EQ(page->calls.back(), "tabs Clips");
 }
 
+// What the page shows of the detail (texts and trailer address) and the tabs it builds are the
+// presenter's: kept from the loaded answer, and kept when a later request fails.
+TEST_F(ProgramDetailStateTest, TheHeaderAndTheTabsAreKeptFromTheAnswers) {
+    auto detail = programmeOf("series");
+    detail.data->title = "Night Market";
+    detail.data->trailerUrl = "https://cdn.orvo.example/trailer 1.m3u8";
+    presenter->programDetailAnswered(detail);
+    EXPECT_EQ(state().header.title, "Night Market");
+    EXPECT_EQ(state().header.trailerUrl, "https://cdn.orvo.example/trailer 1.m3u8");
+    EXPECT_FALSE(state().header.isMovie());
+    EXPECT_TRUE(state().tabs.empty()) << "no tabs before the fourth probe answer";
+    answerProbes(3);
+    EXPECT_EQ(state().tabs, (std::vector<ProgramTab>{ProgramTab::episode, ProgramTab::clips}));
+
+    presenter->programDetailAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_EQ(state().header.title, "Night Market") << "a failure keeps what the page showed";
+    ASSERT_NE(state().detail.failure(), nullptr);
+}
+
 TEST_F(ProgramDetailStateTest, TheRatingAndMyListStateAreThePagesOwnAnswers) {
     RateModel disliked;
     disliked.data.emplace(1);

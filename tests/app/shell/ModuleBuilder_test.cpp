@@ -309,8 +309,8 @@ TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
     auto trailer =
         ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", "https://cdn.example/t.m3u8", "Trailer");
     EXPECT_EQ(trailer->id, 0);
-    EXPECT_EQ(trailer->urlLink, "https://cdn.example/t.m3u8");
-    EXPECT_EQ(trailer->contentType, "Trailer");
+    EXPECT_EQ(trailer->presenter->content().urlLink, "https://cdn.example/t.m3u8");
+    EXPECT_EQ(trailer->presenter->content().contentType, "Trailer");
     EXPECT_FALSE(ModuleBuilder::createNPlayerModule()->id);
 
     VerifyInput verify;

@@ -222,8 +222,8 @@ TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
             ASSERT_NE(stack, nullptr) << "the older sign-in screen in a stack of its own";
             auto* login = dynamic_cast<LoginViewController*>(stack->viewControllers().front().get());
             ASSERT_NE(login, nullptr);
-            EXPECT_TRUE(login->isNeedDelegate);
-            EXPECT_EQ(login->delegate.get(), static_cast<LoginSuccessDelegate*>(browser.get()));
+            EXPECT_TRUE(login->isNeedDelegate());
+            EXPECT_EQ(login->delegate(), static_cast<LoginSuccessDelegate*>(browser.get()));
             browser->dismiss(false);
         }
         if (row.openedOutside) {

@@ -279,8 +279,8 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
         if (row.signIn) {
             auto* login = dynamic_cast<LoginViewController*>(navigation->topViewController());
             ASSERT_TRUE(login);
-            EXPECT_TRUE(login->isNeedDelegate);
-            EXPECT_EQ(login->delegate.get(), page.get());
+            EXPECT_TRUE(login->isNeedDelegate());
+            EXPECT_EQ(login->delegate(), page.get());
         }
         if (navigation->presentedViewController()) {
             navigation->dismiss(false);

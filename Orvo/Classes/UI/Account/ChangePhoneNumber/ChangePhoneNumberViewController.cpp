@@ -89,12 +89,8 @@ ChangePhoneNumberViewController::create(std::string username, std::string passwo
                                         std::string registerType, std::vector<std::int64_t> interest,
                                         std::vector<std::string> interestStringArray) {
     auto screen = std::make_shared<ChangePhoneNumberViewController>();
-    screen->username = std::move(username);
-    screen->password = std::move(password);
-    screen->fullName = std::move(fullName);
-    screen->registerType = std::move(registerType);
-    screen->interest = std::move(interest);
-    screen->interestStringArray = std::move(interestStringArray);
+    screen->opened_ = OtpInput{std::move(username),     std::move(password), std::move(fullName),
+                               std::move(registerType), std::move(interest), std::move(interestStringArray)};
     return screen;
 }
 
@@ -143,12 +139,12 @@ void ChangePhoneNumberViewController::doClickChangePhoneNumber() {
         showAlert(*this, std::nullopt, "Phone number is different", "OK");
         return;
     }
-    if (!interest) {
+    if (!opened_) {
         return;
     }
-    auto next = OtpViewController::create(second, password.value_or(""), fullName.value_or(""),
-                                          registerType.value_or(""), *interest,
-                                          interestStringArray.value_or(std::vector<std::string>{}));
+    const OtpInput& signUp = *opened_;
+    auto next = OtpViewController::create(second, signUp.password, signUp.fullName, signUp.registerType,
+                                          signUp.interest, signUp.interestStringArray);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/CustomTextField.hpp"
+#include "Classes/UI/Account/Otp/OtpState.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -30,12 +31,9 @@ public:
     platform::WeakRef<CustomTextField> repeatPhoneNumber;
     platform::WeakRef<platform::UILabel> lblErrorPhone;
     platform::WeakRef<platform::UILabel> lblErrorRepeatPhone;
-    std::optional<std::string> username;
-    std::optional<std::string> password;
-    std::optional<std::string> registerType;
-    std::optional<std::vector<std::int64_t>> interest;
-    std::optional<std::vector<std::string>> interestStringArray;
-    std::optional<std::string> fullName;
+    // What the sign-up gathered, as the screen was opened with it (none without `create`); the
+    // next code step takes it with the new number.
+    const std::optional<OtpInput>& opened() const { return opened_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -46,6 +44,9 @@ public:
                                 const std::string& replacement) override;
     // The submit button.
     void doClickChangePhoneNumber();
+
+private:
+    std::optional<OtpInput> opened_;
 };
 
 } // namespace orvo

@@ -127,7 +127,7 @@ void ForgotPaaswordInputEmailController::doClickNext() {
         return;
     }
     auto next = std::make_shared<ForgotPasswordVerifyOtp>();
-    next->emailPhone = name;
+    next->open(name);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }

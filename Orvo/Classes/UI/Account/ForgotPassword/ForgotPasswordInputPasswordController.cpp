@@ -72,6 +72,11 @@ ForgotPasswordInputPasswordController::ForgotPasswordInputPasswordController()
     }
 }
 
+void ForgotPasswordInputPasswordController::open(std::optional<std::string> emailPhone, std::string otp) {
+    emailPhone_ = std::move(emailPhone);
+    otp_ = std::move(otp);
+}
+
 void ForgotPasswordInputPasswordController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     presenter = std::make_shared<ForgotPasswordInputPasswordPresenter>(this);
@@ -114,7 +119,7 @@ void ForgotPasswordInputPasswordController::doClickResetPassword() {
     if (newFailed || repeatFailed) {
         return;
     }
-    presenter->newPassword(otp.value_or(""), password);
+    presenter->newPassword(otp_.value_or(""), password);
 }
 
 void ForgotPasswordInputPasswordController::doClickBack() {

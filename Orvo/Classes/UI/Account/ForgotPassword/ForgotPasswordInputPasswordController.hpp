@@ -23,8 +23,10 @@ public:
 
     ForgotPasswordInputPasswordController();
 
-    std::optional<std::string> emailPhone;
-    std::optional<std::string> otp;
+    // The account and the accepted code, as the code step opened the screen with them.
+    void open(std::optional<std::string> emailPhone, std::string otp);
+    const std::optional<std::string>& emailPhone() const { return emailPhone_; }
+    const std::optional<std::string>& otp() const { return otp_; }
     platform::WeakRef<CustomButton> btnResetPassword;
     platform::WeakRef<CustomTextFieldPassword> tvNewPassword;
     platform::WeakRef<platform::UILabel> lblErrorNewPassword;
@@ -46,6 +48,10 @@ public:
     void finishLoading() override;
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
+
+private:
+    std::optional<std::string> emailPhone_;
+    std::optional<std::string> otp_;
 };
 
 } // namespace orvo

@@ -87,10 +87,10 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
         label->setUserInteractionEnabled(true);
         label->addGestureRecognizer(tap);
     }
-    resendStep.bind(resendCodeLbl.get(), resendCode.get());
+    resendStep_.bind(resendCodeLbl.get(), resendCode.get());
     presenter = std::make_shared<ForgotPasswordVerifyOtpPresenter>(this);
     if (auto* label = otpCodeLbl.get()) {
-        label->setText(kSentTo + emailPhone.value_or(""));
+        label->setText(kSentTo + emailPhone_.value_or(""));
     }
 }
 
@@ -103,10 +103,10 @@ void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
 }
 
 void ForgotPasswordVerifyOtp::startResendOtp() {
-    if (!resendStep.start()) {
+    if (!resendStep_.start()) {
         return;
     }
-    presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone.value_or("")));
+    presenter->getOtp(AccountInput::legacyCodeRequestForm(emailPhone_.value_or("")));
 }
 
 void ForgotPasswordVerifyOtp::doClickNext() {
@@ -114,8 +114,8 @@ void ForgotPasswordVerifyOtp::doClickNext() {
     if (!code) {
         return;
     }
-    enteredOtp = *code;
-    presenter->verifyOtp(emailPhone.value_or(""), enteredOtp);
+    enteredOtp_ = *code;
+    presenter->verifyOtp(emailPhone_.value_or(""), enteredOtp_);
 }
 
 void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
@@ -126,8 +126,7 @@ void ForgotPasswordVerifyOtp::codeDidChange(CodeEntryView& view) {
 
 void ForgotPasswordVerifyOtp::goToInputPassword() {
     auto next = std::make_shared<ForgotPasswordInputPasswordController>();
-    next->emailPhone = emailPhone;
-    next->otp = enteredOtp;
+    next->open(emailPhone_, enteredOtp_);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }

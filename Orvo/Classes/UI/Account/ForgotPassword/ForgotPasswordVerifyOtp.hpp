@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -31,9 +32,9 @@ public:
     platform::WeakRef<platform::UILabel> resendCodeLbl;
     platform::WeakRef<platform::UILabel> resendCode;
     platform::WeakRef<CustomButton> nextBtn;
-    std::string enteredOtp;
-    OtpResendStep resendStep;
-    std::optional<std::string> emailPhone;
+    // The e-mail address or number the code goes to, as the entry step opened the screen with it.
+    void open(std::string emailPhone) { emailPhone_ = std::move(emailPhone); }
+    const std::optional<std::string>& emailPhone() const { return emailPhone_; }
     std::shared_ptr<ForgotPasswordVerifyOtpPresenter> presenter;
 
     void viewDidLoad() override;
@@ -41,7 +42,7 @@ public:
 
     void startResendOtp();
     void doClickNext();
-    bool isTimerEnabled() const { return resendStep.isRunning(); }
+    bool isTimerEnabled() const { return resendStep_.isRunning(); }
 
     void codeDidChange(CodeEntryView& view) override;
     // ForgotPasswordVerifyOtpView
@@ -52,6 +53,11 @@ public:
     void finishLoading() override;
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
+
+private:
+    std::optional<std::string> emailPhone_;
+    std::string enteredOtp_;
+    OtpResendStep resendStep_;
 };
 
 } // namespace orvo

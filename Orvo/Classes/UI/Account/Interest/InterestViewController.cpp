@@ -84,9 +84,9 @@ std::shared_ptr<InterestViewController> InterestViewController::create(const std
                                                                        const std::string& password,
                                                                        const std::string& registerType) {
     auto screen = std::make_shared<InterestViewController>();
-    screen->username = username;
-    screen->password = password;
-    screen->registerType = registerType;
+    screen->username_ = username;
+    screen->password_ = password;
+    screen->registerType_ = registerType;
     return screen;
 }
 
@@ -116,7 +116,7 @@ double InterestViewController::gridHeight(std::size_t count) {
 }
 
 void InterestViewController::showGenre(const InterestModel& model) {
-    interestList = model.data;
+    interestList_ = model.data;
     auto* grid = collectionView.get();
     if (grid == nullptr) {
         return;
@@ -128,16 +128,16 @@ void InterestViewController::showGenre(const InterestModel& model) {
 }
 
 void InterestViewController::doClickNext() {
-    if (registerType == std::optional<std::string>("EMAIL")) {
+    if (registerType_ == std::optional<std::string>("EMAIL")) {
         if (presenter) {
-            presenter->registerEmail(username.value_or(""), password.value_or(""), username.value_or(""),
-                                     selectedInterest, selectedInterestStringArray);
+            presenter->registerEmail(username_.value_or(""), password_.value_or(""), username_.value_or(""),
+                                     selectedInterest_, selectedInterestStringArray_);
         }
         return;
     }
-    auto next =
-        OtpViewController::create(username.value_or(""), password.value_or(""), username.value_or(""),
-                                  registerType.value_or(""), selectedInterest, selectedInterestStringArray);
+    auto next = OtpViewController::create(username_.value_or(""), password_.value_or(""),
+                                          username_.value_or(""), registerType_.value_or(""),
+                                          selectedInterest_, selectedInterestStringArray_);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }
@@ -157,20 +157,20 @@ void InterestViewController::showFailure(const std::string& message) {
 }
 
 int InterestViewController::numberOfItems(platform::UICollectionView&, int) {
-    return interestList ? static_cast<int>(interestList->size()) : 0;
+    return interestList_ ? static_cast<int>(interestList_->size()) : 0;
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 InterestViewController::cellForItem(platform::UICollectionView& grid, platform::IndexPath indexPath) {
     auto cell = std::dynamic_pointer_cast<InterestCell>(
         grid.dequeueReusableCell(InterestCell::reuseIdentifier, indexPath));
-    if (!cell || !interestList) {
+    if (!cell || !interestList_) {
         return cell;
     }
     if (!cell->isSelect.value_or(false)) {
         paintGenreBorder(*cell, false);
     }
-    cell->btnInterest->setTitle(interestList->at(static_cast<std::size_t>(indexPath.item)).name);
+    cell->btnInterest->setTitle(interestList_->at(static_cast<std::size_t>(indexPath.item)).name);
     cell->btnInterest->setUserInteractionEnabled(false);
     return cell;
 }
@@ -178,18 +178,18 @@ InterestViewController::cellForItem(platform::UICollectionView& grid, platform::
 void InterestViewController::didSelectItem(platform::UICollectionView& grid, platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.item);
     auto* cell = dynamic_cast<InterestCell*>(grid.cellForItem(indexPath));
-    if (!interestList || index >= interestList->size() || cell == nullptr) {
+    if (!interestList_ || index >= interestList_->size() || cell == nullptr) {
         return;
     }
-    const ItemModel& genre = (*interestList)[index];
+    const ItemModel& genre = (*interestList_)[index];
     if (cell->isSelect.value_or(false)) {
-        std::erase(selectedInterest, genre.id);
-        std::erase(selectedInterestStringArray, genre.name);
+        std::erase(selectedInterest_, genre.id);
+        std::erase(selectedInterestStringArray_, genre.name);
         cell->isSelect = false;
         paintGenreBorder(*cell, false);
     } else {
-        selectedInterest.push_back(genre.id);
-        selectedInterestStringArray.push_back(genre.name);
+        selectedInterest_.push_back(genre.id);
+        selectedInterestStringArray_.push_back(genre.name);
         cell->isSelect = true;
         paintGenreBorder(*cell, true);
     }

@@ -35,14 +35,20 @@ public:
     static std::shared_ptr<InterestViewController>
     create(const std::string& username, const std::string& password, const std::string& registerType);
 
-    std::optional<std::string> username, password, registerType;
     std::shared_ptr<InterestPresenter> presenter;
     platform::WeakRef<platform::UILabel> lblStepTwo;
     platform::WeakRef<platform::UICollectionView> collectionView;
     platform::WeakRef<CustomButton> btnNext;
-    std::optional<std::vector<ItemModel>> interestList;
-    std::vector<std::int64_t> selectedInterest;
-    std::vector<std::string> selectedInterestStringArray;
+    // The registration's values the screen was opened with (none without `create`).
+    const std::optional<std::string>& username() const { return username_; }
+    const std::optional<std::string>& password() const { return password_; }
+    const std::optional<std::string>& registerType() const { return registerType_; }
+    // The genres shown (none before the answer), and the ones picked (ids and names in parallel).
+    const std::optional<std::vector<ItemModel>>& interestList() const { return interestList_; }
+    const std::vector<std::int64_t>& selectedInterest() const { return selectedInterest_; }
+    const std::vector<std::string>& selectedInterestStringArray() const {
+        return selectedInterestStringArray_;
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -71,6 +77,12 @@ public:
                                                 platform::IndexPath indexPath) override;
     std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& grid,
                                                           int section) override;
+
+private:
+    std::optional<std::string> username_, password_, registerType_;
+    std::optional<std::vector<ItemModel>> interestList_;
+    std::vector<std::int64_t> selectedInterest_;
+    std::vector<std::string> selectedInterestStringArray_;
 };
 
 } // namespace orvo

@@ -7,8 +7,7 @@ namespace orvo {
 
 std::shared_ptr<LoginViewController> LoginRouter::createModule(LoginSuccessDelegate* delegate) {
     auto screen = std::make_shared<LoginViewController>();
-    screen->isNeedDelegate = delegate != nullptr;
-    screen->delegate = delegate;
+    screen->open(delegate);
     return screen;
 }
 

@@ -30,6 +30,11 @@ LoginViewController::LoginViewController() : platform::UIViewController("LoginVi
     registerLegacyLoginNib();
 }
 
+void LoginViewController::open(LoginSuccessDelegate* delegate) {
+    isNeedDelegate_ = delegate != nullptr;
+    delegate_ = delegate;
+}
+
 void LoginViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     presenter = std::make_shared<LoginPresenter>(this);
@@ -140,8 +145,8 @@ void LoginViewController::loginSuccess() {
 void LoginViewController::profileSuccess() {
     // The pop below may release this screen; keep it for the rest of the step.
     auto keep = shared_from_this();
-    if (isNeedDelegate) {
-        if (auto* listener = delegate.get()) {
+    if (isNeedDelegate_) {
+        if (auto* listener = delegate_.get()) {
             listener->didLoginSuccess();
         }
     }

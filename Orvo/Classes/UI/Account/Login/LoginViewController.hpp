@@ -33,8 +33,12 @@ public:
     platform::WeakRef<platform::UILabel> lblErrorUsername;
     platform::WeakRef<platform::UILabel> lblErrorPassword;
     std::shared_ptr<LoginPresenter> presenter;
-    bool isNeedDelegate = false;
-    platform::WeakRef<LoginSuccessDelegate> delegate;
+
+    // The opener that waits for the sign-in (none: nobody is told); called by the factory.
+    void open(LoginSuccessDelegate* delegate);
+    // Whether an opener waits, and the opener while it is there.
+    bool isNeedDelegate() const { return isNeedDelegate_; }
+    LoginSuccessDelegate* delegate() const { return delegate_.get(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -73,6 +77,9 @@ private:
     // Back to where the sign-in was asked for: the root of the stack, or, when this screen is the
     // root of a stack presented for it, out of that stack.
     void leaveAfterSignIn();
+
+    bool isNeedDelegate_ = false;
+    platform::WeakRef<LoginSuccessDelegate> delegate_;
 };
 
 } // namespace orvo

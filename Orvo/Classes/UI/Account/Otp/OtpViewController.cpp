@@ -75,7 +75,7 @@ void OtpViewController::viewDidLoad() {
         presenter = std::make_shared<OtpPresenter>(this);
     }
     loginPresenter = std::make_shared<LoginPresenter>(this);
-    resendStep.bind(resendCodeLbl.get(), viewChangeOrResend.get());
+    resendStep_.bind(resendCodeLbl.get(), viewChangeOrResend.get());
     if (auto* label = otpNumberLbl.get()) {
         label->setText(opened().registerType == "PHONE"
                            ? "Verification code was sent via SMS to your phone number +" + opened().username
@@ -91,7 +91,7 @@ void OtpViewController::viewWillAppear(bool animated) {
 }
 
 void OtpViewController::startResendOtp() {
-    if (!resendStep.start()) {
+    if (!resendStep_.start()) {
         return;
     }
     presenter->getOtp(AccountInput::legacyCodeRequestForm(opened().username));
@@ -102,9 +102,9 @@ void OtpViewController::doClickVerify() {
     if (!code) {
         return;
     }
-    enteredOtp = *code;
+    enteredOtp_ = *code;
     const auto& in = opened();
-    presenter->registerAccount(in.username, in.password, in.fullName, enteredOtp, in.interest,
+    presenter->registerAccount(in.username, in.password, in.fullName, enteredOtp_, in.interest,
                                in.interestStringArray);
 }
 

@@ -49,8 +49,6 @@ public:
     platform::WeakRef<platform::UIView> viewChangeOrResend;
     platform::WeakRef<CustomButton> registerBtn;
 
-    std::string enteredOtp;
-    OtpResendStep resendStep;
     std::shared_ptr<OtpPresenter> presenter;
     std::shared_ptr<LoginPresenter> loginPresenter;
 
@@ -62,7 +60,7 @@ public:
     // Registers with a complete code.
     void doClickVerify();
     void doClickChangePhoneNumber();
-    bool isTimerEnabled() const { return resendStep.isRunning(); }
+    bool isTimerEnabled() const { return resendStep_.isRunning(); }
 
     void codeDidChange(CodeEntryView& view) override;
     // OtpView
@@ -77,6 +75,8 @@ public:
     void showSignInRequired() override {}
 
 private:
+    std::string enteredOtp_;
+    OtpResendStep resendStep_;
     // The inputs the step was opened with (none when built without its factory).
     const OtpInput& opened() const;
 

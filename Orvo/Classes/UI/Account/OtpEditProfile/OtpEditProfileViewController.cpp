@@ -13,7 +13,6 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
-#include <cstdio>
 #include <utility>
 
 namespace orvo {
@@ -64,12 +63,6 @@ std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform:
     return {root};
 }
 
-std::string countdownText(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return std::string("Resend your code in ") + text;
-}
-
 } // namespace
 
 OtpEditProfileViewController::OtpEditProfileViewController()
@@ -92,9 +85,7 @@ const OtpEditProfileState& OtpEditProfileViewController::opened() const {
     return presenter ? presenter->state() : unopened;
 }
 
-OtpEditProfileViewController::~OtpEditProfileViewController() {
-    stopCountdown();
-}
+OtpEditProfileViewController::~OtpEditProfileViewController() = default;
 
 void OtpEditProfileViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
@@ -120,7 +111,7 @@ void OtpEditProfileViewController::viewDidLoad() {
         resend->setUserInteractionEnabled(true);
         resend->addGestureRecognizer(tap);
     }
-    totalTime = CONSTANT_TIMER_GIVEN;
+    resendStep_.bind(resendCodeLbl.get(), resendCode.get());
     if (!presenter) {
         presenter = std::make_shared<OtpEditProfilePresenter>(this);
     }
@@ -136,50 +127,11 @@ void OtpEditProfileViewController::viewWillAppear(bool animated) {
 }
 
 void OtpEditProfileViewController::startResendOtp() {
-    if (isTimerEnabled) {
+    if (!resendStep_.start()) {
         return;
-    }
-    isTimerEnabled = true;
-    countdownTimer = platform::RunLoop::main().scheduleTimer(
-        1.0, true, [self = platform::WeakRef<OtpEditProfileViewController>(this)](platform::Timer&) {
-            if (auto* screen = self.get()) {
-                screen->updateTime();
-            }
-        });
-    if (auto* label = resendCodeLbl.get()) {
-        label->setHidden(false);
-    }
-    if (auto* resend = resendCode.get()) {
-        resend->setHidden(true);
     }
     if (presenter) {
         presenter->getOtp(opened().phone);
-    }
-}
-
-void OtpEditProfileViewController::updateTime() {
-    if (auto* label = resendCodeLbl.get()) {
-        label->setText(countdownText(totalTime));
-    }
-    if (totalTime != 0) {
-        --totalTime;
-        return;
-    }
-    isTimerEnabled = false;
-    if (auto* label = resendCodeLbl.get()) {
-        label->setHidden(true);
-    }
-    if (auto* resend = resendCode.get()) {
-        resend->setHidden(false);
-    }
-    stopCountdown();
-    totalTime = CONSTANT_TIMER_GIVEN;
-}
-
-void OtpEditProfileViewController::stopCountdown() {
-    if (countdownTimer) {
-        countdownTimer->invalidate();
-        countdownTimer = nullptr;
     }
 }
 
@@ -188,8 +140,7 @@ void OtpEditProfileViewController::doClickNext() {
     if (code == nullptr || !code->hasValidCode() || !presenter) {
         return;
     }
-    enteredOtp = code->code();
-    presenter->verifyOtp(opened().phone, enteredOtp);
+    presenter->verifyOtp(opened().phone, code->code());
 }
 
 void OtpEditProfileViewController::codeDidChange(CodeEntryView& view) {

@@ -2,8 +2,8 @@
 
 #include "Classes/CustomView/CodeEntryView.hpp"
 #include "Classes/UI/Account/KeyboardLift.hpp"
+#include "Classes/UI/Account/Otp/OtpResendStep.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileView.hpp"
-#include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -24,7 +24,7 @@ class OtpEditProfileViewController : public platform::UIViewController,
                                      public OtpEditProfileView,
                                      public CodeEntryViewDelegate {
 public:
-    static constexpr int CONSTANT_TIMER_GIVEN = 180;
+    static constexpr int CONSTANT_TIMER_GIVEN = ResendCountdown::kSeconds;
 
     OtpEditProfileViewController();
     ~OtpEditProfileViewController() override;
@@ -39,19 +39,15 @@ public:
     platform::WeakRef<platform::UILabel> resendCode;
     platform::WeakRef<platform::UIButton> nextBtn;
 
-    std::string enteredOtp;
-    std::shared_ptr<platform::Timer> countdownTimer;
-    int totalTime = 0;
     std::shared_ptr<OtpEditProfilePresenter> presenter;
-    bool isTimerEnabled = false;
+    // The wait before a new code may be asked for runs.
+    bool isTimerEnabled() const { return resendStep_.isRunning(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
     // Starts a countdown and asks for a code, unless one is running.
     void startResendOtp();
-    // The countdown's tick, once a second.
-    void updateTime();
     // The next button: sends a complete code for checking.
     void doClickNext();
 
@@ -67,9 +63,9 @@ private:
     // What the screen was opened with (nothing when built without its factory).
     const OtpEditProfileState& opened() const;
 
-    void stopCountdown();
-
     KeyboardLift keyboardLift_;
+    // The countdown label and the way to ask again; the wait ends with the screen.
+    OtpResendStep resendStep_;
 };
 
 } // namespace orvo

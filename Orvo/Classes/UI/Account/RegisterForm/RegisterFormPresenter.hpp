@@ -1,9 +1,12 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UI/Account/RegisterForm/RegisterFormInput.hpp"
 #include "Core/Network/Models/NameListEntity.hpp"
 
 #include <optional>
+
+#include <utility>
 
 namespace orvo {
 
@@ -15,8 +18,15 @@ class RegisterFormRouter;
 class RegisterFormPresenter
     : public ModulePresenter<RegisterFormViewController, RegisterFormInteractor, RegisterFormRouter> {
 public:
+    // The sign-up screen's values the form is opened with; called by the factory.
+    void open(RegisterFormInput input) { opened_ = std::move(input); }
+    const RegisterFormInput& opened() const { return opened_; }
+
     // The module's list record; nothing fills it.
     std::optional<RegisterFormEntity> entity;
+
+private:
+    RegisterFormInput opened_;
 };
 
 } // namespace orvo

@@ -15,9 +15,7 @@ namespace orvo {
 std::shared_ptr<RegisterFormViewController>
 RegisterFormRouter::createModule(std::string username, std::string password, std::string phoneCode) {
     auto module = beginModule<RegisterFormPresenter>();
-    module.view->username = std::move(username);
-    module.view->password = std::move(password);
-    module.view->phoneCode = std::move(phoneCode);
+    module.presenter->open({std::move(username), std::move(password), std::move(phoneCode)});
     return module.finish();
 }
 

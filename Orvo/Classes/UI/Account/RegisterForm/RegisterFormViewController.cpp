@@ -139,7 +139,7 @@ void RegisterFormViewController::handleDatePicker() {
     if (auto* field = tfDob.get()) {
         field->setText(platform::DateFormatter("dd/MM/yyyy").string(date));
     }
-    dob = platform::DateFormatter("yyyy-MM-dd").string(date);
+    dob_ = platform::DateFormatter("yyyy-MM-dd").string(date);
 }
 
 int RegisterFormViewController::numberOfComponents(platform::UIPickerView& picker) {
@@ -188,14 +188,15 @@ void RegisterFormViewController::btnRegisterForm() {
     std::string chosenGender = tfGender ? tfGender->text() : "";
     std::transform(chosenGender.begin(), chosenGender.end(), chosenGender.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const RegisterFormInput& opened = presenter->opened();
     VerifyInput input;
-    input.username = username;
-    input.password = password;
+    input.username = opened.username;
+    input.password = opened.password;
     input.fullname = fullname;
-    input.dob = dob;
+    input.dob = dob_;
     input.gender = chosenGender;
     input.type = "registration";
-    input.phoneCode = phoneCode;
+    input.phoneCode = opened.phoneCode;
     presenter->router->goToVerify(std::move(input));
 }
 

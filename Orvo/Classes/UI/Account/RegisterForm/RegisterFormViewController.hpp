@@ -31,13 +31,10 @@ public:
     RegisterFormViewController();
 
     std::shared_ptr<RegisterFormPresenter> presenter;
-    std::string username;
-    std::string password;
-    std::string phoneCode = "62";
     // The birth date as sent, "yyyy-MM-dd"; empty until a date is picked.
-    std::string dob;
+    const std::string& dob() const { return dob_; }
     // The gender wheel's rows.
-    std::vector<std::string> gender{"Male", "Female"};
+    const std::vector<std::string> gender{"Male", "Female"};
 
     platform::WeakRef<CustomTextField> tfFullname;
     platform::WeakRef<CustomTextField> tfDob;
@@ -69,6 +66,8 @@ public:
 private:
     void setupTextFields();
     void setupPickers();
+
+    std::string dob_;
 };
 
 } // namespace orvo

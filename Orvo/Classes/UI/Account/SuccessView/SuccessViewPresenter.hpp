@@ -4,6 +4,8 @@
 #include "Core/Network/Models/NameListEntity.hpp"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -15,8 +17,16 @@ class SuccessViewRouter;
 class SuccessViewPresenter
     : public ModulePresenter<SuccessViewViewController, SuccessViewInteractor, SuccessViewRouter> {
 public:
+    // The purpose the screen is opened with; called by the factory.
+    void open(std::string type) { type_ = std::move(type); }
+    // "registration", "forget-password", "change-password" or "edit-profile".
+    const std::string& type() const { return type_; }
+
     // The module's list record; nothing fills it.
     std::optional<SuccessViewEntity> entity;
+
+private:
+    std::string type_;
 };
 
 } // namespace orvo

@@ -14,7 +14,7 @@ namespace orvo {
 
 std::shared_ptr<SuccessViewViewController> SuccessViewRouter::createModule(std::string type) {
     auto module = beginModule<SuccessViewPresenter>();
-    module.view->type = std::move(type);
+    module.presenter->open(std::move(type));
     return module.finish();
 }
 

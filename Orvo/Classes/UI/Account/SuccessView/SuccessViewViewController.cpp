@@ -51,6 +51,11 @@ std::vector<std::shared_ptr<platform::UIView>> makeSuccessViews(platform::Object
 
 } // namespace
 
+const std::string& SuccessViewViewController::type() const {
+    static const std::string unopened;
+    return presenter ? presenter->type() : unopened;
+}
+
 SuccessViewViewController::SuccessViewViewController()
     : platform::UIViewController("SuccessViewViewController") {
     if (!platform::UINib::exists(nibName())) {
@@ -72,7 +77,7 @@ void SuccessViewViewController::viewDidLoad() {
         bar.setTranslucent(false);
     }
     navigationItem().setHidesBackButton(true);
-    std::printf("%s\n", type.c_str());
+    std::printf("%s\n", type().c_str());
     setSuccessText();
 }
 
@@ -81,11 +86,11 @@ void SuccessViewViewController::setSuccessText() {
     if (label == nullptr) {
         return;
     }
-    if (type == "registration") {
+    if (type() == "registration") {
         label->setText("Thank you\n\nfor Registration");
-    } else if (type == "forget-password" || type == "change-password") {
+    } else if (type() == "forget-password" || type() == "change-password") {
         label->setText("Thank you\n\nPassword has been successfully changed to the new one");
-    } else if (type == "edit-profile") {
+    } else if (type() == "edit-profile") {
         label->setText("Thank you\n\nEdit Profile has been success");
     } else {
         std::printf("Navigate to edit profile\n");
@@ -113,11 +118,11 @@ void SuccessViewViewController::btnSuccess() {
         return;
     }
     auto& router = *presenter->router;
-    if (type == "registration") {
+    if (type() == "registration") {
         router.goToInterests();
-    } else if (type == "forget-password") {
+    } else if (type() == "forget-password") {
         router.goToLogin();
-    } else if (type == "change-password" || type == "edit-profile") {
+    } else if (type() == "change-password" || type() == "edit-profile") {
         router.goToEditProfile();
     } else {
         std::printf("Navigate to edit profile\n");

@@ -21,8 +21,6 @@ public:
     SuccessViewViewController();
 
     std::shared_ptr<SuccessViewPresenter> presenter;
-    // The purpose: "registration", "forget-password", "change-password" or "edit-profile".
-    std::string type;
     platform::WeakRef<platform::UILabel> lblSuccess;
     platform::WeakRef<platform::UIButton> btnSuccessButton;
 
@@ -34,6 +32,8 @@ public:
 
 private:
     void setSuccessText();
+    // The purpose the presenter was opened with (none before the factory wired it).
+    const std::string& type() const;
 };
 
 } // namespace orvo

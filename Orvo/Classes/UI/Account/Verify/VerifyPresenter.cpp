@@ -34,9 +34,37 @@ void VerifyPresenter::requestOtp(const std::string& username, const std::string&
 }
 
 void VerifyPresenter::verifyOtp(const std::string& username, const std::string& otp) {
+    state_.typedCode = otp;
     state_.check = LoadState<VerifyOtpEntity>::loading();
     loadingOn();
     interactor->verifyOtp(username, otp);
+}
+
+void VerifyPresenter::keepTypedCode(const std::string& otp) {
+    state_.typedCode = otp;
+}
+
+void VerifyPresenter::countdownStarted() {
+    state_.secondsLeft = VerifyState::kCountdownSeconds;
+    state_.countingDown = true;
+}
+
+int VerifyPresenter::countdownTicked() {
+    const int shown = state_.secondsLeft;
+    if (shown != 0) {
+        state_.secondsLeft = shown - 1;
+    } else {
+        state_.countingDown = false;
+    }
+    return shown;
+}
+
+void VerifyPresenter::countdownStopped() {
+    state_.secondsLeft = VerifyState::kCountdownSeconds;
+}
+
+void VerifyPresenter::countdownEnded() {
+    state_.countingDown = false;
 }
 
 void VerifyPresenter::registerAccount(const std::string& otp, const std::string& username,
@@ -71,6 +99,7 @@ void VerifyPresenter::goToNewPassword(const std::string& username, const std::st
 }
 
 void VerifyPresenter::didRequestOtp(VerifyEntity entity) {
+    state_.codeMessage = entity.status ? entity.status->messageClient : std::string();
     if (auto* screen = loadingOff()) {
         screen->otpRequested(entity);
     }

@@ -23,7 +23,18 @@ public:
     void open(VerifyInput input);
 
     void requestOtp(const std::string& username, const std::string& type);
+    // Checks the code assembled from the four fields, and keeps it.
     void verifyOtp(const std::string& username, const std::string& otp);
+    // The checked code's purpose goes on with the fields' code, assembled again.
+    void keepTypedCode(const std::string& otp);
+
+    // The wait before a new code: it starts at 60; each tick gives the seconds to show and counts
+    // down, and the tick that shows 0 ends it. Stopping it (the code was accepted, or the wait
+    // ended) sets the seconds back to 60; leaving the screen ends it.
+    void countdownStarted();
+    int countdownTicked();
+    void countdownStopped();
+    void countdownEnded();
     void registerAccount(const std::string& otp, const std::string& username, const std::string& password,
                          const std::string& fullname, const std::string& dob, const std::string& gender,
                          const std::string& deviceId, const std::string& phoneCode);

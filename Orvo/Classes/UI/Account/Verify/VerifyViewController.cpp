@@ -48,8 +48,8 @@ VerifyViewController::VerifyViewController() : BaseViewController("VerifyViewCon
 }
 
 VerifyViewController::~VerifyViewController() {
-    if (countdownTimer) {
-        countdownTimer->invalidate();
+    if (countdownTimer_) {
+        countdownTimer_->invalidate();
     }
 }
 
@@ -128,22 +128,25 @@ void VerifyViewController::viewWillDisappear(bool animated) {
 void VerifyViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     // Off the navigation stack, the countdown has nobody to count for.
-    if ((isMovingFromParent() || isBeingDismissed()) && countdownTimer) {
-        countdownTimer->invalidate();
-        isTimerEnabled = false;
+    if ((isMovingFromParent() || isBeingDismissed()) && countdownTimer_) {
+        countdownTimer_->invalidate();
+        if (presenter) {
+            presenter->countdownEnded();
+        }
     }
 }
 
 void VerifyViewController::startCountdown() {
-    totalTime = CONSTANT_TIMER_GIVEN;
-    isTimerEnabled = true;
+    if (presenter) {
+        presenter->countdownStarted();
+    }
     if (auto* label = lblTimer.get()) {
         label->setUserInteractionEnabled(false);
     }
-    if (countdownTimer) {
-        countdownTimer->invalidate();
+    if (countdownTimer_) {
+        countdownTimer_->invalidate();
     }
-    countdownTimer = platform::RunLoop::main().scheduleTimer(
+    countdownTimer_ = platform::RunLoop::main().scheduleTimer(
         1.0, true, [self = platform::WeakRef<VerifyViewController>(this)](platform::Timer&) {
             if (auto* screen = self.get()) {
                 screen->updateTime();
@@ -152,17 +155,18 @@ void VerifyViewController::startCountdown() {
 }
 
 void VerifyViewController::updateTime() {
-    const int t = totalTime;
+    if (!presenter) {
+        return;
+    }
+    const int t = presenter->countdownTicked();
     if (auto* label = lblTimer.get()) {
         platform::NSAttributedString text("Resend code ", {std::nullopt, kTimerWhite, std::nullopt});
         text.append(platform::NSAttributedString(twoDigits((t % 3600) / 60) + ":" + twoDigits(t % 60)));
         label->setAttributedText(text);
     }
-    if (t != 0) {
-        totalTime = t - 1;
+    if (presenter->state().countingDown) {
         return;
     }
-    isTimerEnabled = false;
     stopCountdown();
 }
 
@@ -182,10 +186,12 @@ void VerifyViewController::stopCountdown() {
             timerTapInstalled_ = true;
         }
     }
-    if (countdownTimer) {
-        countdownTimer->invalidate();
+    if (countdownTimer_) {
+        countdownTimer_->invalidate();
     }
-    totalTime = CONSTANT_TIMER_GIVEN;
+    if (presenter) {
+        presenter->countdownStopped();
+    }
 }
 
 void VerifyViewController::resendTapped(platform::UIGestureRecognizer& recognizer) {
@@ -194,11 +200,11 @@ void VerifyViewController::resendTapped(platform::UIGestureRecognizer& recognize
 }
 
 void VerifyViewController::resendCode() {
-    if (isTimerEnabled) {
+    if (!presenter || presenter->state().countingDown) {
         return;
     }
     clearCodeFields();
-    showOtpPopup(messageOtp, true);
+    showOtpPopup(presenter->state().codeMessage, true);
 }
 
 void VerifyViewController::requestNewCode() {
@@ -268,9 +274,8 @@ void VerifyViewController::textFieldDidChange(platform::UITextField* field) {
             return;
         }
         field->resignFirstResponder();
-        stringOfOtp = joinedCode();
         if (presenter) {
-            presenter->verifyOtp(serviceAddress(), stringOfOtp);
+            presenter->verifyOtp(serviceAddress(), joinedCode());
         }
         return;
     }
@@ -289,21 +294,20 @@ void VerifyViewController::showLoadingView(bool show) {
 
 void VerifyViewController::otpRequested(const VerifyEntity& entity) {
     if (!entity.status) {
-        messageOtp.clear();
         showOtpPopup("", false);
         return;
     }
-    messageOtp = entity.status->messageClient;
     if (entity.status->code != 0) {
-        showOtpPopup(messageOtp, false);
+        showOtpPopup(entity.status->messageClient, false);
     }
 }
 
 void VerifyViewController::otpVerified() {
-    stringOfOtp = joinedCode();
     if (!presenter) {
         return;
     }
+    presenter->keepTypedCode(joinedCode());
+    const std::string stringOfOtp = presenter->state().typedCode;
     const auto& in = opened();
     if (in.type == "registration") {
         presenter->registerAccount(stringOfOtp, in.username, in.password, in.fullname, in.dob, in.gender,

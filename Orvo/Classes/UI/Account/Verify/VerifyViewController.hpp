@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
+#include "Classes/UI/Account/Verify/VerifyState.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UITextField.hpp"
@@ -17,7 +18,6 @@ class UIStackView;
 namespace orvo {
 
 class VerifyPresenter;
-struct VerifyInput;
 
 // The four-digit one-time-code step of sign-up, password recovery, password change and profile
 // change (`type`). Asks for a code when it opens, checks it when the fourth digit is typed, then
@@ -26,7 +26,7 @@ class VerifyViewController : public BaseViewController,
                              public VerifyViewProtocol,
                              public platform::UITextFieldDelegate {
 public:
-    static constexpr int CONSTANT_TIMER_GIVEN = 60;
+    static constexpr int CONSTANT_TIMER_GIVEN = VerifyState::kCountdownSeconds;
 
     VerifyViewController();
     ~VerifyViewController() override;
@@ -40,12 +40,8 @@ public:
     platform::WeakRef<platform::UILabel> lblVerification;
     platform::WeakRef<platform::UILabel> lblTimer;
     std::shared_ptr<VerifyPresenter> presenter;
-
-    std::string stringOfOtp;
-    std::string messageOtp;
-    std::shared_ptr<platform::Timer> countdownTimer;
-    int totalTime = 0;
-    bool isTimerEnabled = false;
+    // The one-second timer of the wait before a new code (the presenter counts the seconds).
+    const platform::Timer* countdownTimer() const { return countdownTimer_.get(); }
 
     // Where the code goes: an e-mail address as typed, otherwise the calling code (none for
     // "edit-profile") followed by the name.
@@ -84,6 +80,7 @@ private:
     void showOtpPopup(const std::string& message, bool offersNewCode);
     std::string joinedCode() const;
 
+    std::shared_ptr<platform::Timer> countdownTimer_;
     bool timerTapInstalled_ = false;
 };
 

@@ -40,9 +40,9 @@ void NPlayerViewController::requestAds(const std::string& adTag) {
     request.adDisplayContainer =
         std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
     request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player);
-    adsLoader = std::make_shared<platform::IMAAdsLoader>();
-    adsLoader->delegate = adsBridge_;
-    adsLoader->requestAds(request);
+    adsLoader_ = std::make_shared<platform::IMAAdsLoader>();
+    adsLoader_->delegate = adsBridge_;
+    adsLoader_->requestAds(request);
 }
 
 void NPlayerViewController::destroyAdsManager() {
@@ -78,7 +78,7 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     player->setAdLayerHidden(true);
     player->showContentView();
     player->startPlayback();
-    player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+    player->banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
 }
 
 void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
@@ -105,7 +105,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     case Type::SKIPPED:
         player->loadingActivity->stopAnimating();
         player->setAdLayerHidden(true);
-        player->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+        player->banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
         player->showContentView();
         return;
     default:
@@ -175,7 +175,7 @@ void NPlayerAdsBridge::adViewDidFailToReceiveAdWithError(platform::DFPBannerView
     std::printf("adView:didFailToReceiveAdWithError: %s\n", error.localizedDescription.c_str());
     PlayerHelper::shared().isAdsBannerLoaded = false;
     if (auto* player = player_.get()) {
-        player->hideBanner();
+        player->banner_->hideBanner();
     }
 }
 

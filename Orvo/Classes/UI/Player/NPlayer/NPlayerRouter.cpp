@@ -20,8 +20,7 @@ std::shared_ptr<NPlayerViewController> NPlayerRouter::createModuleWithContent(st
     auto module = beginModule<NPlayerPresenter, NPlayerViewController, NPlayerInteractor>();
     module.view->id = id;
     module.view->titleString = std::move(titleString);
-    module.view->urlLink = std::move(urlLink);
-    module.view->contentType = std::move(contentType);
+    module.presenter->open({std::move(urlLink), std::move(contentType)});
     return module.finish();
 }
 

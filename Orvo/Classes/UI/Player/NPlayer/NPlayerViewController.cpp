@@ -41,45 +41,45 @@ bool isLiveKind(NPlayerType type) {
 } // namespace
 
 NPlayerViewController::NPlayerViewController()
-    : platform::UIViewController("NPlayerViewController"), player(std::make_shared<platform::AVPlayer>()),
+    : platform::UIViewController("NPlayerViewController"),
+      controls_(std::make_shared<NPlayerControls>(*this)), banner_(std::make_shared<NPlayerBanner>(*this)),
+      adControls_(std::make_shared<NPlayerAdControls>(*this)), player(std::make_shared<platform::AVPlayer>()),
+      playerControl(controls_->playerControl), btnPlay(controls_->btnPlay),
+      btnBackPlayer(controls_->btnBackPlayer), titlePlayer(controls_->titlePlayer),
       adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
     registerPlainScreenNib(nibName());
 }
 
 NPlayerViewController::~NPlayerViewController() {
-    if (autoclosePlayerControl_) {
-        autoclosePlayerControl_->invalidate();
-    }
-    for (const auto& timer : {autoCloseForwardRoundViewTimer_, currentBannerTimer_, autocloseBannerTimer_,
-                              autocloseAdsPlayerControl}) {
-        if (timer) {
-            timer->invalidate();
-        }
-    }
     if (timeObserver_) {
         player->removeTimeObserver(*timeObserver_);
     }
     destroyAdsManager();
-    adsLoader.reset();
+    adsLoader_.reset();
     player->pause();
     player->replaceCurrentItem(nullptr);
+}
+
+const NPlayerContentInput& NPlayerViewController::content() const {
+    static const NPlayerContentInput none;
+    return presenter ? presenter->content() : none;
 }
 
 void NPlayerViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildViews();
     observeWaiting();
-    setupGestures();
+    controls_->installGestures(*playerView);
     if (rawValue(playerType) == "default") {
         playerControl->setHidden(true);
         if (id && *id == 0) {
-            playUrl(urlLink, std::nullopt);
+            playUrl(content().urlLink, std::nullopt);
             lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
         } else {
             loadContentLink();
         }
     }
-    setupBanner();
+    banner_->install(*view(), weak_from_this(), adsBridge_);
     checkCapture();
     view()->bringSubviewToFront(loadingActivity.get());
     if (presenter) {
@@ -97,7 +97,7 @@ void NPlayerViewController::observeWaiting() {
             }
             const bool waiting =
                 status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
-            page->btnPlay->setHidden(waiting);
+            page->controls_->showWaiting(waiting);
             if (waiting) {
                 page->loadingActivity->startAnimating();
             } else {
@@ -154,21 +154,21 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
     }
     if (player->currentItem()) {
         player->pause();
-        btnPlay->setImage(platform::UIImage::named("ic_play"));
+        controls_->showPlaying(false);
     }
 }
 
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
     const auto* item =
         notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
-    if (item == player->currentItem().get() && adsLoader) {
-        adsLoader->contentComplete();
+    if (item == player->currentItem().get() && adsLoader_) {
+        adsLoader_->contentComplete();
     }
 }
 
 void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
                                      std::optional<std::string> clusterName) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
@@ -204,7 +204,7 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
 }
 
 void NPlayerViewController::playUrl(std::optional<std::string> url, std::optional<std::string> adTag) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     hostNextPrev_.reset();
@@ -279,7 +279,7 @@ void NPlayerViewController::showContentView() {
 void NPlayerViewController::pauseContent() {
     if (player->currentItem()) {
         player->pause();
-        btnPlay->setImage(platform::UIImage::named("ic_play"));
+        controls_->showPlaying(false);
     }
 }
 
@@ -288,8 +288,8 @@ void NPlayerViewController::startPlayback() {
         return;
     }
     setAdLayerHidden(true);
-    if (!isSetupSeeked && !isLiveKind(playerType)) {
-        isSetupSeeked = true;
+    if (!isSetupSeeked_ && !isLiveKind(playerType)) {
+        isSetupSeeked_ = true;
         std::int64_t seconds = kFirstStartSeconds;
         if (assetLink && assetLink->data && assetLink->data->lastDuration.value_or(0) > kFirstStartSeconds) {
             seconds = *assetLink->data->lastDuration;
@@ -297,7 +297,7 @@ void NPlayerViewController::startPlayback() {
         player->seek(platform::CMTime::make(seconds, 1));
     }
     player->play();
-    btnPlay->setImage(platform::UIImage::named("ic_pause"));
+    controls_->showPlaying(true);
 }
 
 void NPlayerViewController::endPlaybackSession() {
@@ -314,7 +314,7 @@ void NPlayerViewController::endPlaybackSession() {
     player->pause();
     player->replaceCurrentItem(nullptr);
     assetLink.reset();
-    isSetupSeeked = false;
+    isSetupSeeked_ = false;
     auto& conviva = ConvivaManager::shared();
     if (conviva.videoAnalytics) {
         conviva.videoAnalytics->reportPlaybackEnded();
@@ -328,7 +328,7 @@ void NPlayerViewController::endPlaybackSession() {
 }
 
 void NPlayerViewController::stopPlayer(NPlayerType type) {
-    hideBanner();
+    banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
     ++generation_;
@@ -357,18 +357,19 @@ void NPlayerViewController::loadContentLink() {
     // A player without a content type of its own waits for its host's playLink or playUrl. The
     // type is compared exactly ("Episode" is none of these).
     const std::int64_t item = id.value_or(0);
+    const auto& contentType = content().contentType;
     if (contentType == "episode") {
-        episodePresenter = std::make_shared<EpisodePresenter>(this);
-        episodePresenter->getEpisodeLink(item);
+        episodePresenter_ = std::make_shared<EpisodePresenter>(this);
+        episodePresenter_->getEpisodeLink(item);
     } else if (contentType == "extra") {
-        extrasPresenter = std::make_shared<ExtrasPresenter>(this);
-        extrasPresenter->getExtrasLink(item);
+        extrasPresenter_ = std::make_shared<ExtrasPresenter>(this);
+        extrasPresenter_->getExtrasLink(item);
     } else if (contentType == "clip") {
-        clipPresenter = std::make_shared<ClipPresenter>(this);
-        clipPresenter->getClipLink(item);
+        clipPresenter_ = std::make_shared<ClipPresenter>(this);
+        clipPresenter_->getClipLink(item);
     } else if (contentType == "catchup") {
-        catchUpTVPresenter = std::make_shared<ItemCatchUpTVPresenter>(this);
-        catchUpTVPresenter->getLink(item);
+        catchUpTVPresenter_ = std::make_shared<ItemCatchUpTVPresenter>(this);
+        catchUpTVPresenter_->getLink(item);
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerContentInput.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
 #include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
@@ -42,16 +46,29 @@ class ClipPresenter;
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
 // item to the watch position, reports the session to the video-quality service, posts the watch
-// position when the session ends, and draws its own controls.
+// position when the session ends. It composes three parts, each with its own views: the controls
+// overlay, the banner over live kinds and the controls over a playing ad.
 class NPlayerViewController : public platform::UIViewController,
                               public NPlayerViewProtocol,
+                              public NPlayerControlsHost,
+                              public NPlayerBannerHost,
+                              public NPlayerAdControlsHost,
                               public ItemCatchUpTVView,
                               public EpisodeView,
                               public ExtrasView,
                               public ClipView {
+    // The parts, made with the page (their views when its view loads); they hold the page weakly.
+    const std::shared_ptr<NPlayerControls> controls_;
+    const std::shared_ptr<NPlayerBanner> banner_;
+    const std::shared_ptr<NPlayerAdControls> adControls_;
+
 public:
     NPlayerViewController();
     ~NPlayerViewController() override;
+
+    NPlayerControls& controls() const { return *controls_; }
+    NPlayerBanner& banner() const { return *banner_; }
+    NPlayerAdControls& adControls() const { return *adControls_; }
 
     std::shared_ptr<NPlayerPresenter> presenter;
     platform::WeakRef<NPlayerViewControllerDelegate> delegate;
@@ -59,50 +76,25 @@ public:
     bool isFromSubCategory = false;
     std::optional<std::int64_t> id;
     std::optional<std::string> titleString;
-    std::optional<std::string> urlLink;
-    std::optional<std::string> contentType;
 
     // The stream link being played: set by playLink, cleared when the session ends.
     std::optional<GetLinkModel> assetLink;
     // The resume seek of the current item is done (or not due).
-    bool isSetupSeeked = false;
-    // Double-tap skipping is allowed (an item longer than a second).
-    bool isTimeForwardEnabled = false;
+    bool isSetupSeeked() const { return isSetupSeeked_; }
 
     std::shared_ptr<platform::AVPlayer> player;
 
-    // The views, made when the view loads.
+    // The page's own views, made when the view loads: the video, the view the ads draw into, the
+    // loading indicator and the error label.
     std::shared_ptr<platform::UIView> playerView;
-    std::shared_ptr<platform::UIView> playerControl;
-    std::shared_ptr<platform::UIButton> btnPlay;
-    std::shared_ptr<platform::UISlider> progressSlider;
-    std::shared_ptr<platform::UILabel> lblDuration;
-    std::shared_ptr<platform::UILabel> lblTotalDuration;
-    std::shared_ptr<platform::UIButton> btnBackPlayer;
-    std::shared_ptr<platform::UIButton> btnFullscreen;
-    std::shared_ptr<platform::UIButton> btnNext;
-    std::shared_ptr<platform::UIButton> btnPrev;
-    std::shared_ptr<platform::UIButton> btnLive;
-    std::shared_ptr<platform::UIView> bulletLive;
-    std::shared_ptr<platform::UIImageView> settingImage;
-    std::shared_ptr<platform::UILabel> titlePlayer;
-    std::shared_ptr<platform::UILabel> lblErrorMessage;
-    std::shared_ptr<platform::UIActivityIndicatorView> loadingActivity;
-    std::shared_ptr<platform::UIView> forwardRoundView;
-    std::shared_ptr<platform::UIView> backwardRoundView;
-    // The ad layer: the view the ads draw into, two transparent tap layers over it (they leave the
-    // ad's own corner controls free) and the ad's play and back buttons.
     std::shared_ptr<platform::UIView> adsRollPlayerView;
-    std::shared_ptr<platform::UIView> adsTapGestureListenerView;
-    std::shared_ptr<platform::UIView> adsTapGestureListener2View;
-    std::shared_ptr<platform::UIButton> adsPlayButton;
-    std::shared_ptr<platform::UIButton> adsBackButton;
-    // Hides the ad's buttons 3 seconds after a tap on a tap layer.
-    std::shared_ptr<platform::Timer> autocloseAdsPlayerControl;
-
-    // The taps of the video and of the overlay: single (overlay on and off) and double (skip).
-    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> singleTaps;
-    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> doubleTaps;
+    std::shared_ptr<platform::UIActivityIndicatorView> loadingActivity;
+    std::shared_ptr<platform::UILabel> lblErrorMessage;
+    // The overlay's views its hosts reach by name (the overlay's own).
+    std::shared_ptr<platform::UIView>& playerControl;
+    std::shared_ptr<platform::UIButton>& btnPlay;
+    std::shared_ptr<platform::UIButton>& btnBackPlayer;
+    std::shared_ptr<platform::UILabel>& titlePlayer;
 
     // Host operations.
     void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName);
@@ -115,16 +107,23 @@ public:
     // Lays the controls out for the current kind and the item's duration.
     void configureControls(platform::CMTime duration);
 
-    // Actions.
-    void playPlayer();
-    void backPlayerAction();
-    void fullScreenButtonTapped();
-    void playerNextButtonTapped();
-    void playerPrevButtonTapped();
-    void handleSliderChange();
-    void handleGesturePlayerControl(platform::UIGestureRecognizer& gesture);
-    void handleDoubleGestureForwardTime(platform::UIGestureRecognizer& gesture);
-    void settingButtontapped();
+    // The overlay's actions.
+    void playPlayer() override;
+    void backPlayerAction() override;
+    void fullScreenButtonTapped() override;
+    void playerNextButtonTapped() override;
+    void playerPrevButtonTapped() override;
+    void settingButtontapped() override;
+    void seekControls(std::int64_t seconds) override;
+    void skipControls(bool forward) override;
+
+    // What the banner and the ad controls read of the page.
+    NPlayerType bannerKind() const override { return playerType; }
+    const GetLinkModel* bannerLink() const override { return assetLink ? &*assetLink : nullptr; }
+    platform::CGRect bannerVideoBounds() const override;
+    bool bannerControlsShowing() const override;
+    NPlayerType adControlsKind() const override { return playerType; }
+    platform::IMAAdsManager* adControlsManager() const override { return adsManager.get(); }
 
     // The device turned (the phone's viewWillTransition(to:with:)): in portrait the status bar's
     // backdrop shows and the window sits at the normal level; in landscape the backdrop hides and
@@ -135,26 +134,14 @@ public:
     void checkStatusRecording();
     void contentDidFinishPlaying(const platform::Notification& notification);
 
-    // The ad layer: the loader of the current ad request and the manager of its breaks.
-    std::shared_ptr<platform::IMAAdsLoader> adsLoader;
+    // The manager of the current ad request's breaks.
     std::shared_ptr<platform::IMAAdsManager> adsManager;
     // Asks for the breaks of `adTag` (with the device id); the content waits for them.
     void requestAds(const std::string& adTag);
     void destroyAdsManager();
-    // A tap on a tap layer shows or hides the ad's play button (and, but for live channels and
-    // catch-up, its back button) for 3 seconds.
-    void handleGestureAdsPlayerControl(platform::UIGestureRecognizer& gesture);
-    // Pauses or resumes the playing ad; its image tells which.
-    void adsPlayTapped();
     // Drops the running ad break; the content resumes.
     void skipAds();
 
-    // Content mode: the presenter that fetches the link of this player's item, by its content type
-    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
-    std::shared_ptr<EpisodePresenter> episodePresenter;
-    std::shared_ptr<ExtrasPresenter> extrasPresenter;
-    std::shared_ptr<ClipPresenter> clipPresenter;
-    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter;
     // An episode, extra or clip link plays with its ad tag; one refused leaves the error label.
     void showEpisodeLink(const GetLinkModel& link) override { getLinkSuccess(link); }
     void showExtrasLink(const GetLinkModel& link) override { getLinkSuccess(link); }
@@ -177,21 +164,6 @@ public:
     void showFailure(const std::string& message) override;
     void showSignInRequired() override {}
 
-    // The banner over live kinds: its container, the two sizes, the close image; made at load.
-    std::shared_ptr<platform::UIView> adsBannerView;
-    std::shared_ptr<platform::DFPBannerView> adsBannerPotraitContentView;
-    std::shared_ptr<platform::DFPBannerView> adsBannerLandscapeContentView;
-    std::shared_ptr<platform::UIImageView> adsBannerButtonView;
-    // Requests a banner (live kinds with banner settings only) and shows it `interval` seconds
-    // later if one loaded; it stays for the auto-close interval, then the cycle starts again.
-    void loadBanner(double interval);
-    void setBannerHidden(bool hidden);
-    // Puts the landscape (468 x 60) or the portrait (320 x 50) banner in the container.
-    void setBannerContent(bool landscape);
-    // Places the container at the bottom centre of the video: 4 points up, 56 with the controls.
-    void layoutBanner();
-    void closeAdsBannerTapped();
-
     // The alert of an item that cannot play.
     static constexpr const char* kCannotLoadTitle = "Cannot load the video";
     static constexpr const char* kCannotLoadMessage =
@@ -207,19 +179,14 @@ public:
 private:
     friend class NPlayerAdsBridge;
 
+    // The content the player was opened with (none without its factory or in a host's player).
+    const NPlayerContentInput& content() const;
     void buildViews();
-    void buildControls();
-    void layoutControls();
-    void buildAdLayer();
-    void layoutAdLayer();
+    void layoutViews();
     void setAdLayerHidden(bool hidden);
     void showAdSurface();
-    void setupGestures();
     void observeWaiting();
     void checkCapture();
-    void hideBanner();
-    void setupBanner();
-    void bannerDue();
     void showContentView();
     void pauseContent();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
@@ -229,17 +196,21 @@ private:
     // The content-mode link was refused: the error label takes the play button's place.
     void showContentError();
     void loadContentLink();
-    void skip(bool forward);
-    void updatePlaybackTime(platform::CMTime time);
+    void observePlaybackTime(bool timed);
 
     std::shared_ptr<NPlayerAdsBridge> adsBridge_;
+    // The loader of the current ad request.
+    std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
+    // Content mode: the presenter that fetches the link of this player's item, by its content type
+    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
+    std::shared_ptr<EpisodePresenter> episodePresenter_;
+    std::shared_ptr<ExtrasPresenter> extrasPresenter_;
+    std::shared_ptr<ClipPresenter> clipPresenter_;
+    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter_;
+    bool isSetupSeeked_ = false;
     platform::KeyValueObservation waitingObservation_;
     std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
     std::vector<platform::ObserverToken> observers_;
-    std::shared_ptr<platform::Timer> autoclosePlayerControl_;
-    std::shared_ptr<platform::Timer> autoCloseForwardRoundViewTimer_;
-    std::shared_ptr<platform::Timer> currentBannerTimer_;
-    std::shared_ptr<platform::Timer> autocloseBannerTimer_;
     // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
     std::uint64_t generation_ = 0;
     // The kind of the link that is loading (playLink waits for its duration): the host's
@@ -248,7 +219,6 @@ private:
     // The host's latest next/previous choice for the current link (next, previous). Laying the
     // controls out for a new item applies it again, whatever came first.
     std::optional<std::pair<bool, bool>> hostNextPrev_;
-    bool allowsNextPrev(NPlayerType type) const;
 };
 
 } // namespace orvo

@@ -348,7 +348,7 @@ void ProgramDetailController::showProgramDetail(const LoadState<ProgramDetailMod
     }
     const ProgramDetailModel& detail = *state.value();
     Defaults::set(DefaultsKeys::isShowAltura, detail.data ? detail.data->showAlturaDisclaimer : std::nullopt);
-    fillHeader(detail);
+    fillHeader(presenter->state().header);
 }
 
 void ProgramDetailController::showDetailFailure(const std::string& message) {
@@ -362,8 +362,7 @@ void ProgramDetailController::showDetailFailure(const std::string& message) {
               });
 }
 
-void ProgramDetailController::fillHeader(const ProgramDetailModel& detail) {
-    header = ProgramDetailHeader::from(detail);
+void ProgramDetailController::fillHeader(const ProgramDetailHeader& header) {
     kits::imagecache::setImage(*ivHeader, header.pictureAddress,
                                platform::UIImage::named("placeholder_square"));
     kits::imagecache::setImage(*coverImage, header.coverAddress,
@@ -374,8 +373,7 @@ void ProgramDetailController::fillHeader(const ProgramDetailModel& detail) {
     coverImage->layer()->addSublayer(shade);
     programTitleLabel->setText(header.title);
     programSubTitleLabel->setText(header.subtitle);
-    trailerUrl = header.trailerUrl;
-    if (!trailerUrl.empty()) {
+    if (!header.trailerUrl.empty()) {
         trailerButton->setHidden(false);
         if (auto* row = trailerButton->superview()) {
             row->setNeedsLayout();
@@ -444,14 +442,14 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
             }
             page = list;
         }
-        pagerTabs.emplace_back(programTabTitle(tab));
-        pagerPages.push_back(std::move(page));
+        pagerTabs_.emplace_back(programTabTitle(tab));
+        pagerPages_.push_back(std::move(page));
     }
-    if (pagerPages.size() == 1) {
-        pagerTabs.emplace_back();
-        pagerPages.push_back(std::make_shared<platform::UIViewController>());
+    if (pagerPages_.size() == 1) {
+        pagerTabs_.emplace_back();
+        pagerPages_.push_back(std::make_shared<platform::UIViewController>());
     }
-    if (pagerPages.empty()) {
+    if (pagerPages_.empty()) {
         tabPagerView->setHidden(true);
         tabPagerViewHeight->setConstant(0);
         return;
@@ -477,7 +475,7 @@ void ProgramDetailController::setUpPager() {
     pager->leadingAnchor().constraint(tabPagerView->leadingAnchor())->setActive(true);
     pager->trailingAnchor().constraint(tabPagerView->trailingAnchor())->setActive(true);
     pager->bottomAnchor().constraint(tabPagerView->bottomAnchor())->setActive(true);
-    pager->build(*this, pagerTabs, pagerPages, 0);
+    pager->build(*this, pagerTabs_, pagerPages_, 0);
     pager->didMoveToPage = [self = platform::WeakRef<ProgramDetailController>(this)](std::size_t index) {
         if (auto* page = self.get()) {
             page->didMoveToPage(index);
@@ -529,7 +527,7 @@ void ProgramDetailController::refreshBookmarkImage() {
 }
 
 void ProgramDetailController::updateContentHeight(double height) {
-    tabPagerContentHeight = height;
+    tabPagerContentHeight_ = height;
     platform::RunLoop::main().asyncAfter(
         kPageHeightDelay, [self = platform::WeakRef<ProgramDetailController>(this)] {
             auto* page = self.get();
@@ -537,7 +535,7 @@ void ProgramDetailController::updateContentHeight(double height) {
                 return;
             }
             // The page's height below the tab row.
-            page->tabPagerViewHeight->setConstant(page->tabPagerContentHeight + kTabBarHeight);
+            page->tabPagerViewHeight->setConstant(page->tabPagerContentHeight_ + kTabBarHeight);
             page->view()->setNeedsLayout();
             page->view()->layoutIfNeeded();
             // The page scrolls to the end of the taller (or shorter) tab.

@@ -6,7 +6,6 @@
 #include "Classes/CustomView/SliderCollectionView.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
-#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailProtocols.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailState.hpp"
@@ -54,14 +53,10 @@ public:
     // The programme and where the page was opened from.
     const ProgramDetailInput& input() const { return state().input; }
 
-    // What the page shows of the programme's detail.
-    ProgramDetailHeader header;
-    std::string trailerUrl;
-
-    // The tabs the probes decided (titles and pages in parallel).
-    std::vector<std::string> pagerTabs;
-    std::vector<std::shared_ptr<platform::UIViewController>> pagerPages;
-    double tabPagerContentHeight = 0;
+    // The tab strip the probes decided, once built: its titles and pages in parallel (a lone tab
+    // has an empty companion).
+    const std::vector<std::string>& pagerTabs() const { return pagerTabs_; }
+    const std::vector<std::shared_ptr<platform::UIViewController>>& pagerPages() const { return pagerPages_; }
 
     // The trailer player, made with the page, its floating box and the box's close button.
     std::shared_ptr<NPlayerViewController> trailerPlayerVC;
@@ -142,7 +137,7 @@ private:
     void buildRelated(platform::UIStackView& page);
     void setUpTrailerBox();
     void layoutTrailerLandscape();
-    void fillHeader(const ProgramDetailModel& detail);
+    void fillHeader(const ProgramDetailHeader& header);
     void buildTabs(const std::vector<ProgramTab>& tabs);
     const ProgramDetailState& state() const;
     std::int64_t programId() const { return state().input.programId; }
@@ -160,6 +155,9 @@ private:
     std::string detailId() const;
     std::optional<GenreProgramDetailModel> firstGenre() const;
 
+    std::vector<std::string> pagerTabs_;
+    std::vector<std::shared_ptr<platform::UIViewController>> pagerPages_;
+    double tabPagerContentHeight_ = 0;
     std::vector<std::shared_ptr<platform::NSLayoutConstraint>> trailerConstraints_;
 };
 

@@ -242,10 +242,10 @@ void ProgramDetailController::shareButtonAction() {
 }
 
 void ProgramDetailController::didMoveToPage(std::size_t index) {
-    if (index >= pagerTabs.size()) {
+    if (index >= pagerTabs_.size()) {
         return;
     }
-    const std::string& tab = pagerTabs[index];
+    const std::string& tab = pagerTabs_[index];
     auto& events = AnalyticManager::shared();
     events.logContentTabClicked(tab);
     switch (familyOf(typeAnalytic())) {

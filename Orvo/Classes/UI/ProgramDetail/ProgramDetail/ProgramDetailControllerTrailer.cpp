@@ -112,7 +112,7 @@ void ProgramDetailController::layoutTrailerLandscape() {
 }
 
 void ProgramDetailController::startTrailer(std::function<void()> started) {
-    const auto url = platform::URL::parse(platform::percentEncodeQuery(trailerUrl));
+    const auto url = platform::URL::parse(platform::percentEncodeQuery(state().header.trailerUrl));
     if (!url) {
         trailerContainerView->setHidden(true);
         return;
@@ -131,7 +131,7 @@ void ProgramDetailController::startTrailer(std::function<void()> started) {
                 return;
             }
             page->trailerContainerView->setHidden(false);
-            page->trailerPlayerVC->playUrl(page->trailerUrl, std::nullopt);
+            page->trailerPlayerVC->playUrl(page->state().header.trailerUrl, std::nullopt);
             page->trailerPlayerVC->btnBackPlayer->setHidden(true);
             if (started) {
                 started();

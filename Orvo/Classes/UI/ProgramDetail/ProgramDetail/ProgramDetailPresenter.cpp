@@ -56,8 +56,7 @@ void ProgramDetailPresenter::seasonChosen(std::int64_t season) {
 }
 
 bool ProgramDetailPresenter::isMovie() const {
-    const auto* loaded = state_.detail.value();
-    return loaded && ProgramDetailHeader::from(*loaded).isMovie();
+    return state_.detail.value() && state_.header.isMovie();
 }
 
 void ProgramDetailPresenter::getProgramDetail(std::int64_t programId) {
@@ -104,6 +103,7 @@ void ProgramDetailPresenter::programDetailAnswered(ApiOutcome<ProgramDetailModel
         state_.detail = LoadState<ProgramDetailModel>::failed(failure->message);
     } else {
         state_.detail = LoadState<ProgramDetailModel>::loaded(std::move(*outcome.model()));
+        state_.header = ProgramDetailHeader::from(*state_.detail.value());
         if (isMovie()) {
             state_.probes.hide(ProgramTab::episode);
         }
@@ -181,8 +181,9 @@ void ProgramDetailPresenter::probeAnswered(ProgramTab tab, const ProgramProbeRes
         return;
     }
     state_.tabsDecided = true;
+    state_.tabs = state_.probes.tabs();
     if (auto* page = view.get()) {
-        page->showTabs(state_.probes.tabs());
+        page->showTabs(state_.tabs);
     }
 }
 

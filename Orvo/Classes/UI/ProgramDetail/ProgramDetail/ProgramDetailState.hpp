@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailHeader.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramDetailModel.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
 #include "Classes/UI/ProgramDetail/Related/Model/RecommendationModel.hpp"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -23,6 +25,9 @@ struct ProgramDetailInput {
 struct ProgramDetailState {
     ProgramDetailInput input;
     LoadState<ProgramDetailModel> detail = LoadState<ProgramDetailModel>::loading();
+    // What the page shows of the last loaded detail (its texts, pictures and trailer address);
+    // empty before it.
+    ProgramDetailHeader header;
     // The related programmes of the last answer of code 0; none before it.
     std::optional<RecommendationModel> related;
     // "LIKE", "DISLIKE", ... and "add" or "remove"; "" until known.
@@ -31,6 +36,8 @@ struct ProgramDetailState {
     // The probes' answers so far, and whether the fourth has decided the tabs.
     ProgramTabProbes probes;
     bool tabsDecided = false;
+    // The tabs the fourth probe answer decided, in the order the strip shows them.
+    std::vector<ProgramTab> tabs;
     // The first episode (the play button opens it), when the episode probe found one.
     std::optional<std::int64_t> firstEpisode;
     // The season last chosen on the episode tab.

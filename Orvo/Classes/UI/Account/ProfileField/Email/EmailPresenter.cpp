@@ -28,6 +28,14 @@ void EmailPresenter::emailAnswered(const std::string& address, ApiOutcome<PhoneN
     didCheckEmail(address, verdict.available, verdict.message);
 }
 
+void EmailPresenter::addressChanged() {
+    state_.addressAvailable = false;
+}
+
+void EmailPresenter::addressAnswered(bool available) {
+    state_.addressAvailable = available;
+}
+
 void EmailPresenter::didCheckEmail(const std::string& address, bool available, const std::string& message) {
     if (auto* screen = view.get()) {
         if (available) {

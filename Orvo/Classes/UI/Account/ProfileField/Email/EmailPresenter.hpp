@@ -25,6 +25,10 @@ public:
     std::optional<EmailEntity> entity;
 
     void checkEmail(const std::string& address);
+    // The address on screen changed (or was cleared): it is not known to be free.
+    void addressChanged();
+    // The service's answer for the address on screen.
+    void addressAnswered(bool available);
     // The answer of the check for `address`, read as an Availability.
     void emailAnswered(const std::string& address, ApiOutcome<PhoneNumberEntity> outcome) override;
     void didCheckEmail(const std::string& address, bool available, const std::string& message);

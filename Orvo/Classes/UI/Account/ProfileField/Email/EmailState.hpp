@@ -14,6 +14,9 @@ namespace orvo {
 struct EmailState {
     std::string asked;
     std::optional<LoadState<PhoneNumberEntity>> check;
+    // True only after the service has answered that the address on screen is free: Verify is
+    // usable.
+    bool addressAvailable = false;
 };
 
 } // namespace orvo

@@ -28,8 +28,8 @@ EmailViewController::EmailViewController()
     : ProfileFieldViewController("EmailViewController", {"Email", "Email", "insert email", "Verify"}) {}
 
 EmailViewController::~EmailViewController() {
-    if (timer) {
-        timer->invalidate();
+    if (timer_) {
+        timer_->invalidate();
     }
 }
 
@@ -45,20 +45,26 @@ void EmailViewController::viewDidLoad() {
 
 void EmailViewController::updateButtons() {
     showClearForText();
-    setSaveUsable(isEmailAvailable);
+    setSaveUsable(presenter && presenter->state().addressAvailable);
+}
+
+void EmailViewController::forgetAvailability() {
+    if (presenter) {
+        presenter->addressChanged();
+    }
 }
 
 void EmailViewController::editingChanged() {
-    isEmailAvailable = false;
+    forgetAvailability();
     updateButtons();
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
+    if (timer_) {
+        timer_->invalidate();
+        timer_.reset();
     }
     if (platform::characterCount(fieldText()) < 4) {
         return;
     }
-    timer = platform::RunLoop::main().scheduleTimer(
+    timer_ = platform::RunLoop::main().scheduleTimer(
         kCheckDelay, false, [self = platform::WeakRef<EmailViewController>(this)](platform::Timer&) {
             if (auto* screen = self.get()) {
                 screen->checkEmailAvailability();
@@ -76,7 +82,7 @@ void EmailViewController::clearTFDidTapped() {
     if (auto* input = field.get()) {
         input->setText("");
     }
-    isEmailAvailable = false;
+    forgetAvailability();
     updateButtons();
 }
 
@@ -121,7 +127,9 @@ void EmailViewController::showAnswer(const std::string& address, bool available,
                 return;
             }
             clearStrip(screen->viewAlert.get());
-            screen->isEmailAvailable = available;
+            if (screen->presenter) {
+                screen->presenter->addressAnswered(available);
+            }
             if (auto* strip = screen->viewAlert.get()) {
                 showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
                                  *strip);

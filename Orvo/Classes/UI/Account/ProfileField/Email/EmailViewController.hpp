@@ -23,9 +23,6 @@ public:
 
     std::shared_ptr<EmailPresenter> presenter;
     platform::WeakRef<CustomTextField> tfEmail;
-    bool isEmailAvailable = false;
-    // The pending availability check.
-    std::shared_ptr<platform::Timer> timer;
 
     void viewDidLoad() override;
     void editingChanged() override;
@@ -41,6 +38,11 @@ public:
 
 private:
     void updateButtons();
+    // The address on screen is not known to be free any more.
+    void forgetAvailability();
+
+    // The pending availability check.
+    std::shared_ptr<platform::Timer> timer_;
     void showAnswer(const std::string& address, bool available, const std::string& message);
 };
 

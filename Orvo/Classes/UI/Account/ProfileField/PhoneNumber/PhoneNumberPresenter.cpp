@@ -45,6 +45,14 @@ void PhoneNumberPresenter::phoneNumberAnswered(const std::string& username,
     didCheckPhoneNumber(username, verdict.available, verdict.message);
 }
 
+void PhoneNumberPresenter::numberChanged() {
+    state_.numberAvailable = false;
+}
+
+void PhoneNumberPresenter::numberAnswered(bool available) {
+    state_.numberAvailable = available;
+}
+
 void PhoneNumberPresenter::didCheckPhoneNumber(const std::string& username, bool available,
                                                const std::string& message) {
     if (auto* screen = view.get()) {

@@ -31,6 +31,10 @@ public:
     std::optional<PhoneNumberEntity> entity;
 
     void checkPhoneNumber(const std::string& username);
+    // The number on screen changed (or was cleared): it is not known to be free.
+    void numberChanged();
+    // The service's answer for the number on screen.
+    void numberAnswered(bool available);
     void getCountryCode();
     // The answer of the check for `username`, read as an Availability.
     void phoneNumberAnswered(const std::string& username, ApiOutcome<PhoneNumberEntity> outcome) override;

@@ -19,6 +19,8 @@ struct PhoneNumberState {
     std::string asked;
     std::optional<LoadState<PhoneNumberEntity>> check;
     std::optional<LoadState<CountryCodeModel>> countries;
+    // True only after the service has answered that the number on screen is free: Save is usable.
+    bool numberAvailable = false;
 };
 
 } // namespace orvo

@@ -24,8 +24,8 @@ PhoneNumberViewController::PhoneNumberViewController()
                                  {"Phone Number", "Phone Number", "8123456789", "Save"}) {}
 
 PhoneNumberViewController::~PhoneNumberViewController() {
-    if (timer) {
-        timer->invalidate();
+    if (timer_) {
+        timer_->invalidate();
     }
 }
 
@@ -79,7 +79,13 @@ void PhoneNumberViewController::refreshCodeArea() {
 
 void PhoneNumberViewController::updateSaveButton() {
     showClearForText();
-    setSaveUsable(isPhoneNumberAvailable);
+    setSaveUsable(presenter && presenter->state().numberAvailable);
+}
+
+void PhoneNumberViewController::forgetAvailability() {
+    if (presenter) {
+        presenter->numberChanged();
+    }
 }
 
 void PhoneNumberViewController::editingChanged() {
@@ -92,16 +98,16 @@ void PhoneNumberViewController::editingChanged() {
         return;
     }
     refreshCodeArea();
-    isPhoneNumberAvailable = false;
+    forgetAvailability();
     updateSaveButton();
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
+    if (timer_) {
+        timer_->invalidate();
+        timer_.reset();
     }
     if (platform::characterCount(input->text()) < 4) {
         return;
     }
-    timer = platform::RunLoop::main().scheduleTimer(
+    timer_ = platform::RunLoop::main().scheduleTimer(
         kCheckDelay, false, [self = platform::WeakRef<PhoneNumberViewController>(this)](platform::Timer&) {
             if (auto* screen = self.get()) {
                 screen->checkPhoneNumberAvailability();
@@ -155,7 +161,7 @@ void PhoneNumberViewController::clearTFDidTapped() {
     if (auto* input = field.get()) {
         input->setText("");
     }
-    isPhoneNumberAvailable = false;
+    forgetAvailability();
     updateSaveButton();
 }
 
@@ -189,7 +195,9 @@ void PhoneNumberViewController::showPhoneNumberAnswer(const std::string& asked, 
                 showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
                                  *strip);
             }
-            screen->isPhoneNumberAvailable = available;
+            if (screen->presenter) {
+                screen->presenter->numberAnswered(available);
+            }
             screen->updateSaveButton();
         });
 }

@@ -32,8 +32,6 @@ public:
 
     std::shared_ptr<PhoneNumberPresenter> presenter;
     platform::WeakRef<CustomTextField> tfPhoneNumber;
-    bool isPhoneNumberAvailable = false;
-    std::shared_ptr<platform::Timer> timer;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -60,6 +58,11 @@ public:
 
 private:
     void updateSaveButton();
+    // The number on screen is not known to be free any more.
+    void forgetAvailability();
+
+    // The 2-second wait after an edit before the number is checked.
+    std::shared_ptr<platform::Timer> timer_;
 };
 
 } // namespace orvo

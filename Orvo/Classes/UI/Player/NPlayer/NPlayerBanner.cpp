@@ -1,5 +1,5 @@
-#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
+
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -10,7 +10,6 @@
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace orvo {
@@ -22,7 +21,7 @@ bool showsBanner(NPlayerType type) {
     return raw == "livetv" || raw == "liveEvent";
 }
 
-bool isLandscape() {
+bool bannerIsLandscape() {
     const auto orientation = platform::UIDevice::current().orientation();
     return orientation == platform::UIDeviceOrientation::landscapeLeft ||
            orientation == platform::UIDeviceOrientation::landscapeRight;
@@ -30,7 +29,18 @@ bool isLandscape() {
 
 } // namespace
 
-void NPlayerViewController::setupBanner() {
+NPlayerBanner::NPlayerBanner(NPlayerBannerHost& host) : host_(&host) {}
+
+NPlayerBanner::~NPlayerBanner() {
+    for (const auto& timer : {currentBannerTimer_, autocloseBannerTimer_}) {
+        if (timer) {
+            timer->invalidate();
+        }
+    }
+}
+
+void NPlayerBanner::install(platform::UIView& root, std::weak_ptr<platform::UIViewController> presenter,
+                            std::weak_ptr<platform::GADBannerViewDelegate> delegate) {
     adsBannerView = std::make_shared<platform::UIView>();
     adsBannerView->setAccessibilityIdentifier("player.banner");
     adsBannerPotraitContentView = std::make_shared<platform::DFPBannerView>(platform::kGADAdSizeBanner);
@@ -42,29 +52,29 @@ void NPlayerViewController::setupBanner() {
     adsBannerButtonView->setUserInteractionEnabled(true);
     adsBannerButtonView->setAccessibilityIdentifier("player.banner.close");
     auto closeTap = std::make_shared<platform::UITapGestureRecognizer>();
-    const platform::WeakRef<NPlayerViewController> self(this);
-    closeTap->addAction([self](platform::UIGestureRecognizer&) {
-        if (auto* page = self.get()) {
-            page->closeAdsBannerTapped();
+    closeTap->addAction([self = platform::WeakRef<NPlayerBanner>(this)](platform::UIGestureRecognizer&) {
+        if (auto* banner = self.get()) {
+            banner->closeAdsBannerTapped();
         }
     });
     adsBannerButtonView->addGestureRecognizer(closeTap);
-    if (!showsBanner(playerType)) {
+    auto* player = host_.get();
+    if (!player || !showsBanner(player->bannerKind())) {
         return;
     }
-    view()->addSubview(adsBannerView);
-    view()->addSubview(adsBannerButtonView);
+    root.addSubview(adsBannerView);
+    root.addSubview(adsBannerButtonView);
     const std::string& unit =
-        rawValue(playerType) == "livetv" ? adUnitOverlayLiveTv() : adUnitOverlayLiveEvent();
+        rawValue(player->bannerKind()) == "livetv" ? adUnitOverlayLiveTv() : adUnitOverlayLiveEvent();
     for (const auto& banner : {adsBannerPotraitContentView, adsBannerLandscapeContentView}) {
         banner->adUnitID = unit;
-        banner->rootViewController = weak_from_this();
-        banner->delegate = adsBridge_;
+        banner->rootViewController = presenter;
+        banner->delegate = delegate;
     }
     hideBanner();
 }
 
-void NPlayerViewController::hideBanner() {
+void NPlayerBanner::hideBanner() {
     if (autocloseBannerTimer_) {
         autocloseBannerTimer_->invalidate();
     }
@@ -74,12 +84,14 @@ void NPlayerViewController::hideBanner() {
     }
 }
 
-void NPlayerViewController::loadBanner(double interval) {
-    if (!showsBanner(playerType)) {
+void NPlayerBanner::loadBanner(double interval) {
+    auto* player = host_.get();
+    if (!player || !showsBanner(player->bannerKind())) {
         return;
     }
-    std::printf("banner %s showing in %.1f\n", std::string(rawValue(playerType)).c_str(), interval);
-    const auto* data = assetLink && assetLink->data ? &*assetLink->data : nullptr;
+    std::printf("banner %s showing in %.1f\n", std::string(rawValue(player->bannerKind())).c_str(), interval);
+    const auto* link = player->bannerLink();
+    const auto* data = link && link->data ? &*link->data : nullptr;
     if (!data || !data->gpt || !data->gpt->custParam) {
         return;
     }
@@ -96,57 +108,61 @@ void NPlayerViewController::loadBanner(double interval) {
     if (currentBannerTimer_) {
         currentBannerTimer_->invalidate();
     }
-    const platform::WeakRef<NPlayerViewController> self(this);
+    const platform::WeakRef<NPlayerBanner> self(this);
     currentBannerTimer_ = platform::RunLoop::main().scheduleTimer(interval, false, [self](platform::Timer&) {
-        if (auto* page = self.get()) {
-            page->bannerDue();
+        if (auto* banner = self.get()) {
+            banner->bannerDue();
         }
     });
 }
 
-void NPlayerViewController::bannerDue() {
+void NPlayerBanner::bannerDue() {
     if (!PlayerHelper::shared().isAdsBannerLoaded) {
         return;
     }
     setBannerHidden(false);
-    const platform::WeakRef<NPlayerViewController> self(this);
+    const platform::WeakRef<NPlayerBanner> self(this);
     autocloseBannerTimer_ = platform::RunLoop::main().scheduleTimer(
         PlayerHelper::shared().adsBannerAutocloseInterval, false, [self](platform::Timer&) {
-            if (auto* page = self.get()) {
-                page->hideBanner();
-                page->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+            if (auto* banner = self.get()) {
+                banner->hideBanner();
+                banner->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
             }
         });
 }
 
-void NPlayerViewController::setBannerHidden(bool hidden) {
+void NPlayerBanner::setBannerHidden(bool hidden) {
     if (autocloseBannerTimer_) {
         autocloseBannerTimer_->invalidate();
     }
     adsBannerView->setHidden(hidden);
     adsBannerButtonView->setHidden(hidden);
     if (!hidden) {
-        setBannerContent(isLandscape());
+        setBannerContent(bannerIsLandscape());
         layoutBanner();
     }
 }
 
-void NPlayerViewController::setBannerContent(bool landscape) {
+void NPlayerBanner::setBannerContent(bool landscape) {
+    if (!adsBannerView) {
+        return;
+    }
     for (const auto& subview : adsBannerView->subviews()) {
         subview->removeFromSuperview();
     }
     adsBannerView->addSubview(landscape ? adsBannerLandscapeContentView : adsBannerPotraitContentView);
 }
 
-void NPlayerViewController::layoutBanner() {
-    if (!showsBanner(playerType)) {
+void NPlayerBanner::layoutBanner() {
+    auto* player = host_.get();
+    if (!adsBannerView || !player || !showsBanner(player->bannerKind())) {
         return;
     }
-    const bool landscape = isLandscape();
+    const bool landscape = bannerIsLandscape();
     const double width = landscape ? 468 : 320;
     const double height = landscape ? 60 : 50;
-    const auto bounds = playerView->bounds();
-    const double lift = playerControl->isHidden() ? 4 : 56;
+    const auto bounds = player->bannerVideoBounds();
+    const double lift = player->bannerControlsShowing() ? 56 : 4;
     adsBannerView->setFrame(
         {(bounds.size.width - width) / 2, bounds.size.height - lift - height, width, height});
     for (const auto& subview : adsBannerView->subviews()) {
@@ -156,7 +172,7 @@ void NPlayerViewController::layoutBanner() {
         {adsBannerView->frame().origin.x + width - 10, adsBannerView->frame().origin.y - 10, 20, 20});
 }
 
-void NPlayerViewController::closeAdsBannerTapped() {
+void NPlayerBanner::closeAdsBannerTapped() {
     hideBanner();
     loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
 }

@@ -1,7 +1,8 @@
-#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIImage.hpp"
+#include "platform/uikit/UITapGestureRecognizer.hpp"
 
 #include <algorithm>
 
@@ -18,14 +19,19 @@ constexpr double kAdCornerHeight = 44;
 
 } // namespace
 
-// The ad layer over the video: the view the ads draw into, two transparent tap layers over it and
-// the ad's play and back buttons; all hidden until an ad request.
-void NPlayerViewController::buildAdLayer() {
-    auto& root = *view();
+NPlayerAdControls::NPlayerAdControls(NPlayerAdControlsHost& host) : host_(&host) {}
+
+NPlayerAdControls::~NPlayerAdControls() {
+    if (autocloseAdsPlayerControl_) {
+        autocloseAdsPlayerControl_->invalidate();
+    }
+}
+
+void NPlayerAdControls::install(platform::UIView& root) {
     for (auto* tapLayer : {&adsTapGestureListenerView, &adsTapGestureListener2View}) {
         *tapLayer = std::make_shared<platform::UIView>();
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
-        tap->addTarget(this, &NPlayerViewController::handleGestureAdsPlayerControl);
+        tap->addTarget(this, &NPlayerAdControls::handleGestureAdsPlayerControl);
         (*tapLayer)->addGestureRecognizer(tap);
         root.addSubview(*tapLayer);
     }
@@ -34,23 +40,21 @@ void NPlayerViewController::buildAdLayer() {
     adsPlayButton = std::make_shared<platform::UIButton>();
     adsPlayButton->setImage(platform::UIImage::named("ic_pause"));
     adsPlayButton->setAccessibilityIdentifier("player.ads.play");
-    adsPlayButton->addTarget(this, &NPlayerViewController::adsPlayTapped,
+    adsPlayButton->addTarget(this, &NPlayerAdControls::adsPlayTapped,
                              platform::UIControlEvents::touchUpInside);
     adsBackButton = std::make_shared<platform::UIButton>();
     adsBackButton->setImage(platform::UIImage::named("ic_back"));
     adsBackButton->setAccessibilityIdentifier("player.ads.back");
-    adsBackButton->addTarget(this, &NPlayerViewController::backPlayerAction,
-                             platform::UIControlEvents::touchUpInside);
+    adsBackButton->addTarget(this, &NPlayerAdControls::backTapped, platform::UIControlEvents::touchUpInside);
     root.addSubview(adsPlayButton);
     root.addSubview(adsBackButton);
-    setAdLayerHidden(true);
+    setHidden(true);
 }
 
-void NPlayerViewController::layoutAdLayer() {
+void NPlayerAdControls::layout(platform::CGRect bounds) {
     if (!adsPlayButton) {
         return;
     }
-    const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     const double height = bounds.size.height;
     adsTapGestureListenerView->setFrame({0, 0, width, std::max(0.0, height - kAdCornerHeight)});
@@ -60,8 +64,8 @@ void NPlayerViewController::layoutAdLayer() {
     adsBackButton->setFrame({8, 8, 32, 32});
 }
 
-void NPlayerViewController::setAdLayerHidden(bool hidden) {
-    for (const auto& part : {adsRollPlayerView, adsTapGestureListenerView, adsTapGestureListener2View,
+void NPlayerAdControls::setHidden(bool hidden) {
+    for (const auto& part : {adsTapGestureListenerView, adsTapGestureListener2View,
                              std::shared_ptr<platform::UIView>(adsPlayButton),
                              std::shared_ptr<platform::UIView>(adsBackButton)}) {
         if (part) {
@@ -70,52 +74,57 @@ void NPlayerViewController::setAdLayerHidden(bool hidden) {
     }
 }
 
-// The ad's video and its tap layers show; its buttons wait for a tap.
-void NPlayerViewController::showAdSurface() {
-    adsRollPlayerView->setHidden(false);
+void NPlayerAdControls::showTapLayers() {
     adsTapGestureListenerView->setHidden(false);
     adsTapGestureListener2View->setHidden(false);
     adsBackButton->setHidden(true);
     adsPlayButton->setHidden(true);
 }
 
-void NPlayerViewController::handleGestureAdsPlayerControl(platform::UIGestureRecognizer&) {
+void NPlayerAdControls::handleGestureAdsPlayerControl(platform::UIGestureRecognizer&) {
+    auto* player = host_.get();
+    if (!player) {
+        return;
+    }
     const bool hidden = !adsPlayButton->isHidden();
     adsPlayButton->setHidden(hidden);
-    const auto raw = rawValue(playerType);
+    const auto raw = rawValue(player->adControlsKind());
     if (raw != "livetv" && raw != "catchup") {
         adsBackButton->setHidden(hidden);
     }
-    if (autocloseAdsPlayerControl) {
-        autocloseAdsPlayerControl->invalidate();
+    if (autocloseAdsPlayerControl_) {
+        autocloseAdsPlayerControl_->invalidate();
     }
-    const platform::WeakRef<NPlayerViewController> self(this);
-    autocloseAdsPlayerControl =
+    const platform::WeakRef<NPlayerAdControls> self(this);
+    autocloseAdsPlayerControl_ =
         platform::RunLoop::main().scheduleTimer(kAdControlsSeconds, false, [self](platform::Timer&) {
-            if (auto* page = self.get()) {
-                page->adsPlayButton->setHidden(true);
-                page->adsBackButton->setHidden(true);
+            if (auto* controls = self.get()) {
+                controls->adsPlayButton->setHidden(true);
+                controls->adsBackButton->setHidden(true);
             }
         });
 }
 
-void NPlayerViewController::adsPlayTapped() {
-    if (!adsManager) {
+void NPlayerAdControls::adsPlayTapped() {
+    auto* player = host_.get();
+    auto* manager = player ? player->adControlsManager() : nullptr;
+    if (!manager) {
         adsPlayButton->setImage(platform::UIImage::named("ic_play"));
         return;
     }
-    if (adsManager->adPlaybackInfo().isPlaying) {
-        adsManager->pause();
+    if (manager->adPlaybackInfo().isPlaying) {
+        manager->pause();
         adsPlayButton->setImage(platform::UIImage::named("ic_play"));
     } else {
-        adsManager->resume();
+        manager->resume();
         adsPlayButton->setImage(platform::UIImage::named("ic_pause"));
     }
 }
 
-void NPlayerViewController::skipAds() {
-    if (adsManager) {
-        adsManager->discardAdBreak();
+// The player may let these controls go in its answer: nothing follows the call.
+void NPlayerAdControls::backTapped() {
+    if (auto* player = host_.get()) {
+        player->backPlayerAction();
     }
 }
 
