@@ -1,12 +1,16 @@
 #include "Classes/CustomView/EmptyLoadingView.hpp"
 
+#include "Classes/CustomView/StateViewNibs.hpp"
 #include "Extension/Extension+UIViewNib.hpp"
 
 namespace orvo {
 
 using namespace platform;
 
+// Made in code, the view reads its own interface file and the error panel's inside it, whichever
+// screen makes it first.
 EmptyLoadingView::EmptyLoadingView() : UIView(CGRect{}) {
+    registerStateViewNibs();
     setupFromNib(*this);
     connect();
 }
