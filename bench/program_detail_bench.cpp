@@ -61,7 +61,7 @@ bool openProgramme(std::function<void()> measuredEnd = {}) {
     window->makeKeyAndVisible();
     platform::CATransaction::flush();
     auto& loop = RunLoop::main();
-    const bool built = loop.runUntil([&] { return !page->pagerTabs.empty(); }, 10);
+    const bool built = loop.runUntil([&] { return !page->pagerTabs().empty(); }, 10);
     platform::CATransaction::flush();
     if (measuredEnd) {
         measuredEnd();
