@@ -16,6 +16,8 @@ using platform::RunLoop;
 
 // Virtual time moves in steps of this size, so work due in between runs in order.
 constexpr double virtualStepSeconds = 0.1;
+// The turns of queued work a settle runs after waiting for the app's requests.
+constexpr int kQueuedTurns = 8;
 
 std::function<void()>& settleHook() {
     static std::function<void()> hook;
@@ -34,7 +36,15 @@ void setSettleHook(std::function<void()> hook) {
 }
 
 void settleScreen() {
-    RunLoop::main().runOnce(0);
+    RunLoop& loop = RunLoop::main();
+    loop.runOnce(0);
+    if (settleHook())
+        settleHook()();
+    // Work queued for now runs on with what it queues in turn (a picture shown, then the step that
+    // colours its page, each a turn later), so that the screen is looked at as it stands once that
+    // has run, not between two such turns.
+    for (int turn = 0; turn < kQueuedTurns; ++turn)
+        loop.runOnce(0);
     if (settleHook())
         settleHook()();
     platform::CATransaction::flush();

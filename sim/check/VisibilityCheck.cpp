@@ -133,33 +133,44 @@ double effectiveAlpha(const UIView& view) {
     return alpha;
 }
 
-// Whether a view drawn after `view` (later in `drawn`, back to front) paints an opaque background
-// over the middle of `area` (window coordinates): text there is hidden, not hard to read.
-bool hiddenBehind(const UIView& view, const CGRect& area, const std::vector<UIView*>& drawn) {
-    const CGPoint middle{area.midX(), area.midY()};
-    auto at = std::find(drawn.begin(), drawn.end(), &view);
-    if (at == drawn.end())
-        return false;
-    for (auto it = std::next(at); it != drawn.end(); ++it) {
-        const UIView& later = **it;
-        if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() < 0.99)
-            continue;
-        if (ViewQuery::visibleRect(later).contains(middle))
-            return true;
-    }
-    return false;
-}
-
-// What contrast needs besides the view: the painted screen and the views in drawing order.
+// What contrast needs besides the view: the painted screen, and the views of every visible
+// window in drawing order (back to front, window by window).
 struct Canvas {
     const ScreenPixels& pixels;
-    const std::vector<UIView*>& drawn;
+    const std::vector<std::vector<UIView*>>& windows;
+    // The window of `windows` whose views are being checked.
+    std::size_t window;
 };
+
+bool paintsOpaqueOver(const UIView& later, const UIView& view, const CGPoint& middle) {
+    if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() < 0.99)
+        return false;
+    return ViewQuery::visibleRect(later).contains(middle);
+}
+
+// Whether a view drawn after `view` (later in its window, or in a window in front of it) paints an
+// opaque background over the middle of `area` (window coordinates): text there is hidden, not hard
+// to read.
+bool hiddenBehind(const UIView& view, const CGRect& area, const Canvas& canvas) {
+    const CGPoint middle{area.midX(), area.midY()};
+    const std::vector<UIView*>& own = canvas.windows[canvas.window];
+    auto at = std::find(own.begin(), own.end(), &view);
+    if (at == own.end())
+        return false;
+    for (auto it = std::next(at); it != own.end(); ++it)
+        if (paintsOpaqueOver(**it, view, middle))
+            return true;
+    for (std::size_t front = canvas.window + 1; front < canvas.windows.size(); ++front)
+        for (const UIView* later : canvas.windows[front])
+            if (paintsOpaqueOver(*later, view, middle))
+                return true;
+    return false;
+}
 
 void checkContrast(const UIView& view, const UIColor& colour, const CGRect& textRect, const Canvas& canvas,
                    std::vector<VisibilityFinding>& out) {
     const CGRect area = view.convert(textRect, nullptr).intersection(ViewQuery::visibleRect(view));
-    if (area.isEmpty() || hiddenBehind(view, area, canvas.drawn))
+    if (area.isEmpty() || hiddenBehind(view, area, canvas))
         return;
     const ScreenPixels& pixels = canvas.pixels;
     auto background = pixels.background(area);
@@ -364,10 +375,14 @@ void collectReachable(UIView& view, std::vector<UIView*>& out) {
 std::vector<VisibilityFinding> VisibilityCheck::run(std::shared_ptr<const platform::ImageBitmap> shown) {
     std::vector<VisibilityFinding> out;
     const ScreenPixels pixels = shown ? ScreenPixels(std::move(shown)) : ScreenPixels::ofScreen();
-    for (UIWindow* window : ViewQuery::visibleWindows()) {
-        const std::vector<UIView*> drawn = ViewQuery::visibleViews(*window);
-        const Canvas canvas{pixels, drawn};
-        for (UIView* view : drawn) {
+    const std::vector<UIWindow*> windows = ViewQuery::visibleWindows();
+    std::vector<std::vector<UIView*>> drawnByWindow;
+    for (UIWindow* window : windows)
+        drawnByWindow.push_back(ViewQuery::visibleViews(*window));
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        UIWindow* window = windows[index];
+        const Canvas canvas{pixels, drawnByWindow, index};
+        for (UIView* view : drawnByWindow[index]) {
             if (auto* label = dynamic_cast<UILabel*>(view)) {
                 checkLabelContrast(*label, canvas, out);
             } else if (auto* field = dynamic_cast<UITextField*>(view)) {

@@ -140,11 +140,12 @@ TEST_F(DemoRun, UsesADemoServiceAlreadyRunningWhenGivenItsPorts) {
 // whole app, the visibility check strict on every new screen. A crash, a sanitizer report, a hang,
 // a visibility finding the exceptions file does not let pass or a screen with no way on or back
 // fails the run; the seed and the printed steps replay it (`monkey SEED STEPS` in a script after
-// `tap Skip`). One case a seed, so that the shards share them.
+// `tap Skip`). One case a seed of 2,000 steps (about 100 CPU s on the sanitizer build), listed one
+// after another so that gtest's sharding gives each seed a walk shard of its own.
 class MonkeyWalk : public DemoRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyWalk, WalksItsSeedWithoutAFinding) {
-    constexpr int steps = 200;
+    constexpr int steps = 2000;
     const int seed = GetParam();
     std::ofstream(folder / "monkey.script") << "tap Skip\nmonkey " << seed << " " << steps << "\nquit\n";
     const int status = run("--strict --script monkey.script");
@@ -158,7 +159,7 @@ TEST_P(MonkeyWalk, WalksItsSeedWithoutAFinding) {
     std::cout << (summary == std::string::npos ? out : out.substr(summary)) << std::flush;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyWalk, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyWalk, ::testing::Values(2, 3, 21));
 
 TEST_F(DemoRun, LinksSettleBeforeTheNextCommandAndSayWhereTheyLed) {
     std::ofstream(folder / "links.script") << "tap Skip\n"

@@ -65,6 +65,26 @@ TapResult deliver(UIView& hit, CGPoint pointInWindow) {
     return {};
 }
 
+// The view a finger at `point` (in `window`'s coordinates) touches: the phone hit-tests its
+// windows front to back and the first that returns a view takes the touch, so a window in front
+// (a full-screen presentation's see-through backdrop, a pop-up's dimming) takes what lies beneath
+// it, whichever window that belongs to. A window hidden behind one that fills the screen takes no
+// touch. On return `point` is in the coordinates of the window that took the touch.
+UIView* frontHit(UIWindow& window, CGPoint& point) {
+    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
+    if (std::find(shown.begin(), shown.end(), &window) == shown.end())
+        return nullptr;
+    const CGPoint onScreen{point.x + window.frame().minX(), point.y + window.frame().minY()};
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const CGPoint local{onScreen.x - (*it)->frame().minX(), onScreen.y - (*it)->frame().minY()};
+        if (UIView* hit = (*it)->hitTest((*it)->convertFrom(local, nullptr))) {
+            point = local;
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TapResult TapSimulator::tap(UIView& view) {
@@ -76,11 +96,8 @@ TapResult TapSimulator::tap(UIView& view) {
 }
 
 TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
-    // A window hidden behind another that fills the screen takes no touch.
-    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
-    if (std::find(shown.begin(), shown.end(), &window) == shown.end())
-        return {};
-    UIView* hit = window.hitTest(window.convertFrom(point, nullptr));
+    CGPoint inWindow = point;
+    UIView* hit = frontHit(window, inWindow);
     if (!hit)
         return {};
     // Keep the views alive while the tap runs: an action may close the screen they belong to.
@@ -88,17 +105,16 @@ TapResult TapSimulator::tapAt(UIWindow& window, CGPoint point) {
     for (UIView* v = hit; v; v = v->superview())
         if (auto strong = v->weak_from_this().lock())
             keep.push_back(strong);
-    return deliver(*hit, point);
+    return deliver(*hit, inWindow);
 }
 
 TapResult TapSimulator::doubleTap(UIView& view) {
     UIWindow* window = view.window();
     CGRect visible = ViewQuery::visibleRect(view);
-    const std::vector<UIWindow*> shown = ViewQuery::visibleWindows();
-    if (!window || std::find(shown.begin(), shown.end(), window) == shown.end() || visible.isEmpty())
+    if (!window || visible.isEmpty())
         return {};
     CGPoint point = visible.center();
-    UIView* hit = window->hitTest(window->convertFrom(point, nullptr));
+    UIView* hit = frontHit(*window, point);
     for (UIView* v = hit; v; v = v->superview())
         for (const auto& gesture : v->gestureRecognizers()) {
             auto* tap = dynamic_cast<UITapGestureRecognizer*>(gesture.get());

@@ -136,7 +136,8 @@ void UINavigationController::transition(UIViewController* from,
     if (to)
         (void)to->view();
     // The bar follows the stack's hidesBottomBarWhenPushed first; what the screens then do with it
-    // in their appearance callbacks (hide it, show it again) stands.
+    // in their appearance callbacks (hide it, show it again) stands, but under a screen that asks
+    // to hide it the bar stays hidden once the transition ends.
     if (UITabBarController* tabs = tabBarController())
         tabs->updateTabBarVisibility();
     if (from)
@@ -157,6 +158,8 @@ void UINavigationController::transition(UIViewController* from,
         UINavigationController* nav = self.get();
         if (UIViewController* t = toRef.get(); t && nav)
             t->didMove(nav);
+        if (UITabBarController* tabs = nav ? nav->tabBarController() : nullptr)
+            tabs->keepTabBarHiddenForTheStack();
     });
 }
 

@@ -187,15 +187,24 @@ void UITabBarController::refreshBar() {
     updateTabBarVisibility();
 }
 
+bool UITabBarController::stackHidesTheTabBar() const {
+    auto* nav = dynamic_cast<UINavigationController*>(selectedViewController());
+    if (!nav)
+        return false;
+    const auto& stack = nav->viewControllers();
+    return std::any_of(stack.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(stack.size())),
+                       stack.end(), [](const auto& vc) { return vc->hidesBottomBarWhenPushed(); });
+}
+
 void UITabBarController::updateTabBarVisibility() {
-    bool hidden = false;
-    if (auto* nav = dynamic_cast<UINavigationController*>(selectedViewController())) {
-        const auto& stack = nav->viewControllers();
-        hidden = std::any_of(stack.begin() +
-                                 std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(stack.size())),
-                             stack.end(), [](const auto& vc) { return vc->hidesBottomBarWhenPushed(); });
-    }
-    tabBar_->setHidden(hidden);
+    tabBar_->setHidden(stackHidesTheTabBar());
+    layoutChildViews();
+}
+
+void UITabBarController::keepTabBarHiddenForTheStack() {
+    if (tabBar_->isHidden() || !stackHidesTheTabBar())
+        return;
+    tabBar_->setHidden(true);
     layoutChildViews();
 }
 

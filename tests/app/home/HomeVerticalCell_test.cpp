@@ -7,6 +7,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "kits/http/Provider.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -235,6 +236,15 @@ TEST_F(HomeVerticalCellTest, TheLineupPageHostsTheRowAndShowsAPlaceholderWhenThe
             },
             support::kWaitTimeoutSeconds));
         EXPECT_EQ(apiRequests().at(before).target(), test.request);
+        // The answer is handled and nothing more is asked for: an empty lineup was asked for again
+        // at once, for ever.
+        ASSERT_TRUE(loop().runUntil(
+            [] {
+                return kits::http::Provider::requestsInFlight() == 0 &&
+                       !platform::UIApplication::shared().isNetworkActivityIndicatorVisible();
+            },
+            support::kWaitTimeoutSeconds));
+        EXPECT_EQ(apiRequests().size(), before + 1);
         const auto* barTitle =
             dynamic_cast<const platform::UILabel*>(page->navigationItem().titleView().get());
         ASSERT_NE(barTitle, nullptr);

@@ -64,19 +64,23 @@ TEST_F(Tap, AnOverlayTakesTheTapsBeneathIt) {
 }
 
 // A second window shown over the first: when it fills the screen with opaque paint (its own
-// background or its screen's), the first window is out of sight, so no query finds its views and no
-// tap reaches them; a smaller or see-through window leaves it in sight.
+// background or its screen's), the first window is out of sight, so no query finds its views; a
+// smaller or see-through window leaves it in sight. Either way a window in front takes the touches
+// on it, as the phone hit-tests its windows front to back: a tap reaches the first window's button
+// only where no window in front of it takes touches.
 struct FrontWindowCase {
     const char* name;
     CGRect frame;
     std::optional<UIColor> windowBackground;
     std::optional<UIColor> screenBackground;
+    bool takesTouches;
     bool hidesTheFirst;
+    bool tapReachesTheButton;
 };
 
 class FrontWindow : public Tap, public ::testing::WithParamInterface<FrontWindowCase> {};
 
-TEST_P(FrontWindow, HidesTheWindowBehindOnlyWhenItFillsTheScreenOpaque) {
+TEST_P(FrontWindow, HidesTheWindowBehindOnlyWhenItFillsTheScreenOpaqueAndTakesTheTouchesOnIt) {
     const FrontWindowCase& c = GetParam();
     auto front = std::make_shared<UIWindow>(c.frame);
     if (c.windowBackground)
@@ -85,6 +89,7 @@ TEST_P(FrontWindow, HidesTheWindowBehindOnlyWhenItFillsTheScreenOpaque) {
     if (c.screenBackground)
         screen->view()->setBackgroundColor(*c.screenBackground);
     front->setRootViewController(screen);
+    front->setUserInteractionEnabled(c.takesTouches);
     front->makeKeyAndVisible();
     front->layoutIfNeeded();
 
@@ -93,20 +98,46 @@ TEST_P(FrontWindow, HidesTheWindowBehindOnlyWhenItFillsTheScreenOpaque) {
     EXPECT_EQ(shown.back(), front.get());
     EXPECT_EQ(shown.front() == window.get(), !c.hidesTheFirst);
     EXPECT_EQ(ViewQuery::find("Send") != nullptr, !c.hidesTheFirst);
-    EXPECT_EQ(TapSimulator::tap(*button).kind,
-              c.hidesTheFirst ? TapResult::Kind::nothing : TapResult::Kind::control);
-    EXPECT_EQ(taps, c.hidesTheFirst ? 0 : 1);
+    const TapResult result = TapSimulator::tap(*button);
+    EXPECT_EQ(result.kind, c.tapReachesTheButton ? TapResult::Kind::control : TapResult::Kind::nothing);
+    EXPECT_EQ(taps, c.tapReachesTheButton ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrontWindow,
     ::testing::Values(
-        FrontWindowCase{"opaqueWindow", {0, 0, 390, 844}, UIColor::black(), std::nullopt, true},
-        FrontWindowCase{"opaqueScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(), true},
-        FrontWindowCase{"seeThroughScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(1, 0.5), false},
-        FrontWindowCase{"noPaint", {0, 0, 390, 844}, std::nullopt, std::nullopt, false},
-        FrontWindowCase{"smallerThanTheScreen", {0, 0, 390, 200}, UIColor::black(), std::nullopt, false}),
+        FrontWindowCase{"opaqueWindow", {0, 0, 390, 844}, UIColor::black(), std::nullopt, true, true, false},
+        FrontWindowCase{"opaqueScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(), true, true, false},
+        FrontWindowCase{
+            "seeThroughScreen", {0, 0, 390, 844}, std::nullopt, UIColor::white(1, 0.5), true, false, false},
+        FrontWindowCase{"noPaint", {0, 0, 390, 844}, std::nullopt, std::nullopt, true, false, false},
+        FrontWindowCase{
+            "noPaintTakingNoTouches", {0, 0, 390, 844}, std::nullopt, std::nullopt, false, false, true},
+        FrontWindowCase{
+            "smallerOverTheButton", {0, 0, 390, 200}, UIColor::black(), std::nullopt, true, false, false},
+        FrontWindowCase{
+            "smallerElsewhere", {0, 600, 390, 200}, UIColor::black(), std::nullopt, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tap recogniser of the window in front fires for a tap aimed at a view of the window behind it,
+// at the same point of the screen (a window lower on the screen sees it in its own coordinates).
+TEST_F(Tap, AWindowInFrontTakesTheTapAtThatPointOfTheScreen) {
+    auto front = std::make_shared<UIWindow>(CGRect{0, 80, 390, 300});
+    auto screen = std::make_shared<UIViewController>();
+    front->setRootViewController(screen);
+    front->makeKeyAndVisible();
+    front->layoutIfNeeded();
+    auto recogniser = std::make_shared<UITapGestureRecognizer>();
+    std::optional<CGPoint> at;
+    recogniser->addAction([&](UIGestureRecognizer& g) { at = g.location(g.view()); });
+    screen->view()->addGestureRecognizer(recogniser);
+
+    EXPECT_EQ(TapSimulator::tap(*button).kind, TapResult::Kind::gesture);
+    EXPECT_EQ(taps, 0);
+    ASSERT_TRUE(at);
+    EXPECT_DOUBLE_EQ(at->x, 120);
+    EXPECT_DOUBLE_EQ(at->y, 42);
+}
 
 TEST_F(Tap, ADisabledButtonSwallowsTheTap) {
     button->setEnabled(false);

@@ -377,4 +377,22 @@ TEST_F(TabSwitching, TheBarHidesUnderAPushedScreenThatAsksForIt) {
     EXPECT_FALSE(tabs->tabBar().isHidden());
 }
 
+// A screen above one that asks to hide the bar shows the bar as it is popped (as the sign-up form
+// does over the short-video feed): back on the screen that asks, the bar stays hidden.
+TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenTheScreenAboveShowsItAsItGoes) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto feed = screen("Feed");
+    feed->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(feed, true);
+    nav->pushViewController(std::make_shared<BarlessScreen>(), true);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->popViewController(true);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->popViewController(true);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+}
+
 } // namespace

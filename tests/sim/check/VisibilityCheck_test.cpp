@@ -12,6 +12,8 @@
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UITextField.hpp"
+#include "platform/uikit/UIWindow.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -228,6 +230,32 @@ TEST_F(PlantedFault, ScreensMadeRightAreClean) {
     });
     EXPECT_EQ(all(findings), "");
     removeAllImageGlyphs();
+}
+
+// A window in front that leaves the one behind in sight (a full-screen presentation's window whose
+// presented view paints only itself) hides the text its opaque views are drawn over: the pill row's
+// white titles under a story viewer read "white on white" from the viewer's own picture, not from
+// anything a person sees. Text it does not cover is still checked.
+TEST_F(PlantedFault, TextUnderAnOpaqueViewOfAWindowInFrontIsHidden) {
+    auto screen = std::make_shared<PlantedScreen>();
+    screen->view()->setBackgroundColor(UIColor::white());
+    screen->view()->addSubview(label("Video+", {20, 60, 100, 21}, UIColor::white()));
+    screen->view()->addSubview(label("Uncovered", {20, 700, 200, 21}, UIColor::white()));
+    show(screen);
+    auto front = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    auto viewer = std::make_shared<UIView>(CGRect{0, 0, 390, 600});
+    viewer->setBackgroundColor(UIColor::white());
+    front->addSubview(viewer);
+    front->makeKeyAndVisible();
+    CATransaction::flush();
+    const auto findings = VisibilityCheck().run();
+    ASSERT_EQ(ViewQuery::visibleWindows().size(), 2u) << "the window behind stays in sight";
+    std::string contrast;
+    for (const auto& finding : findings)
+        if (finding.rule == "contrast")
+            contrast += finding.describe() + "\n";
+    EXPECT_EQ(contrast.find("Video+"), std::string::npos) << contrast;
+    EXPECT_NE(contrast.find("\"Uncovered\""), std::string::npos) << contrast;
 }
 
 TEST(VisibilityExceptionsFile, LetsTheNamedFindingsPassAndNoOthers) {

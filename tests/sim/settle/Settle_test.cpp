@@ -75,4 +75,23 @@ TEST_F(SettleTest, AnAnswerLateAtTheBoundIsReportedOnce) {
     EXPECT_EQ(orvo::sim::takeLateAnswers(), "");
 }
 
+// A picture shown a turn after its answer, then the step that colours its page a turn later: the
+// screen is looked at once both have run (a settle that stopped between them showed the page's
+// white loading background behind the story viewer's white titles).
+TEST_F(SettleTest, QueuedWorkRunsOnWithWhatItQueuesInTurn) {
+    std::vector<int> ran;
+    loop().async([&] {
+        ran.push_back(1);
+        loop().async([&] {
+            ran.push_back(2);
+            loop().async([&] {
+                ran.push_back(3);
+                loop().async([&] { ran.push_back(4); });
+            });
+        });
+    });
+    orvo::sim::settleScreen();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+}
+
 } // namespace

@@ -6,10 +6,30 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
+#include <algorithm>
+
 namespace orvo {
 
 using platform::CGRect;
 using platform::UIColor;
+
+namespace {
+
+// The widest a text over the picture may be, and the room either side of it on its backdrop.
+constexpr platform::CGFloat kOverlayWidth = 143;
+constexpr platform::CGFloat kOverlayPadding = 6;
+
+// A text over the picture sits on a dark backdrop as wide as the text, so that it reads on a
+// light picture as on a dark one.
+void setOverlayText(platform::UILabel& label, const std::string& text) {
+    label.setText(text);
+    const platform::CGFloat fitted = label.sizeThatFits({kOverlayWidth, label.frame().height()}).width;
+    CGRect frame = label.frame();
+    frame.size.width = text.empty() ? 0 : std::min(kOverlayWidth, fitted + 2 * kOverlayPadding);
+    label.setFrame(frame);
+}
+
+} // namespace
 
 std::string ZAPVideoColCellView::contestantName(const graphql::ZapVideoDetailData& video) {
     const auto contestant = video.contestant();
@@ -32,7 +52,7 @@ void ZAPVideoColCellView::configureCell(const std::optional<graphql::ZapVideoDet
         return;
     }
     if (auto* label = viewsCountLabel.get()) {
-        label->setText(std::to_string(video->views().value_or(0)));
+        setOverlayText(*label, std::to_string(video->views().value_or(0)));
     }
     if (auto* picture = imageView.get()) {
         kits::imagecache::setImage(*picture,
@@ -43,7 +63,7 @@ void ZAPVideoColCellView::configureCell(const std::optional<graphql::ZapVideoDet
         title->setText(video->video_title().value_or(""));
     }
     if (auto* name = usernameLabel.get()) {
-        name->setText(contestantName(*video));
+        setOverlayText(*name, contestantName(*video));
     }
 }
 
@@ -68,9 +88,17 @@ void ZAPVideoColCellView::registerNib() {
             content->addSubview(text);
             return text;
         };
-        card->usernameLabel = label(CGRect{8, 8, 143, 18}, 12, true);
+        const auto overlay = [&](CGRect frame, double size, bool bold) {
+            auto text = label(frame, size, bold);
+            text->setBackgroundColor(UIColor::black().withAlphaComponent(0.55));
+            text->setTextAlignment(platform::NSTextAlignment::center);
+            text->layer()->setCornerRadius(4);
+            text->setClipsToBounds(true);
+            return text;
+        };
+        card->usernameLabel = overlay(CGRect{8, 8, kOverlayWidth, 18}, 12, true);
         card->imageView = picture;
-        card->viewsCountLabel = label(CGRect{8, 212, 143, 18}, 11, false);
+        card->viewsCountLabel = overlay(CGRect{8, 212, kOverlayWidth, 18}, 11, false);
         card->videoTitleLabel = label(CGRect{8, 242, 143, 36}, 13, true);
         card->videoTitleLabel->setNumberOfLines(2);
         return std::vector<std::shared_ptr<platform::UIView>>{card};

@@ -65,11 +65,16 @@ void HomeVerticalCell::doClickShowMore() {
 }
 
 void HomeVerticalCell::showContent(std::int64_t lineup) {
-    auto rows = (presenter ? presenter->cachedContents(lineup) : std::vector<HomePageEntity>{});
-    if (rows.empty()) {
+    if (!showCachedRows(lineup)) {
         page = 1;
         requestPage(lineup, 1);
-        return;
+    }
+}
+
+bool HomeVerticalCell::showCachedRows(std::int64_t lineup) {
+    auto rows = (presenter ? presenter->cachedContents(lineup) : std::vector<HomePageEntity>{});
+    if (rows.empty()) {
+        return false;
     }
     itemHomepageContents = std::move(rows);
     platform::WeakRef<HomeVerticalCell> self(this);
@@ -81,6 +86,7 @@ void HomeVerticalCell::showContent(std::int64_t lineup) {
     contentHeight = measureTableHeight();
     heightTableView = contentHeight;
     updateShowMoreButton();
+    return true;
 }
 
 platform::CGFloat HomeVerticalCell::measureTableHeight() {
@@ -149,7 +155,9 @@ void HomeVerticalCell::savePaginationStatus(std::int64_t lineup, std::int64_t cu
 }
 
 void HomeVerticalCell::showPage(std::int64_t lineup, const HomePageContentModel& model) {
-    showContent(lineup);
+    // An answer shows what the cache now holds; one with no rows is not asked for again (asking
+    // again at once for an empty lineup never ended).
+    showCachedRows(lineup);
     checkEmptyContent(lineup);
     const auto total = model.meta && model.meta->pagination ? model.meta->pagination->total : std::nullopt;
     const bool canLoadMore =
@@ -159,8 +167,9 @@ void HomeVerticalCell::showPage(std::int64_t lineup, const HomePageContentModel&
 }
 
 void HomeVerticalCell::showHomepageContent(const HomePageContentModel& model) {
+    // The answer's rows name their lineup; an answer without rows is the one this cell asked for.
     const std::int64_t lineup =
-        model.data && !model.data->empty() ? model.data->front().homepageId.value_or(0) : 0;
+        model.data && !model.data->empty() ? model.data->front().homepageId.value_or(homepageId) : homepageId;
     showPage(lineup, model);
 }
 

@@ -93,6 +93,8 @@ private:
     void checkEmptyContent(std::int64_t homepageId);
     void savePaginationStatus(std::int64_t homepageId, std::int64_t currentPage, bool canLoadMore);
     std::optional<PaginationStatusModel> storedStatus() const;
+    // Shows the cached rows of the lineup; false when there are none.
+    bool showCachedRows(std::int64_t homepageId);
     void showPage(std::int64_t homepageId, const HomePageContentModel& model);
 };
 

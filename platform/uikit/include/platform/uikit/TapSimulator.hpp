@@ -18,7 +18,9 @@ struct TapResult {
     UIView* receiver = nullptr;
 };
 
-// A finger's tap, as the phone delivers it: the window's hit test finds the view under the point;
+// A finger's tap, as the phone delivers it: the windows are hit-tested front to back and the first
+// that finds a view under the point takes the touch (a window in front takes it even where it shows
+// the one behind);
 // from there up the responder chain the first of these takes the tap: an enabled tap recogniser
 // (it fires), a control (touch-up-inside; a disabled one swallows the tap), a collection or table
 // cell (the item is selected as by a person), a text field or view (it becomes first responder), a

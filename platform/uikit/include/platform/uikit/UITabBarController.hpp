@@ -45,6 +45,10 @@ public:
     void setDelegate(UITabBarControllerDelegate* delegate) { delegate_ = delegate; }
     // Re-reads whether the bar hides (navigation controllers inside call it after push and pop).
     void updateTabBarVisibility();
+    // Hides the bar while the selected stack holds a screen pushed with hidesBottomBarWhenPushed,
+    // whatever the screens did with it in their appearance callbacks (a navigation controller
+    // inside calls it as a push or pop ends): under such a screen the phone never shows the bar.
+    void keepTabBarHiddenForTheStack();
 
     void loadView() override;
 
@@ -54,6 +58,7 @@ protected:
 private:
     void select(int index);
     void refreshBar();
+    bool stackHidesTheTabBar() const;
 
     std::vector<std::shared_ptr<UIViewController>> tabs_;
     std::shared_ptr<UITabBar> tabBar_;
