@@ -167,10 +167,9 @@ void HandleActionClick::openPlayerDetail(const std::vector<std::string>& pieces)
 
 void HandleActionClick::openLiveTv(const std::vector<std::string>& pieces, bool catchUp) {
     const std::string tab = channelTab(pieces.size() > 2 ? pieces[2] : "1");
-    auto liveTv = LiveTVViewController::instantiate(tab, isSubCategory);
+    std::optional<std::int64_t> openedCatchUp;
     if (catchUp) {
-        liveTv->valueCatchUpDelegate = "MainBannerHome";
-        liveTv->idCatchup = integerOrZero(piece(pieces, 3));
+        openedCatchUp = integerOrZero(piece(pieces, 3));
         // The date follows "?date=" in the seventh "/"-separated piece of the whole permalink.
         const std::string marker = "?date=";
         const std::string part = piece(splitText(*permalink, '/'), 6);
@@ -184,7 +183,7 @@ void HandleActionClick::openLiveTv(const std::vector<std::string>& pieces, bool 
         }
     }
     Defaults::set(DefaultsKeys::selectedChannel, tab);
-    push(liveTv);
+    push(LiveTVViewController::instantiate(tab, isSubCategory, openedCatchUp));
 }
 
 void HandleActionClick::openCompetitionDetail(const std::vector<std::string>& pieces) {

@@ -71,15 +71,20 @@ protected:
     // Shows the screen in a navigation controller and waits for the live page's own requests:
     // its channel's link and the chat status.
     void show(const std::string& tab = "1") {
-        screen = LiveTVViewController::instantiate(tab, false);
+        open(tab);
+        ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
+    }
+
+    // Shows the screen in a navigation controller, opened on the catch-up `openedCatchUp` if given.
+    void open(const std::string& tab, std::optional<std::int64_t> openedCatchUp = std::nullopt) {
+        screen = LiveTVViewController::instantiate(tab, false, openedCatchUp);
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(std::make_shared<platform::UINavigationController>(screen));
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
         loop().advance(0);
         platform::CATransaction::flush();
-        ASSERT_TRUE(loop().runUntil([&] { return linkRequests() >= 1; }, support::kWaitTimeoutSeconds));
-        EXPECT_TRUE(drain());
     }
 
     std::size_t linkRequests() {
@@ -119,14 +124,14 @@ protected:
 TEST_F(LiveTVScreenTest, OpensOnTheFirstChannelsLivePage) {
     show();
     EXPECT_EQ(screen->channelType(), "chat1");
-    EXPECT_EQ(screen->channelTabBar->selectedIndex(), 0u);
-    EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
-    ASSERT_EQ(screen->pageControl->viewControllers().size(), 1u);
-    EXPECT_EQ(screen->pageControl->viewControllers().front(), screen->livePage);
+    EXPECT_EQ(screen->outlets().channelTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 0u);
+    ASSERT_EQ(screen->outlets().pageControl->viewControllers().size(), 1u);
+    EXPECT_EQ(screen->outlets().pageControl->viewControllers().front(), screen->outlets().livePage);
     EXPECT_TRUE(requested("/api/v1/live-event/1/url"));
-    ASSERT_TRUE(screen->livePage->itemChannelsModel);
-    EXPECT_EQ(screen->livePage->itemChannelsModel->size(), 1u);
-    EXPECT_EQ(screen->programTitleLive, "Sepanjang Hari");
+    ASSERT_TRUE(screen->outlets().livePage->itemChannelsModel);
+    EXPECT_EQ(screen->outlets().livePage->itemChannelsModel->size(), 1u);
+    EXPECT_EQ(screen->programTitleLive(), "Sepanjang Hari");
 }
 
 // A stored channel is applied once, then emptied; the live page's own call applies the tab.
@@ -134,10 +139,10 @@ TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
     Defaults::set(DefaultsKeys::selectedChannel, std::string("3"));
     show("3");
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), std::optional<std::string>(""));
-    EXPECT_EQ(screen->channelTabBar->selectedIndex(), 2u);
+    EXPECT_EQ(screen->outlets().channelTabBar->selectedIndex(), 2u);
     EXPECT_EQ(screen->channelType(), "chat3");
-    EXPECT_EQ(screen->livePage->channelTypeDelegate, "3");
-    EXPECT_EQ(screen->livePage->selectedTvId, 3);
+    EXPECT_EQ(screen->outlets().livePage->channelTypeDelegate, "3");
+    EXPECT_EQ(screen->outlets().livePage->selectedTvId, 3);
     EXPECT_TRUE(requested("/api/v1/live-event/3/url"));
 }
 
@@ -146,10 +151,10 @@ TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
 TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     show();
     Defaults::set(DefaultsKeys::selectedDate, std::string("16 December 2026"));
-    screen->contentTabBar->setSelectedItem(1, false);
+    screen->outlets().contentTabBar->setSelectedItem(1, false);
     platform::AnalyticsService::shared().clearCalls();
     demo().clearRequests();
-    screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    screen->outlets().channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     loop().advance(0);
     ASSERT_TRUE(
         loop().runUntil([&] { return requested("/api/v1/live-event/2/url"); }, support::kWaitTimeoutSeconds));
@@ -158,8 +163,8 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     EXPECT_EQ(screen->channelType(), "chat2");
     EXPECT_FALSE(Defaults::get(DefaultsKeys::selectedDate));
     EXPECT_TRUE(screen->chatPanel()->isHidden());
-    EXPECT_EQ(screen->contentTabBar->selectedIndex(), 0u);
-    EXPECT_EQ(screen->pageControl->viewControllers().front(), screen->livePage);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->outlets().pageControl->viewControllers().front(), screen->outlets().livePage);
     const auto events = platform::AnalyticsService::shared().calls("logEvent");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "livetv_channel_clicked");
@@ -169,7 +174,7 @@ TEST_F(LiveTVScreenTest, AChannelSwitchSendsItsEventsAndResetsThePage) {
     EXPECT_EQ(screens[0].name, "livetv/Kavi");
 
     platform::AnalyticsService::shared().clearCalls();
-    screen->channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    screen->outlets().channelTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     loop().advance(0);
     EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty());
 }
@@ -183,8 +188,8 @@ TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
     auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), std::optional<std::string>("Siaran ini tidak tersedia di wilayah Anda"));
-    EXPECT_FALSE(screen->errorConnectionView->isHidden());
-    EXPECT_TRUE(screen->FPlayerView->isHidden());
+    EXPECT_FALSE(screen->outlets().errorConnectionView->isHidden());
+    EXPECT_TRUE(screen->outlets().FPlayerView->isHidden());
 }
 
 // A recording played from the catch-up page shows next and previous by its row; a tap on a shown
@@ -193,15 +198,15 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     // Another day than today lists every programme of the day.
     platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
     show();
-    screen->contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    screen->outlets().contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     loop().advance(0);
     platform::CATransaction::flush();
-    auto& page = *screen->catchUpPage;
+    auto& page = *screen->outlets().catchUpPage;
     ASSERT_TRUE(loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; },
                                 support::kWaitTimeoutSeconds));
     // The page's loading applied the channel again, which asks for its live stream: let it land.
     ASSERT_TRUE(drain());
-    auto& player = *screen->FPlayerVC;
+    auto& player = *screen->player();
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
         const auto before = player.player->currentItem();
@@ -229,7 +234,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     }
     // The overlay lies inside the player, which was embedded before its area had a size.
     const auto area = player.view()->bounds();
-    EXPECT_EQ(area.size.width, screen->FPlayerView->bounds().size.width);
+    EXPECT_EQ(area.size.width, screen->outlets().FPlayerView->bounds().size.width);
     for (const auto* control : std::initializer_list<const platform::UIView*>{
              player.titlePlayer.get(), player.controls().progressSlider.get(),
              player.controls().btnNext.get(), player.controls().btnPrev.get(),
@@ -265,18 +270,20 @@ TEST_F(LiveTVScreenTest, TheTabBarsShowTheirTitlesOverTheirDividers) {
         }
         return shown;
     };
-    EXPECT_EQ(titles(*screen->contentTabBar), (std::vector<std::string>{"LIVE", "Catch Up TV"}));
-    EXPECT_EQ(titles(*screen->channelTabBar), (std::vector<std::string>{"ORVO", "KAVI", "PELO", "VARO"}));
-    EXPECT_EQ(screen->channelTabBar->items().at(2).title, std::optional<std::string>("Pelo"));
-    EXPECT_EQ(screen->contentTabBar->bottomDividerColor(), ColorController::hexStringToUIColor("5f5f5f"));
-    EXPECT_EQ(screen->channelTabBar->bottomDividerColor(), platform::UIColor::black());
+    EXPECT_EQ(titles(*screen->outlets().contentTabBar), (std::vector<std::string>{"LIVE", "Catch Up TV"}));
+    EXPECT_EQ(titles(*screen->outlets().channelTabBar),
+              (std::vector<std::string>{"ORVO", "KAVI", "PELO", "VARO"}));
+    EXPECT_EQ(screen->outlets().channelTabBar->items().at(2).title, std::optional<std::string>("Pelo"));
+    EXPECT_EQ(screen->outlets().contentTabBar->bottomDividerColor(),
+              ColorController::hexStringToUIColor("5f5f5f"));
+    EXPECT_EQ(screen->outlets().channelTabBar->bottomDividerColor(), platform::UIColor::black());
 }
 
 // "catchupNotif" stops the player and makes it a catch-up player with the title and id it carries;
 // an id that is not a number leaves the player without one.
 TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
     show();
-    auto& player = *screen->FPlayerVC;
+    auto& player = *screen->player();
     ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; },
                                 support::kWaitTimeoutSeconds));
     screen->showConnectionError();
@@ -293,23 +300,53 @@ TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
         EXPECT_EQ(player.playerType, NPlayerType::catchup);
         EXPECT_EQ(player.player->currentItem(), nullptr);
         EXPECT_EQ(player.titlePlayer->text(), "Berita Malam");
-        EXPECT_TRUE(screen->errorConnectionView->isHidden());
-        EXPECT_FALSE(screen->FPlayerView->isHidden());
+        EXPECT_TRUE(screen->outlets().errorConnectionView->isHidden());
+        EXPECT_FALSE(screen->outlets().FPlayerView->isHidden());
     }
+}
+
+// Opened on a catch-up (a home banner's link): the "Catch Up TV" tab and page show and that
+// recording's link is asked for; opened plainly, no recording is.
+TEST_F(LiveTVScreenTest, OpenedOnACatchUpShowsTheCatchUpPageAndAsksForIt) {
+    const auto recordingAsked = [&](std::int64_t id) {
+        const std::string tail = "/epg/" + std::to_string(id);
+        for (const auto& request : demo().requests()) {
+            if (request.path.size() >= tail.size() &&
+                request.path.compare(request.path.size() - tail.size(), tail.size(), tail) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    open("1", 31);
+    ASSERT_TRUE(loop().runUntil([&] { return recordingAsked(31); }, support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(screen->liveState().openedCatchUp, 31);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 1u);
+    ASSERT_EQ(screen->outlets().pageControl->viewControllers().size(), 1u);
+    EXPECT_EQ(screen->outlets().pageControl->viewControllers().front(), screen->outlets().catchUpPage);
+    EXPECT_TRUE(recordingAsked(31));
+
+    window->setRootViewController(nullptr);
+    demo().clearRequests();
+    show("2");
+    EXPECT_FALSE(screen->liveState().openedCatchUp);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 0u);
+    EXPECT_EQ(screen->outlets().pageControl->viewControllers().front(), screen->outlets().livePage);
+    EXPECT_FALSE(recordingAsked(31));
 }
 
 // The player's full-screen button: in landscape the player takes the portrait width as its height
 // and the sticky bar hides; back in portrait it is 260 high again.
 TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
     show();
-    auto& player = *screen->FPlayerVC;
+    auto& player = *screen->player();
     player.controls().btnFullscreen->sendActions(platform::touchUpInside);
-    EXPECT_EQ(screen->FPlayerViewHeight, screen->widhtScreen);
     EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
-    EXPECT_EQ(screen->FPlayerView->frame().size.height, screen->widhtScreen);
+    EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height,
+              platform::UIScreen::main().bounds().size.width);
     player.controls().btnFullscreen->sendActions(platform::touchUpInside);
-    EXPECT_EQ(screen->FPlayerViewHeight, 260);
-    EXPECT_EQ(screen->FPlayerView->frame().size.height, 260);
+    EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height, 260);
 }
 
 StickyModel stickyEndingIn(std::int64_t seconds) {
@@ -360,9 +397,9 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
     show();
     EXPECT_TRUE(drain());
-    EXPECT_TRUE(screen->livePage->liveChatView->isHidden());
+    EXPECT_TRUE(screen->outlets().livePage->liveChatView->isHidden());
     signIn();
-    screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
+    screen->outlets().livePage->liveChatButton->sendActions(platform::touchUpInside);
     auto* root = window->rootViewController().get();
     ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; },
                                 support::kWaitTimeoutSeconds));
@@ -376,9 +413,9 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
 // oldest first, from the channel's collection.
 TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->livePage->liveChatView->isHidden(); },
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->outlets().livePage->liveChatView->isHidden(); },
                                 support::kWaitTimeoutSeconds));
-    screen->livePage->liveChatButton->sendActions(platform::touchUpInside);
+    screen->outlets().livePage->liveChatButton->sendActions(platform::touchUpInside);
     EXPECT_FALSE(screen->chatPanel()->isHidden());
     EXPECT_FALSE(screen->chatPanel()->loginView->isHidden());
     EXPECT_FALSE(screen->isChatListening());

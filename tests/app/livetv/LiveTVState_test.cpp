@@ -129,6 +129,19 @@ TEST_F(LiveTVStateTest, AChannelsNumberSelectsItsChat) {
     }
 }
 
+// The opener's channel and catch-up are kept; choosing another channel keeps the catch-up asked for.
+TEST_F(LiveTVStateTest, TheOpenersChannelAndCatchUpAreKept) {
+    EXPECT_FALSE(presenter->state().openedCatchUp);
+    presenter->open(2);
+    presenter->openCatchUp(31);
+    EXPECT_EQ(presenter->state().channel, 2);
+    EXPECT_EQ(presenter->state().openedCatchUp, 31);
+    presenter->selectChannel(4);
+    EXPECT_EQ(presenter->state().chatChannel, "chat4");
+    EXPECT_EQ(presenter->state().openedCatchUp, 31);
+    EXPECT_TRUE(view->calls.empty());
+}
+
 // The schedule drawn is the cached one filtered to what is on air or to come, kept also once the
 // view has gone.
 TEST_F(LiveTVStateTest, TheScheduleKeepsWhatIsOnAirOrToCome) {

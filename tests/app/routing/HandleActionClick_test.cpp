@@ -92,8 +92,7 @@ TEST_F(HandleActionClickTest, EventsLiveTvAndShortVideoPaths) {
     handle("https://www.orvo.example/tv/pelo/31/x?date=2024-03-05");
     auto* catchUp = pushed<LiveTVViewController>();
     ASSERT_NE(catchUp, nullptr);
-    EXPECT_EQ(catchUp->idCatchup, 31);
-    EXPECT_EQ(catchUp->valueCatchUpDelegate, "MainBannerHome");
+    EXPECT_EQ(catchUp->liveState().openedCatchUp, 31);
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedDate), "05 March 2024");
 
     handle("/competitions/detail/9");

@@ -158,5 +158,31 @@ TEST_F(LiveQuizAnswersTest, TheChoiceGoesOutForTheQuestionShownAndAVerdictAfterT
     EXPECT_EQ(marksOf(presenter->answerRows()), (std::vector<Mark>{Mark::correct, Mark::wrong}));
 }
 
+// The countdown the presenter keeps: the question counted, the seconds left, one timer at a time,
+// and what the overlay shows; a new question's document leaves the countdown to the screen.
+TEST_F(LiveQuizAnswersTest, TheCountdownAndOverlayAreKeptForTheQuestionShown) {
+    EXPECT_EQ(presenter->state().state, LiveQuizOverlay::loading);
+    EXPECT_FALSE(presenter->state().isTimerEnabled);
+    presenter->questionArrived(question(4, {"A", "B"}));
+    presenter->questionShown(4);
+    presenter->countFrom(10);
+    EXPECT_TRUE(presenter->startTimer());
+    EXPECT_FALSE(presenter->startTimer());
+    presenter->tick();
+    presenter->tick();
+    presenter->showOverlay(LiveQuizOverlay::newQuestion);
+    EXPECT_EQ(presenter->state().activeQuizId, 4);
+    EXPECT_EQ(presenter->state().totalTime, 8);
+    EXPECT_TRUE(presenter->state().isTimerEnabled);
+    EXPECT_EQ(presenter->state().state, LiveQuizOverlay::newQuestion);
+
+    presenter->questionArrived(question(5, {"C", "D"}));
+    EXPECT_EQ(presenter->state().activeQuizId, 4);
+    EXPECT_EQ(presenter->state().totalTime, 8);
+    presenter->stopTimer();
+    EXPECT_FALSE(presenter->state().isTimerEnabled);
+    EXPECT_TRUE(presenter->startTimer());
+}
+
 } // namespace
 } // namespace orvo

@@ -103,9 +103,9 @@ protected:
     }
 
     AnswerChoiceCell* row(Screen& screen, int index) {
-        screen.answerTableView->layoutIfNeeded();
+        screen.outlets().answerTableView->layoutIfNeeded();
         return dynamic_cast<AnswerChoiceCell*>(
-            screen.answerTableView->cellForRow(platform::IndexPath::forRow(index, 0)));
+            screen.outlets().answerTableView->cellForRow(platform::IndexPath::forRow(index, 0)));
     }
 
     void tick(Screen& screen, int seconds) {
@@ -125,9 +125,9 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     write("statusQuiz", "77", {{"isActive", true}, {"show", "question"}});
     ASSERT_TRUE(
         loop().runUntil([&] { return screen->quiz().question.has_value(); }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(screen->questionView->frame().size.height, 50 * 3 + 120);
-    EXPECT_EQ(screen->questionCountLabel->text(), "Questions 2-10");
-    EXPECT_EQ(screen->questionLabel->text(), "Is it live?");
+    EXPECT_EQ(screen->outlets().questionView->frame().size.height, 50 * 3 + 120);
+    EXPECT_EQ(screen->outlets().questionCountLabel->text(), "Questions 2-10");
+    EXPECT_EQ(screen->outlets().questionLabel->text(), "Is it live?");
     ASSERT_NE(row(*screen, 0), nullptr);
     EXPECT_EQ(row(*screen, 0)->answerButton->currentTitle(), std::optional<std::string>("A. Yes"));
     EXPECT_EQ(row(*screen, 2)->answerButton->currentTitle(), std::optional<std::string>("C. Both"));
@@ -142,18 +142,18 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
               std::optional(platform::UIColor::white()));
 
     tick(*screen, 1);
-    EXPECT_EQ(screen->timerLabel->text(), "00:10");
+    EXPECT_EQ(screen->outlets().timerLabel->text(), "00:10");
     tick(*screen, 7);
-    EXPECT_EQ(screen->timerLabel->text(), "00:03");
-    EXPECT_FALSE(screen->largeTimerLabel->isHidden());
-    EXPECT_FALSE(screen->answerTableView->isUserInteractionEnabled());
+    EXPECT_EQ(screen->outlets().timerLabel->text(), "00:03");
+    EXPECT_FALSE(screen->outlets().largeTimerLabel->isHidden());
+    EXPECT_FALSE(screen->outlets().answerTableView->isUserInteractionEnabled());
     row(*screen, 1)->answerButton->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->quiz().selectedOptionId, 1) << "the choice is locked 3 s before the end";
     EXPECT_TRUE(answersSent(77).empty());
 
     tick(*screen, 3);
-    EXPECT_EQ(screen->timerLabel->text(), "00:00");
-    EXPECT_EQ(screen->largeTimerLabel->text(), "0");
+    EXPECT_EQ(screen->outlets().timerLabel->text(), "00:00");
+    EXPECT_EQ(screen->outlets().largeTimerLabel->text(), "0");
     ASSERT_TRUE(loop().runUntil([&] { return screen->quiz().correctAnswerId.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_EQ(answersSent(77),
@@ -167,17 +167,19 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
 
     // The same question again: texts follow, but nothing restarts, unlocks or goes out again.
     write("quiz", "77", question(1, 10, "Is it still live?"));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->questionLabel->text() == "Is it still live?"; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->outlets().questionLabel->text() == "Is it still live?"; },
+                        support::kWaitTimeoutSeconds));
     tick(*screen, 12);
-    EXPECT_FALSE(screen->isTimerEnabled);
-    EXPECT_FALSE(screen->answerTableView->isUserInteractionEnabled());
+    EXPECT_FALSE(screen->quiz().isTimerEnabled);
+    EXPECT_FALSE(screen->outlets().answerTableView->isUserInteractionEnabled());
     EXPECT_EQ(screen->quiz().correctAnswerId, std::optional<std::int64_t>(2));
     EXPECT_EQ(answersSent(77).size(), 1u);
 
     // A new question under 3 s: the choice is cleared and the answer (none: 0) still goes out, once.
     write("quiz", "77", question(2, 2));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->quiz().activeQuizId == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->quiz().indexAnswered, -1);
     EXPECT_FALSE(screen->quiz().correctAnswerId);
     tick(*screen, 6);
@@ -188,7 +190,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
 
     // "hide" closes the panel; "result" ends the quiz on its pop-up, whose button opens the result.
     write("statusQuiz", "77", {{"isActive", true}, {"show", "hide"}});
-    ASSERT_TRUE(loop().runUntil([&] { return screen->questionView->frame().size.height == 0; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->outlets().questionView->frame().size.height == 0; },
                                 support::kWaitTimeoutSeconds));
     demo().addRoute(
         "GET", "/api/v1/quiz/77/result",
@@ -202,7 +204,7 @@ TEST_F(LiveQuizScreenTest, AQuestionCountsDownLocksSendsOnceAndShowsTheVerdict) 
     auto* result = dynamic_cast<ResultQuizViewController*>(navigation->topViewController());
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->liveQuizId, std::optional<std::int64_t>(77));
-    EXPECT_FALSE(screen->isLiveQuizVc);
+    EXPECT_FALSE(screen->isLiveQuizVc());
     EXPECT_FALSE(screen->isListeningToStatus());
 }
 
@@ -218,10 +220,10 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
         loop().runUntil([&] { return screen->quiz().question.has_value(); }, support::kWaitTimeoutSeconds));
     row(*screen, 1)->answerButton->sendActions(platform::touchUpInside);
     tick(*screen, 5);
-    EXPECT_EQ(screen->timerLabel->text(), "00:16");
+    EXPECT_EQ(screen->outlets().timerLabel->text(), "00:16");
 
     navigation->popViewController(false);
-    EXPECT_FALSE(screen->isLiveQuizVc);
+    EXPECT_FALSE(screen->isLiveQuizVc());
     EXPECT_FALSE(screen->isListeningToStatus());
     EXPECT_FALSE(screen->isListeningToQuestion());
     EXPECT_EQ(Defaults::get(DefaultsKeys::quizTimer), std::optional<std::string>("9||15||2||0||1"));
@@ -232,17 +234,18 @@ TEST_F(LiveQuizScreenTest, LeavingStopsTheScreenAndReturningResumesTheCountdown)
     ASSERT_TRUE(loop().runUntil([&] { return heard; }, support::kWaitTimeoutSeconds));
     drain();
     tick(*screen, 30);
-    EXPECT_EQ(screen->activeQuizId, 9);
-    EXPECT_EQ(screen->timerLabel->text(), "00:16");
+    EXPECT_EQ(screen->quiz().activeQuizId, 9);
+    EXPECT_EQ(screen->outlets().timerLabel->text(), "00:16");
     EXPECT_TRUE(answersSent(78).empty());
     check.remove();
 
     write("quiz", "78", question(9, 20));
     auto again = open(78);
-    ASSERT_TRUE(loop().runUntil([&] { return again->activeQuizId == 9; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(again->totalTime, 15);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return again->quiz().activeQuizId == 9; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(again->quiz().totalTime, 15);
     tick(*again, 1);
-    EXPECT_EQ(again->timerLabel->text(), "00:15");
+    EXPECT_EQ(again->outlets().timerLabel->text(), "00:15");
 }
 
 TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
@@ -265,7 +268,8 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
         demo().clearRequests();
         Defaults::set(DefaultsKeys::quizTimer, c.record);
         auto screen = open(79);
-        ASSERT_TRUE(loop().runUntil([&] { return screen->activeQuizId == 4; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(
+            loop().runUntil([&] { return screen->quiz().activeQuizId == 4; }, support::kWaitTimeoutSeconds));
         if (c.sends) {
             ASSERT_TRUE(
                 loop().runUntil([&] { return answersSent(79).size() == 1; }, support::kWaitTimeoutSeconds));
@@ -275,7 +279,7 @@ TEST_F(LiveQuizScreenTest, ACountdownRecordRestoresAsTheLeftScreenHadIt) {
         tick(*screen, 3);
         drain();
         EXPECT_EQ(answersSent(79).size(), c.sends ? 1u : 0u);
-        EXPECT_EQ(screen->isTimerEnabled, false);
+        EXPECT_EQ(screen->quiz().isTimerEnabled, false);
         navigation->popViewController(false);
     }
 }
@@ -298,8 +302,8 @@ TEST_F(LiveQuizScreenTest, StatusSnapshotsActOnlyOnAnActiveQuiz) {
     screen->handleQuestion(platform::DocumentState{"80", question(6, 10), {}}, std::nullopt);
     screen->handleQuestion(platform::DocumentState{"80", boost::json::object{{"question_id", "7"}}, {}},
                            std::nullopt);
-    EXPECT_EQ(screen->activeQuizId, 6);
-    EXPECT_EQ(screen->questionLabel->text(), "Is it live?");
+    EXPECT_EQ(screen->quiz().activeQuizId, 6);
+    EXPECT_EQ(screen->outlets().questionLabel->text(), "Is it live?");
 }
 
 TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
@@ -308,14 +312,14 @@ TEST_F(LiveQuizScreenTest, AFailedLinkIsAskedForAgainByTheRetryButton) {
     auto screen = std::make_shared<Screen>();
     screen->open(81);
     navigation->pushViewController(screen, false);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return screen->state == Screen::State::error; }, support::kWaitTimeoutSeconds));
-    EXPECT_FALSE(screen->retryButton->isHidden());
+    ASSERT_TRUE(loop().runUntil([&] { return screen->quiz().state == Screen::State::error; },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_FALSE(screen->outlets().retryButton->isHidden());
     drain();
     demo().clearRoutes();
     routeQuiz(81, 1);
     demo().clearRequests();
-    screen->retryButton->sendActions(platform::touchUpInside);
+    screen->outlets().retryButton->sendActions(platform::touchUpInside);
     ASSERT_TRUE(loop().runUntil([&] { return screen->isListeningToStatus(); }, support::kWaitTimeoutSeconds));
     std::size_t links = 0;
     for (const auto& request : demo().requests()) {

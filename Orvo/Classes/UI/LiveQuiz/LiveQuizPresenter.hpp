@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -37,6 +38,15 @@ public:
     // Sends the choice for the question shown; the question's id, or none when there is no
     // question with an id to answer.
     std::optional<std::int64_t> sendChoice();
+    // The countdown: the question `id` shown is the one counted down, from `seconds` left; the timer
+    // starts (false when it already runs) and stops; one second goes by.
+    void questionShown(std::int64_t id) { state_.activeQuizId = id; }
+    void countFrom(std::int64_t seconds) { state_.totalTime = seconds; }
+    bool startTimer() { return !std::exchange(state_.isTimerEnabled, true); }
+    void stopTimer() { state_.isTimerEnabled = false; }
+    void tick() { state_.totalTime -= 1; }
+    // What the panel's overlay shows from now on.
+    void showOverlay(LiveQuizOverlay overlay) { state_.state = overlay; }
     // The answer list of the question shown.
     std::vector<QuizAnswerRow> answerRows() const;
 

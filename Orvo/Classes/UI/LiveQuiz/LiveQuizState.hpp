@@ -11,9 +11,13 @@
 
 namespace orvo {
 
+// What the question panel's overlay shows.
+enum class LiveQuizOverlay { loading, newQuestion, answered, empty, error };
+
 // The quiz screen's state, kept by its presenter: the quiz it was opened on, how the three
 // requests went last (on their way, the answer of code 0, or the failure's text, empty for an
-// answer without a status block), the question shown and the viewer's choice with its verdict.
+// answer without a status block), the question shown and the viewer's choice with its verdict, the
+// countdown and what the panel's overlay shows.
 struct LiveQuizState {
     std::int64_t liveQuizId = 0;
     std::optional<LoadState<LinkURLQuizModel>> link;
@@ -26,6 +30,12 @@ struct LiveQuizState {
     std::int64_t selectedOptionId = 0;
     int indexAnswered = -1;
     std::optional<std::int64_t> correctAnswerId;
+    // The question counted down (its id, 0 before the first), the seconds left and whether the
+    // countdown runs.
+    std::int64_t activeQuizId = 0;
+    std::int64_t totalTime = 0;
+    bool isTimerEnabled = false;
+    LiveQuizOverlay state = LiveQuizOverlay::loading;
 };
 
 } // namespace orvo

@@ -56,8 +56,8 @@ std::size_t optionCount(const LiveQuizState& quiz) {
 
 LiveQuizViewController::LiveQuizViewController() : platform::UIViewController("LiveQuizViewController") {
     registerPlainScreenNib(nibName());
-    player = std::make_shared<platform::AVPlayer>();
-    playerLayer = std::make_shared<platform::AVPlayerLayer>();
+    player_ = std::make_shared<platform::AVPlayer>();
+    playerLayer_ = std::make_shared<platform::AVPlayerLayer>();
     presenter_ = std::make_shared<LiveQuizPresenter>(this);
 }
 
@@ -87,7 +87,7 @@ void LiveQuizViewController::viewWillAppear(bool animated) {
     if (auto* navigation = navigationController()) {
         resetNavigationBarAppearance(*navigation);
     }
-    isLiveQuizVc = true;
+    isLiveQuizVc_ = true;
     // Back on screen: the documents are followed again (the countdown resumes from its record).
     if (linkReady_ && !statusListener_.isActive()) {
         observeQuizStatus();
@@ -96,14 +96,14 @@ void LiveQuizViewController::viewWillAppear(bool animated) {
 
 void LiveQuizViewController::viewDidLayoutSubviews() {
     UIViewController::viewDidLayoutSubviews();
-    playerLayer->setFrame(playerContainerView->bounds());
+    playerLayer_->setFrame(outlets_.playerContainerView->bounds());
 }
 
 void LiveQuizViewController::viewWillDisappear(bool animated) {
     UIViewController::viewWillDisappear(animated);
-    isLiveQuizVc = false;
-    player->pause();
-    player->replaceCurrentItem(nullptr);
+    isLiveQuizVc_ = false;
+    player_->pause();
+    player_->replaceCurrentItem(nullptr);
     saveCountdown();
     // A screen that has gone follows nothing: later writes and ticks change nothing here.
     stopFollowing();
@@ -116,83 +116,85 @@ void LiveQuizViewController::buildViews() {
     auto root = view();
     root->setBackgroundColor(platform::UIColor::black());
     const auto bounds = root->bounds();
-    playerContainerView = std::make_shared<platform::UIView>();
-    playerContainerView->setFrame(bounds);
-    playerContainerView->setBackgroundColor(platform::UIColor::black());
-    playerContainerView->setAccessibilityIdentifier("quiz.video");
-    playerContainerView->layer()->addSublayer(playerLayer);
-    root->addSubview(playerContainerView);
+    outlets_.playerContainerView = std::make_shared<platform::UIView>();
+    outlets_.playerContainerView->setFrame(bounds);
+    outlets_.playerContainerView->setBackgroundColor(platform::UIColor::black());
+    outlets_.playerContainerView->setAccessibilityIdentifier("quiz.video");
+    outlets_.playerContainerView->layer()->addSublayer(playerLayer_);
+    root->addSubview(outlets_.playerContainerView);
 
-    backButton = std::make_shared<platform::UIButton>();
-    backButton->setTitle("\u2190");
-    backButton->titleLabel()->setFont(platform::UIFont::boldSystemFont(22));
-    backButton->setTitleColor(platform::UIColor::white());
-    backButton->setFrame({12, 44, 44, 44});
-    backButton->setAccessibilityIdentifier("quiz.back");
-    root->addSubview(backButton);
+    outlets_.backButton = std::make_shared<platform::UIButton>();
+    outlets_.backButton->setTitle("\u2190");
+    outlets_.backButton->titleLabel()->setFont(platform::UIFont::boldSystemFont(22));
+    outlets_.backButton->setTitleColor(platform::UIColor::white());
+    outlets_.backButton->setFrame({12, 44, 44, 44});
+    outlets_.backButton->setAccessibilityIdentifier("quiz.back");
+    root->addSubview(outlets_.backButton);
 
-    largeTimerLabel = quizLabel(96, true, "quiz.largeTimer");
-    largeTimerLabel->setTextAlignment(platform::NSTextAlignment::center);
-    largeTimerLabel->setFrame({0, bounds.size.height * 0.22, bounds.size.width, 120});
-    largeTimerLabel->setHidden(true);
-    root->addSubview(largeTimerLabel);
+    outlets_.largeTimerLabel = quizLabel(96, true, "quiz.largeTimer");
+    outlets_.largeTimerLabel->setTextAlignment(platform::NSTextAlignment::center);
+    outlets_.largeTimerLabel->setFrame({0, bounds.size.height * 0.22, bounds.size.width, 120});
+    outlets_.largeTimerLabel->setHidden(true);
+    root->addSubview(outlets_.largeTimerLabel);
 
-    questionView = std::make_shared<platform::UIView>();
-    questionView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22, 0.92));
-    questionView->layer()->setCornerRadius(12);
-    questionView->setClipsToBounds(true);
-    questionView->setAccessibilityIdentifier("quiz.panel");
-    questionCountLabel = quizLabel(13, true, "quiz.count");
-    questionCountLabel->setTextColor(platform::UIColor::rgb255(1, 182, 247));
-    timerLabel = quizLabel(15, true, "quiz.timer");
-    timerLabel->setTextAlignment(platform::NSTextAlignment::right);
-    questionLabel = quizLabel(16, true, "quiz.question");
-    questionLabel->setNumberOfLines(3);
-    answerTableView = std::make_shared<platform::UITableView>();
-    answerTableView->setBackgroundColor(platform::UIColor::clear());
-    answerTableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
-    answerTableView->setScrollEnabled(false);
-    answerTableView->setAccessibilityIdentifier("quiz.answers");
-    answerTableView->setDelegate(this);
-    answerTableView->setDataSource(this);
-    answerTableView->registerClass<AnswerChoiceCell>(kAnswerChoiceCell);
+    outlets_.questionView = std::make_shared<platform::UIView>();
+    outlets_.questionView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22, 0.92));
+    outlets_.questionView->layer()->setCornerRadius(12);
+    outlets_.questionView->setClipsToBounds(true);
+    outlets_.questionView->setAccessibilityIdentifier("quiz.panel");
+    outlets_.questionCountLabel = quizLabel(13, true, "quiz.count");
+    outlets_.questionCountLabel->setTextColor(platform::UIColor::rgb255(1, 182, 247));
+    outlets_.timerLabel = quizLabel(15, true, "quiz.timer");
+    outlets_.timerLabel->setTextAlignment(platform::NSTextAlignment::right);
+    outlets_.questionLabel = quizLabel(16, true, "quiz.question");
+    outlets_.questionLabel->setNumberOfLines(3);
+    outlets_.answerTableView = std::make_shared<platform::UITableView>();
+    outlets_.answerTableView->setBackgroundColor(platform::UIColor::clear());
+    outlets_.answerTableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    outlets_.answerTableView->setScrollEnabled(false);
+    outlets_.answerTableView->setAccessibilityIdentifier("quiz.answers");
+    outlets_.answerTableView->setDelegate(this);
+    outlets_.answerTableView->setDataSource(this);
+    outlets_.answerTableView->registerClass<AnswerChoiceCell>(kAnswerChoiceCell);
 
-    loadingView = std::make_shared<platform::UIView>();
-    loadingView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22));
-    loadingView->setAccessibilityIdentifier("quiz.overlay");
-    activityIndicator = std::make_shared<platform::UIActivityIndicatorView>();
-    activityIndicator->setColor(platform::UIColor::white());
-    activityIndicator->startAnimating();
-    iconErrorImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_error"));
-    iconErrorImage->setAccessibilityIdentifier("quiz.errorIcon");
-    errorLabel = quizLabel(14, false, "quiz.error");
-    errorLabel->setText("Something went wrong. Please try again.");
-    errorLabel->setTextAlignment(platform::NSTextAlignment::center);
-    retryButton = std::make_shared<platform::UIButton>();
-    retryButton->setTitle("Retry");
-    retryButton->setTitleColor(platform::UIColor::white());
-    retryButton->setBackgroundColor(kWrongRed);
-    retryButton->layer()->setCornerRadius(16);
-    retryButton->setAccessibilityIdentifier("quiz.retry");
-    for (const auto& child : std::vector<std::shared_ptr<platform::UIView>>{activityIndicator, iconErrorImage,
-                                                                            errorLabel, retryButton}) {
-        loadingView->addSubview(child);
+    outlets_.loadingView = std::make_shared<platform::UIView>();
+    outlets_.loadingView->setBackgroundColor(platform::UIColor::rgb255(20, 20, 22));
+    outlets_.loadingView->setAccessibilityIdentifier("quiz.overlay");
+    outlets_.activityIndicator = std::make_shared<platform::UIActivityIndicatorView>();
+    outlets_.activityIndicator->setColor(platform::UIColor::white());
+    outlets_.activityIndicator->startAnimating();
+    outlets_.iconErrorImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_error"));
+    outlets_.iconErrorImage->setAccessibilityIdentifier("quiz.errorIcon");
+    outlets_.errorLabel = quizLabel(14, false, "quiz.error");
+    outlets_.errorLabel->setText("Something went wrong. Please try again.");
+    outlets_.errorLabel->setTextAlignment(platform::NSTextAlignment::center);
+    outlets_.retryButton = std::make_shared<platform::UIButton>();
+    outlets_.retryButton->setTitle("Retry");
+    outlets_.retryButton->setTitleColor(platform::UIColor::white());
+    outlets_.retryButton->setBackgroundColor(kWrongRed);
+    outlets_.retryButton->layer()->setCornerRadius(16);
+    outlets_.retryButton->setAccessibilityIdentifier("quiz.retry");
+    for (const auto& child :
+         std::vector<std::shared_ptr<platform::UIView>>{outlets_.activityIndicator, outlets_.iconErrorImage,
+                                                        outlets_.errorLabel, outlets_.retryButton}) {
+        outlets_.loadingView->addSubview(child);
     }
     for (const auto& child : std::vector<std::shared_ptr<platform::UIView>>{
-             questionCountLabel, timerLabel, questionLabel, answerTableView, loadingView}) {
-        questionView->addSubview(child);
+             outlets_.questionCountLabel, outlets_.timerLabel, outlets_.questionLabel,
+             outlets_.answerTableView, outlets_.loadingView}) {
+        outlets_.questionView->addSubview(child);
     }
-    root->addSubview(questionView);
+    root->addSubview(outlets_.questionView);
     updateState();
     setQuestionPanelHeight(0, false);
 
     platform::WeakRef<LiveQuizViewController> self = this;
-    retryButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+    outlets_.retryButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
         if (auto* screen = self.get()) {
             screen->retryButtonAction();
         }
     });
-    backButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+    outlets_.backButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
         if (auto* screen = self.get()) {
             screen->backButtonAction();
         }
@@ -205,19 +207,19 @@ void LiveQuizViewController::layoutQuestionPanel() {
     const auto bounds = view()->bounds();
     const double bottom = bounds.size.height - view()->safeAreaInsets().bottom - kPanelMargin;
     const double width = bounds.size.width - 2 * kPanelMargin;
-    questionView->setFrame({kPanelMargin, bottom - panelHeight_, width, panelHeight_});
+    outlets_.questionView->setFrame({kPanelMargin, bottom - panelHeight_, width, panelHeight_});
     const double inner = width - 32;
-    questionCountLabel->setFrame({16, 14, inner - 80, 18});
-    timerLabel->setFrame({width - 96, 12, 80, 22});
-    questionLabel->setFrame({16, 38, inner, 62});
+    outlets_.questionCountLabel->setFrame({16, 14, inner - 80, 18});
+    outlets_.timerLabel->setFrame({width - 96, 12, 80, 22});
+    outlets_.questionLabel->setFrame({16, 38, inner, 62});
     const double rows = kRowHeight * static_cast<double>(optionCount(quiz()));
-    answerTableView->setFrame({0, 104, width, rows});
-    const double open = std::max(questionHeight, kPanelChrome);
-    loadingView->setFrame({0, 0, width, open});
-    activityIndicator->setFrame({width / 2 - 18, open / 2 - 18, 36, 36});
-    iconErrorImage->setFrame({width / 2 - 16, open / 2 - 56, 32, 32});
-    errorLabel->setFrame({16, open / 2 - 18, inner, 20});
-    retryButton->setFrame({width / 2 - 60, open / 2 + 12, 120, 34});
+    outlets_.answerTableView->setFrame({0, 104, width, rows});
+    const double open = std::max(questionHeight_, kPanelChrome);
+    outlets_.loadingView->setFrame({0, 0, width, open});
+    outlets_.activityIndicator->setFrame({width / 2 - 18, open / 2 - 18, 36, 36});
+    outlets_.iconErrorImage->setFrame({width / 2 - 16, open / 2 - 56, 32, 32});
+    outlets_.errorLabel->setFrame({16, open / 2 - 18, inner, 20});
+    outlets_.retryButton->setFrame({width / 2 - 60, open / 2 + 12, 120, 34});
 }
 
 void LiveQuizViewController::setQuestionPanelHeight(double height, bool spring) {
@@ -289,11 +291,11 @@ void LiveQuizViewController::playQuizVideo(const std::string& address) {
             screen->present(std::move(alert), true);
             return;
         }
-        screen->player = std::make_shared<platform::AVPlayer>(url);
-        screen->playerLayer->setPlayer(screen->player);
-        screen->playerLayer->videoGravity = platform::AVPlayerLayer::gravityResizeAspectFill;
-        screen->playerLayer->setFrame(screen->playerContainerView->bounds());
-        screen->player->play();
+        screen->player_ = std::make_shared<platform::AVPlayer>(url);
+        screen->playerLayer_->setPlayer(screen->player_);
+        screen->playerLayer_->videoGravity = platform::AVPlayerLayer::gravityResizeAspectFill;
+        screen->playerLayer_->setFrame(screen->outlets_.playerContainerView->bounds());
+        screen->player_->play();
     });
 }
 
@@ -338,7 +340,7 @@ void LiveQuizViewController::handleStatus(const std::optional<platform::Document
         if (questionListener_.isActive()) {
             // Already following the question: the panel opens again on the question shown.
             if (quiz().question) {
-                setQuestionPanelHeight(questionHeight, true);
+                setQuestionPanelHeight(questionHeight_, true);
             }
         } else {
             observeQuizQuestion();
@@ -368,9 +370,9 @@ void LiveQuizViewController::handleQuestion(const std::optional<platform::Docume
         // The same question again (a metadata change, an operator's rewrite): its texts are
         // redrawn, but the countdown and the lock stay as they are.
         const QuizModel& shown = *quiz().question;
-        questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
-                                    std::to_string(shown.total.value_or(0)));
-        questionLabel->setText(shown.question.value_or("-"));
+        outlets_.questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
+                                             std::to_string(shown.total.value_or(0)));
+        outlets_.questionLabel->setText(shown.question.value_or("-"));
         return;
     }
     showQuestion();
@@ -383,14 +385,14 @@ void LiveQuizViewController::showQuestion() {
         return;
     }
     const QuizModel& shown = *quiz().question;
-    questionHeight = kRowHeight * static_cast<double>(optionCount(quiz())) + kPanelChrome;
-    setQuestionPanelHeight(questionHeight, true);
+    questionHeight_ = kRowHeight * static_cast<double>(optionCount(quiz())) + kPanelChrome;
+    setQuestionPanelHeight(questionHeight_, true);
     setAnswersEnabled(true);
     setState(State::newQuestion);
-    activeQuizId = shown.questionId.value_or(0);
-    questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
-                                std::to_string(shown.total.value_or(0)));
-    questionLabel->setText(shown.question.value_or("-"));
+    presenter_->questionShown(shown.questionId.value_or(0));
+    outlets_.questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
+                                         std::to_string(shown.total.value_or(0)));
+    outlets_.questionLabel->setText(shown.question.value_or("-"));
     startCountdown(shown.duration.value_or(0));
 }
 
@@ -399,18 +401,18 @@ void LiveQuizViewController::startCountdown(std::int64_t duration) {
     if (!record) {
         return;
     }
-    countedQuestion_ = activeQuizId;
-    if (record->questionId == activeQuizId) {
+    countedQuestion_ = quiz().activeQuizId;
+    if (record->questionId == quiz().activeQuizId) {
         // Back on the same question: the time left comes back, and a countdown that had ended
         // with a choice restores it (and sends it when its verdict never came).
-        totalTime = record->totalTime;
-        if (totalTime == 0) {
+        presenter_->countFrom(record->totalTime);
+        if (quiz().totalTime == 0) {
             setAnswersEnabled(false);
             if (record->selectedOptionId != 0) {
                 presenter_->restoreChoice(record->selectedOptionId, record->correctAnswerId,
                                           static_cast<int>(record->indexAnswered));
                 if (quiz().correctAnswerId) {
-                    answeredQuestion_ = activeQuizId;
+                    answeredQuestion_ = quiz().activeQuizId;
                     setState(State::answered);
                 } else {
                     submitAnswer();
@@ -418,10 +420,9 @@ void LiveQuizViewController::startCountdown(std::int64_t duration) {
             }
         }
     } else {
-        totalTime = duration;
+        presenter_->countFrom(duration);
     }
-    if (!isTimerEnabled) {
-        isTimerEnabled = true;
+    if (presenter_->startTimer()) {
         platform::WeakRef<LiveQuizViewController> self = this;
         countdownTimer_ = platform::RunLoop::main().scheduleTimer(1.0, true, [self](platform::Timer&) {
             if (auto* screen = self.get()) {
@@ -432,32 +433,32 @@ void LiveQuizViewController::startCountdown(std::int64_t duration) {
 }
 
 void LiveQuizViewController::updateTime() {
-    const std::string text = countdownText(totalTime);
-    timerLabel->setText(text);
-    if (totalTime < 4) {
-        if (totalTime == 3) {
+    const std::string text = countdownText(quiz().totalTime);
+    outlets_.timerLabel->setText(text);
+    if (quiz().totalTime < 4) {
+        if (quiz().totalTime == 3) {
             fadeLargeTimer(true);
             setAnswersEnabled(false);
         }
-        largeTimerLabel->setText(text.empty() ? std::string("0") : text.substr(text.size() - 1));
-        if (totalTime <= 0) {
+        outlets_.largeTimerLabel->setText(text.empty() ? std::string("0") : text.substr(text.size() - 1));
+        if (quiz().totalTime <= 0) {
             stopCountdown();
-            if (!largeTimerLabel->isHidden()) {
+            if (!outlets_.largeTimerLabel->isHidden()) {
                 fadeLargeTimer(false);
             }
             setAnswersEnabled(false);
             // One answer per question, also when the countdown began under 3 s.
-            if (answeredQuestion_ != activeQuizId) {
+            if (answeredQuestion_ != quiz().activeQuizId) {
                 submitAnswer();
             }
             return;
         }
     }
-    totalTime -= 1;
+    presenter_->tick();
 }
 
 void LiveQuizViewController::stopCountdown() {
-    isTimerEnabled = false;
+    presenter_->stopTimer();
     if (countdownTimer_) {
         countdownTimer_->invalidate();
         countdownTimer_.reset();
@@ -465,28 +466,28 @@ void LiveQuizViewController::stopCountdown() {
 }
 
 void LiveQuizViewController::saveCountdown() const {
-    QuizTimerRecord record{activeQuizId, totalTime, quiz().selectedOptionId,
+    QuizTimerRecord record{quiz().activeQuizId, quiz().totalTime, quiz().selectedOptionId,
                            quiz().correctAnswerId.value_or(0), quiz().indexAnswered};
     Defaults::set(DefaultsKeys::quizTimer, record.text());
 }
 
 void LiveQuizViewController::setAnswersEnabled(bool enabled) {
-    answerTableView->setUserInteractionEnabled(enabled);
+    outlets_.answerTableView->setUserInteractionEnabled(enabled);
 }
 
 void LiveQuizViewController::fadeLargeTimer(bool in) {
     if (in) {
-        largeTimerLabel->setAlpha(0);
-        largeTimerLabel->setHidden(false);
-        platform::UIView::animate(1.0, [this] { largeTimerLabel->setAlpha(1); });
+        outlets_.largeTimerLabel->setAlpha(0);
+        outlets_.largeTimerLabel->setHidden(false);
+        platform::UIView::animate(1.0, [this] { outlets_.largeTimerLabel->setAlpha(1); });
         return;
     }
     platform::WeakRef<LiveQuizViewController> self = this;
     platform::UIView::animate(
-        1.0, [this] { largeTimerLabel->setAlpha(0); },
+        1.0, [this] { outlets_.largeTimerLabel->setAlpha(0); },
         [self](bool) {
             if (auto* screen = self.get()) {
-                screen->largeTimerLabel->setHidden(true);
+                screen->outlets_.largeTimerLabel->setHidden(true);
             }
         });
 }
@@ -501,41 +502,41 @@ void LiveQuizViewController::submitAnswer() {
 // MARK: - Overlay
 
 void LiveQuizViewController::setState(State newState) {
-    state = newState;
+    presenter_->showOverlay(newState);
     updateState();
-    answerTableView->reloadData();
+    outlets_.answerTableView->reloadData();
     updateState();
 }
 
 void LiveQuizViewController::updateState() {
-    switch (state) {
+    switch (quiz().state) {
     case State::loading:
-        loadingView->setHidden(false);
-        activityIndicator->setHidden(false);
-        iconErrorImage->setHidden(true);
-        errorLabel->setHidden(true);
-        retryButton->setHidden(true);
+        outlets_.loadingView->setHidden(false);
+        outlets_.activityIndicator->setHidden(false);
+        outlets_.iconErrorImage->setHidden(true);
+        outlets_.errorLabel->setHidden(true);
+        outlets_.retryButton->setHidden(true);
         break;
     case State::newQuestion:
         setState(State::empty);
-        answerTableView->reloadData();
+        outlets_.answerTableView->reloadData();
         break;
     case State::answered:
-        answerTableView->reloadData();
+        outlets_.answerTableView->reloadData();
         afterHalfSecond(&LiveQuizViewController::hideLoadingOverlay);
         break;
     case State::empty:
-        loadingView->setHidden(false);
-        activityIndicator->setHidden(false);
+        outlets_.loadingView->setHidden(false);
+        outlets_.activityIndicator->setHidden(false);
         afterHalfSecond(&LiveQuizViewController::hideLoadingOverlay);
         break;
     case State::error:
-        loadingView->setAlpha(1);
-        loadingView->setHidden(false);
-        activityIndicator->setHidden(true);
-        iconErrorImage->setHidden(false);
-        errorLabel->setHidden(false);
-        retryButton->setHidden(false);
+        outlets_.loadingView->setAlpha(1);
+        outlets_.loadingView->setHidden(false);
+        outlets_.activityIndicator->setHidden(true);
+        outlets_.iconErrorImage->setHidden(false);
+        outlets_.errorLabel->setHidden(false);
+        outlets_.retryButton->setHidden(false);
         break;
     }
 }
@@ -550,8 +551,8 @@ void LiveQuizViewController::afterHalfSecond(void (LiveQuizViewController::*step
 }
 
 void LiveQuizViewController::hideLoadingOverlay() {
-    loadingView->setHidden(true);
-    activityIndicator->setHidden(true);
+    outlets_.loadingView->setHidden(true);
+    outlets_.activityIndicator->setHidden(true);
 }
 
 // MARK: - Answers
@@ -577,7 +578,7 @@ platform::UIColor LiveQuizViewController::answerTitleColor(const platform::UICol
 
 void LiveQuizViewController::drawAnswers(const std::vector<QuizAnswerRow>& rows) {
     rows_ = rows;
-    answerTableView->reloadData();
+    outlets_.answerTableView->reloadData();
 }
 
 int LiveQuizViewController::numberOfRows(platform::UITableView&, int) {
@@ -613,7 +614,7 @@ void LiveQuizViewController::didSelectRow(platform::UITableView& tableView, plat
 }
 
 void LiveQuizViewController::answerAction(const platform::UIButton& sender) {
-    if (sender.tag() < 0 || !answerTableView->isUserInteractionEnabled()) {
+    if (sender.tag() < 0 || !outlets_.answerTableView->isUserInteractionEnabled()) {
         return;
     }
     presenter_->chooseAnswer(static_cast<std::size_t>(sender.tag()));
@@ -633,7 +634,7 @@ void LiveQuizViewController::retryButtonAction() {
 // MARK: - End and leaving
 
 void LiveQuizViewController::showQuizEnd() {
-    if (!isLiveQuizVc) {
+    if (!isLiveQuizVc_) {
         return;
     }
     setQuestionPanelHeight(0, false);
@@ -665,8 +666,8 @@ void LiveQuizViewController::backButtonAction() {
         [self] {
             hidePopupMessage();
             if (auto* screen = self.get()) {
-                screen->player->pause();
-                screen->player->replaceCurrentItem(nullptr);
+                screen->player_->pause();
+                screen->player_->replaceCurrentItem(nullptr);
                 popToRoot(*screen);
             }
         },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveQuiz/LiveQuizOutlets.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizState.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
 #include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
@@ -34,7 +35,7 @@ class LiveQuizViewController : public platform::UIViewController,
                                public platform::UITableViewDelegate {
 public:
     // What the panel's overlay shows.
-    enum class State { loading, newQuestion, answered, empty, error };
+    using State = LiveQuizOverlay;
 
     static constexpr const char* kAnswerChoiceCell = "AnswerChoiceCell";
     static constexpr double kRowHeight = 50;
@@ -49,33 +50,15 @@ public:
     LiveQuizViewController();
     ~LiveQuizViewController() override;
 
-    std::shared_ptr<platform::UIView> playerContainerView;
-    std::shared_ptr<platform::UIView> questionView;
-    std::shared_ptr<platform::UILabel> questionCountLabel;
-    std::shared_ptr<platform::UILabel> questionLabel;
-    std::shared_ptr<platform::UILabel> timerLabel;
-    std::shared_ptr<platform::UILabel> largeTimerLabel;
-    std::shared_ptr<platform::UITableView> answerTableView;
-    std::shared_ptr<platform::UIView> loadingView;
-    std::shared_ptr<platform::UIActivityIndicatorView> activityIndicator;
-    std::shared_ptr<platform::UIImageView> iconErrorImage;
-    std::shared_ptr<platform::UILabel> errorLabel;
-    std::shared_ptr<platform::UIButton> retryButton;
-    std::shared_ptr<platform::UIButton> backButton;
-
     // The quiz to follow, before the view loads.
     void open(std::int64_t liveQuizId);
     // The quiz, its question and the viewer's choice, as the presenter keeps them.
     const LiveQuizState& quiz() const;
 
-    std::int64_t activeQuizId = 0;
-    std::int64_t totalTime = 0;
-    bool isTimerEnabled = false;
-    double questionHeight = 0;
-    State state = State::loading;
-    bool isLiveQuizVc = false;
-    std::shared_ptr<platform::AVPlayer> player;
-    std::shared_ptr<platform::AVPlayerLayer> playerLayer;
+    // Its views, the quiz video's player and whether the screen is showing.
+    const LiveQuizOutlets& outlets() const { return outlets_; }
+    const std::shared_ptr<platform::AVPlayer>& player() const { return player_; }
+    bool isLiveQuizVc() const { return isLiveQuizVc_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -145,6 +128,12 @@ private:
     void openResult();
 
     std::shared_ptr<LiveQuizPresenter> presenter_;
+    LiveQuizOutlets outlets_;
+    std::shared_ptr<platform::AVPlayer> player_;
+    std::shared_ptr<platform::AVPlayerLayer> playerLayer_;
+    // The question panel's open height for the question shown.
+    double questionHeight_ = 0;
+    bool isLiveQuizVc_ = false;
     // The answer list as last drawn.
     std::vector<QuizAnswerRow> rows_;
     double panelHeight_ = 0;

@@ -32,6 +32,8 @@ public:
 
     // The channel the screen opens on, before its view loads.
     void open(std::int64_t channel) { state_.channel = channel; }
+    // The screen opens on the catch-up page, asking for the recording `id`.
+    void openCatchUp(std::int64_t id) { state_.openedCatchUp = id; }
     // The channel selected: its number, and its chat when the number names a channel. The channel,
     // or none.
     const LiveTVChannel* selectChannel(std::int64_t number);

@@ -89,7 +89,7 @@ std::shared_ptr<platform::UILabel> liveLabel(double size, platform::UIColor colo
 } // namespace
 
 LiveTVViewController::LiveTVViewController()
-    : BaseViewController("LiveTVViewController"), FPlayerVC(ModuleBuilder::createNPlayerModule()) {
+    : BaseViewController("LiveTVViewController"), FPlayerVC_(ModuleBuilder::createNPlayerModule()) {
     registerPlainScreenNib(nibName());
     presenter_ = std::make_unique<LiveTVPresenter>(this);
     for (const auto& channel : liveTVChannels()) {
@@ -99,13 +99,17 @@ LiveTVViewController::LiveTVViewController()
 
 LiveTVViewController::~LiveTVViewController() = default;
 
-std::shared_ptr<LiveTVViewController> LiveTVViewController::instantiate(const std::string& selectedTab,
-                                                                        bool isFromSubCategory) {
+std::shared_ptr<LiveTVViewController>
+LiveTVViewController::instantiate(const std::string& selectedTab, bool isFromSubCategory,
+                                  std::optional<std::int64_t> openedCatchUp) {
     auto controller = std::make_shared<LiveTVViewController>();
     if (auto tab = decimal(selectedTab)) {
         controller->presenter_->open(*tab);
     }
-    controller->isFromSubCategory = isFromSubCategory;
+    if (openedCatchUp) {
+        controller->presenter_->openCatchUp(*openedCatchUp);
+    }
+    controller->isFromSubCategory_ = isFromSubCategory;
     return controller;
 }
 
@@ -113,23 +117,23 @@ std::shared_ptr<LiveTVViewController> LiveTVViewController::instantiate(const st
 
 void LiveTVViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    if (isFromSubCategory) {
-        safeAreaBottom = 0;
+    if (isFromSubCategory_) {
+        safeAreaBottom_ = 0;
     }
     buildScreen();
     setupContentTabBar();
     setupPages();
     chat_ = std::make_unique<LiveTVChat>(*view(), this);
     setupChannelTabBar();
-    if (valueCatchUpDelegate == "MainBannerHome") {
-        contentTabBar->setSelectedItem(1, false);
+    if (opensOnCatchUp()) {
+        outlets_.contentTabBar->setSelectedItem(1, false);
     }
-    if (auto* live = channelTypeDelegate.get()) {
+    if (auto* live = channelTypeDelegate_.get()) {
         live->setChannelTypeDelegate(std::to_string(liveTvTabSelected()));
     } else {
         applyInitialChannel();
     }
-    widhtScreen = platform::UIScreen::main().bounds().size.width;
+    widhtScreen_ = platform::UIScreen::main().bounds().size.width;
     embedPlayer();
     layoutScreen();
     auto& center = platform::NotificationCenter::defaultCenter();
@@ -139,37 +143,38 @@ void LiveTVViewController::viewDidLoad() {
         if (!screen) {
             return;
         }
-        screen->errorConnectionView->setHidden(true);
-        screen->FPlayerView->setHidden(false);
+        screen->showPlayerArea();
         const auto info = note.userInfo.value_or(platform::UserInfo{});
         const auto idText = info.string("id");
-        screen->FPlayerVC->id = idText ? decimal(*idText) : std::nullopt;
-        screen->FPlayerVC->stopPlayer(NPlayerType::catchup);
-        screen->FPlayerVC->titlePlayer->setText(info.string("title").value_or(std::string()));
+        auto& player = *screen->FPlayerVC_;
+        player.id = idText ? decimal(*idText) : std::nullopt;
+        player.stopPlayer(NPlayerType::catchup);
+        player.titlePlayer->setText(info.string("title").value_or(std::string()));
     }));
 }
 
 void LiveTVViewController::buildScreen() {
     auto& root = *view();
     root.setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
-    FPlayerView = std::make_shared<platform::UIView>();
-    FPlayerView->setBackgroundColor(platform::UIColor::black());
-    errorConnectionView = std::make_shared<platform::UIView>();
-    errorConnectionView->setBackgroundColor(platform::UIColor::black());
-    errorConnectionView->setHidden(true);
-    errorIconImg = std::make_shared<platform::UIImageView>(platform::CGRect{0, 40, 48, 48});
-    errorTitleLbl = liveLabel(15, platform::UIColor::white());
-    errorTitleLbl->setTextAlignment(platform::NSTextAlignment::center);
-    errorDescLbl = liveLabel(12, platform::UIColor::white(0.7));
-    errorDescLbl->setTextAlignment(platform::NSTextAlignment::center);
-    errorDescLbl->setNumberOfLines(0);
-    errorConnectionView->addSubview(errorIconImg);
-    errorConnectionView->addSubview(errorTitleLbl);
-    errorConnectionView->addSubview(errorDescLbl);
-    channelTab = std::make_shared<platform::UIView>();
-    viewTab = std::make_shared<platform::UIView>();
-    viewPage = std::make_shared<platform::UIView>();
-    for (const auto& part : {FPlayerView, errorConnectionView, channelTab, viewTab, viewPage}) {
+    outlets_.FPlayerView = std::make_shared<platform::UIView>();
+    outlets_.FPlayerView->setBackgroundColor(platform::UIColor::black());
+    outlets_.errorConnectionView = std::make_shared<platform::UIView>();
+    outlets_.errorConnectionView->setBackgroundColor(platform::UIColor::black());
+    outlets_.errorConnectionView->setHidden(true);
+    outlets_.errorIconImg = std::make_shared<platform::UIImageView>(platform::CGRect{0, 40, 48, 48});
+    outlets_.errorTitleLbl = liveLabel(15, platform::UIColor::white());
+    outlets_.errorTitleLbl->setTextAlignment(platform::NSTextAlignment::center);
+    outlets_.errorDescLbl = liveLabel(12, platform::UIColor::white(0.7));
+    outlets_.errorDescLbl->setTextAlignment(platform::NSTextAlignment::center);
+    outlets_.errorDescLbl->setNumberOfLines(0);
+    outlets_.errorConnectionView->addSubview(outlets_.errorIconImg);
+    outlets_.errorConnectionView->addSubview(outlets_.errorTitleLbl);
+    outlets_.errorConnectionView->addSubview(outlets_.errorDescLbl);
+    outlets_.channelTab = std::make_shared<platform::UIView>();
+    outlets_.viewTab = std::make_shared<platform::UIView>();
+    outlets_.viewPage = std::make_shared<platform::UIView>();
+    for (const auto& part : {outlets_.FPlayerView, outlets_.errorConnectionView, outlets_.channelTab,
+                             outlets_.viewTab, outlets_.viewPage}) {
         root.addSubview(part);
     }
     setupStickyBar();
@@ -178,30 +183,30 @@ void LiveTVViewController::buildScreen() {
 void LiveTVViewController::layoutScreen() {
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
-    const double playerTop = FPlayerViewHeight > kPortraitPlayer ? 0 : view()->safeAreaInsets().top;
-    FPlayerView->setFrame({0, playerTop, width, FPlayerViewHeight});
-    errorConnectionView->setFrame(FPlayerView->frame());
-    errorIconImg->setFrame({(width - 48) / 2, 50, 48, 48});
-    errorTitleLbl->setFrame({16, 110, width - 32, 22});
-    errorDescLbl->setFrame({24, 136, width - 48, 60});
-    double y = playerTop + FPlayerViewHeight;
-    channelTab->setFrame({0, y, width, kLiveTabHeight});
+    const double playerTop = FPlayerViewHeight_ > kPortraitPlayer ? 0 : view()->safeAreaInsets().top;
+    outlets_.FPlayerView->setFrame({0, playerTop, width, FPlayerViewHeight_});
+    outlets_.errorConnectionView->setFrame(outlets_.FPlayerView->frame());
+    outlets_.errorIconImg->setFrame({(width - 48) / 2, 50, 48, 48});
+    outlets_.errorTitleLbl->setFrame({16, 110, width - 32, 22});
+    outlets_.errorDescLbl->setFrame({24, 136, width - 48, 60});
+    double y = playerTop + FPlayerViewHeight_;
+    outlets_.channelTab->setFrame({0, y, width, kLiveTabHeight});
     y += kLiveTabHeight;
-    viewTab->setFrame({0, y, width, heightViewTab});
-    y += heightViewTab;
-    double bottom = safeAreaBottom;
-    if (auto* tabs = tabBarController(); tabs && !isFromSubCategory && !tabs->tabBar().isHidden()) {
+    outlets_.viewTab->setFrame({0, y, width, heightViewTab_});
+    y += heightViewTab_;
+    double bottom = safeAreaBottom_;
+    if (auto* tabs = tabBarController(); tabs && !isFromSubCategory_ && !tabs->tabBar().isHidden()) {
         bottom = tabs->tabBar().frame().size.height;
     }
-    viewPage->setFrame({0, y, width, std::max(0.0, bounds.size.height - y - bottom)});
-    if (contentTabBar) {
-        contentTabBar->setFrame(viewTab->bounds());
+    outlets_.viewPage->setFrame({0, y, width, std::max(0.0, bounds.size.height - y - bottom)});
+    if (outlets_.contentTabBar) {
+        outlets_.contentTabBar->setFrame(outlets_.viewTab->bounds());
     }
-    if (channelTabBar) {
-        channelTabBar->setFrame(channelTab->bounds());
+    if (outlets_.channelTabBar) {
+        outlets_.channelTabBar->setFrame(outlets_.channelTab->bounds());
     }
     if (sticky_->bar()->superview() == view().get()) {
-        sticky_->bar()->setFrame({0, channelTab->frame().origin.y, width, kStickyBarHeight});
+        sticky_->bar()->setFrame({0, outlets_.channelTab->frame().origin.y, width, kStickyBarHeight});
     }
     if (chat_) {
         chat_->relayout();
@@ -214,68 +219,71 @@ void LiveTVViewController::viewDidLayoutSubviews() {
 }
 
 void LiveTVViewController::setupContentTabBar() {
-    contentTabBar = std::make_shared<platform::MDCTabBar>(viewTab->bounds());
-    tabList = {{std::string("LIVE"), 0}, {std::string("Catch Up TV"), 1}};
-    contentTabBar->setItems(tabList);
-    contentTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
-                                       platform::flexibleRightMargin | platform::flexibleBottomMargin);
-    contentTabBar->setBackgroundColor(platform::UIColor::clear());
-    contentTabBar->setBottomDividerColor(ColorController::hexStringToUIColor("5f5f5f"));
-    contentTabBar->selectionIndicatorTemplate = underline();
-    contentTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
-    contentTabBar->setTag(1);
-    contentTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
-    contentTabBar->setSelectedItem(0, false);
-    viewTab->addSubview(contentTabBar);
-    heightViewTab = kLiveTabHeight;
+    outlets_.contentTabBar = std::make_shared<platform::MDCTabBar>(outlets_.viewTab->bounds());
+    tabList_ = {{std::string("LIVE"), 0}, {std::string("Catch Up TV"), 1}};
+    outlets_.contentTabBar->setItems(tabList_);
+    outlets_.contentTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
+                                                platform::flexibleRightMargin |
+                                                platform::flexibleBottomMargin);
+    outlets_.contentTabBar->setBackgroundColor(platform::UIColor::clear());
+    outlets_.contentTabBar->setBottomDividerColor(ColorController::hexStringToUIColor("5f5f5f"));
+    outlets_.contentTabBar->selectionIndicatorTemplate = underline();
+    outlets_.contentTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
+    outlets_.contentTabBar->setTag(1);
+    outlets_.contentTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
+    outlets_.contentTabBar->setSelectedItem(0, false);
+    outlets_.viewTab->addSubview(outlets_.contentTabBar);
+    heightViewTab_ = kLiveTabHeight;
 }
 
 void LiveTVViewController::setupChannelTabBar() {
-    channelTabBar = std::make_shared<platform::MDCTabBar>(viewTab->bounds());
-    tabChannelList = tabBarItems_;
-    channelTabBar->setItems(tabChannelList);
-    channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
-                                       platform::flexibleRightMargin | platform::flexibleBottomMargin);
-    channelTabBar->setTitleTextTransform(platform::MDCTabBar::TitleTextTransform::uppercase);
-    channelTabBar->setBackgroundColor(platform::UIColor::clear());
-    channelTabBar->setBottomDividerColor(platform::UIColor::black());
-    channelTabBar->selectionIndicatorTemplate = underline();
-    channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
-    channelTabBar->setTag(2);
-    channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
+    outlets_.channelTabBar = std::make_shared<platform::MDCTabBar>(outlets_.viewTab->bounds());
+    tabChannelList_ = tabBarItems_;
+    outlets_.channelTabBar->setItems(tabChannelList_);
+    outlets_.channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
+                                                platform::flexibleRightMargin |
+                                                platform::flexibleBottomMargin);
+    outlets_.channelTabBar->setTitleTextTransform(platform::MDCTabBar::TitleTextTransform::uppercase);
+    outlets_.channelTabBar->setBackgroundColor(platform::UIColor::clear());
+    outlets_.channelTabBar->setBottomDividerColor(platform::UIColor::black());
+    outlets_.channelTabBar->selectionIndicatorTemplate = underline();
+    outlets_.channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
+    outlets_.channelTabBar->setTag(2);
+    outlets_.channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
     if (liveTvTabSelected() >= 1 && liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
+        outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
     }
-    channelTab->addSubview(channelTabBar);
+    outlets_.channelTab->addSubview(outlets_.channelTabBar);
 }
 
 void LiveTVViewController::setupPages() {
-    livePage = std::make_shared<ItemLiveController>();
-    livePage->index = 0;
-    livePage->delegate = this;
-    catchUpPage = std::make_shared<ItemCatchUpController>();
-    catchUpPage->index = 1;
-    catchUpPage->delegate = this;
-    viewControllerList = {livePage, catchUpPage};
-    pageControl = std::make_shared<platform::UIPageViewController>();
-    pageControl->dataSource =
+    outlets_.livePage = std::make_shared<ItemLiveController>();
+    outlets_.livePage->index = 0;
+    outlets_.livePage->delegate = this;
+    outlets_.catchUpPage = std::make_shared<ItemCatchUpController>();
+    outlets_.catchUpPage->index = 1;
+    outlets_.catchUpPage->delegate = this;
+    viewControllerList_ = {outlets_.livePage, outlets_.catchUpPage};
+    outlets_.pageControl = std::make_shared<platform::UIPageViewController>();
+    outlets_.pageControl->dataSource =
         std::shared_ptr<platform::UIPageViewControllerDataSource>(shared_from_this(), this);
-    pageControl->delegate = std::shared_ptr<platform::UIPageViewControllerDelegate>(shared_from_this(), this);
+    outlets_.pageControl->delegate =
+        std::shared_ptr<platform::UIPageViewControllerDelegate>(shared_from_this(), this);
     platform::WeakRef<LiveTVViewController> self(this);
     platform::RunLoop::main().async([self] {
         if (auto* screen = self.get()) {
             screen->showInitialPage();
         }
     });
-    addChild(pageControl);
-    pageControl->view()->setFrame(viewPage->bounds());
-    pageControl->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    viewPage->addSubview(pageControl->view());
-    pageControl->didMove(this);
+    addChild(outlets_.pageControl);
+    outlets_.pageControl->view()->setFrame(outlets_.viewPage->bounds());
+    outlets_.pageControl->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    outlets_.viewPage->addSubview(outlets_.pageControl->view());
+    outlets_.pageControl->didMove(this);
 }
 
 void LiveTVViewController::showInitialPage() {
-    if (valueCatchUpDelegate == "MainBannerHome") {
+    if (opensOnCatchUp()) {
         showPage(1, platform::UIPageViewControllerNavigationDirection::reverse, false);
     } else {
         showPage(0, platform::UIPageViewControllerNavigationDirection::forward, false);
@@ -285,20 +293,20 @@ void LiveTVViewController::showInitialPage() {
 void LiveTVViewController::showPage(std::size_t index,
                                     platform::UIPageViewControllerNavigationDirection direction,
                                     bool animated) {
-    if (index < viewControllerList.size()) {
-        pageControl->setViewControllers({viewControllerList[index]}, direction, animated);
+    if (index < viewControllerList_.size()) {
+        outlets_.pageControl->setViewControllers({viewControllerList_[index]}, direction, animated);
     }
 }
 
 void LiveTVViewController::embedPlayer() {
-    addChild(FPlayerVC);
-    FPlayerVC->playerType = NPlayerType::liveTv;
-    FPlayerVC->isFromSubCategory = isFromSubCategory;
-    FPlayerVC->delegate = this;
-    FPlayerVC->view()->setFrame(FPlayerView->bounds());
-    FPlayerVC->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    FPlayerView->addSubview(FPlayerVC->view());
-    FPlayerVC->didMove(this);
+    addChild(FPlayerVC_);
+    FPlayerVC_->playerType = NPlayerType::liveTv;
+    FPlayerVC_->isFromSubCategory = isFromSubCategory_;
+    FPlayerVC_->delegate = this;
+    FPlayerVC_->view()->setFrame(outlets_.FPlayerView->bounds());
+    FPlayerVC_->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    outlets_.FPlayerView->addSubview(FPlayerVC_->view());
+    FPlayerVC_->didMove(this);
 }
 
 // MARK: - Appearing
@@ -345,9 +353,9 @@ void LiveTVViewController::applyInitialChannel() {
     const std::string stored = Defaults::get(DefaultsKeys::selectedChannel).value_or(std::string());
     if (!stored.empty()) {
         const auto* channel = liveTVChannel(decimal(stored).value_or(0));
-        if (channelTabBar && liveTvTabSelected() >= 1 &&
+        if (outlets_.channelTabBar && liveTvTabSelected() >= 1 &&
             liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
-            channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
+            outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
         }
         loadChannelSchedule(channel ? channel->code : "");
         Defaults::set(DefaultsKeys::selectedChannel, std::string());
@@ -356,8 +364,8 @@ void LiveTVViewController::applyInitialChannel() {
     if (chat_) {
         chat_->panel()->setHidden(true);
     }
-    if (valueCatchUpDelegate == "MainBannerHome" && itemCatchUpDelegate.get() && catchUpPage) {
-        catchUpPage->requestCatchUpLink(idCatchup.value_or(0));
+    if (opensOnCatchUp() && itemCatchUpDelegate_.get() && outlets_.catchUpPage) {
+        outlets_.catchUpPage->requestCatchUpLink(*presenter_->state().openedCatchUp);
     }
     selectChannel(liveTvTabSelected());
 }
@@ -367,12 +375,12 @@ void LiveTVViewController::selectChannel(std::int64_t number) {
     if (!channel) {
         return;
     }
-    if (auto* live = channelTypeDelegate.get()) {
+    if (auto* live = channelTypeDelegate_.get()) {
         live->setChannelTypeDelegate(std::to_string(number));
     }
     loadChannelSchedule(channel->code);
-    if (itemCatchUpDelegate.get() && catchUpPage) {
-        catchUpPage->setChannel(number, std::string(channel->code), std::string(channel->title));
+    if (itemCatchUpDelegate_.get() && outlets_.catchUpPage) {
+        outlets_.catchUpPage->setChannel(number, std::string(channel->code), std::string(channel->title));
     }
 }
 
@@ -382,7 +390,7 @@ void LiveTVViewController::loadChannelSchedule(const std::string& code) {
 }
 
 void LiveTVViewController::drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) {
-    if (auto* live = channelTypeDelegate.get()) {
+    if (auto* live = channelTypeDelegate_.get()) {
         live->showChannel(code, rows);
     }
 }
@@ -400,11 +408,11 @@ bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
     selectChannel(item.tag);
     const std::string number = liveTVChannel(item.tag) ? std::to_string(item.tag) : "1";
     const std::string title = item.title.value_or(std::string());
-    AnalyticManager::shared().logLivetvChannelClicked(number, title, programTitleLive);
+    AnalyticManager::shared().logLivetvChannelClicked(number, title, programTitleLive_);
     AnalyticManager::shared().logChannelClicked(number, title);
     Defaults::remove(DefaultsKeys::selectedDate);
     hideChat();
-    contentTabBar->setSelectedItem(0, false);
+    outlets_.contentTabBar->setSelectedItem(0, false);
     platform::WeakRef<LiveTVViewController> self(this);
     platform::RunLoop::main().async([self] {
         if (auto* screen = self.get()) {
@@ -438,26 +446,26 @@ bool LiveTVViewController::switchContent(const platform::MDCTabBarItem& item) {
 // MARK: - Pages
 
 std::size_t LiveTVViewController::pageIndex(const platform::UIViewController& page) const {
-    for (std::size_t index = 0; index < viewControllerList.size(); ++index) {
-        if (viewControllerList[index].get() == &page) {
+    for (std::size_t index = 0; index < viewControllerList_.size(); ++index) {
+        if (viewControllerList_[index].get() == &page) {
             return index;
         }
     }
-    return viewControllerList.size();
+    return viewControllerList_.size();
 }
 
 std::shared_ptr<platform::UIViewController>
 LiveTVViewController::pageViewControllerBefore(platform::UIPageViewController&,
                                                platform::UIViewController& page) {
     const std::size_t index = pageIndex(page);
-    return index == 0 || index >= viewControllerList.size() ? nullptr : viewControllerList[index - 1];
+    return index == 0 || index >= viewControllerList_.size() ? nullptr : viewControllerList_[index - 1];
 }
 
 std::shared_ptr<platform::UIViewController>
 LiveTVViewController::pageViewControllerAfter(platform::UIPageViewController&,
                                               platform::UIViewController& page) {
     const std::size_t index = pageIndex(page);
-    return index + 1 >= viewControllerList.size() ? nullptr : viewControllerList[index + 1];
+    return index + 1 >= viewControllerList_.size() ? nullptr : viewControllerList_[index + 1];
 }
 
 void LiveTVViewController::pageViewControllerDidFinishAnimating(
@@ -467,8 +475,8 @@ void LiveTVViewController::pageViewControllerDidFinishAnimating(
         return;
     }
     const std::size_t index = pageIndex(*pageViewController.viewControllers().back());
-    if (index < tabList.size()) {
-        contentTabBar->setSelectedItem(index, true);
+    if (index < tabList_.size()) {
+        outlets_.contentTabBar->setSelectedItem(index, true);
     }
 }
 
@@ -478,31 +486,30 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
                                       const std::optional<std::string>& channelId,
                                       std::optional<std::int64_t> contentId,
                                       const std::vector<GetLinkModel>& links) {
-    errorConnectionView->setHidden(true);
-    FPlayerView->setHidden(false);
-    FPlayerVC->id = contentId;
+    showPlayerArea();
+    FPlayerVC_->id = contentId;
     idTV_ = channelId ? decimal(*channelId) : std::nullopt;
     if (links.empty()) {
         return;
     }
-    FPlayerVC->playLink(links.front(), isLive ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
+    FPlayerVC_->playLink(links.front(), isLive ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
     if (!isLive) {
-        FPlayerVC->titlePlayer->setText(title);
+        FPlayerVC_->titlePlayer->setText(title);
         updateNextPrevButtons();
     }
-    if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList.size())) {
-        channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV_ - 1), false);
+    if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList_.size())) {
+        outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV_ - 1), false);
     }
 }
 
 std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const {
-    if (viewControllerList.empty() || viewControllerList.back() != catchUpPage ||
-        !catchUpPage->selectedCatchup || !catchUpPage->itemScheduleModel) {
+    if (viewControllerList_.empty() || viewControllerList_.back() != outlets_.catchUpPage ||
+        !outlets_.catchUpPage->selectedCatchup || !outlets_.catchUpPage->itemScheduleModel) {
         return std::nullopt;
     }
-    const auto& rows = *catchUpPage->itemScheduleModel;
+    const auto& rows = *outlets_.catchUpPage->itemScheduleModel;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].id == catchUpPage->selectedCatchup->id) {
+        if (rows[index].id == outlets_.catchUpPage->selectedCatchup->id) {
             return index;
         }
     }
@@ -511,15 +518,15 @@ std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const 
 
 void LiveTVViewController::playNextCatchUp() {
     auto position = currentCatchUpPosition();
-    if (position && *position + 1 < catchUpPage->itemScheduleModel->size()) {
-        catchUpPage->didSelectCatchUp(*position + 1);
+    if (position && *position + 1 < outlets_.catchUpPage->itemScheduleModel->size()) {
+        outlets_.catchUpPage->didSelectCatchUp(*position + 1);
     }
 }
 
 void LiveTVViewController::playPreviousCatchUp() {
     auto position = currentCatchUpPosition();
     if (position && *position > 0) {
-        catchUpPage->didSelectCatchUp(*position - 1);
+        outlets_.catchUpPage->didSelectCatchUp(*position - 1);
     }
 }
 
@@ -528,11 +535,11 @@ void LiveTVViewController::updateNextPrevButtons() {
     if (!position) {
         return;
     }
-    const std::size_t count = catchUpPage->itemScheduleModel->size();
+    const std::size_t count = outlets_.catchUpPage->itemScheduleModel->size();
     if (count < 2 || *position == 0) {
-        FPlayerVC->showNextPrevButtons(count >= 2, false);
+        FPlayerVC_->showNextPrevButtons(count >= 2, false);
     } else {
-        FPlayerVC->showNextPrevButtons(*position + 1 != count, true);
+        FPlayerVC_->showNextPrevButtons(*position + 1 != count, true);
     }
 }
 
@@ -543,9 +550,9 @@ void LiveTVViewController::updatePlayerOrientation() {
     if (landscape) {
         hideChat();
         sticky_->bar()->setHidden(true);
-        FPlayerViewHeight = widhtScreen;
+        FPlayerViewHeight_ = widhtScreen_;
     } else {
-        FPlayerViewHeight = kPortraitPlayer;
+        FPlayerViewHeight_ = kPortraitPlayer;
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(landscape);
@@ -556,7 +563,7 @@ void LiveTVViewController::updatePlayerOrientation() {
 void LiveTVViewController::closeScreen() {
     // Closing releases this screen; keep it for the rest of the step.
     auto keep = weak_from_this().lock();
-    if (!isFromSubCategory) {
+    if (!isFromSubCategory_) {
         dismiss(true);
     }
     if (auto* navigation = navigationController()) {
@@ -564,22 +571,27 @@ void LiveTVViewController::closeScreen() {
     }
 }
 
+void LiveTVViewController::showPlayerArea() {
+    outlets_.errorConnectionView->setHidden(true);
+    outlets_.FPlayerView->setHidden(false);
+}
+
 void LiveTVViewController::showRefusedLink() {
-    FPlayerVC->endPlaybackSession();
-    FPlayerView->setHidden(true);
-    errorConnectionView->setHidden(false);
+    FPlayerVC_->endPlaybackSession();
+    outlets_.FPlayerView->setHidden(true);
+    outlets_.errorConnectionView->setHidden(false);
 }
 
 void LiveTVViewController::showConnectionError() {
-    errorConnectionView->setHidden(false);
-    FPlayerView->setHidden(true);
-    FPlayerVC->endPlaybackSession();
-    if (FPlayerVC->adsManager) {
-        FPlayerVC->destroyAdsManager();
+    outlets_.errorConnectionView->setHidden(false);
+    outlets_.FPlayerView->setHidden(true);
+    FPlayerVC_->endPlaybackSession();
+    if (FPlayerVC_->adsManager) {
+        FPlayerVC_->destroyAdsManager();
     }
-    errorIconImg->setImage(platform::UIImage::named("ic_no_connection"));
-    errorTitleLbl->setText("Cannot connect to OrvoPlus");
-    errorDescLbl->setText(
+    outlets_.errorIconImg->setImage(platform::UIImage::named("ic_no_connection"));
+    outlets_.errorTitleLbl->setText("Cannot connect to OrvoPlus");
+    outlets_.errorDescLbl->setText(
         "We cannot detect a network connection on this device. Please check Network Setting to "
         "connect to an available network and use OrvoPlus.");
 }

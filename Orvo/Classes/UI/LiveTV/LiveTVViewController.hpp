@@ -6,6 +6,7 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
 #include "Classes/UI/LiveTV/LiveTVChat.hpp"
+#include "Classes/UI/LiveTV/LiveTVOutlets.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
@@ -59,41 +60,31 @@ public:
     LiveTVViewController();
     ~LiveTVViewController() override;
 
-    // The screen opening the channel `selectedTab` ("1" to "4").
-    static std::shared_ptr<LiveTVViewController> instantiate(const std::string& selectedTab,
-                                                             bool isFromSubCategory);
+    // The screen opening the channel `selectedTab` ("1" to "4"), on its catch-up page asking for the
+    // recording `openedCatchUp` when one is given.
+    static std::shared_ptr<LiveTVViewController>
+    instantiate(const std::string& selectedTab, bool isFromSubCategory,
+                std::optional<std::int64_t> openedCatchUp = std::nullopt);
 
-    // Views (built when the view loads).
-    double safeAreaBottom = 0;
-    std::shared_ptr<platform::UIView> errorConnectionView;
-    std::shared_ptr<platform::UIImageView> errorIconImg;
-    std::shared_ptr<platform::UILabel> errorTitleLbl, errorDescLbl;
-    std::shared_ptr<platform::UIView> viewTab, viewPage, channelTab;
-    double heightViewTab = 48;
-    std::shared_ptr<platform::UIView> FPlayerView;
-    double FPlayerViewHeight = 260;
-
-    std::string programTitleLive;
-    platform::WeakRef<ChannelTypeProtocol> channelTypeDelegate;
-    platform::WeakRef<ItemCatchUpProtocol> itemCatchUpDelegate;
-    std::string valueCatchUpDelegate;
-    std::shared_ptr<platform::MDCTabBar> contentTabBar, channelTabBar;
-    std::shared_ptr<platform::UIPageViewController> pageControl;
-    std::shared_ptr<ItemLiveController> livePage;
-    std::shared_ptr<ItemCatchUpController> catchUpPage;
-    std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList;
-    std::vector<platform::MDCTabBarItem> tabList, tabChannelList;
-    double widhtScreen = 0;
+    // Its views and pages (made when the view loads) and the player embedded in it.
+    const LiveTVOutlets& outlets() const { return outlets_; }
+    const std::shared_ptr<NPlayerViewController>& player() const { return FPlayerVC_; }
     // The channel selected and its chat's collection, as the presenter keeps them.
     std::int64_t liveTvTabSelected() const { return presenter_->state().channel; }
     const std::string& channelType() const { return presenter_->state().chatChannel; }
     const LiveTVState& liveState() const { return presenter_->state(); }
-    bool isFromSubCategory = false;
-    std::optional<std::int64_t> idCatchup;
+    // The title of the programme on air that the live page lists first.
+    const std::string& programTitleLive() const { return programTitleLive_; }
     // The sponsor's sticky message and the channel it is asked for.
     const StickyMessageBar& stickyBar() const { return *sticky_; }
     std::optional<std::int64_t> stickyChannel() const { return idTV_; }
-    std::shared_ptr<NPlayerViewController> FPlayerVC;
+
+    // What the live page tells the screen: that it is the page channel choices go to, and the
+    // programme on air.
+    void setChannelTypeDelegate(ChannelTypeProtocol* page) { channelTypeDelegate_ = page; }
+    void setProgramTitleLive(std::string title) { programTitleLive_ = std::move(title); }
+    // The player area shown again in place of the connection error.
+    void showPlayerArea();
 
     // UIKit
     void viewDidLoad() override;
@@ -111,15 +102,15 @@ public:
     void showConnectionError() override;
     // The catch-up page's side of the screen.
     std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected(); }
-    void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate = page; }
+    void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate_ = page; }
     void playStream(bool live, const std::string& title, const std::string& channelId,
                     std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links) override {
         playStream(live, title, std::optional<std::string>(channelId), contentId, links);
     }
     platform::UIViewController& hostViewController() override { return *this; }
-    NPlayerViewController* embeddedPlayer() override { return FPlayerVC.get(); }
-    platform::UIView* playerArea() override { return FPlayerView.get(); }
-    platform::UIView* errorConnectionArea() override { return errorConnectionView.get(); }
+    NPlayerViewController* embeddedPlayer() override { return FPlayerVC_.get(); }
+    platform::UIView* playerArea() override { return outlets_.FPlayerView.get(); }
+    platform::UIView* errorConnectionArea() override { return outlets_.errorConnectionView.get(); }
     // A link the service refused for this place or device: playback ends and the error view shows.
     void showRefusedLink();
     void openChat();
@@ -207,7 +198,22 @@ private:
     std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
+    bool opensOnCatchUp() const { return presenter_->state().openedCatchUp.has_value(); }
+
     std::unique_ptr<LiveTVPresenter> presenter_;
+    std::shared_ptr<NPlayerViewController> FPlayerVC_;
+    LiveTVOutlets outlets_;
+    std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList_;
+    std::vector<platform::MDCTabBarItem> tabList_, tabChannelList_;
+    platform::WeakRef<ChannelTypeProtocol> channelTypeDelegate_;
+    platform::WeakRef<ItemCatchUpProtocol> itemCatchUpDelegate_;
+    std::string programTitleLive_;
+    bool isFromSubCategory_ = false;
+    // The layout: the bottom inset, the content tab bar's and the player's heights, the screen width.
+    double safeAreaBottom_ = 0;
+    double heightViewTab_ = 48;
+    double FPlayerViewHeight_ = 260;
+    double widhtScreen_ = 0;
     std::vector<platform::MDCTabBarItem> tabBarItems_;
     std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;

@@ -15,13 +15,14 @@
 namespace orvo {
 
 platform::CGRect LiveTVViewController::fullChatPanelFrame() const {
-    const auto tab = channelTab->frame();
+    const auto tab = outlets_.channelTab->frame();
     return {tab.origin,
-            {tab.size.width, tab.size.height + viewTab->frame().size.height + viewPage->frame().size.height}};
+            {tab.size.width, tab.size.height + outlets_.viewTab->frame().size.height +
+                                 outlets_.viewPage->frame().size.height}};
 }
 
 platform::CGRect LiveTVViewController::channelTabFrame() const {
-    return channelTab->frame();
+    return outlets_.channelTab->frame();
 }
 
 double LiveTVViewController::appTabBarHeight() const {

@@ -66,7 +66,7 @@ void ItemLiveController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     presenter = std::make_unique<LiveTVPresenter>(this);
     if (auto* screen = delegate.get()) {
-        screen->channelTypeDelegate = this;
+        screen->setChannelTypeDelegate(this);
     }
     buildPage();
     if (auto* screen = delegate.get()) {
@@ -137,7 +137,7 @@ void ItemLiveController::showChannel(const std::string& code,
     itemChannelsModel = channels;
     if (channels && !channels->empty()) {
         if (auto* screen = delegate.get()) {
-            screen->programTitleLive = channels->front().titleNext.value_or(std::string());
+            screen->setProgramTitleLive(channels->front().titleNext.value_or(std::string()));
         }
     }
     if (tableView) {
@@ -237,8 +237,7 @@ void ItemLiveController::showFailure(const std::string& message) {
         return;
     }
     if (Reachabilitys::isConnectedToNetwork()) {
-        screen->errorConnectionView->setHidden(true);
-        screen->FPlayerView->setHidden(false);
+        screen->showPlayerArea();
     } else {
         screen->showConnectionError();
         showAlertBanner("No internet connection!");
