@@ -209,14 +209,15 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     auto& player = *screen->player();
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
-        const auto before = player.player->currentItem();
+        const auto before = player.videoPlayer()->currentItem();
         act();
         return loop().runUntil(
             [&] {
-                const auto now = player.player->currentItem();
+                const auto now = player.videoPlayer()->currentItem();
                 return page.selectedCatchup && page.selectedCatchup->id == id && now && now != before &&
-                       player.playerType == NPlayerType::catchup &&
-                       player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+                       player.state().kind == NPlayerType::catchup &&
+                       player.videoPlayer()->timeControlStatus() ==
+                           platform::AVPlayer::TimeControlStatus::playing;
             },
             support::kWaitTimeoutSeconds);
     };
@@ -228,7 +229,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(plays([&] { page.didTapRow(c.row); },
                           (*page.itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
-        EXPECT_EQ(player.playerType, NPlayerType::catchup);
+        EXPECT_EQ(player.state().kind, NPlayerType::catchup);
         EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
         EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
     }
@@ -236,7 +237,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     const auto area = player.view()->bounds();
     EXPECT_EQ(area.size.width, screen->outlets().FPlayerView->bounds().size.width);
     for (const auto* control : std::initializer_list<const platform::UIView*>{
-             player.titlePlayer.get(), player.controls().progressSlider.get(),
+             player.controls().titlePlayer.get(), player.controls().progressSlider.get(),
              player.controls().btnNext.get(), player.controls().btnPrev.get(),
              player.controls().btnFullscreen.get(), player.controls().lblTotalDuration.get()}) {
         const auto frame = control->frame();
@@ -256,7 +257,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     const auto idOfRow = [&](std::size_t row) { return (*page.itemScheduleModel)[row].id; };
     ASSERT_TRUE(plays([&] { player.controls().btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
     ASSERT_TRUE(plays([&] { player.controls().btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
-    EXPECT_EQ(player.titlePlayer->text(), (*page.itemScheduleModel)[4].title);
+    EXPECT_EQ(player.controls().titlePlayer->text(), (*page.itemScheduleModel)[4].title);
 }
 
 // The content bar keeps its titles as given over a grey hairline; the channel bar shows its
@@ -284,7 +285,7 @@ TEST_F(LiveTVScreenTest, TheTabBarsShowTheirTitlesOverTheirDividers) {
 TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
     show();
     auto& player = *screen->player();
-    ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; },
+    ASSERT_TRUE(loop().runUntil([&] { return player.videoPlayer()->currentItem() != nullptr; },
                                 support::kWaitTimeoutSeconds));
     screen->showConnectionError();
     const struct {
@@ -296,10 +297,10 @@ TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
         platform::NotificationCenter::defaultCenter().post(
             "catchupNotif",
             platform::UserInfo{{"title", std::string("Berita Malam")}, {"id", std::string(c.id)}});
-        EXPECT_EQ(player.id, c.expected);
-        EXPECT_EQ(player.playerType, NPlayerType::catchup);
-        EXPECT_EQ(player.player->currentItem(), nullptr);
-        EXPECT_EQ(player.titlePlayer->text(), "Berita Malam");
+        EXPECT_EQ(player.state().itemId, c.expected);
+        EXPECT_EQ(player.state().kind, NPlayerType::catchup);
+        EXPECT_EQ(player.videoPlayer()->currentItem(), nullptr);
+        EXPECT_EQ(player.controls().titlePlayer->text(), "Berita Malam");
         EXPECT_TRUE(screen->outlets().errorConnectionView->isHidden());
         EXPECT_FALSE(screen->outlets().FPlayerView->isHidden());
     }

@@ -147,9 +147,9 @@ void LiveTVViewController::viewDidLoad() {
         const auto info = note.userInfo.value_or(platform::UserInfo{});
         const auto idText = info.string("id");
         auto& player = *screen->FPlayerVC_;
-        player.id = idText ? decimal(*idText) : std::nullopt;
+        player.nameItem(idText ? decimal(*idText) : std::nullopt);
         player.stopPlayer(NPlayerType::catchup);
-        player.titlePlayer->setText(info.string("title").value_or(std::string()));
+        player.showTitle(info.string("title").value_or(std::string()));
     }));
 }
 
@@ -300,9 +300,7 @@ void LiveTVViewController::showPage(std::size_t index,
 
 void LiveTVViewController::embedPlayer() {
     addChild(FPlayerVC_);
-    FPlayerVC_->playerType = NPlayerType::liveTv;
-    FPlayerVC_->isFromSubCategory = isFromSubCategory_;
-    FPlayerVC_->delegate = this;
+    FPlayerVC_->embed(this, {.kind = NPlayerType::liveTv, .fromSubCategory = isFromSubCategory_});
     FPlayerVC_->view()->setFrame(outlets_.FPlayerView->bounds());
     FPlayerVC_->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     outlets_.FPlayerView->addSubview(FPlayerVC_->view());
@@ -487,14 +485,14 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
                                       std::optional<std::int64_t> contentId,
                                       const std::vector<GetLinkModel>& links) {
     showPlayerArea();
-    FPlayerVC_->id = contentId;
+    FPlayerVC_->nameItem(contentId);
     idTV_ = channelId ? decimal(*channelId) : std::nullopt;
     if (links.empty()) {
         return;
     }
     FPlayerVC_->playLink(links.front(), isLive ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
     if (!isLive) {
-        FPlayerVC_->titlePlayer->setText(title);
+        FPlayerVC_->showTitle(title);
         updateNextPrevButtons();
     }
     if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList_.size())) {
@@ -586,9 +584,7 @@ void LiveTVViewController::showConnectionError() {
     outlets_.errorConnectionView->setHidden(false);
     outlets_.FPlayerView->setHidden(true);
     FPlayerVC_->endPlaybackSession();
-    if (FPlayerVC_->adsManager) {
-        FPlayerVC_->destroyAdsManager();
-    }
+    FPlayerVC_->destroyAdsManager();
     outlets_.errorIconImg->setImage(platform::UIImage::named("ic_no_connection"));
     outlets_.errorTitleLbl->setText("Cannot connect to OrvoPlus");
     outlets_.errorDescLbl->setText(

@@ -192,10 +192,7 @@ void ItemCatchUpController::didSelectCatchUp(int index) {
     auto* host = delegate.get();
     if (host) {
         if (auto* player = host->embeddedPlayer(); player && player->isViewLoaded()) {
-            player->loadingActivity->startAnimating();
-            player->loadingActivity->setHidden(false);
-            player->playerControl->setHidden(true);
-            player->player->replaceCurrentItem(nullptr);
+            player->waitForItem();
         }
     }
     if (presenter) {
