@@ -258,11 +258,9 @@ void LiveTVViewController::setupChannelTabBar() {
 
 void LiveTVViewController::setupPages() {
     outlets_.livePage = std::make_shared<ItemLiveController>();
-    outlets_.livePage->index = 0;
-    outlets_.livePage->delegate = this;
+    outlets_.livePage->open(this, 0);
     outlets_.catchUpPage = std::make_shared<ItemCatchUpController>();
-    outlets_.catchUpPage->index = 1;
-    outlets_.catchUpPage->delegate = this;
+    outlets_.catchUpPage->open(this, 1);
     viewControllerList_ = {outlets_.livePage, outlets_.catchUpPage};
     outlets_.pageControl = std::make_shared<platform::UIPageViewController>();
     outlets_.pageControl->dataSource =
@@ -502,12 +500,12 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
 
 std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const {
     if (viewControllerList_.empty() || viewControllerList_.back() != outlets_.catchUpPage ||
-        !outlets_.catchUpPage->selectedCatchup || !outlets_.catchUpPage->itemScheduleModel) {
+        !outlets_.catchUpPage->state().selectedCatchup || !outlets_.catchUpPage->state().itemScheduleModel) {
         return std::nullopt;
     }
-    const auto& rows = *outlets_.catchUpPage->itemScheduleModel;
+    const auto& rows = *outlets_.catchUpPage->state().itemScheduleModel;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].id == outlets_.catchUpPage->selectedCatchup->id) {
+        if (rows[index].id == outlets_.catchUpPage->state().selectedCatchup->id) {
             return index;
         }
     }
@@ -516,7 +514,7 @@ std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const 
 
 void LiveTVViewController::playNextCatchUp() {
     auto position = currentCatchUpPosition();
-    if (position && *position + 1 < outlets_.catchUpPage->itemScheduleModel->size()) {
+    if (position && *position + 1 < outlets_.catchUpPage->state().itemScheduleModel->size()) {
         outlets_.catchUpPage->didSelectCatchUp(*position + 1);
     }
 }
@@ -533,7 +531,7 @@ void LiveTVViewController::updateNextPrevButtons() {
     if (!position) {
         return;
     }
-    const std::size_t count = outlets_.catchUpPage->itemScheduleModel->size();
+    const std::size_t count = outlets_.catchUpPage->state().itemScheduleModel->size();
     if (count < 2 || *position == 0) {
         FPlayerVC_->showNextPrevButtons(count >= 2, false);
     } else {
