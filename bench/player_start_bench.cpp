@@ -48,14 +48,15 @@ void BM_PlayLinkUntilPlaying(benchmark::State& state) {
         player->playLink(link, orvo::NPlayerType::vod, std::string());
         const bool playing = loop.runUntil(
             [&] {
-                return player->player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+                return player->videoPlayer()->timeControlStatus() ==
+                       platform::AVPlayer::TimeControlStatus::playing;
             },
             30);
         if (!playing) {
             state.SkipWithError("the player did not start");
             break;
         }
-        segmentsAtStart = player->player->currentItem()->segmentsFetched();
+        segmentsAtStart = player->videoPlayer()->currentItem()->segmentsFetched();
         state.PauseTiming();
         player->endPlaybackSession();
         state.ResumeTiming();

@@ -60,15 +60,14 @@ protected:
         window->setRootViewController(host);
         window->makeKeyAndVisible();
         page = std::make_shared<ItemCatchUpController>();
-        page->index = 1;
-        page->delegate = host.get();
+        page->open(host.get(), 1);
         host->addChild(page);
         host->view()->addSubview(page->view());
         page->didMove(host.get());
         // Appearing asks for today's schedule of the first channel; let it answer first.
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(
-            loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
+                                    support::kWaitTimeoutSeconds));
         demo().clearRequests();
         platform::AnalyticsService::shared().configure();
     }
@@ -105,13 +104,13 @@ protected:
         demo().addRoute("GET", "/api/v1/epg", Response::jsonText(body));
         page->loadSchedule();
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
+                                    support::kWaitTimeoutSeconds));
     }
 
     std::vector<std::string> rowTitles() const {
         std::vector<std::string> titles;
-        for (const auto& entry : page->itemScheduleModel.value_or(std::vector<ItemScheduleModel>{})) {
+        for (const auto& entry : page->state().itemScheduleModel.value_or(std::vector<ItemScheduleModel>{})) {
             titles.push_back(entry.title);
         }
         return titles;
@@ -125,16 +124,16 @@ protected:
 TEST_F(CatchUpPageTest, LoadingRegistersWithTheHostAndTakesItsChannel) {
     EXPECT_EQ(host->registered, page.get());
     EXPECT_EQ(host->calls, std::vector<std::string>{"applyInitialChannel"});
-    EXPECT_TRUE(page->loadingView->isHidden());
-    ASSERT_TRUE(page->presenter);
+    EXPECT_TRUE(page->outlets().loadingView->isHidden());
+    ASSERT_TRUE(page->presenter());
 
     host->channel = 3;
     auto other = std::make_shared<ItemCatchUpController>();
-    other->delegate = host.get();
+    other->open(host.get(), 0);
     other->view();
-    EXPECT_EQ(other->itemCatchUpTypeDelegate, "pelotv");
-    EXPECT_EQ(other->itemCatchUpChannelId, 3);
-    EXPECT_EQ(other->selectedChannelName, "Pelo");
+    EXPECT_EQ(other->state().itemCatchUpTypeDelegate, "pelotv");
+    EXPECT_EQ(other->state().itemCatchUpChannelId, 3);
+    EXPECT_EQ(other->state().selectedChannelName, "Pelo");
 }
 
 TEST_F(CatchUpPageTest, TodayListsWhatStartedFromOneUpToTheHourBefore) {
@@ -143,10 +142,10 @@ TEST_F(CatchUpPageTest, TodayListsWhatStartedFromOneUpToTheHourBefore) {
     const auto& request = requests.front();
     EXPECT_EQ(request.queryValue("date"), "2022-01-05");
     EXPECT_EQ(request.queryValue("channel"), "orvo");
-    EXPECT_EQ(page->selectedDate, "05 January 2022");
-    EXPECT_EQ(page->dateBtnTitle->title(platform::normal), "05 January 2022");
+    EXPECT_EQ(page->state().selectedDate, "05 January 2022");
+    EXPECT_EQ(page->outlets().dateBtnTitle->title(platform::normal), "05 January 2022");
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"At 01:00", "At 13:00"}));
-    EXPECT_EQ(page->tableView->numberOfRows(0), 2);
+    EXPECT_EQ(page->outlets().tableView->numberOfRows(0), 2);
 }
 
 TEST_F(CatchUpPageTest, AnotherDayListsEverythingInServerOrder) {
@@ -164,8 +163,8 @@ TEST_F(CatchUpPageTest, AnotherDayListsEverythingInServerOrder) {
     platform::UserDefaults::standard().setString("selectedDate", "Kemarin & co");
     loadAnswering(R"({"status":{"code":0,"message_client":"","message_server":""}})");
     EXPECT_EQ(demo().requests().front().queryValue("date"), "No date");
-    EXPECT_FALSE(page->itemScheduleModel.has_value());
-    EXPECT_EQ(page->tableView->numberOfRows(0), 0);
+    EXPECT_FALSE(page->state().itemScheduleModel.has_value());
+    EXPECT_EQ(page->outlets().tableView->numberOfRows(0), 0);
 }
 
 TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
@@ -176,7 +175,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
         "GET", "/api/v1/epg/901",
         Response::jsonText(R"({"data":{"id":901,"url":"https://stream.orvo.example/media/vod/3/6/1000/)"
                            R"(index.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"));
-    const auto shown = page->cellForRow(*page->tableView, platform::IndexPath{0, 1});
+    const auto shown = page->cellForRow(*page->outlets().tableView, platform::IndexPath{0, 1});
     auto* cell = dynamic_cast<LiveTvCell*>(shown.get());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->lblTime->text(), "11:00 - --");
@@ -186,7 +185,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
                                                       "livetv_catchup_schedule_play"}));
     ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
-    EXPECT_EQ(page->selectedCatchup->id, 901);
+    EXPECT_EQ(page->state().selectedCatchup->id, 901);
     EXPECT_FALSE(host->playerView->isHidden());
     EXPECT_TRUE(host->errorView->isHidden());
 
@@ -199,7 +198,7 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     // Rows outside the list are ignored.
     page->didSelectCatchUp(2);
     page->didSelectCatchUp(-1);
-    EXPECT_EQ(page->selectedCatchup->id, 901);
+    EXPECT_EQ(page->state().selectedCatchup->id, 901);
 }
 
 TEST_F(CatchUpPageTest, ARefusedLinkShowsTheServersMessageOrTheNoDataDialog) {
@@ -225,8 +224,9 @@ TEST_F(CatchUpPageTest, ARefusedLinkShowsTheServersMessageOrTheNoDataDialog) {
 
 TEST_F(CatchUpPageTest, ShareTextNamesTheChannelInCapitals) {
     page->setChannel(3, std::string("pelotv"), std::string("Pelo"));
-    page->itemScheduleModel = std::vector<ItemScheduleModel>{
-        {7, "10:00", "11:00", "Kabar", std::nullopt}, {8, "11:00", "12:00", "Siang", "https://o.example/s"}};
+    page->showScheduleList(std::vector<ItemScheduleModel>{
+        {7, "10:00", "11:00", "Kabar", std::nullopt}, {8, "11:00", "12:00", "Siang", "https://o.example/s"}});
+    ASSERT_EQ(page->state().itemScheduleModel->size(), 2u);
     takeEvents();
     page->shareCatchUp(1);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_share_catchup_clicked", "share_clicked"}));
@@ -253,7 +253,8 @@ TEST_F(CatchUpPageTest, PickingADayStoresItAndReloads) {
     EXPECT_EQ(platform::UserDefaults::standard().string("selectedDate"), "04 January 2022");
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests().front().queryValue("date"), "2022-01-04");
-    ASSERT_TRUE(loop().runUntil([&] { return page->loadingView->isHidden(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
+                                support::kWaitTimeoutSeconds));
 }
 
 } // namespace

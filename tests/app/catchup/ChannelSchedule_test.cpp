@@ -149,8 +149,9 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     ASSERT_TRUE(loop().runUntil(
         [&] { return hasRequest("/api/v2/epg", "orvo") && hasRequest("/api/v1/live-event/1/url"); },
         support::kWaitTimeoutSeconds));
-    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->id == 1; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->state().itemId == 1; },
+                        support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->activeDates, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(rowIcon(0), "ic_play_grey");
@@ -164,8 +165,9 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     page->selectProgramme(0);
     EXPECT_EQ(rowIcon(0), "ic_pause");
     EXPECT_EQ(rowIcon(2), "ic_play_grey");
-    ASSERT_TRUE(loop().runUntil([&] { return page->FPlayerVC->id == 3; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->FPlayerVC->titlePlayer->text(), "P3");
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page->FPlayerVC->state().itemId == 3; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(page->FPlayerVC->controls().titlePlayer->text(), "P3");
 
     // Past rows share as catch-up even while playing; upcoming rows as live.
     EXPECT_EQ(page->shareText(0), "Catch Up TV - kavi : P3\nhttps://o.example/3");

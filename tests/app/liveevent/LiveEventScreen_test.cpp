@@ -89,14 +89,14 @@ protected:
 TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     EXPECT_TRUE(requested("/api/v3/live-event"));
     EXPECT_EQ(screen->outlets().timerLbl->text(), "Playing Now");
     EXPECT_EQ(screen->outlets().liveEventTitleLabel->text(), "Event 501");
-    EXPECT_EQ(screen->player()->assetLink->data->url, std::optional<std::string>(kLive));
-    EXPECT_EQ(screen->player()->assetLink->data->contentName, std::nullopt);
+    EXPECT_EQ(screen->player()->state().link->data->url, std::optional<std::string>(kLive));
+    EXPECT_EQ(screen->player()->state().link->data->contentName, std::nullopt);
     ASSERT_TRUE(screen->tabBar());
     EXPECT_EQ(screen->tabBar()->items().size(), 3u);
     EXPECT_EQ(screen->tabBar()->selectedIndex(), 0u);
@@ -118,7 +118,7 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
     demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));
     show(701, LiveEventType::liveEvent, true);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_EQ(screen->type(), LiveEventType::missedEvent);
     EXPECT_FALSE(screen->shouldTryOtherApiOnError());
@@ -143,10 +143,10 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     const auto plays = [&](std::int64_t id, const std::shared_ptr<platform::AVPlayerItem>& before) {
         return loop().runUntil(
             [&] {
-                const auto& link = screen->player()->assetLink;
-                const auto now = screen->player()->player->currentItem();
+                const auto& link = screen->player()->state().link;
+                const auto now = screen->player()->videoPlayer()->currentItem();
                 return link && link->data && link->data->id == id && now && now != before &&
-                       screen->player()->player->timeControlStatus() ==
+                       screen->player()->videoPlayer()->timeControlStatus() ==
                            platform::AVPlayer::TimeControlStatus::playing;
             },
             support::kWaitTimeoutSeconds);
@@ -167,12 +167,12 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     EXPECT_TRUE(player.controls().btnPrev->isHidden());
 
     // Next plays the second, last event: the list was there before its stream.
-    auto before = player.player->currentItem();
+    auto before = player.videoPlayer()->currentItem();
     player.controls().btnNext->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(702, before));
     EXPECT_TRUE(player.controls().btnNext->isHidden());
     EXPECT_FALSE(player.controls().btnPrev->isHidden());
-    before = player.player->currentItem();
+    before = player.videoPlayer()->currentItem();
     player.controls().btnPrev->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(701, before));
     EXPECT_FALSE(player.controls().btnNext->isHidden());
@@ -240,7 +240,7 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
     EXPECT_EQ(screen->outlets().timerLbl->text(), "Coming Soon 00:04:59");
     loop().advance(299);
     EXPECT_EQ(screen->outlets().timerLbl->text(), "Playing Now");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
 }
 
@@ -333,7 +333,7 @@ TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAf
         navigation->pushViewController(opened, true);
     }
     platform::CATransaction::flush();
-    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->player()->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return page.lock()->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     StickyModel sticky;

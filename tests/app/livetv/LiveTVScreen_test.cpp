@@ -129,8 +129,8 @@ TEST_F(LiveTVScreenTest, OpensOnTheFirstChannelsLivePage) {
     ASSERT_EQ(screen->outlets().pageControl->viewControllers().size(), 1u);
     EXPECT_EQ(screen->outlets().pageControl->viewControllers().front(), screen->outlets().livePage);
     EXPECT_TRUE(requested("/api/v1/live-event/1/url"));
-    ASSERT_TRUE(screen->outlets().livePage->itemChannelsModel);
-    EXPECT_EQ(screen->outlets().livePage->itemChannelsModel->size(), 1u);
+    ASSERT_TRUE(screen->outlets().livePage->state().itemChannelsModel);
+    EXPECT_EQ(screen->outlets().livePage->state().itemChannelsModel->size(), 1u);
     EXPECT_EQ(screen->programTitleLive(), "Sepanjang Hari");
 }
 
@@ -141,8 +141,8 @@ TEST_F(LiveTVScreenTest, AStoredChannelIsAppliedOnce) {
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedChannel), std::optional<std::string>(""));
     EXPECT_EQ(screen->outlets().channelTabBar->selectedIndex(), 2u);
     EXPECT_EQ(screen->channelType(), "chat3");
-    EXPECT_EQ(screen->outlets().livePage->channelTypeDelegate, "3");
-    EXPECT_EQ(screen->outlets().livePage->selectedTvId, 3);
+    EXPECT_EQ(screen->outlets().livePage->state().channelTypeDelegate, "3");
+    EXPECT_EQ(screen->outlets().livePage->state().selectedTvId, 3);
     EXPECT_TRUE(requested("/api/v1/live-event/3/url"));
 }
 
@@ -202,21 +202,23 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     loop().advance(0);
     platform::CATransaction::flush();
     auto& page = *screen->outlets().catchUpPage;
-    ASSERT_TRUE(loop().runUntil([&] { return page.itemScheduleModel && page.itemScheduleModel->size() == 9; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return page.state().itemScheduleModel && page.state().itemScheduleModel->size() == 9; },
+        support::kWaitTimeoutSeconds));
     // The page's loading applied the channel again, which asks for its live stream: let it land.
     ASSERT_TRUE(drain());
     auto& player = *screen->player();
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
-        const auto before = player.player->currentItem();
+        const auto before = player.videoPlayer()->currentItem();
         act();
         return loop().runUntil(
             [&] {
-                const auto now = player.player->currentItem();
-                return page.selectedCatchup && page.selectedCatchup->id == id && now && now != before &&
-                       player.playerType == NPlayerType::catchup &&
-                       player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+                const auto now = player.videoPlayer()->currentItem();
+                return page.state().selectedCatchup && page.state().selectedCatchup->id == id && now &&
+                       now != before && player.state().kind == NPlayerType::catchup &&
+                       player.videoPlayer()->timeControlStatus() ==
+                           platform::AVPlayer::TimeControlStatus::playing;
             },
             support::kWaitTimeoutSeconds);
     };
@@ -227,8 +229,8 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     for (const auto& c : {Case{0, true, false}, Case{8, false, true}, Case{4, true, true}}) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(plays([&] { page.didTapRow(c.row); },
-                          (*page.itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
-        EXPECT_EQ(player.playerType, NPlayerType::catchup);
+                          (*page.state().itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
+        EXPECT_EQ(player.state().kind, NPlayerType::catchup);
         EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
         EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
     }
@@ -236,7 +238,7 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     const auto area = player.view()->bounds();
     EXPECT_EQ(area.size.width, screen->outlets().FPlayerView->bounds().size.width);
     for (const auto* control : std::initializer_list<const platform::UIView*>{
-             player.titlePlayer.get(), player.controls().progressSlider.get(),
+             player.controls().titlePlayer.get(), player.controls().progressSlider.get(),
              player.controls().btnNext.get(), player.controls().btnPrev.get(),
              player.controls().btnFullscreen.get(), player.controls().lblTotalDuration.get()}) {
         const auto frame = control->frame();
@@ -253,10 +255,10 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     EXPECT_FALSE(player.controls().btnNext->isHidden());
     EXPECT_FALSE(player.controls().btnPrev->isHidden());
 
-    const auto idOfRow = [&](std::size_t row) { return (*page.itemScheduleModel)[row].id; };
+    const auto idOfRow = [&](std::size_t row) { return (*page.state().itemScheduleModel)[row].id; };
     ASSERT_TRUE(plays([&] { player.controls().btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
     ASSERT_TRUE(plays([&] { player.controls().btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
-    EXPECT_EQ(player.titlePlayer->text(), (*page.itemScheduleModel)[4].title);
+    EXPECT_EQ(player.controls().titlePlayer->text(), (*page.state().itemScheduleModel)[4].title);
 }
 
 // The content bar keeps its titles as given over a grey hairline; the channel bar shows its
@@ -284,7 +286,7 @@ TEST_F(LiveTVScreenTest, TheTabBarsShowTheirTitlesOverTheirDividers) {
 TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
     show();
     auto& player = *screen->player();
-    ASSERT_TRUE(loop().runUntil([&] { return player.player->currentItem() != nullptr; },
+    ASSERT_TRUE(loop().runUntil([&] { return player.videoPlayer()->currentItem() != nullptr; },
                                 support::kWaitTimeoutSeconds));
     screen->showConnectionError();
     const struct {
@@ -296,10 +298,10 @@ TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
         platform::NotificationCenter::defaultCenter().post(
             "catchupNotif",
             platform::UserInfo{{"title", std::string("Berita Malam")}, {"id", std::string(c.id)}});
-        EXPECT_EQ(player.id, c.expected);
-        EXPECT_EQ(player.playerType, NPlayerType::catchup);
-        EXPECT_EQ(player.player->currentItem(), nullptr);
-        EXPECT_EQ(player.titlePlayer->text(), "Berita Malam");
+        EXPECT_EQ(player.state().itemId, c.expected);
+        EXPECT_EQ(player.state().kind, NPlayerType::catchup);
+        EXPECT_EQ(player.videoPlayer()->currentItem(), nullptr);
+        EXPECT_EQ(player.controls().titlePlayer->text(), "Berita Malam");
         EXPECT_TRUE(screen->outlets().errorConnectionView->isHidden());
         EXPECT_FALSE(screen->outlets().FPlayerView->isHidden());
     }
@@ -397,9 +399,9 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
     show();
     EXPECT_TRUE(drain());
-    EXPECT_TRUE(screen->outlets().livePage->liveChatView->isHidden());
+    EXPECT_TRUE(screen->outlets().livePage->outlets().liveChatView->isHidden());
     signIn();
-    screen->outlets().livePage->liveChatButton->sendActions(platform::touchUpInside);
+    screen->outlets().livePage->outlets().liveChatButton->sendActions(platform::touchUpInside);
     auto* root = window->rootViewController().get();
     ASSERT_TRUE(loop().runUntil([&] { return root->presentedViewController() != nullptr; },
                                 support::kWaitTimeoutSeconds));
@@ -413,9 +415,10 @@ TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
 // oldest first, from the channel's collection.
 TEST_F(LiveTVScreenTest, ChatOpensOnItsOverlaysThenListens) {
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->outlets().livePage->liveChatView->isHidden(); },
-                                support::kWaitTimeoutSeconds));
-    screen->outlets().livePage->liveChatButton->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !screen->outlets().livePage->outlets().liveChatView->isHidden(); },
+                        support::kWaitTimeoutSeconds));
+    screen->outlets().livePage->outlets().liveChatButton->sendActions(platform::touchUpInside);
     EXPECT_FALSE(screen->chatPanel()->isHidden());
     EXPECT_FALSE(screen->chatPanel()->loginView->isHidden());
     EXPECT_FALSE(screen->isChatListening());

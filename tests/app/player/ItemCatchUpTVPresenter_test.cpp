@@ -110,9 +110,10 @@ TEST_F(ItemCatchUpTVPresenterTest, AContentModePlayerPlaysTheRecordingsLink) {
                                        R"("},"status":{"code":0,"message_client":"","message_server":""}})"));
     player = ModuleBuilder::createNPlayerModuleWithContent(812, "News", "", "catchup");
     show();
-    EXPECT_TRUE(player->playerControl->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(player->player->url()->absoluteString(), vodStream(3));
+    EXPECT_TRUE(player->controls().playerControl->isHidden());
+    ASSERT_TRUE(
+        loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(player->videoPlayer()->url()->absoluteString(), vodStream(3));
 }
 
 } // namespace

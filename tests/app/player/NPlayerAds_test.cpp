@@ -35,10 +35,10 @@ protected:
     }
 
     std::string playingAd() const {
-        if (!player->adsManager) {
+        if (!player->adsManager()) {
             return {};
         }
-        const auto ad = player->adsManager->currentAd();
+        const auto ad = player->adsManager()->currentAd();
         return ad ? ad->adId : std::string();
     }
 
@@ -68,7 +68,7 @@ protected:
         return dynamic_cast<platform::UITapGestureRecognizer&>(*layer.gestureRecognizers().front());
     }
 
-    bool contentPlays() const { return player->player->rate() > 0; }
+    bool contentPlays() const { return player->videoPlayer()->rate() > 0; }
 
     std::vector<std::string> adBreakReports() const {
         std::vector<std::string> reports;
@@ -87,7 +87,7 @@ protected:
 TEST_F(NPlayerAdsTest, TheScheduleBreaksPlayAtTheirTimesAndEachIsReported) {
     playWithSchedule();
     EXPECT_FALSE(contentPlays());
-    EXPECT_FALSE(player->adsRollPlayerView->isHidden());
+    EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
     EXPECT_FALSE(player->adControls().adsTapGestureListenerView->isHidden());
     EXPECT_TRUE(player->adControls().adsPlayButton->isHidden());
     EXPECT_FALSE(asked("/ads/vast/midroll"));
@@ -95,29 +95,29 @@ TEST_F(NPlayerAdsTest, TheScheduleBreaksPlayAtTheirTimesAndEachIsReported) {
     EXPECT_EQ(adBreakReports(), std::vector<std::string>{"reportAdBreakStarted"});
 
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 9));
-    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
+    EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
     EXPECT_TRUE(player->adControls().adsTapGestureListenerView->isHidden());
     EXPECT_EQ(adBreakReports(), (std::vector<std::string>{"reportAdBreakStarted", "reportAdBreakEnded"}));
 
     // The content is watched from 0:25; the mid-roll comes at 0:30, not before.
-    player->player->seek(platform::CMTime::make(25, 1));
+    player->videoPlayer()->seek(platform::CMTime::make(25, 1));
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 25; }, support::kWaitTimeoutSeconds));
     ASSERT_TRUE(advanceUntil([&] { return seconds() >= 29.5; }, 6));
     EXPECT_FALSE(asked("/ads/vast/midroll"));
     ASSERT_TRUE(advanceUntil([&] { return playingAd() == "midroll-1"; }, 2));
     EXPECT_GE(seconds(), 30);
     EXPECT_FALSE(contentPlays());
-    EXPECT_FALSE(player->adsRollPlayerView->isHidden());
+    EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 7));
-    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
+    EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
     EXPECT_FALSE(asked("/ads/vast/postroll"));
 
     // The end of the content brings the post-roll; after it every ad is done.
-    player->player->simulatePlayToEnd();
+    player->videoPlayer()->simulatePlayToEnd();
     ASSERT_TRUE(advanceUntil([&] { return playingAd() == "postroll-1"; }, 2));
-    EXPECT_FALSE(player->adsRollPlayerView->isHidden());
+    EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
     ASSERT_TRUE(advanceUntil([&] { return playingAd().empty(); }, 6));
-    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
+    EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
     EXPECT_EQ(adBreakReports(),
               (std::vector<std::string>{"reportAdBreakStarted", "reportAdBreakEnded", "reportAdBreakStarted",
                                         "reportAdBreakEnded", "reportAdBreakStarted", "reportAdBreakEnded"}));
@@ -152,10 +152,10 @@ TEST_F(NPlayerAdsTest, ATapShowsTheAdButtonsForThreeSeconds) {
         EXPECT_TRUE(player->adControls().adsPlayButton->isHidden());
 
         player->adControls().adsPlayButton->sendActions(platform::touchUpInside);
-        EXPECT_FALSE(player->adsManager->adPlaybackInfo().isPlaying);
+        EXPECT_FALSE(player->adsManager()->adPlaybackInfo().isPlaying);
         EXPECT_EQ(player->adControls().adsPlayButton->image(platform::normal)->name(), "ic_play");
         player->adControls().adsPlayButton->sendActions(platform::touchUpInside);
-        EXPECT_TRUE(player->adsManager->adPlaybackInfo().isPlaying);
+        EXPECT_TRUE(player->adsManager()->adPlaybackInfo().isPlaying);
         EXPECT_EQ(player->adControls().adsPlayButton->image(platform::normal)->name(), "ic_pause");
         TearDown();
         SetUp();
@@ -173,8 +173,8 @@ TEST_F(NPlayerAdsTest, SkippingDropsTheBreakAndTheContentPlays) {
     player->skipAds();
     EXPECT_TRUE(playingAd().empty());
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 1));
-    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
-    player->player->seek(platform::CMTime::make(29, 1));
+    EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
+    player->videoPlayer()->seek(platform::CMTime::make(29, 1));
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 29; }, support::kWaitTimeoutSeconds));
     EXPECT_TRUE(advanceUntil([&] { return playingAd() == "midroll-1"; }, 3));
 }
@@ -185,7 +185,7 @@ TEST_F(NPlayerAdsTest, TheAdsPageOpensInTheInAppBrowserAndClosingItResumes) {
     playWithSchedule();
     loop().advance(1);
     std::shared_ptr<platform::UIView> learnMore;
-    for (const auto& subview : player->adsRollPlayerView->subviews()) {
+    for (const auto& subview : player->outlets().adsRollPlayerView->subviews()) {
         if (subview->accessibilityIdentifier() == "ima.learnMore") {
             learnMore = subview;
         }
@@ -209,14 +209,14 @@ TEST_F(NPlayerAdsTest, TheAdsPageOpensInTheInAppBrowserAndClosingItResumes) {
         std::dynamic_pointer_cast<platform::IMAWebOpenerViewController>(player->presentedViewController());
     ASSERT_TRUE(opener);
     EXPECT_EQ(opener->url(), "https://www.orvo.example/promo/preroll-1");
-    EXPECT_FALSE(player->adsManager->adPlaybackInfo().isPlaying);
+    EXPECT_FALSE(player->adsManager()->adPlaybackInfo().isPlaying);
     loop().advance(10);
     EXPECT_EQ(playingAd(), "preroll-1") << "the ad waits while its page shows";
 
     opener->loadViewIfNeeded();
     opener->doneButton->sendActions(platform::touchUpInside);
     ASSERT_TRUE(advanceUntil([&] { return player->presentedViewController() == nullptr; }, 1));
-    EXPECT_TRUE(player->adsManager->adPlaybackInfo().isPlaying);
+    EXPECT_TRUE(player->adsManager()->adPlaybackInfo().isPlaying);
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 9));
 }
 

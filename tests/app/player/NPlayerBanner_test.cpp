@@ -68,13 +68,13 @@ TEST_F(NPlayerBannerTest, TheBannerShowsAfterTheReloadDelayAndClosesAfterFifteen
     // Controls hidden: the banner sits 4 points above the bottom of the video, centred, 320 x 50.
     const auto frame = player->banner().adsBannerView->frame();
     EXPECT_EQ(frame.size.width, 320);
-    EXPECT_EQ(frame.origin.y + frame.size.height, player->playerView->bounds().size.height - 4);
+    EXPECT_EQ(frame.origin.y + frame.size.height, player->outlets().playerView->bounds().size.height - 4);
 
     // With the controls showing it sits 56 points up; turned to landscape it holds the 468 x 60 size.
-    player->playerControl->setHidden(false);
+    player->controls().playerControl->setHidden(false);
     player->banner().layoutBanner();
     EXPECT_EQ(player->banner().adsBannerView->frame().origin.y + 50,
-              player->playerView->bounds().size.height - 56);
+              player->outlets().playerView->bounds().size.height - 56);
     player->fullScreenButtonTapped();
     ASSERT_EQ(player->banner().adsBannerView->subviews().size(), 1u);
     EXPECT_EQ(player->banner().adsBannerView->subviews()[0], player->banner().adsBannerLandscapeContentView);
@@ -125,17 +125,17 @@ TEST_F(NPlayerBannerTest, NoBannerWithoutLiveKindSettingsOrALoadedAd) {
     auto onDemand = liveLink({{"ta", "x"}});
     onDemand.data->url = vodStream();
     player->playLink(onDemand, NPlayerType::vod, std::string());
-    loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds);
+    loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds);
     loop().advance(60);
     drain();
     EXPECT_EQ(bannerRequests(), 0u);
 
     // Live without banner settings: no request and no timer.
-    player->playerType = NPlayerType::liveTv;
+    player->embed(nullptr, {.kind = NPlayerType::liveTv});
     auto noSettings = liveLink({});
     noSettings.data->gpt->custParam.reset();
     player->playLink(noSettings, NPlayerType::liveTv, std::string());
-    loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds);
+    loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds);
     loop().advance(60);
     drain();
     EXPECT_EQ(bannerRequests(), 0u);

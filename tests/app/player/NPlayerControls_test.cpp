@@ -69,13 +69,13 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     show();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.kind)));
-        player->btnBackPlayer->setHidden(true);
+        player->controls().btnBackPlayer->setHidden(true);
         player->controls().btnLive->setHidden(true);
-        player->playerControl->setHidden(false);
-        player->playerType = c.kind;
+        player->controls().playerControl->setHidden(false);
+        player->embed(nullptr, {.kind = c.kind});
         player->configureControls(c.duration);
-        EXPECT_TRUE(player->playerControl->isHidden());
-        EXPECT_EQ(!player->btnBackPlayer->isHidden(), c.back);
+        EXPECT_TRUE(player->controls().playerControl->isHidden());
+        EXPECT_EQ(!player->controls().btnBackPlayer->isHidden(), c.back);
         EXPECT_EQ(!player->controls().btnFullscreen->isHidden(), c.fullscreen);
         EXPECT_EQ(!player->controls().btnLive->isHidden(), c.live && c.kind != NPlayerType::liveQuiz);
         EXPECT_EQ(!player->controls().progressSlider->isHidden(), c.times);
@@ -90,13 +90,12 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     }
     // The sub-category flag shows the back button for every kind; next and previous follow the host
     // only for the kinds that have them.
-    player->isFromSubCategory = true;
-    player->playerType = NPlayerType::liveTv;
+    player->embed(nullptr, {.kind = NPlayerType::liveTv, .fromSubCategory = true});
     player->configureControls(platform::CMTime::indefiniteTime());
-    EXPECT_FALSE(player->btnBackPlayer->isHidden());
+    EXPECT_FALSE(player->controls().btnBackPlayer->isHidden());
     player->showNextPrevButtons(true, true);
     EXPECT_TRUE(player->controls().btnNext->isHidden());
-    player->playerType = NPlayerType::catchup;
+    player->embed(nullptr, {.kind = NPlayerType::catchup, .fromSubCategory = true});
     player->showNextPrevButtons(false, true);
     EXPECT_TRUE(player->controls().btnNext->isHidden());
     EXPECT_FALSE(player->controls().btnPrev->isHidden());
@@ -104,22 +103,22 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
 
 TEST_F(NPlayerControlsTest, ATapShowsTheOverlayForFiveSeconds) {
     show();
-    ASSERT_TRUE(player->playerControl->isHidden());
+    ASSERT_TRUE(player->controls().playerControl->isHidden());
     player->controls().singleTaps[0]->simulateTap();
-    EXPECT_FALSE(player->playerControl->isHidden());
+    EXPECT_FALSE(player->controls().playerControl->isHidden());
     loop().advance(4);
     player->controls().singleTaps[1]->simulateTap(); // hides it, and restarts the timer
-    EXPECT_TRUE(player->playerControl->isHidden());
+    EXPECT_TRUE(player->controls().playerControl->isHidden());
     player->controls().singleTaps[0]->simulateTap();
     loop().advance(4.9);
-    EXPECT_FALSE(player->playerControl->isHidden());
+    EXPECT_FALSE(player->controls().playerControl->isHidden());
     loop().advance(0.2);
-    EXPECT_TRUE(player->playerControl->isHidden());
+    EXPECT_TRUE(player->controls().playerControl->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
     show();
-    const double width = player->playerView->bounds().size.width;
+    const double width = player->outlets().playerView->bounds().size.width;
     const struct {
         double from;
         bool right;
@@ -128,14 +127,14 @@ TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream(5), 10))); // 30 s
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        player->player->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
+        player->videoPlayer()->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
         ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, support::kWaitTimeoutSeconds));
         player->controls().doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
         EXPECT_EQ(player->controls().forwardRoundView->isHidden(), !c.right);
         EXPECT_EQ(player->controls().backwardRoundView->isHidden(), c.right);
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, support::kWaitTimeoutSeconds))
             << seconds();
-        EXPECT_EQ(player->player->rate(), 1);
+        EXPECT_EQ(player->videoPlayer()->rate(), 1);
         loop().advance(0.5);
         EXPECT_TRUE(player->controls().forwardRoundView->isHidden());
         EXPECT_TRUE(player->controls().backwardRoundView->isHidden());
@@ -155,13 +154,12 @@ TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
         void playerDidTapNext() override { calls.push_back("next"); }
         void playerDidTapPrev() override { calls.push_back("prev"); }
     } host;
-    show();
-    player->delegate = &host;
+    show(NPlayerType::other, &host);
     platform::UIImpactFeedbackGenerator::resetRecordedImpacts();
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
 
     player->playPlayer();
-    EXPECT_EQ(player->player->rate(), 0);
+    EXPECT_EQ(player->videoPlayer()->rate(), 0);
     EXPECT_EQ(platform::UIImpactFeedbackGenerator::recordedImpacts(),
               std::vector<platform::UIImpactFeedbackStyle>{platform::UIImpactFeedbackStyle::medium});
     player->fullScreenButtonTapped();
@@ -170,14 +168,14 @@ TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
     player->playerPrevButtonTapped();
     player->backPlayerAction();
     EXPECT_EQ(platform::UIDevice::current().orientation(), platform::UIDeviceOrientation::portrait);
-    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"fullscreen", "next", "prev", "back"}));
 
     // Without a host the back button still ends the session.
-    player->delegate = nullptr;
+    player->embed(nullptr, {});
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
     player->backPlayerAction();
-    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
 }
 
 // The overlay's and the ad layer's back buttons reach the host through the page; a host that lets
@@ -203,8 +201,7 @@ TEST_F(NPlayerControlsTest, AHostMayLetThePlayerGoWhenItsBackButtonIsTapped) {
         Host host;
         host.held = &player;
         host.shown = &window;
-        show();
-        player->delegate = &host;
+        show(NPlayerType::other, &host);
         // Timers of both parts are pending when the page goes.
         player->controls().singleTaps[0]->simulateTap();
         player->adControls().adsTapGestureListenerView->setHidden(false);
@@ -315,13 +312,14 @@ TEST_F(NPlayerControlsTest, APresentedPlayerWithoutHostClosesOnBack) {
     player = ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", vodStream(3), "Trailer");
     player->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
     root->present(player, false);
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds));
 
     player->backPlayerAction();
     loop().runUntil([&] { return !root->presentedViewController(); }, support::kWaitTimeoutSeconds);
 
     EXPECT_EQ(root->presentedViewController(), nullptr);
-    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
 }
 
 } // namespace

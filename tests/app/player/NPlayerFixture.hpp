@@ -62,9 +62,12 @@ protected:
         AppServiceFixture::TearDown();
     }
 
-    // Loads the view (with `type` set first) and puts the player in a window.
-    void show(NPlayerType type = NPlayerType::other) {
-        player->playerType = type;
+    // Loads the view (embedded for `type`, telling `host`; a content-mode player as the factory
+    // opened it) and puts the player in a window.
+    void show(NPlayerType type = NPlayerType::other, NPlayerViewControllerDelegate* host = nullptr) {
+        if (type != NPlayerType::other || host) {
+            player->embed(host, {.kind = type});
+        }
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(player);
         window->makeKeyAndVisible();
@@ -78,14 +81,14 @@ protected:
         player->playLink(std::move(link), type, std::string());
         return loop().runUntil(
             [&] {
-                return player->player->timeControlStatus() ==
+                return player->videoPlayer()->timeControlStatus() ==
                            platform::AVPlayer::TimeControlStatus::playing ||
                        player->presentedViewController();
             },
             support::kWaitTimeoutSeconds);
     }
 
-    double seconds() const { return player->player->currentTime().seconds(); }
+    double seconds() const { return player->videoPlayer()->currentTime().seconds(); }
 
     std::shared_ptr<NPlayerViewController> player;
     std::shared_ptr<platform::UIWindow> window;

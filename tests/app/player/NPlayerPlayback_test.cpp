@@ -23,7 +23,7 @@ protected:
         player->playLink(std::move(link), type, std::string());
         return loop().runUntil(
             [&] {
-                return (player->player->currentItem() && player->player->rate() > 0) ||
+                return (player->videoPlayer()->currentItem() && player->videoPlayer()->rate() > 0) ||
                        player->presentedViewController();
             },
             support::kWaitTimeoutSeconds);
@@ -49,10 +49,10 @@ TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastDuration.value_or(-1));
         ASSERT_TRUE(start(streamLink(vodStream(), c.lastDuration)));
-        EXPECT_TRUE(player->isSetupSeeked());
+        EXPECT_TRUE(player->state().resumeSeeked);
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, support::kWaitTimeoutSeconds))
             << seconds();
-        EXPECT_EQ(player->btnPlay->image(platform::normal)->name(), "ic_pause");
+        EXPECT_EQ(player->controls().btnPlay->image(platform::normal)->name(), "ic_pause");
     }
 }
 
@@ -61,21 +61,21 @@ TEST_F(NPlayerPlaybackTest, ResumingTheSameItemDoesNotSeekAgain) {
     ASSERT_TRUE(start(streamLink(vodStream(), 120)));
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 120; }, support::kWaitTimeoutSeconds));
     player->playPlayer(); // pause
-    player->player->seek(platform::CMTime::make(30, 1));
+    player->videoPlayer()->seek(platform::CMTime::make(30, 1));
     ASSERT_TRUE(loop().runUntil([&] { return seconds() == 30; }, support::kWaitTimeoutSeconds));
 
     player->startPlayback();
     drain();
 
     EXPECT_EQ(seconds(), 30);
-    EXPECT_EQ(player->player->rate(), 1);
+    EXPECT_EQ(player->videoPlayer()->rate(), 1);
 }
 
 TEST_F(NPlayerPlaybackTest, LiveKindsNeverSeek) {
     show(NPlayerType::liveTv);
     for (const auto type : {NPlayerType::liveTv, NPlayerType::liveEvent}) {
         ASSERT_TRUE(start(streamLink(kLiveStream, 120), type));
-        EXPECT_FALSE(player->isSetupSeeked());
+        EXPECT_FALSE(player->state().resumeSeeked);
         EXPECT_FALSE(player->controls().isTimeForwardEnabled());
         EXPECT_TRUE(player->controls().progressSlider->isHidden());
     }
@@ -91,9 +91,9 @@ TEST_F(NPlayerPlaybackTest, AZeroLengthAssetRaisesTheAlertAndKeepsTheLink) {
     EXPECT_EQ(alert->message(), "Please try again later, we are working to fix the problem");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0]->title(), "OK");
-    EXPECT_EQ(player->player->currentItem(), nullptr);
-    ASSERT_TRUE(player->assetLink);
-    EXPECT_EQ(player->assetLink->data->url, kZeroLengthFile);
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
+    ASSERT_TRUE(player->state().link);
+    EXPECT_EQ(player->state().link->data->url, kZeroLengthFile);
 }
 
 TEST_F(NPlayerPlaybackTest, OnlyWebAddressesPlayAndTheirEscapesAreKept) {
@@ -123,9 +123,9 @@ TEST_F(NPlayerPlaybackTest, EndingTheSessionPostsTheWatchPositionOnlyWithIdAndTy
     ASSERT_TRUE(loop().runUntil([&] { return historyPosts().size() == 1; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(boost::json::parse(historyPosts()[0].body),
               boost::json::parse(R"({"id":42,"type":"episode","last_duration":65})"));
-    EXPECT_EQ(player->player->currentItem(), nullptr);
-    EXPECT_FALSE(player->assetLink);
-    EXPECT_FALSE(player->isSetupSeeked());
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
+    EXPECT_FALSE(player->state().link);
+    EXPECT_FALSE(player->state().resumeSeeked);
 
     for (const auto& link :
          {streamLink(vodStream(), 65, std::nullopt), streamLink(vodStream(), 65, 42, std::nullopt)}) {
@@ -141,12 +141,12 @@ TEST_F(NPlayerPlaybackTest, ScreenCaptureHidesAndPausesTheVideoUntilItStops) {
     ASSERT_TRUE(start(streamLink(vodStream())));
 
     platform::UIScreen::main().setCaptured(true);
-    EXPECT_TRUE(player->playerView->isHidden());
-    EXPECT_EQ(player->player->rate(), 0);
+    EXPECT_TRUE(player->outlets().playerView->isHidden());
+    EXPECT_EQ(player->videoPlayer()->rate(), 0);
 
     platform::UIScreen::main().setCaptured(false);
-    EXPECT_FALSE(player->playerView->isHidden());
-    EXPECT_EQ(player->player->rate(), 1);
+    EXPECT_FALSE(player->outlets().playerView->isHidden());
+    EXPECT_EQ(player->videoPlayer()->rate(), 1);
 }
 
 TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
@@ -154,11 +154,12 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
     auto link = streamLink(vodStream());
     link.data->vmap = "https://ads.orvo.example/ads/vast/one-linear?c=1%26x=2";
     player->playLink(link, NPlayerType::vod, std::string());
-    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager != nullptr; }, support::kWaitTimeoutSeconds));
-    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager->currentAd().has_value(); },
+    ASSERT_TRUE(
+        loop().runUntil([&] { return player->adsManager() != nullptr; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return player->adsManager()->currentAd().has_value(); },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_EQ(player->player->rate(), 0);
-    EXPECT_FALSE(player->adsRollPlayerView->isHidden());
+    EXPECT_EQ(player->videoPlayer()->rate(), 0);
+    EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
     bool askedWithoutEscape = false;
     for (const auto& request : demo().requests()) {
         if (request.path == "/ads/vast/one-linear") {
@@ -170,8 +171,9 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
     EXPECT_TRUE(askedWithoutEscape);
 
     loop().advance(9);
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(player->adsRollPlayerView->isHidden());
+    ASSERT_TRUE(
+        loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
 }
 
 } // namespace

@@ -278,20 +278,21 @@ TEST_F(ProgramVideoPresentersTest, AContentModePlayerPlaysItsItemsLinkOrShowsIts
                     Response::jsonText(R"({"data":{"url":")" + vodStream(3) + R"("},)" + kOk + "}"));
     player = ModuleBuilder::createNPlayerModuleWithContent(5, "Harbour Lights", "", "episode");
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return player->player->rate() > 0; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(player->player->url()->absoluteString(), vodStream(3));
-    EXPECT_TRUE(player->lblErrorMessage->isHidden());
+    ASSERT_TRUE(
+        loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(player->videoPlayer()->url()->absoluteString(), vodStream(3));
+    EXPECT_TRUE(player->outlets().lblErrorMessage->isHidden());
 }
 
 TEST_F(ProgramVideoPresentersTest, ARefusedContentLinkShowsTheErrorLabelInPlaceOfPlay) {
     demo().addRoute("GET", "/api/v1/extra/31/url", Response::jsonText("{" + kRefused + "}"));
     player = ModuleBuilder::createNPlayerModuleWithContent(31, "Behind the scenes", "", "extra");
     show();
-    ASSERT_TRUE(
-        loop().runUntil([&] { return !player->lblErrorMessage->isHidden(); }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(player->btnPlay->isHidden());
-    EXPECT_FALSE(player->loadingActivity->isAnimating());
-    EXPECT_EQ(player->player->currentItem(), nullptr);
+    ASSERT_TRUE(loop().runUntil([&] { return !player->outlets().lblErrorMessage->isHidden(); },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(player->controls().btnPlay->isHidden());
+    EXPECT_FALSE(player->outlets().loadingActivity->isAnimating());
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
 }
 
 TEST_F(ProgramVideoPresentersTest, AContentTypeIsComparedExactlyAndTransportFailuresShowNothing) {
@@ -318,8 +319,8 @@ TEST_F(ProgramVideoPresentersTest, AContentTypeIsComparedExactlyAndTransportFail
         },
         support::kWaitTimeoutSeconds));
     drain();
-    EXPECT_TRUE(player->lblErrorMessage->isHidden());
-    EXPECT_EQ(player->player->currentItem(), nullptr);
+    EXPECT_TRUE(player->outlets().lblErrorMessage->isHidden());
+    EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ protected:
     }
 
     bool playing(const PlayerDetailViewController& page) {
-        return loop().runUntil([&] { return page.FPlayerVC->player->rate() > 0; },
+        return loop().runUntil([&] { return page.FPlayerVC->videoPlayer()->rate() > 0; },
                                support::kWaitTimeoutSeconds);
     }
 
@@ -105,11 +105,11 @@ TEST_F(PlayerDetailPlaybackTest, AnArrivingLinkPlaysOnDemandWhateverItsStatus) {
     auto page = open(input);
 
     ASSERT_TRUE(playing(*page));
-    EXPECT_EQ(page->FPlayerVC->playerType, NPlayerType::vod);
+    EXPECT_EQ(page->FPlayerVC->state().kind, NPlayerType::vod);
     EXPECT_EQ(page->presenter->state().playingKind, PlayerDetailKind::clip);
     EXPECT_EQ(page->presenter->state().itemId, 61);
-    ASSERT_TRUE(page->FPlayerVC->assetLink);
-    EXPECT_EQ(page->FPlayerVC->assetLink->data->contentType, "clip");
+    ASSERT_TRUE(page->FPlayerVC->state().link);
+    EXPECT_EQ(page->FPlayerVC->state().link->data->contentType, "clip");
 }
 
 TEST_F(PlayerDetailPlaybackTest, AnItemWithIdZeroPlaysItsPageAddressOnlyOverTheWeb) {
@@ -126,7 +126,7 @@ TEST_F(PlayerDetailPlaybackTest, AnItemWithIdZeroPlaysItsPageAddressOnlyOverTheW
             EXPECT_TRUE(playing(*page));
         } else {
             drain();
-            EXPECT_EQ(page->FPlayerVC->player->currentItem(), nullptr);
+            EXPECT_EQ(page->FPlayerVC->videoPlayer()->currentItem(), nullptr);
         }
         for (const auto& request : demo().requests()) {
             EXPECT_EQ(request.path.find("/url"), std::string::npos) << request.path;

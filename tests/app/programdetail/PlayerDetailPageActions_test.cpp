@@ -166,7 +166,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
         ASSERT_NE(episodes, nullptr);
         episodes->episodeData = list<EpisodeModel, DataEpisode>(c.items).data.value();
-        page->FPlayerVC->playerType = NPlayerType::vod;
+        page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
 
         page->didReloadList(0);
         EXPECT_EQ(page->FPlayerVC->controls().btnNext->isHidden(), !c.next);
@@ -188,7 +188,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
     ASSERT_NE(episodes, nullptr);
     episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
-    page->FPlayerVC->playerType = NPlayerType::vod;
+    page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
     page->FPlayerVC->showNextPrevButtons(true, false);
     page->didReloadList(0);
     EXPECT_FALSE(page->FPlayerVC->controls().btnNext->isHidden());
@@ -240,7 +240,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         auto& player = *page->FPlayerVC;
         ASSERT_TRUE(loop().runUntil(
             [&] {
-                return player.player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing;
+                return player.videoPlayer()->timeControlStatus() ==
+                       platform::AVPlayer::TimeControlStatus::playing;
             },
             support::kWaitTimeoutSeconds));
         if (!c.listFirst) {
@@ -345,11 +346,11 @@ TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::faceUp);
     page->playerDidTapFullscreen();
     EXPECT_EQ(page->outlets().playerHeightView->constant(), 260);
-    EXPECT_FALSE(page->FPlayerVC->btnBackPlayer->isHidden());
+    EXPECT_FALSE(page->FPlayerVC->controls().btnBackPlayer->isHidden());
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
     page->playerDidTapFullscreen();
     EXPECT_EQ(page->outlets().playerHeightView->constant(), platform::UIScreen::main().bounds().size.width);
-    EXPECT_TRUE(page->FPlayerVC->btnBackPlayer->isHidden());
+    EXPECT_TRUE(page->FPlayerVC->controls().btnBackPlayer->isHidden());
     EXPECT_EQ(platform::AnalyticsService::shared().calls().size(), 4u);
 
     // Share before the detail answer shares an empty text.

@@ -308,10 +308,11 @@ TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
 
     auto trailer =
         ModuleBuilder::createNPlayerModuleWithContent(0, "Trailer", "https://cdn.example/t.m3u8", "Trailer");
-    EXPECT_EQ(trailer->id, 0);
-    EXPECT_EQ(trailer->presenter->content().urlLink, "https://cdn.example/t.m3u8");
-    EXPECT_EQ(trailer->presenter->content().contentType, "Trailer");
-    EXPECT_FALSE(ModuleBuilder::createNPlayerModule()->id);
+    EXPECT_EQ(trailer->state().itemId, 0);
+    EXPECT_EQ(trailer->state().title, "Trailer");
+    EXPECT_EQ(trailer->state().opened.urlLink, "https://cdn.example/t.m3u8");
+    EXPECT_EQ(trailer->state().opened.contentType, "Trailer");
+    EXPECT_FALSE(ModuleBuilder::createNPlayerModule()->state().itemId);
 
     VerifyInput verify;
     verify.username = "user@example.com";

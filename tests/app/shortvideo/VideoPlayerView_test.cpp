@@ -17,25 +17,25 @@ class VideoPlayerViewTest : public support::AppFixture {};
 
 TEST_F(VideoPlayerViewTest, TapsToggleThePlayButtonAndFullScreenNeedsAPresenter) {
     auto video = std::make_shared<VideoPlayer>(platform::CGRect{0, 0, 390, 220});
-    ASSERT_NE(video->btnPlay.get(), nullptr);
-    ASSERT_NE(video->contentView.get(), nullptr);
-    EXPECT_EQ(video->contentView.get()->frame(), (platform::CGRect{0, 0, 390, 220}));
-    const bool shown = !video->btnPlay.get()->isHidden();
+    ASSERT_NE(video->outlets().btnPlay.get(), nullptr);
+    ASSERT_NE(video->outlets().contentView.get(), nullptr);
+    EXPECT_EQ(video->outlets().contentView.get()->frame(), (platform::CGRect{0, 0, 390, 220}));
+    const bool shown = !video->outlets().btnPlay.get()->isHidden();
     platform::UIGestureRecognizer tap;
     video->handleTapWithSender(tap);
-    EXPECT_EQ(!video->btnPlay.get()->isHidden(), !shown);
+    EXPECT_EQ(!video->outlets().btnPlay.get()->isHidden(), !shown);
     video->handleTapWithSender(tap);
-    EXPECT_EQ(!video->btnPlay.get()->isHidden(), shown);
+    EXPECT_EQ(!video->outlets().btnPlay.get()->isHidden(), shown);
 
     // Without a presenting screen the full-screen button does nothing.
-    video->btnFullScreen.get()->sendActions(platform::touchUpInside);
+    video->outlets().btnFullScreen.get()->sendActions(platform::touchUpInside);
 
     auto host = std::make_shared<platform::UIViewController>();
     auto window = std::make_shared<platform::UIWindow>();
     window->setRootViewController(host);
     window->makeKeyAndVisible();
     video->delegate = host.get();
-    video->btnFullScreen.get()->sendActions(platform::touchUpInside);
+    video->outlets().btnFullScreen.get()->sendActions(platform::touchUpInside);
     auto* system = dynamic_cast<platform::AVPlayerViewController*>(host->presentedViewController().get());
     ASSERT_NE(system, nullptr) << "presented even without a player";
     EXPECT_EQ(system->player, nullptr);
@@ -51,7 +51,7 @@ TEST_F(VideoPlayerViewTest, AReadyItemSizesTheVideoAreaOnlyWithConstraintAndLaye
     EXPECT_FALSE(video.observeValueForKeyPath("status", &other, 1));
     EXPECT_TRUE(video.observeValueForKeyPath("status", context, 1)); // neither constraint nor layer
 
-    video.heightViewPlayer = video.viewVideo.get()->heightAnchor().constraint(100);
+    video.heightViewPlayer = video.outlets().viewVideo.get()->heightAnchor().constraint(100);
     video.observeValueForKeyPath("status", context, 1); // still no layer
     EXPECT_EQ(video.heightViewPlayer->constant(), 100);
 

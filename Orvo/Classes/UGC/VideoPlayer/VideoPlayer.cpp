@@ -27,10 +27,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeVideoPlayerViews(platform::Ob
     auto fullScreen = nibparts::add(*root, nibparts::button("⤢", UIColor::white(), std::nullopt),
                                     CGRect{346, 176, 36, 36}, "videoPlayer.fullScreen");
     if (auto* player = dynamic_cast<VideoPlayer*>(owner)) {
-        player->contentView = root.get();
-        player->viewVideo = video.get();
-        player->btnPlay = play.get();
-        player->btnFullScreen = fullScreen.get();
+        player->connect({root.get(), video.get(), play.get(), fullScreen.get()});
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
         tap->addTarget(player, &VideoPlayer::handleTapWithSender);
         video->addGestureRecognizer(tap);
@@ -69,7 +66,7 @@ void VideoPlayer::commonInit() {
 }
 
 void VideoPlayer::handleTapWithSender(platform::UIGestureRecognizer&) {
-    if (auto* play = btnPlay.get()) {
+    if (auto* play = outlets_.btnPlay.get()) {
         play->setHidden(!play->isHidden());
     }
 }

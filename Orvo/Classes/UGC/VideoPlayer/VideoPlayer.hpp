@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UGC/VideoPlayer/VideoPlayerOutlets.hpp"
 #include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/AVPlayerItem.hpp"
@@ -37,10 +38,10 @@ public:
     bool observeValueForKeyPath(const std::string& keyPath, const void* context,
                                 std::optional<int> newStatus);
 
-    platform::WeakRef<platform::UIView> contentView;
-    platform::WeakRef<platform::UIView> viewVideo;
-    platform::WeakRef<platform::UIButton> btnPlay;
-    platform::WeakRef<platform::UIButton> btnFullScreen;
+    // The interface file hands the video its views.
+    void connect(VideoPlayerOutlets outlets) { outlets_ = outlets; }
+    const VideoPlayerOutlets& outlets() const { return outlets_; }
+
     std::shared_ptr<platform::NSLayoutConstraint> heightViewPlayer;
     platform::WeakRef<platform::UIViewController> delegate;
     std::optional<std::string> url;
@@ -53,6 +54,9 @@ public:
 
     // Registers the interface file "VideoPlayer" (once).
     static void registerNib();
+
+private:
+    VideoPlayerOutlets outlets_;
 };
 
 } // namespace orvo

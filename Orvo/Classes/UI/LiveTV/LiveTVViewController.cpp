@@ -147,9 +147,9 @@ void LiveTVViewController::viewDidLoad() {
         const auto info = note.userInfo.value_or(platform::UserInfo{});
         const auto idText = info.string("id");
         auto& player = *screen->FPlayerVC_;
-        player.id = idText ? decimal(*idText) : std::nullopt;
+        player.nameItem(idText ? decimal(*idText) : std::nullopt);
         player.stopPlayer(NPlayerType::catchup);
-        player.titlePlayer->setText(info.string("title").value_or(std::string()));
+        player.showTitle(info.string("title").value_or(std::string()));
     }));
 }
 
@@ -258,11 +258,9 @@ void LiveTVViewController::setupChannelTabBar() {
 
 void LiveTVViewController::setupPages() {
     outlets_.livePage = std::make_shared<ItemLiveController>();
-    outlets_.livePage->index = 0;
-    outlets_.livePage->delegate = this;
+    outlets_.livePage->open(this, 0);
     outlets_.catchUpPage = std::make_shared<ItemCatchUpController>();
-    outlets_.catchUpPage->index = 1;
-    outlets_.catchUpPage->delegate = this;
+    outlets_.catchUpPage->open(this, 1);
     viewControllerList_ = {outlets_.livePage, outlets_.catchUpPage};
     outlets_.pageControl = std::make_shared<platform::UIPageViewController>();
     outlets_.pageControl->dataSource =
@@ -300,9 +298,7 @@ void LiveTVViewController::showPage(std::size_t index,
 
 void LiveTVViewController::embedPlayer() {
     addChild(FPlayerVC_);
-    FPlayerVC_->playerType = NPlayerType::liveTv;
-    FPlayerVC_->isFromSubCategory = isFromSubCategory_;
-    FPlayerVC_->delegate = this;
+    FPlayerVC_->embed(this, {.kind = NPlayerType::liveTv, .fromSubCategory = isFromSubCategory_});
     FPlayerVC_->view()->setFrame(outlets_.FPlayerView->bounds());
     FPlayerVC_->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     outlets_.FPlayerView->addSubview(FPlayerVC_->view());
@@ -487,14 +483,14 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
                                       std::optional<std::int64_t> contentId,
                                       const std::vector<GetLinkModel>& links) {
     showPlayerArea();
-    FPlayerVC_->id = contentId;
+    FPlayerVC_->nameItem(contentId);
     idTV_ = channelId ? decimal(*channelId) : std::nullopt;
     if (links.empty()) {
         return;
     }
     FPlayerVC_->playLink(links.front(), isLive ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
     if (!isLive) {
-        FPlayerVC_->titlePlayer->setText(title);
+        FPlayerVC_->showTitle(title);
         updateNextPrevButtons();
     }
     if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList_.size())) {
@@ -504,12 +500,12 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
 
 std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const {
     if (viewControllerList_.empty() || viewControllerList_.back() != outlets_.catchUpPage ||
-        !outlets_.catchUpPage->selectedCatchup || !outlets_.catchUpPage->itemScheduleModel) {
+        !outlets_.catchUpPage->state().selectedCatchup || !outlets_.catchUpPage->state().itemScheduleModel) {
         return std::nullopt;
     }
-    const auto& rows = *outlets_.catchUpPage->itemScheduleModel;
+    const auto& rows = *outlets_.catchUpPage->state().itemScheduleModel;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].id == outlets_.catchUpPage->selectedCatchup->id) {
+        if (rows[index].id == outlets_.catchUpPage->state().selectedCatchup->id) {
             return index;
         }
     }
@@ -518,7 +514,7 @@ std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const 
 
 void LiveTVViewController::playNextCatchUp() {
     auto position = currentCatchUpPosition();
-    if (position && *position + 1 < outlets_.catchUpPage->itemScheduleModel->size()) {
+    if (position && *position + 1 < outlets_.catchUpPage->state().itemScheduleModel->size()) {
         outlets_.catchUpPage->didSelectCatchUp(*position + 1);
     }
 }
@@ -535,7 +531,7 @@ void LiveTVViewController::updateNextPrevButtons() {
     if (!position) {
         return;
     }
-    const std::size_t count = outlets_.catchUpPage->itemScheduleModel->size();
+    const std::size_t count = outlets_.catchUpPage->state().itemScheduleModel->size();
     if (count < 2 || *position == 0) {
         FPlayerVC_->showNextPrevButtons(count >= 2, false);
     } else {
@@ -586,9 +582,7 @@ void LiveTVViewController::showConnectionError() {
     outlets_.errorConnectionView->setHidden(false);
     outlets_.FPlayerView->setHidden(true);
     FPlayerVC_->endPlaybackSession();
-    if (FPlayerVC_->adsManager) {
-        FPlayerVC_->destroyAdsManager();
-    }
+    FPlayerVC_->destroyAdsManager();
     outlets_.errorIconImg->setImage(platform::UIImage::named("ic_no_connection"));
     outlets_.errorTitleLbl->setText("Cannot connect to OrvoPlus");
     outlets_.errorDescLbl->setText(

@@ -177,11 +177,9 @@ void LiveEventNewViewController::viewDidLoad() {
                         o.timerLbl, o.liveEventTitleLabel});
     const auto& player = playback_->player();
     addChild(player);
-    player->playerType = NPlayerType::liveEvent;
-    player->id = selectedEventId();
+    player->embed(this, {.kind = NPlayerType::liveEvent, .itemId = selectedEventId()});
     o.FPlayerView->addSubview(player->view());
     player->didMove(this);
-    player->delegate = this;
     layoutScreen();
     presenter_->start();
 }
@@ -514,7 +512,7 @@ void LiveEventNewViewController::playerDidTapFullscreen() {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);
     }
-    playback_->player()->btnBackPlayer->setHidden(landscape);
+    playback_->player()->setBackButtonHidden(landscape);
     layoutScreen();
 }
 

@@ -75,17 +75,8 @@ void LiveEventPlayback::play(const LiveEventDetailsEntity& details, LiveEventTyp
     outlets_.playerArea->setHidden(false);
     player_->endPlaybackSession();
     player_->destroyAdsManager();
-    if (player_->loadingActivity) {
-        player_->loadingActivity->startAnimating();
-    }
-    if (player_->playerControl) {
-        player_->playerControl->setHidden(true);
-    }
-    if (player_->player) {
-        player_->player->replaceCurrentItem(nullptr);
-    }
-    player_->id = event.id.value_or(0);
-    player_->titleString = event.title.value_or("");
+    player_->waitForItem();
+    player_->nameItem(event.id.value_or(0), event.title.value_or(""));
     isWaitingIsAssetValid_ = true;
     const std::string url = event.url.value_or("");
     if (!platform::URL::parse(url)) {
@@ -132,9 +123,7 @@ void LiveEventPlayback::playStream(const LiveEventDetailsEntity& details) {
 }
 
 void LiveEventPlayback::stopLoadingIndicator() {
-    if (player_->loadingActivity) {
-        player_->loadingActivity->stopAnimating();
-    }
+    player_->showLoading(false);
 }
 
 void LiveEventPlayback::startCountdown(std::int64_t liveAt, std::int64_t now) {
@@ -189,9 +178,6 @@ void LiveEventPlayback::drawError(const std::string& icon, const std::string& ti
     outlets_.errorView->setHidden(false);
     outlets_.playerArea->setHidden(true);
     player_->endPlaybackSession();
-    if (player_->player) {
-        player_->player->replaceCurrentItem(nullptr);
-    }
     outlets_.errorIcon->setImage(platform::UIImage::named(icon));
     outlets_.errorTitle->setText(title);
     outlets_.errorMessage->setText(message);

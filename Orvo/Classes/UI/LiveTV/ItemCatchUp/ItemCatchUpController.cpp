@@ -74,40 +74,45 @@ ItemCatchUpController::ItemCatchUpController() : BaseViewController("ItemCatchUp
     registerPlainScreenNib(nibName());
 }
 
+void ItemCatchUpController::open(LiveTVCatchUpHost* host, int index) {
+    host_ = host;
+    state_.index = index;
+}
+
 void ItemCatchUpController::buildViews() {
     auto* root = view().get();
     root->setBackgroundColor(platform::UIColor::white(40.0 / 255));
     const auto bounds = root->bounds();
-    dateBtnTitle =
+    outlets_.dateBtnTitle =
         std::make_shared<platform::UIButton>(CGRect{16, 8, bounds.size.width - 32, kDateBarHeight - 16});
-    dateBtnTitle->setTitleColor(platform::UIColor::white());
-    dateBtnTitle->setAccessibilityIdentifier("catchUp.date");
-    dateBtnTitle->setAutoresizingMask(platform::flexibleWidth);
-    dateBtnTitle->addTarget(this, &ItemCatchUpController::showCalendar, platform::touchUpInside);
-    root->addSubview(dateBtnTitle);
-    tableView = std::make_shared<platform::UITableView>(
+    outlets_.dateBtnTitle->setTitleColor(platform::UIColor::white());
+    outlets_.dateBtnTitle->setAccessibilityIdentifier("catchUp.date");
+    outlets_.dateBtnTitle->setAutoresizingMask(platform::flexibleWidth);
+    outlets_.dateBtnTitle->addTarget(this, &ItemCatchUpController::showCalendar, platform::touchUpInside);
+    root->addSubview(outlets_.dateBtnTitle);
+    outlets_.tableView = std::make_shared<platform::UITableView>(
         CGRect{0, kDateBarHeight, bounds.size.width, bounds.size.height - kDateBarHeight});
-    tableView->setBackgroundColor(platform::UIColor::white(40.0 / 255));
-    tableView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    tableView->setAccessibilityIdentifier("catchUp.table");
-    root->addSubview(tableView);
-    loadingView =
+    outlets_.tableView->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    outlets_.tableView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    outlets_.tableView->setAccessibilityIdentifier("catchUp.table");
+    root->addSubview(outlets_.tableView);
+    outlets_.loadingView =
         std::make_shared<platform::UIActivityIndicatorView>(platform::UIActivityIndicatorViewStyle::white);
-    loadingView->setFrame(CGRect{(bounds.size.width - 20) / 2, kDateBarHeight + 20, 20, 20});
-    loadingView->setAccessibilityIdentifier("catchUp.loading");
-    root->addSubview(loadingView);
+    outlets_.loadingView->setFrame(CGRect{(bounds.size.width - 20) / 2, kDateBarHeight + 20, 20, 20});
+    outlets_.loadingView->setAccessibilityIdentifier("catchUp.loading");
+    root->addSubview(outlets_.loadingView);
 }
 
 void ItemCatchUpController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     buildViews();
-    loadingView->setHidden(true);
-    presenter = ModuleBuilder::createItemCatchUpTVPresenter(this);
+    outlets_.loadingView->setHidden(true);
+    presenter_ = ModuleBuilder::createItemCatchUpTVPresenter(this);
     setupTableView();
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->applyInitialChannel();
     }
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         const auto selected = host->catchUpChannelSelected();
         for (const auto& channel : kCatchUpChannels) {
             if (channel.number == selected) {
@@ -118,13 +123,13 @@ void ItemCatchUpController::viewDidLoad() {
 }
 
 void ItemCatchUpController::setupTableView() {
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->setItemCatchUpDelegate(this);
     }
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    tableView->registerClass<LiveTvCell>(LiveTvCell::reuseIdentifier);
-    tableView->setTableFooterView(std::make_shared<platform::UIView>());
+    outlets_.tableView->setDataSource(this);
+    outlets_.tableView->setDelegate(this);
+    outlets_.tableView->registerClass<LiveTvCell>(LiveTvCell::reuseIdentifier);
+    outlets_.tableView->setTableFooterView(std::make_shared<platform::UIView>());
 }
 
 void ItemCatchUpController::viewWillAppear(bool animated) {
@@ -134,90 +139,88 @@ void ItemCatchUpController::viewWillAppear(bool animated) {
 
 void ItemCatchUpController::setChannel(std::int64_t number, std::optional<std::string> code,
                                        std::optional<std::string> name) {
-    if (itemScheduleModel) {
-        itemScheduleModel->clear();
+    if (state_.itemScheduleModel) {
+        state_.itemScheduleModel->clear();
     }
-    itemCatchUpTypeDelegate = code.value_or("");
-    itemCatchUpChannelId = number;
-    selectedChannelName = std::move(name);
+    state_.itemCatchUpTypeDelegate = code.value_or("");
+    state_.itemCatchUpChannelId = number;
+    state_.selectedChannelName = std::move(name);
 }
 
 void ItemCatchUpController::loadSchedule() {
     std::string apiDate;
     if (const auto stored = platform::UserDefaults::standard().string("selectedDate")) {
-        selectedDate = *stored;
-        apiDate = catchUpApiDate(selectedDate);
+        state_.selectedDate = *stored;
+        apiDate = catchUpApiDate(state_.selectedDate);
     } else {
-        selectedDate = currentDateString(kCatchUpDisplayFormat);
+        state_.selectedDate = currentDateString(kCatchUpDisplayFormat);
         apiDate = currentDateString("yyyy-MM-dd");
     }
-    if (dateBtnTitle) {
-        dateBtnTitle->setTitle(selectedDate);
+    if (outlets_.dateBtnTitle) {
+        outlets_.dateBtnTitle->setTitle(state_.selectedDate);
     }
     requestSchedule(apiDate);
 }
 
 void ItemCatchUpController::requestSchedule(const std::string& apiDate) {
-    if (presenter) {
-        presenter->getSchedule(apiDate, itemCatchUpTypeDelegate);
+    if (presenter_) {
+        presenter_->getSchedule(apiDate, state_.itemCatchUpTypeDelegate);
     }
 }
 
 void ItemCatchUpController::showScheduleList(const std::optional<std::vector<ItemScheduleModel>>& list) {
-    itemScheduleModel = std::vector<ItemScheduleModel>{};
+    state_.itemScheduleModel = std::vector<ItemScheduleModel>{};
     const std::string today = currentDateString(kCatchUpDisplayFormat);
     const int currentHour = platform::Calendar::current().components(platform::Date::now()).hour.value_or(0);
-    if (selectedDate != today) {
-        itemScheduleModel = list;
+    if (state_.selectedDate != today) {
+        state_.itemScheduleModel = list;
     } else if (list) {
         for (const auto& entry : *list) {
             const auto hour = startHour(entry.start);
             if (hour && *hour >= 1 && *hour < currentHour) {
-                itemScheduleModel->push_back(entry);
+                state_.itemScheduleModel->push_back(entry);
             }
         }
     }
-    if (tableView) {
-        tableView->reloadData();
+    if (outlets_.tableView) {
+        outlets_.tableView->reloadData();
     }
 }
 
 void ItemCatchUpController::didSelectCatchUp(int index) {
-    if (index < 0 || !itemScheduleModel || index >= static_cast<int>(itemScheduleModel->size())) {
+    if (index < 0 || !state_.itemScheduleModel ||
+        index >= static_cast<int>(state_.itemScheduleModel->size())) {
         return;
     }
-    const auto& entry = (*itemScheduleModel)[static_cast<std::size_t>(index)];
-    selectedCatchup = entry;
-    selectedTitle = entry.title;
-    auto* host = delegate.get();
+    const auto& entry = (*state_.itemScheduleModel)[static_cast<std::size_t>(index)];
+    state_.selectedCatchup = entry;
+    state_.selectedTitle = entry.title;
+    auto* host = host_.get();
     if (host) {
         if (auto* player = host->embeddedPlayer(); player && player->isViewLoaded()) {
-            player->loadingActivity->startAnimating();
-            player->loadingActivity->setHidden(false);
-            player->playerControl->setHidden(true);
-            player->player->replaceCurrentItem(nullptr);
+            player->waitForItem();
         }
     }
-    if (presenter) {
-        presenter->getLink(entry.id);
+    if (presenter_) {
+        presenter_->getLink(entry.id);
     }
     const std::string channel = host ? std::to_string(host->catchUpChannelSelected()) : std::string();
-    const std::string channelName = selectedChannelName.value_or("N/A");
+    const std::string channelName = state_.selectedChannelName.value_or("N/A");
     auto& analytics = AnalyticManager::shared();
     analytics.logLivetvCatchupScheduleClicked(channel, channelName);
     analytics.logCatchupClicked(std::to_string(entry.id), entry.title, entry.shareLink.value_or("N/A"));
-    analytics.logLivetvCatchupSchedulePlay(channel, channelName, selectedDate,
-                                           selectedCatchup ? selectedCatchup->title : std::string(), "1",
-                                           "1");
+    analytics.logLivetvCatchupSchedulePlay(
+        channel, channelName, state_.selectedDate,
+        state_.selectedCatchup ? state_.selectedCatchup->title : std::string(), "1", "1");
 }
 
 void ItemCatchUpController::requestCatchUpLink(std::int64_t id) {
-    presenter = ModuleBuilder::createItemCatchUpTVPresenter(this);
-    presenter->getLink(id);
+    presenter_ = ModuleBuilder::createItemCatchUpTVPresenter(this);
+    presenter_->getLink(id);
 }
 
 void ItemCatchUpController::playCatchUpLink(const GetLinkModel& link) {
-    auto* host = delegate.get();
+    auto* host = host_.get();
     if (!host) {
         return;
     }
@@ -227,12 +230,12 @@ void ItemCatchUpController::playCatchUpLink(const GetLinkModel& link) {
     if (auto* area = host->playerArea()) {
         area->setHidden(false);
     }
-    host->playStream(false, selectedTitle, std::to_string(itemCatchUpChannelId),
+    host->playStream(false, state_.selectedTitle, std::to_string(state_.itemCatchUpChannelId),
                      link.data ? link.data->id : std::nullopt, {link});
 }
 
 void ItemCatchUpController::showLinkError(std::int64_t code, const std::string& message) {
-    auto* host = delegate.get();
+    auto* host = host_.get();
     if (!host) {
         return;
     }
@@ -254,23 +257,23 @@ void ItemCatchUpController::showLinkError(std::int64_t code, const std::string& 
 }
 
 void ItemCatchUpController::shareCatchUp(int index) {
-    if (index < 0 || !itemScheduleModel || index >= static_cast<int>(itemScheduleModel->size())) {
+    if (index < 0 || !state_.itemScheduleModel ||
+        index >= static_cast<int>(state_.itemScheduleModel->size())) {
         return;
     }
-    const auto& entry = (*itemScheduleModel)[static_cast<std::size_t>(index)];
-    const std::string code = upperCased(itemCatchUpTypeDelegate);
+    const auto& entry = (*state_.itemScheduleModel)[static_cast<std::size_t>(index)];
+    const std::string code = upperCased(state_.itemCatchUpTypeDelegate);
     const std::string text =
         "Catch Up TV - " + code + " : " + entry.title + "\n" + entry.shareLink.value_or("");
     present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text}), true);
-    const std::string channel =
-        delegate ? std::to_string(delegate.get()->catchUpChannelSelected()) : std::string();
+    const std::string channel = host_ ? std::to_string(host_.get()->catchUpChannelSelected()) : std::string();
     auto& analytics = AnalyticManager::shared();
     analytics.logLivetvShareCatchupClicked(channel, code, "N/A");
     analytics.logShareClicked("catchup", std::to_string(entry.id), "catchup");
 }
 
 void ItemCatchUpController::showCalendar() {
-    auto list = ItemCalendarViewController::instantiate(selectedDate, 0, TypeAnalytic::other, "");
+    auto list = ItemCalendarViewController::instantiate(state_.selectedDate, 0, TypeAnalytic::other, "");
     list->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
     list->setModalTransitionStyle(platform::UIModalTransitionStyle::crossDissolve);
     list->delegate = this;
@@ -278,16 +281,16 @@ void ItemCatchUpController::showCalendar() {
 }
 
 void ItemCatchUpController::startLoading() {
-    if (loadingView) {
-        loadingView->setHidden(false);
-        loadingView->startAnimating();
+    if (outlets_.loadingView) {
+        outlets_.loadingView->setHidden(false);
+        outlets_.loadingView->startAnimating();
     }
 }
 
 void ItemCatchUpController::finishLoading() {
-    if (loadingView) {
-        loadingView->stopAnimating();
-        loadingView->setHidden(true);
+    if (outlets_.loadingView) {
+        outlets_.loadingView->stopAnimating();
+        outlets_.loadingView->setHidden(true);
     }
 }
 
@@ -296,7 +299,7 @@ void ItemCatchUpController::showFailure(const std::string& message) {
 }
 
 void ItemCatchUpController::showMessage(const std::string& message) {
-    auto* host = delegate.get();
+    auto* host = host_.get();
     if (!host) {
         return;
     }
@@ -339,7 +342,7 @@ void ItemCatchUpController::didSelectCalendarItem() {
 }
 
 int ItemCatchUpController::numberOfRows(platform::UITableView&, int) {
-    return itemScheduleModel ? static_cast<int>(itemScheduleModel->size()) : 0;
+    return state_.itemScheduleModel ? static_cast<int>(state_.itemScheduleModel->size()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell> ItemCatchUpController::cellForRow(platform::UITableView& table,
@@ -347,10 +350,11 @@ std::shared_ptr<platform::UITableViewCell> ItemCatchUpController::cellForRow(pla
     auto cell = table.dequeueReusableCell(LiveTvCell::reuseIdentifier, indexPath);
     auto* row = dynamic_cast<LiveTvCell*>(cell.get());
     const int r = indexPath.row();
-    if (!row || !itemScheduleModel || r < 0 || r >= static_cast<int>(itemScheduleModel->size())) {
+    if (!row || !state_.itemScheduleModel || r < 0 ||
+        r >= static_cast<int>(state_.itemScheduleModel->size())) {
         return cell;
     }
-    const auto& entry = (*itemScheduleModel)[static_cast<std::size_t>(r)];
+    const auto& entry = (*state_.itemScheduleModel)[static_cast<std::size_t>(r)];
     row->lblTime->setText(entry.start + " - " + entry.end);
     row->lblTitle->setText(entry.title);
     row->lblTitle->sizeToFit();

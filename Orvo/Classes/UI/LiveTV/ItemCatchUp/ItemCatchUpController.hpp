@@ -2,7 +2,9 @@
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarDelegate.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpOutlets.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
+#include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpState.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCellDelegate.hpp"
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
@@ -33,20 +35,15 @@ class ItemCatchUpController : public BaseViewController,
 public:
     ItemCatchUpController();
 
-    std::shared_ptr<platform::UIActivityIndicatorView> loadingView;
-    std::shared_ptr<platform::UIButton> dateBtnTitle;
-    std::shared_ptr<platform::UITableView> tableView;
+    // The screen that hosts the page (held weakly) and the page's place among its pages; before
+    // the view loads.
+    void open(LiveTVCatchUpHost* host, int index);
 
-    int index = 0;
-    std::shared_ptr<ItemCatchUpTVPresenter> presenter;
-    std::optional<std::vector<ItemScheduleModel>> itemScheduleModel;
-    std::string itemCatchUpTypeDelegate = "orvo";
-    std::int64_t itemCatchUpChannelId = 1;
-    platform::WeakRef<LiveTVCatchUpHost> delegate;
-    std::string selectedDate;
-    std::string selectedTitle;
-    std::optional<ItemScheduleModel> selectedCatchup;
-    std::optional<std::string> selectedChannelName;
+    const ItemCatchUpState& state() const { return state_; }
+    const ItemCatchUpOutlets& outlets() const { return outlets_; }
+    // The presenter of the day's schedule and the picked programme's link (a new one for a link
+    // asked for on its own).
+    ItemCatchUpTVPresenter* presenter() const { return presenter_.get(); }
 
     // The channel the next loadSchedule asks for; the shown list is emptied, nothing is requested.
     void setChannel(std::int64_t number, std::optional<std::string> code, std::optional<std::string> name);
@@ -95,6 +92,11 @@ public:
 
 private:
     void buildViews();
+
+    ItemCatchUpOutlets outlets_;
+    ItemCatchUpState state_;
+    std::shared_ptr<ItemCatchUpTVPresenter> presenter_;
+    platform::WeakRef<LiveTVCatchUpHost> host_;
     void setupTableView();
     void requestSchedule(const std::string& apiDate);
 };

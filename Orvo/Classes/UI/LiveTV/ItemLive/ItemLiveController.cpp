@@ -55,7 +55,12 @@ std::optional<bool> chatIsOpen(const platform::QuerySnapshot& snapshot, const st
 
 ItemLiveController::ItemLiveController() : BaseViewController("ItemLiveController") {
     registerPlainScreenNib(nibName());
-    liveTvShareUrl = webSiteAddress() + "/tv/";
+    state_.liveTvShareUrl = webSiteAddress() + "/tv/";
+}
+
+void ItemLiveController::open(LiveTVViewController* host, int index) {
+    host_ = host;
+    state_.index = index;
 }
 
 std::string ItemLiveController::webSiteAddress() {
@@ -64,12 +69,12 @@ std::string ItemLiveController::webSiteAddress() {
 
 void ItemLiveController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    presenter = std::make_unique<LiveTVPresenter>(this);
-    if (auto* screen = delegate.get()) {
+    presenter_ = std::make_unique<LiveTVPresenter>(this);
+    if (auto* screen = host_.get()) {
         screen->setChannelTypeDelegate(this);
     }
     buildPage();
-    if (auto* screen = delegate.get()) {
+    if (auto* screen = host_.get()) {
         screen->applyInitialChannel();
     }
 }
@@ -77,71 +82,71 @@ void ItemLiveController::viewDidLoad() {
 void ItemLiveController::buildPage() {
     auto& root = *view();
     root.setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
-    tableView = std::make_shared<platform::UITableView>();
-    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    tableView->registerClass<LiveTvCell>(LiveTvCell::reuseIdentifier);
-    tableView->setTableFooterView(std::make_shared<platform::UIView>());
-    tableView->setBackgroundColor(platform::UIColor::clear());
-    liveChatView = std::make_shared<platform::UIView>();
-    liveChatView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    liveChatView->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
-    liveChatView->setHidden(true);
-    liveChatButton = std::make_shared<platform::UIButton>();
-    liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);
-    liveChatButton->setTitle("Live Chat");
-    liveChatButton->setTitleColor(platform::UIColor::white());
-    liveChatButton->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
-    liveChatButton->layer()->setCornerRadius(7);
-    liveChatButton->setAccessibilityIdentifier("live.chatButton");
-    liveChatButton->addTarget(this, &ItemLiveController::doClickLiveChat, platform::touchUpInside);
-    liveChatView->addSubview(liveChatButton);
-    root.addSubview(tableView);
-    root.addSubview(liveChatView);
-    tableViewBottom = tableView->bottomAnchor().constraint(root.bottomAnchor());
+    outlets_.tableView = std::make_shared<platform::UITableView>();
+    outlets_.tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.tableView->setDataSource(this);
+    outlets_.tableView->setDelegate(this);
+    outlets_.tableView->registerClass<LiveTvCell>(LiveTvCell::reuseIdentifier);
+    outlets_.tableView->setTableFooterView(std::make_shared<platform::UIView>());
+    outlets_.tableView->setBackgroundColor(platform::UIColor::clear());
+    outlets_.liveChatView = std::make_shared<platform::UIView>();
+    outlets_.liveChatView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.liveChatView->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    outlets_.liveChatView->setHidden(true);
+    outlets_.liveChatButton = std::make_shared<platform::UIButton>();
+    outlets_.liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.liveChatButton->setTitle("Live Chat");
+    outlets_.liveChatButton->setTitleColor(platform::UIColor::white());
+    outlets_.liveChatButton->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    outlets_.liveChatButton->layer()->setCornerRadius(7);
+    outlets_.liveChatButton->setAccessibilityIdentifier("live.chatButton");
+    outlets_.liveChatButton->addTarget(this, &ItemLiveController::doClickLiveChat, platform::touchUpInside);
+    outlets_.liveChatView->addSubview(outlets_.liveChatButton);
+    root.addSubview(outlets_.tableView);
+    root.addSubview(outlets_.liveChatView);
+    outlets_.tableViewBottom = outlets_.tableView->bottomAnchor().constraint(root.bottomAnchor());
     platform::NSLayoutConstraint::activate({
-        tableView->topAnchor().constraint(root.topAnchor()),
-        tableView->leadingAnchor().constraint(root.leadingAnchor()),
-        tableView->trailingAnchor().constraint(root.trailingAnchor()),
-        tableViewBottom,
-        liveChatView->leadingAnchor().constraint(root.leadingAnchor()),
-        liveChatView->trailingAnchor().constraint(root.trailingAnchor()),
-        liveChatView->bottomAnchor().constraint(root.bottomAnchor()),
-        liveChatView->heightAnchor().constraint(kLiveChatBarHeight),
-        liveChatButton->centerXAnchor().constraint(liveChatView->centerXAnchor()),
-        liveChatButton->centerYAnchor().constraint(liveChatView->centerYAnchor()),
-        liveChatButton->widthAnchor().constraint(200),
-        liveChatButton->heightAnchor().constraint(32),
+        outlets_.tableView->topAnchor().constraint(root.topAnchor()),
+        outlets_.tableView->leadingAnchor().constraint(root.leadingAnchor()),
+        outlets_.tableView->trailingAnchor().constraint(root.trailingAnchor()),
+        outlets_.tableViewBottom,
+        outlets_.liveChatView->leadingAnchor().constraint(root.leadingAnchor()),
+        outlets_.liveChatView->trailingAnchor().constraint(root.trailingAnchor()),
+        outlets_.liveChatView->bottomAnchor().constraint(root.bottomAnchor()),
+        outlets_.liveChatView->heightAnchor().constraint(kLiveChatBarHeight),
+        outlets_.liveChatButton->centerXAnchor().constraint(outlets_.liveChatView->centerXAnchor()),
+        outlets_.liveChatButton->centerYAnchor().constraint(outlets_.liveChatView->centerYAnchor()),
+        outlets_.liveChatButton->widthAnchor().constraint(200),
+        outlets_.liveChatButton->heightAnchor().constraint(32),
     });
 }
 
 void ItemLiveController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    isLogin = ProfileStore::read();
+    state_.isLogin = ProfileStore::read();
 }
 
 void ItemLiveController::showChannel(const std::string& code,
                                      const std::optional<std::vector<ChannelModel>>& channels) {
-    presenter = std::make_unique<LiveTVPresenter>(this);
+    presenter_ = std::make_unique<LiveTVPresenter>(this);
     const ShareChannel* chosen = &kShareChannels[0];
     for (const auto& channel : kShareChannels) {
         if (code == channel.code) {
             chosen = &channel;
         }
     }
-    selectedTvId = chosen->id;
-    channelShare = chosen->name;
-    liveTvShareUrl = webSiteAddress() + chosen->path;
-    presenter->getTvLink(selectedTvId);
-    itemChannelsModel = channels;
+    state_.selectedTvId = chosen->id;
+    state_.channelShare = chosen->name;
+    state_.liveTvShareUrl = webSiteAddress() + chosen->path;
+    presenter_->getTvLink(state_.selectedTvId);
+    state_.itemChannelsModel = channels;
     if (channels && !channels->empty()) {
-        if (auto* screen = delegate.get()) {
+        if (auto* screen = host_.get()) {
             screen->setProgramTitleLive(channels->front().titleNext.value_or(std::string()));
         }
     }
-    if (tableView) {
-        tableView->reloadData();
+    if (outlets_.tableView) {
+        outlets_.tableView->reloadData();
     }
     refreshLiveChatBar();
 }
@@ -161,20 +166,20 @@ void ItemLiveController::refreshLiveChatBar() {
                           << std::endl;
                 return;
             }
-            auto open = chatIsOpen(*snapshot, page->channelTypeDelegate);
-            if (!open || !page->liveChatView) {
+            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
+            if (!open || !page->outlets_.liveChatView) {
                 return;
             }
-            page->liveChatView->setHidden(!*open);
-            page->tableViewBottom->setConstant(*open ? -kLiveChatBarHeight : 0);
+            page->outlets_.liveChatView->setHidden(!*open);
+            page->outlets_.tableViewBottom->setConstant(*open ? -kLiveChatBarHeight : 0);
             page->view()->layoutIfNeeded();
         });
 }
 
 void ItemLiveController::doClickLiveChat() {
-    isLogin = ProfileStore::read();
-    if (!isLogin) {
-        if (auto* screen = delegate.get()) {
+    state_.isLogin = ProfileStore::read();
+    if (!state_.isLogin) {
+        if (auto* screen = host_.get()) {
             screen->showChatLogin();
         }
         return;
@@ -193,12 +198,12 @@ void ItemLiveController::doClickLiveChat() {
                           << std::endl;
                 return;
             }
-            auto open = chatIsOpen(*snapshot, page->channelTypeDelegate);
+            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
             if (!open) {
                 return;
             }
             if (*open) {
-                if (auto* screen = page->delegate.get()) {
+                if (auto* screen = page->host_.get()) {
                     screen->openChat();
                 }
             } else {
@@ -210,17 +215,17 @@ void ItemLiveController::doClickLiveChat() {
 // MARK: - Answers
 
 void ItemLiveController::getLinkSuccess(const GetLinkModel& link) {
-    auto* screen = delegate.get();
+    auto* screen = host_.get();
     if (!screen) {
         return;
     }
     screen->stopSticky();
     const std::optional<std::int64_t> contentId = link.data ? link.data->id : std::nullopt;
-    screen->playStream(true, channelShare, std::to_string(selectedTvId), contentId, {link});
+    screen->playStream(true, state_.channelShare, std::to_string(state_.selectedTvId), contentId, {link});
 }
 
 void ItemLiveController::getLinkFailure(std::int64_t code, const std::string& message) {
-    auto* screen = delegate.get();
+    auto* screen = host_.get();
     if (!screen) {
         return;
     }
@@ -232,7 +237,7 @@ void ItemLiveController::getLinkFailure(std::int64_t code, const std::string& me
 
 void ItemLiveController::showFailure(const std::string& message) {
     (void)message; // the page only checks the connection
-    auto* screen = delegate.get();
+    auto* screen = host_.get();
     if (!screen) {
         return;
     }
@@ -261,26 +266,26 @@ void ItemLiveController::didTapShare(int tag) {
 
 void ItemLiveController::didTapRow(int indexRow) {
     (void)indexRow;
-    if (auto* screen = delegate.get()) {
+    if (auto* screen = host_.get()) {
         screen->applyInitialChannel();
     }
 }
 
 void ItemLiveController::shareLive() {
-    const std::string text = "Live TV - " + channelShare + "\n" + liveTvShareUrl;
+    const std::string text = "Live TV - " + state_.channelShare + "\n" + state_.liveTvShareUrl;
     present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{text}), true);
-    AnalyticManager::shared().logLivetvShareClicked(std::to_string(selectedTvId), channelShare);
-    AnalyticManager::shared().logShareClicked("live", channelShare, "live");
+    AnalyticManager::shared().logLivetvShareClicked(std::to_string(state_.selectedTvId), state_.channelShare);
+    AnalyticManager::shared().logShareClicked("live", state_.channelShare, "live");
 }
 
 int ItemLiveController::numberOfRows(platform::UITableView&, int) {
-    return itemChannelsModel ? static_cast<int>(itemChannelsModel->size()) : 0;
+    return state_.itemChannelsModel ? static_cast<int>(state_.itemChannelsModel->size()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell> ItemLiveController::cellForRow(platform::UITableView& table,
                                                                           platform::IndexPath indexPath) {
     auto cell = std::static_pointer_cast<LiveTvCell>(table.dequeueReusableCell(LiveTvCell::reuseIdentifier));
-    const ChannelModel& row = (*itemChannelsModel)[static_cast<std::size_t>(indexPath.row())];
+    const ChannelModel& row = (*state_.itemChannelsModel)[static_cast<std::size_t>(indexPath.row())];
     cell->lblTime->setText(row.startTimeNext.value_or(std::string()) + " - " + row.endTimeNext);
     cell->lblTitle->setText(row.titleNext.value_or(std::string()));
     const bool onAir = indexPath.row() == 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
+#include "Classes/UI/LiveTV/ItemLive/ItemLiveOutlets.hpp"
+#include "Classes/UI/LiveTV/ItemLive/ItemLiveState.hpp"
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCellDelegate.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
@@ -31,29 +33,21 @@ class ItemLiveController : public BaseViewController,
 public:
     ItemLiveController();
 
-    std::shared_ptr<platform::UIView> liveChatView;
-    std::shared_ptr<platform::UIButton> liveChatButton;
-    std::shared_ptr<platform::UITableView> tableView;
-    std::shared_ptr<platform::NSLayoutConstraint> tableViewBottom;
+    // The screen that hosts the page (held weakly) and the page's place among its pages; before
+    // the view loads.
+    void open(LiveTVViewController* host, int index);
 
-    int index = 0;
-    platform::WeakRef<LiveTVViewController> delegate;
-    std::optional<ProfileModel> isLogin;
-    std::string channelTypeDelegate;
-    std::optional<std::vector<ChannelModel>> itemChannelsModel;
-    std::unique_ptr<LiveTVPresenter> presenter;
-    std::int64_t selectedTvId = 1;
-    std::string liveTvShareUrl;
-    std::string channelShare;
+    const ItemLiveState& state() const { return state_; }
+    const ItemLiveOutlets& outlets() const { return outlets_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
     // ChannelTypeProtocol
     void setChannelTypeDelegate(std::string channelNumber) override {
-        channelTypeDelegate = std::move(channelNumber);
+        state_.channelTypeDelegate = std::move(channelNumber);
     }
-    const std::string& channelTypeDelegateText() const override { return channelTypeDelegate; }
+    const std::string& channelTypeDelegateText() const override { return state_.channelTypeDelegate; }
     void showChannel(const std::string& code,
                      const std::optional<std::vector<ChannelModel>>& channels) override;
 
@@ -87,6 +81,11 @@ public:
 
 private:
     void buildPage();
+
+    ItemLiveOutlets outlets_;
+    ItemLiveState state_;
+    std::unique_ptr<LiveTVPresenter> presenter_;
+    platform::WeakRef<LiveTVViewController> host_;
     void refreshLiveChatBar();
     void shareLive();
 };

@@ -94,8 +94,7 @@ void NewLiveTVViewController::setupView() {
     layoutAreas();
 
     addChild(FPlayerVC);
-    FPlayerVC->playerType = NPlayerType::liveTv;
-    FPlayerVC->delegate = this;
+    FPlayerVC->embed(this, {.kind = NPlayerType::liveTv});
     FPlayerVC->view()->setFrame(FPlayerView->bounds());
     FPlayerVC->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     FPlayerView->addSubview(FPlayerVC->view());
@@ -226,10 +225,10 @@ void NewLiveTVViewController::showError(const std::string& message) {
 
 void NewLiveTVViewController::playLink(bool live, const std::string& title,
                                        std::optional<std::int64_t> contentId, const GetLinkModel& link) {
-    FPlayerVC->id = contentId;
+    FPlayerVC->nameItem(contentId);
     FPlayerVC->playLink(link, live ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
     if (!live) {
-        FPlayerVC->titlePlayer->setText(title);
+        FPlayerVC->showTitle(title);
     }
 }
 
@@ -326,10 +325,7 @@ void NewLiveTVViewController::togglePlayPause(int row) {
         return;
     }
     if (isPlayPlayer) {
-        if (FPlayerVC->player && FPlayerVC->player->currentItem()) {
-            FPlayerVC->player->pause();
-            FPlayerVC->btnPlay->setImage(platform::UIImage::named("ic_play"));
-        }
+        FPlayerVC->pauseContent();
         isPlayPlayer = false;
     } else {
         FPlayerVC->startPlayback();

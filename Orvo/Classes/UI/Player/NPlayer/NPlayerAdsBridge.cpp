@@ -32,23 +32,23 @@ std::string adRequestAddress(const std::string& adTag) {
 
 void NPlayerViewController::requestAds(const std::string& adTag) {
     showAdSurface();
-    loadingActivity->startAnimating();
+    showLoading(true);
     const std::string address = adRequestAddress(adTag);
     std::printf("testings %s\n", kits::http::maskAddress(address).c_str());
     platform::IMAAdsRequest request;
     request.adTagUrl = address;
     request.adDisplayContainer =
-        std::make_shared<platform::IMAAdDisplayContainer>(adsRollPlayerView, weak_from_this());
-    request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player);
+        std::make_shared<platform::IMAAdDisplayContainer>(outlets_.adsRollPlayerView, weak_from_this());
+    request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player_);
     adsLoader_ = std::make_shared<platform::IMAAdsLoader>();
     adsLoader_->delegate = adsBridge_;
     adsLoader_->requestAds(request);
 }
 
 void NPlayerViewController::destroyAdsManager() {
-    if (adsManager) {
-        adsManager->destroy();
-        adsManager.reset();
+    if (adsManager_) {
+        adsManager_->destroy();
+        adsManager_.reset();
     }
 }
 
@@ -58,13 +58,13 @@ void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
     if (!player || !data.adsManager) {
         return;
     }
-    player->adsManager = data.adsManager;
-    player->adsManager->delegate = player->adsBridge_;
+    player->adsManager_ = data.adsManager;
+    player->adsManager_->delegate = player->adsBridge_;
     // A tap on the ad opens its page in the SDK's in-app browser over the player.
     platform::IMAAdsRenderingSettings settings;
     settings.webOpenerPresentingController = player->weak_from_this();
     settings.webOpenerDelegate = player->adsBridge_;
-    player->adsManager->initialize(std::move(settings));
+    player->adsManager_->initialize(std::move(settings));
 }
 
 void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
@@ -73,7 +73,7 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     if (!player) {
         return;
     }
-    player->loadingActivity->stopAnimating();
+    player->showLoading(false);
     std::printf("error loading ads %s\n", data.adError.message.c_str());
     player->setAdLayerHidden(true);
     player->showContentView();
@@ -95,7 +95,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
         }
         return;
     case Type::STARTED:
-        player->loadingActivity->stopAnimating();
+        player->showLoading(false);
         player->pauseContent();
         player->showAdSurface();
         return;
@@ -103,7 +103,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     case Type::ALL_ADS_COMPLETED:
     case Type::COMPLETE:
     case Type::SKIPPED:
-        player->loadingActivity->stopAnimating();
+        player->showLoading(false);
         player->setAdLayerHidden(true);
         player->banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
         player->showContentView();
@@ -148,20 +148,20 @@ void NPlayerAdsBridge::adsManagerDidRequestContentResume(platform::IMAAdsManager
 
 void NPlayerAdsBridge::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
     if (auto* player = player_.get()) {
-        player->loadingActivity->stopAnimating();
+        player->showLoading(false);
     }
 }
 
 void NPlayerAdsBridge::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
     if (auto* player = player_.get()) {
-        player->loadingActivity->startAnimating();
+        player->showLoading(true);
     }
 }
 
 void NPlayerAdsBridge::webOpenerDidCloseInAppBrowser() {
     auto* player = player_.get();
-    if (player && player->adsManager) {
-        player->adsManager->resume();
+    if (player && player->adsManager_) {
+        player->adsManager_->resume();
     }
 }
 

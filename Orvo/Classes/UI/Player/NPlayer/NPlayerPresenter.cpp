@@ -1,10 +1,101 @@
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 
+#include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
 #include "ScreenKit/Helpers/PlayerHelper.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace orvo {
+
+namespace {
+
+// The resume position a first start seeks to: the watch position when it is past 0:05, else 0:05.
+constexpr std::int64_t kFirstStartSeconds = 5;
+
+bool isLiveKind(NPlayerType type) {
+    return type == NPlayerType::liveTv || type == NPlayerType::liveEvent;
+}
+
+} // namespace
+
+void NPlayerPresenter::open(NPlayerInput input) {
+    state_.kind = input.kind;
+    state_.itemId = input.itemId;
+    state_.title = input.title;
+    state_.opened = std::move(input);
+}
+
+NPlayerStart NPlayerPresenter::startOnLoad() const {
+    if (state_.kind != NPlayerType::other) {
+        return NPlayerStart::host;
+    }
+    return state_.itemId == std::optional<std::int64_t>(0) ? NPlayerStart::plainAddress
+                                                           : NPlayerStart::contentLink;
+}
+
+void NPlayerPresenter::nameItem(std::optional<std::int64_t> id, std::optional<std::string> title) {
+    state_.itemId = id;
+    if (title) {
+        state_.title = std::move(title);
+    }
+}
+
+void NPlayerPresenter::linkHanded(GetLinkModel link) {
+    state_.link = std::move(link);
+    addressHanded();
+}
+
+void NPlayerPresenter::addressHanded() {
+    state_.hostNextPrev.reset();
+    state_.loadingKind.reset();
+}
+
+void NPlayerPresenter::linkLoading(NPlayerType kind) {
+    state_.loadingKind = kind;
+}
+
+void NPlayerPresenter::linkItemSet(NPlayerType kind) {
+    state_.loadingKind.reset();
+    state_.kind = kind;
+}
+
+void NPlayerPresenter::stopped(NPlayerType kind) {
+    addressHanded();
+    state_.kind = kind;
+}
+
+std::optional<std::int64_t> NPlayerPresenter::resumeSeek() {
+    if (state_.resumeSeeked || isLiveKind(state_.kind)) {
+        return std::nullopt;
+    }
+    state_.resumeSeeked = true;
+    const auto& data = state_.link ? state_.link->data : std::nullopt;
+    const std::int64_t watched = data ? data->lastDuration.value_or(0) : 0;
+    return watched > kFirstStartSeconds ? watched : kFirstStartSeconds;
+}
+
+void NPlayerPresenter::sessionEnded(double seconds) {
+    const auto* data = state_.link && state_.link->data ? &*state_.link->data : nullptr;
+    if (data && data->id && data->contentType && interactor) {
+        interactor->postHistory(*data->id, *data->contentType,
+                                std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
+    }
+    state_.link.reset();
+    state_.resumeSeeked = false;
+}
+
+bool NPlayerPresenter::nextPrevChosen(bool showNext, bool showPrev) {
+    if (!NPlayerControls::allowsNextPrev(state_.loadingKind.value_or(state_.kind))) {
+        return false;
+    }
+    state_.hostNextPrev = std::make_pair(showNext, showPrev);
+    return !state_.loadingKind;
+}
+
+std::optional<std::pair<bool, bool>> NPlayerPresenter::controlsNextPrev() const {
+    return NPlayerControls::allowsNextPrev(state_.kind) ? state_.hostNextPrev : std::nullopt;
+}
 
 void NPlayerPresenter::fetchAdsDuration() {
     if (interactor) {

@@ -1,24 +1,59 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerContentInput.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerInput.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerState.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace orvo {
 
 class NPlayerRouter;
 
-// The player's presenter: asks for the ad durations when the player loads and applies them to the
-// shared player settings.
+// The player's presenter: keeps NPlayerState (what the player was opened with, the kind and item
+// playing, the session's link, the resume seek and the host's next/previous choice), decides what
+// the page does with it, posts the watch position when a session ends, and asks for the ad
+// durations when the player loads and applies them to the shared player settings.
 class NPlayerPresenter
     : public ModulePresenter<NPlayerViewProtocol, NPlayerInteractorInputProtocol, NPlayerRouter>,
       public NPlayerInteractorOutputProtocol {
 public:
-    // The content the player is opened with; called by the factory.
-    void open(NPlayerContentInput input) { content_ = std::move(input); }
-    const NPlayerContentInput& content() const { return content_; }
+    const NPlayerState& state() const { return state_; }
+
+    // What the player is opened (by the factory) or embedded (by a host) with; the kind and item
+    // playing start as these.
+    void open(NPlayerInput input);
+    // What the page does when its view loads.
+    NPlayerStart startOnLoad() const;
+    // The item the host plays next (its title is kept, not shown).
+    void nameItem(std::optional<std::int64_t> id, std::optional<std::string> title);
+
+    // A host's link replaces the session's; the host's next/previous choice starts again.
+    void linkHanded(GetLinkModel link);
+    // A plain address: the host's next/previous choice starts again; the link stays.
+    void addressHanded();
+    // The handed link's asset loads as `kind`; then its item is set and the kind plays.
+    void linkLoading(NPlayerType kind);
+    void linkItemSet(NPlayerType kind);
+    // The host stopped the player to play `kind` next.
+    void stopped(NPlayerType kind);
+
+    // The first start of an item (not a live kind) seeks once: to the watch position when it is
+    // past 0:05, else to 0:05. None when done or not due.
+    std::optional<std::int64_t> resumeSeek();
+    // The session ended at `seconds`: its link's watch position is posted (an item with an id and
+    // a content type; a time that is not finite as 0), the link goes and the next item seeks again.
+    void sessionEnded(double seconds);
+
+    // The host chose next and previous: kept for a kind that has them (the loading link's kind
+    // while it loads); true when the controls show it now (no link loading).
+    bool nextPrevChosen(bool showNext, bool showPrev);
+    // The choice the controls apply when they are laid out for the kind playing.
+    std::optional<std::pair<bool, bool>> controlsNextPrev() const;
 
     void fetchAdsDuration();
 
@@ -27,7 +62,7 @@ public:
     void adsDurationFetched(const AdsDurationEntity& entity) override;
 
 private:
-    NPlayerContentInput content_;
+    NPlayerState state_;
 };
 
 } // namespace orvo

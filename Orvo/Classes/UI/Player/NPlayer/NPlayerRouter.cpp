@@ -18,9 +18,10 @@ std::shared_ptr<NPlayerViewController> NPlayerRouter::createModuleWithContent(st
                                                                               std::string urlLink,
                                                                               std::string contentType) {
     auto module = beginModule<NPlayerPresenter, NPlayerViewController, NPlayerInteractor>();
-    module.view->id = id;
-    module.view->titleString = std::move(titleString);
-    module.presenter->open({std::move(urlLink), std::move(contentType)});
+    module.presenter->open({.itemId = id,
+                            .title = std::move(titleString),
+                            .urlLink = std::move(urlLink),
+                            .contentType = std::move(contentType)});
     return module.finish();
 }
 

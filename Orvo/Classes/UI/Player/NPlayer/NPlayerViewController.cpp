@@ -22,87 +22,114 @@
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
 namespace orvo {
 
-namespace {
-
-// The resume position a first start seeks to: the watch position when it is past 0:05, else 0:05.
-constexpr std::int64_t kFirstStartSeconds = 5;
-
-bool isLiveKind(NPlayerType type) {
-    const auto raw = rawValue(type);
-    return raw == "livetv" || raw == "liveEvent";
-}
-
-} // namespace
-
 NPlayerViewController::NPlayerViewController()
     : platform::UIViewController("NPlayerViewController"),
       controls_(std::make_shared<NPlayerControls>(*this)), banner_(std::make_shared<NPlayerBanner>(*this)),
-      adControls_(std::make_shared<NPlayerAdControls>(*this)), player(std::make_shared<platform::AVPlayer>()),
-      playerControl(controls_->playerControl), btnPlay(controls_->btnPlay),
-      btnBackPlayer(controls_->btnBackPlayer), titlePlayer(controls_->titlePlayer),
-      adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
+      adControls_(std::make_shared<NPlayerAdControls>(*this)),
+      player_(std::make_shared<platform::AVPlayer>()), adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
     registerPlainScreenNib(nibName());
 }
 
 NPlayerViewController::~NPlayerViewController() {
     if (timeObserver_) {
-        player->removeTimeObserver(*timeObserver_);
+        player_->removeTimeObserver(*timeObserver_);
     }
     destroyAdsManager();
     adsLoader_.reset();
-    player->pause();
-    player->replaceCurrentItem(nullptr);
+    player_->pause();
+    player_->replaceCurrentItem(nullptr);
 }
 
-const NPlayerContentInput& NPlayerViewController::content() const {
-    static const NPlayerContentInput none;
-    return presenter ? presenter->content() : none;
+const NPlayerState& NPlayerViewController::state() const {
+    static const NPlayerState none;
+    return presenter ? presenter->state() : none;
+}
+
+void NPlayerViewController::embed(NPlayerViewControllerDelegate* host, NPlayerInput input) {
+    host_ = host;
+    presenter->open(std::move(input));
+}
+
+void NPlayerViewController::nameItem(std::optional<std::int64_t> id, std::optional<std::string> title) {
+    presenter->nameItem(id, std::move(title));
+}
+
+void NPlayerViewController::showTitle(const std::string& title) {
+    if (controls_->titlePlayer) {
+        controls_->titlePlayer->setText(title);
+    }
+}
+
+void NPlayerViewController::setBackButtonHidden(bool hidden) {
+    if (controls_->btnBackPlayer) {
+        controls_->btnBackPlayer->setHidden(hidden);
+    }
+}
+
+void NPlayerViewController::showLoading(bool loading) {
+    if (!outlets_.loadingActivity) {
+        return;
+    }
+    if (loading) {
+        outlets_.loadingActivity->startAnimating();
+    } else {
+        outlets_.loadingActivity->stopAnimating();
+    }
+}
+
+void NPlayerViewController::hideControls() {
+    if (controls_->playerControl) {
+        controls_->playerControl->setHidden(true);
+    }
+}
+
+void NPlayerViewController::waitForItem() {
+    showLoading(true);
+    hideControls();
+    player_->replaceCurrentItem(nullptr);
 }
 
 void NPlayerViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildViews();
     observeWaiting();
-    controls_->installGestures(*playerView);
-    if (rawValue(playerType) == "default") {
-        playerControl->setHidden(true);
-        if (id && *id == 0) {
-            playUrl(content().urlLink, std::nullopt);
-            lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
-        } else {
-            loadContentLink();
-        }
+    controls_->installGestures(*outlets_.playerView);
+    switch (presenter->startOnLoad()) {
+    case NPlayerStart::host:
+        break;
+    case NPlayerStart::plainAddress:
+        hideControls();
+        playUrl(state().opened.urlLink, std::nullopt);
+        lockOrientation(platform::orientationLandscape, platform::UIDeviceOrientation::landscapeLeft);
+        break;
+    case NPlayerStart::contentLink:
+        hideControls();
+        loadContentLink();
+        break;
     }
     banner_->install(*view(), weak_from_this(), adsBridge_);
     checkCapture();
-    view()->bringSubviewToFront(loadingActivity.get());
-    if (presenter) {
-        presenter->fetchAdsDuration();
-    }
+    view()->bringSubviewToFront(outlets_.loadingActivity.get());
+    presenter->fetchAdsDuration();
 }
 
 void NPlayerViewController::observeWaiting() {
-    waitingObservation_ = player->observeTimeControlStatus(
+    waitingObservation_ = player_->observeTimeControlStatus(
         [self =
              platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
             auto* page = self.get();
-            if (!page || !page->btnPlay) {
+            if (!page || !page->controls_->btnPlay) {
                 return;
             }
             const bool waiting =
                 status == platform::AVPlayer::TimeControlStatus::waitingToPlayAtSpecifiedRate;
             page->controls_->showWaiting(waiting);
-            if (waiting) {
-                page->loadingActivity->startAnimating();
-            } else {
-                page->loadingActivity->stopAnimating();
-            }
+            page->showLoading(waiting);
         },
         true);
 }
@@ -140,8 +167,8 @@ void NPlayerViewController::viewWillAppear(bool animated) {
 
 void NPlayerViewController::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
-    if (adsManager) {
-        adsManager->discardAdBreak();
+    if (adsManager_) {
+        adsManager_->discardAdBreak();
     }
     startPlayback();
 }
@@ -149,11 +176,11 @@ void NPlayerViewController::viewDidAppear(bool animated) {
 void NPlayerViewController::viewDidDisappear(bool animated) {
     platform::UIViewController::viewDidDisappear(animated);
     observers_.clear();
-    if (adsManager) {
-        adsManager->pause();
+    if (adsManager_) {
+        adsManager_->pause();
     }
-    if (player->currentItem()) {
-        player->pause();
+    if (player_->currentItem()) {
+        player_->pause();
         controls_->showPlaying(false);
     }
 }
@@ -161,7 +188,7 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
     const auto* item =
         notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
-    if (item == player->currentItem().get() && adsLoader_) {
+    if (item == player_->currentItem().get() && adsLoader_) {
         adsLoader_->contentComplete();
     }
 }
@@ -172,27 +199,24 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
     endPlaybackSession();
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
-    assetLink = std::move(link);
-    hostNextPrev_.reset();
-    loadingType_.reset();
+    presenter->linkHanded(std::move(link));
     const auto url = streamURL(address);
     const std::uint64_t generation = ++generation_;
     if (!url || !view()->window()) {
         return;
     }
-    loadingType_ = type;
+    presenter->linkLoading(type);
     loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName),
                      url = *url](platform::CMTime duration) {
         if (generation != generation_) {
             return;
         }
-        loadingType_.reset();
         setItem(url, duration);
-        playerType = type;
+        presenter->linkItemSet(type);
         configureControls(duration);
-        const auto& data = assetLink->data;
+        const auto& data = state().link->data;
         ConvivaManager::shared().startSession(
-            player,
+            player_,
             ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
         if (data && data->vmap) {
             requestAds(*data->vmap);
@@ -207,8 +231,7 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
     banner_->hideBanner();
     endPlaybackSession();
     destroyAdsManager();
-    hostNextPrev_.reset();
-    loadingType_.reset();
+    presenter->addressHanded();
     const std::uint64_t generation = ++generation_;
     if (!url) {
         return;
@@ -219,7 +242,7 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
     }
     if (adTag) {
         requestAds(*adTag);
-        playerView->setHidden(true);
+        outlets_.playerView->setHidden(true);
     }
     loadAsset(*address, [this, generation, adTag, address = *address](platform::CMTime duration) {
         if (generation != generation_) {
@@ -229,8 +252,8 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
         configureControls(duration);
         if (adTag && !adTag->empty()) {
             pauseContent();
-            player->setMuted(true);
-            loadingActivity->startAnimating();
+            player_->setMuted(true);
+            showLoading(true);
         } else {
             showContentView();
             startPlayback();
@@ -239,7 +262,7 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
 }
 
 void NPlayerViewController::loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready) {
-    loadingActivity->startAnimating();
+    showLoading(true);
     const platform::WeakRef<NPlayerViewController> self(this);
     platform::AVAsset(url).loadDurationAsynchronously(
         [self, ready = std::move(ready)](platform::CMTime duration) {
@@ -249,7 +272,7 @@ void NPlayerViewController::loadAsset(const platform::URL& url, std::function<vo
             }
             const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
             if (!playable) {
-                page->loadingActivity->stopAnimating();
+                page->showLoading(false);
                 page->presentUnplayableAlert();
                 return;
             }
@@ -259,7 +282,7 @@ void NPlayerViewController::loadAsset(const platform::URL& url, std::function<vo
 
 void NPlayerViewController::setItem(const platform::URL& url, platform::CMTime duration) {
     (void)duration;
-    player->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(url));
+    player_->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(url));
 }
 
 void NPlayerViewController::presentUnplayableAlert() {
@@ -270,51 +293,40 @@ void NPlayerViewController::presentUnplayableAlert() {
 }
 
 void NPlayerViewController::showContentView() {
-    player->setMuted(false);
+    player_->setMuted(false);
     if (!platform::UIScreen::main().isCaptured()) {
-        playerView->setHidden(false);
+        outlets_.playerView->setHidden(false);
     }
 }
 
 void NPlayerViewController::pauseContent() {
-    if (player->currentItem()) {
-        player->pause();
+    if (player_->currentItem()) {
+        player_->pause();
         controls_->showPlaying(false);
     }
 }
 
 void NPlayerViewController::startPlayback() {
-    if (!player->currentItem() || !view()->window()) {
+    if (!player_->currentItem() || !view()->window()) {
         return;
     }
     setAdLayerHidden(true);
-    if (!isSetupSeeked_ && !isLiveKind(playerType)) {
-        isSetupSeeked_ = true;
-        std::int64_t seconds = kFirstStartSeconds;
-        if (assetLink && assetLink->data && assetLink->data->lastDuration.value_or(0) > kFirstStartSeconds) {
-            seconds = *assetLink->data->lastDuration;
-        }
-        player->seek(platform::CMTime::make(seconds, 1));
+    if (const auto seconds = presenter->resumeSeek()) {
+        player_->seek(platform::CMTime::make(*seconds, 1));
     }
-    player->play();
+    player_->play();
     controls_->showPlaying(true);
 }
 
 void NPlayerViewController::endPlaybackSession() {
-    if (!player->currentItem()) {
+    if (!player_->currentItem()) {
         return;
     }
-    const auto* data = assetLink && assetLink->data ? &*assetLink->data : nullptr;
-    if (data && data->id && data->contentType && presenter && presenter->interactor) {
-        const double seconds = player->currentTime().seconds();
-        presenter->interactor->postHistory(*data->id, *data->contentType,
-                                           std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
-    }
+    const double seconds = player_->currentTime().seconds();
     setAdLayerHidden(true);
-    player->pause();
-    player->replaceCurrentItem(nullptr);
-    assetLink.reset();
-    isSetupSeeked_ = false;
+    player_->pause();
+    player_->replaceCurrentItem(nullptr);
+    presenter->sessionEnded(seconds);
     auto& conviva = ConvivaManager::shared();
     if (conviva.videoAnalytics) {
         conviva.videoAnalytics->reportPlaybackEnded();
@@ -332,9 +344,7 @@ void NPlayerViewController::stopPlayer(NPlayerType type) {
     endPlaybackSession();
     destroyAdsManager();
     ++generation_;
-    hostNextPrev_.reset();
-    loadingType_.reset();
-    playerType = type;
+    presenter->stopped(type);
 }
 
 void NPlayerViewController::checkStatusRecording() {
@@ -343,11 +353,11 @@ void NPlayerViewController::checkStatusRecording() {
 
 void NPlayerViewController::checkCapture() {
     if (platform::UIScreen::main().isCaptured()) {
-        playerView->setHidden(true);
+        outlets_.playerView->setHidden(true);
         pauseContent();
         std::puts("record on");
     } else {
-        playerView->setHidden(false);
+        outlets_.playerView->setHidden(false);
         startPlayback();
         std::puts("record off");
     }
@@ -356,8 +366,8 @@ void NPlayerViewController::checkCapture() {
 void NPlayerViewController::loadContentLink() {
     // A player without a content type of its own waits for its host's playLink or playUrl. The
     // type is compared exactly ("Episode" is none of these).
-    const std::int64_t item = id.value_or(0);
-    const auto& contentType = content().contentType;
+    const std::int64_t item = state().itemId.value_or(0);
+    const auto& contentType = state().opened.contentType;
     if (contentType == "episode") {
         episodePresenter_ = std::make_shared<EpisodePresenter>(this);
         episodePresenter_->getEpisodeLink(item);
@@ -374,10 +384,10 @@ void NPlayerViewController::loadContentLink() {
 }
 
 void NPlayerViewController::showContentError() {
-    loadingActivity->stopAnimating();
-    lblErrorMessage->setText(kCannotLoadTitle);
-    lblErrorMessage->setHidden(false);
-    btnPlay->setHidden(true);
+    showLoading(false);
+    outlets_.lblErrorMessage->setText(kCannotLoadTitle);
+    outlets_.lblErrorMessage->setHidden(false);
+    controls_->btnPlay->setHidden(true);
 }
 
 void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {

@@ -3,9 +3,11 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerContentInput.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerInput.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerOutlets.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerState.hpp"
 #include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
 #include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
 #include "Classes/UI/Player/ProgramVideos/ExtrasView.hpp"
@@ -70,36 +72,36 @@ public:
     NPlayerBanner& banner() const { return *banner_; }
     NPlayerAdControls& adControls() const { return *adControls_; }
 
+    // Set by the factory; the page reads its state and never writes it.
     std::shared_ptr<NPlayerPresenter> presenter;
-    platform::WeakRef<NPlayerViewControllerDelegate> delegate;
-    NPlayerType playerType = NPlayerType::other;
-    bool isFromSubCategory = false;
-    std::optional<std::int64_t> id;
-    std::optional<std::string> titleString;
+    const NPlayerState& state() const;
 
-    // The stream link being played: set by playLink, cleared when the session ends.
-    std::optional<GetLinkModel> assetLink;
-    // The resume seek of the current item is done (or not due).
-    bool isSetupSeeked() const { return isSetupSeeked_; }
+    // The page's own views, made when the view loads.
+    const NPlayerOutlets& outlets() const { return outlets_; }
+    const std::shared_ptr<platform::AVPlayer>& videoPlayer() const { return player_; }
+    // The manager of the current ad request's breaks (none between requests).
+    platform::IMAAdsManager* adsManager() const { return adsManager_.get(); }
 
-    std::shared_ptr<platform::AVPlayer> player;
-
-    // The page's own views, made when the view loads: the video, the view the ads draw into, the
-    // loading indicator and the error label.
-    std::shared_ptr<platform::UIView> playerView;
-    std::shared_ptr<platform::UIView> adsRollPlayerView;
-    std::shared_ptr<platform::UIActivityIndicatorView> loadingActivity;
-    std::shared_ptr<platform::UILabel> lblErrorMessage;
-    // The overlay's views its hosts reach by name (the overlay's own).
-    std::shared_ptr<platform::UIView>& playerControl;
-    std::shared_ptr<platform::UIButton>& btnPlay;
-    std::shared_ptr<platform::UIButton>& btnBackPlayer;
-    std::shared_ptr<platform::UILabel>& titlePlayer;
+    // A host embeds the player for a kind before its view loads; the host gets the buttons' taps.
+    void embed(NPlayerViewControllerDelegate* host, NPlayerInput input);
+    // The item the host plays next: its id and, when given, its title (kept, not shown).
+    void nameItem(std::optional<std::int64_t> id, std::optional<std::string> title = std::nullopt);
+    // What the loaded page shows: the title over the video, the back button, the loading indicator.
+    void showTitle(const std::string& title);
+    void setBackButtonHidden(bool hidden);
+    void showLoading(bool loading);
+    // The controls overlay goes until the next tap.
+    void hideControls();
+    // The host's next item is on its way: the indicator spins, the controls hide and the item goes
+    // (its session is not ended: no watch position is posted).
+    void waitForItem();
 
     // Host operations.
     void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName);
     void playUrl(std::optional<std::string> url, std::optional<std::string> adTag);
     void startPlayback();
+    // The content pauses (when an item is set) and the play button shows.
+    void pauseContent();
     void endPlaybackSession();
     void stopPlayer(NPlayerType type);
     void showNextPrevButtons(bool showNext, bool showPrev);
@@ -118,12 +120,12 @@ public:
     void skipControls(bool forward) override;
 
     // What the banner and the ad controls read of the page.
-    NPlayerType bannerKind() const override { return playerType; }
-    const GetLinkModel* bannerLink() const override { return assetLink ? &*assetLink : nullptr; }
+    NPlayerType bannerKind() const override { return state().kind; }
+    const GetLinkModel* bannerLink() const override { return state().link ? &*state().link : nullptr; }
     platform::CGRect bannerVideoBounds() const override;
     bool bannerControlsShowing() const override;
-    NPlayerType adControlsKind() const override { return playerType; }
-    platform::IMAAdsManager* adControlsManager() const override { return adsManager.get(); }
+    NPlayerType adControlsKind() const override { return state().kind; }
+    platform::IMAAdsManager* adControlsManager() const override { return adsManager_.get(); }
 
     // The device turned (the phone's viewWillTransition(to:with:)): in portrait the status bar's
     // backdrop shows and the window sits at the normal level; in landscape the backdrop hides and
@@ -134,8 +136,6 @@ public:
     void checkStatusRecording();
     void contentDidFinishPlaying(const platform::Notification& notification);
 
-    // The manager of the current ad request's breaks.
-    std::shared_ptr<platform::IMAAdsManager> adsManager;
     // Asks for the breaks of `adTag` (with the device id); the content waits for them.
     void requestAds(const std::string& adTag);
     void destroyAdsManager();
@@ -179,8 +179,6 @@ public:
 private:
     friend class NPlayerAdsBridge;
 
-    // The content the player was opened with (none without its factory or in a host's player).
-    const NPlayerContentInput& content() const;
     void buildViews();
     void layoutViews();
     void setAdLayerHidden(bool hidden);
@@ -188,7 +186,6 @@ private:
     void observeWaiting();
     void checkCapture();
     void showContentView();
-    void pauseContent();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
     void loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready);
     void setItem(const platform::URL& url, platform::CMTime duration);
@@ -198,6 +195,10 @@ private:
     void loadContentLink();
     void observePlaybackTime(bool timed);
 
+    std::shared_ptr<platform::AVPlayer> player_;
+    NPlayerOutlets outlets_;
+    platform::WeakRef<NPlayerViewControllerDelegate> host_;
+    std::shared_ptr<platform::IMAAdsManager> adsManager_;
     std::shared_ptr<NPlayerAdsBridge> adsBridge_;
     // The loader of the current ad request.
     std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
@@ -207,18 +208,11 @@ private:
     std::shared_ptr<ExtrasPresenter> extrasPresenter_;
     std::shared_ptr<ClipPresenter> clipPresenter_;
     std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter_;
-    bool isSetupSeeked_ = false;
     platform::KeyValueObservation waitingObservation_;
     std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
     std::vector<platform::ObserverToken> observers_;
     // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
     std::uint64_t generation_ = 0;
-    // The kind of the link that is loading (playLink waits for its duration): the host's
-    // next/previous choice is checked against it before the item is set.
-    std::optional<NPlayerType> loadingType_;
-    // The host's latest next/previous choice for the current link (next, previous). Laying the
-    // controls out for a new item applies it again, whatever came first.
-    std::optional<std::pair<bool, bool>> hostNextPrev_;
 };
 
 } // namespace orvo

@@ -46,42 +46,44 @@ void NPlayerViewController::buildViews() {
     registerPlayerImages();
     auto& root = *view();
     root.setBackgroundColor(platform::UIColor::black());
-    playerView = std::make_shared<platform::UIView>();
-    playerView->setAccessibilityIdentifier("player.video");
-    root.addSubview(playerView);
-    adsRollPlayerView = std::make_shared<platform::UIView>();
-    adsRollPlayerView->setAccessibilityIdentifier("player.ads");
-    adsRollPlayerView->setHidden(true);
-    root.addSubview(adsRollPlayerView);
+    auto& o = outlets_;
+    o.playerView = std::make_shared<platform::UIView>();
+    o.playerView->setAccessibilityIdentifier("player.video");
+    root.addSubview(o.playerView);
+    o.adsRollPlayerView = std::make_shared<platform::UIView>();
+    o.adsRollPlayerView->setAccessibilityIdentifier("player.ads");
+    o.adsRollPlayerView->setHidden(true);
+    root.addSubview(o.adsRollPlayerView);
     controls_->install(root);
     adControls_->install(root);
-    loadingActivity = std::make_shared<platform::UIActivityIndicatorView>();
-    loadingActivity->setHidesWhenStopped(true);
-    loadingActivity->setAccessibilityIdentifier("player.loading");
-    root.addSubview(loadingActivity);
-    lblErrorMessage = std::make_shared<platform::UILabel>();
-    lblErrorMessage->setTextColor(platform::UIColor::white());
-    lblErrorMessage->setFont(platform::UIFont::systemFont(12));
-    lblErrorMessage->setAccessibilityIdentifier("player.error");
-    lblErrorMessage->setTextAlignment(platform::NSTextAlignment::center);
-    lblErrorMessage->setHidden(true);
-    root.addSubview(lblErrorMessage);
+    o.loadingActivity = std::make_shared<platform::UIActivityIndicatorView>();
+    o.loadingActivity->setHidesWhenStopped(true);
+    o.loadingActivity->setAccessibilityIdentifier("player.loading");
+    root.addSubview(o.loadingActivity);
+    o.lblErrorMessage = std::make_shared<platform::UILabel>();
+    o.lblErrorMessage->setTextColor(platform::UIColor::white());
+    o.lblErrorMessage->setFont(platform::UIFont::systemFont(12));
+    o.lblErrorMessage->setAccessibilityIdentifier("player.error");
+    o.lblErrorMessage->setTextAlignment(platform::NSTextAlignment::center);
+    o.lblErrorMessage->setHidden(true);
+    root.addSubview(o.lblErrorMessage);
     layoutViews();
 }
 
 // Every view is placed from the player's current size, each time its view lays out: a host may
 // embed the player before its container has a size.
 void NPlayerViewController::layoutViews() {
-    if (!playerView) {
+    auto& o = outlets_;
+    if (!o.playerView) {
         return;
     }
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     const double height = bounds.size.height;
-    playerView->setFrame(bounds);
-    adsRollPlayerView->setFrame(bounds);
-    loadingActivity->setCenter({width / 2, height / 2});
-    lblErrorMessage->setFrame({16, height / 2 - 12, std::max(0.0, width - 32), 24});
+    o.playerView->setFrame(bounds);
+    o.adsRollPlayerView->setFrame(bounds);
+    o.loadingActivity->setCenter({width / 2, height / 2});
+    o.lblErrorMessage->setFrame({16, height / 2 - 12, std::max(0.0, width - 32), 24});
     controls_->layout(bounds);
     adControls_->layout(bounds);
 }
@@ -93,42 +95,42 @@ void NPlayerViewController::viewDidLayoutSubviews() {
 }
 
 platform::CGRect NPlayerViewController::bannerVideoBounds() const {
-    return playerView ? playerView->bounds() : platform::CGRect{};
+    return outlets_.playerView ? outlets_.playerView->bounds() : platform::CGRect{};
 }
 
 bool NPlayerViewController::bannerControlsShowing() const {
-    return playerControl && !playerControl->isHidden();
+    return controls_->playerControl && !controls_->playerControl->isHidden();
 }
 
 void NPlayerViewController::setAdLayerHidden(bool hidden) {
-    if (adsRollPlayerView) {
-        adsRollPlayerView->setHidden(hidden);
+    if (outlets_.adsRollPlayerView) {
+        outlets_.adsRollPlayerView->setHidden(hidden);
     }
     adControls_->setHidden(hidden);
 }
 
 // The ad's video and its tap layers show; its buttons wait for a tap.
 void NPlayerViewController::showAdSurface() {
-    adsRollPlayerView->setHidden(false);
+    outlets_.adsRollPlayerView->setHidden(false);
     adControls_->showTapLayers();
 }
 
 void NPlayerViewController::skipAds() {
-    if (adsManager) {
-        adsManager->discardAdBreak();
+    if (adsManager_) {
+        adsManager_->discardAdBreak();
     }
 }
 
 void NPlayerViewController::configureControls(platform::CMTime duration) {
-    controls_->configure(playerType, duration, isFromSubCategory,
-                         NPlayerControls::allowsNextPrev(playerType) ? hostNextPrev_ : std::nullopt);
+    controls_->configure(state().kind, duration, state().opened.fromSubCategory,
+                         presenter->controlsNextPrev());
     observePlaybackTime(controls_->isTimeForwardEnabled());
 }
 
 // A timed item's elapsed time follows the playback, once a second.
 void NPlayerViewController::observePlaybackTime(bool timed) {
     if (timeObserver_) {
-        player->removeTimeObserver(*timeObserver_);
+        player_->removeTimeObserver(*timeObserver_);
         timeObserver_.reset();
     }
     if (!timed) {
@@ -136,7 +138,7 @@ void NPlayerViewController::observePlaybackTime(bool timed) {
     }
     const platform::WeakRef<NPlayerControls> overlay(controls_.get());
     timeObserver_ =
-        player->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [overlay](platform::CMTime time) {
+        player_->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [overlay](platform::CMTime time) {
             if (auto* shown = overlay.get()) {
                 shown->showTime(time);
             }
@@ -146,42 +148,38 @@ void NPlayerViewController::observePlaybackTime(bool timed) {
 void NPlayerViewController::showNextPrevButtons(bool showNext, bool showPrev) {
     // While a link loads, the choice is for the kind it will play as; the controls take it when
     // they are laid out for the new item.
-    if (!NPlayerControls::allowsNextPrev(loadingType_.value_or(playerType))) {
-        return;
-    }
-    hostNextPrev_ = std::make_pair(showNext, showPrev);
-    if (!loadingType_) {
+    if (presenter->nextPrevChosen(showNext, showPrev)) {
         controls_->showNextPrev(showNext, showPrev);
     }
 }
 
 void NPlayerViewController::skipControls(bool forward) {
-    const auto& item = player->currentItem();
+    const auto& item = player_->currentItem();
     if (!item) {
         return;
     }
     pauseContent();
-    const double now = player->currentTime().seconds();
+    const double now = player_->currentTime().seconds();
     const double length = item->duration().seconds();
     if (forward) {
         if (length > now + kSkipSeconds) {
-            player->seek(platform::CMTime::make(static_cast<std::int64_t>(now) + kSkipSeconds, 1));
+            player_->seek(platform::CMTime::make(static_cast<std::int64_t>(now) + kSkipSeconds, 1));
         }
     } else {
         const auto target = std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - kSkipSeconds);
         if (static_cast<double>(target) < length) {
-            player->seek(platform::CMTime::make(target, 1));
+            player_->seek(platform::CMTime::make(target, 1));
         }
     }
     startPlayback();
 }
 
 void NPlayerViewController::seekControls(std::int64_t seconds) {
-    player->seek(platform::CMTime::make(seconds, 1), [](bool) {});
+    player_->seek(platform::CMTime::make(seconds, 1), [](bool) {});
 }
 
 void NPlayerViewController::playPlayer() {
-    if (player->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing) {
+    if (player_->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing) {
         pauseContent();
     } else {
         startPlayback();
@@ -194,7 +192,7 @@ void NPlayerViewController::backPlayerAction() {
     destroyAdsManager();
     lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
     // The host may pop (and free) this page in its answer: nothing follows the call.
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->playerDidTapBack();
     } else if (presentingViewController()) {
         // Presented on its own (a deep link) with no host to tell: the player closes itself.
@@ -210,7 +208,7 @@ void NPlayerViewController::fullScreenButtonTapped() {
     } else {
         lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
     }
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->playerDidTapFullscreen();
     }
 }
@@ -233,7 +231,7 @@ void NPlayerViewController::viewWillTransition() {
         window->setWindowLevel(portrait ? platform::UIWindow::levelNormal
                                         : platform::UIWindow::levelStatusBar);
     }
-    if (playerControl) {
+    if (controls_->playerControl) {
         controls_->showFullscreenIcon(portrait);
     }
     banner_->setBannerContent(!portrait);
@@ -241,13 +239,13 @@ void NPlayerViewController::viewWillTransition() {
 }
 
 void NPlayerViewController::playerNextButtonTapped() {
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->playerDidTapNext();
     }
 }
 
 void NPlayerViewController::playerPrevButtonTapped() {
-    if (auto* host = delegate.get()) {
+    if (auto* host = host_.get()) {
         host->playerDidTapPrev();
     }
 }

@@ -157,12 +157,12 @@ void PlayerDetailViewController::fitScrollContent() {
 void PlayerDetailViewController::embedPlayer() {
     auto& playerView = *outlets_.playerView;
     addChild(FPlayerVC);
+    FPlayerVC->embed(this, {});
     FPlayerVC->view()->setFrame(playerView.bounds());
     FPlayerVC->view()->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
                                            platform::UIViewAutoresizing::flexibleHeight);
     playerView.addSubview(FPlayerVC->view());
     FPlayerVC->didMove(this);
-    FPlayerVC->delegate = this;
 }
 
 void PlayerDetailViewController::drawDetail(const LoadState<PlayerItemDetail>& detail) {
@@ -174,7 +174,7 @@ void PlayerDetailViewController::drawDetail(const LoadState<PlayerItemDetail>& d
     // A failure shows nothing more: the page keeps what it showed.
     if (const auto* item = detail.value()) {
         outlets_.titlePlayer->setText(item->title);
-        FPlayerVC->titlePlayer->setText(item->title);
+        FPlayerVC->showTitle(item->title);
         outlets_.descriptionLabel->setText(item->summary);
     }
 }
@@ -401,7 +401,7 @@ void PlayerDetailViewController::updateNextPrevButtons(TypeCell kind, std::optio
 
 void PlayerDetailViewController::playContent(std::int64_t itemId, int code) {
     FPlayerVC->endPlaybackSession();
-    FPlayerVC->loadingActivity->startAnimating();
+    FPlayerVC->showLoading(true);
     if (!presenter) {
         return;
     }
@@ -459,7 +459,7 @@ void PlayerDetailViewController::playerDidTapFullscreen() {
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);
     }
-    FPlayerVC->btnBackPlayer->setHidden(landscape);
+    FPlayerVC->setBackButtonHidden(landscape);
     if (presenter) {
         presenter->fullscreenShown();
     }

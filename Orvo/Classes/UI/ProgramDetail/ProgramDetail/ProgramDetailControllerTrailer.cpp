@@ -47,12 +47,12 @@ void ProgramDetailController::setUpTrailerBox() {
     trailerContainerView->setFrame(
         {kBoxInset, kBoxInset, width - 2 * kBoxInset, (width - 2 * kBoxInset) * kBoxAspect});
     addChild(trailerPlayerVC);
+    trailerPlayerVC->embed(this, {});
     trailerPlayerVC->view()->setFrame(trailerContainerView->bounds());
     trailerPlayerVC->view()->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
                                                  platform::UIViewAutoresizing::flexibleHeight);
     trailerContainerView->addSubview(trailerPlayerVC->view());
     trailerPlayerVC->didMove(this);
-    trailerPlayerVC->delegate = this;
     trailerContainerView->setClipsToBounds(true);
     auto& layer = *trailerContainerView->layer();
     layer.setShadowColor(platform::UIColor::gray());
@@ -132,7 +132,7 @@ void ProgramDetailController::startTrailer(std::function<void()> started) {
             }
             page->trailerContainerView->setHidden(false);
             page->trailerPlayerVC->playUrl(page->state().header.trailerUrl, std::nullopt);
-            page->trailerPlayerVC->btnBackPlayer->setHidden(true);
+            page->trailerPlayerVC->setBackButtonHidden(true);
             if (started) {
                 started();
             }
