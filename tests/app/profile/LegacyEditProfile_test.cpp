@@ -1,5 +1,6 @@
 #include "app/account/AccountFixture.hpp"
 
+#include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
