@@ -1,6 +1,7 @@
 #include "AccountFixture.hpp"
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
+#include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeViewController.hpp"
 #include "Classes/UI/Account/CountryCode/NameCountryTableViewCell.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -53,15 +54,17 @@ protected:
 
     std::pair<std::string, std::string> row(int section, int row) {
         auto cell = std::dynamic_pointer_cast<NameCountryTableViewCell>(
-            picker->cellForRow(*picker->tableView, platform::IndexPath::forRow(row, section)));
+            picker->cellForRow(*picker->outlets().tableView, platform::IndexPath::forRow(row, section)));
         return {cell->lblName->text(), cell->lblCode->text()};
     }
 
     void search(const std::string& text) {
         picker->search();
-        picker->searchTextField->setText(text);
+        picker->outlets().searchTextField->setText(text);
         picker->searchFieldDidChanged();
     }
+
+    const CountryCodeState& state() const { return picker->presenter->state(); }
 
     std::shared_ptr<Opener> opener;
     std::shared_ptr<CountryCodeViewController> picker;
@@ -70,14 +73,14 @@ protected:
 TEST_F(CountryCodeTest, SectionsByFirstCharacterInCodePointOrder) {
     open(Response::jsonText(kCountries));
 
-    EXPECT_EQ(picker->codeSectionTitles, (std::vector<std::string>{"A", "I", "U", "z", "Å"}));
-    EXPECT_EQ(picker->nameDictionary.at("I"), (std::vector<std::string>{"Indonesia", "Island of Sixty-Two"}));
+    EXPECT_EQ(state().sectionTitles, (std::vector<std::string>{"A", "I", "U", "z", "Å"}));
+    EXPECT_EQ(state().numberOfRows(1), 2);
     EXPECT_EQ(row(1, 0), std::make_pair(std::string("Indonesia (ID)"), std::string("+62")));
     EXPECT_EQ(row(1, 1), std::make_pair(std::string("Island of Sixty-Two (XI)"), std::string("+62")));
-    EXPECT_EQ(picker->sectionIndexTitles(), picker->codeSectionTitles);
+    EXPECT_EQ(picker->sectionIndexTitles(), state().sectionTitles);
     // The index is drawn along the list, white on black, one button per section.
-    auto& list = *picker->tableView;
-    EXPECT_EQ(list.sectionIndexTitles(), picker->codeSectionTitles);
+    auto& list = *picker->outlets().tableView;
+    EXPECT_EQ(list.sectionIndexTitles(), state().sectionTitles);
     ASSERT_NE(list.sectionIndexEntry(4), nullptr);
     EXPECT_EQ(list.sectionIndexEntry(4)->currentTitle(), "Å");
     EXPECT_EQ(list.sectionIndexEntry(4)->currentTitleColor(), platform::UIColor::white());
@@ -85,7 +88,7 @@ TEST_F(CountryCodeTest, SectionsByFirstCharacterInCodePointOrder) {
     // Without a stored profile the user's code is 62: the later match wins.
     EXPECT_EQ(Defaults::get(DefaultsKeys::countryCodeUser), "XI");
 
-    picker->didSelectRow(*picker->tableView, platform::IndexPath::forRow(0, 1));
+    picker->didSelectRow(*picker->outlets().tableView, platform::IndexPath::forRow(0, 1));
     settle(1);
     EXPECT_EQ(opener->choices, (std::vector<std::pair<std::string, std::string>>{{"ID", "+62"}}));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
@@ -103,21 +106,21 @@ TEST_F(CountryCodeTest, SearchRunsOnceAfterTypingStops) {
     open(Response::jsonText(kCountries));
     search("is");
     settle(0.2);
-    EXPECT_FALSE(picker->isSearching);
-    picker->searchTextField->setText("ISL");
+    EXPECT_FALSE(state().searching);
+    picker->outlets().searchTextField->setText("ISL");
     picker->searchFieldDidChanged();
     settle(0.2);
-    EXPECT_FALSE(picker->isSearching);
+    EXPECT_FALSE(state().searching);
     settle(0.2);
-    ASSERT_TRUE(picker->isSearching);
-    EXPECT_EQ(picker->countryCodeModelDataSearch.size(), 2u);
-    EXPECT_EQ(picker->numberOfSections(*picker->tableView), 1);
+    ASSERT_TRUE(state().searching);
+    EXPECT_EQ(state().searchResults.size(), 2u);
+    EXPECT_EQ(picker->numberOfSections(*picker->outlets().tableView), 1);
     EXPECT_EQ(picker->sectionIndexTitles(), std::vector<std::string>{""});
-    EXPECT_EQ(picker->tableView->sectionIndexTitles(), std::vector<std::string>{""});
+    EXPECT_EQ(picker->outlets().tableView->sectionIndexTitles(), std::vector<std::string>{""});
     EXPECT_EQ(row(0, 0).first, "Åland Islands (AX)");
 
     // The choice is the search result's row, not the full list's.
-    picker->didSelectRow(*picker->tableView, platform::IndexPath::forRow(1, 0));
+    picker->didSelectRow(*picker->outlets().tableView, platform::IndexPath::forRow(1, 0));
     EXPECT_EQ(opener->choices.back(), std::make_pair(std::string("XI"), std::string("62")));
 }
 
@@ -125,13 +128,13 @@ TEST_F(CountryCodeTest, ClosingTheSearchBringsTheListBackEvenWithAFilterPending)
     open(Response::jsonText(kCountries));
     search("zzz");
     settle(0.4);
-    EXPECT_EQ(picker->numberOfRows(*picker->tableView, 0), 0);
+    EXPECT_EQ(picker->numberOfRows(*picker->outlets().tableView, 0), 0);
     picker->searchFieldDidChanged();
     picker->search(); // close
     settle(1);
-    EXPECT_FALSE(picker->isSearching);
-    EXPECT_EQ(picker->searchTextField->text(), "");
-    EXPECT_EQ(picker->numberOfSections(*picker->tableView), 5);
+    EXPECT_FALSE(state().searching);
+    EXPECT_EQ(picker->outlets().searchTextField->text(), "");
+    EXPECT_EQ(picker->numberOfSections(*picker->outlets().tableView), 5);
 }
 
 TEST_F(CountryCodeTest, AFailedListTakesTheOverlayDown) {
@@ -141,7 +144,7 @@ TEST_F(CountryCodeTest, AFailedListTakesTheOverlayDown) {
         demo().clearRequests();
         open(answer);
         settle(1);
-        EXPECT_FALSE(picker->countryCodeModel);
+        EXPECT_EQ(state().countries->value(), nullptr);
         EXPECT_TRUE(picker->view()->isUserInteractionEnabled());
         picker->back();
         settle(1);

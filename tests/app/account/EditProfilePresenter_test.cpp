@@ -64,6 +64,7 @@ TEST_F(EditProfilePresenterTest, AcceptedLocationsAreStoredAndListedARefusalKeep
                     Response::jsonText(R"({"data":["Jakarta","Bandung"],"status":)" + kOk + "}"));
     send([](EditProfilePresenter& p) { p.getLocation(); });
     EXPECT_EQ(view->calls, (std::vector<std::string>{"loading", "locations Jakarta,Bandung", "loaded"}));
+    EXPECT_EQ(presenter->state().locationRows, (std::vector<std::string>{"Jakarta", "Bandung"}));
 
     demo().clearRoutes();
     demo().addRoute(
@@ -74,6 +75,23 @@ TEST_F(EditProfilePresenterTest, AcceptedLocationsAreStoredAndListedARefusalKeep
     const auto stored = Defaults::get(DefaultsKeys::location);
     ASSERT_TRUE(stored && stored->data);
     EXPECT_EQ(*stored->data, (std::vector<std::string>{"Jakarta", "Bandung"}));
+    EXPECT_TRUE(presenter->state().locationRows.empty()) << "a fresh editor lists nothing on a refusal";
+}
+
+// An accepted photo is stored in the profile before the editor shows it; a refused one changes
+// nothing stored.
+TEST_F(EditProfilePresenterTest, AnAcceptedPhotoIsStoredInTheProfile) {
+    ProfileStore::write(*kits::json::decode<ProfileModel>(kEditorProfileBody));
+    view = std::make_unique<RecordingEditProfileView>();
+    presenter = std::make_unique<EditProfilePresenter>(view.get());
+    presenter->avatarAnswered(ApiFailure{ApiFailure::Kind::status, "Too big", 3});
+    EXPECT_FALSE(ProfileStore::read()->data->photoUrl);
+    ProfilePictureModel accepted;
+    accepted.data = DataProfilePictureModel{};
+    accepted.data->photo = "ana.jpg";
+    presenter->avatarAnswered(accepted);
+    EXPECT_EQ(ProfileStore::read()->data->photoUrl, "ana.jpg");
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"failure Too big", "loaded", "photo", "loaded"}));
 }
 
 TEST_F(EditProfilePresenterTest, AcceptedProfileAndSaveCountAfterTheEditorHasGone) {

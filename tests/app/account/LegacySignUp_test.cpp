@@ -103,19 +103,20 @@ TEST_F(LegacySignUpTest, NextChecksTheEntryBeforeAskingWhetherItIsFree) {
         Response::jsonText(R"({"meta":{"image_path":""},"status":)" + statusBlock(3, "", "Taken") + "}"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen->mdcTabBar->setSelectedItem(c.email ? 1 : 0, false);
-        screen->tabBarDidSelectItem(*screen->mdcTabBar, screen->mdcTabBar->items()[c.email ? 1 : 0]);
+        screen->tabBar()->setSelectedItem(c.email ? 1 : 0, false);
+        screen->tabBarDidSelectItem(*screen->tabBar(), screen->tabBar()->items()[c.email ? 1 : 0]);
         demo().clearRequests();
-        (c.email ? screen->tvEmail : screen->tvPhone)->setText(c.entry);
-        screen->tvPassword->setText(c.password);
+        (c.email ? screen->outlets().tvEmail : screen->outlets().tvPhone)->setText(c.entry);
+        screen->outlets().tvPassword->setText(c.password);
         screen->doClickNext();
-        EXPECT_EQ(screen->lblErrorPhone->isHidden() ? "" : screen->lblErrorPhone->text(), c.phoneError);
-        EXPECT_EQ(!screen->lblErrorPassword->isHidden(), c.passwordError);
+        EXPECT_EQ(screen->outlets().lblErrorPhone->isHidden() ? "" : screen->outlets().lblErrorPhone->text(),
+                  c.phoneError);
+        EXPECT_EQ(!screen->outlets().lblErrorPassword->isHidden(), c.passwordError);
         if (c.passwordError) {
-            EXPECT_EQ(screen->lblErrorPassword->text(), RegisterViewController::kPasswordError);
+            EXPECT_EQ(screen->outlets().lblErrorPassword->text(), RegisterViewController::kPasswordError);
         }
         if (c.email) {
-            EXPECT_EQ(!screen->lblErrorEmail->isHidden(), c.entryBorderError);
+            EXPECT_EQ(!screen->outlets().lblErrorEmail->isHidden(), c.entryBorderError);
         }
         if (!c.checked) {
             EXPECT_TRUE(drain());
@@ -135,20 +136,20 @@ TEST_F(LegacySignUpTest, NextChecksTheEntryBeforeAskingWhetherItIsFree) {
 TEST_F(LegacySignUpTest, ThePhoneFieldTakesOnlyDigitsAndPlus) {
     auto screen = std::make_shared<RegisterViewController>();
     showPushed(screen);
-    auto& phone = *screen->tvPhone.get();
+    auto& phone = *screen->outlets().tvPhone.get();
     EXPECT_TRUE(screen->shouldChangeCharacters(phone, {0, 0}, "+62812"));
     EXPECT_TRUE(screen->shouldChangeCharacters(phone, {0, 1}, "")) << "deleting";
     EXPECT_FALSE(screen->shouldChangeCharacters(phone, {0, 0}, "a"));
     EXPECT_FALSE(screen->shouldChangeCharacters(phone, {0, 0}, "0812 345"));
-    EXPECT_TRUE(screen->shouldChangeCharacters(*screen->tvEmail.get(), {0, 0}, "a b"));
+    EXPECT_TRUE(screen->shouldChangeCharacters(*screen->outlets().tvEmail.get(), {0, 0}, "a b"));
 }
 
 TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     demo().addRoute("GET", "/api/v1/genre", Response::jsonText(kFiveGenres));
     auto screen = std::make_shared<RegisterViewController>();
     showPushed(screen);
-    screen->tvPhone->setText("08123456789");
-    screen->tvPassword->setText("password-1");
+    screen->outlets().tvPhone->setText("08123456789");
+    screen->outlets().tvPassword->setText("password-1");
     screen->doClickNext();
     ASSERT_TRUE(loop().runUntil([&] { return front<InterestViewController>() != nullptr; },
                                 support::kWaitTimeoutSeconds));
@@ -193,8 +194,8 @@ TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScr
     EXPECT_TRUE(body.at("interest").as_array().empty()) << "no interest is sent too";
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "mail-token");
     auto* success = front<SuccessSignUpViewController>();
-    EXPECT_FALSE(success->isPhoneNumber);
-    EXPECT_FALSE(success->signInButton->isHidden());
+    EXPECT_FALSE(success->opened().isPhoneNumber);
+    EXPECT_FALSE(success->outlets().signInButton->isHidden());
     settle(6);
     EXPECT_EQ(front<SuccessSignUpViewController>(), success) << "the e-mail form waits for the user";
 }
@@ -298,9 +299,9 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
     settle(1);
     auto* success = front<SuccessSignUpViewController>();
     ASSERT_NE(success, nullptr);
-    EXPECT_TRUE(success->isPhoneNumber);
-    EXPECT_TRUE(success->descLabel->isHidden());
-    EXPECT_TRUE(success->signInButton->isHidden());
+    EXPECT_TRUE(success->opened().isPhoneNumber);
+    EXPECT_TRUE(success->outlets().descLabel->isHidden());
+    EXPECT_TRUE(success->outlets().signInButton->isHidden());
     settle(SuccessSignUpViewController::kHomeDelay);
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "home, at the root";
 }
@@ -355,7 +356,7 @@ TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
 
 TEST_F(LegacySignUpTest, LeavingThePhoneSuccessScreenCancelsItsHomeStep) {
     auto success = std::make_shared<SuccessSignUpViewController>();
-    success->isPhoneNumber = true;
+    success->open({.isPhoneNumber = true});
     showPushed(std::make_shared<platform::UIViewController>());
     navigation->pushViewController(success, false);
     settle(2);

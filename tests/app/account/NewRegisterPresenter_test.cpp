@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,63 @@ TEST_F(NewRegisterPresenterTest, AnAnswerAfterTheScreenHasGoneIsKept) {
     presenter.checkAnswered("a@orvo.example", availabilityAnswer(0));
     EXPECT_FALSE(presenter.view);
     EXPECT_NE(presenter.state().emailCheck->value(), nullptr);
+}
+
+// The register button's rule: the chosen tab's name answered free, a password of 8 characters or
+// more, and a retype that matches it; editing a name makes it unchecked again.
+TEST_F(NewRegisterPresenterTest, TheButtonFollowsTheChosenTabsNameAndBothPasswords) {
+    EXPECT_FALSE(presenter.state().registerEnabled());
+    EXPECT_FALSE(presenter.passwordEdited("1234567", "")) << "no retype typed: none checked";
+    EXPECT_TRUE(presenter.state().passwordError);
+    EXPECT_FALSE(presenter.passwordEdited("12345678", ""));
+    EXPECT_FALSE(presenter.state().passwordError);
+    presenter.retypeEdited("12345678", "12345678");
+    EXPECT_FALSE(presenter.state().retypeError);
+    presenter.checkName(true, "free@orvo.example");
+    presenter.checkAnswered("free@orvo.example", availabilityAnswer(0));
+    EXPECT_TRUE(presenter.state().registerEnabled());
+
+    // A changed password is checked against the retype already typed.
+    EXPECT_TRUE(presenter.passwordEdited("abcdefgh", "12345678"));
+    EXPECT_TRUE(presenter.state().retypeError);
+    EXPECT_FALSE(presenter.state().registerEnabled());
+    presenter.retypeEdited("abcdefgh", "abcdefgh");
+    EXPECT_TRUE(presenter.state().registerEnabled());
+
+    // The phone tab counts its own name; a taken name, or one without a status, keeps it off.
+    presenter.selectTab(true);
+    EXPECT_FALSE(presenter.state().registerEnabled());
+    presenter.checkName(false, "62811");
+    presenter.checkAnswered("62811", availabilityAnswer(3));
+    EXPECT_TRUE(presenter.state().phoneError);
+    presenter.checkAnswered("62811", availabilityAnswer(0));
+    EXPECT_TRUE(presenter.state().registerEnabled());
+    presenter.checkAnswered("62811", NewRegisterEntity{});
+    EXPECT_TRUE(presenter.state().phoneError);
+    presenter.checkAnswered("62811", availabilityAnswer(0));
+    presenter.nameEdited(false);
+    EXPECT_FALSE(presenter.state().registerEnabled()) << "unchecked until the service answers";
+    presenter.selectTab(false);
+    EXPECT_TRUE(presenter.state().registerEnabled()) << "the e-mail tab's name is still free";
+}
+
+TEST(NewRegisterNameFormatTest, WhatTheErrorLineSays) {
+    const struct {
+        bool email;
+        const char* text;
+        std::optional<std::string> error;
+    } cases[] = {
+        {true, "ana@orvo.example", std::nullopt},
+        {true, "ana@orvo", "please try again, email is incorrect"},
+        {false, "08123456", std::nullopt},
+        {false, "+628123", std::nullopt},
+        {false, "0812", "please try again, phone number is incorrect"},
+        {false, "ana@orvo.example", "please try again, phone number is incorrect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NewRegisterPresenter::nameFormatError(c.email, c.text), c.error);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,24 @@ struct FakeCountryPicker : CountryCodeViewProtocol {
     void showCountryCode(const CountryCodeModel& model) override {
         calls.push_back("countries " + std::to_string(model.data.size()));
     }
+    void showSearchOpen(bool open) override { calls.push_back(open ? "search open" : "search closed"); }
+    void reloadCountries() override { calls.push_back("reload"); }
 };
+
+struct FakeCodeOpener : DidSelectCodeDelegate {
+    std::vector<std::string> choices;
+    void didSelectCode(const std::string& code, const std::string& phoneCode) override {
+        choices.push_back(code + " " + phoneCode);
+    }
+};
+
+DataCountryCode country(std::string code, std::string name, std::string phoneCode) {
+    DataCountryCode entry;
+    entry.code = std::move(code);
+    entry.name = std::move(name);
+    entry.phoneCode = std::move(phoneCode);
+    return entry;
+}
 
 struct FakeCountryRequests : CountryCodeInteractorInputProtocol {
     int asked = 0;
@@ -63,6 +81,61 @@ TEST(CountryCodePresenterTest, TheListIsAskedForKeptAndShown) {
     picker.reset();
     presenter.countryCodeAnswered(CountryCodeModel{});
     EXPECT_TRUE(presenter.state().countries->value()->data.empty()) << "kept after the picker has gone";
+}
+
+// The list in sections by first character (code-point order), the name filter with its one
+// section and empty index title, and a choice resolved through whichever list shows.
+TEST(CountryCodePresenterTest, SectionsSearchAndTheChoiceThatReachesTheOpener) {
+    auto picker = std::make_shared<FakeCountryPicker>();
+    auto opener = std::make_shared<FakeCodeOpener>();
+    CountryCodePresenter presenter;
+    presenter.view = picker.get();
+    presenter.open({opener.get()});
+    presenter.countryCodeAnswered(
+        CountryCodeModel{{country("ID", "Indonesia", "+62"), country("US", "United States", "1"),
+                          country("AX", "Åland Islands", "+358"), country("XI", "Island of Sixty-Two", "62"),
+                          country("ze", "zeta land", "+44")},
+                         {}});
+    const auto& state = presenter.state();
+    EXPECT_EQ(state.sectionTitles, (std::vector<std::string>{"I", "U", "z", "Å"}));
+    EXPECT_EQ(state.sectionIndexTitles(), state.sectionTitles);
+    EXPECT_EQ(state.numberOfSections(), 4);
+    EXPECT_EQ(state.numberOfRows(0), 2);
+    EXPECT_EQ(state.numberOfRows(4), 0);
+    EXPECT_EQ(state.country(0, 1)->code, "XI");
+    EXPECT_EQ(state.country(0, 2), nullptr);
+    EXPECT_EQ(state.country(-1, 0), nullptr);
+    EXPECT_EQ(state.sectionTitle(3), "Å");
+    EXPECT_EQ(state.sectionTitle(4), std::nullopt);
+
+    presenter.searchTapped();
+    EXPECT_TRUE(state.searchOpen);
+    EXPECT_FALSE(state.searching) << "an open field filters nothing until text comes";
+    presenter.filter("ISL");
+    ASSERT_TRUE(state.searching);
+    EXPECT_EQ(state.numberOfSections(), 1);
+    EXPECT_EQ(state.numberOfRows(0), 2);
+    EXPECT_EQ(state.sectionIndexTitles(), std::vector<std::string>{""});
+    EXPECT_EQ(state.sectionTitle(0), "");
+    presenter.countryChosen(0, 1);
+    presenter.countryChosen(0, 2);
+    EXPECT_EQ(opener->choices, std::vector<std::string>{"XI 62"}) << "a row the list lacks chooses nothing";
+    presenter.filter("");
+    EXPECT_FALSE(state.searching);
+    EXPECT_EQ(state.numberOfSections(), 4);
+
+    presenter.filter("zzz");
+    EXPECT_EQ(state.numberOfRows(0), 0);
+    presenter.searchTapped();
+    EXPECT_FALSE(state.searchOpen);
+    EXPECT_FALSE(state.searching);
+    EXPECT_EQ(picker->calls, (std::vector<std::string>{"idle", "countries 5", "search open", "reload",
+                                                       "reload", "reload", "search closed", "reload"}));
+    presenter.countryChosen(0, 0);
+    EXPECT_EQ(opener->choices.back(), "ID +62");
+
+    opener.reset();
+    presenter.countryChosen(0, 0); // the opener has gone: nothing to tell
 }
 
 struct InterestNewPresenterTest : ::testing::Test {

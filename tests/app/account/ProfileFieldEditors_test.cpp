@@ -214,7 +214,7 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
     demo().addRoute("POST", "/api/v3/user", Response::jsonText(R"({"status":)" + kOk + "}"));
     auto screen = ModuleBuilder::createBirthdateModule();
     showPushed(screen);
-    EXPECT_EQ(screen->tfBirthdate->text(), "2000-01-01");
+    EXPECT_EQ(screen->field->text(), "2000-01-01");
     EXPECT_EQ(screen->btnSave->alpha(), 1.0);
 
     // Saving an untouched wheel sends the stored date, not the day the screen opened.
@@ -225,13 +225,13 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
 
     auto again = ModuleBuilder::createBirthdateModule();
     showPushed(again);
-    platform::TapSimulator::tap(*again->tfBirthdate.get());
-    ASSERT_EQ(again->datePicker->superview(), window.get());
-    again->datePicker->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
-    EXPECT_EQ(again->tfBirthdate->text(), "23/11/87");
-    again->datePicker->simulatePick(platform::Date::now().addingTimeInterval(86400 * 30));
-    EXPECT_EQ(again->datePicker->date(), again->datePicker->maximumDate()) << "no date after the opening";
-    again->datePicker->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
+    platform::TapSimulator::tap(*again->field.get());
+    ASSERT_EQ(again->datePicker()->superview(), window.get());
+    again->datePicker()->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
+    EXPECT_EQ(again->field->text(), "23/11/87");
+    again->datePicker()->simulatePick(platform::Date::now().addingTimeInterval(86400 * 30));
+    EXPECT_EQ(again->datePicker()->date(), again->datePicker()->maximumDate()) << "no date after the opening";
+    again->datePicker()->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
     again->saveDidTapped();
     waitFor(2, [&] { return !onTop(again.get()); });
     EXPECT_EQ(boost::json::parse(demo().requests().at(1).body),
@@ -269,16 +269,16 @@ TEST_F(ProfileFieldEditorsTest, GenderWheelStartsOnTheStoredGender) {
         demo().addRoute("POST", "/api/v3/user", Response::jsonText(R"({"status":)" + kOk + "}"));
         auto screen = ModuleBuilder::createGenderModule();
         showPushed(screen);
-        EXPECT_EQ(screen->tfGender->text(), c.shown);
+        EXPECT_EQ(screen->field->text(), c.shown);
         EXPECT_EQ(screen->btnSave->isUserInteractionEnabled(), !c.shown.empty());
-        platform::TapSimulator::tap(*screen->tfGender.get());
+        platform::TapSimulator::tap(*screen->field.get());
         window->layoutIfNeeded();
-        EXPECT_EQ(screen->tfGender->text(), c.afterTap);
+        EXPECT_EQ(screen->field->text(), c.afterTap);
         if (!c.turnTo.empty()) {
             tapOn(c.turnTo);
         }
         tapOn("Done");
-        EXPECT_EQ(screen->picker->superview(), nullptr);
+        EXPECT_EQ(screen->picker()->superview(), nullptr);
         screen->saveDidTapped();
         waitFor(1, [&] { return !onTop(screen.get()); });
         EXPECT_EQ(boost::json::parse(demo().requests().at(0).body),

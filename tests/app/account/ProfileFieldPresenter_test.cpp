@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,78 @@ TEST(ProfileFieldPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere
         EXPECT_EQ(*field.state().save, LoadState<std::string>::loaded("Saved"));
         EXPECT_EQ(view.calls, std::vector<std::string>{"loading"});
     }
+}
+
+// The birth date Save sends: the stored one until a pick on the wheel, the opening moment
+// without one.
+TEST(ProfileFieldPresenterTest, BirthDateSaveSendsTheStoredDateUntilAPick) {
+    struct Case {
+        const char* name;
+        std::optional<platform::Date> stored;
+        std::optional<platform::Date> picked;
+        std::optional<std::string> sent; // none: the opening moment
+    };
+    const std::vector<Case> cases = {
+        {"stored, untouched", platform::Date{86400}, std::nullopt, "dob 86400"},
+        {"stored, then picked", platform::Date{86400}, platform::Date{172800}, "dob 172800"},
+        {"none stored, picked", std::nullopt, platform::Date{172800}, "dob 172800"},
+        {"none stored, untouched", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFieldView view;
+        auto requests = std::make_shared<FakeFieldRequests>();
+        const platform::Date opening = platform::Date::now();
+        BirthdatePresenter presenter;
+        presenter.view = &view;
+        presenter.interactor = requests;
+        presenter.storedDateRead(c.stored);
+        if (c.picked) {
+            presenter.datePicked(*c.picked);
+        }
+        EXPECT_EQ(presenter.choice().stored.has_value(), c.stored.has_value());
+        const double selected = presenter.choice().selected.timeIntervalSince1970;
+        if (!c.sent) {
+            EXPECT_GE(selected, opening.timeIntervalSince1970);
+            EXPECT_LE(selected, platform::Date::now().timeIntervalSince1970);
+        }
+        presenter.saveTapped();
+        const std::string sent = c.sent.value_or("dob " + std::to_string(static_cast<long long>(selected)));
+        EXPECT_EQ(requests->sent, std::vector<std::string>{sent});
+    }
+}
+
+// The gender wheel starts on the stored gender's row when it has one; Save sends the shown text in
+// lower case and nothing for an empty field.
+TEST(ProfileFieldPresenterTest, GenderWheelRowAndWhatSaveSends) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::string shown;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"female", "Female", 1}, {"male", "Male", 0}, {"other", "Other", 0}, {std::nullopt, "", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("none"));
+        GenderPresenter presenter;
+        EXPECT_EQ(presenter.storedGenderRead(c.stored), c.shown);
+        EXPECT_EQ(presenter.choice().selectedRow, c.row);
+    }
+    EXPECT_EQ(GenderPresenter::rowTitle(1), "Female");
+    EXPECT_EQ(GenderPresenter::rowTitle(2), std::nullopt);
+    EXPECT_EQ(GenderPresenter::rowTitle(-1), std::nullopt);
+
+    FakeFieldView view;
+    auto requests = std::make_shared<FakeFieldRequests>();
+    GenderPresenter presenter;
+    presenter.view = &view;
+    presenter.interactor = requests;
+    presenter.rowPicked(1);
+    EXPECT_EQ(presenter.choice().selectedRow, 1);
+    presenter.saveTapped("");
+    EXPECT_TRUE(requests->sent.empty()) << "an empty field sends nothing";
+    presenter.saveTapped("Female");
+    EXPECT_EQ(requests->sent, std::vector<std::string>{"gender female"});
 }
 
 struct FakeCheckView : EmailViewProtocol, PhoneNumberViewProtocol {

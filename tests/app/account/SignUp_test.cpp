@@ -72,54 +72,55 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     }
     std::sort(asked.begin(), asked.end()); // the two checks run side by side
     EXPECT_EQ(asked, (std::vector<std::string>{"", "62"}));
-    EXPECT_FALSE(screen->btnRegister->isEnabled());
+    EXPECT_FALSE(screen->outlets().btnRegister->isEnabled());
 
-    type(screen->tfEmail.get(), "new@orvo.example");
-    type(screen->tfPassword.get(), "1234567");
-    EXPECT_EQ(shown(screen->lbErrorPassword.get()), "password must atleast be 8 character");
-    type(screen->tfPassword.get(), "12345678");
-    type(screen->tfRetypePassword.get(), "12345678");
-    EXPECT_FALSE(screen->btnRegister->isEnabled()); // the service has not answered for the e-mail yet
+    type(screen->outlets().tfEmail.get(), "new@orvo.example");
+    type(screen->outlets().tfPassword.get(), "1234567");
+    EXPECT_EQ(shown(screen->outlets().lbErrorPassword.get()), "password must atleast be 8 character");
+    type(screen->outlets().tfPassword.get(), "12345678");
+    type(screen->outlets().tfRetypePassword.get(), "12345678");
+    EXPECT_FALSE(
+        screen->outlets().btnRegister->isEnabled()); // the service has not answered for the e-mail yet
     settle(1);
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->isEmailError; }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(screen->btnRegister->isEnabled());
-    EXPECT_DOUBLE_EQ(screen->btnRegister->alpha(), 1.0);
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->presenter->state().emailError; },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(screen->outlets().btnRegister->isEnabled());
+    EXPECT_DOUBLE_EQ(screen->outlets().btnRegister->alpha(), 1.0);
 
     // A changed password no longer matches the retype.
-    type(screen->tfPassword.get(), "abcdefgh");
-    EXPECT_EQ(shown(screen->lbErrorReType.get()), "password must match");
-    EXPECT_FALSE(screen->btnRegister->isEnabled());
+    type(screen->outlets().tfPassword.get(), "abcdefgh");
+    EXPECT_EQ(shown(screen->outlets().lbErrorReType.get()), "password must match");
+    EXPECT_FALSE(screen->outlets().btnRegister->isEnabled());
 
     screen->phoneTabTapped();
     EXPECT_EQ(screen->presenter->state().tab, "phone");
-    EXPECT_TRUE(screen->stackEmail->isHidden());
+    EXPECT_TRUE(screen->outlets().stackEmail->isHidden());
 }
 
 TEST_F(NewRegisterTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
     settle(1);
-    screen->isEmailError = true;
-    type(screen->tfEmail.get(), "taken@orvo.example");
-    type(screen->tfEmail.get(), "free@orvo.example");
+    type(screen->outlets().tfEmail.get(), "taken@orvo.example");
+    type(screen->outlets().tfEmail.get(), "free@orvo.example");
     settle(1);
 
     // The older text's answer arrives last: it must not decide for the newer text.
     screen->presenter->checkAnswered(
         "free@orvo.example", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{0, "", ""}});
-    EXPECT_FALSE(screen->isEmailError);
+    EXPECT_FALSE(screen->presenter->state().emailError);
     screen->presenter->checkAnswered(
         "taken@orvo.example",
         NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Already used", ""}});
-    EXPECT_FALSE(screen->isEmailError);
-    EXPECT_EQ(shown(screen->lbeErrorEmail.get()), "");
+    EXPECT_FALSE(screen->presenter->state().emailError);
+    EXPECT_EQ(shown(screen->outlets().lbeErrorEmail.get()), "");
 
     // An answer for the phone tab's name lands on the phone tab, whichever tab shows.
     screen->presenter->checkAnswered(
         "62", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Taken", ""}});
-    EXPECT_TRUE(screen->isPhoneError);
-    EXPECT_EQ(screen->lbErrorPhone->text(), "Taken");
+    EXPECT_TRUE(screen->presenter->state().phoneError);
+    EXPECT_EQ(screen->outlets().lbErrorPhone->text(), "Taken");
     // No status block: an empty message and the flag set.
     screen->presenter->checkAnswered("free@orvo.example", NewRegisterEntity{});
-    EXPECT_TRUE(screen->isEmailError);
+    EXPECT_TRUE(screen->presenter->state().emailError);
 }
 
 TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
@@ -127,7 +128,7 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     settle(1);
     ASSERT_TRUE(runUntilRequests(2));
     screen->phoneTabTapped();
-    type(screen->tfPhoneNumber.get(), "08123456");
+    type(screen->outlets().tfPhoneNumber.get(), "08123456");
     settle(1);
     ASSERT_TRUE(runUntilRequests(3));
     EXPECT_EQ(demo().requests()[2].queryValue("username"), "628123456");
@@ -136,10 +137,10 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     ASSERT_TRUE(runUntilRequests(4));
     EXPECT_EQ(demo().requests()[3].queryValue("username"), "+658123456");
     EXPECT_EQ(screen->presenter->state().phoneCode, "65");
-    EXPECT_EQ(screen->tfPhoneNumber->phoneCode()->text(), "SG");
+    EXPECT_EQ(screen->outlets().tfPhoneNumber->phoneCode()->text(), "SG");
 
-    type(screen->tfPassword.get(), "12345678");
-    type(screen->tfRetypePassword.get(), "12345678");
+    type(screen->outlets().tfPassword.get(), "12345678");
+    type(screen->outlets().tfRetypePassword.get(), "12345678");
     screen->buttonRegister();
     settle(1);
     auto* form = dynamic_cast<RegisterFormViewController*>(navigation->viewControllers().back().get());

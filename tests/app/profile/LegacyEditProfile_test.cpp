@@ -1,5 +1,7 @@
 #include "app/account/AccountFixture.hpp"
 
+#include "Classes/CustomView/CustomProfileTextField.hpp"
+#include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileViewController.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
@@ -57,7 +59,8 @@ protected:
     // The default answers: the fixtures' locations and profile.
     void open() {
         open([&] {
-            return !editor->location.empty() && ProfileStore::read()->data->email == "viewer@orvo.example";
+            return !editor->presenter->state().locationRows.empty() &&
+                   ProfileStore::read()->data->email == "viewer@orvo.example";
         });
     }
     void waitUntil(const std::function<bool()>& done) {
@@ -87,9 +90,9 @@ TEST_F(LegacyEditProfileTest, EveryAppearanceStoresLocationsAndProfile) {
     const auto stored = Defaults::get(DefaultsKeys::location);
     ASSERT_TRUE(stored && stored->data);
     EXPECT_EQ(*stored->data, (std::vector<std::string>{"Bandung", "Jakarta", "Surabaya"}));
-    EXPECT_EQ(editor->location, *stored->data);
+    EXPECT_EQ(editor->presenter->state().locationRows, *stored->data);
     EXPECT_EQ(ProfileStore::read()->data->displayName, "Demo Viewer") << "the fetched profile is stored";
-    EXPECT_EQ(editor->tvFullName.get()->text(), "Demo Viewer");
+    EXPECT_EQ(editor->outlets().tvFullName.get()->text(), "Demo Viewer");
 }
 
 TEST_F(LegacyEditProfileTest, RefusedAnswersShowTheirMessageAndStoreNothing) {
@@ -104,11 +107,11 @@ TEST_F(LegacyEditProfileTest, RefusedAnswersShowTheirMessageAndStoreNothing) {
 
 TEST_F(LegacyEditProfileTest, SaveSendsTheFourFieldsAndLogsWithTheEarlierProfile) {
     demo().addRoute("GET", "/api/v1/user", Response::jsonText(kLegacyProfile));
-    open([&] { return !editor->location.empty(); });
-    editor->tvFullName.get()->setText("Ana Lee");
-    editor->tvDateOfBirth.get()->setText("1990-02-03");
-    editor->tvGender.get()->setText("Female");
-    editor->tvLocation.get()->setText("Bandung");
+    open([&] { return !editor->presenter->state().locationRows.empty(); });
+    editor->outlets().tvFullName.get()->setText("Ana Lee");
+    editor->outlets().tvDateOfBirth.get()->setText("1990-02-03");
+    editor->outlets().tvGender.get()->setText("Female");
+    editor->outlets().tvLocation.get()->setText("Bandung");
     demo().clearRequests();
     platform::MarketingService::sharedInstance().clearCalls();
     editor->saveProfile();
@@ -150,7 +153,7 @@ TEST_F(LegacyEditProfileTest, PhoneNumbersAreNormalisedBeforeTheCodeScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        editor->tvPhoneNumber.get()->setText(c.typed);
+        editor->outlets().tvPhoneNumber.get()->setText(c.typed);
         editor->verifyPhoneNumber();
         settle(1);
         auto* code = dynamic_cast<OtpEditProfileViewController*>(navigation->viewControllers().back().get());
@@ -163,14 +166,14 @@ TEST_F(LegacyEditProfileTest, PhoneNumbersAreNormalisedBeforeTheCodeScreen) {
         } else {
             EXPECT_EQ(code, nullptr);
         }
-        auto* error = editor->lblErrorPhoneNumber.get();
+        auto* error = editor->outlets().lblErrorPhoneNumber.get();
         EXPECT_EQ(error->isHidden() ? std::string() : error->text(), c.error ? c.error : "");
     }
 }
 
 TEST_F(LegacyEditProfileTest, ThePhoneFieldTakesAtMostFifteenCharacters) {
     open();
-    auto* field = editor->tvPhoneNumber.get();
+    auto* field = editor->outlets().tvPhoneNumber.get();
     field->setText("62812345678901");
     field->becomeFirstResponder();
     field->insertText("23");

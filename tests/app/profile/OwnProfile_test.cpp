@@ -461,8 +461,8 @@ TEST_F(OwnProfileTest, ShareAndTheScreensTheHeaderOpens) {
     auto* followers = dynamic_cast<TalentUserFollowViewController*>(navigation->topViewController());
     ASSERT_NE(followers, nullptr);
     ASSERT_NE(followers->presenter, nullptr);
-    EXPECT_EQ(followers->presenter->userID, std::optional<std::int64_t>(77));
-    EXPECT_EQ(followers->presenter->isFollowers, std::optional<bool>(true));
+    EXPECT_EQ(followers->presenter->state().opened.userID, std::optional<std::int64_t>(77));
+    EXPECT_EQ(followers->presenter->state().opened.isFollowers, std::optional<bool>(true));
     navigation->popViewController(false);
     screen->settingBtn->sendActions(platform::touchUpInside);
     loop().advance(1);

@@ -86,7 +86,7 @@ struct CreatorUnderTest {
     CreatorUnderTest() {
         presenter->view = page.get();
         presenter->interactor = requests;
-        presenter->userID = 500;
+        presenter->open({500});
     }
     std::unique_ptr<RecordingCreatorPage> page = std::make_unique<RecordingCreatorPage>();
     std::shared_ptr<RecordingCreatorRequests> requests = std::make_shared<RecordingCreatorRequests>();

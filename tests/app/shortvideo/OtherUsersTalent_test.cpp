@@ -448,7 +448,7 @@ TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
     page->followersBtn->sendActions(platform::touchUpInside);
     auto* followers = dynamic_cast<TalentUserFollowViewController*>(navigation->topViewController());
     ASSERT_NE(followers, nullptr);
-    EXPECT_EQ(followers->presenter->isFollowers, std::optional<bool>(true));
+    EXPECT_EQ(followers->presenter->state().opened.isFollowers, std::optional<bool>(true));
     EXPECT_FALSE(followers->hidesBottomBarWhenPushed());
 }
 

@@ -596,7 +596,7 @@ TEST_F(SearchTalentNewTest, TappingACreatorOpensTheProfileAndBackGoesHome) {
     screen->lists().didSelectItem(list(), IndexPath::forItem(1, 0));
     auto profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_TRUE(profile);
-    EXPECT_EQ(profile->presenter->userID, 501);
+    EXPECT_EQ(profile->presenter->state().opened.userID, 501);
     drain();
     navigation->popViewController(false);
     screen->backBtn.get()->sendActions(platform::touchUpInside);

@@ -59,8 +59,7 @@ protected:
         presenter = std::make_shared<TalentUserFollowPresenter>();
         presenter->view = page.get();
         presenter->interactor = interactor;
-        presenter->userID = user;
-        presenter->isFollowers = followers;
+        presenter->open({user, followers});
     }
 
     std::unique_ptr<FakeFollowPage> page = std::make_unique<FakeFollowPage>();

@@ -274,7 +274,7 @@ TEST_F(TalentUserFollowTest, ARowShowsItsStateAndOpensItsCreator) {
     list->collectionView->userSelectItem(platform::IndexPath::forItem(0, 0));
     auto* profile = dynamic_cast<OtherUsersTalentViewController*>(navigation->topViewController());
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->presenter->userID, 501);
+    EXPECT_EQ(profile->presenter->state().opened.userID, 501);
     EXPECT_TRUE(profile->hidesBottomBarWhenPushed());
 }
 

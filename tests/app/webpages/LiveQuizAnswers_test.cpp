@@ -1,9 +1,13 @@
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/WaitTimeout.hpp"
 
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
 #include "demo_service/Response.hpp"
 
+#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,11 +35,39 @@ struct AnswerListView : LiveQuizView {
         rows = drawn;
         calls.push_back("rows");
     }
+    // The countdown's drawing, apart from the answers' calls.
+    std::vector<std::string> countdown;
+    const LiveQuizState* quiz = nullptr;
+    void drawQuestion(const QuizModel& shown, bool opens) override {
+        countdown.push_back((opens ? "open " : "texts ") + shown.question.value_or(""));
+    }
+    void drawOverlay() override { countdown.push_back("overlay " + overlayName(quiz->state)); }
+    void drawCountdown(const std::string& text) override { countdown.push_back(text); }
+    void drawLargeTimer(const std::string& digit) override { countdown.push_back("large " + digit); }
+    void showLargeTimer(bool shown) override { countdown.push_back(shown ? "large in" : "large out"); }
+    void lockAnswers() override { countdown.push_back("lock"); }
+
+    static std::string overlayName(LiveQuizOverlay overlay) {
+        switch (overlay) {
+        case LiveQuizOverlay::loading:
+            return "loading";
+        case LiveQuizOverlay::newQuestion:
+            return "new";
+        case LiveQuizOverlay::answered:
+            return "answered";
+        case LiveQuizOverlay::empty:
+            return "empty";
+        case LiveQuizOverlay::error:
+            return "error";
+        }
+        return "?";
+    }
 };
 
-QuizModel question(std::int64_t id, std::vector<std::string> choices) {
+QuizModel question(std::int64_t id, std::vector<std::string> choices, std::int64_t duration = 0) {
     QuizModel quiz;
     quiz.questionId = id;
+    quiz.duration = duration;
     quiz.question = "Question " + std::to_string(id);
     std::vector<QuizOptions> options;
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -71,9 +103,24 @@ protected:
         AppServiceFixture::TearDown();
     }
 
+    void SetUp() override {
+        AppServiceFixture::SetUp();
+        view->quiz = &presenter->state();
+    }
+
+    // Seconds on the run loop's virtual clock.
+    void tick(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            loop().advance(1);
+        }
+    }
+
     std::unique_ptr<AnswerListView> view = std::make_unique<AnswerListView>();
     std::unique_ptr<LiveQuizPresenter> presenter = std::make_unique<LiveQuizPresenter>(view.get());
 };
+
+const std::string kVerdictTwo =
+    R"({"data":{"right_answer":2},"status":{"code":0,"message_client":"","message_server":""}})";
 
 TEST_F(LiveQuizAnswersTest, RowsAreLetteredAndMarkedByTheChoiceAndTheVerdict) {
     presenter->questionArrived(question(1, {"Merah", "Putih", "Biru", "Hijau"}));
@@ -158,30 +205,131 @@ TEST_F(LiveQuizAnswersTest, TheChoiceGoesOutForTheQuestionShownAndAVerdictAfterT
     EXPECT_EQ(marksOf(presenter->answerRows()), (std::vector<Mark>{Mark::correct, Mark::wrong}));
 }
 
-// The countdown the presenter keeps: the question counted, the seconds left, one timer at a time,
-// and what the overlay shows; a new question's document leaves the countdown to the screen.
-TEST_F(LiveQuizAnswersTest, TheCountdownAndOverlayAreKeptForTheQuestionShown) {
-    EXPECT_EQ(presenter->state().state, LiveQuizOverlay::loading);
-    EXPECT_FALSE(presenter->state().isTimerEnabled);
-    presenter->questionArrived(question(4, {"A", "B"}));
-    presenter->questionShown(4);
-    presenter->countFrom(10);
-    EXPECT_TRUE(presenter->startTimer());
-    EXPECT_FALSE(presenter->startTimer());
-    presenter->tick();
-    presenter->tick();
-    presenter->showOverlay(LiveQuizOverlay::newQuestion);
+// A new question opens the panel and counts down from its duration, one tick a second: the
+// choices lock 3 s before the end, and at 0 the countdown stops and the choice goes out, once;
+// the verdict ends the overlay. The same question again only redraws its texts.
+TEST_F(LiveQuizAnswersTest, ANewQuestionCountsDownLocksAndSendsItsChoiceOnce) {
+    Defaults::remove(DefaultsKeys::quizTimer);
+    demo().addRoute("POST", "/api/v1/quiz/77/answer", demo_service::Response::jsonText(kVerdictTwo));
+    presenter->open(77);
+    presenter->questionReceived(question(4, {"Ya", "Tidak"}, 5));
+    EXPECT_EQ(view->countdown, (std::vector<std::string>{"open Question 4", "overlay new"}));
     EXPECT_EQ(presenter->state().activeQuizId, 4);
-    EXPECT_EQ(presenter->state().totalTime, 8);
+    EXPECT_EQ(presenter->state().countedQuestion, std::optional<std::int64_t>(4));
     EXPECT_TRUE(presenter->state().isTimerEnabled);
-    EXPECT_EQ(presenter->state().state, LiveQuizOverlay::newQuestion);
+    presenter->chooseAnswer(0);
 
-    presenter->questionArrived(question(5, {"C", "D"}));
-    EXPECT_EQ(presenter->state().activeQuizId, 4);
-    EXPECT_EQ(presenter->state().totalTime, 8);
-    presenter->stopTimer();
+    view->countdown.clear();
+    tick(2);
+    EXPECT_EQ(view->countdown, (std::vector<std::string>{"00:05", "00:04"}));
+    EXPECT_FALSE(presenter->state().answersLocked);
+    tick(1);
+    EXPECT_TRUE(presenter->state().answersLocked);
+    presenter->chooseAnswer(1);
+    EXPECT_EQ(presenter->state().indexAnswered, 0) << "the choice is locked 3 s before the end";
+    tick(3);
+    EXPECT_EQ(view->countdown,
+              (std::vector<std::string>{"00:05", "00:04", "00:03", "large in", "lock", "large 3", "00:02",
+                                        "large 2", "00:01", "large 1", "00:00", "large 0", "large out",
+                                        "lock", "overlay loading"}));
     EXPECT_FALSE(presenter->state().isTimerEnabled);
-    EXPECT_TRUE(presenter->startTimer());
+    EXPECT_EQ(presenter->state().answeredQuestion, std::optional<std::int64_t>(4));
+    ASSERT_TRUE(loop().runUntil([&] { return presenter->state().correctAnswerId.has_value(); },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_EQ(view->countdown.back(), "overlay answered");
+    ASSERT_EQ(demo().requests().size(), 1u);
+    EXPECT_EQ(boost::json::parse(demo().requests().front().body),
+              boost::json::parse(R"({"question_id":4,"answer_id":1})"));
+
+    // The same question's document again: its texts, and nothing restarts, unlocks or goes out.
+    view->countdown.clear();
+    presenter->questionReceived(question(4, {"Ya", "Tidak"}, 5));
+    tick(8);
+    EXPECT_EQ(view->countdown, std::vector<std::string>{"texts Question 4"});
+    EXPECT_TRUE(presenter->state().answersLocked);
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(demo().requests().size(), 1u);
+
+    // A new question under 3 s unlocks, counts down and still sends (no choice: 0), once.
+    presenter->questionReceived(question(5, {"Satu", "Dua"}, 2));
+    EXPECT_FALSE(presenter->state().answersLocked);
+    tick(6);
+    ASSERT_TRUE(runUntilRequests(2));
+    EXPECT_EQ(boost::json::parse(demo().requests()[1].body),
+              boost::json::parse(R"({"question_id":5,"answer_id":0})"));
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(demo().requests().size(), 2u);
+}
+
+// A stored record of the same question: the time left comes back; a countdown that had ended
+// comes back locked with its choice, shown with its verdict or sent again without one; a record
+// that does not read starts nothing. Another question's record is not this question's.
+TEST_F(LiveQuizAnswersTest, AStoredRecordOfTheSameQuestionResumesOrRestoresIt) {
+    demo().addRoute("POST", "/api/v1/quiz/79/answer", demo_service::Response::jsonText(kVerdictTwo));
+    const struct {
+        const char* name;
+        const char* record;
+        std::int64_t totalTime;
+        bool locked, timer, sends;
+        std::optional<std::int64_t> verdict;
+    } cases[] = {
+        {"seconds left", "4||7||0||0||-1", 7, false, true, false, std::nullopt},
+        {"another question", "3||7||0||0||-1", 20, false, true, false, std::nullopt},
+        {"ended with its verdict", "4||0||2||3||1", 0, true, true, false, 3},
+        {"ended with a choice and no verdict", "4||0||2||0||1", 0, true, true, true, std::nullopt},
+        {"not a number", "4||x||2||0||1", 0, false, false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRequests();
+        Defaults::set(DefaultsKeys::quizTimer, std::string(c.record));
+        auto shown = std::make_unique<AnswerListView>();
+        auto quiz = std::make_unique<LiveQuizPresenter>(shown.get());
+        shown->quiz = &quiz->state();
+        quiz->open(79);
+        quiz->questionReceived(question(4, {"Ya", "Tidak", "Bisa"}, 20));
+        EXPECT_EQ(quiz->state().totalTime, c.totalTime);
+        EXPECT_EQ(quiz->state().answersLocked, c.locked);
+        EXPECT_EQ(quiz->state().isTimerEnabled, c.timer);
+        EXPECT_EQ(quiz->state().countedQuestion.has_value(), c.timer);
+        EXPECT_EQ(quiz->state().correctAnswerId, c.verdict);
+        if (c.verdict) {
+            EXPECT_EQ(shown->countdown.back(), "overlay answered");
+            EXPECT_EQ(quiz->state().indexAnswered, 1);
+        }
+        if (c.sends) {
+            ASSERT_TRUE(runUntilRequests(1));
+            EXPECT_EQ(boost::json::parse(demo().requests().front().body),
+                      boost::json::parse(R"({"question_id":4,"answer_id":2})"));
+        }
+        tick(1);
+        EXPECT_TRUE(drain());
+        EXPECT_EQ(demo().requests().size(), c.sends ? 1u : 0u) << "an ended countdown is not sent twice";
+    }
+}
+
+// Leaving stores where the countdown stands and stops it; the question's next document counts on
+// from the stored record. A presenter that has gone ticks no more.
+TEST_F(LiveQuizAnswersTest, LeavingStoresTheCountdownAndTheQuestionResumesFromIt) {
+    Defaults::remove(DefaultsKeys::quizTimer);
+    presenter->questionReceived(question(9, {"Ya", "Tidak"}, 20));
+    presenter->chooseAnswer(1);
+    tick(5);
+    presenter->pageLeft();
+    EXPECT_EQ(Defaults::get(DefaultsKeys::quizTimer), std::optional<std::string>("9||15||2||0||1"));
+    EXPECT_FALSE(presenter->state().isTimerEnabled);
+    EXPECT_FALSE(presenter->state().countedQuestion);
+    view->countdown.clear();
+    tick(3);
+    EXPECT_TRUE(view->countdown.empty());
+
+    presenter->questionReceived(question(9, {"Ya", "Tidak"}, 20));
+    EXPECT_EQ(view->countdown.front(), "open Question 9") << "counted again, from the record";
+    EXPECT_EQ(presenter->state().totalTime, 15);
+    EXPECT_EQ(presenter->state().indexAnswered, 1) << "the same question keeps its choice";
+
+    presenter.reset();
+    tick(3); // the presenter's timer went with it
 }
 
 } // namespace

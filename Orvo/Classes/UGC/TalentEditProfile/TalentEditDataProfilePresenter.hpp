@@ -1,11 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UGC/TalentEditProfile/Model/TalentEditDataProfileEntity.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileProtocols.hpp"
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileState.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -21,9 +19,6 @@ class TalentEditDataProfilePresenter
                              TalentEditDataProfileRouter>,
       public TalentEditDataProfileInteractorOutputProtocol {
 public:
-    // Never filled.
-    std::optional<TalentEditDataProfileEntity> entity;
-
     const TalentEditDataProfileState& state() const { return state_; }
 
     // Nothing while a save is on its way.

@@ -13,6 +13,7 @@ void TalentUserFollowPresenter::draw() {
 }
 
 void TalentUserFollowPresenter::loadFollowList() {
+    const auto& [userID, isFollowers] = state_.opened;
     if (!userID || !isFollowers || !interactor) {
         state_.isLoading = false;
         draw();

@@ -4,8 +4,6 @@
 #include "Classes/UGC/TalentFollowers/TalentUserFollowProtocols.hpp"
 #include "Classes/UGC/TalentFollowers/TalentUserFollowState.hpp"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -23,11 +21,10 @@ public:
     static constexpr const char* kNoFollowers =
         "Sorry, you dan\xE2\x80\x99t have any follower, keep make amazing creation";
 
-    // The list's input.
-    std::optional<std::int64_t> userID;
-    std::optional<bool> isFollowers;
-
     const TalentUserFollowState& state() const { return state_; }
+
+    // Whose list and which; called by the factory.
+    void open(TalentUserFollowInput input) { state_.opened = input; }
 
     // The whole list in one request (page 0, length 0). Without a user id or a list kind nothing
     // can be asked: the loading ends and the list stays empty.

@@ -14,8 +14,7 @@ std::shared_ptr<TalentUserFollowViewController>
 TalentUserFollowRouter::createModule(std::optional<std::int64_t> userID, bool isFollowers) {
     auto module =
         beginModule<TalentUserFollowPresenter, TalentUserFollowViewController, TalentUserFollowInteractor>();
-    module.presenter->userID = userID;
-    module.presenter->isFollowers = isFollowers;
+    module.presenter->open({userID, isFollowers});
     return module.finish();
 }
 

@@ -72,7 +72,7 @@ void TalentUserFollowViewController::setupTitleBar() {
     titleLabel->setFont(
         platform::UIFont::named("OpenSans-SemiBold", 14).value_or(platform::UIFont::boldSystemFont(14)));
     titleLabel->setTextColor(platform::UIColor::white());
-    const bool isFollowers = presenter && presenter->isFollowers.value_or(false);
+    const bool isFollowers = presenter && presenter->state().opened.isFollowers.value_or(false);
     titleLabel->setText(isFollowers ? "Followers" : "Followings");
     titleLabel->setFrame({0, 0, 160, 24});
     navigationItem().setTitleView(titleLabel);

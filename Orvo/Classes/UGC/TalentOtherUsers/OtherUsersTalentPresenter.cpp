@@ -34,7 +34,7 @@ void OtherUsersTalentPresenter::loadUserProfile() {
     if (auto* page = view.get())
         page->drawProfileLoading(true);
     if (interactor)
-        interactor->getUserProfile(userID);
+        interactor->getUserProfile(state_.opened.userID);
 }
 
 void OtherUsersTalentPresenter::refreshPulled() {
@@ -69,23 +69,23 @@ void OtherUsersTalentPresenter::loadShownTab(bool isLoadMore) {
     if (!interactor)
         return;
     if (state_.selectedTab == OtherUsersTalentState::Tab::videos)
-        interactor->getUserVideos(userID, pageNumber, state_.perPage, isLoadMore);
+        interactor->getUserVideos(state_.opened.userID, pageNumber, state_.perPage, isLoadMore);
     else
-        interactor->getUserCompetitions(userID, pageNumber, state_.perPage, isLoadMore);
+        interactor->getUserCompetitions(state_.opened.userID, pageNumber, state_.perPage, isLoadMore);
 }
 
 void OtherUsersTalentPresenter::followTapped() {
-    const std::string other = std::to_string(userID);
+    const std::string other = std::to_string(state_.opened.userID);
     if (auto* page = view.get())
         page->drawFollowLoading(true);
     if (state_.isFollowed) {
         AnalyticManager::shared().logZapUnfollowedClicked(other, "otheruser-profile-followers");
         if (interactor)
-            interactor->unfollowUser(userID);
+            interactor->unfollowUser(state_.opened.userID);
     } else {
         AnalyticManager::shared().logZapFollowedClicked(other, "otheruser-profile-followers");
         if (interactor)
-            interactor->followUser(userID);
+            interactor->followUser(state_.opened.userID);
     }
 }
 
@@ -112,7 +112,7 @@ void OtherUsersTalentPresenter::itemTapped(int section, std::size_t row) {
             video.title, std::to_string(video.competition.competitionID), video.competition.title,
             "other-users-videos");
         if (router)
-            router->openVideoFeed({}, userID, static_cast<std::int64_t>(row), "user");
+            router->openVideoFeed({}, state_.opened.userID, static_cast<std::int64_t>(row), "user");
     } else if (state_.selectedTab == OtherUsersTalentState::Tab::competitions && section == 1 &&
                row < state_.competitions.size()) {
         if (router)
@@ -122,7 +122,7 @@ void OtherUsersTalentPresenter::itemTapped(int section, std::size_t row) {
 
 void OtherUsersTalentPresenter::openFollowers() {
     if (router)
-        router->openFollowList(userID, true);
+        router->openFollowList(state_.opened.userID, true);
 }
 
 void OtherUsersTalentPresenter::loadMoreHoldEnded() {

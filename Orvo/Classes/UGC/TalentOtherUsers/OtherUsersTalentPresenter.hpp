@@ -19,10 +19,10 @@ class OtherUsersTalentPresenter
                              OtherUsersTalentRouter>,
       public OtherUsersTalentInteractorOutputProtocol {
 public:
-    // The creator shown.
-    std::int64_t userID = 0;
-
     const OtherUsersTalentState& state() const { return state_; }
+
+    // The creator to show; called by the factory.
+    void open(OtherUsersTalentInput input) { state_.opened = input; }
 
     // The profile (on opening, on Try Again); once it has come, the shown tab's first page.
     void loadUserProfile();

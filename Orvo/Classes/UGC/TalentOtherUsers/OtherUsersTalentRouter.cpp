@@ -31,7 +31,7 @@ void pushFrom(OtherUsersTalentViewController* profile, std::shared_ptr<platform:
 std::shared_ptr<OtherUsersTalentViewController> OtherUsersTalentRouter::createModule(std::int64_t userID) {
     auto module =
         beginModule<OtherUsersTalentPresenter, OtherUsersTalentViewController, OtherUsersTalentInteractor>();
-    module.presenter->userID = userID;
+    module.presenter->open({userID});
     return module.finish();
 }
 

@@ -12,11 +12,18 @@
 
 namespace orvo {
 
-// What a creator's profile shows: the profile of the header card (a profile answer of 200 without
-// one fails with an empty text), whether the viewer follows the creator, the tab shown with its
-// rows and paging, and the message the list shows in place of its rows.
+// What a creator's profile is opened with: the creator to show.
+struct OtherUsersTalentInput {
+    std::int64_t userID = 0;
+};
+
+// What a creator's profile was opened with and what it shows: the profile of the header card (a profile
+// answer of 200 without one fails with an empty text), whether the viewer follows the creator, the tab shown
+// with its rows and paging, and the message the list shows in place of its rows.
 struct OtherUsersTalentState {
     enum class Tab { videos, competitions };
+
+    OtherUsersTalentInput opened;
 
     LoadState<OtherUsersTalentProfileEntityModel> profile =
         LoadState<OtherUsersTalentProfileEntityModel>::loading();

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UGC/TalentSearchWeb/Model/SearchTalentEntity.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -17,8 +15,6 @@ class SearchTalentPresenter : public ModulePresenter<SearchTalentViewProtocol,
                                                      SearchTalentInteractorInputProtocol, SearchTalentRouter>,
                               public SearchTalentInteractorOutputProtocol {
 public:
-    std::optional<SearchTalentEntity> entity;
-
     // Pushes the feed (no preloaded videos, category 0, no cluster name, bottom bar hidden) on the
     // router's screen; nothing without a router or a screen in a navigation controller.
     void openVideoFeed(std::int64_t userId, std::int64_t index, const std::string& type);

@@ -5,7 +5,6 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewState.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -21,9 +20,6 @@ class UsersTalentNewPresenter
       public UsersTalentNewInteractorOutputProtocol {
 public:
     const UsersTalentNewState& state() const { return state_; }
-
-    // Never set for this screen; the module keeps the field for the neighbours that read it.
-    std::optional<VideoTalentEntity> videoEntity;
 
     // The first appearance (and the first after a sign-out) shows the first tab and loads the
     // profile; a later one while signed out clears the task badge and waits for the next.

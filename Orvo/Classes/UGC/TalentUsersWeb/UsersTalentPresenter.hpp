@@ -1,11 +1,9 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UGC/TalentUsersWeb/Model/UsersTalentEntity.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -17,9 +15,6 @@ class UsersTalentPresenter
     : public ModulePresenter<UsersTalentViewProtocol, UsersTalentInteractorInputProtocol, UsersTalentRouter>,
       public UsersTalentInteractorOutputProtocol {
 public:
-    // Never filled by this module.
-    std::optional<UsersTalentEntity> entity;
-
     // Pushes the feed (no preloaded videos, no cluster name, bottom bar hidden) on the router's
     // screen; nothing without a router or a screen in a navigation controller.
     void openVideoTalent(std::int64_t videoID, std::int64_t categoryID, std::int64_t videoIndex,

@@ -1,9 +1,13 @@
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 
 #include "Core/Network/Deliver.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/AcceptedStateOf.hpp"
+#include "platform/foundation/RunLoop.hpp"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace orvo {
@@ -29,7 +33,146 @@ void showQuizAnswer(LiveQuizView* view, const ApiOutcome<Model>& answered,
     }
 }
 
+std::string countdownText(std::int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
 } // namespace
+
+LiveQuizPresenter::~LiveQuizPresenter() {
+    stopCountdown();
+}
+
+void LiveQuizPresenter::questionReceived(QuizModel question) {
+    const bool repeated = question.questionId && state_.countedQuestion == question.questionId;
+    questionArrived(std::move(question));
+    const QuizModel& shown = *state_.question;
+    if (repeated) {
+        if (auto* screen = view()) {
+            screen->drawQuestion(shown, false);
+        }
+        return;
+    }
+    state_.answersLocked = false;
+    if (auto* screen = view()) {
+        screen->drawQuestion(shown, true);
+    }
+    showOverlay(LiveQuizOverlay::newQuestion);
+    state_.activeQuizId = shown.questionId.value_or(0);
+    startCountdown(shown.duration.value_or(0));
+}
+
+void LiveQuizPresenter::startCountdown(std::int64_t duration) {
+    const auto record = QuizTimerRecord::parse(Defaults::get(DefaultsKeys::quizTimer));
+    if (!record) {
+        return;
+    }
+    state_.countedQuestion = state_.activeQuizId;
+    if (record->questionId == state_.activeQuizId) {
+        // Back on the same question: the time left comes back.
+        state_.totalTime = record->totalTime;
+        if (state_.totalTime == 0) {
+            restoreEndedCountdown(*record);
+        }
+    } else {
+        state_.totalTime = duration;
+    }
+    if (std::exchange(state_.isTimerEnabled, true)) {
+        return;
+    }
+    countdownTimer_ = platform::RunLoop::main().scheduleTimer(
+        1.0, true, [self = platform::WeakRef<LiveQuizPresenter>(this)](platform::Timer&) {
+            if (auto* presenter = self.get()) {
+                presenter->secondPassed();
+            }
+        });
+}
+
+void LiveQuizPresenter::restoreEndedCountdown(const QuizTimerRecord& record) {
+    // A countdown that had ended: the choices stay locked, and its choice comes back (and goes
+    // out when its verdict never came).
+    state_.answersLocked = true;
+    if (auto* screen = view()) {
+        screen->lockAnswers();
+    }
+    if (record.selectedOptionId == 0) {
+        return;
+    }
+    restoreChoice(record.selectedOptionId, record.correctAnswerId, static_cast<int>(record.indexAnswered));
+    if (state_.correctAnswerId) {
+        state_.answeredQuestion = state_.activeQuizId;
+        showOverlay(LiveQuizOverlay::answered);
+    } else {
+        submitAnswer();
+    }
+}
+
+void LiveQuizPresenter::secondPassed() {
+    const std::string text = countdownText(state_.totalTime);
+    auto* screen = view();
+    if (screen != nullptr) {
+        screen->drawCountdown(text);
+    }
+    if (state_.totalTime < 4) {
+        if (state_.totalTime == 3) {
+            state_.answersLocked = true;
+            if (screen != nullptr) {
+                screen->showLargeTimer(true);
+                screen->lockAnswers();
+            }
+        }
+        if (screen != nullptr) {
+            screen->drawLargeTimer(text.empty() ? std::string("0") : text.substr(text.size() - 1));
+        }
+        if (state_.totalTime <= 0) {
+            stopCountdown();
+            state_.answersLocked = true;
+            if (auto* still = view()) {
+                still->showLargeTimer(false);
+                still->lockAnswers();
+            }
+            // One answer per question, also when the countdown began under 3 s.
+            if (state_.answeredQuestion != state_.activeQuizId) {
+                submitAnswer();
+            }
+            return;
+        }
+    }
+    state_.totalTime -= 1;
+}
+
+void LiveQuizPresenter::submitAnswer() {
+    showOverlay(LiveQuizOverlay::loading);
+    if (const auto sent = sendChoice()) {
+        state_.answeredQuestion = sent;
+    }
+}
+
+void LiveQuizPresenter::pageLeft() {
+    const QuizTimerRecord record{state_.activeQuizId, state_.totalTime, state_.selectedOptionId,
+                                 state_.correctAnswerId.value_or(0), state_.indexAnswered};
+    Defaults::set(DefaultsKeys::quizTimer, record.text());
+    stopCountdown();
+    state_.countedQuestion.reset();
+}
+
+void LiveQuizPresenter::stopCountdown() {
+    state_.isTimerEnabled = false;
+    if (countdownTimer_) {
+        countdownTimer_->invalidate();
+        countdownTimer_.reset();
+    }
+}
+
+void LiveQuizPresenter::showOverlay(LiveQuizOverlay overlay) {
+    state_.state = overlay;
+    if (auto* screen = view()) {
+        screen->drawOverlay();
+    }
+}
 
 void LiveQuizPresenter::questionArrived(QuizModel question) {
     if (question.questionId && state_.question &&
@@ -44,7 +187,7 @@ void LiveQuizPresenter::questionArrived(QuizModel question) {
 
 void LiveQuizPresenter::chooseAnswer(std::size_t row) {
     const auto& question = state_.question;
-    if (!question || !question->options || row >= question->options->size()) {
+    if (state_.answersLocked || !question || !question->options || row >= question->options->size()) {
         return;
     }
     state_.selectedOptionId = (*question->options)[row].id.value_or(0);
@@ -131,6 +274,8 @@ void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
                    [this](LiveQuizView& screen, const AnswerModel& answer) {
                        screen.drawAnswers(answerRows());
                        screen.onAnswerSuccess(answer.data);
+                       // The verdict shows on the rows once the overlay comes down.
+                       showOverlay(LiveQuizOverlay::answered);
                    });
 }
 

@@ -35,6 +35,12 @@ struct LiveQuizState {
     std::int64_t activeQuizId = 0;
     std::int64_t totalTime = 0;
     bool isTimerEnabled = false;
+    // The choices take no taps: from 3 s before the end, and after a countdown that has ended.
+    bool answersLocked = false;
+    // The question whose countdown has run on this screen (none once the screen has left), and the
+    // one whose answer went out.
+    std::optional<std::int64_t> countedQuestion;
+    std::optional<std::int64_t> answeredQuestion;
     LiveQuizOverlay state = LiveQuizOverlay::loading;
 };
 

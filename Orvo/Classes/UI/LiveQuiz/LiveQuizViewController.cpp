@@ -4,10 +4,7 @@
 #include "Classes/UI/LiveQuiz/AnswerChoiceCell.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 #include "Classes/UI/LiveQuiz/QuizDocumentListener.hpp"
-#include "Classes/UI/LiveQuiz/QuizTimerRecord.hpp"
 #include "Classes/UI/LiveQuiz/ResultQuizViewController.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -41,13 +38,6 @@ std::shared_ptr<platform::UILabel> quizLabel(double size, bool bold, const char*
     return label;
 }
 
-std::string countdownText(std::int64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
-}
-
 std::size_t optionCount(const LiveQuizState& quiz) {
     return quiz.question && quiz.question->options ? quiz.question->options->size() : 0;
 }
@@ -71,7 +61,7 @@ const LiveQuizState& LiveQuizViewController::quiz() const {
 
 LiveQuizViewController::~LiveQuizViewController() {
     stopFollowing();
-    stopCountdown();
+    presenter_->stopCountdown();
 }
 
 // MARK: - Lifecycle
@@ -104,12 +94,10 @@ void LiveQuizViewController::viewWillDisappear(bool animated) {
     isLiveQuizVc_ = false;
     player_->pause();
     player_->replaceCurrentItem(nullptr);
-    saveCountdown();
-    // A screen that has gone follows nothing: later writes and ticks change nothing here.
+    // A screen that has gone follows nothing: later writes and ticks change nothing here. Back on
+    // screen, the question's first snapshot starts its countdown again from the stored record.
     stopFollowing();
-    stopCountdown();
-    // Back on screen, the question's first snapshot starts its countdown again from the record.
-    countedQuestion_.reset();
+    presenter_->pageLeft();
 }
 
 void LiveQuizViewController::buildViews() {
@@ -263,8 +251,7 @@ void LiveQuizViewController::onQuizLinkSuccess(const std::optional<DataLinkUrlQu
 }
 
 void LiveQuizViewController::onAnswerSuccess(const std::optional<AnswerData>&) {
-    // The presenter keeps the verdict and has drawn the rows with it.
-    setState(State::answered);
+    // The presenter keeps the verdict, has drawn the rows with it and shows the overlay's end.
 }
 
 void LiveQuizViewController::playQuizVideo(const std::string& address) {
@@ -363,112 +350,38 @@ void LiveQuizViewController::handleQuestion(const std::optional<platform::Docume
         std::printf("%s\n", decoded.error().describe().c_str());
         return;
     }
-    QuizModel question = std::move(decoded).value();
-    const bool repeated = question.questionId && countedQuestion_ == question.questionId;
-    presenter_->questionArrived(std::move(question));
-    if (repeated) {
-        // The same question again (a metadata change, an operator's rewrite): its texts are
-        // redrawn, but the countdown and the lock stay as they are.
-        const QuizModel& shown = *quiz().question;
-        outlets_.questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
-                                             std::to_string(shown.total.value_or(0)));
-        outlets_.questionLabel->setText(shown.question.value_or("-"));
-        return;
-    }
-    showQuestion();
+    presenter_->questionReceived(std::move(decoded).value());
 }
 
 // MARK: - Question and countdown
 
-void LiveQuizViewController::showQuestion() {
-    if (!quiz().question) {
-        return;
+void LiveQuizViewController::drawQuestion(const QuizModel& question, bool opens) {
+    if (opens) {
+        questionHeight_ = kRowHeight * static_cast<double>(optionCount(quiz())) + kPanelChrome;
+        setQuestionPanelHeight(questionHeight_, true);
+        setAnswersEnabled(true);
     }
-    const QuizModel& shown = *quiz().question;
-    questionHeight_ = kRowHeight * static_cast<double>(optionCount(quiz())) + kPanelChrome;
-    setQuestionPanelHeight(questionHeight_, true);
-    setAnswersEnabled(true);
-    setState(State::newQuestion);
-    presenter_->questionShown(shown.questionId.value_or(0));
-    outlets_.questionCountLabel->setText("Questions " + std::to_string(shown.sort.value_or(0)) + "-" +
-                                         std::to_string(shown.total.value_or(0)));
-    outlets_.questionLabel->setText(shown.question.value_or("-"));
-    startCountdown(shown.duration.value_or(0));
+    outlets_.questionCountLabel->setText("Questions " + std::to_string(question.sort.value_or(0)) + "-" +
+                                         std::to_string(question.total.value_or(0)));
+    outlets_.questionLabel->setText(question.question.value_or("-"));
 }
 
-void LiveQuizViewController::startCountdown(std::int64_t duration) {
-    const auto record = QuizTimerRecord::parse(Defaults::get(DefaultsKeys::quizTimer));
-    if (!record) {
-        return;
-    }
-    countedQuestion_ = quiz().activeQuizId;
-    if (record->questionId == quiz().activeQuizId) {
-        // Back on the same question: the time left comes back, and a countdown that had ended
-        // with a choice restores it (and sends it when its verdict never came).
-        presenter_->countFrom(record->totalTime);
-        if (quiz().totalTime == 0) {
-            setAnswersEnabled(false);
-            if (record->selectedOptionId != 0) {
-                presenter_->restoreChoice(record->selectedOptionId, record->correctAnswerId,
-                                          static_cast<int>(record->indexAnswered));
-                if (quiz().correctAnswerId) {
-                    answeredQuestion_ = quiz().activeQuizId;
-                    setState(State::answered);
-                } else {
-                    submitAnswer();
-                }
-            }
-        }
-    } else {
-        presenter_->countFrom(duration);
-    }
-    if (presenter_->startTimer()) {
-        platform::WeakRef<LiveQuizViewController> self = this;
-        countdownTimer_ = platform::RunLoop::main().scheduleTimer(1.0, true, [self](platform::Timer&) {
-            if (auto* screen = self.get()) {
-                screen->updateTime();
-            }
-        });
-    }
-}
-
-void LiveQuizViewController::updateTime() {
-    const std::string text = countdownText(quiz().totalTime);
+void LiveQuizViewController::drawCountdown(const std::string& text) {
     outlets_.timerLabel->setText(text);
-    if (quiz().totalTime < 4) {
-        if (quiz().totalTime == 3) {
-            fadeLargeTimer(true);
-            setAnswersEnabled(false);
-        }
-        outlets_.largeTimerLabel->setText(text.empty() ? std::string("0") : text.substr(text.size() - 1));
-        if (quiz().totalTime <= 0) {
-            stopCountdown();
-            if (!outlets_.largeTimerLabel->isHidden()) {
-                fadeLargeTimer(false);
-            }
-            setAnswersEnabled(false);
-            // One answer per question, also when the countdown began under 3 s.
-            if (answeredQuestion_ != quiz().activeQuizId) {
-                submitAnswer();
-            }
-            return;
-        }
-    }
-    presenter_->tick();
 }
 
-void LiveQuizViewController::stopCountdown() {
-    presenter_->stopTimer();
-    if (countdownTimer_) {
-        countdownTimer_->invalidate();
-        countdownTimer_.reset();
+void LiveQuizViewController::drawLargeTimer(const std::string& digit) {
+    outlets_.largeTimerLabel->setText(digit);
+}
+
+void LiveQuizViewController::showLargeTimer(bool shown) {
+    if (shown || !outlets_.largeTimerLabel->isHidden()) {
+        fadeLargeTimer(shown);
     }
 }
 
-void LiveQuizViewController::saveCountdown() const {
-    QuizTimerRecord record{quiz().activeQuizId, quiz().totalTime, quiz().selectedOptionId,
-                           quiz().correctAnswerId.value_or(0), quiz().indexAnswered};
-    Defaults::set(DefaultsKeys::quizTimer, record.text());
+void LiveQuizViewController::lockAnswers() {
+    setAnswersEnabled(false);
 }
 
 void LiveQuizViewController::setAnswersEnabled(bool enabled) {
@@ -492,17 +405,13 @@ void LiveQuizViewController::fadeLargeTimer(bool in) {
         });
 }
 
-void LiveQuizViewController::submitAnswer() {
-    setState(State::loading);
-    if (const auto sent = presenter_->sendChoice()) {
-        answeredQuestion_ = sent;
-    }
-}
-
 // MARK: - Overlay
 
 void LiveQuizViewController::setState(State newState) {
     presenter_->showOverlay(newState);
+}
+
+void LiveQuizViewController::drawOverlay() {
     updateState();
     outlets_.answerTableView->reloadData();
     updateState();
@@ -614,7 +523,7 @@ void LiveQuizViewController::didSelectRow(platform::UITableView& tableView, plat
 }
 
 void LiveQuizViewController::answerAction(const platform::UIButton& sender) {
-    if (sender.tag() < 0 || !outlets_.answerTableView->isUserInteractionEnabled()) {
+    if (sender.tag() < 0) {
         return;
     }
     presenter_->chooseAnswer(static_cast<std::size_t>(sender.tag()));
@@ -628,7 +537,7 @@ void LiveQuizViewController::retryButtonAction() {
         presenter_->fetchQuizLink(quiz().liveQuizId);
         return;
     }
-    submitAnswer();
+    presenter_->submitAnswer();
 }
 
 // MARK: - End and leaving

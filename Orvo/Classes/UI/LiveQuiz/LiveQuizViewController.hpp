@@ -6,7 +6,6 @@
 #include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
 #include "platform/docstore/DocumentReference.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"
-#include "platform/foundation/Timer.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/AVPlayerLayer.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
@@ -29,6 +28,7 @@ class LiveQuizPresenter;
 // A live quiz while its broadcast runs: the quiz video, and a panel with the current question, its
 // choices and a countdown, driven by the quiz's status and question documents. The choice goes out
 // when the countdown reaches 0; the verdict colours the rows; the quiz's end offers the result.
+// The presenter runs the countdown and decides what the panel shows; the screen draws it.
 class LiveQuizViewController : public platform::UIViewController,
                                public LiveQuizView,
                                public platform::UITableViewDataSource,
@@ -74,6 +74,12 @@ public:
     void onAnswerSuccess(const std::optional<AnswerData>& data) override;
     void onResultSuccess(const std::optional<ResultQuizData>&) override {}
     void drawAnswers(const std::vector<QuizAnswerRow>& rows) override;
+    void drawQuestion(const QuizModel& question, bool opens) override;
+    void drawOverlay() override;
+    void drawCountdown(const std::string& text) override;
+    void drawLargeTimer(const std::string& digit) override;
+    void showLargeTimer(bool shown) override;
+    void lockAnswers() override;
 
     // The answer table.
     int numberOfRows(platform::UITableView& tableView, int section) override;
@@ -96,10 +102,6 @@ public:
                         const std::optional<platform::FirestoreError>& error);
 
     void playQuizVideo(const std::string& address);
-    void showQuestion();
-    void startCountdown(std::int64_t duration);
-    void updateTime();
-    void submitAnswer();
     void showQuizEnd();
     void setState(State newState);
 
@@ -121,8 +123,6 @@ private:
     void observeQuizStatus();
     void observeQuizQuestion();
     void stopFollowing();
-    void stopCountdown();
-    void saveCountdown() const;
     void setAnswersEnabled(bool enabled);
     void fadeLargeTimer(bool in);
     void openResult();
@@ -137,12 +137,8 @@ private:
     // The answer list as last drawn.
     std::vector<QuizAnswerRow> rows_;
     double panelHeight_ = 0;
-    std::shared_ptr<platform::Timer> countdownTimer_;
     platform::ListenerRegistration statusListener_;
     platform::ListenerRegistration questionListener_;
-    // The question whose countdown has run on this screen, and the one whose answer went out.
-    std::optional<std::int64_t> countedQuestion_;
-    std::optional<std::int64_t> answeredQuestion_;
     bool linkFailed_ = false;
     bool linkReady_ = false;
 };

@@ -3,30 +3,40 @@
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeProtocols.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeState.hpp"
-#include "Core/Network/Models/NameListEntity.hpp"
 
-#include <optional>
+#include <string>
 
 namespace orvo {
 
 class CountryCodeRouter;
 
-// Asks for the list when the picker has loaded and hands it over; closes the picker after a choice.
+// Asks for the list when the picker has loaded, keeps it in sections, filters it by name, and
+// hands a choice to the opening screen before the picker closes.
 class CountryCodePresenter
     : public ModulePresenter<CountryCodeViewProtocol, CountryCodeInteractorInputProtocol, CountryCodeRouter>,
       public CountryCodeInteractorOutputProtocol {
 public:
     const CountryCodeState& state() const { return state_; }
 
-    // The module's list record; nothing fills it.
-    std::optional<CountryCodeEntity> entity;
+    // The screen the choice goes to; called by the factory.
+    void open(CountryCodeInput input) { state_.opened = std::move(input); }
 
     void loadCountryCode();
     void popViewController();
+    // The search button: opens the search field, or closes it and shows the whole list again.
+    void searchTapped();
+    // The name filter (the page runs it once typing stops): the countries whose name holds the
+    // text, ignoring case; an empty text shows the whole list.
+    void filter(const std::string& text);
+    // A row tapped: its country goes to the opener and the picker closes.
+    void countryChosen(int section, int row);
 
     void countryCodeAnswered(ApiOutcome<CountryCodeModel> outcome) override;
 
 private:
+    void buildSections(const CountryCodeModel& model);
+    void redraw();
+
     CountryCodeState state_;
 };
 

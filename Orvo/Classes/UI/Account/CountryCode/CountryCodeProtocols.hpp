@@ -16,7 +16,12 @@ public:
     virtual ~CountryCodeViewProtocol() = default;
     // The busy overlay, on the next turn of the main queue.
     virtual void showLoading(bool show) = 0;
+    // A list has come: the presenter's state holds its sections.
     virtual void showCountryCode(const CountryCodeModel& model) = 0;
+    // The search field opened (with the keyboard) or closed (emptied).
+    virtual void showSearchOpen(bool open) = 0;
+    // The rows to show changed.
+    virtual void reloadCountries() = 0;
 };
 
 class CountryCodeInteractorInputProtocol {

@@ -10,7 +10,7 @@ namespace orvo {
 
 std::shared_ptr<CountryCodeViewController> CountryCodeRouter::createModule(DidSelectCodeDelegate* delegate) {
     auto module = beginModule<CountryCodePresenter, CountryCodeViewController, CountryCodeInteractor>();
-    module.view->delegate = delegate;
+    module.presenter->open({delegate});
     return module.finish();
 }
 

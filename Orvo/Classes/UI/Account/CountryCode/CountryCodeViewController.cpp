@@ -8,7 +8,6 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
-#include "platform/foundation/Characters.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -18,8 +17,6 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
-
-#include <algorithm>
 
 namespace orvo {
 
@@ -56,11 +53,7 @@ std::vector<std::shared_ptr<platform::UIView>> makePickerViews(platform::Object*
                                CGRect{0, 84, width, bounds.size.height - 84}, "countryCode.list");
     table->setBackgroundColor(UIColor::white(40.0 / 255));
     if (picker != nullptr) {
-        picker->btnBack = back.get();
-        picker->lblTitle = title.get();
-        picker->searchTextField = searchField.get();
-        picker->btnSearch = searchButton.get();
-        picker->tableView = table;
+        picker->connect({back.get(), searchButton.get(), title.get(), searchField.get(), table});
         searchField->addTarget(picker, &CountryCodeViewController::searchFieldDidChanged,
                                platform::editingChanged);
     }
@@ -76,6 +69,15 @@ CountryCodeViewController::CountryCodeViewController()
     }
 }
 
+void CountryCodeViewController::connect(CountryCodeOutlets outlets) {
+    outlets_ = std::move(outlets);
+}
+
+const CountryCodeState& CountryCodeViewController::state() const {
+    static const CountryCodeState none;
+    return presenter ? presenter->state() : none;
+}
+
 void CountryCodeViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     if (presenter) {
@@ -85,23 +87,23 @@ void CountryCodeViewController::viewDidLoad() {
 }
 
 void CountryCodeViewController::setupView() {
-    if (tableView) {
-        tableView->setTableFooterView(std::make_shared<platform::UIView>());
-        tableView->setDataSource(this);
-        tableView->setDelegate(this);
-        tableView->registerClass<NameCountryTableViewCell>(NameCountryTableViewCell::reuseIdentifier);
-        tableView->setSectionIndexBackgroundColor(UIColor::black());
-        tableView->setSectionIndexColor(UIColor::white());
+    if (auto& table = outlets_.tableView) {
+        table->setTableFooterView(std::make_shared<platform::UIView>());
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->registerClass<NameCountryTableViewCell>(NameCountryTableViewCell::reuseIdentifier);
+        table->setSectionIndexBackgroundColor(UIColor::black());
+        table->setSectionIndexColor(UIColor::white());
     }
-    if (auto* field = searchTextField.get()) {
+    if (auto* field = outlets_.searchTextField.get()) {
         field->setDelegate(this);
         field->setClearButtonMode(platform::UITextFieldViewMode::whileEditing);
         field->setUserInteractionEnabled(false);
     }
-    if (auto* button = btnBack.get()) {
+    if (auto* button = outlets_.btnBack.get()) {
         button->addTarget(this, &CountryCodeViewController::back, platform::touchUpInside);
     }
-    if (auto* button = btnSearch.get()) {
+    if (auto* button = outlets_.btnSearch.get()) {
         button->addTarget(this, &CountryCodeViewController::search, platform::touchUpInside);
     }
 }
@@ -129,36 +131,25 @@ void CountryCodeViewController::showLoading(bool show) {
 }
 
 void CountryCodeViewController::showCountryCode(const CountryCodeModel& model) {
-    countryCodeModel = model;
-    if (!model.data.empty()) {
-        buildSections();
+    if (model.data.empty()) {
+        return;
+    }
+    reloadCountries();
+    saveUserCountryCode(model);
+}
+
+void CountryCodeViewController::reloadCountries() {
+    if (outlets_.tableView) {
+        outlets_.tableView->reloadData();
     }
 }
 
-void CountryCodeViewController::buildSections() {
-    for (const auto& country : countryCodeModel->data) {
-        const std::string key = platform::characterPrefix(country.name, 1);
-        nameDictionary[key].push_back(country.name);
-        codeDictionary[key].push_back(country.code);
-        phoneCodeDictionary[key].push_back(country.phoneCode);
-    }
-    // Byte order of UTF-8 is code-point order: "Å" after "Z", lower case after upper case.
-    codeSectionTitles.clear();
-    for (const auto& entry : nameDictionary) {
-        codeSectionTitles.push_back(entry.first);
-    }
-    if (tableView) {
-        tableView->reloadData();
-    }
-    saveUserCountryCode();
-}
-
-void CountryCodeViewController::saveUserCountryCode() {
+void CountryCodeViewController::saveUserCountryCode(const CountryCodeModel& model) {
     std::string userCode = "62";
     if (const auto profile = ProfileStore::read(); profile && profile->data && profile->data->phoneCode) {
         userCode = *profile->data->phoneCode;
     }
-    for (const auto& country : countryCodeModel->data) {
+    for (const auto& country : model.data) {
         if (AccountInput::withoutPlus(country.phoneCode) == userCode) {
             Defaults::set(DefaultsKeys::countryCodeUser, country.code);
         }
@@ -172,42 +163,31 @@ void CountryCodeViewController::back() {
 }
 
 void CountryCodeViewController::search() {
-    auto* field = searchTextField.get();
-    auto* title = lblTitle.get();
-    auto* button = btnSearch.get();
-    if (isSearchBtn) {
-        if (title) {
-            title->setHidden(true);
-        }
-        if (field) {
-            field->setUserInteractionEnabled(true);
-            field->becomeFirstResponder();
-        }
-        isSearchBtn = false;
-        if (button) {
-            button->setImage(platform::UIImage::named("ic_close"));
-        }
-        return;
+    if (presenter) {
+        presenter->searchTapped();
     }
-    if (title) {
-        title->setHidden(false);
+}
+
+void CountryCodeViewController::showSearchOpen(bool open) {
+    auto* field = outlets_.searchTextField.get();
+    if (auto* title = outlets_.lblTitle.get()) {
+        title->setHidden(open);
     }
     if (field) {
-        field->setUserInteractionEnabled(false);
-        field->resignFirstResponder();
-        field->setText("");
+        field->setUserInteractionEnabled(open);
+        if (open) {
+            field->becomeFirstResponder();
+        } else {
+            field->resignFirstResponder();
+            field->setText("");
+        }
     }
-    isSearchBtn = true;
-    if (button) {
-        button->setImage(platform::UIImage::named("shape"));
+    if (auto* button = outlets_.btnSearch.get()) {
+        button->setImage(platform::UIImage::named(open ? "ic_close" : "shape"));
     }
     // A filter still pending would bring the search back.
-    if (pendingSearch_) {
+    if (!open && pendingSearch_) {
         pendingSearch_->invalidate();
-    }
-    isSearching = false;
-    if (tableView) {
-        tableView->reloadData();
     }
 }
 
@@ -224,22 +204,13 @@ void CountryCodeViewController::searchFieldDidChanged() {
 }
 
 void CountryCodeViewController::performSearch() {
-    const std::string text = searchTextField ? searchTextField->text() : "";
-    countryCodeModelDataSearch.clear();
-    isSearching = !text.empty();
-    if (countryCodeModel) {
-        std::copy_if(countryCodeModel->data.begin(), countryCodeModel->data.end(),
-                     std::back_inserter(countryCodeModelDataSearch), [&text](const DataCountryCode& country) {
-                         return platform::rangeIgnoringCase(country.name, text).has_value();
-                     });
-    }
-    if (tableView) {
-        tableView->reloadData();
+    if (presenter) {
+        presenter->filter(outlets_.searchTextField ? outlets_.searchTextField->text() : "");
     }
 }
 
 std::vector<std::string> CountryCodeViewController::sectionIndexTitles() const {
-    return isSearching ? std::vector<std::string>{""} : codeSectionTitles;
+    return state().sectionIndexTitles();
 }
 
 std::vector<std::string> CountryCodeViewController::sectionIndexTitles(platform::UITableView& table) {
@@ -247,26 +218,14 @@ std::vector<std::string> CountryCodeViewController::sectionIndexTitles(platform:
     return sectionIndexTitles();
 }
 
-const std::string* CountryCodeViewController::sectionKey(int section) const {
-    if (section < 0 || static_cast<std::size_t>(section) >= codeSectionTitles.size()) {
-        return nullptr;
-    }
-    return &codeSectionTitles[static_cast<std::size_t>(section)];
-}
-
 int CountryCodeViewController::numberOfSections(platform::UITableView& table) {
     (void)table;
-    return isSearching ? 1 : static_cast<int>(codeSectionTitles.size());
+    return state().numberOfSections();
 }
 
 int CountryCodeViewController::numberOfRows(platform::UITableView& table, int section) {
     (void)table;
-    if (isSearching) {
-        return static_cast<int>(countryCodeModelDataSearch.size());
-    }
-    const auto* key = sectionKey(section);
-    const auto names = key ? nameDictionary.find(*key) : nameDictionary.end();
-    return names == nameDictionary.end() ? 0 : static_cast<int>(names->second.size());
+    return state().numberOfRows(section);
 }
 
 std::shared_ptr<platform::UITableViewCell>
@@ -276,24 +235,9 @@ CountryCodeViewController::cellForRow(platform::UITableView& table, platform::In
     if (!cell) {
         cell = std::make_shared<NameCountryTableViewCell>();
     }
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (isSearching) {
-        const auto& country = countryCodeModelDataSearch.at(row);
-        cell->lblName->setText(country.name + " (" + country.code + ")");
-        cell->lblCode->setText(std::string("+").append(AccountInput::withoutPlus(country.phoneCode)));
-        return cell;
-    }
-    const auto* key = sectionKey(indexPath.section);
-    if (key == nullptr) {
-        return cell;
-    }
-    std::string name = nameDictionary.at(*key).at(row);
-    if (const auto codes = codeDictionary.find(*key); codes != codeDictionary.end()) {
-        name += " (" + codes->second.at(row) + ")";
-    }
-    cell->lblName->setText(name);
-    if (const auto calls = phoneCodeDictionary.find(*key); calls != phoneCodeDictionary.end()) {
-        cell->lblCode->setText(std::string("+").append(AccountInput::withoutPlus(calls->second.at(row))));
+    if (const auto* country = state().country(indexPath.section, indexPath.row())) {
+        cell->lblName->setText(country->name + " (" + country->code + ")");
+        cell->lblCode->setText(std::string("+").append(AccountInput::withoutPlus(country->phoneCode)));
     }
     return cell;
 }
@@ -301,18 +245,14 @@ CountryCodeViewController::cellForRow(platform::UITableView& table, platform::In
 std::optional<std::string> CountryCodeViewController::titleForHeader(platform::UITableView& table,
                                                                      int section) {
     (void)table;
-    if (isSearching) {
-        return std::string();
-    }
-    const auto* key = sectionKey(section);
-    return key ? std::optional<std::string>(*key) : std::nullopt;
+    return state().sectionTitle(section);
 }
 
 std::shared_ptr<platform::UIView> CountryCodeViewController::viewForHeader(platform::UITableView& table,
                                                                            int section) {
     const double width = table.bounds().size.width;
     auto header = std::make_shared<platform::UIView>(CGRect{0, 0, width, 50});
-    if (isSearching) {
+    if (state().searching) {
         return header;
     }
     auto label = std::make_shared<platform::UILabel>(CGRect{5, 5, width - 10, 40});
@@ -325,30 +265,8 @@ std::shared_ptr<platform::UIView> CountryCodeViewController::viewForHeader(platf
 
 void CountryCodeViewController::didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) {
     (void)table;
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    std::string code;
-    std::string phoneCode;
-    if (isSearching) {
-        if (row >= countryCodeModelDataSearch.size()) {
-            return;
-        }
-        code = countryCodeModelDataSearch[row].code;
-        phoneCode = countryCodeModelDataSearch[row].phoneCode;
-    } else {
-        const auto* key = sectionKey(indexPath.section);
-        const auto codes = key ? codeDictionary.find(*key) : codeDictionary.end();
-        if (codes == codeDictionary.end()) {
-            return;
-        }
-        code = codes->second.at(row);
-        const auto calls = phoneCodeDictionary.find(*key);
-        phoneCode = calls == phoneCodeDictionary.end() ? "" : calls->second.at(row);
-    }
-    if (auto* opener = delegate.get()) {
-        opener->didSelectCode(code, phoneCode);
-    }
     if (presenter) {
-        presenter->popViewController();
+        presenter->countryChosen(indexPath.section, indexPath.row());
     }
 }
 

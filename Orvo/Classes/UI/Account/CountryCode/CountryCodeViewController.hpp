@@ -1,23 +1,15 @@
 #pragma once
 
+#include "Classes/UI/Account/CountryCode/CountryCodeOutlets.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeProtocols.hpp"
-#include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
-#include "Core/Network/Models/CountryCodeModel.hpp"
+#include "Classes/UI/Account/CountryCode/CountryCodeState.hpp"
 #include "platform/foundation/Timer.hpp"
-#include "platform/uikit/UITableView.hpp"
-#include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace platform {
-class UIButton;
-class UILabel;
-} // namespace platform
 
 namespace orvo {
 
@@ -26,6 +18,7 @@ class CountryCodePresenter;
 // The country-code picker: the service's countries in sections by the first character of their
 // name, a name search, and the choice handed to the opening screen before the picker pops itself.
 // Each non-empty list also records under "countryCodeUser" the country of the user's calling code.
+// The list, its sections and the search are the presenter's state; the picker draws them.
 class CountryCodeViewController : public platform::UIViewController,
                                   public CountryCodeViewProtocol,
                                   public platform::UITableViewDataSource,
@@ -34,23 +27,11 @@ class CountryCodeViewController : public platform::UIViewController,
 public:
     CountryCodeViewController();
 
-    platform::WeakRef<platform::UIButton> btnBack;
-    platform::WeakRef<platform::UIButton> btnSearch;
-    platform::WeakRef<platform::UILabel> lblTitle;
-    platform::WeakRef<platform::UITextField> searchTextField;
     std::shared_ptr<CountryCodePresenter> presenter;
-    std::shared_ptr<platform::UITableView> tableView;
-    // The opening screen, held weakly: the opener outlives the picker on the stack.
-    platform::WeakRef<DidSelectCodeDelegate> delegate;
 
-    std::optional<CountryCodeModel> countryCodeModel;
-    std::vector<DataCountryCode> countryCodeModelDataSearch;
-    std::map<std::string, std::vector<std::string>> nameDictionary;
-    std::vector<std::string> codeSectionTitles;
-    std::map<std::string, std::vector<std::string>> codeDictionary;
-    std::map<std::string, std::vector<std::string>> phoneCodeDictionary;
-    bool isSearching = false;
-    bool isSearchBtn = true;
+    // The interface file hands over the views once they are built.
+    void connect(CountryCodeOutlets outlets);
+    const CountryCodeOutlets& outlets() const { return outlets_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -58,6 +39,8 @@ public:
 
     void showLoading(bool show) override;
     void showCountryCode(const CountryCodeModel& model) override;
+    void showSearchOpen(bool open) override;
+    void reloadCountries() override;
 
     // Actions.
     void back();
@@ -82,10 +65,10 @@ public:
 
 private:
     void setupView();
-    void buildSections();
-    void saveUserCountryCode();
-    const std::string* sectionKey(int section) const;
+    const CountryCodeState& state() const;
+    void saveUserCountryCode(const CountryCodeModel& model);
 
+    CountryCodeOutlets outlets_;
     std::shared_ptr<platform::Timer> pendingSearch_;
 };
 

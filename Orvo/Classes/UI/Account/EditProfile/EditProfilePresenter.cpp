@@ -43,10 +43,15 @@ void EditProfilePresenter::getLocation() {
 
 void EditProfilePresenter::locationAnswered(ApiOutcome<LocationModel> outcome) {
     state_.locations = loadStateOf(outcome);
-    showAnswer(view(), outcome, [](EditProfileView& screen, const LocationModel&) {
-        const auto stored = Defaults::get(DefaultsKeys::location);
-        if (stored && stored->data) {
-            screen.setLocations(*stored->data);
+    // The rows come from the list as stored (the step before this one stored an accepted list).
+    const auto stored = outcome.model() ? Defaults::get(DefaultsKeys::location) : std::nullopt;
+    const bool listed = stored && stored->data;
+    if (listed) {
+        state_.locationRows = *stored->data;
+    }
+    showAnswer(view(), outcome, [this, listed](EditProfileView& screen, const LocationModel&) {
+        if (listed) {
+            screen.setLocations(state_.locationRows);
         }
     });
 }
@@ -117,6 +122,8 @@ void EditProfilePresenter::updateAvatar(const std::string& data) {
 void EditProfilePresenter::avatarAnswered(ApiOutcome<ProfilePictureModel> outcome) {
     state_.avatar = loadStateOf(outcome);
     showAnswer(view(), outcome, [](EditProfileView& screen, const ProfilePictureModel& model) {
+        const auto photo = model.data ? model.data->photo : std::nullopt;
+        ProfileStore::updateData([&photo](DataProfileModel& data) { data.photoUrl = photo; });
         screen.onAvatarUpdated(model);
     });
 }

@@ -7,6 +7,8 @@
 #include "ScreenKit/Base/LoadState.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -15,6 +17,8 @@ namespace orvo {
 struct EditProfileState {
     // The location list the picker's rows come from.
     std::optional<LoadState<LocationModel>> locations;
+    // The location picker's rows: the stored list's names once an accepted list has come.
+    std::vector<std::string> locationRows;
     // The confirmation e-mail for a new address.
     std::optional<LoadState<VerifyOtpModel>> emailVerification;
     // The fresh profile the editor shows.

@@ -2,6 +2,8 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
+#include "Classes/CustomView/CustomButton.hpp"
+#include "Classes/CustomView/CustomProfileTextField.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
@@ -99,21 +101,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
                               CGRect{24, kLegacyTop + 464, width - 48, 44}, "legacyProfile.save");
     if (screen != nullptr) {
-        screen->AvatarView = avatarArea.get();
-        screen->ivAvatar = avatar.get();
-        screen->displayNameLbl = name.get();
-        screen->tvEmail = email.get();
-        screen->redCircleEmail = emailMark.get();
-        screen->verifyBtn = verify.get();
-        screen->lblErrorEmail = emailError.get();
-        screen->tvPhoneNumber = phone.get();
-        screen->redCirclePhone = phoneMark.get();
-        screen->verifyPhoneBtn = verifyPhone.get();
-        screen->lblErrorPhoneNumber = phoneError.get();
-        screen->tvFullName = fullName.get();
-        screen->tvDateOfBirth = birth.get();
-        screen->tvGender = genderField.get();
-        screen->tvLocation = locationField.get();
+        screen->connect({avatarArea.get(), avatar.get(), name.get(), email.get(), emailMark.get(),
+                         verify.get(), emailError.get(), phone.get(), phoneMark.get(), verifyPhone.get(),
+                         phoneError.get(), fullName.get(), birth.get(), genderField.get(),
+                         locationField.get()});
         platform::WeakRef<EditProfileViewController> self(screen);
         auto wire = [self](platform::UIButton& button, void (EditProfileViewController::*action)()) {
             button.addAction(platform::touchUpInside, [self, action](platform::UIControl&) {
@@ -152,17 +143,17 @@ EditProfileViewController::EditProfileViewController() : BaseViewController("Edi
     if (!platform::UINib::exists(nibName())) {
         platform::UINib::registerNib(nibName(), makeLegacyEditProfileViews);
     }
-    validPickerView = std::make_shared<platform::UIPickerView>();
-    validLocationPickerView = std::make_shared<platform::UIPickerView>();
+    validPickerView_ = std::make_shared<platform::UIPickerView>();
+    validLocationPickerView_ = std::make_shared<platform::UIPickerView>();
 }
 
 void EditProfileViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     presenter = std::make_shared<EditProfilePresenter>(this);
-    widhtScreen = platform::UIScreen::main().bounds().size.width;
+    widhtScreen_ = platform::UIScreen::main().bounds().size.width;
     loadProfileData();
     setupPickers();
-    if (auto* area = AvatarView.get()) {
+    if (auto* area = outlets_.AvatarView.get()) {
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
         platform::WeakRef<EditProfileViewController> self(this);
         tap->addAction([self](platform::UIGestureRecognizer&) {
@@ -185,13 +176,13 @@ void EditProfileViewController::viewWillAppear(bool animated) {
 }
 
 void EditProfileViewController::setupPickers() {
-    validPickerView->setDataSource(this);
-    validPickerView->setDelegate(this);
-    validPickerView->setTag(1);
-    validLocationPickerView->setDataSource(this);
-    validLocationPickerView->setDelegate(this);
-    validLocationPickerView->setTag(2);
-    for (auto* field : {tvDateOfBirth.get(), tvGender.get(), tvLocation.get()}) {
+    validPickerView_->setDataSource(this);
+    validPickerView_->setDelegate(this);
+    validPickerView_->setTag(1);
+    validLocationPickerView_->setDataSource(this);
+    validLocationPickerView_->setDelegate(this);
+    validLocationPickerView_->setTag(2);
+    for (auto* field : {outlets_.tvDateOfBirth.get(), outlets_.tvGender.get(), outlets_.tvLocation.get()}) {
         if (field != nullptr) {
             field->setDelegate(this);
         }
@@ -199,7 +190,7 @@ void EditProfileViewController::setupPickers() {
 }
 
 void EditProfileViewController::loadProfileData() {
-    if (auto* phone = tvPhoneNumber.get()) {
+    if (auto* phone = outlets_.tvPhoneNumber.get()) {
         phone->setDelegate(this);
     }
     const auto profile = ProfileStore::read();
@@ -208,51 +199,52 @@ void EditProfileViewController::loadProfileData() {
     }
     const DataProfileModel none;
     const DataProfileModel& data = profile->data ? *profile->data : none;
-    if (auto* label = displayNameLbl.get()) {
+    if (auto* label = outlets_.displayNameLbl.get()) {
         label->setText(data.displayName);
     }
     const bool hasEmail = data.email && !data.email->empty();
     const bool emailPending = !hasEmail || data.emailVerified == "no";
-    if (hasEmail && tvEmail.get() != nullptr) {
-        tvEmail.get()->setText(*data.email);
+    if (hasEmail && outlets_.tvEmail.get() != nullptr) {
+        outlets_.tvEmail.get()->setText(*data.email);
     }
-    setShown(verifyBtn.get(), emailPending);
-    setShown(redCircleEmail.get(), emailPending);
-    setShown(lblErrorEmail.get(), emailPending);
-    if (!emailPending && tvEmail.get() != nullptr) {
-        tvEmail.get()->setUserInteractionEnabled(false);
+    setShown(outlets_.verifyBtn.get(), emailPending);
+    setShown(outlets_.redCircleEmail.get(), emailPending);
+    setShown(outlets_.lblErrorEmail.get(), emailPending);
+    if (!emailPending && outlets_.tvEmail.get() != nullptr) {
+        outlets_.tvEmail.get()->setUserInteractionEnabled(false);
     }
     const bool hasPhone = data.phoneNumber && !data.phoneNumber->empty();
     const bool phonePending = !hasPhone || data.phoneVerified == "no";
-    if (auto* phone = tvPhoneNumber.get()) {
+    if (auto* phone = outlets_.tvPhoneNumber.get()) {
         phone->setText(hasPhone ? *data.phoneNumber : "62");
         if (!phonePending) {
             phone->setUserInteractionEnabled(false);
         }
     }
-    setShown(verifyPhoneBtn.get(), phonePending);
-    setShown(redCirclePhone.get(), phonePending);
-    setShown(lblErrorPhoneNumber.get(), phonePending);
-    if (auto* field = tvFullName.get()) {
+    setShown(outlets_.verifyPhoneBtn.get(), phonePending);
+    setShown(outlets_.redCirclePhone.get(), phonePending);
+    setShown(outlets_.lblErrorPhoneNumber.get(), phonePending);
+    if (auto* field = outlets_.tvFullName.get()) {
         field->setText(data.displayName);
     }
     if (data.dob) {
         showDateOfBirth(*data.dob);
-    } else if (auto* field = tvDateOfBirth.get()) {
+    } else if (auto* field = outlets_.tvDateOfBirth.get()) {
         field->setText("");
     }
-    if (data.photoUrl && ivAvatar.get() != nullptr) {
+    if (data.photoUrl && outlets_.ivAvatar.get() != nullptr) {
         const std::string address = profile->meta.imagePath +
-                                    std::to_string(static_cast<long long>(widhtScreen)) + "/" +
+                                    std::to_string(static_cast<long long>(widhtScreen_)) + "/" +
                                     *data.photoUrl;
         std::printf("URL Image %s\n", address.c_str());
-        kits::imagecache::setImage(*ivAvatar.get(), address, platform::UIImage::named("placeholder.png"));
-        makeAvatarRound(*ivAvatar.get());
+        kits::imagecache::setImage(*outlets_.ivAvatar.get(), address,
+                                   platform::UIImage::named("placeholder.png"));
+        makeAvatarRound(*outlets_.ivAvatar.get());
     }
-    if (auto* field = tvGender.get()) {
+    if (auto* field = outlets_.tvGender.get()) {
         field->setText(data.gender.value_or(""));
     }
-    if (auto* field = tvLocation.get()) {
+    if (auto* field = outlets_.tvLocation.get()) {
         field->setText(data.location.value_or(""));
     }
 }
@@ -260,7 +252,7 @@ void EditProfileViewController::loadProfileData() {
 void EditProfileViewController::showDateOfBirth(std::int64_t seconds) {
     platform::DateFormatter format("yyyy-MM-dd");
     format.setLocale(platform::Locale("en_US"));
-    if (auto* field = tvDateOfBirth.get()) {
+    if (auto* field = outlets_.tvDateOfBirth.get()) {
         field->setText(format.string(platform::Date{static_cast<double>(seconds)}));
     }
 }
@@ -269,18 +261,20 @@ void EditProfileViewController::saveProfile() {
     auto textOf = [](const platform::WeakRef<CustomProfileTextField>& field) {
         return field.get() != nullptr ? field.get()->text() : std::string();
     };
-    std::string genderText = textOf(tvGender);
+    std::string genderText = textOf(outlets_.tvGender);
     for (auto& c : genderText) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (presenter) {
-        presenter->updateUser(textOf(tvFullName), textOf(tvDateOfBirth), genderText, textOf(tvLocation));
+        presenter->updateUser(textOf(outlets_.tvFullName), textOf(outlets_.tvDateOfBirth), genderText,
+                              textOf(outlets_.tvLocation));
     }
 }
 
 void EditProfileViewController::verifyEmail() {
-    const std::string email = tvEmail.get() != nullptr ? tvEmail.get()->text() : std::string();
-    auto* error = lblErrorEmail.get();
+    const std::string email =
+        outlets_.tvEmail.get() != nullptr ? outlets_.tvEmail.get()->text() : std::string();
+    auto* error = outlets_.lblErrorEmail.get();
     if (email.empty()) {
         if (error != nullptr) {
             error->setText("Email cannot be blank");
@@ -298,8 +292,9 @@ void EditProfileViewController::verifyEmail() {
 }
 
 void EditProfileViewController::verifyPhoneNumber() {
-    std::string number = tvPhoneNumber.get() != nullptr ? tvPhoneNumber.get()->text() : std::string();
-    auto* error = lblErrorPhoneNumber.get();
+    std::string number =
+        outlets_.tvPhoneNumber.get() != nullptr ? outlets_.tvPhoneNumber.get()->text() : std::string();
+    auto* error = outlets_.lblErrorPhoneNumber.get();
     if (number.empty()) {
         if (error != nullptr) {
             error->setText("Phone number cannot be blank");
@@ -333,7 +328,7 @@ void EditProfileViewController::onImagePicked(platform::UIImagePtr image) {
     if (!image) {
         return;
     }
-    if (auto* avatar = ivAvatar.get()) {
+    if (auto* avatar = outlets_.ivAvatar.get()) {
         avatar->setImage(image);
         makeAvatarRound(*avatar);
     }
@@ -343,9 +338,18 @@ void EditProfileViewController::onImagePicked(platform::UIImagePtr image) {
     }
 }
 
+const std::vector<std::string>& EditProfileViewController::genderRows() {
+    static const std::vector<std::string> rows{"Male", "Female"};
+    return rows;
+}
+
 const std::vector<std::string>&
 EditProfileViewController::rowsOf(const platform::UIPickerView& picker) const {
-    return picker.tag() == 1 ? gender : location;
+    static const std::vector<std::string> none;
+    if (picker.tag() == 1) {
+        return genderRows();
+    }
+    return presenter ? presenter->state().locationRows : none;
 }
 
 int EditProfileViewController::numberOfComponents(platform::UIPickerView&) {
@@ -368,43 +372,45 @@ void EditProfileViewController::didSelectRow(platform::UIPickerView& picker, int
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
         return;
     }
-    auto* field = picker.tag() == 1 ? tvGender.get() : tvLocation.get();
+    auto* field = picker.tag() == 1 ? outlets_.tvGender.get() : outlets_.tvLocation.get();
     if (field != nullptr) {
         field->setText(rows[row]);
     }
 }
 
 void EditProfileViewController::textFieldDidBeginEditing(platform::UITextField& field) {
-    if (&field == tvDateOfBirth.get()) {
+    if (&field == outlets_.tvDateOfBirth.get()) {
         auto picker = std::make_shared<platform::UIDatePicker>();
         picker->setDatePickerMode(platform::UIDatePickerMode::date);
         platform::WeakRef<EditProfileViewController> self(this);
         auto* raw = picker.get();
         picker->addAction(platform::valueChanged, [self, raw](platform::UIControl&) {
-            if (auto* screen = self.get(); screen != nullptr && screen->tvDateOfBirth.get() != nullptr) {
-                screen->tvDateOfBirth.get()->setText(
+            if (auto* screen = self.get();
+                screen != nullptr && screen->outlets_.tvDateOfBirth.get() != nullptr) {
+                screen->outlets_.tvDateOfBirth.get()->setText(
                     platform::DateFormatter("yyyy-MM-dd").string(raw->date()));
             }
         });
         field.setInputView(picker);
-    } else if (&field == tvGender.get()) {
-        field.setInputView(validPickerView);
-    } else if (&field == tvLocation.get()) {
-        field.setInputView(validLocationPickerView);
+    } else if (&field == outlets_.tvGender.get()) {
+        field.setInputView(validPickerView_);
+    } else if (&field == outlets_.tvLocation.get()) {
+        field.setInputView(validLocationPickerView_);
     }
 }
 
 bool EditProfileViewController::shouldChangeCharacters(platform::UITextField& field,
                                                        platform::TextRange range,
                                                        const std::string& replacement) {
-    if (&field == tvPhoneNumber.get()) {
+    if (&field == outlets_.tvPhoneNumber.get()) {
         const std::size_t length = field.text().size();
         if (range.location + range.length > length) {
             return false;
         }
         return length - range.length + replacement.size() <= kLongestPhone;
     }
-    return &field != tvDateOfBirth.get() && &field != tvGender.get() && &field != tvLocation.get();
+    return &field != outlets_.tvDateOfBirth.get() && &field != outlets_.tvGender.get() &&
+           &field != outlets_.tvLocation.get();
 }
 
 bool EditProfileViewController::textFieldShouldReturn(platform::UITextField& field) {
@@ -440,8 +446,9 @@ void EditProfileViewController::onProfileSaved() {
 }
 
 void EditProfileViewController::onVerifyEmailSent() {
-    setShown(verifyBtn.get(), false);
-    const std::string email = tvEmail.get() != nullptr ? tvEmail.get()->text() : std::string();
+    setShown(outlets_.verifyBtn.get(), false);
+    const std::string email =
+        outlets_.tvEmail.get() != nullptr ? outlets_.tvEmail.get()->text() : std::string();
     showAlert(*this, std::string("Check Your Email"),
               "Follow the link in the email we sent " + email +
                   " to confirm your email address and help sevure your account",
@@ -449,22 +456,19 @@ void EditProfileViewController::onVerifyEmailSent() {
 }
 
 void EditProfileViewController::onAvatarUpdated(const ProfilePictureModel& model) {
-    profileModel = model;
-    dataPictureModel = model.data;
     const auto photo = model.data ? model.data->photo : std::nullopt;
-    ProfileStore::updateData([&photo](DataProfileModel& data) { data.photoUrl = photo; });
-    const std::string address = model.meta.imagePath + std::to_string(static_cast<long long>(widhtScreen)) +
+    const std::string address = model.meta.imagePath + std::to_string(static_cast<long long>(widhtScreen_)) +
                                 "/" + photo.value_or("-");
     std::printf("URL Image %s\n", address.c_str());
-    if (auto* avatar = ivAvatar.get()) {
+    if (auto* avatar = outlets_.ivAvatar.get()) {
         kits::imagecache::setImage(*avatar, address, platform::UIImage::named("placeholder.png"));
         makeAvatarRound(*avatar);
     }
 }
 
 void EditProfileViewController::setLocations(std::vector<std::string> locations) {
-    location = std::move(locations);
-    validLocationPickerView->reloadAllComponents();
+    (void)locations; // the presenter's state holds the rows
+    validLocationPickerView_->reloadAllComponents();
 }
 
 } // namespace orvo

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Classes/CustomView/CustomButton.hpp"
-#include "Classes/CustomView/CustomProfileTextField.hpp"
+#include "Classes/UI/Account/EditProfile/EditProfileOutlets.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfileView.hpp"
 #include "Core/Network/Models/ProfilePictureModel.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
-#include "platform/uikit/UIImageView.hpp"
-#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIPickerView.hpp"
+#include "platform/uikit/UITextField.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -30,29 +28,11 @@ class EditProfileViewController : public BaseViewController,
 public:
     EditProfileViewController();
 
-    platform::WeakRef<platform::UILabel> displayNameLbl;
-    platform::WeakRef<platform::UIView> AvatarView;
-    platform::WeakRef<platform::UIImageView> ivAvatar;
-    platform::WeakRef<CustomProfileTextField> tvEmail;
-    platform::WeakRef<platform::UILabel> lblErrorEmail;
-    platform::WeakRef<CustomProfileTextField> tvPhoneNumber;
-    platform::WeakRef<platform::UILabel> lblErrorPhoneNumber;
-    platform::WeakRef<CustomProfileTextField> tvFullName;
-    platform::WeakRef<CustomProfileTextField> tvDateOfBirth;
-    platform::WeakRef<CustomProfileTextField> tvGender;
-    platform::WeakRef<CustomProfileTextField> tvLocation;
-    platform::WeakRef<CustomButton> verifyBtn;
-    platform::WeakRef<platform::UIView> redCircleEmail;
-    platform::WeakRef<platform::UIView> redCirclePhone;
-    platform::WeakRef<CustomButton> verifyPhoneBtn;
     std::shared_ptr<EditProfilePresenter> presenter;
-    std::shared_ptr<platform::UIPickerView> validPickerView;
-    std::shared_ptr<platform::UIPickerView> validLocationPickerView;
-    const std::vector<std::string> gender{"Male", "Female"};
-    std::vector<std::string> location;
-    double widhtScreen = 0;
-    std::optional<ProfilePictureModel> profileModel;
-    std::optional<DataProfilePictureModel> dataPictureModel;
+
+    // The interface file hands over the views once they are built.
+    void connect(EditProfileOutlets outlets) { outlets_ = outlets; }
+    const EditProfileOutlets& outlets() const { return outlets_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -87,6 +67,14 @@ public:
 
 private:
     const std::vector<std::string>& rowsOf(const platform::UIPickerView& picker) const;
+
+    static const std::vector<std::string>& genderRows();
+
+    EditProfileOutlets outlets_;
+    // The gender (tag 1) and location (tag 2) wheels.
+    std::shared_ptr<platform::UIPickerView> validPickerView_;
+    std::shared_ptr<platform::UIPickerView> validLocationPickerView_;
+    double widhtScreen_ = 0;
 };
 
 } // namespace orvo

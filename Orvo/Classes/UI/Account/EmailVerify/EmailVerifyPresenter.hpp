@@ -4,7 +4,6 @@
 #include "Classes/UI/Account/EmailVerify/EmailVerifyProtocols.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyState.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -19,9 +18,6 @@ class EmailVerifyPresenter
     : public ModulePresenter<EmailVerifyViewProtocol, EmailVerifyInteractorInputProtocol, EmailVerifyRouter>,
       public EmailVerifyInteractorOutputProtocol {
 public:
-    // The module's record; nothing fills it.
-    std::optional<EmailVerifyEntity> entity;
-
     const EmailVerifyState& state() const { return state_; }
 
     // The picked country's dial code, kept without "+".

@@ -94,20 +94,9 @@ std::vector<std::shared_ptr<platform::UIView>> makeRegisterViews(platform::Objec
     button->setBackgroundColor(kRed);
 
     if (screen != nullptr) {
-        screen->viewTab = tabs.get();
-        screen->tabEmail = emailTab.get();
-        screen->tabPhone = phoneTab.get();
-        screen->stackEmail = emailStack.get();
-        screen->stackPhone = phoneStack.get();
-        screen->tfEmail = email.get();
-        screen->tfPhoneNumber = phone.get();
-        screen->tfPassword = password.get();
-        screen->tfRetypePassword = retype.get();
-        screen->lbeErrorEmail = emailError.get();
-        screen->lbErrorPhone = phoneError.get();
-        screen->lbErrorPassword = passwordError.get();
-        screen->lbErrorReType = retypeError.get();
-        screen->btnRegister = button.get();
+        screen->connect({tabs.get(), emailTab.get(), phoneTab.get(), emailStack.get(), phoneStack.get(),
+                         email.get(), phone.get(), password.get(), retype.get(), emailError.get(),
+                         phoneError.get(), passwordError.get(), retypeError.get(), button.get()});
         emailTab->addTarget(screen, &NewRegisterViewController::emailTabTapped, platform::touchUpInside);
         phoneTab->addTarget(screen, &NewRegisterViewController::phoneTabTapped, platform::touchUpInside);
         button->addTarget(screen, &NewRegisterViewController::buttonRegister, platform::touchUpInside);

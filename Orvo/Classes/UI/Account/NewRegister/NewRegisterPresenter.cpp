@@ -20,6 +20,34 @@ std::string NewRegisterPresenter::phoneName(const std::string& number) const {
     return state_.phoneCode + AccountInput::droppingLeadingZero(number);
 }
 
+void NewRegisterPresenter::nameEdited(bool email) {
+    (email ? state_.emailError : state_.phoneError) = true;
+}
+
+std::optional<std::string> NewRegisterPresenter::nameFormatError(bool email, const std::string& text) {
+    if (email) {
+        return AccountInput::isEmail(text)
+                   ? std::nullopt
+                   : std::optional<std::string>("please try again, email is incorrect");
+    }
+    return AccountInput::isPhoneNumber(text)
+               ? std::nullopt
+               : std::optional<std::string>("please try again, phone number is incorrect");
+}
+
+bool NewRegisterPresenter::passwordEdited(const std::string& password, const std::string& retype) {
+    state_.passwordError = password.size() <= 7;
+    if (retype.empty()) {
+        return false;
+    }
+    retypeEdited(password, retype);
+    return true;
+}
+
+void NewRegisterPresenter::retypeEdited(const std::string& password, const std::string& retype) {
+    state_.retypeError = password != retype;
+}
+
 void NewRegisterPresenter::checkName(bool email, const std::string& name) {
     (email ? state_.askedEmail : state_.askedPhone) = name;
     (email ? state_.emailCheck : state_.phoneCheck) = LoadState<NewRegisterEntity>::loading();
@@ -57,10 +85,15 @@ void NewRegisterPresenter::checkAnswered(const std::string& asked, ApiOutcome<Ne
     if (auto* screen = view.get()) {
         screen->checkFinished();
     }
+    const auto& entity = *outcome.model();
+    const bool free = entity.status && entity.status->code == 0;
     for (const bool email : {true, false}) {
-        auto* screen = view.get();
-        if (screen != nullptr && (email ? forEmail : forPhone)) {
-            screen->showCheckResult(email, *outcome.model());
+        if (!(email ? forEmail : forPhone)) {
+            continue;
+        }
+        (email ? state_.emailError : state_.phoneError) = !free;
+        if (auto* screen = view.get()) {
+            screen->showCheckResult(email, entity);
         }
     }
 }

@@ -19,9 +19,6 @@ class NewRegisterPresenter
     : public ModulePresenter<NewRegisterViewProtocol, NewRegisterInteractorInputProtocol, NewRegisterRouter>,
       public NewRegisterInteractorOutputProtocol {
 public:
-    // The module's record; the answers are not kept in it.
-    std::optional<NewRegisterEntity> entity;
-
     const NewRegisterState& state() const { return state_; }
 
     void selectTab(bool phone);
@@ -29,6 +26,16 @@ public:
     void selectPhoneCode(const std::string& phoneCode);
     // The name the phone tab asks about: the dial code, then the number without one leading "0".
     std::string phoneName(const std::string& number) const;
+
+    // A tab's name was edited: unchecked until the service answers for it.
+    void nameEdited(bool email);
+    // What the name field's error line says for `text`: none when it has the tab's form.
+    static std::optional<std::string> nameFormatError(bool email, const std::string& text);
+    // The password was edited: at least 8 characters pass. A retype already typed is checked
+    // against it again (a retype that matched the old password may not match the new one); true
+    // when it was.
+    bool passwordEdited(const std::string& password, const std::string& retype);
+    void retypeEdited(const std::string& password, const std::string& retype);
 
     // Asks whether `name` is still free for the e-mail tab (`email`) or the phone tab.
     void checkName(bool email, const std::string& name);

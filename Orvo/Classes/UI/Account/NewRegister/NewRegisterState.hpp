@@ -20,6 +20,17 @@ struct NewRegisterState {
     std::string askedPhone;
     std::optional<LoadState<NewRegisterEntity>> emailCheck;
     std::optional<LoadState<NewRegisterEntity>> phoneCheck;
+    // What the fields show: a name not free or not checked yet, a short password, a retype that
+    // does not match. The register button follows them.
+    bool emailError = true;
+    bool phoneError = true;
+    bool passwordError = true;
+    bool retypeError = true;
+
+    // The chosen tab's name is free and both passwords pass.
+    bool registerEnabled() const {
+        return !(tab == "phone" ? phoneError : emailError) && !passwordError && !retypeError;
+    }
 };
 
 } // namespace orvo

@@ -35,22 +35,23 @@ void NewRegisterViewController::viewDidLoad() {
 }
 
 void NewRegisterViewController::setupInputs() {
-    if (auto* stack = stackPhone.get()) {
+    if (auto* stack = outlets_.stackPhone.get()) {
         stack->setHidden(true);
     }
-    for (auto* label :
-         {lbeErrorEmail.get(), lbErrorPhone.get(), lbErrorPassword.get(), lbErrorReType.get()}) {
+    for (auto* label : {outlets_.lbeErrorEmail.get(), outlets_.lbErrorPhone.get(),
+                        outlets_.lbErrorPassword.get(), outlets_.lbErrorReType.get()}) {
         if (label) {
             label->setHidden(true);
         }
     }
     for (platform::UITextField* field : std::initializer_list<platform::UITextField*>{
-             tfEmail.get(), tfPhoneNumber.get(), tfPassword.get(), tfRetypePassword.get()}) {
+             outlets_.tfEmail.get(), outlets_.tfPhoneNumber.get(), outlets_.tfPassword.get(),
+             outlets_.tfRetypePassword.get()}) {
         if (field) {
             field->addTarget(this, &NewRegisterViewController::editingChanged, platform::editingChanged);
         }
     }
-    if (auto* field = tfPhoneNumber.get()) {
+    if (auto* field = outlets_.tfPhoneNumber.get()) {
         field->btnCode()->addTarget(this, &NewRegisterViewController::goToCodePage, platform::touchUpInside);
     }
     // The observations deliver the current (empty) texts first: one check of each a second later.
@@ -81,12 +82,8 @@ void NewRegisterViewController::viewWillDisappear(bool animated) {
 }
 
 std::string NewRegisterViewController::typedPhoneName() const {
-    const std::string number = tfPhoneNumber ? tfPhoneNumber->text() : "";
+    const std::string number = outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "";
     return presenter ? presenter->phoneName(number) : number;
-}
-
-bool NewRegisterViewController::showsPhoneTab() const {
-    return presenter && presenter->state().tab == "phone";
 }
 
 void NewRegisterViewController::scheduleCheck(bool email) {
@@ -101,8 +98,9 @@ void NewRegisterViewController::scheduleCheck(bool email) {
             if (screen == nullptr) {
                 return;
             }
-            const std::string name =
-                email ? (screen->tfEmail ? screen->tfEmail->text() : "") : screen->typedPhoneName();
+            const std::string name = email
+                                         ? (screen->outlets_.tfEmail ? screen->outlets_.tfEmail->text() : "")
+                                         : screen->typedPhoneName();
             screen->askService(email, name);
         });
 }
@@ -114,75 +112,64 @@ void NewRegisterViewController::askService(bool email, const std::string& name) 
 }
 
 void NewRegisterViewController::editingChanged(platform::UITextField* field) {
-    if (field == nullptr) {
+    if (field == nullptr || !presenter) {
         return;
     }
-    const bool isEmail = field == tfEmail.get();
-    const bool isPhone = field == tfPhoneNumber.get();
+    const bool isEmail = field == outlets_.tfEmail.get();
+    const bool isPhone = field == outlets_.tfPhoneNumber.get();
+    const std::string retype = outlets_.tfRetypePassword ? outlets_.tfRetypePassword->text() : "";
     if ((isEmail || isPhone) && field->text() == " ") {
         field->setText("");
-    } else if (isEmail) {
-        if (AccountInput::isEmail(field->text())) {
-            lbeErrorEmail->setHidden(true);
+    } else if (isEmail || isPhone) {
+        auto* label = isEmail ? outlets_.lbeErrorEmail.get() : outlets_.lbErrorPhone.get();
+        if (const auto error = NewRegisterPresenter::nameFormatError(isEmail, field->text())) {
+            label->setText(*error);
+            label->setHidden(false);
         } else {
-            lbeErrorEmail->setText("please try again, email is incorrect");
-            lbeErrorEmail->setHidden(false);
-            isEmailError = true;
+            label->setHidden(true);
         }
-    } else if (isPhone) {
-        if (AccountInput::isPhoneNumber(field->text())) {
-            lbErrorPhone->setHidden(true);
-        } else {
-            lbErrorPhone->setText("please try again, phone number is incorrect");
-            lbErrorPhone->setHidden(false);
-            isPhoneError = true;
+    } else if (field == outlets_.tfPassword.get()) {
+        const bool retypeChecked = presenter->passwordEdited(field->text(), retype);
+        outlets_.lbErrorPassword->setText("password must atleast be 8 character");
+        outlets_.lbErrorPassword->setHidden(!presenter->state().passwordError);
+        if (retypeChecked) {
+            drawRetypeError();
         }
-    } else if (field == tfPassword.get()) {
-        isPassError = field->text().size() <= 7;
-        lbErrorPassword->setText("password must atleast be 8 character");
-        lbErrorPassword->setHidden(!isPassError);
-        // A retype that matched the old password may not match the new one.
-        if (tfRetypePassword && !tfRetypePassword->text().empty()) {
-            checkRetype();
-        }
-    } else if (field == tfRetypePassword.get()) {
-        checkRetype();
+    } else if (field == outlets_.tfRetypePassword.get()) {
+        presenter->retypeEdited(outlets_.tfPassword ? outlets_.tfPassword->text() : "", retype);
+        drawRetypeError();
     }
     if (isEmail || isPhone) {
-        // The name on screen is unchecked until the service answers for it.
-        (isEmail ? isEmailError : isPhoneError) = true;
+        presenter->nameEdited(isEmail);
         scheduleCheck(isEmail);
     }
     updateButtonState();
 }
 
-void NewRegisterViewController::checkRetype() {
-    const std::string first = tfPassword ? tfPassword->text() : "";
-    const std::string again = tfRetypePassword ? tfRetypePassword->text() : "";
-    isConfError = first != again;
-    lbErrorReType->setText("password must match");
-    lbErrorReType->setHidden(!isConfError);
+void NewRegisterViewController::drawRetypeError() {
+    outlets_.lbErrorReType->setText("password must match");
+    outlets_.lbErrorReType->setHidden(!presenter->state().retypeError);
 }
 
 void NewRegisterViewController::selectTab(int tag) {
     const bool phone = tag != 0;
-    if (auto* stack = stackPhone.get()) {
+    if (auto* stack = outlets_.stackPhone.get()) {
         stack->setHidden(!phone);
     }
-    if (auto* stack = stackEmail.get()) {
+    if (auto* stack = outlets_.stackEmail.get()) {
         stack->setHidden(phone);
     }
-    if (phone && tfPhoneNumber) {
-        tfPhoneNumber->becomeFirstResponder();
-    } else if (!phone && tfEmail) {
-        tfEmail->becomeFirstResponder();
+    if (phone && outlets_.tfPhoneNumber) {
+        outlets_.tfPhoneNumber->becomeFirstResponder();
+    } else if (!phone && outlets_.tfEmail) {
+        outlets_.tfEmail->becomeFirstResponder();
     }
     if (presenter) {
         presenter->selectTab(phone);
     }
-    for (auto* tab : {tabEmail.get(), tabPhone.get()}) {
+    for (auto* tab : {outlets_.tabEmail.get(), outlets_.tabPhone.get()}) {
         if (tab) {
-            const bool selected = (tab == tabPhone.get()) == phone;
+            const bool selected = (tab == outlets_.tabPhone.get()) == phone;
             tab->setTitleColor(selected ? platform::UIColor::white() : platform::UIColor::lightGray());
         }
     }
@@ -198,9 +185,8 @@ void NewRegisterViewController::phoneTabTapped() {
 }
 
 void NewRegisterViewController::updateButtonState() {
-    const bool nameError = showsPhoneTab() ? isPhoneError : isEmailError;
-    const bool enabled = !nameError && !isPassError && !isConfError;
-    if (auto* button = btnRegister.get()) {
+    const bool enabled = presenter && presenter->state().registerEnabled();
+    if (auto* button = outlets_.btnRegister.get()) {
         button->setEnabled(enabled);
         button->setAlpha(enabled ? 1.0 : 0.5);
     }
@@ -212,8 +198,7 @@ void NewRegisterViewController::checkFinished() {
 
 void NewRegisterViewController::showCheckResult(bool email, const NewRegisterEntity& entity) {
     const bool free = entity.status && entity.status->code == 0;
-    (email ? isEmailError : isPhoneError) = !free;
-    if (auto* label = email ? lbeErrorEmail.get() : lbErrorPhone.get()) {
+    if (auto* label = email ? outlets_.lbeErrorEmail.get() : outlets_.lbErrorPhone.get()) {
         label->setText(entity.status ? entity.status->messageServer : "");
         label->setHidden(free);
     }
@@ -221,13 +206,13 @@ void NewRegisterViewController::showCheckResult(bool email, const NewRegisterEnt
 }
 
 void NewRegisterViewController::didSelectCode(const std::string& code, const std::string& newPhoneCode) {
-    if (auto* field = tfPhoneNumber.get()) {
+    if (auto* field = outlets_.tfPhoneNumber.get()) {
         field->phoneCode()->setText(code);
     }
     if (presenter) {
         presenter->selectPhoneCode(newPhoneCode);
     }
-    const std::string number = tfPhoneNumber ? tfPhoneNumber->text() : "";
+    const std::string number = outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "";
     askService(false, newPhoneCode + AccountInput::droppingLeadingZero(number));
 }
 
@@ -235,8 +220,9 @@ void NewRegisterViewController::buttonRegister() {
     if (!presenter) {
         return;
     }
-    presenter->goToRegisterForm(tfEmail ? tfEmail->text() : "", tfPhoneNumber ? tfPhoneNumber->text() : "",
-                                tfRetypePassword ? tfRetypePassword->text() : "");
+    presenter->goToRegisterForm(outlets_.tfEmail ? outlets_.tfEmail->text() : "",
+                                outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "",
+                                outlets_.tfRetypePassword ? outlets_.tfRetypePassword->text() : "");
 }
 
 void NewRegisterViewController::goToCodePage() {

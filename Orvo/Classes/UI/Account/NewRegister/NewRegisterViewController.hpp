@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
+#include "Classes/UI/Account/NewRegister/NewRegisterOutlets.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterProtocols.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Timer.hpp"
@@ -9,23 +10,17 @@
 #include <string>
 
 namespace platform {
-class UIButton;
-class UILabel;
 class UITextField;
-class UIView;
 } // namespace platform
 
 namespace orvo {
 
-class CustomButton;
-class CustomTextField;
-class CustomTextFieldPassword;
 class NewRegisterPresenter;
-class PhoneNumberTextField;
 
 // The first step of sign-up: an e-mail address or a phone number (two tabs) and a password typed
 // twice. Each field is checked while typing, the name also against the service one second after
 // typing stops; the register button opens the registration form once every check has passed.
+// What each check says is the presenter's state; the page draws it.
 class NewRegisterViewController : public BaseViewController,
                                   public NewRegisterViewProtocol,
                                   public DidSelectCodeDelegate {
@@ -36,27 +31,10 @@ public:
     ~NewRegisterViewController() override;
 
     std::shared_ptr<NewRegisterPresenter> presenter;
-    platform::WeakRef<platform::UIView> stackEmail;
-    platform::WeakRef<platform::UIView> stackPhone;
-    platform::WeakRef<platform::UIView> viewTab;
-    platform::WeakRef<platform::UIButton> tabEmail;
-    platform::WeakRef<platform::UIButton> tabPhone;
-    platform::WeakRef<PhoneNumberTextField> tfPhoneNumber;
-    platform::WeakRef<CustomTextField> tfEmail;
-    platform::WeakRef<CustomTextFieldPassword> tfPassword;
-    platform::WeakRef<CustomTextFieldPassword> tfRetypePassword;
-    platform::WeakRef<platform::UILabel> lbeErrorEmail;
-    platform::WeakRef<platform::UILabel> lbErrorPhone;
-    platform::WeakRef<platform::UILabel> lbErrorPassword;
-    platform::WeakRef<platform::UILabel> lbErrorReType;
-    platform::WeakRef<CustomButton> btnRegister;
 
-    // What the fields show: a name not free or not checked yet, a short password, a retype that
-    // does not match. The button follows them.
-    bool isEmailError = true;
-    bool isPhoneError = true;
-    bool isPassError = true;
-    bool isConfError = true;
+    // The interface file hands over the views once they are built.
+    void connect(NewRegisterOutlets outlets) { outlets_ = outlets; }
+    const NewRegisterOutlets& outlets() const { return outlets_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -78,12 +56,12 @@ public:
 private:
     void setupInputs();
     void updateButtonState();
-    void checkRetype();
+    void drawRetypeError();
     void scheduleCheck(bool email);
     void askService(bool email, const std::string& name);
     std::string typedPhoneName() const;
-    bool showsPhoneTab() const;
 
+    NewRegisterOutlets outlets_;
     std::shared_ptr<platform::Timer> emailCheck_;
     std::shared_ptr<platform::Timer> phoneCheck_;
 };

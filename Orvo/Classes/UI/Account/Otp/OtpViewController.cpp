@@ -134,7 +134,7 @@ void OtpViewController::registerSuccess() {
     loginPresenter->postTokenNews(Defaults::get(DefaultsKeys::token).value_or(""));
     loginPresenter->getUserProfile();
     auto success = std::make_shared<SuccessSignUpViewController>();
-    success->isPhoneNumber = true;
+    success->open({.isPhoneNumber = true});
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(success, true);
     }

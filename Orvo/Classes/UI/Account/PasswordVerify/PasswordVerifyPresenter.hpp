@@ -4,7 +4,6 @@
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyProtocols.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyState.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -19,9 +18,6 @@ class PasswordVerifyPresenter
                              PasswordVerifyRouter>,
       public PasswordVerifyInteractorOutputProtocol {
 public:
-    // The module's record; nothing fills it.
-    std::optional<PasswordVerifyEntity> entity;
-
     const PasswordVerifyState& state() const { return state_; }
 
     // The account and the accepted code the step is opened with; called by the factory.

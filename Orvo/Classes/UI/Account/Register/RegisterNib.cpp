@@ -80,17 +80,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyRegisterViews(platform:
                               CGRect{24, 458, inner, 28}, "register.skip");
 
     if (screen != nullptr) {
-        screen->viewTab = tabs.get();
-        screen->viewPhone = phoneBox.get();
-        screen->viewEmail = emailBox.get();
-        screen->tvPhone = phone.get();
-        screen->tvEmail = email.get();
-        screen->tvPassword = password.get();
-        screen->lblErrorPhone = phoneError.get();
-        screen->lblErrorEmail = emailError.get();
-        screen->lblErrorPassword = passwordError.get();
-        screen->btnNext = next.get();
-        screen->btnLogin = login.get();
+        screen->connect({tabs.get(), phoneBox.get(), emailBox.get(), phone.get(), email.get(), password.get(),
+                         phoneError.get(), emailError.get(), passwordError.get(), next.get(), login.get()});
         next->addTarget(screen, &RegisterViewController::doClickNext, platform::touchUpInside);
         login->addTarget(screen, &RegisterViewController::doClickLogin, platform::touchUpInside);
         skip->addTarget(screen, &RegisterViewController::doCLickSkip, platform::touchUpInside);

@@ -31,37 +31,37 @@ RegisterViewController::RegisterViewController() : platform::UIViewController("R
 void RegisterViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildTabBar();
-    for (platform::UITextField* field : {static_cast<platform::UITextField*>(tvEmail.get()),
-                                         static_cast<platform::UITextField*>(tvPassword.get()),
-                                         static_cast<platform::UITextField*>(tvPhone.get())}) {
+    for (platform::UITextField* field : {static_cast<platform::UITextField*>(outlets_.tvEmail.get()),
+                                         static_cast<platform::UITextField*>(outlets_.tvPassword.get()),
+                                         static_cast<platform::UITextField*>(outlets_.tvPhone.get())}) {
         if (field != nullptr) {
             field->setDelegate(this);
         }
     }
-    if (auto* email = viewEmail.get()) {
+    if (auto* email = outlets_.viewEmail.get()) {
         email->setHidden(true);
     }
-    if (auto* phone = tvPhone.get()) {
+    if (auto* phone = outlets_.tvPhone.get()) {
         phone->setTextColor(platform::UIColor::white());
     }
-    presenter = std::make_shared<LoginPresenter>(this);
+    presenter_ = std::make_shared<LoginPresenter>(this);
 }
 
 void RegisterViewController::buildTabBar() {
-    auto* host = viewTab.get();
+    auto* host = outlets_.viewTab.get();
     if (host == nullptr) {
         return;
     }
-    mdcTabBar = std::make_shared<platform::MDCTabBar>(host->bounds());
-    mdcTabBar->setItems({{"Phone Number", 0}, {"Email", 1}});
-    mdcTabBar->setSelectedItem(0, false);
+    mdcTabBar_ = std::make_shared<platform::MDCTabBar>(host->bounds());
+    mdcTabBar_->setItems({{"Phone Number", 0}, {"Email", 1}});
+    mdcTabBar_->setSelectedItem(0, false);
     tabIndicator_ = std::make_shared<TabIndicator>();
-    mdcTabBar->selectionIndicatorTemplate = tabIndicator_;
-    mdcTabBar->setBackgroundColor(platform::UIColor::clear());
-    mdcTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
-    mdcTabBar->delegate = std::dynamic_pointer_cast<RegisterViewController>(shared_from_this());
-    mdcTabBar->setAccessibilityIdentifier("register.tabs");
-    host->addSubview(mdcTabBar);
+    mdcTabBar_->selectionIndicatorTemplate = tabIndicator_;
+    mdcTabBar_->setBackgroundColor(platform::UIColor::clear());
+    mdcTabBar_->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
+    mdcTabBar_->delegate = std::dynamic_pointer_cast<RegisterViewController>(shared_from_this());
+    mdcTabBar_->setAccessibilityIdentifier("register.tabs");
+    host->addSubview(mdcTabBar_);
     auto divider = std::make_shared<platform::UIView>(
         platform::CGRect{0, host->bounds().size.height - 1, host->bounds().size.width, 1});
     divider->setBackgroundColor(ColorController::hexStringToUIColor("5f5f5f"));
@@ -77,14 +77,15 @@ void RegisterViewController::viewWillAppear(bool animated) {
 
 void RegisterViewController::tabBarDidSelectItem(platform::MDCTabBar&, const platform::MDCTabBarItem& item) {
     const bool phone = item.tag == 0;
-    registerType = phone ? "PHONE" : "EMAIL";
-    if (auto* view = viewPhone.get()) {
+    registerType_ = phone ? "PHONE" : "EMAIL";
+    if (auto* view = outlets_.viewPhone.get()) {
         view->setHidden(!phone);
     }
-    if (auto* view = viewEmail.get()) {
+    if (auto* view = outlets_.viewEmail.get()) {
         view->setHidden(phone);
     }
-    for (platform::UILabel* label : {lblErrorEmail.get(), lblErrorPhone.get(), lblErrorPassword.get()}) {
+    for (platform::UILabel* label :
+         {outlets_.lblErrorEmail.get(), outlets_.lblErrorPhone.get(), outlets_.lblErrorPassword.get()}) {
         if (label != nullptr) {
             label->setHidden(true);
         }
@@ -92,17 +93,17 @@ void RegisterViewController::tabBarDidSelectItem(platform::MDCTabBar&, const pla
 }
 
 void RegisterViewController::showPasswordError() {
-    if (auto* label = lblErrorPassword.get()) {
+    if (auto* label = outlets_.lblErrorPassword.get()) {
         label->setText(kPasswordError);
         label->setHidden(false);
     }
-    if (auto* field = tvPassword.get()) {
+    if (auto* field = outlets_.tvPassword.get()) {
         LegacyFieldBorder::paint(*field, true);
     }
 }
 
 void RegisterViewController::doClickNext() {
-    const std::string password = tvPassword ? tvPassword->text() : std::string();
+    const std::string password = outlets_.tvPassword ? outlets_.tvPassword->text() : std::string();
     bool invalid = false;
     if (AccountInput::isEmptyTrimmed(password)) {
         showPasswordError();
@@ -112,9 +113,9 @@ void RegisterViewController::doClickNext() {
         showPasswordError();
         invalid = true;
     }
-    const bool phoneWay = registerType == "PHONE";
-    auto* field = phoneWay ? tvPhone.get() : tvEmail.get();
-    auto* error = phoneWay ? lblErrorPhone.get() : lblErrorEmail.get();
+    const bool phoneWay = registerType_ == "PHONE";
+    auto* field = phoneWay ? outlets_.tvPhone.get() : outlets_.tvEmail.get();
+    auto* error = phoneWay ? outlets_.lblErrorPhone.get() : outlets_.lblErrorEmail.get();
     const std::string entry = field ? field->text() : std::string();
     auto showEntryError = [field, error] {
         if (error != nullptr) {
@@ -139,19 +140,19 @@ void RegisterViewController::doClickNext() {
         return;
     }
     if (!phoneWay) {
-        emailValue = entry;
-        presenter->checkEmailPhone(entry);
+        emailValue_ = entry;
+        presenter_->checkEmailPhone(entry);
         return;
     }
     if (auto number = checkedPhone()) {
-        presenter->checkEmailPhone(*number);
+        presenter_->checkEmailPhone(*number);
     }
 }
 
 std::optional<std::string> RegisterViewController::checkedPhone() {
-    const std::string number = tvPhone ? tvPhone->text() : std::string();
-    phoneValue = number;
-    auto* error = lblErrorPhone.get();
+    const std::string number = outlets_.tvPhone ? outlets_.tvPhone->text() : std::string();
+    phoneValue_ = number;
+    auto* error = outlets_.lblErrorPhone.get();
     auto refuse = [error](const char* text) {
         if (error != nullptr) {
             error->setText(text);
@@ -169,14 +170,14 @@ std::optional<std::string> RegisterViewController::checkedPhone() {
         refuse(kPhoneLengthError);
         return std::nullopt;
     }
-    phoneValue = AccountInput::legacyInternationalForm(number);
-    return phoneValue;
+    phoneValue_ = AccountInput::legacyInternationalForm(number);
+    return phoneValue_;
 }
 
 void RegisterViewController::checkEmailPhoneSuccess() {
-    const std::string value = (registerType == "PHONE" ? phoneValue : emailValue).value_or("");
-    auto next =
-        InterestViewController::create(value, tvPassword ? tvPassword->text() : std::string(), registerType);
+    const std::string value = (registerType_ == "PHONE" ? phoneValue_ : emailValue_).value_or("");
+    auto next = InterestViewController::create(
+        value, outlets_.tvPassword ? outlets_.tvPassword->text() : std::string(), registerType_);
     if (auto* navigation = navigationController()) {
         navigation->pushViewController(next, true);
     }
@@ -206,12 +207,12 @@ void RegisterViewController::textFieldDidChanged(platform::UIControl* sender) {
     if (sender == nullptr) {
         return;
     }
-    if (sender == static_cast<platform::UIControl*>(tvEmail.get())) {
-        LegacyFieldBorder::clearOnEdit(tvEmail.get(), lblErrorEmail.get());
-    } else if (sender == static_cast<platform::UIControl*>(tvPhone.get())) {
-        LegacyFieldBorder::clearOnEdit(tvPhone.get(), lblErrorPhone.get());
-    } else if (sender == static_cast<platform::UIControl*>(tvPassword.get())) {
-        LegacyFieldBorder::clearOnEdit(tvPassword.get(), lblErrorPassword.get());
+    if (sender == static_cast<platform::UIControl*>(outlets_.tvEmail.get())) {
+        LegacyFieldBorder::clearOnEdit(outlets_.tvEmail.get(), outlets_.lblErrorEmail.get());
+    } else if (sender == static_cast<platform::UIControl*>(outlets_.tvPhone.get())) {
+        LegacyFieldBorder::clearOnEdit(outlets_.tvPhone.get(), outlets_.lblErrorPhone.get());
+    } else if (sender == static_cast<platform::UIControl*>(outlets_.tvPassword.get())) {
+        LegacyFieldBorder::clearOnEdit(outlets_.tvPassword.get(), outlets_.lblErrorPassword.get());
     }
 }
 
@@ -222,7 +223,7 @@ bool RegisterViewController::textFieldShouldReturn(platform::UITextField& field)
 
 bool RegisterViewController::shouldChangeCharacters(platform::UITextField& field, platform::TextRange,
                                                     const std::string& replacement) {
-    if (&field != static_cast<platform::UITextField*>(tvPhone.get())) {
+    if (&field != static_cast<platform::UITextField*>(outlets_.tvPhone.get())) {
         return true;
     }
     return replacement.find_first_not_of("0123456789+") == std::string::npos;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Classes/UI/Account/Login/LoginView.hpp"
+#include "Classes/UI/Account/Register/RegisterOutlets.hpp"
 #include "platform/uikit/MDCTabBar.hpp"
-#include "platform/uikit/UIButton.hpp"
-#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -13,9 +12,6 @@
 
 namespace orvo {
 
-class CustomButton;
-class CustomTextField;
-class CustomTextFieldPassword;
 class LoginPresenter;
 class TabIndicator;
 
@@ -33,23 +29,13 @@ public:
 
     RegisterViewController();
 
-    platform::WeakRef<platform::UIView> viewPhone;
-    platform::WeakRef<platform::UIView> viewEmail;
-    platform::WeakRef<CustomTextField> tvEmail;
-    platform::WeakRef<CustomTextField> tvPhone;
-    platform::WeakRef<CustomTextFieldPassword> tvPassword;
-    platform::WeakRef<platform::UIView> viewTab;
-    platform::WeakRef<CustomButton> btnNext;
-    platform::WeakRef<platform::UIButton> btnLogin;
-    platform::WeakRef<platform::UILabel> lblErrorEmail;
-    platform::WeakRef<platform::UILabel> lblErrorPhone;
-    platform::WeakRef<platform::UILabel> lblErrorPassword;
-
-    std::shared_ptr<platform::MDCTabBar> mdcTabBar;
-    std::string registerType = "PHONE";
-    std::shared_ptr<LoginPresenter> presenter;
-    std::optional<std::string> phoneValue;
-    std::optional<std::string> emailValue;
+    // The interface file hands over the views once they are built.
+    void connect(RegisterOutlets outlets) { outlets_ = outlets; }
+    const RegisterOutlets& outlets() const { return outlets_; }
+    // The phone / e-mail tabs, made when the view loads.
+    platform::MDCTabBar* tabBar() const { return mdcTabBar_.get(); }
+    // The way chosen: "PHONE" or "EMAIL".
+    const std::string& registerType() const { return registerType_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -85,7 +71,14 @@ private:
     // The phone way's checks after the common ones; the number to check, or none.
     std::optional<std::string> checkedPhone();
 
+    RegisterOutlets outlets_;
+    std::shared_ptr<platform::MDCTabBar> mdcTabBar_;
     std::shared_ptr<TabIndicator> tabIndicator_;
+    std::shared_ptr<LoginPresenter> presenter_;
+    std::string registerType_ = "PHONE";
+    // The entry last sent to the check, in the form the interest step gets.
+    std::optional<std::string> phoneValue_;
+    std::optional<std::string> emailValue_;
 };
 
 } // namespace orvo

@@ -2,9 +2,6 @@
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/RegisterForm/RegisterFormInput.hpp"
-#include "Core/Network/Models/NameListEntity.hpp"
-
-#include <optional>
 
 #include <utility>
 
@@ -21,9 +18,6 @@ public:
     // The sign-up screen's values the form is opened with; called by the factory.
     void open(RegisterFormInput input) { opened_ = std::move(input); }
     const RegisterFormInput& opened() const { return opened_; }
-
-    // The module's list record; nothing fills it.
-    std::optional<RegisterFormEntity> entity;
 
 private:
     RegisterFormInput opened_;

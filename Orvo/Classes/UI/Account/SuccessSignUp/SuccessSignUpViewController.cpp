@@ -47,10 +47,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeSuccessSignUpViews(platform::
     home->setTitleColor(UIColor::white());
     home->configureBorder(UIColor::white(), 1, home->cornerR);
     if (screen != nullptr) {
-        screen->iconView = icon.get();
-        screen->descLabel = desc.get();
-        screen->signInButton = signIn.get();
-        screen->homePageButton = home.get();
+        screen->connect({icon.get(), desc.get(), signIn.get(), home.get()});
         signIn->addTarget(screen, &SuccessSignUpViewController::doClickSignIn, platform::touchUpInside);
         home->addTarget(screen, &SuccessSignUpViewController::doClickHomePage, platform::touchUpInside);
     }
@@ -73,17 +70,17 @@ SuccessSignUpViewController::~SuccessSignUpViewController() {
 void SuccessSignUpViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     setupNavigationBar(*this, "", false, TypeAnalytic::other);
-    if (!isPhoneNumber) {
+    if (!opened_.isPhoneNumber) {
         return;
     }
-    if (auto* icon = iconView.get()) {
+    if (auto* icon = outlets_.iconView.get()) {
         auto frame = icon->frame();
         frame.origin.y = kPhoneIconTop;
         icon->setFrame(frame);
     }
-    for (platform::UIView* part :
-         {static_cast<platform::UIView*>(descLabel.get()), static_cast<platform::UIView*>(signInButton.get()),
-          static_cast<platform::UIView*>(homePageButton.get())}) {
+    for (platform::UIView* part : {static_cast<platform::UIView*>(outlets_.descLabel.get()),
+                                   static_cast<platform::UIView*>(outlets_.signInButton.get()),
+                                   static_cast<platform::UIView*>(outlets_.homePageButton.get())}) {
         if (part != nullptr) {
             part->setHidden(true);
         }

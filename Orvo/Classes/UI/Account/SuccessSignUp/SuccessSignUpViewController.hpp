@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Classes/UI/Account/SuccessSignUp/SuccessSignUpInput.hpp"
+#include "Classes/UI/Account/SuccessSignUp/SuccessSignUpOutlets.hpp"
 #include "platform/foundation/Timer.hpp"
-#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
 
 namespace orvo {
-
-class CustomButton;
 
 // The end of the older sign-up. After an e-mail registration it explains the next step and offers
 // sign-in or the home page; after a phone registration (the user is signed in) it shows only the
@@ -21,12 +20,13 @@ public:
     SuccessSignUpViewController();
     ~SuccessSignUpViewController() override;
 
-    bool isPhoneNumber = false;
-    platform::WeakRef<platform::UILabel> descLabel;
-    platform::WeakRef<CustomButton> signInButton;
-    platform::WeakRef<CustomButton> homePageButton;
-    // The success icon; its top is the layout's icon constraint.
-    platform::WeakRef<platform::UIView> iconView;
+    // How the account signed up; called by the screen that pushes this one.
+    void open(SuccessSignUpInput input) { opened_ = input; }
+    const SuccessSignUpInput& opened() const { return opened_; }
+
+    // The interface file hands over the views once they are built.
+    void connect(SuccessSignUpOutlets outlets) { outlets_ = outlets; }
+    const SuccessSignUpOutlets& outlets() const { return outlets_; }
 
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -37,6 +37,8 @@ public:
 private:
     void cancelHomeStep();
 
+    SuccessSignUpInput opened_;
+    SuccessSignUpOutlets outlets_;
     std::shared_ptr<platform::Timer> homeStep_;
 };
 

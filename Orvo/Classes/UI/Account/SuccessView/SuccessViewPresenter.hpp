@@ -1,9 +1,7 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Core/Network/Models/NameListEntity.hpp"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,9 +19,6 @@ public:
     void open(std::string type) { type_ = std::move(type); }
     // "registration", "forget-password", "change-password" or "edit-profile".
     const std::string& type() const { return type_; }
-
-    // The module's list record; nothing fills it.
-    std::optional<SuccessViewEntity> entity;
 
 private:
     std::string type_;

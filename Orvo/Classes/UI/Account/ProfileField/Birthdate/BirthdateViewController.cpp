@@ -11,32 +11,35 @@
 namespace orvo {
 
 BirthdateViewController::BirthdateViewController()
-    : ProfileFieldViewController("BirthdateViewController", {"Birthdate", "Birthdate", "dd/mm/yyyy", "Save"}),
-      dateSelected(platform::Date::now()) {}
+    : ProfileFieldViewController("BirthdateViewController",
+                                 {"Birthdate", "Birthdate", "dd/mm/yyyy", "Save"}) {}
 
 void BirthdateViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfBirthdate = field.get();
-    datePicker = std::make_shared<platform::UIDatePicker>();
-    datePicker->setDatePickerMode(platform::UIDatePickerMode::date);
-    datePicker->addTarget(this, &BirthdateViewController::handleDatePicker, platform::valueChanged);
-    datePicker->setMaximumDate(platform::Date::now());
+    datePicker_ = std::make_shared<platform::UIDatePicker>();
+    datePicker_->setDatePickerMode(platform::UIDatePickerMode::date);
+    datePicker_->addTarget(this, &BirthdateViewController::handleDatePicker, platform::valueChanged);
+    datePicker_->setMaximumDate(platform::Date::now());
     if (auto* input = field.get()) {
-        input->setInputView(datePicker);
+        input->setInputView(datePicker_);
         addDoneButtonOnKeyboard(*input);
     }
     if (auto* clear = btnClearTF.get()) {
         clear->setHidden(true);
     }
+    std::optional<platform::Date> stored;
+    if (const auto profile = ProfileStore::read(); profile && profile->data && profile->data->dob) {
+        stored = platform::Date{static_cast<double>(*profile->data->dob)};
+    }
+    if (presenter) {
+        presenter->storedDateRead(stored);
+    }
     std::string shown;
-    const auto profile = ProfileStore::read();
-    if (profile && profile->data && profile->data->dob) {
-        const platform::Date stored{static_cast<double>(*profile->data->dob)};
-        dateSelected = stored;
-        datePicker->setDate(stored);
+    if (stored) {
+        datePicker_->setDate(*stored);
         platform::DateFormatter format("yyyy-MM-dd");
         format.setLocale(platform::Locale("en_US"));
-        shown = format.string(stored);
+        shown = format.string(*stored);
     }
     if (auto* input = field.get()) {
         input->setText(shown);
@@ -49,12 +52,15 @@ void BirthdateViewController::updateSaveButton() {
 }
 
 void BirthdateViewController::handleDatePicker() {
-    if (!datePicker) {
+    if (!datePicker_) {
         return;
     }
-    dateSelected = datePicker->date();
+    const platform::Date picked = datePicker_->date();
+    if (presenter) {
+        presenter->datePicked(picked);
+    }
     if (auto* input = field.get()) {
-        input->setText(platform::DateFormatter("dd/MM/yy").string(dateSelected));
+        input->setText(platform::DateFormatter("dd/MM/yy").string(picked));
     }
     updateSaveButton();
 }
@@ -67,7 +73,7 @@ void BirthdateViewController::clearTFDidTapped() {
 
 void BirthdateViewController::saveDidTapped() {
     if (presenter) {
-        presenter->saveBirthdate(dateSelected);
+        presenter->saveTapped();
     }
 }
 

@@ -11,17 +11,14 @@ namespace orvo {
 class BirthdatePresenter;
 
 // Edits the profile's birth date with a date wheel (no date after the screen opened). The stored
-// date shows as "yyyy-MM-dd", a picked one as "dd/MM/yy"; Save sends `dateSelected`.
+// date shows as "yyyy-MM-dd", a picked one as "dd/MM/yy"; Save sends the presenter's choice.
 class BirthdateViewController : public ProfileFieldViewController {
 public:
     BirthdateViewController();
 
     std::shared_ptr<BirthdatePresenter> presenter;
-    platform::WeakRef<CustomTextField> tfBirthdate;
-    std::shared_ptr<platform::UIDatePicker> datePicker;
-    // What Save sends: the stored birth date when there is one (so an untouched wheel keeps it),
-    // else the moment the screen was created; the wheel changes it.
-    platform::Date dateSelected;
+    // The wheel, made when the view loads; the field shows it in place of a keyboard.
+    platform::UIDatePicker* datePicker() const { return datePicker_.get(); }
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -31,6 +28,8 @@ public:
 
 private:
     void updateSaveButton();
+
+    std::shared_ptr<platform::UIDatePicker> datePicker_;
 };
 
 } // namespace orvo

@@ -4,10 +4,8 @@
 #include "Classes/UI/Account/ProfileField/Email/EmailProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailState.hpp"
 #include "Core/Network/ApiOutcome.hpp"
-#include "Core/Network/Models/NameListEntity.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -20,9 +18,6 @@ class EmailPresenter : public ModulePresenter<EmailViewProtocol, EmailInteractor
                        public EmailInteractorOutputProtocol {
 public:
     const EmailState& state() const { return state_; }
-
-    // The module's record; nothing fills it.
-    std::optional<EmailEntity> entity;
 
     void checkEmail(const std::string& address);
     // The address on screen changed (or was cleared): it is not known to be free.

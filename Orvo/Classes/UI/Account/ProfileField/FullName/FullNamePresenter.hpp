@@ -2,9 +2,7 @@
 
 #include "Classes/UI/Account/ProfileField/FullName/FullNameProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
-#include "Core/Network/Models/NameListEntity.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -14,9 +12,6 @@ class FullNameRouter;
 // Saves the value the screen hands it and reports the answer back.
 class FullNamePresenter : public ProfileFieldPresenter<FullNameInteractorInputProtocol, FullNameRouter> {
 public:
-    // The module's record; nothing fills it.
-    std::optional<FullNameEntity> entity;
-
     void saveFullName(const std::string& fullname);
 };
 

@@ -8,39 +8,18 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIToolbar.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace orvo {
-
-namespace {
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string capitalisedFirst(std::string text) {
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
-
-} // namespace
 
 GenderViewController::GenderViewController()
     : ProfileFieldViewController("GenderViewController", {"Gender", "Gender", "select gender", "Save"}) {}
 
 void GenderViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfGender = field.get();
     const double width = platform::UIScreen::main().bounds().size.width;
-    picker = std::make_shared<platform::UIPickerView>(platform::CGRect{0, 200, width, 300});
-    picker->setBackgroundColor(platform::UIColor::white());
-    picker->setDataSource(this);
-    picker->setDelegate(this);
+    picker_ = std::make_shared<platform::UIPickerView>(platform::CGRect{0, 200, width, 300});
+    picker_->setBackgroundColor(platform::UIColor::white());
+    picker_->setDataSource(this);
+    picker_->setDelegate(this);
     auto toolbar =
         std::make_shared<platform::UIToolbar>(platform::CGRect{0, 0, width, platform::UIToolbar::height});
     toolbar->setTintColor(platform::UIColor::rgb255(76, 217, 100));
@@ -53,27 +32,23 @@ void GenderViewController::viewDidLoad() {
     });
     toolbar->setItems({done});
     if (auto* input = field.get()) {
-        input->setInputView(picker);
+        input->setInputView(picker_);
         input->setInputAccessoryView(toolbar);
     }
     if (auto* clear = btnClearTF.get()) {
         clear->setHidden(true);
     }
-    std::string shown;
-    const auto profile = ProfileStore::read();
-    if (profile && profile->data && profile->data->gender) {
-        shown = capitalisedFirst(*profile->data->gender);
-        const auto row = std::find(genderArray.begin(), genderArray.end(), shown);
-        if (row != genderArray.end()) {
-            selectedIndex = static_cast<int>(row - genderArray.begin());
-        }
+    std::optional<std::string> stored;
+    if (const auto profile = ProfileStore::read(); profile && profile->data) {
+        stored = profile->data->gender;
     }
+    const std::string shown = presenter ? presenter->storedGenderRead(stored) : "";
     if (auto* input = field.get()) {
         input->setText(shown);
     }
     updateSaveButton();
-    picker->reloadAllComponents();
-    picker->selectRow(selectedIndex, 0, false);
+    picker_->reloadAllComponents();
+    picker_->selectRow(presenter ? presenter->choice().selectedRow : 0, 0, false);
 }
 
 void GenderViewController::updateSaveButton() {
@@ -81,17 +56,18 @@ void GenderViewController::updateSaveButton() {
 }
 
 void GenderViewController::showRow(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= genderArray.size()) {
+    const auto title = GenderPresenter::rowTitle(row);
+    if (!title) {
         return;
     }
     if (auto* input = field.get()) {
-        input->setText(genderArray[static_cast<std::size_t>(row)]);
+        input->setText(*title);
     }
 }
 
 void GenderViewController::textFieldDidBeginEditing(platform::UITextField& field) {
     (void)field;
-    showRow(selectedIndex);
+    showRow(presenter ? presenter->choice().selectedRow : 0);
 }
 
 void GenderViewController::donePicker() {
@@ -108,11 +84,9 @@ void GenderViewController::clearTFDidTapped() {
 }
 
 void GenderViewController::saveDidTapped() {
-    const std::string gender = fieldText();
-    if (gender.empty() || !presenter) {
-        return;
+    if (presenter) {
+        presenter->saveTapped(fieldText());
     }
-    presenter->saveGender(lowercased(gender));
 }
 
 int GenderViewController::numberOfComponents(platform::UIPickerView& wheel) {
@@ -122,21 +96,20 @@ int GenderViewController::numberOfComponents(platform::UIPickerView& wheel) {
 
 int GenderViewController::numberOfRows(platform::UIPickerView& wheel, int component) {
     (void)wheel, (void)component;
-    return static_cast<int>(genderArray.size());
+    return static_cast<int>(GenderPresenter::genders().size());
 }
 
 std::optional<std::string> GenderViewController::titleForRow(platform::UIPickerView& wheel, int row,
                                                              int component) {
     (void)wheel, (void)component;
-    if (row < 0 || static_cast<std::size_t>(row) >= genderArray.size()) {
-        return std::nullopt;
-    }
-    return genderArray[static_cast<std::size_t>(row)];
+    return GenderPresenter::rowTitle(row);
 }
 
 void GenderViewController::didSelectRow(platform::UIPickerView& wheel, int row, int component) {
     (void)wheel, (void)component;
-    selectedIndex = row;
+    if (presenter) {
+        presenter->rowPicked(row);
+    }
     showRow(row);
 }
 

@@ -4,8 +4,6 @@
 #include "platform/uikit/UIPickerView.hpp"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace orvo {
 
@@ -20,11 +18,8 @@ public:
     GenderViewController();
 
     std::shared_ptr<GenderPresenter> presenter;
-    platform::WeakRef<CustomTextField> tfGender;
-    std::shared_ptr<platform::UIPickerView> picker;
-    const std::vector<std::string> genderArray{"Male", "Female"};
-    // The row last chosen on the wheel.
-    int selectedIndex = 0;
+    // The wheel, made when the view loads; the field shows it in place of a keyboard.
+    platform::UIPickerView* picker() const { return picker_.get(); }
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -42,6 +37,8 @@ public:
 private:
     void updateSaveButton();
     void showRow(int row);
+
+    std::shared_ptr<platform::UIPickerView> picker_;
 };
 
 } // namespace orvo

@@ -2,9 +2,7 @@
 
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
-#include "Core/Network/Models/NicknameEntity.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -14,9 +12,6 @@ class NicknameRouter;
 // Saves the nickname the screen hands it and reports the answer back.
 class NicknamePresenter : public ProfileFieldPresenter<NicknameInteractorInputProtocol, NicknameRouter> {
 public:
-    // The module's record; nothing fills it.
-    std::optional<NicknameEntity> entity;
-
     void saveNickname(const std::string& nickname);
 };
 

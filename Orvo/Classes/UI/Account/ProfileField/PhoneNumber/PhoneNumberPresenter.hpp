@@ -7,7 +7,6 @@
 #include "Core/Network/Models/CountryCodeModel.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
 
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -26,9 +25,6 @@ public:
     void open(std::string phoneCode);
     // A country picked (or the stored "ID" read as Indonesia's code).
     void choosePhoneCode(std::string phoneCode);
-
-    // The module's record; nothing fills it.
-    std::optional<PhoneNumberEntity> entity;
 
     void checkPhoneNumber(const std::string& username);
     // The number on screen changed (or was cleared): it is not known to be free.
