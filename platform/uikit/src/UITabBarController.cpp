@@ -51,6 +51,11 @@ std::optional<TextAttributes> UITabBarItem::titleTextAttributes(unsigned state) 
 UITabBarController::UITabBarController() {
     tabBar_ = std::make_shared<UITabBar>();
     containerView_ = std::make_shared<UIView>(UIScreen::main().bounds());
+    // A screen that shows or hides the bar itself changes the room its tabs have.
+    tabBar_->setOnHiddenChange([self = WeakRef<UITabBarController>(this)] {
+        if (UITabBarController* tabs = self.get())
+            tabs->layoutChildViews();
+    });
 }
 
 void UITabBarController::loadView() {
