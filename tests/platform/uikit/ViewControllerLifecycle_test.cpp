@@ -396,6 +396,27 @@ TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenTheScreenAbov
     EXPECT_FALSE(tabs->tabBar().isHidden());
 }
 
+// Code that shows the bar outright (a page's shared back button shows its section's bar as the
+// page closes) while the selected stack holds a screen that asks to hide it: the bar stays hidden,
+// and shows again once that screen is popped.
+TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenCodeShowsIt) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto feed = screen("Feed");
+    feed->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(feed, false);
+    ASSERT_TRUE(tabs->tabBar().isHidden());
+    tabs->tabBar().setHidden(false);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->popViewController(false);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+    tabs->tabBar().setHidden(true);
+    tabs->tabBar().setHidden(false);
+    EXPECT_FALSE(tabs->tabBar().isHidden()) << "with no such screen the code's choice stands";
+}
+
 // A screen that keeps a view above the room the tab bar leaves it (its safe area's bottom), laid
 // out as its view lays out.
 class BottomRowScreen : public UIViewController {
