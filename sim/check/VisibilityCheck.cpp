@@ -142,35 +142,65 @@ struct Canvas {
     std::size_t window;
 };
 
-bool paintsOpaqueOver(const UIView& later, const UIView& view, const CGPoint& middle) {
+// The part of `later` that paints an opaque background over `area`; empty when none does.
+CGRect opaqueOver(const UIView& later, const UIView& view, const CGRect& area) {
     if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() < 0.99)
-        return false;
-    return ViewQuery::visibleRect(later).contains(middle);
+        return {};
+    return ViewQuery::visibleRect(later).intersection(area);
 }
 
-// Whether a view drawn after `view` (later in its window, or in a window in front of it) paints an
-// opaque background over the middle of `area` (window coordinates): text there is hidden, not hard
-// to read.
-bool hiddenBehind(const UIView& view, const CGRect& area, const Canvas& canvas) {
-    const CGPoint middle{area.midX(), area.midY()};
+// What an opaque cover leaves of `area` when it lies across one side of it, its whole width (or
+// height) and short of the middle: the other side.
+CGRect besideTheCover(const CGRect& area, const CGRect& cover) {
+    const bool acrossTheWidth =
+        cover.minX() <= area.minX() + tolerance && cover.maxX() >= area.maxX() - tolerance;
+    const bool acrossTheHeight =
+        cover.minY() <= area.minY() + tolerance && cover.maxY() >= area.maxY() - tolerance;
+    if (acrossTheWidth && cover.minY() > area.midY())
+        return {area.origin, {area.width(), cover.minY() - area.minY()}};
+    if (acrossTheWidth && cover.maxY() < area.midY())
+        return {{area.minX(), cover.maxY()}, {area.width(), area.maxY() - cover.maxY()}};
+    if (acrossTheHeight && cover.minX() > area.midX())
+        return {area.origin, {cover.minX() - area.minX(), area.height()}};
+    if (acrossTheHeight && cover.maxX() < area.midX())
+        return {{cover.maxX(), area.minY()}, {area.maxX() - cover.maxX(), area.height()}};
+    return area;
+}
+
+// The part of `area` (window coordinates) that a person reads: views drawn after `view` (later in
+// its window, or in a window in front of it) that paint an opaque background over its middle hide
+// the text (empty: hidden, not hard to read); one over a side of it (an alert's card over the
+// lower half of a badge) leaves the rest, which is read against what shows there.
+CGRect readablePart(const UIView& view, CGRect area, const Canvas& canvas) {
     const std::vector<UIView*>& own = canvas.windows[canvas.window];
     auto at = std::find(own.begin(), own.end(), &view);
     if (at == own.end())
-        return false;
-    for (auto it = std::next(at); it != own.end(); ++it)
-        if (paintsOpaqueOver(**it, view, middle))
+        return area;
+    auto cut = [&](const UIView& later) {
+        const CGRect cover = opaqueOver(later, view, area);
+        if (cover.isEmpty())
+            return false;
+        if (cover.contains({area.midX(), area.midY()}))
             return true;
+        area = besideTheCover(area, cover);
+        return false;
+    };
+    for (auto it = std::next(at); it != own.end(); ++it)
+        if (cut(**it))
+            return {};
     for (std::size_t front = canvas.window + 1; front < canvas.windows.size(); ++front)
         for (const UIView* later : canvas.windows[front])
-            if (paintsOpaqueOver(*later, view, middle))
-                return true;
-    return false;
+            if (cut(*later))
+                return {};
+    return area;
 }
 
 void checkContrast(const UIView& view, const UIColor& colour, const CGRect& textRect, const Canvas& canvas,
                    std::vector<VisibilityFinding>& out) {
-    const CGRect area = view.convert(textRect, nullptr).intersection(ViewQuery::visibleRect(view));
-    if (area.isEmpty() || hiddenBehind(view, area, canvas))
+    CGRect area = view.convert(textRect, nullptr).intersection(ViewQuery::visibleRect(view));
+    if (!area.isEmpty())
+        area = readablePart(view, area, canvas);
+    if (area.isEmpty())
         return;
     const ScreenPixels& pixels = canvas.pixels;
     auto background = pixels.background(area);

@@ -102,6 +102,13 @@ UITabBarButton* UITabBar::button(std::size_t index) const {
     return index < buttons_.size() ? buttons_[index].get() : nullptr;
 }
 
+void UITabBar::setHidden(bool hidden) {
+    const bool changes = hidden != isHidden();
+    UIView::setHidden(hidden);
+    if (changes && onHiddenChange_)
+        onHiddenChange_();
+}
+
 void UITabBar::refresh() {
     for (std::size_t i = 0; i < items_.size(); ++i)
         buttons_[i]->show(*items_[i], static_cast<int>(i) == selected_, tintColor(), unselectedTint_);

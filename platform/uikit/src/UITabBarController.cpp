@@ -51,6 +51,15 @@ std::optional<TextAttributes> UITabBarItem::titleTextAttributes(unsigned state) 
 UITabBarController::UITabBarController() {
     tabBar_ = std::make_shared<UITabBar>();
     containerView_ = std::make_shared<UIView>(UIScreen::main().bounds());
+    // A screen that shows or hides the bar itself changes the room its tabs have; one that shows
+    // it while the selected stack holds a screen that hides it (a shared back button that shows
+    // the bar of its section) leaves it hidden.
+    tabBar_->setOnHiddenChange([self = WeakRef<UITabBarController>(this)] {
+        if (UITabBarController* tabs = self.get()) {
+            tabs->keepTabBarHiddenForTheStack();
+            tabs->layoutChildViews();
+        }
+    });
 }
 
 void UITabBarController::loadView() {

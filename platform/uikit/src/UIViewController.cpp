@@ -431,12 +431,24 @@ void UIViewController::setAdditionalSafeAreaInsets(UIEdgeInsets insets) {
         view_->setNeedsLayout();
 }
 
+namespace {
+
+// A container's bars moved the safe area of every screen inside the child: each lays itself out
+// again, as the phone tells each view whose safe area changed.
+void relayoutScreensWithin(UIViewController& vc) {
+    if (UIView* view = vc.viewIfLoaded())
+        view->setNeedsLayout();
+    for (const auto& child : vc.children())
+        relayoutScreensWithin(*child);
+}
+
+} // namespace
+
 void UIViewController::setContainerSafeAreaInsets(UIViewController& child, UIEdgeInsets insets) {
     if (child.containerSafeAreaInsets_ == insets)
         return;
     child.containerSafeAreaInsets_ = insets;
-    if (child.view_)
-        child.view_->setNeedsLayout();
+    relayoutScreensWithin(child);
 }
 
 UIResponder* UIViewController::nextResponder() const {

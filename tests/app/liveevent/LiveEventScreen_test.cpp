@@ -114,6 +114,28 @@ TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
     EXPECT_EQ(screen->shareText(), "Now Playing - Event 501\nhttps://orvo.example/live-event/501");
 }
 
+// The page filling a window of its own (the video tabs reopened in a window when the short-video
+// section closes): in portrait the player starts below the status bar, where its back button can
+// be reached, with the title bar right under it; full screen it starts at the top.
+TEST_F(LiveEventScreenTest, ThePlayerStartsBelowTheStatusBarInPortraitAndAtTheTopFullScreen) {
+    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    show(501, LiveEventType::liveEvent, false);
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(drain());
+    platform::CATransaction::flush();
+    const auto& o = screen->outlets();
+    const double statusBar = window->safeAreaInsets().top;
+    ASSERT_GT(statusBar, 0);
+    EXPECT_EQ(o.FPlayerView->convert(o.FPlayerView->bounds(), nullptr).minY(), statusBar);
+    EXPECT_EQ(o.titleView->frame().minY(), o.FPlayerView->frame().maxY());
+    auto& fullscreen = *screen->player()->controls().btnFullscreen;
+    fullscreen.sendActions(platform::touchUpInside);
+    EXPECT_EQ(o.FPlayerView->frame().minY(), 0);
+    fullscreen.sendActions(platform::touchUpInside);
+    EXPECT_EQ(o.FPlayerView->convert(o.FPlayerView->bounds(), nullptr).minY(), statusBar);
+}
+
 TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
     demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));

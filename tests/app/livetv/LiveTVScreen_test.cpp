@@ -1,6 +1,7 @@
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
+#include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ItemLiveController.hpp"
 #include "Classes/UI/LiveTV/LiveTVViewController.hpp"
@@ -22,6 +23,7 @@
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIBackgroundTasks.hpp"
+#include "platform/uikit/UIDevice.hpp"
 #include "platform/uikit/UIKeyboard.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -349,6 +351,32 @@ TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
               platform::UIScreen::main().bounds().size.width);
     player.controls().btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height, 260);
+}
+
+// The catch-up date list turns the device back to portrait as it opens over a full-screen player:
+// back on the page after a day is picked, the player is 260 high again with its full-screen icon,
+// and the pages lie between it and the bottom.
+TEST_F(LiveTVScreenTest, TheDateListOverAFullScreenPlayerBringsThePageBackInPortrait) {
+    show();
+    auto& player = *screen->player();
+    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
+    ASSERT_EQ(screen->outlets().FPlayerView->frame().size.height,
+              platform::UIScreen::main().bounds().size.width);
+    screen->outlets().contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+    loop().advance(0);
+    platform::CATransaction::flush();
+    screen->outlets().catchUpPage->showCalendar();
+    auto& root = *window->rootViewController();
+    ASSERT_TRUE(loop().runUntil([&] { return root.presentedViewController() != nullptr; },
+                                support::kWaitTimeoutSeconds));
+    auto* list = dynamic_cast<ItemCalendarViewController*>(root.presentedViewController().get());
+    ASSERT_NE(list, nullptr);
+    list->chooseRow(1);
+    platform::CATransaction::flush();
+    EXPECT_EQ(platform::UIDevice::current().orientation(), platform::UIDeviceOrientation::portrait);
+    EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height, 260);
+    EXPECT_EQ(player.controls().btnFullscreen->image(platform::normal)->name(), "ic_fullscreen");
+    EXPECT_EQ(screen->outlets().viewPage->frame().maxY(), screen->view()->bounds().height());
 }
 
 StickyModel stickyEndingIn(std::int64_t seconds) {

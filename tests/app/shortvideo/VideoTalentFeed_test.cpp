@@ -21,6 +21,7 @@
 #include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
+#include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIImageView.hpp"
 
 #include <boost/json.hpp>
@@ -293,6 +294,33 @@ TEST_F(VideoTalentFeedTest, SourcesPickTheirRequest) {
     EXPECT_EQ(apiRequests()[0].body, R"({"video_id":903})") << "only the video in view is counted";
     EXPECT_EQ(home->currentRow(), 3);
     EXPECT_EQ(labelText(*home, "feed.description"), "Mirror practice");
+}
+
+// A feed opened on the fourth video of a list grows once it is open (the section's header hides
+// above it): it shows that video whole at the new height, not the feed stopped between two.
+TEST_F(VideoTalentFeedTest, AFeedThatGrowsKeepsShowingItsVideoWhole) {
+    demo().addRoute("POST", "/ugc-vote/api/v1/competition/views", Response::jsonText("{}"));
+    allowMeasurement();
+    VideoTalentInput input;
+    input.videoType = "home";
+    input.videoIndex = 3;
+    input.videoMetadata =
+        *kits::json::decode<VideoTalentEntity>(shortVideoBody("videos-page.json")).value().data;
+    auto feed = ModuleBuilder::createVideoTalentModule(std::move(input));
+    feed->view()->setFrame({0, 0, 390, 726});
+    feed->loadViewIfNeeded();
+    ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
+    drain();
+    auto* videos = findView<platform::UICollectionView>(*feed->view(), "feed.videos");
+    ASSERT_NE(videos, nullptr);
+    feed->view()->layoutIfNeeded();
+    EXPECT_EQ(videos->contentOffset().y, 3 * 726);
+    feed->view()->setFrame({0, 0, 390, 797});
+    feed->view()->layoutIfNeeded();
+    EXPECT_EQ(videos->bounds().size.height, 797);
+    EXPECT_EQ(videos->contentOffset().y, 3 * 797);
+    EXPECT_EQ(feed->currentRow(), 3);
+    EXPECT_EQ(labelText(*feed, "feed.description"), "Mirror practice");
 }
 
 TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {

@@ -1,6 +1,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 #include "platform/uikit/UIViewControllerTransitionCoordinator.hpp"
 #include "support/UIKitFixture.hpp"
@@ -393,6 +394,63 @@ TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenTheScreenAbov
     EXPECT_TRUE(tabs->tabBar().isHidden());
     nav->popViewController(true);
     EXPECT_FALSE(tabs->tabBar().isHidden());
+}
+
+// Code that shows the bar outright (a page's shared back button shows its section's bar as the
+// page closes) while the selected stack holds a screen that asks to hide it: the bar stays hidden,
+// and shows again once that screen is popped.
+TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenCodeShowsIt) {
+    auto nav = std::make_shared<UINavigationController>(screen("A"));
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    auto feed = screen("Feed");
+    feed->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(feed, false);
+    ASSERT_TRUE(tabs->tabBar().isHidden());
+    tabs->tabBar().setHidden(false);
+    EXPECT_TRUE(tabs->tabBar().isHidden());
+    nav->popViewController(false);
+    EXPECT_FALSE(tabs->tabBar().isHidden());
+    tabs->tabBar().setHidden(true);
+    tabs->tabBar().setHidden(false);
+    EXPECT_FALSE(tabs->tabBar().isHidden()) << "with no such screen the code's choice stands";
+}
+
+// A screen that keeps a view above the room the tab bar leaves it (its safe area's bottom), laid
+// out as its view lays out.
+class BottomRowScreen : public UIViewController {
+public:
+    void viewDidLoad() override {
+        row = std::make_shared<UIView>();
+        view()->addSubview(row);
+    }
+    void viewDidLayoutSubviews() override {
+        const CGRect b = view()->bounds();
+        const CGFloat bottom = view()->safeAreaInsets().bottom;
+        row->setFrame({0, b.height() - bottom - 40, b.width(), 40});
+    }
+    std::shared_ptr<UIView> row;
+};
+
+// A screen inside a tab that hides the bar itself (a player turned to full screen) and later
+// shows it again (as it appears): its views follow the bar each time, also a screen inside a
+// navigation controller, so that nothing is left under the bar.
+TEST_F(TabSwitching, AScreenInsideATabLaysOutAgainWhenTheBarIsShownOrHiddenDirectly) {
+    auto inside = std::make_shared<BottomRowScreen>();
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({std::make_shared<UINavigationController>(inside)});
+    show(tabs);
+    CATransaction::flush();
+    auto rowBottom = [&] { return inside->row->convert(inside->row->bounds(), nullptr).maxY(); };
+    const CGFloat barTop = tabs->tabBar().frame().minY();
+    EXPECT_DOUBLE_EQ(rowBottom(), barTop);
+    tabs->tabBar().setHidden(true);
+    CATransaction::flush();
+    EXPECT_DOUBLE_EQ(rowBottom(), tabs->view()->bounds().height() - UIScreen::main().safeAreaInsets().bottom);
+    tabs->tabBar().setHidden(false);
+    CATransaction::flush();
+    EXPECT_DOUBLE_EQ(rowBottom(), barTop);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
+#include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageCatalogue.hpp"
 #include "platform/uikit/UIImageView.hpp"
@@ -256,6 +257,31 @@ TEST_F(PlantedFault, TextUnderAnOpaqueViewOfAWindowInFrontIsHidden) {
             contrast += finding.describe() + "\n";
     EXPECT_EQ(contrast.find("Video+"), std::string::npos) << contrast;
     EXPECT_NE(contrast.find("\"Uncovered\""), std::string::npos) << contrast;
+}
+
+// Text whose lower part lies under an opaque card drawn after it (an alert's card over a list's
+// red "LIVE" badge, its top just past the text's middle) is read on the part left in sight,
+// against what shows there: the badge reads, white text on white above the card still does not.
+TEST_F(PlantedFault, TextPartlyUnderAnOpaqueCardIsReadOnThePartInSight) {
+    auto findings = check([](UIView& root, Grid&) {
+        auto badge = std::make_shared<UIView>(CGRect{216, 360, 36, 16});
+        badge->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+        auto live = label("LIVE", {0, 0, 36, 16}, UIColor::white());
+        live->setFont(UIFont::boldSystemFont(10));
+        live->setTextAlignment(NSTextAlignment::center);
+        badge->addSubview(live);
+        root.addSubview(badge);
+        root.addSubview(label("Faint", {100, 360, 60, 16}, UIColor::white()));
+        auto card = std::make_shared<UIView>(CGRect{60, 368.5, 270, 100});
+        card->setBackgroundColor(UIColor::rgb255(248, 248, 248));
+        root.addSubview(card);
+    });
+    std::string contrast;
+    for (const auto& finding : findings)
+        if (finding.rule == "contrast")
+            contrast += finding.describe() + "\n";
+    EXPECT_EQ(contrast.find("\"LIVE\""), std::string::npos) << contrast;
+    EXPECT_NE(contrast.find("\"Faint\""), std::string::npos) << contrast;
 }
 
 TEST(VisibilityExceptionsFile, LetsTheNamedFindingsPassAndNoOthers) {

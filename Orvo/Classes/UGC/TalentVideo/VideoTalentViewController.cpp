@@ -121,9 +121,18 @@ void VideoTalentViewController::viewDidDisappear(bool animated) {
 
 void VideoTalentViewController::viewDidLayoutSubviews() {
     platform::UIViewController::viewDidLayoutSubviews();
-    if (videoCollectionView) {
-        videoCollectionView->collectionViewLayout()->invalidateLayout();
+    if (!videoCollectionView) {
+        return;
     }
+    videoCollectionView->collectionViewLayout()->invalidateLayout();
+    // The feed grows once it is open (the section's header hides above it): each video is as high
+    // as the feed, so the one shown is scrolled to again, or the feed would stop between two.
+    const platform::CGSize size = videoCollectionView->bounds().size;
+    if (size == laidOutSize_) {
+        return;
+    }
+    laidOutSize_ = size;
+    scrollTo(currentRow_);
 }
 
 void VideoTalentViewController::deferHandedList() {

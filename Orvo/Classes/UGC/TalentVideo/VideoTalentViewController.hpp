@@ -116,6 +116,8 @@ public:
 
 private:
     std::int64_t currentRow_ = 0;
+    // The feed's size when it last scrolled to the row it shows.
+    platform::CGSize laidOutSize_;
     std::optional<std::int64_t> contentIndexVideo_;
     void buildViews();
     void reloadFeed();

@@ -323,6 +323,9 @@ void LiveTVViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     }
     hideChat();
+    // The device may have turned while the page was away (the date list turns it to portrait):
+    // the player, the tab bar and the pages follow the orientation it has now.
+    updatePlayerOrientation();
     chat_->setSignedIn(ProfileStore::read().has_value());
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");

@@ -40,6 +40,7 @@ using platform::UIColor;
 namespace {
 
 constexpr double kTitleBarHeight = 44;
+constexpr double kPortraitPlayerHeight = 260;
 constexpr double kChatBarLabelHeight = 44;
 
 UIColor greyOf(double level) {
@@ -224,7 +225,10 @@ void LiveEventNewViewController::layoutScreen() {
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     const double chatBar = chat_->barHeight();
-    o.FPlayerView->setFrame({0, 0, width, FPlayerViewHeight_});
+    // In portrait the player starts below the status bar, also where the page fills a window of
+    // its own; full screen it takes the whole height from the top.
+    const double playerTop = FPlayerViewHeight_ > kPortraitPlayerHeight ? 0 : view()->safeAreaInsets().top;
+    o.FPlayerView->setFrame({0, playerTop, width, FPlayerViewHeight_});
     if (const auto& player = playback_->player(); player && player->isViewLoaded()) {
         player->view()->setFrame(o.FPlayerView->bounds());
     }
@@ -232,7 +236,7 @@ void LiveEventNewViewController::layoutScreen() {
     o.errorIconImg->setFrame({width / 2 - 24, FPlayerViewHeight_ / 2 - 64, 48, 48});
     o.errorTitleLbl->setFrame({16, FPlayerViewHeight_ / 2 - 8, width - 32, 22});
     o.errorDescLbl->setFrame({24, FPlayerViewHeight_ / 2 + 18, width - 48, 54});
-    double top = FPlayerViewHeight_;
+    double top = playerTop + FPlayerViewHeight_;
     o.titleView->setFrame({0, top, width, kTitleBarHeight});
     o.timerLbl->sizeToFit();
     const auto status = o.timerLbl->frame().size;
@@ -507,7 +511,7 @@ void LiveEventNewViewController::playerDidTapFullscreen() {
         sticky_->hide();
         FPlayerViewHeight_ = widhtScreen_;
     } else {
-        FPlayerViewHeight_ = 260;
+        FPlayerViewHeight_ = kPortraitPlayerHeight;
     }
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);

@@ -4,6 +4,7 @@
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarTableCell.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/CatchUpDate.hpp"
 #include "Extension/Extension+Date.hpp"
+#include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/Date.hpp"
@@ -85,7 +86,9 @@ void ItemCalendarViewController::buildDaysBack() {
 
 void ItemCalendarViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::portrait);
+    // Portrait only: the interface turns there and stays, and the screens that lay out by
+    // orientation (the player under the list) are told.
+    lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
     buildViews();
     if (isDateMode()) {
         buildDaysBack();

@@ -49,6 +49,10 @@ public:
     UIBarStyle barStyle() const { return barStyle_; }
     void setBarStyle(UIBarStyle style) { barStyle_ = style; }
     UITabBarButton* button(std::size_t index) const;
+    // Shown or hidden, by its controller or by a screen: the controller is told, so that the
+    // screens inside lay themselves out for the room the bar leaves.
+    void setHidden(bool hidden) override;
+    void setOnHiddenChange(std::function<void()> onChange) { onHiddenChange_ = std::move(onChange); }
 
     void layoutSubviews() override;
 
@@ -59,6 +63,7 @@ private:
     std::vector<std::shared_ptr<UITabBarButton>> buttons_;
     int selected_ = -1;
     std::function<void(int)> onTap_;
+    std::function<void()> onHiddenChange_;
     std::optional<UIColor> barTintColor_;
     std::optional<UIColor> unselectedTint_;
     bool translucent_ = true;

@@ -46,8 +46,8 @@ public:
     // Re-reads whether the bar hides (navigation controllers inside call it after push and pop).
     void updateTabBarVisibility();
     // Hides the bar while the selected stack holds a screen pushed with hidesBottomBarWhenPushed,
-    // whatever the screens did with it in their appearance callbacks (a navigation controller
-    // inside calls it as a push or pop ends): under such a screen the phone never shows the bar.
+    // whatever the screens did with it (a navigation controller inside calls it as a push or pop
+    // ends, the bar whenever a screen shows it): under such a screen the phone never shows the bar.
     void keepTabBarHiddenForTheStack();
 
     void loadView() override;
