@@ -120,7 +120,7 @@ TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
 TEST_F(LiveEventScreenTest, ThePlayerStartsBelowTheStatusBarInPortraitAndAtTheTopFullScreen) {
     demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
-    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->assetLink.has_value(); },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(drain());
     platform::CATransaction::flush();
