@@ -142,15 +142,21 @@ struct Canvas {
     std::size_t window;
 };
 
+bool coversWindow(const UIView& view);
+
+// An opaque background drawn over `middle`, or a pop-up's dimming (a tinted view over most of the
+// window): what lies behind either is not there to be read.
 bool paintsOpaqueOver(const UIView& later, const UIView& view, const CGPoint& middle) {
-    if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() < 0.99)
+    if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() <= 0)
+        return false;
+    if (later.backgroundColor()->alpha() < 0.99 && !coversWindow(later))
         return false;
     return ViewQuery::visibleRect(later).contains(middle);
 }
 
 // Whether a view drawn after `view` (later in its window, or in a window in front of it) paints an
-// opaque background over the middle of `area` (window coordinates): text there is hidden, not hard
-// to read.
+// opaque background, or a pop-up's dimming, over the middle of `area` (window coordinates): text
+// there is hidden, not hard to read.
 bool hiddenBehind(const UIView& view, const CGRect& area, const Canvas& canvas) {
     const CGPoint middle{area.midX(), area.midY()};
     const std::vector<UIView*>& own = canvas.windows[canvas.window];

@@ -232,6 +232,32 @@ TEST_F(PlantedFault, ScreensMadeRightAreClean) {
     removeAllImageGlyphs();
 }
 
+// Text behind a pop-up's dimming is not there to be read: a list's white name half under the sign-in
+// prompt's white card read "white on white" from the card. A small tinted view over text does not
+// hide it.
+TEST_F(PlantedFault, TextBehindAPopUpsDimmingIsNotRead) {
+    auto findings = check([](UIView& root, Grid&) {
+        root.setBackgroundColor(UIColor::black());
+        root.addSubview(label("Bayu Moves", {88, 270, 174, 24}, UIColor::white()));
+        root.addSubview(label("Tinted", {20, 700, 200, 21}, UIColor::white()));
+        auto tint = std::make_shared<UIView>(CGRect{0, 690, 390, 40});
+        tint->setBackgroundColor(UIColor::white().withAlphaComponent(0.95));
+        root.addSubview(tint);
+        auto dimming = std::make_shared<UIView>(CGRect{0, 0, 390, 680});
+        dimming->setBackgroundColor(UIColor::black().withAlphaComponent(0.6));
+        auto card = std::make_shared<UIView>(CGRect{45, 282.5, 300, 230});
+        card->setBackgroundColor(UIColor::white());
+        dimming->addSubview(card);
+        root.addSubview(dimming);
+    });
+    std::string contrast;
+    for (const auto& finding : findings)
+        if (finding.rule == "contrast")
+            contrast += finding.describe() + "\n";
+    EXPECT_EQ(contrast.find("Bayu Moves"), std::string::npos) << contrast;
+    EXPECT_NE(contrast.find("\"Tinted\""), std::string::npos) << contrast;
+}
+
 // A window in front that leaves the one behind in sight (a full-screen presentation's window whose
 // presented view paints only itself) hides the text its opaque views are drawn over: the pill row's
 // white titles under a story viewer read "white on white" from the viewer's own picture, not from
