@@ -59,6 +59,15 @@ public:
     }
 };
 
+// The findings of one rule, a line each.
+std::string describedFindings(const std::vector<VisibilityFinding>& findings, const std::string& rule) {
+    std::string text;
+    for (const auto& finding : findings)
+        if (finding.rule == rule)
+            text += finding.describe() + "\n";
+    return text;
+}
+
 struct PlantedCase {
     const char* name;
     const char* rule;
@@ -250,10 +259,7 @@ TEST_F(PlantedFault, TextBehindAPopUpsDimmingIsNotRead) {
         dimming->addSubview(card);
         root.addSubview(dimming);
     });
-    std::string contrast;
-    for (const auto& finding : findings)
-        if (finding.rule == "contrast")
-            contrast += finding.describe() + "\n";
+    const std::string contrast = describedFindings(findings, "contrast");
     EXPECT_EQ(contrast.find("Bayu Moves"), std::string::npos) << contrast;
     EXPECT_NE(contrast.find("\"Tinted\""), std::string::npos) << contrast;
 }
@@ -276,10 +282,7 @@ TEST_F(PlantedFault, TextUnderAnOpaqueViewOfAWindowInFrontIsHidden) {
     CATransaction::flush();
     const auto findings = VisibilityCheck().run();
     ASSERT_EQ(ViewQuery::visibleWindows().size(), 2u) << "the window behind stays in sight";
-    std::string contrast;
-    for (const auto& finding : findings)
-        if (finding.rule == "contrast")
-            contrast += finding.describe() + "\n";
+    const std::string contrast = describedFindings(findings, "contrast");
     EXPECT_EQ(contrast.find("Video+"), std::string::npos) << contrast;
     EXPECT_NE(contrast.find("\"Uncovered\""), std::string::npos) << contrast;
 }
