@@ -142,9 +142,15 @@ struct Canvas {
     std::size_t window;
 };
 
-// The part of `later` that paints an opaque background over `area`; empty when none does.
+bool coversWindow(const UIView& view);
+
+// The part of `later` that paints an opaque background, or a pop-up's dimming (a tinted view over
+// most of the window), over `area`; empty when none does. What lies behind either is not there to
+// be read.
 CGRect opaqueOver(const UIView& later, const UIView& view, const CGRect& area) {
-    if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() < 0.99)
+    if (later.isDescendant(&view) || !later.backgroundColor() || later.backgroundColor()->alpha() <= 0)
+        return {};
+    if (later.backgroundColor()->alpha() < 0.99 && !coversWindow(later))
         return {};
     return ViewQuery::visibleRect(later).intersection(area);
 }

@@ -15,6 +15,11 @@ CustomDialogViewController::CustomDialogViewController() : UIViewController("Cus
 
 std::shared_ptr<CustomDialogViewController> CustomDialogViewController::present(UIViewController& presenter,
                                                                                 std::string message) {
+    // One prompt at a time: a second ask while one is open (a tap that reached the screen before it
+    // faded in, two answers asking for a session) leaves the open one, not a stack of dimmed cards.
+    for (const auto& child : presenter.children())
+        if (auto open = std::dynamic_pointer_cast<CustomDialogViewController>(child); open && !open->closing_)
+            return open;
     auto dialog = std::make_shared<CustomDialogViewController>();
     dialog->popUpMessage = std::move(message);
     showOverlayChild(presenter, dialog, presenter.view()->bounds());
@@ -62,6 +67,7 @@ void CustomDialogViewController::doClickClose() {
 // The action has been carried out already, so that it still finds the navigation stack; the
 // fade and the removal follow.
 void CustomDialogViewController::close() {
+    closing_ = true;
     closeOverlayChild(*this, 0.2);
 }
 

@@ -22,7 +22,8 @@ class CustomDialogViewController : public platform::UIViewController {
 public:
     CustomDialogViewController();
 
-    // Shows the prompt over `presenter`: the presenter's bounds, black at alpha 0.6, faded in.
+    // Shows the prompt over `presenter`: the presenter's bounds, black at alpha 0.6, faded in. A
+    // prompt the presenter shows already and that is not closing is returned instead of a second.
     static std::shared_ptr<CustomDialogViewController> present(platform::UIViewController& presenter,
                                                                std::string message);
 
@@ -48,6 +49,8 @@ public:
 
 private:
     void close();
+
+    bool closing_ = false;
 };
 
 } // namespace orvo

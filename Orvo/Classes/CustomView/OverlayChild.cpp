@@ -10,6 +10,9 @@ void showOverlayChild(UIViewController& parent, const std::shared_ptr<UIViewCont
                       const CGRect& frame) {
     const std::shared_ptr<UIView>& view = child->view();
     view->setFrame(frame);
+    // The overlay follows its parent's size: a screen that grows later (a header that hides) is
+    // still covered whole, and nothing under the overlay takes a tap.
+    view->setAutoresizingMask(flexibleWidth | flexibleHeight);
     view->setBackgroundColor(UIColor::black().withAlphaComponent(0.6));
     parent.addChild(child);
     parent.view()->addSubview(view);

@@ -6,8 +6,9 @@
 
 namespace orvo {
 
-// Puts `child` over `parent` as an overlay dialog: its view takes `frame` and a black background
-// at alpha 0.6, joins the parent's view as a child's view, and fades in over 0.2 s.
+// Puts `child` over `parent` as an overlay dialog: its view takes `frame` (and keeps its margins to
+// the parent's edges as the parent's view changes size) and a black background at alpha 0.6,
+// joins the parent's view as a child's view, and fades in over 0.2 s.
 void showOverlayChild(platform::UIViewController& parent,
                       const std::shared_ptr<platform::UIViewController>& child,
                       const platform::CGRect& frame);

@@ -52,6 +52,36 @@ TEST_F(Dialogs, PromptReadsPleaseLogInAndTheCallersText) {
     EXPECT_EQ(dialog->parent(), screen.get());
 }
 
+// A screen that grows under its prompt (the short-video tabs when the pillar's header hides) stays
+// covered whole, its card in the middle: a strip left bare let a tab be tapped through the prompt.
+TEST_F(Dialogs, PromptCoversItsScreenAsTheScreenGrows) {
+    auto screen = screenInNavigation();
+    screen->view()->setFrame({0, 118, 390, 726});
+    auto dialog = CustomDialogViewController::present(*screen, "");
+    screen->view()->setFrame({0, 47, 390, 797});
+    dialog->view()->layoutIfNeeded();
+    EXPECT_EQ(dialog->view()->frame(), screen->view()->bounds());
+    const CGRect card = dialog->signInButton->superview()->frame();
+    EXPECT_EQ(card.origin.y + card.size.height / 2, 797.0 / 2);
+}
+
+// Asked again while it is open, the screen keeps its one prompt; once it is closing (fading out), a
+// new one shows.
+TEST_F(Dialogs, OnePromptAtATime) {
+    UIView::setAnimationMode(UIAnimationMode::runLoopClock);
+    auto screen = screenInNavigation();
+    auto first = CustomDialogViewController::present(*screen, "");
+    EXPECT_EQ(CustomDialogViewController::present(*screen, ""), first);
+    EXPECT_EQ(screen->children().size(), 1u);
+    RunLoop::main().advance(0.3);
+    first->doClickClose();
+    auto next = CustomDialogViewController::present(*screen, "");
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next->parent(), screen.get());
+    RunLoop::main().advance(0.21);
+    EXPECT_EQ(screen->children(), std::vector<std::shared_ptr<UIViewController>>{next});
+}
+
 TEST_F(Dialogs, SignInPushesTheSignInScreenAndCloses) {
     auto screen = screenInNavigation();
     std::weak_ptr<CustomDialogViewController> dialog = CustomDialogViewController::present(*screen, "");

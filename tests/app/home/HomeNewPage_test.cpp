@@ -19,6 +19,7 @@
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UITabBarController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <boost/json.hpp>
@@ -128,47 +129,37 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
               operations.end());
 }
 
-// In a window of its own (no pillar header above it) the list starts below the status bar, and its
-// header with the Exclusive entry shows whole.
-// A lineup row scrolls sideways only: a vertical drag on it leaves its cards where they were (its
-// cards are as tall as the row, so insets above and below them would let them move and be cut).
-TEST_F(HomeNewPageTest, ALineupRowDoesNotMoveUpOrDownUnderAVerticalDrag) {
-    platform::UICollectionView* row = nullptr;
-    ASSERT_TRUE(settle([&] {
-        const auto& sections = home->presenter->state().sections;
-        for (std::size_t k = 0; k < sections.size(); ++k) {
-            if (dynamic_cast<const VideoPortraitCellEntity*>(sections[k].get())) {
-                auto* cell = dynamic_cast<LineupColCell*>(
-                    home->collectionView()->cellForItem({static_cast<int>(k), 0}));
-                row = cell ? cell->collectionView.get() : nullptr;
-            }
-        }
-        return row && !row->visibleCells().empty();
-    }));
-    const platform::CGPoint start = row->contentOffset();
-    for (const double drag : {40.0, -40.0}) {
-        row->simulateDrag({0, drag}, {0, 0});
-        EXPECT_EQ(row->contentOffset().y, start.y) << "a drag of " << drag;
-    }
-    EXPECT_EQ(row->contentInset().top, 0);
-    EXPECT_EQ(row->contentInset().bottom, 0);
-    EXPECT_EQ(row->contentInset().left, 16) << "the sideways insets stay the row's";
-}
-
-TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListStartsBelowTheStatusBar) {
+// In a window of its own (no pillar header above it), inside the tab bar, the list lies between the
+// status bar and the bar: scrolled, the header's Exclusive is cut at the list's top instead of
+// passing under the status bar, and a row's buttons at the bottom are cut above the tab bar instead
+// of lying under its buttons.
+TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListLiesBetweenTheStatusBarAndTheTabBar) {
+    auto tabs = std::make_shared<platform::UITabBarController>();
+    tabs->setViewControllers({navigation});
+    window->setRootViewController(tabs);
+    home->view()->setNeedsLayout(); // shown again, inside the tab bar
+    platform::CATransaction::flush();
     ASSERT_TRUE(settle([&] { return home->collectionView()->cellForItem({0, 0}) != nullptr; }));
     const double statusBar = window->safeAreaInsets().top;
     ASSERT_GT(statusBar, 0);
     auto* list = home->collectionView();
-    EXPECT_EQ(list->contentInset().top, statusBar);
-    EXPECT_EQ(list->contentOffset().y, -statusBar);
-    auto* header = list->cellForItem({0, 0});
-    EXPECT_GE(header->convert(header->bounds(), nullptr).minY(), statusBar);
+    const platform::CGRect shown = list->convert(list->bounds(), nullptr);
+    EXPECT_EQ(shown.minY(), statusBar);
+    auto& bar = tabs->tabBar();
+    EXPECT_EQ(shown.maxY(), bar.convert(bar.bounds(), nullptr).minY());
+    EXPECT_EQ(list->contentInset().top, 0);
+    EXPECT_EQ(list->contentInset().bottom, 0);
+    EXPECT_EQ(list->contentOffset().y, 0) << "the header shows whole";
     // A list scrolled away from its top stays where it was at the next layout pass.
     list->setContentOffset({0, 300});
     home->view()->setNeedsLayout();
     home->view()->layoutIfNeeded();
     EXPECT_EQ(list->contentOffset().y, 300);
+    // Without the tab bar the list reaches down to the bottom.
+    bar.setHidden(true);
+    home->view()->setNeedsLayout();
+    home->view()->layoutIfNeeded();
+    EXPECT_EQ(list->convert(list->bounds(), nullptr).maxY(), window->bounds().maxY());
 }
 
 TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {

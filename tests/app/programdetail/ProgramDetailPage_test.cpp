@@ -360,6 +360,33 @@ TEST_F(ProgramDetailPageTest, TheLastReportedPageHeightWins) {
     EXPECT_EQ(page->tabPagerViewHeight->constant(), 548);
 }
 
+// The tab on screen sizes the area below the tab row: a tab the viewer has left that reports its
+// height late (its rows measured a moment after they loaded) does not cut the photos grid shown
+// instead to its own height.
+TEST_F(ProgramDetailPageTest, ALateHeightOfATabLeftDoesNotSizeTheTabShown) {
+    auto page = open(70);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return page->pagerPages().size() == 4; }, support::kWaitTimeoutSeconds));
+    auto* extras = dynamic_cast<RectangleMediumViewController*>(page->pagerPages()[1].get());
+    auto* photos = dynamic_cast<ItemsViewController*>(page->pagerPages()[3].get());
+    ASSERT_NE(extras, nullptr);
+    ASSERT_NE(photos, nullptr);
+    page->pager->moveToPage(3);
+    // The grid measures its photos once their pictures are probed; the page takes the height 0.3 s
+    // after it is told (virtual time moves on while the answers come in).
+    ASSERT_TRUE(loop().runUntil(
+        [&] {
+            loop().advance(0.1);
+            return photos->contentHeight > 0 &&
+                   page->tabPagerViewHeight->constant() == photos->contentHeight + 48;
+        },
+        support::kWaitTimeoutSeconds));
+    extras->extrasContentHeight = photos->contentHeight - 100;
+    page->updateContentHeight(extras->measuredHeight());
+    loop().advance(0.5);
+    EXPECT_EQ(page->tabPagerViewHeight->constant(), photos->contentHeight + 48);
+}
+
 // A tab's list grows the page: the page then scrolls to the list's end, and it ends above the tab
 // bar (the bottom of the safe area), so that the lowest card's buttons can be reached.
 TEST_F(ProgramDetailPageTest, ThePageScrollsToTheEndOfItsTallestTab) {

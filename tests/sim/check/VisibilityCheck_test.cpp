@@ -60,6 +60,15 @@ public:
     }
 };
 
+// The findings of one rule, a line each.
+std::string describedFindings(const std::vector<VisibilityFinding>& findings, const std::string& rule) {
+    std::string text;
+    for (const auto& finding : findings)
+        if (finding.rule == rule)
+            text += finding.describe() + "\n";
+    return text;
+}
+
 struct PlantedCase {
     const char* name;
     const char* rule;
@@ -233,6 +242,29 @@ TEST_F(PlantedFault, ScreensMadeRightAreClean) {
     removeAllImageGlyphs();
 }
 
+// Text behind a pop-up's dimming is not there to be read: a list's white name half under the sign-in
+// prompt's white card read "white on white" from the card. A small tinted view over text does not
+// hide it.
+TEST_F(PlantedFault, TextBehindAPopUpsDimmingIsNotRead) {
+    auto findings = check([](UIView& root, Grid&) {
+        root.setBackgroundColor(UIColor::black());
+        root.addSubview(label("Bayu Moves", {88, 270, 174, 24}, UIColor::white()));
+        root.addSubview(label("Tinted", {20, 700, 200, 21}, UIColor::white()));
+        auto tint = std::make_shared<UIView>(CGRect{0, 690, 390, 40});
+        tint->setBackgroundColor(UIColor::white().withAlphaComponent(0.95));
+        root.addSubview(tint);
+        auto dimming = std::make_shared<UIView>(CGRect{0, 0, 390, 680});
+        dimming->setBackgroundColor(UIColor::black().withAlphaComponent(0.6));
+        auto card = std::make_shared<UIView>(CGRect{45, 282.5, 300, 230});
+        card->setBackgroundColor(UIColor::white());
+        dimming->addSubview(card);
+        root.addSubview(dimming);
+    });
+    const std::string contrast = describedFindings(findings, "contrast");
+    EXPECT_EQ(contrast.find("Bayu Moves"), std::string::npos) << contrast;
+    EXPECT_NE(contrast.find("\"Tinted\""), std::string::npos) << contrast;
+}
+
 // A window in front that leaves the one behind in sight (a full-screen presentation's window whose
 // presented view paints only itself) hides the text its opaque views are drawn over: the pill row's
 // white titles under a story viewer read "white on white" from the viewer's own picture, not from
@@ -251,10 +283,7 @@ TEST_F(PlantedFault, TextUnderAnOpaqueViewOfAWindowInFrontIsHidden) {
     CATransaction::flush();
     const auto findings = VisibilityCheck().run();
     ASSERT_EQ(ViewQuery::visibleWindows().size(), 2u) << "the window behind stays in sight";
-    std::string contrast;
-    for (const auto& finding : findings)
-        if (finding.rule == "contrast")
-            contrast += finding.describe() + "\n";
+    const std::string contrast = describedFindings(findings, "contrast");
     EXPECT_EQ(contrast.find("Video+"), std::string::npos) << contrast;
     EXPECT_NE(contrast.find("\"Uncovered\""), std::string::npos) << contrast;
 }

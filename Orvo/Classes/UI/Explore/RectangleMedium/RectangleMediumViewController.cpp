@@ -128,16 +128,20 @@ void RectangleMediumViewController::setUpTableView() {
 
 void RectangleMediumViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
-    if (!typeCell || *typeCell == TypeCell::foto) {
-        return;
-    }
-    const double height = *typeCell == TypeCell::episode  ? episodeContentHeight
-                          : *typeCell == TypeCell::extras ? extrasContentHeight
-                                                          : clipContentHeight;
+    const double height = measuredHeight();
     auto* host = delegate.get();
     if (height > 0 && host) {
         host->updateContentHeight(height);
     }
+}
+
+double RectangleMediumViewController::measuredHeight() const {
+    if (!typeCell || *typeCell == TypeCell::foto) {
+        return 0;
+    }
+    return *typeCell == TypeCell::episode  ? episodeContentHeight
+           : *typeCell == TypeCell::extras ? extrasContentHeight
+                                           : clipContentHeight;
 }
 
 // ---- What the list holds

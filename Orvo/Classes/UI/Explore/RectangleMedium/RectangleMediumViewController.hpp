@@ -86,6 +86,8 @@ public:
     bool extrasMore = false, extrasLast = false;
     bool clipsMore = false, clipsLast = false;
     double episodeContentHeight = 0, extrasContentHeight = 0, clipContentHeight = 0;
+    // The height last measured for the list's kind (0 before the first measure, and for photos).
+    double measuredHeight() const;
 
     static constexpr std::int64_t kProgramPageLength = 5;
     static constexpr std::int64_t kSearchPageLength = 10;

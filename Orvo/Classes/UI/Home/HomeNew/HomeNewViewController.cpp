@@ -46,7 +46,6 @@ void HomeNewViewController::viewDidLoad() {
     view()->setBackgroundColor(platform::UIColor::rgb255(0x1E, 0x1E, 0x1E));
     collectionView_ = std::make_shared<platform::UICollectionView>(
         view()->bounds(), std::make_shared<platform::UICollectionViewFlowLayout>());
-    collectionView_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     collectionView_->setBackgroundColor(platform::UIColor::rgb255(0x1E, 0x1E, 0x1E));
     collectionView_->setAccessibilityIdentifier("home.list");
     view()->addSubview(collectionView_);
@@ -96,33 +95,21 @@ void HomeNewViewController::viewDidLayoutSubviews() {
     if (!collectionView_) {
         return;
     }
-    keepListBelowSafeTop();
-    auto* tabs = tabBarController();
-    if (tabs == nullptr || tabs->tabBar().isHidden()) {
-        return;
-    }
-    auto& bar = tabs->tabBar();
-    const double barTop = bar.convert(bar.bounds(), view().get()).origin.y;
-    const auto listFrame = collectionView_->frame();
-    auto inset = collectionView_->contentInset();
-    inset.bottom = std::max(0.0, listFrame.origin.y + listFrame.size.height - barTop);
-    collectionView_->setContentInset(inset);
+    fitListBetweenBars();
 }
 
-// The list starts below the top of the safe area (the status bar when the page starts under it), as
-// a list does on the phone; a list still at its top shows its first section whole.
-void HomeNewViewController::keepListBelowSafeTop() {
-    auto inset = collectionView_->contentInset();
+// The list lies between the top of the safe area (the status bar, when the page starts under it in
+// a window of its own) and the tab bar, as a list does on the phone beside opaque bars: what
+// scrolls past either edge is cut there, never drawn under a bar that takes the taps on it.
+void HomeNewViewController::fitListBetweenBars() {
+    const platform::CGRect bounds = view()->bounds();
     const double top = view()->safeAreaInsets().top;
-    if (inset.top == top) {
-        return;
+    double bottom = bounds.size.height;
+    if (auto* tabs = tabBarController(); tabs != nullptr && !tabs->tabBar().isHidden()) {
+        auto& bar = tabs->tabBar();
+        bottom = std::min(bottom, bar.convert(bar.bounds(), view().get()).origin.y);
     }
-    const bool atTop = collectionView_->contentOffset().y <= -inset.top;
-    inset.top = top;
-    collectionView_->setContentInset(inset);
-    if (atTop) {
-        collectionView_->setContentOffset({collectionView_->contentOffset().x, -top});
-    }
+    collectionView_->setFrame({0, top, bounds.size.width, std::max(0.0, bottom - top)});
 }
 
 void HomeNewViewController::goToLiveTV(const platform::Notification& notification) {

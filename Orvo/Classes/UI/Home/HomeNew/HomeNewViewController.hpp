@@ -78,7 +78,7 @@ public:
                          platform::IndexPath indexPath) override;
 
 private:
-    void keepListBelowSafeTop();
+    void fitListBetweenBars();
     void refreshScheduleCache();
     // A category's page, as its presenter was opened.
     bool isSubCategory() const;

@@ -526,6 +526,20 @@ void ProgramDetailController::refreshBookmarkImage() {
     view()->setNeedsLayout();
 }
 
+// The height the tab on screen measured for itself. A tab the viewer has left may still report its
+// own (its rows measured a moment after they loaded); that must not size the area under another tab.
+double ProgramDetailController::shownTabHeight() const {
+    const std::size_t shown = pager ? pager->currentIndex() : pagerPages_.size();
+    const platform::UIViewController* page = shown < pagerPages_.size() ? pagerPages_[shown].get() : nullptr;
+    double measured = 0;
+    if (const auto* photos = dynamic_cast<const ItemsViewController*>(page)) {
+        measured = photos->contentHeight;
+    } else if (const auto* list = dynamic_cast<const RectangleMediumViewController*>(page)) {
+        measured = list->measuredHeight();
+    }
+    return measured > 0 ? measured : tabPagerContentHeight_;
+}
+
 void ProgramDetailController::updateContentHeight(double height) {
     tabPagerContentHeight_ = height;
     platform::RunLoop::main().asyncAfter(
@@ -534,8 +548,8 @@ void ProgramDetailController::updateContentHeight(double height) {
             if (!page) {
                 return;
             }
-            // The page's height below the tab row.
-            page->tabPagerViewHeight->setConstant(page->tabPagerContentHeight_ + kTabBarHeight);
+            // The page's height below the tab row: the page on screen's own.
+            page->tabPagerViewHeight->setConstant(page->shownTabHeight() + kTabBarHeight);
             page->view()->setNeedsLayout();
             page->view()->layoutIfNeeded();
             // The page scrolls to the end of the taller (or shorter) tab.

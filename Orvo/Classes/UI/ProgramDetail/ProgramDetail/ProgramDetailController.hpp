@@ -148,6 +148,7 @@ private:
         return shown ? std::optional<ItemProgramDetailModel>(*shown) : std::nullopt;
     }
     void setUpPager();
+    double shownTabHeight() const;
     void showDetailFailure(const std::string& message);
     // The events' texts: the title and type name ("N/A" when absent), the detail's id ("0").
     std::string titleOr(const std::string& fallback) const;
