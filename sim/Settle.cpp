@@ -16,8 +16,10 @@ using platform::RunLoop;
 
 // Virtual time moves in steps of this size, so work due in between runs in order.
 constexpr double virtualStepSeconds = 0.1;
-// The turns of queued work a settle runs after waiting for the app's requests.
+// The turns of queued work a settle runs after the last of the app's answers.
 constexpr int kQueuedTurns = 8;
+// The turns a settle runs at most (work that queues itself again and again ends there).
+constexpr int kMaxTurns = 400;
 
 std::function<void()>& settleHook() {
     static std::function<void()> hook;
@@ -37,16 +39,20 @@ void setSettleHook(std::function<void()> hook) {
 
 void settleScreen() {
     RunLoop& loop = RunLoop::main();
-    loop.runOnce(0);
-    if (settleHook())
-        settleHook()();
     // Work queued for now runs on with what it queues in turn (a picture shown, then the step that
-    // colours its page, each a turn later), so that the screen is looked at as it stands once that
-    // has run, not between two such turns.
-    for (int turn = 0; turn < kQueuedTurns; ++turn)
+    // colours its page, each a turn later), and the app's answers are waited for whenever one is
+    // out: the screen is looked at once the turns after the last answer have run, not between an
+    // answer and the work it queued. A settle whose answers were late at the bound waits no more.
+    int quietTurns = 0;
+    for (int turn = 0; turn < kMaxTurns && quietTurns < kQueuedTurns; ++turn) {
+        if (kits::http::Provider::requestsInFlight() > 0) {
+            if (settleHook() && lateAnswers().empty())
+                settleHook()();
+            quietTurns = 0;
+        }
         loop.runOnce(0);
-    if (settleHook())
-        settleHook()();
+        ++quietTurns;
+    }
     platform::CATransaction::flush();
 }
 

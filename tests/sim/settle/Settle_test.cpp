@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +93,32 @@ TEST_F(SettleTest, QueuedWorkRunsOnWithWhatItQueuesInTurn) {
     });
     orvo::sim::settleScreen();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Work queued a few turns on sends a request whose answer queues work in turn (a picture fetched,
+// shown a turn after its answer, its page coloured a turn later): a settle looks at the screen once
+// that has run too, however late the answer lands (the settle had stopped as soon as the answer of
+// a request sent during its queued turns was in).
+TEST_F(SettleTest, WorkAnAnswerQueuesRunsBeforeTheScreenIsLookedAt) {
+    demo().addRoute("GET", "/settle/picture", demo_service::Response::json({{"ok", true}}));
+    orvo::sim::setSettleHook([] { settleRequests(); });
+    kits::http::Provider provider;
+    std::vector<std::string> ran;
+    auto send = [&] {
+        ran.push_back("sent");
+        provider.request(kits::http::Target{"https://api.orvo.example", "/settle/picture"},
+                         [&](const kits::http::Result&) {
+                             ran.push_back("answered");
+                             loop().async([&] {
+                                 ran.push_back("shown");
+                                 loop().async([&] { ran.push_back("coloured"); });
+                             });
+                         });
+    };
+    loop().async([&] { loop().async([&] { loop().async(send); }); });
+    orvo::sim::settleScreen();
+    orvo::sim::setSettleHook({});
+    EXPECT_EQ(ran, (std::vector<std::string>{"sent", "answered", "shown", "coloured"}));
 }
 
 } // namespace
