@@ -116,6 +116,27 @@ TEST_F(TalentSettingsTest, TheRowsFollowTheStoredProfile) {
     EXPECT_EQ(settings->listTableView.front().Name, "");
 }
 
+// The section's tab bar stays shown over the settings: the sign-out button and the list end above
+// it, where they can be reached; with the bar hidden they end above the screen's bottom.
+TEST_F(TalentSettingsTest, TheSignOutButtonEndsAboveTheTabBarWhenTheBarShows) {
+    auto settings = ModuleBuilder::createTalentSettingsModule();
+    showInProfileTab(settings);
+    auto& bar = tabs->tabBar();
+    ASSERT_FALSE(bar.isHidden());
+    auto inWindow = [](const platform::UIView& view) { return view.convert(view.bounds(), nullptr); };
+    const double barTop = inWindow(bar).minY();
+    auto& logout = *settings->logoutBtn.get();
+    EXPECT_LE(inWindow(logout).maxY(), barTop);
+    EXPECT_LE(inWindow(*settings->tableView.get()).maxY(), inWindow(logout).minY());
+
+    bar.setHidden(true);
+    settings->view()->setNeedsLayout();
+    window->layoutIfNeeded();
+    const double viewBottom = inWindow(*settings->view()).maxY();
+    EXPECT_GT(inWindow(logout).maxY(), barTop) << "the button moves down to the screen's bottom";
+    EXPECT_LE(inWindow(logout).maxY(), viewBottom);
+}
+
 TEST_F(TalentSettingsTest, RowsOpenTheirPagesWithTheirEvents) {
     const struct {
         int row;

@@ -19,6 +19,8 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UITabBarController.hpp"
 
+#include <algorithm>
+
 namespace orvo {
 
 using platform::CGRect;
@@ -28,6 +30,10 @@ using Settings = TalentSettingsViewController;
 namespace {
 
 constexpr const char* kSettingsNib = "TalentSettingsViewController";
+// Where the list starts, and how far the list and the sign-out button end above the bottom.
+constexpr double kListTop = 96;
+constexpr double kListBottomGap = 96;
+constexpr double kLogoutBottomGap = 80;
 
 std::vector<std::shared_ptr<platform::UIView>> makeSettingsViews(platform::Object* owner) {
     auto* screen = dynamic_cast<Settings*>(owner);
@@ -36,12 +42,13 @@ std::vector<std::shared_ptr<platform::UIView>> makeSettingsViews(platform::Objec
     const double height = bounds.size.height;
     auto root = std::make_shared<platform::UIView>(bounds);
     root->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto table = nibparts::add(*root, std::make_shared<platform::UITableView>(),
-                               CGRect{0, 96, width, height - 96 - 96}, "settings.table");
+    auto table =
+        nibparts::add(*root, std::make_shared<platform::UITableView>(),
+                      CGRect{0, kListTop, width, height - kListTop - kListBottomGap}, "settings.table");
     table->setBackgroundColor(UIColor::white(40.0 / 255));
     auto logout =
         nibparts::add(*root, nibparts::button("Log Out", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                      CGRect{24, height - 80, width - 48, 44}, "settings.logout");
+                      CGRect{24, height - kLogoutBottomGap, width - 48, 44}, "settings.logout");
     if (screen != nullptr) {
         screen->tableView = table.get();
         screen->logoutBtn = logout.get();
@@ -80,6 +87,31 @@ void TalentSettingsViewController::viewWillAppear(bool animated) {
 void TalentSettingsViewController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
     setupList();
+}
+
+void TalentSettingsViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    fitAboveTabBar();
+}
+
+// The sign-out button keeps its place above the bottom of what the screen shows: the top of the
+// section's tab bar, which stays shown over the settings, or the screen's own bottom; the list ends
+// above the button.
+void TalentSettingsViewController::fitAboveTabBar() {
+    auto* button = logoutBtn.get();
+    auto* table = tableView.get();
+    if (button == nullptr || table == nullptr) {
+        return;
+    }
+    const CGRect bounds = view()->bounds();
+    double bottom = bounds.size.height;
+    if (auto* tabs = tabBarController(); tabs != nullptr && !tabs->tabBar().isHidden()) {
+        auto& bar = tabs->tabBar();
+        bottom = std::min(bottom, bar.convert(bar.bounds(), view().get()).origin.y);
+    }
+    const double width = bounds.size.width;
+    button->setFrame({24, bottom - kLogoutBottomGap, width - 48, 44});
+    table->setFrame({0, kListTop, width, std::max(0.0, bottom - kListTop - kListBottomGap)});
 }
 
 void TalentSettingsViewController::setupNavigationItem() {

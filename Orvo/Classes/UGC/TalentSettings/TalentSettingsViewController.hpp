@@ -34,6 +34,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     void setupNavigationItem();
     void setupTableView();
@@ -52,6 +53,9 @@ public:
     void setLoading(bool show) override;
     void completeSignOut() override;
     void showLogoutFailure(const std::string& message) override;
+
+private:
+    void fitAboveTabBar();
 };
 
 } // namespace orvo
