@@ -75,6 +75,12 @@ protected:
         loader.delegate = host;
         ASSERT_TRUE(waitUntilLoaded(*content->currentItem()));
     }
+    // Pings a test's ads sent as it ended (a break's error address) land in its own service log,
+    // not in the next test's.
+    void TearDown() override {
+        EXPECT_TRUE(drain()) << "the test's requests were still out at the bound";
+        PlayerFixture::TearDown();
+    }
 
     void requestAds(const std::string& tag,
                     std::shared_ptr<platform::IMAAdDisplayContainer> container = nullptr) {
