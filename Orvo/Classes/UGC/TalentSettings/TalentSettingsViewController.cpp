@@ -9,6 +9,7 @@
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
+#include "ScreenKit/Helpers/TabBarEdge.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -103,13 +104,8 @@ void TalentSettingsViewController::fitAboveTabBar() {
     if (button == nullptr || table == nullptr) {
         return;
     }
-    const CGRect bounds = view()->bounds();
-    double bottom = bounds.size.height;
-    if (auto* tabs = tabBarController(); tabs != nullptr && !tabs->tabBar().isHidden()) {
-        auto& bar = tabs->tabBar();
-        bottom = std::min(bottom, bar.convert(bar.bounds(), view().get()).origin.y);
-    }
-    const double width = bounds.size.width;
+    const double bottom = bottomAboveTabBar(*this);
+    const double width = view()->bounds().size.width;
     button->setFrame({24, bottom - kLogoutBottomGap, width - 48, 44});
     table->setFrame({0, kListTop, width, std::max(0.0, bottom - kListTop - kListBottomGap)});
 }

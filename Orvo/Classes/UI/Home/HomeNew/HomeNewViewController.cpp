@@ -15,6 +15,7 @@
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
+#include "ScreenKit/Helpers/TabBarEdge.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -104,11 +105,7 @@ void HomeNewViewController::viewDidLayoutSubviews() {
 void HomeNewViewController::fitListBetweenBars() {
     const platform::CGRect bounds = view()->bounds();
     const double top = view()->safeAreaInsets().top;
-    double bottom = bounds.size.height;
-    if (auto* tabs = tabBarController(); tabs != nullptr && !tabs->tabBar().isHidden()) {
-        auto& bar = tabs->tabBar();
-        bottom = std::min(bottom, bar.convert(bar.bounds(), view().get()).origin.y);
-    }
+    const double bottom = bottomAboveTabBar(*this);
     collectionView_->setFrame({0, top, bounds.size.width, std::max(0.0, bottom - top)});
 }
 
