@@ -167,7 +167,7 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     EXPECT_EQ(rowIcon(2), "ic_play_grey");
     ASSERT_TRUE(
         loop().runUntil([&] { return page->FPlayerVC->state().itemId == 3; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->FPlayerVC->controls().titlePlayer->text(), "P3");
+    EXPECT_EQ(page->FPlayerVC->controls().outlets().titlePlayer->text(), "P3");
 
     // Past rows share as catch-up even while playing; upcoming rows as live.
     EXPECT_EQ(page->shareText(0), "Catch Up TV - kavi : P3\nhttps://o.example/3");

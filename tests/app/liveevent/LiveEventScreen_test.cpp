@@ -129,7 +129,7 @@ TEST_F(LiveEventScreenTest, ThePlayerStartsBelowTheStatusBarInPortraitAndAtTheTo
     ASSERT_GT(statusBar, 0);
     EXPECT_EQ(o.FPlayerView->convert(o.FPlayerView->bounds(), nullptr).minY(), statusBar);
     EXPECT_EQ(o.titleView->frame().minY(), o.FPlayerView->frame().maxY());
-    auto& fullscreen = *screen->player()->controls().btnFullscreen;
+    auto& fullscreen = *screen->player()->controls().outlets().btnFullscreen;
     fullscreen.sendActions(platform::touchUpInside);
     EXPECT_EQ(o.FPlayerView->frame().minY(), 0);
     fullscreen.sendActions(platform::touchUpInside);
@@ -177,28 +177,28 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     EXPECT_TRUE(drain());
     ASSERT_EQ(screen->presenter().state().grid.rows.size(), 2u);
     auto& player = *screen->player();
-    EXPECT_FALSE(player.controls().btnNext->isHidden());
-    EXPECT_TRUE(player.controls().btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().outlets().btnPrev->isHidden());
 
     // The lists answered again while the first event plays change nothing.
     demo().clearRequests();
     screen->presenter().getAllTabContent();
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
-    EXPECT_FALSE(player.controls().btnNext->isHidden());
-    EXPECT_TRUE(player.controls().btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().outlets().btnPrev->isHidden());
 
     // Next plays the second, last event: the list was there before its stream.
     auto before = player.videoPlayer()->currentItem();
-    player.controls().btnNext->sendActions(platform::touchUpInside);
+    player.controls().outlets().btnNext->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(702, before));
-    EXPECT_TRUE(player.controls().btnNext->isHidden());
-    EXPECT_FALSE(player.controls().btnPrev->isHidden());
+    EXPECT_TRUE(player.controls().outlets().btnNext->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnPrev->isHidden());
     before = player.videoPlayer()->currentItem();
-    player.controls().btnPrev->sendActions(platform::touchUpInside);
+    player.controls().outlets().btnPrev->sendActions(platform::touchUpInside);
     ASSERT_TRUE(plays(701, before));
-    EXPECT_FALSE(player.controls().btnNext->isHidden());
-    EXPECT_TRUE(player.controls().btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnNext->isHidden());
+    EXPECT_TRUE(player.controls().outlets().btnPrev->isHidden());
 }
 
 TEST_F(LiveEventScreenTest, LinkFailureTable) {

@@ -233,16 +233,17 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
         ASSERT_TRUE(plays([&] { page.didTapRow(c.row); },
                           (*page.state().itemScheduleModel)[static_cast<std::size_t>(c.row)].id));
         EXPECT_EQ(player.state().kind, NPlayerType::catchup);
-        EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
-        EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(player.controls().outlets().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.controls().outlets().btnPrev->isHidden(), !c.previous);
     }
     // The overlay lies inside the player, which was embedded before its area had a size.
     const auto area = player.view()->bounds();
     EXPECT_EQ(area.size.width, screen->outlets().FPlayerView->bounds().size.width);
     for (const auto* control : std::initializer_list<const platform::UIView*>{
-             player.controls().titlePlayer.get(), player.controls().progressSlider.get(),
-             player.controls().btnNext.get(), player.controls().btnPrev.get(),
-             player.controls().btnFullscreen.get(), player.controls().lblTotalDuration.get()}) {
+             player.controls().outlets().titlePlayer.get(), player.controls().outlets().progressSlider.get(),
+             player.controls().outlets().btnNext.get(), player.controls().outlets().btnPrev.get(),
+             player.controls().outlets().btnFullscreen.get(),
+             player.controls().outlets().lblTotalDuration.get()}) {
         const auto frame = control->frame();
         EXPECT_GE(frame.origin.x, 0);
         EXPECT_GE(frame.origin.y, 0);
@@ -254,13 +255,15 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     page.loadSchedule();
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
-    EXPECT_FALSE(player.controls().btnNext->isHidden());
-    EXPECT_FALSE(player.controls().btnPrev->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnNext->isHidden());
+    EXPECT_FALSE(player.controls().outlets().btnPrev->isHidden());
 
     const auto idOfRow = [&](std::size_t row) { return (*page.state().itemScheduleModel)[row].id; };
-    ASSERT_TRUE(plays([&] { player.controls().btnPrev->sendActions(platform::touchUpInside); }, idOfRow(3)));
-    ASSERT_TRUE(plays([&] { player.controls().btnNext->sendActions(platform::touchUpInside); }, idOfRow(4)));
-    EXPECT_EQ(player.controls().titlePlayer->text(), (*page.state().itemScheduleModel)[4].title);
+    ASSERT_TRUE(plays([&] { player.controls().outlets().btnPrev->sendActions(platform::touchUpInside); },
+                      idOfRow(3)));
+    ASSERT_TRUE(plays([&] { player.controls().outlets().btnNext->sendActions(platform::touchUpInside); },
+                      idOfRow(4)));
+    EXPECT_EQ(player.controls().outlets().titlePlayer->text(), (*page.state().itemScheduleModel)[4].title);
 }
 
 // The content bar keeps its titles as given over a grey hairline; the channel bar shows its
@@ -303,7 +306,7 @@ TEST_F(LiveTVScreenTest, TheCatchUpNotificationStopsThePlayerAsACatchUp) {
         EXPECT_EQ(player.state().itemId, c.expected);
         EXPECT_EQ(player.state().kind, NPlayerType::catchup);
         EXPECT_EQ(player.videoPlayer()->currentItem(), nullptr);
-        EXPECT_EQ(player.controls().titlePlayer->text(), "Berita Malam");
+        EXPECT_EQ(player.controls().outlets().titlePlayer->text(), "Berita Malam");
         EXPECT_TRUE(screen->outlets().errorConnectionView->isHidden());
         EXPECT_FALSE(screen->outlets().FPlayerView->isHidden());
     }
@@ -345,11 +348,11 @@ TEST_F(LiveTVScreenTest, OpenedOnACatchUpShowsTheCatchUpPageAndAsksForIt) {
 TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
     show();
     auto& player = *screen->player();
-    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
+    player.controls().outlets().btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_TRUE(screen->stickyBar().bar()->isHidden());
     EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height,
               platform::UIScreen::main().bounds().size.width);
-    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
+    player.controls().outlets().btnFullscreen->sendActions(platform::touchUpInside);
     EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height, 260);
 }
 
@@ -359,7 +362,7 @@ TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {
 TEST_F(LiveTVScreenTest, TheDateListOverAFullScreenPlayerBringsThePageBackInPortrait) {
     show();
     auto& player = *screen->player();
-    player.controls().btnFullscreen->sendActions(platform::touchUpInside);
+    player.controls().outlets().btnFullscreen->sendActions(platform::touchUpInside);
     ASSERT_EQ(screen->outlets().FPlayerView->frame().size.height,
               platform::UIScreen::main().bounds().size.width);
     screen->outlets().contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
@@ -375,7 +378,7 @@ TEST_F(LiveTVScreenTest, TheDateListOverAFullScreenPlayerBringsThePageBackInPort
     platform::CATransaction::flush();
     EXPECT_EQ(platform::UIDevice::current().orientation(), platform::UIDeviceOrientation::portrait);
     EXPECT_EQ(screen->outlets().FPlayerView->frame().size.height, 260);
-    EXPECT_EQ(player.controls().btnFullscreen->image(platform::normal)->name(), "ic_fullscreen");
+    EXPECT_EQ(player.controls().outlets().btnFullscreen->image(platform::normal)->name(), "ic_fullscreen");
     EXPECT_EQ(screen->outlets().viewPage->frame().maxY(), screen->view()->bounds().height());
 }
 

@@ -110,7 +110,7 @@ TEST_F(ItemCatchUpTVPresenterTest, AContentModePlayerPlaysTheRecordingsLink) {
                                        R"("},"status":{"code":0,"message_client":"","message_server":""}})"));
     player = ModuleBuilder::createNPlayerModuleWithContent(812, "News", "", "catchup");
     show();
-    EXPECT_TRUE(player->controls().playerControl->isHidden());
+    EXPECT_TRUE(player->controls().outlets().playerControl->isHidden());
     ASSERT_TRUE(
         loop().runUntil([&] { return player->videoPlayer()->rate() > 0; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(player->videoPlayer()->url()->absoluteString(), vodStream(3));

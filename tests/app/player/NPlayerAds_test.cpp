@@ -88,15 +88,15 @@ TEST_F(NPlayerAdsTest, TheScheduleBreaksPlayAtTheirTimesAndEachIsReported) {
     playWithSchedule();
     EXPECT_FALSE(contentPlays());
     EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
-    EXPECT_FALSE(player->adControls().adsTapGestureListenerView->isHidden());
-    EXPECT_TRUE(player->adControls().adsPlayButton->isHidden());
+    EXPECT_FALSE(player->adControls().outlets().adsTapGestureListenerView->isHidden());
+    EXPECT_TRUE(player->adControls().outlets().adsPlayButton->isHidden());
     EXPECT_FALSE(asked("/ads/vast/midroll"));
     EXPECT_FALSE(asked("/ads/vast/postroll"));
     EXPECT_EQ(adBreakReports(), std::vector<std::string>{"reportAdBreakStarted"});
 
     ASSERT_TRUE(advanceUntil([&] { return contentPlays(); }, 9));
     EXPECT_TRUE(player->outlets().adsRollPlayerView->isHidden());
-    EXPECT_TRUE(player->adControls().adsTapGestureListenerView->isHidden());
+    EXPECT_TRUE(player->adControls().outlets().adsTapGestureListenerView->isHidden());
     EXPECT_EQ(adBreakReports(), (std::vector<std::string>{"reportAdBreakStarted", "reportAdBreakEnded"}));
 
     // The content is watched from 0:25; the mid-roll comes at 0:30, not before.
@@ -136,34 +136,34 @@ TEST_F(NPlayerAdsTest, ATapShowsTheAdButtonsForThreeSeconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.kind)));
         playWithSchedule(c.kind);
-        tapOf(*player->adControls().adsTapGestureListenerView).simulateTap({20, 20});
-        EXPECT_FALSE(player->adControls().adsPlayButton->isHidden());
-        EXPECT_EQ(player->adControls().adsBackButton->isHidden(), !c.back);
+        tapOf(*player->adControls().outlets().adsTapGestureListenerView).simulateTap({20, 20});
+        EXPECT_FALSE(player->adControls().outlets().adsPlayButton->isHidden());
+        EXPECT_EQ(player->adControls().outlets().adsBackButton->isHidden(), !c.back);
         loop().advance(2.9);
-        EXPECT_FALSE(player->adControls().adsPlayButton->isHidden());
+        EXPECT_FALSE(player->adControls().outlets().adsPlayButton->isHidden());
         loop().advance(0.2);
-        EXPECT_TRUE(player->adControls().adsPlayButton->isHidden());
-        EXPECT_TRUE(player->adControls().adsBackButton->isHidden());
+        EXPECT_TRUE(player->adControls().outlets().adsPlayButton->isHidden());
+        EXPECT_TRUE(player->adControls().outlets().adsBackButton->isHidden());
 
         // The second layer does the same; a second tap hides them at once.
-        tapOf(*player->adControls().adsTapGestureListener2View).simulateTap({20, 20});
-        EXPECT_FALSE(player->adControls().adsPlayButton->isHidden());
-        tapOf(*player->adControls().adsTapGestureListener2View).simulateTap({20, 20});
-        EXPECT_TRUE(player->adControls().adsPlayButton->isHidden());
+        tapOf(*player->adControls().outlets().adsTapGestureListener2View).simulateTap({20, 20});
+        EXPECT_FALSE(player->adControls().outlets().adsPlayButton->isHidden());
+        tapOf(*player->adControls().outlets().adsTapGestureListener2View).simulateTap({20, 20});
+        EXPECT_TRUE(player->adControls().outlets().adsPlayButton->isHidden());
 
-        player->adControls().adsPlayButton->sendActions(platform::touchUpInside);
+        player->adControls().outlets().adsPlayButton->sendActions(platform::touchUpInside);
         EXPECT_FALSE(player->adsManager()->adPlaybackInfo().isPlaying);
-        EXPECT_EQ(player->adControls().adsPlayButton->image(platform::normal)->name(), "ic_play");
-        player->adControls().adsPlayButton->sendActions(platform::touchUpInside);
+        EXPECT_EQ(player->adControls().outlets().adsPlayButton->image(platform::normal)->name(), "ic_play");
+        player->adControls().outlets().adsPlayButton->sendActions(platform::touchUpInside);
         EXPECT_TRUE(player->adsManager()->adPlaybackInfo().isPlaying);
-        EXPECT_EQ(player->adControls().adsPlayButton->image(platform::normal)->name(), "ic_pause");
+        EXPECT_EQ(player->adControls().outlets().adsPlayButton->image(platform::normal)->name(), "ic_pause");
         TearDown();
         SetUp();
     }
     // Without an ads manager the button only shows "play".
     show();
-    player->adControls().adsPlayButton->sendActions(platform::touchUpInside);
-    EXPECT_EQ(player->adControls().adsPlayButton->image(platform::normal)->name(), "ic_play");
+    player->adControls().outlets().adsPlayButton->sendActions(platform::touchUpInside);
+    EXPECT_EQ(player->adControls().outlets().adsPlayButton->image(platform::normal)->name(), "ic_play");
 }
 
 // Skipping drops the running break: the content plays at once and the later breaks still come.
@@ -194,8 +194,8 @@ TEST_F(NPlayerAdsTest, TheAdsPageOpensInTheInAppBrowserAndClosingItResumes) {
     EXPECT_FALSE(learnMore->isHidden());
     // The tap layers leave the ad's corner free.
     const auto corner = learnMore->frame();
-    for (const auto& layer :
-         {player->adControls().adsTapGestureListenerView, player->adControls().adsTapGestureListener2View}) {
+    for (const auto& layer : {player->adControls().outlets().adsTapGestureListenerView,
+                              player->adControls().outlets().adsTapGestureListener2View}) {
         const auto frame = layer->frame();
         const bool overlaps = frame.origin.x < corner.origin.x + corner.size.width &&
                               corner.origin.x < frame.origin.x + frame.size.width &&

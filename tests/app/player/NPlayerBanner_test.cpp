@@ -46,8 +46,9 @@ protected:
         player->playLink(std::move(link), NPlayerType::liveTv, std::string());
         ASSERT_TRUE(loop().runUntil(
             [&] {
-                return bannerRequests() == 2 && !player->banner().adsBannerPotraitContentView->isLoading() &&
-                       !player->banner().adsBannerLandscapeContentView->isLoading();
+                return bannerRequests() == 2 &&
+                       !player->banner().outlets().adsBannerPotraitContentView->isLoading() &&
+                       !player->banner().outlets().adsBannerLandscapeContentView->isLoading();
             },
             support::kWaitTimeoutSeconds));
     }
@@ -58,32 +59,35 @@ TEST_F(NPlayerBannerTest, TheBannerShowsAfterTheReloadDelayAndClosesAfterFifteen
     startLive(liveLink({{"ta", "x"}, {"ta", "y"}, {"genre", std::nullopt}}));
     EXPECT_EQ(Defaults::get(DefaultsKeys::targetAudience), "y");
     EXPECT_TRUE(PlayerHelper::shared().isAdsBannerLoaded);
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
 
     loop().advance(29.9);
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
     loop().advance(0.2);
-    EXPECT_FALSE(player->banner().adsBannerView->isHidden());
-    EXPECT_FALSE(player->banner().adsBannerButtonView->isHidden());
+    EXPECT_FALSE(player->banner().outlets().adsBannerView->isHidden());
+    EXPECT_FALSE(player->banner().outlets().adsBannerButtonView->isHidden());
     // Controls hidden: the banner sits 4 points above the bottom of the video, centred, 320 x 50.
-    const auto frame = player->banner().adsBannerView->frame();
+    const auto frame = player->banner().outlets().adsBannerView->frame();
     EXPECT_EQ(frame.size.width, 320);
     EXPECT_EQ(frame.origin.y + frame.size.height, player->outlets().playerView->bounds().size.height - 4);
 
     // With the controls showing it sits 56 points up; turned to landscape it holds the 468 x 60 size.
-    player->controls().playerControl->setHidden(false);
+    player->controls().outlets().singleTaps[0]->simulateTap();
+    ASSERT_FALSE(player->controls().outlets().playerControl->isHidden());
     player->banner().layoutBanner();
-    EXPECT_EQ(player->banner().adsBannerView->frame().origin.y + 50,
+    EXPECT_EQ(player->banner().outlets().adsBannerView->frame().origin.y + 50,
               player->outlets().playerView->bounds().size.height - 56);
     player->fullScreenButtonTapped();
-    ASSERT_EQ(player->banner().adsBannerView->subviews().size(), 1u);
-    EXPECT_EQ(player->banner().adsBannerView->subviews()[0], player->banner().adsBannerLandscapeContentView);
-    EXPECT_EQ(player->banner().adsBannerView->frame().size.width, 468);
+    ASSERT_EQ(player->banner().outlets().adsBannerView->subviews().size(), 1u);
+    EXPECT_EQ(player->banner().outlets().adsBannerView->subviews()[0],
+              player->banner().outlets().adsBannerLandscapeContentView);
+    EXPECT_EQ(player->banner().outlets().adsBannerView->frame().size.width, 468);
     player->fullScreenButtonTapped();
-    EXPECT_EQ(player->banner().adsBannerView->subviews()[0], player->banner().adsBannerPotraitContentView);
+    EXPECT_EQ(player->banner().outlets().adsBannerView->subviews()[0],
+              player->banner().outlets().adsBannerPotraitContentView);
 
     loop().advance(15);
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
     EXPECT_TRUE(loop().runUntil([&] { return bannerRequests() == 4; }, support::kWaitTimeoutSeconds))
         << "requested again";
 }
@@ -92,14 +96,14 @@ TEST_F(NPlayerBannerTest, ACloseTapHidesItAndTheNextComesAfterTheDelay) {
     show(NPlayerType::liveTv);
     startLive(liveLink({{"ta", "x"}}));
     loop().advance(30.1);
-    ASSERT_FALSE(player->banner().adsBannerView->isHidden());
+    ASSERT_FALSE(player->banner().outlets().adsBannerView->isHidden());
 
     player->banner().closeAdsBannerTapped();
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
     loop().advance(29.9);
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
     loop().advance(0.2);
-    EXPECT_FALSE(player->banner().adsBannerView->isHidden());
+    EXPECT_FALSE(player->banner().outlets().adsBannerView->isHidden());
 }
 
 TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
@@ -115,7 +119,7 @@ TEST_F(NPlayerBannerTest, ABannerThatFailedIsNotShownAndTheCycleStops) {
 
     loop().advance(60);
     drain();
-    EXPECT_TRUE(player->banner().adsBannerView->isHidden());
+    EXPECT_TRUE(player->banner().outlets().adsBannerView->isHidden());
     EXPECT_EQ(bannerRequests(), 2u);
 }
 

@@ -69,51 +69,57 @@ TEST_F(NPlayerControlsTest, EachKindLaysOutItsControls) {
     show();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.kind)));
-        player->controls().btnBackPlayer->setHidden(true);
-        player->controls().btnLive->setHidden(true);
-        player->controls().playerControl->setHidden(false);
+        // Before the case: an on-demand item hid the live badge, the host hid the back button and a
+        // tap shows the overlay; each case's own layout then decides what shows.
+        player->embed(nullptr, {.kind = NPlayerType::vod});
+        player->configureControls(vod);
+        ASSERT_TRUE(player->controls().outlets().btnLive->isHidden());
+        player->setBackButtonHidden(true);
+        player->controls().outlets().singleTaps[0]->simulateTap();
+        ASSERT_FALSE(player->controls().outlets().playerControl->isHidden());
         player->embed(nullptr, {.kind = c.kind});
         player->configureControls(c.duration);
-        EXPECT_TRUE(player->controls().playerControl->isHidden());
-        EXPECT_EQ(!player->controls().btnBackPlayer->isHidden(), c.back);
-        EXPECT_EQ(!player->controls().btnFullscreen->isHidden(), c.fullscreen);
-        EXPECT_EQ(!player->controls().btnLive->isHidden(), c.live && c.kind != NPlayerType::liveQuiz);
-        EXPECT_EQ(!player->controls().progressSlider->isHidden(), c.times);
-        EXPECT_EQ(!player->controls().lblTotalDuration->isHidden(), c.times);
+        EXPECT_TRUE(player->controls().outlets().playerControl->isHidden());
+        EXPECT_EQ(!player->controls().outlets().btnBackPlayer->isHidden(), c.back);
+        EXPECT_EQ(!player->controls().outlets().btnFullscreen->isHidden(), c.fullscreen);
+        EXPECT_EQ(!player->controls().outlets().btnLive->isHidden(),
+                  c.live && c.kind != NPlayerType::liveQuiz);
+        EXPECT_EQ(!player->controls().outlets().progressSlider->isHidden(), c.times);
+        EXPECT_EQ(!player->controls().outlets().lblTotalDuration->isHidden(), c.times);
         EXPECT_EQ(player->controls().isTimeForwardEnabled(), c.times);
-        EXPECT_EQ(!player->controls().btnNext->isHidden(), c.nextPrev);
-        EXPECT_EQ(!player->controls().btnPrev->isHidden(), c.nextPrev);
+        EXPECT_EQ(!player->controls().outlets().btnNext->isHidden(), c.nextPrev);
+        EXPECT_EQ(!player->controls().outlets().btnPrev->isHidden(), c.nextPrev);
         if (c.times) {
-            EXPECT_EQ(player->controls().lblTotalDuration->text(), "01:00:00");
-            EXPECT_EQ(player->controls().progressSlider->maximumValue(), 3600);
+            EXPECT_EQ(player->controls().outlets().lblTotalDuration->text(), "01:00:00");
+            EXPECT_EQ(player->controls().outlets().progressSlider->maximumValue(), 3600);
         }
     }
     // The sub-category flag shows the back button for every kind; next and previous follow the host
     // only for the kinds that have them.
     player->embed(nullptr, {.kind = NPlayerType::liveTv, .fromSubCategory = true});
     player->configureControls(platform::CMTime::indefiniteTime());
-    EXPECT_FALSE(player->controls().btnBackPlayer->isHidden());
+    EXPECT_FALSE(player->controls().outlets().btnBackPlayer->isHidden());
     player->showNextPrevButtons(true, true);
-    EXPECT_TRUE(player->controls().btnNext->isHidden());
+    EXPECT_TRUE(player->controls().outlets().btnNext->isHidden());
     player->embed(nullptr, {.kind = NPlayerType::catchup, .fromSubCategory = true});
     player->showNextPrevButtons(false, true);
-    EXPECT_TRUE(player->controls().btnNext->isHidden());
-    EXPECT_FALSE(player->controls().btnPrev->isHidden());
+    EXPECT_TRUE(player->controls().outlets().btnNext->isHidden());
+    EXPECT_FALSE(player->controls().outlets().btnPrev->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, ATapShowsTheOverlayForFiveSeconds) {
     show();
-    ASSERT_TRUE(player->controls().playerControl->isHidden());
-    player->controls().singleTaps[0]->simulateTap();
-    EXPECT_FALSE(player->controls().playerControl->isHidden());
+    ASSERT_TRUE(player->controls().outlets().playerControl->isHidden());
+    player->controls().outlets().singleTaps[0]->simulateTap();
+    EXPECT_FALSE(player->controls().outlets().playerControl->isHidden());
     loop().advance(4);
-    player->controls().singleTaps[1]->simulateTap(); // hides it, and restarts the timer
-    EXPECT_TRUE(player->controls().playerControl->isHidden());
-    player->controls().singleTaps[0]->simulateTap();
+    player->controls().outlets().singleTaps[1]->simulateTap(); // hides it, and restarts the timer
+    EXPECT_TRUE(player->controls().outlets().playerControl->isHidden());
+    player->controls().outlets().singleTaps[0]->simulateTap();
     loop().advance(4.9);
-    EXPECT_FALSE(player->controls().playerControl->isHidden());
+    EXPECT_FALSE(player->controls().outlets().playerControl->isHidden());
     loop().advance(0.2);
-    EXPECT_TRUE(player->controls().playerControl->isHidden());
+    EXPECT_TRUE(player->controls().outlets().playerControl->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
@@ -129,21 +135,21 @@ TEST_F(NPlayerControlsTest, DoubleTapsSkipTenSecondsWithinTheItem) {
         SCOPED_TRACE(c.from);
         player->videoPlayer()->seek(platform::CMTime::make(static_cast<std::int64_t>(c.from), 1));
         ASSERT_TRUE(loop().runUntil([&] { return seconds() == c.from; }, support::kWaitTimeoutSeconds));
-        player->controls().doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
-        EXPECT_EQ(player->controls().forwardRoundView->isHidden(), !c.right);
-        EXPECT_EQ(player->controls().backwardRoundView->isHidden(), c.right);
+        player->controls().outlets().doubleTaps[0]->simulateTap({c.right ? width * 0.75 : width * 0.25, 50});
+        EXPECT_EQ(player->controls().outlets().forwardRoundView->isHidden(), !c.right);
+        EXPECT_EQ(player->controls().outlets().backwardRoundView->isHidden(), c.right);
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.to; }, support::kWaitTimeoutSeconds))
             << seconds();
         EXPECT_EQ(player->videoPlayer()->rate(), 1);
         loop().advance(0.5);
-        EXPECT_TRUE(player->controls().forwardRoundView->isHidden());
-        EXPECT_TRUE(player->controls().backwardRoundView->isHidden());
+        EXPECT_TRUE(player->controls().outlets().forwardRoundView->isHidden());
+        EXPECT_TRUE(player->controls().outlets().backwardRoundView->isHidden());
     }
     // Without a seek bar (a live stream) a double tap does nothing.
     player->configureControls(platform::CMTime::indefiniteTime());
     ASSERT_FALSE(player->controls().isTimeForwardEnabled());
-    player->controls().doubleTaps[0]->simulateTap({width * 0.75, 50});
-    EXPECT_TRUE(player->controls().forwardRoundView->isHidden());
+    player->controls().outlets().doubleTaps[0]->simulateTap({width * 0.75, 50});
+    EXPECT_TRUE(player->controls().outlets().forwardRoundView->isHidden());
 }
 
 TEST_F(NPlayerControlsTest, ButtonsTellTheHostAfterTheirOwnWork) {
@@ -203,12 +209,13 @@ TEST_F(NPlayerControlsTest, AHostMayLetThePlayerGoWhenItsBackButtonIsTapped) {
         host.shown = &window;
         show(NPlayerType::other, &host);
         // Timers of both parts are pending when the page goes.
-        player->controls().singleTaps[0]->simulateTap();
-        player->adControls().adsTapGestureListenerView->setHidden(false);
-        player->adControls().handleGestureAdsPlayerControl(*player->controls().singleTaps[0]);
+        player->controls().outlets().singleTaps[0]->simulateTap();
+        player->adControls().showTapLayers();
+        player->adControls().handleGestureAdsPlayerControl(*player->controls().outlets().singleTaps[0]);
         const std::weak_ptr<NPlayerViewController> page = player;
         // The button outlives the page only through this test's hold on it.
-        const auto button = adButton ? player->adControls().adsBackButton : player->controls().btnBackPlayer;
+        const auto button = adButton ? player->adControls().outlets().adsBackButton
+                                     : player->controls().outlets().btnBackPlayer;
         button->sendActions(platform::touchUpInside);
         EXPECT_EQ(host.backs, 1);
         EXPECT_TRUE(page.expired());
@@ -222,8 +229,11 @@ TEST_F(NPlayerControlsTest, AHostMayLetThePlayerGoWhenItsBackButtonIsTapped) {
 TEST_F(NPlayerControlsTest, TurningTheDeviceMovesTheWindowAndTheFullscreenIcon) {
     show(NPlayerType::vod);
     ASSERT_TRUE(playUntilPlaying(streamLink(vodStream())));
-    EXPECT_FALSE(player->controls().settingImage->isHidden()) << "the settings entry shows with the item";
-    const auto icon = [&] { return player->controls().btnFullscreen->image(platform::normal)->name(); };
+    EXPECT_FALSE(player->controls().outlets().settingImage->isHidden())
+        << "the settings entry shows with the item";
+    const auto icon = [&] {
+        return player->controls().outlets().btnFullscreen->image(platform::normal)->name();
+    };
 
     player->fullScreenButtonTapped();
     EXPECT_EQ(window->windowLevel(), platform::UIWindow::levelStatusBar);

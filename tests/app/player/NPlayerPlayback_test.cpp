@@ -52,7 +52,7 @@ TEST_F(NPlayerPlaybackTest, TheFirstStartSeeksToTheWatchPositionOrTo0m05) {
         EXPECT_TRUE(player->state().resumeSeeked);
         EXPECT_TRUE(loop().runUntil([&] { return seconds() == c.startsAt; }, support::kWaitTimeoutSeconds))
             << seconds();
-        EXPECT_EQ(player->controls().btnPlay->image(platform::normal)->name(), "ic_pause");
+        EXPECT_EQ(player->controls().outlets().btnPlay->image(platform::normal)->name(), "ic_pause");
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(NPlayerPlaybackTest, LiveKindsNeverSeek) {
         ASSERT_TRUE(start(streamLink(kLiveStream, 120), type));
         EXPECT_FALSE(player->state().resumeSeeked);
         EXPECT_FALSE(player->controls().isTimeForwardEnabled());
-        EXPECT_TRUE(player->controls().progressSlider->isHidden());
+        EXPECT_TRUE(player->controls().outlets().progressSlider->isHidden());
     }
 }
 

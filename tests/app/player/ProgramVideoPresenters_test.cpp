@@ -290,7 +290,7 @@ TEST_F(ProgramVideoPresentersTest, ARefusedContentLinkShowsTheErrorLabelInPlaceO
     show();
     ASSERT_TRUE(loop().runUntil([&] { return !player->outlets().lblErrorMessage->isHidden(); },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(player->controls().btnPlay->isHidden());
+    EXPECT_TRUE(player->controls().outlets().btnPlay->isHidden());
     EXPECT_FALSE(player->outlets().loadingActivity->isAnimating());
     EXPECT_EQ(player->videoPlayer()->currentItem(), nullptr);
 }

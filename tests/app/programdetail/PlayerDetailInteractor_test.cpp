@@ -118,7 +118,7 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
     EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
     EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
     EXPECT_EQ(page->presenter->state().shareText, "https://orvo.example/e/42");
-    EXPECT_EQ(page->FPlayerVC->controls().titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->FPlayerVC->controls().outlets().titlePlayer->text(), "Episode 3");
     // The detail and the link, beside the programme's, the rating's and the my-list requests.
     const auto detailRequests = [&] {
         std::size_t count = 0;

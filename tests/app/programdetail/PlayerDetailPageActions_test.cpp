@@ -169,8 +169,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
 
         page->didReloadList(0);
-        EXPECT_EQ(page->FPlayerVC->controls().btnNext->isHidden(), !c.next);
-        EXPECT_EQ(page->FPlayerVC->controls().btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(page->FPlayerVC->controls().outlets().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(page->FPlayerVC->controls().outlets().btnPrev->isHidden(), !c.previous);
 
         // Next and previous ask for the neighbour's link, then its detail; the ends do nothing.
         interactor->asked.clear();
@@ -191,8 +191,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
     page->FPlayerVC->showNextPrevButtons(true, false);
     page->didReloadList(0);
-    EXPECT_FALSE(page->FPlayerVC->controls().btnNext->isHidden());
-    EXPECT_TRUE(page->FPlayerVC->controls().btnPrev->isHidden());
+    EXPECT_FALSE(page->FPlayerVC->controls().outlets().btnNext->isHidden());
+    EXPECT_TRUE(page->FPlayerVC->controls().outlets().btnPrev->isHidden());
 
     // A clip picked from the Clips page is asked for as a clip; the page keeps its content type.
     interactor->asked.clear();
@@ -247,10 +247,10 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         if (!c.listFirst) {
             answerList();
         }
-        EXPECT_EQ(player.controls().btnNext->isHidden(), !c.next);
-        EXPECT_EQ(player.controls().btnPrev->isHidden(), !c.previous);
+        EXPECT_EQ(player.controls().outlets().btnNext->isHidden(), !c.next);
+        EXPECT_EQ(player.controls().outlets().btnPrev->isHidden(), !c.previous);
         interactor->asked.clear();
-        (c.next ? player.controls().btnNext : player.controls().btnPrev)
+        (c.next ? player.controls().outlets().btnNext : player.controls().outlets().btnPrev)
             ->sendActions(platform::touchUpInside);
         EXPECT_EQ(interactor->asked, (std::vector<std::string>{c.tapAsks}));
     }
@@ -346,11 +346,11 @@ TEST_F(PlayerDetailPageActionsTest, DescriptionToggleShareAndTheirEvent) {
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::faceUp);
     page->playerDidTapFullscreen();
     EXPECT_EQ(page->outlets().playerHeightView->constant(), 260);
-    EXPECT_FALSE(page->FPlayerVC->controls().btnBackPlayer->isHidden());
+    EXPECT_FALSE(page->FPlayerVC->controls().outlets().btnBackPlayer->isHidden());
     platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
     page->playerDidTapFullscreen();
     EXPECT_EQ(page->outlets().playerHeightView->constant(), platform::UIScreen::main().bounds().size.width);
-    EXPECT_TRUE(page->FPlayerVC->controls().btnBackPlayer->isHidden());
+    EXPECT_TRUE(page->FPlayerVC->controls().outlets().btnBackPlayer->isHidden());
     EXPECT_EQ(platform::AnalyticsService::shared().calls().size(), 4u);
 
     // Share before the detail answer shares an empty text.

@@ -36,7 +36,7 @@ TEST_F(PlayerDetailPageTest, LoadingShowsTheIndicatorAndLoadedTheDetail) {
     EXPECT_FALSE(page->outlets().loadingIndicator->isAnimating());
     EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
     EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
-    EXPECT_EQ(page->FPlayerVC->controls().titlePlayer->text(), "Episode 3");
+    EXPECT_EQ(page->FPlayerVC->controls().outlets().titlePlayer->text(), "Episode 3");
 }
 
 TEST_F(PlayerDetailPageTest, AFailureKeepsWhatThePageShowed) {

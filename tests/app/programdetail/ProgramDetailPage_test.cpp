@@ -165,7 +165,7 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     EXPECT_FALSE(page->trailerButton->isHidden());
     ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(page->trailerPlayerVC->controls().btnBackPlayer->isHidden());
+    EXPECT_TRUE(page->trailerPlayerVC->controls().outlets().btnBackPlayer->isHidden());
     // The trailer box lies over the page's top corner: the page's back button stays in front of it.
     window->layoutIfNeeded();
     auto* back = page->backButton.get();

@@ -28,57 +28,68 @@ NPlayerAdControls::~NPlayerAdControls() {
 }
 
 void NPlayerAdControls::install(platform::UIView& root) {
-    for (auto* tapLayer : {&adsTapGestureListenerView, &adsTapGestureListener2View}) {
+    auto& o = outlets_;
+    for (auto* tapLayer : {&o.adsTapGestureListenerView, &o.adsTapGestureListener2View}) {
         *tapLayer = std::make_shared<platform::UIView>();
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
         tap->addTarget(this, &NPlayerAdControls::handleGestureAdsPlayerControl);
         (*tapLayer)->addGestureRecognizer(tap);
         root.addSubview(*tapLayer);
     }
-    adsTapGestureListenerView->setAccessibilityIdentifier("player.ads.tap");
-    adsTapGestureListener2View->setAccessibilityIdentifier("player.ads.tap2");
-    adsPlayButton = std::make_shared<platform::UIButton>();
-    adsPlayButton->setImage(platform::UIImage::named("ic_pause"));
-    adsPlayButton->setAccessibilityIdentifier("player.ads.play");
-    adsPlayButton->addTarget(this, &NPlayerAdControls::adsPlayTapped,
-                             platform::UIControlEvents::touchUpInside);
-    adsBackButton = std::make_shared<platform::UIButton>();
-    adsBackButton->setImage(platform::UIImage::named("ic_back"));
-    adsBackButton->setAccessibilityIdentifier("player.ads.back");
-    adsBackButton->addTarget(this, &NPlayerAdControls::backTapped, platform::UIControlEvents::touchUpInside);
-    root.addSubview(adsPlayButton);
-    root.addSubview(adsBackButton);
+    o.adsTapGestureListenerView->setAccessibilityIdentifier("player.ads.tap");
+    o.adsTapGestureListener2View->setAccessibilityIdentifier("player.ads.tap2");
+    o.adsPlayButton = std::make_shared<platform::UIButton>();
+    o.adsPlayButton->setAccessibilityIdentifier("player.ads.play");
+    o.adsPlayButton->addTarget(this, &NPlayerAdControls::adsPlayTapped,
+                               platform::UIControlEvents::touchUpInside);
+    o.adsBackButton = std::make_shared<platform::UIButton>();
+    o.adsBackButton->setImage(platform::UIImage::named("ic_back"));
+    o.adsBackButton->setAccessibilityIdentifier("player.ads.back");
+    o.adsBackButton->addTarget(this, &NPlayerAdControls::backTapped,
+                               platform::UIControlEvents::touchUpInside);
+    root.addSubview(o.adsPlayButton);
+    root.addSubview(o.adsBackButton);
     setHidden(true);
 }
 
+void NPlayerAdControls::draw() {
+    const auto& o = outlets_;
+    if (!o.adsPlayButton) {
+        return;
+    }
+    o.adsTapGestureListenerView->setHidden(!state_.tapLayersShown);
+    o.adsTapGestureListener2View->setHidden(!state_.tapLayersShown);
+    o.adsPlayButton->setHidden(!state_.playShown);
+    o.adsBackButton->setHidden(!state_.backShown);
+    o.adsPlayButton->setImage(platform::UIImage::named(state_.adPaused ? "ic_play" : "ic_pause"));
+}
+
 void NPlayerAdControls::layout(platform::CGRect bounds) {
-    if (!adsPlayButton) {
+    const auto& o = outlets_;
+    if (!o.adsPlayButton) {
         return;
     }
     const double width = bounds.size.width;
     const double height = bounds.size.height;
-    adsTapGestureListenerView->setFrame({0, 0, width, std::max(0.0, height - kAdCornerHeight)});
-    adsTapGestureListener2View->setFrame(
+    o.adsTapGestureListenerView->setFrame({0, 0, width, std::max(0.0, height - kAdCornerHeight)});
+    o.adsTapGestureListener2View->setFrame(
         {0, std::max(0.0, height - kAdCornerHeight), std::max(0.0, width - kAdCornerWidth), kAdCornerHeight});
-    adsPlayButton->setFrame({width / 2 - 22, height / 2 - 22, 44, 44});
-    adsBackButton->setFrame({8, 8, 32, 32});
+    o.adsPlayButton->setFrame({width / 2 - 22, height / 2 - 22, 44, 44});
+    o.adsBackButton->setFrame({8, 8, 32, 32});
 }
 
 void NPlayerAdControls::setHidden(bool hidden) {
-    for (const auto& part : {adsTapGestureListenerView, adsTapGestureListener2View,
-                             std::shared_ptr<platform::UIView>(adsPlayButton),
-                             std::shared_ptr<platform::UIView>(adsBackButton)}) {
-        if (part) {
-            part->setHidden(hidden);
-        }
-    }
+    state_.tapLayersShown = !hidden;
+    state_.playShown = !hidden;
+    state_.backShown = !hidden;
+    draw();
 }
 
 void NPlayerAdControls::showTapLayers() {
-    adsTapGestureListenerView->setHidden(false);
-    adsTapGestureListener2View->setHidden(false);
-    adsBackButton->setHidden(true);
-    adsPlayButton->setHidden(true);
+    state_.tapLayersShown = true;
+    state_.playShown = false;
+    state_.backShown = false;
+    draw();
 }
 
 void NPlayerAdControls::handleGestureAdsPlayerControl(platform::UIGestureRecognizer&) {
@@ -86,12 +97,13 @@ void NPlayerAdControls::handleGestureAdsPlayerControl(platform::UIGestureRecogni
     if (!player) {
         return;
     }
-    const bool hidden = !adsPlayButton->isHidden();
-    adsPlayButton->setHidden(hidden);
+    const bool shown = !state_.playShown;
+    state_.playShown = shown;
     const auto raw = rawValue(player->adControlsKind());
     if (raw != "livetv" && raw != "catchup") {
-        adsBackButton->setHidden(hidden);
+        state_.backShown = shown;
     }
+    draw();
     if (autocloseAdsPlayerControl_) {
         autocloseAdsPlayerControl_->invalidate();
     }
@@ -99,8 +111,9 @@ void NPlayerAdControls::handleGestureAdsPlayerControl(platform::UIGestureRecogni
     autocloseAdsPlayerControl_ =
         platform::RunLoop::main().scheduleTimer(kAdControlsSeconds, false, [self](platform::Timer&) {
             if (auto* controls = self.get()) {
-                controls->adsPlayButton->setHidden(true);
-                controls->adsBackButton->setHidden(true);
+                controls->state_.playShown = false;
+                controls->state_.backShown = false;
+                controls->draw();
             }
         });
 }
@@ -109,16 +122,15 @@ void NPlayerAdControls::adsPlayTapped() {
     auto* player = host_.get();
     auto* manager = player ? player->adControlsManager() : nullptr;
     if (!manager) {
-        adsPlayButton->setImage(platform::UIImage::named("ic_play"));
-        return;
-    }
-    if (manager->adPlaybackInfo().isPlaying) {
+        state_.adPaused = true;
+    } else if (manager->adPlaybackInfo().isPlaying) {
         manager->pause();
-        adsPlayButton->setImage(platform::UIImage::named("ic_play"));
+        state_.adPaused = true;
     } else {
         manager->resume();
-        adsPlayButton->setImage(platform::UIImage::named("ic_pause"));
+        state_.adPaused = false;
     }
+    draw();
 }
 
 // The player may let these controls go in its answer: nothing follows the call.

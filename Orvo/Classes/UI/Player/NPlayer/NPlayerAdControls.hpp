@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Classes/UI/Player/NPlayer/NPlayerAdControlsOutlets.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAdControlsState.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/media/IMAAdsManager.hpp"
 #include "platform/uikit/Object.hpp"
-#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
 
@@ -34,11 +35,10 @@ public:
     NPlayerAdControls(const NPlayerAdControls&) = delete;
     NPlayerAdControls& operator=(const NPlayerAdControls&) = delete;
 
-    // The views, made by install().
-    std::shared_ptr<platform::UIView> adsTapGestureListenerView;
-    std::shared_ptr<platform::UIView> adsTapGestureListener2View;
-    std::shared_ptr<platform::UIButton> adsPlayButton;
-    std::shared_ptr<platform::UIButton> adsBackButton;
+    // The views (made by install()) and what they show, for a test to see what a person sees; only
+    // these controls write them.
+    const NPlayerAdControlsOutlets& outlets() const { return outlets_; }
+    const NPlayerAdControlsState& state() const { return state_; }
 
     // Builds the layers and buttons into `root`, all hidden.
     void install(platform::UIView& root);
@@ -54,8 +54,13 @@ public:
     void backTapped();
 
 private:
+    // Shows and hides the views as state_ says.
+    void draw();
+
     platform::WeakRef<NPlayerAdControlsHost> host_;
     std::shared_ptr<platform::Timer> autocloseAdsPlayerControl_;
+    NPlayerAdControlsOutlets outlets_;
+    NPlayerAdControlsState state_;
 };
 
 } // namespace orvo

@@ -41,32 +41,35 @@ NPlayerBanner::~NPlayerBanner() {
 
 void NPlayerBanner::install(platform::UIView& root, std::weak_ptr<platform::UIViewController> presenter,
                             std::weak_ptr<platform::GADBannerViewDelegate> delegate) {
-    adsBannerView = std::make_shared<platform::UIView>();
-    adsBannerView->setAccessibilityIdentifier("player.banner");
-    adsBannerPotraitContentView = std::make_shared<platform::DFPBannerView>(platform::kGADAdSizeBanner);
-    adsBannerLandscapeContentView = std::make_shared<platform::DFPBannerView>(platform::kGADAdSizeFullBanner);
+    auto& o = outlets_;
+    o.adsBannerView = std::make_shared<platform::UIView>();
+    o.adsBannerView->setAccessibilityIdentifier("player.banner");
+    o.adsBannerPotraitContentView = std::make_shared<platform::DFPBannerView>(platform::kGADAdSizeBanner);
+    o.adsBannerLandscapeContentView =
+        std::make_shared<platform::DFPBannerView>(platform::kGADAdSizeFullBanner);
     if (!platform::UIImage::named("group9")) {
         platform::UIImage::registerNamed("group9", {20, 20});
     }
-    adsBannerButtonView = std::make_shared<platform::UIImageView>(platform::UIImage::named("group9"));
-    adsBannerButtonView->setUserInteractionEnabled(true);
-    adsBannerButtonView->setAccessibilityIdentifier("player.banner.close");
+    o.adsBannerButtonView = std::make_shared<platform::UIImageView>(platform::UIImage::named("group9"));
+    o.adsBannerButtonView->setUserInteractionEnabled(true);
+    o.adsBannerButtonView->setAccessibilityIdentifier("player.banner.close");
     auto closeTap = std::make_shared<platform::UITapGestureRecognizer>();
     closeTap->addAction([self = platform::WeakRef<NPlayerBanner>(this)](platform::UIGestureRecognizer&) {
         if (auto* banner = self.get()) {
             banner->closeAdsBannerTapped();
         }
     });
-    adsBannerButtonView->addGestureRecognizer(closeTap);
+    o.adsBannerButtonView->addGestureRecognizer(closeTap);
+    draw();
     auto* player = host_.get();
     if (!player || !showsBanner(player->bannerKind())) {
         return;
     }
-    root.addSubview(adsBannerView);
-    root.addSubview(adsBannerButtonView);
+    root.addSubview(o.adsBannerView);
+    root.addSubview(o.adsBannerButtonView);
     const std::string& unit =
         rawValue(player->bannerKind()) == "livetv" ? adUnitOverlayLiveTv() : adUnitOverlayLiveEvent();
-    for (const auto& banner : {adsBannerPotraitContentView, adsBannerLandscapeContentView}) {
+    for (const auto& banner : {o.adsBannerPotraitContentView, o.adsBannerLandscapeContentView}) {
         banner->adUnitID = unit;
         banner->rootViewController = presenter;
         banner->delegate = delegate;
@@ -74,14 +77,19 @@ void NPlayerBanner::install(platform::UIView& root, std::weak_ptr<platform::UIVi
     hideBanner();
 }
 
+void NPlayerBanner::draw() {
+    if (outlets_.adsBannerView) {
+        outlets_.adsBannerView->setHidden(!shown_);
+        outlets_.adsBannerButtonView->setHidden(!shown_);
+    }
+}
+
 void NPlayerBanner::hideBanner() {
     if (autocloseBannerTimer_) {
         autocloseBannerTimer_->invalidate();
     }
-    if (adsBannerView) {
-        adsBannerView->setHidden(true);
-        adsBannerButtonView->setHidden(true);
-    }
+    shown_ = false;
+    draw();
 }
 
 void NPlayerBanner::loadBanner(double interval) {
@@ -103,8 +111,8 @@ void NPlayerBanner::loadBanner(double interval) {
             Defaults::set(DefaultsKeys::targetAudience, pair.value);
         }
     }
-    adsBannerPotraitContentView->loadRequest(request);
-    adsBannerLandscapeContentView->loadRequest(request);
+    outlets_.adsBannerPotraitContentView->loadRequest(request);
+    outlets_.adsBannerLandscapeContentView->loadRequest(request);
     if (currentBannerTimer_) {
         currentBannerTimer_->invalidate();
     }
@@ -135,8 +143,8 @@ void NPlayerBanner::setBannerHidden(bool hidden) {
     if (autocloseBannerTimer_) {
         autocloseBannerTimer_->invalidate();
     }
-    adsBannerView->setHidden(hidden);
-    adsBannerButtonView->setHidden(hidden);
+    shown_ = !hidden;
+    draw();
     if (!hidden) {
         setBannerContent(bannerIsLandscape());
         layoutBanner();
@@ -144,18 +152,20 @@ void NPlayerBanner::setBannerHidden(bool hidden) {
 }
 
 void NPlayerBanner::setBannerContent(bool landscape) {
-    if (!adsBannerView) {
+    const auto& o = outlets_;
+    if (!o.adsBannerView) {
         return;
     }
-    for (const auto& subview : adsBannerView->subviews()) {
+    for (const auto& subview : o.adsBannerView->subviews()) {
         subview->removeFromSuperview();
     }
-    adsBannerView->addSubview(landscape ? adsBannerLandscapeContentView : adsBannerPotraitContentView);
+    o.adsBannerView->addSubview(landscape ? o.adsBannerLandscapeContentView : o.adsBannerPotraitContentView);
 }
 
 void NPlayerBanner::layoutBanner() {
+    const auto& o = outlets_;
     auto* player = host_.get();
-    if (!adsBannerView || !player || !showsBanner(player->bannerKind())) {
+    if (!o.adsBannerView || !player || !showsBanner(player->bannerKind())) {
         return;
     }
     const bool landscape = bannerIsLandscape();
@@ -163,13 +173,13 @@ void NPlayerBanner::layoutBanner() {
     const double height = landscape ? 60 : 50;
     const auto bounds = player->bannerVideoBounds();
     const double lift = player->bannerControlsShowing() ? 56 : 4;
-    adsBannerView->setFrame(
+    o.adsBannerView->setFrame(
         {(bounds.size.width - width) / 2, bounds.size.height - lift - height, width, height});
-    for (const auto& subview : adsBannerView->subviews()) {
+    for (const auto& subview : o.adsBannerView->subviews()) {
         subview->setFrame({0, 0, width, height});
     }
-    adsBannerButtonView->setFrame(
-        {adsBannerView->frame().origin.x + width - 10, adsBannerView->frame().origin.y - 10, 20, 20});
+    o.adsBannerButtonView->setFrame(
+        {o.adsBannerView->frame().origin.x + width - 10, o.adsBannerView->frame().origin.y - 10, 20, 20});
 }
 
 void NPlayerBanner::closeAdsBannerTapped() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Classes/UI/Player/NPlayer/NPlayerBannerOutlets.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/media/DFPBannerView.hpp"
 #include "platform/uikit/Object.hpp"
-#include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
@@ -36,17 +36,16 @@ public:
     NPlayerBanner(const NPlayerBanner&) = delete;
     NPlayerBanner& operator=(const NPlayerBanner&) = delete;
 
-    // The container, the two sizes and the close image; made by install().
-    std::shared_ptr<platform::UIView> adsBannerView;
-    std::shared_ptr<platform::DFPBannerView> adsBannerPotraitContentView;
-    std::shared_ptr<platform::DFPBannerView> adsBannerLandscapeContentView;
-    std::shared_ptr<platform::UIImageView> adsBannerButtonView;
+    // The views (made by install()), for a test to see what a person sees; only the banner writes
+    // them. It shows (the container and the close image) while `isShown()`.
+    const NPlayerBannerOutlets& outlets() const { return outlets_; }
+    bool isShown() const { return shown_; }
 
     // Makes the banner's views; over a live kind they go into `root` with the ad unit of the kind,
     // the banners answering `delegate` and presenting from `presenter`.
     void install(platform::UIView& root, std::weak_ptr<platform::UIViewController> presenter,
                  std::weak_ptr<platform::GADBannerViewDelegate> delegate);
-    bool isInstalled() const { return adsBannerView != nullptr; }
+    bool isInstalled() const { return outlets_.adsBannerView != nullptr; }
 
     // Requests a banner (live kinds with banner settings only) and shows it `interval` seconds
     // later if one loaded.
@@ -61,10 +60,14 @@ public:
 
 private:
     void bannerDue();
+    // Shows or hides the container and the close image as `shown_` says.
+    void draw();
 
     platform::WeakRef<NPlayerBannerHost> host_;
     std::shared_ptr<platform::Timer> currentBannerTimer_;
     std::shared_ptr<platform::Timer> autocloseBannerTimer_;
+    NPlayerBannerOutlets outlets_;
+    bool shown_ = false;
 };
 
 } // namespace orvo

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "Classes/UI/Player/NPlayer/NPlayerControlsOutlets.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerControlsState.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/media/CMTime.hpp"
 #include "platform/uikit/Object.hpp"
-#include "platform/uikit/UIButton.hpp"
-#include "platform/uikit/UIImageView.hpp"
-#include "platform/uikit/UILabel.hpp"
-#include "platform/uikit/UISlider.hpp"
-#include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
-#include <vector>
 
 namespace orvo {
 
@@ -48,25 +45,11 @@ public:
     NPlayerControls(const NPlayerControls&) = delete;
     NPlayerControls& operator=(const NPlayerControls&) = delete;
 
-    // The overlay's views, made by install().
-    std::shared_ptr<platform::UIView> playerControl;
-    std::shared_ptr<platform::UIButton> btnPlay;
-    std::shared_ptr<platform::UISlider> progressSlider;
-    std::shared_ptr<platform::UILabel> lblDuration;
-    std::shared_ptr<platform::UILabel> lblTotalDuration;
-    std::shared_ptr<platform::UIButton> btnBackPlayer;
-    std::shared_ptr<platform::UIButton> btnFullscreen;
-    std::shared_ptr<platform::UIButton> btnNext;
-    std::shared_ptr<platform::UIButton> btnPrev;
-    std::shared_ptr<platform::UIButton> btnLive;
-    std::shared_ptr<platform::UIView> bulletLive;
-    std::shared_ptr<platform::UIImageView> settingImage;
-    std::shared_ptr<platform::UILabel> titlePlayer;
-    std::shared_ptr<platform::UIView> forwardRoundView;
-    std::shared_ptr<platform::UIView> backwardRoundView;
-    // The taps of the video and of the overlay: single (overlay on and off) and double (skip).
-    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> singleTaps;
-    std::vector<std::shared_ptr<platform::UITapGestureRecognizer>> doubleTaps;
+    // The overlay's views (made by install()) and what it shows, for a test to see what a person
+    // sees; only the overlay writes them.
+    const NPlayerControlsOutlets& outlets() const { return outlets_; }
+    const NPlayerControlsState& state() const { return state_; }
+    bool isInstalled() const { return outlets_.playerControl != nullptr; }
 
     // The kinds that offer next and previous: on demand, missed events and catch-up.
     static bool allowsNextPrev(NPlayerType kind);
@@ -84,7 +67,7 @@ public:
     void configure(NPlayerType kind, platform::CMTime duration, bool fromSubCategory,
                    std::optional<std::pair<bool, bool>> hostNextPrev);
     // Double-tap skipping is allowed (an item longer than a second).
-    bool isTimeForwardEnabled() const { return timeForwardEnabled_; }
+    bool isTimeForwardEnabled() const { return state_.timeForwardEnabled; }
     // The elapsed time and the slider follow the playback.
     void showTime(platform::CMTime time);
     void showNextPrev(bool showNext, bool showPrev);
@@ -94,6 +77,12 @@ public:
     void showWaiting(bool waiting);
     // The fullscreen icon of the orientation.
     void showFullscreenIcon(bool portrait);
+    void showTitle(const std::string& title);
+    void setBackHidden(bool hidden);
+    // The overlay goes until the next tap.
+    void hideOverlay();
+    // The play button gives its place to an error.
+    void hidePlay();
 
     // Actions.
     void handleGesturePlayerControl(platform::UIGestureRecognizer& gesture);
@@ -107,13 +96,16 @@ public:
 
 private:
     void buildButtons();
+    // Shows and hides the views as state_ says.
+    void draw();
 
     platform::WeakRef<NPlayerControlsHost> host_;
     platform::WeakRef<platform::UIView> root_;
     platform::WeakRef<platform::UIView> video_;
     std::shared_ptr<platform::Timer> autoclosePlayerControl_;
     std::shared_ptr<platform::Timer> autoCloseForwardRoundViewTimer_;
-    bool timeForwardEnabled_ = false;
+    NPlayerControlsOutlets outlets_;
+    NPlayerControlsState state_;
 };
 
 } // namespace orvo

@@ -60,14 +60,12 @@ void NPlayerViewController::nameItem(std::optional<std::int64_t> id, std::option
 }
 
 void NPlayerViewController::showTitle(const std::string& title) {
-    if (controls_->titlePlayer) {
-        controls_->titlePlayer->setText(title);
-    }
+    controls_->showTitle(title);
 }
 
 void NPlayerViewController::setBackButtonHidden(bool hidden) {
-    if (controls_->btnBackPlayer) {
-        controls_->btnBackPlayer->setHidden(hidden);
+    if (controls_->isInstalled()) {
+        controls_->setBackHidden(hidden);
     }
 }
 
@@ -83,8 +81,8 @@ void NPlayerViewController::showLoading(bool loading) {
 }
 
 void NPlayerViewController::hideControls() {
-    if (controls_->playerControl) {
-        controls_->playerControl->setHidden(true);
+    if (controls_->isInstalled()) {
+        controls_->hideOverlay();
     }
 }
 
@@ -123,7 +121,7 @@ void NPlayerViewController::observeWaiting() {
         [self =
              platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
             auto* page = self.get();
-            if (!page || !page->controls_->btnPlay) {
+            if (!page || !page->controls_->isInstalled()) {
                 return;
             }
             const bool waiting =
@@ -387,7 +385,7 @@ void NPlayerViewController::showContentError() {
     showLoading(false);
     outlets_.lblErrorMessage->setText(kCannotLoadTitle);
     outlets_.lblErrorMessage->setHidden(false);
-    controls_->btnPlay->setHidden(true);
+    controls_->hidePlay();
 }
 
 void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {

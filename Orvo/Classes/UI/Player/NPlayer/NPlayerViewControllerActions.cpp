@@ -99,7 +99,7 @@ platform::CGRect NPlayerViewController::bannerVideoBounds() const {
 }
 
 bool NPlayerViewController::bannerControlsShowing() const {
-    return controls_->playerControl && !controls_->playerControl->isHidden();
+    return controls_->isInstalled() && controls_->state().overlayShown;
 }
 
 void NPlayerViewController::setAdLayerHidden(bool hidden) {
@@ -231,7 +231,7 @@ void NPlayerViewController::viewWillTransition() {
         window->setWindowLevel(portrait ? platform::UIWindow::levelNormal
                                         : platform::UIWindow::levelStatusBar);
     }
-    if (controls_->playerControl) {
+    if (controls_->isInstalled()) {
         controls_->showFullscreenIcon(portrait);
     }
     banner_->setBannerContent(!portrait);
