@@ -34,29 +34,40 @@ TEST_F(VideoPlayerViewTest, TapsToggleThePlayButtonAndFullScreenNeedsAPresenter)
     auto window = std::make_shared<platform::UIWindow>();
     window->setRootViewController(host);
     window->makeKeyAndVisible();
-    video->delegate = host.get();
+    video->open({.delegate = host.get()});
     video->outlets().btnFullScreen.get()->sendActions(platform::touchUpInside);
     auto* system = dynamic_cast<platform::AVPlayerViewController*>(host->presentedViewController().get());
     ASSERT_NE(system, nullptr) << "presented even without a player";
     EXPECT_EQ(system->player, nullptr);
     EXPECT_TRUE(system->allowsPictureInPicturePlayback);
+
+    // Opened with a player, the system player shows that one.
+    host->dismiss(false);
+    const auto player = std::make_shared<platform::AVPlayer>();
+    video->open({.player = player, .delegate = host.get()});
+    video->outlets().btnFullScreen.get()->sendActions(platform::touchUpInside);
+    system = dynamic_cast<platform::AVPlayerViewController*>(host->presentedViewController().get());
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->player, player);
     window->setRootViewController(nullptr);
 }
 
 TEST_F(VideoPlayerViewTest, AReadyItemSizesTheVideoAreaOnlyWithConstraintAndLayer) {
     VideoPlayer video(platform::CGRect{0, 0, 390, 220});
-    const void* context = &video.playerItemContext;
+    const void* context = video.itemContext();
     int other = 0;
     // Another context belongs to the superclass's observers.
     EXPECT_FALSE(video.observeValueForKeyPath("status", &other, 1));
     EXPECT_TRUE(video.observeValueForKeyPath("status", context, 1)); // neither constraint nor layer
 
-    video.heightViewPlayer = video.outlets().viewVideo.get()->heightAnchor().constraint(100);
+    const auto height = video.outlets().viewVideo.get()->heightAnchor().constraint(100);
+    video.open({.heightViewPlayer = height});
     video.observeValueForKeyPath("status", context, 1); // still no layer
-    EXPECT_EQ(video.heightViewPlayer->constant(), 100);
+    EXPECT_EQ(height->constant(), 100);
 
-    video.playerLayer = std::make_shared<platform::AVPlayerLayer>();
-    video.playerLayer->setBounds(platform::CGRect{0, 0, 390, 219.375});
+    auto layer = std::make_shared<platform::AVPlayerLayer>();
+    layer->setBounds(platform::CGRect{0, 0, 390, 219.375});
+    video.open({.playerLayer = layer, .heightViewPlayer = height});
     const struct {
         const char* name;
         std::string keyPath;
@@ -69,7 +80,7 @@ TEST_F(VideoPlayerViewTest, AReadyItemSizesTheVideoAreaOnlyWithConstraintAndLaye
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(video.observeValueForKeyPath(c.keyPath, context, c.status));
-        EXPECT_EQ(video.heightViewPlayer->constant(), c.height);
+        EXPECT_EQ(height->constant(), c.height);
     }
 }
 

@@ -78,24 +78,26 @@ void VideoPlayer::doFullScreen() {
 }
 
 void VideoPlayer::presentFullScreen() {
-    auto* presenter = delegate.get();
+    auto* presenter = opened_.delegate.get();
     if (presenter == nullptr) {
         return;
     }
     auto system = std::make_shared<platform::AVPlayerViewController>();
     system->allowsPictureInPicturePlayback = true;
-    system->player = player;
+    system->player = opened_.player;
     presenter->present(system, true);
 }
 
 bool VideoPlayer::observeValueForKeyPath(const std::string& keyPath, const void* context,
                                          std::optional<int> newStatus) {
-    if (context != &playerItemContext) {
+    if (context != itemContext()) {
         return false;
     }
-    if (keyPath == "status" && newStatus == kReadyToPlay && heightViewPlayer && playerLayer) {
+    const auto& height = opened_.heightViewPlayer;
+    const auto& layer = opened_.playerLayer;
+    if (keyPath == "status" && newStatus == kReadyToPlay && height && layer) {
         // The headless layer shows the video across its whole bounds: that is its video rectangle.
-        heightViewPlayer->setConstant(playerLayer->bounds().size.height);
+        height->setConstant(layer->bounds().size.height);
     }
     return true;
 }

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Classes/UGC/VideoPlayer/VideoPlayerInput.hpp"
 #include "Classes/UGC/VideoPlayer/VideoPlayerOutlets.hpp"
-#include "platform/media/AVAsset.hpp"
-#include "platform/media/AVPlayer.hpp"
-#include "platform/media/AVPlayerItem.hpp"
-#include "platform/media/AVPlayerLayer.hpp"
-#include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -14,14 +10,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
 
 // A video inside a page: the video area, a play button that a tap on the area shows or hides,
 // and a full-screen button that opens the system player. Its content comes from the interface
-// file "VideoPlayer". The host fills the player fields and observes the item's "status" with
-// the address of `playerItemContext`; a ready item sizes the video area to the video.
+// file "VideoPlayer". The host opens it with what it plays (`open`) and observes the item's
+// "status" with `itemContext()`; a ready item sizes the video area to the video.
 class VideoPlayer : public platform::UIView {
 public:
     explicit VideoPlayer(const platform::CGRect& frame = {});
@@ -42,21 +39,22 @@ public:
     void connect(VideoPlayerOutlets outlets) { outlets_ = outlets; }
     const VideoPlayerOutlets& outlets() const { return outlets_; }
 
-    std::shared_ptr<platform::NSLayoutConstraint> heightViewPlayer;
-    platform::WeakRef<platform::UIViewController> delegate;
-    std::optional<std::string> url;
-    std::shared_ptr<platform::AVPlayer> player;
-    std::shared_ptr<platform::AVAsset> asset;
-    std::shared_ptr<platform::AVPlayerItem> playerItem;
-    std::shared_ptr<platform::AVPlayerLayer> playerLayer;
-    int playerItemContext = 0;
-    std::vector<std::string> requiredAssetKeys{"playable", "hasProtectedContent"};
+    // The host opens the video with what it plays (replacing what it was opened with before).
+    void open(VideoPlayerInput input) { opened_ = std::move(input); }
+    const VideoPlayerInput& opened() const { return opened_; }
+    // The address a host's observer of the item's "status" passes as its context.
+    const void* itemContext() const { return &playerItemContext_; }
+    // The asset keys to load before playing.
+    const std::vector<std::string>& requiredAssetKeys() const { return requiredAssetKeys_; }
 
     // Registers the interface file "VideoPlayer" (once).
     static void registerNib();
 
 private:
     VideoPlayerOutlets outlets_;
+    VideoPlayerInput opened_;
+    int playerItemContext_ = 0;
+    std::vector<std::string> requiredAssetKeys_{"playable", "hasProtectedContent"};
 };
 
 } // namespace orvo
