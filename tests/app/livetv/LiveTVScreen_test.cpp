@@ -13,6 +13,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 
+#include "demo_service/Response.hpp"
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -29,11 +30,13 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvo::testing {
 namespace {
@@ -87,6 +90,22 @@ protected:
         platform::CATransaction::flush();
         loop().advance(0);
         platform::CATransaction::flush();
+    }
+
+    // Shows the catch-up page on another day than today, which lists every programme of the day
+    // (nine), and lets the requests of its loading land (it applies the channel again, which asks
+    // for its live stream).
+    void showCatchUpDay() {
+        platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
+        show();
+        screen->outlets().contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
+        loop().advance(0);
+        platform::CATransaction::flush();
+        const auto& page = *screen->outlets().catchUpPage;
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return page.state().itemScheduleModel && page.state().itemScheduleModel->size() == 9; },
+            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
     }
 
     std::size_t linkRequests() {
@@ -197,18 +216,8 @@ TEST_F(LiveTVScreenTest, ALinkRefusedWithCode12ShowsTheErrorView) {
 // A recording played from the catch-up page shows next and previous by its row; a tap on a shown
 // button plays the neighbouring row, and the day's list answered again while it plays keeps them.
 TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
-    // Another day than today lists every programme of the day.
-    platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
-    show();
-    screen->outlets().contentTabBar->itemButton(1)->sendActions(platform::touchUpInside);
-    loop().advance(0);
-    platform::CATransaction::flush();
+    ASSERT_NO_FATAL_FAILURE(showCatchUpDay());
     auto& page = *screen->outlets().catchUpPage;
-    ASSERT_TRUE(loop().runUntil(
-        [&] { return page.state().itemScheduleModel && page.state().itemScheduleModel->size() == 9; },
-        support::kWaitTimeoutSeconds));
-    // The page's loading applied the channel again, which asks for its live stream: let it land.
-    ASSERT_TRUE(drain());
     auto& player = *screen->player();
     // Plays a row (by `act`) and waits until its recording is a new item that plays.
     const auto plays = [&](const std::function<void()>& act, std::int64_t id) {
@@ -264,6 +273,60 @@ TEST_F(LiveTVScreenTest, CatchUpNextAndPreviousFollowTheRowPlaying) {
     ASSERT_TRUE(plays([&] { player.controls().outlets().btnNext->sendActions(platform::touchUpInside); },
                       idOfRow(4)));
     EXPECT_EQ(player.controls().outlets().titlePlayer->text(), (*page.state().itemScheduleModel)[4].title);
+}
+
+// Picking another recording ends the session of the one playing: its watch position is posted
+// once, and the new recording's first start seeks to its own watch position.
+TEST_F(LiveTVScreenTest, PickingAnotherRecordingPostsTheWatchPositionOfTheOneEnded) {
+    ASSERT_NO_FATAL_FAILURE(showCatchUpDay());
+    auto& page = *screen->outlets().catchUpPage;
+    // Each recording's link: its own id and watch position, a 240-second stream.
+    const auto rowId = [&](std::size_t row) { return (*page.state().itemScheduleModel)[row].id; };
+    const std::int64_t watched[] = {0, 120};
+    for (std::size_t row = 0; row < 2; ++row) {
+        demo().addRoute("GET", "/api/v1/epg/" + std::to_string(rowId(row)),
+                        demo_service::Response::json(boost::json::value{
+                            {"data",
+                             {{"id", 900 + row},
+                              {"content_type", "catchup"},
+                              {"url", "https://stream.orvo.example/media/vod/40/6/1000/index.m3u8"},
+                              {"last_duration", watched[row]}}},
+                            {"status", {{"code", 0}, {"message_client", ""}, {"message_server", ""}}}}));
+    }
+    auto& player = *screen->player();
+    const auto seconds = [&] { return player.videoPlayer()->currentTime().seconds(); };
+    const auto historyPosts = [&] {
+        std::vector<std::string> bodies;
+        for (const auto& request : demo().requests()) {
+            if (request.path == "/api/v1/history") {
+                bodies.push_back(request.body);
+            }
+        }
+        return bodies;
+    };
+    const auto playsAt = [&](std::int64_t id, double at) {
+        return loop().runUntil(
+            [&] {
+                return player.state().link && player.state().link->data &&
+                       player.state().link->data->id == id && player.videoPlayer()->currentItem() &&
+                       seconds() == at;
+            },
+            support::kWaitTimeoutSeconds);
+    };
+
+    page.didTapRow(0);
+    ASSERT_TRUE(playsAt(900, 5)) << seconds(); // a watch position under 0:05 starts at 0:05
+    player.videoPlayer()->seek(platform::CMTime::make(40, 1));
+    ASSERT_TRUE(loop().runUntil([&] { return seconds() == 40; }, support::kWaitTimeoutSeconds));
+    demo().clearRequests();
+
+    page.didTapRow(1);
+    EXPECT_TRUE(playsAt(901, 120)) << seconds();
+    ASSERT_TRUE(drain());
+    const auto posts = historyPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(boost::json::parse(posts[0]),
+              boost::json::parse(R"({"id":900,"type":"catchup","last_duration":40})"));
 }
 
 // The content bar keeps its titles as given over a grey hairline; the channel bar shows its
