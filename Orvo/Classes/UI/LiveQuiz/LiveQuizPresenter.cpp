@@ -172,6 +172,12 @@ void LiveQuizPresenter::submitAnswer() {
     }
 }
 
+void LiveQuizPresenter::noteFailure() {
+    if (!state_.linkReady) {
+        state_.linkFailed = true;
+    }
+}
+
 void LiveQuizPresenter::retryTapped() {
     if (!state_.linkFailed) {
         submitAnswer();
@@ -296,14 +302,16 @@ void LiveQuizPresenter::fetchQuizLink(std::int64_t liveQuizId) {
 }
 
 void LiveQuizPresenter::quizLinkAnswered(ApiOutcome<LinkURLQuizModel> outcome) {
+    // What Retry does is settled before the screen hears of the answer.
     if (const auto accepted = acceptedStateOf(outcome); const auto* answer = accepted.value()) {
         state_.linkFailed = false;
         state_.linkReady = state_.linkReady || (answer->data && answer->data->url);
+    } else {
+        noteFailure();
     }
     showQuizAnswer(
         view(), outcome, state_.link, true,
         [](LiveQuizView& screen, const LinkURLQuizModel& answer) { screen.onQuizLinkSuccess(answer.data); });
-    noteFailure(state_.link);
 }
 
 void LiveQuizPresenter::postAnswer(std::int64_t liveQuizId, std::int64_t questionId, std::int64_t answerId) {
@@ -317,6 +325,8 @@ void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
     // The verdict colours the choices: the right answer's id is kept before the screen hears of it.
     if (const auto accepted = acceptedStateOf(outcome); const auto* answer = accepted.value()) {
         state_.correctAnswerId = answer->data ? answer->data->rightAnswer : std::nullopt;
+    } else {
+        noteFailure();
     }
     showQuizAnswer(view(), outcome, state_.answer, false,
                    [this](LiveQuizView& screen, const AnswerModel& answer) {
@@ -325,7 +335,6 @@ void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
                        // The verdict shows on the rows once the overlay comes down.
                        showOverlay(LiveQuizOverlay::answered);
                    });
-    noteFailure(state_.answer);
 }
 
 void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {
@@ -339,10 +348,12 @@ void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {
 }
 
 void LiveQuizPresenter::resultAnswered(ApiOutcome<ResultModel> outcome) {
+    if (!acceptedStateOf(outcome).value()) {
+        noteFailure();
+    }
     showQuizAnswer(view(), outcome, state_.result, true, [](LiveQuizView& screen, const ResultModel& answer) {
         screen.onResultSuccess(answer.data);
     });
-    noteFailure(state_.result);
 }
 
 } // namespace orvo

@@ -90,12 +90,8 @@ public:
 
 private:
     void drawAnswers();
-    // A failed request before the link came lets Retry ask for the link again.
-    template <class Model> void noteFailure(const std::optional<LoadState<Model>>& kept) {
-        if (kept && kept->failure() && !state_.linkReady) {
-            state_.linkFailed = true;
-        }
-    }
+    // A request failed: before the link came, Retry asks for the link again.
+    void noteFailure();
     void restoreEndedCountdown(const QuizTimerRecord& record);
 
     std::shared_ptr<platform::Timer> countdownTimer_;
