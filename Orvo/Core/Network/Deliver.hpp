@@ -16,6 +16,8 @@ namespace orvo {
 enum class AnswerReading {
     judged,  // readAnswer(): a status block whose code is not 0 is a Kind::status failure
     decoded, // readDecoded(): any decoded body is the model; the output judges its status block
+    raw,     // nothing decoded: any answer is `Model::of(response)` (a RawAnswer); only a client
+             // failure fails
 };
 
 namespace detail {
@@ -31,6 +33,11 @@ template <class Output> Output* lockOutput(const platform::WeakRef<Output>& outp
 template <class Model, AnswerReading reading> ApiOutcome<Model> read(const kits::http::Result& result) {
     if constexpr (reading == AnswerReading::judged) {
         return readAnswer<Model>(result);
+    } else if constexpr (reading == AnswerReading::raw) {
+        if (const auto* error = result.error()) {
+            return clientFailure(*error);
+        }
+        return Model::of(*result.response());
     } else {
         return readDecoded<Model>(result);
     }

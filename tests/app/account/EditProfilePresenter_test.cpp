@@ -7,6 +7,7 @@
 #include "demo_service/Response.hpp"
 #include "kits/json/Decode.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/services/MarketingService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,80 @@ TEST_F(EditProfilePresenterTest, EachRequestKeepsItsAnswerAlsoAfterTheEditorHasG
     ASSERT_TRUE(state.profile->value()->data);
     EXPECT_EQ(state.profile->value()->data->id, 77);
     EXPECT_NE(state.locations->value(), nullptr);
+}
+
+// The stored profile the fields show, read by the presenter: what is still to verify and the phone
+// field's text.
+TEST_F(EditProfilePresenterTest, TheStoredProfileIsReadWithWhatIsStillToVerify) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> data; // the stored profile's data; none: nothing stored
+        bool emailPending;
+        bool phonePending;
+        std::string phoneText;
+    };
+    const std::vector<Case> cases = {
+        {"nothing stored", std::nullopt, true, true, "62"},
+        {"both verified",
+         R"({"email":"ana@example.com","email_verified":"yes","phone_number":"0812","phone_verified":"yes"})",
+         false, false, "0812"},
+        {"both to verify",
+         R"({"email":"ana@example.com","email_verified":"no","phone_number":"0812","phone_verified":"no"})",
+         true, true, "0812"},
+        {"no verified flags", R"({"email":"ana@example.com","phone_number":"0812"})", false, false, "0812"},
+        {"empty address and number", R"({"email":"","phone_number":""})", true, true, "62"},
+        {"no data", R"(null)", true, true, "62"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileStore::remove();
+        if (c.data) {
+            ProfileStore::write(*kits::json::decode<ProfileModel>(
+                R"({"data":)" + *c.data + R"(,"meta":{"image_path":""},"status":)" + kOk + "}"));
+        }
+        view = std::make_unique<RecordingEditProfileView>();
+        presenter = std::make_unique<EditProfilePresenter>(view.get());
+        EXPECT_FALSE(presenter->state().shown) << "nothing read before the editor loads";
+        presenter->readStoredProfile();
+        const auto& state = presenter->state();
+        EXPECT_EQ(state.shown.has_value(), c.data.has_value());
+        EXPECT_EQ(state.emailPending(), c.emailPending);
+        EXPECT_EQ(state.phonePending(), c.phonePending);
+        EXPECT_EQ(state.phoneText(), c.phoneText);
+        EXPECT_TRUE(view->calls.empty()) << "reading draws nothing by itself";
+    }
+}
+
+// A fresh profile is read again before the editor draws it, and the services learn the user from
+// it; after the editor has gone nothing is read or told.
+TEST_F(EditProfilePresenterTest, AFreshProfileIsReadThenShownAndTheUserMadeKnown) {
+    auto& marketing = platform::MarketingService::sharedInstance();
+    const auto fresh = *kits::json::decode<ProfileModel>(kEditorProfileBody);
+    ProfileStore::write(fresh); // as the answer's first step stores it
+    view = std::make_unique<RecordingEditProfileView>();
+    presenter = std::make_unique<EditProfilePresenter>(view.get());
+    marketing.clearCalls();
+    presenter->profileAnswered(fresh);
+    ASSERT_TRUE(presenter->state().shown && presenter->state().shown->data);
+    EXPECT_EQ(presenter->state().shown->data->id, 77);
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"profile", "loaded"}));
+    std::vector<std::string> told;
+    for (const auto& call : marketing.calls()) {
+        told.push_back(call.method + " " + platform::describe(call.parameters));
+    }
+    // The birth date is the event manager's: no stored date is 0 seconds, 1 January 1970.
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        R"(setUserId {"value": "77"})", R"(setName {"value": ""})",
+                        R"(setEmail {"value": "ana@example.com"})", R"(setCity {"value": "Jakarta"})",
+                        R"(setDayOfBirth {"value": 1})", R"(setMonthOfBirth {"value": 1})",
+                        R"(setYearOfBirth {"value": 1970})"}));
+
+    marketing.clearCalls();
+    ProfileStore::remove();
+    view.reset();
+    presenter->profileAnswered(fresh);
+    EXPECT_TRUE(presenter->state().shown) << "the profile shown last stays";
+    EXPECT_TRUE(marketing.calls().empty());
 }
 
 } // namespace

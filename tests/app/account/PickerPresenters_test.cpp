@@ -1,5 +1,10 @@
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewPresenter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
+
+#include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +67,10 @@ struct FakeInterestRequests : InterestNewInteractorInputProtocol {
     void postTokenNews(const std::string& hostToken) override { sent.push_back("news " + hostToken); }
 };
 
-TEST(CountryCodePresenterTest, TheListIsAskedForKeptAndShown) {
+// The presenter records the user's country in the user defaults: each test has a fresh sandbox.
+class CountryCodePresenterTest : public support::AppFixture {};
+
+TEST_F(CountryCodePresenterTest, TheListIsAskedForKeptAndShown) {
     auto picker = std::make_shared<FakeCountryPicker>();
     auto requests = std::make_shared<FakeCountryRequests>();
     CountryCodePresenter presenter;
@@ -85,7 +93,7 @@ TEST(CountryCodePresenterTest, TheListIsAskedForKeptAndShown) {
 
 // The list in sections by first character (code-point order), the name filter with its one
 // section and empty index title, and a choice resolved through whichever list shows.
-TEST(CountryCodePresenterTest, SectionsSearchAndTheChoiceThatReachesTheOpener) {
+TEST_F(CountryCodePresenterTest, SectionsSearchAndTheChoiceThatReachesTheOpener) {
     auto picker = std::make_shared<FakeCountryPicker>();
     auto opener = std::make_shared<FakeCodeOpener>();
     CountryCodePresenter presenter;
@@ -136,6 +144,43 @@ TEST(CountryCodePresenterTest, SectionsSearchAndTheChoiceThatReachesTheOpener) {
 
     opener.reset();
     presenter.countryChosen(0, 0); // the opener has gone: nothing to tell
+}
+
+// A list records the country of the user's calling code (the stored profile's, else 62; the last
+// match wins); a list without it, or an empty one, leaves the record as it was.
+TEST_F(CountryCodePresenterTest, TheUserCountryIsTheLastOfTheStoredCallingCode) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedCode; // the profile's calling code; none: no profile
+        std::vector<DataCountryCode> list;
+        std::optional<std::string> chosen; // none: nothing recorded
+    };
+    const std::vector<DataCountryCode> countries = {
+        country("ID", "Indonesia", "+62"), country("US", "United States", "1"),
+        country("AX", "Åland Islands", "+358"), country("XI", "Island of Sixty-Two", "62")};
+    const std::vector<Case> cases = {
+        {"no profile: 62, the later match", std::nullopt, countries, "XI"},
+        {"the stored code, matched without its plus", "358", countries, "AX"},
+        {"a stored code no country has", "999", countries, std::nullopt},
+        {"an empty list", std::nullopt, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileStore::remove();
+        if (c.storedCode) {
+            ProfileModel profile;
+            profile.data = DataProfileModel{};
+            profile.data->phoneCode = c.storedCode;
+            ProfileStore::write(profile);
+        }
+        Defaults::set(DefaultsKeys::countryCodeUser, std::string("before"));
+        auto picker = std::make_shared<FakeCountryPicker>();
+        CountryCodePresenter presenter;
+        presenter.view = picker.get();
+        presenter.countryCodeAnswered(CountryCodeModel{c.list, {}});
+        EXPECT_EQ(presenter.state().userCountry, c.chosen);
+        EXPECT_EQ(Defaults::get(DefaultsKeys::countryCodeUser), c.chosen.value_or("before"));
+    }
 }
 
 struct InterestNewPresenterTest : ::testing::Test {

@@ -87,7 +87,7 @@ protected:
                 walk(*sub);
             }
         };
-        walk(*screen.viewAlert.get());
+        walk(*screen.outlets().viewAlert.get());
         return texts;
     }
 
@@ -128,9 +128,9 @@ TEST_F(ProfileFieldEditorsTest, SaveAnswersAndWhatTheyStore) {
         demo().addRoute("POST", "/api/v3/user", c.answer);
         auto screen = ModuleBuilder::createNicknameModule();
         showPushed(screen);
-        screen->tfNickname->setText("");
-        type(screen->tfNickname.get(), "ana.new");
-        platform::TapSimulator::tap(*screen->btnSave.get());
+        screen->outlets().field->setText("");
+        type(screen->outlets().field.get(), "ana.new");
+        platform::TapSimulator::tap(*screen->outlets().btnSave.get());
         waitFor(1, [&] { return !onTop(screen.get()) || !banners(*screen).empty(); });
 
         const auto request = demo().requests().at(0);
@@ -153,7 +153,7 @@ TEST_F(ProfileFieldEditorsTest, AnAnswerAfterTheScreenHasGoneStillStores) {
     demo().addRoute("POST", "/api/v3/user", Response::jsonText(R"({"status":)" + kOk + "}"));
     auto screen = ModuleBuilder::createFullNameModule();
     showPushed(screen);
-    screen->tfFullName->setText("Ana Maria");
+    screen->outlets().field->setText("Ana Maria");
     screen->saveDidTapped();
     std::weak_ptr<FullNameViewController> gone = screen;
     navigation->popViewController(false);
@@ -167,11 +167,11 @@ TEST_F(ProfileFieldEditorsTest, AnAnswerAfterTheScreenHasGoneStillStores) {
 TEST_F(ProfileFieldEditorsTest, NicknameLimitsAndSaveStates) {
     auto screen = ModuleBuilder::createNicknameModule();
     showPushed(screen);
-    auto* field = screen->tfNickname.get();
-    auto* save = screen->btnSave.get();
+    auto* field = screen->outlets().field.get();
+    auto* save = screen->outlets().btnSave.get();
     // Nothing stored: an empty field, no clear button, Save dimmed and deaf.
     EXPECT_EQ(field->text(), "");
-    EXPECT_TRUE(screen->btnClearTF->isHidden());
+    EXPECT_TRUE(screen->outlets().btnClearTF->isHidden());
     EXPECT_EQ(save->alpha(), 0.5);
     EXPECT_FALSE(save->isUserInteractionEnabled());
 
@@ -201,12 +201,12 @@ TEST_F(ProfileFieldEditorsTest, NicknameLimitsAndSaveStates) {
 
     auto fullname = ModuleBuilder::createFullNameModule();
     showPushed(fullname);
-    EXPECT_TRUE(fullname->shouldChangeCharacters(*fullname->tfFullName.get(), {23, 0}, "b"));
-    fullname->tfFullName->setText(std::string(24, 'a'));
-    EXPECT_FALSE(fullname->shouldChangeCharacters(*fullname->tfFullName.get(), {24, 0}, "b"));
-    fullname->tfFullName->setText("");
-    type(fullname->tfFullName.get(), "A");
-    EXPECT_EQ(fullname->btnSave->alpha(), 1.0) << "one letter is enough";
+    EXPECT_TRUE(fullname->shouldChangeCharacters(*fullname->outlets().field.get(), {23, 0}, "b"));
+    fullname->outlets().field->setText(std::string(24, 'a'));
+    EXPECT_FALSE(fullname->shouldChangeCharacters(*fullname->outlets().field.get(), {24, 0}, "b"));
+    fullname->outlets().field->setText("");
+    type(fullname->outlets().field.get(), "A");
+    EXPECT_EQ(fullname->outlets().btnSave->alpha(), 1.0) << "one letter is enough";
 }
 
 TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
@@ -214,8 +214,8 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
     demo().addRoute("POST", "/api/v3/user", Response::jsonText(R"({"status":)" + kOk + "}"));
     auto screen = ModuleBuilder::createBirthdateModule();
     showPushed(screen);
-    EXPECT_EQ(screen->field->text(), "2000-01-01");
-    EXPECT_EQ(screen->btnSave->alpha(), 1.0);
+    EXPECT_EQ(screen->outlets().field->text(), "2000-01-01");
+    EXPECT_EQ(screen->outlets().btnSave->alpha(), 1.0);
 
     // Saving an untouched wheel sends the stored date, not the day the screen opened.
     screen->saveDidTapped();
@@ -225,10 +225,10 @@ TEST_F(ProfileFieldEditorsTest, BirthDateShownPickedAndSent) {
 
     auto again = ModuleBuilder::createBirthdateModule();
     showPushed(again);
-    platform::TapSimulator::tap(*again->field.get());
+    platform::TapSimulator::tap(*again->outlets().field.get());
     ASSERT_EQ(again->datePicker()->superview(), window.get());
     again->datePicker()->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
-    EXPECT_EQ(again->field->text(), "23/11/87");
+    EXPECT_EQ(again->outlets().field->text(), "23/11/87");
     again->datePicker()->simulatePick(platform::Date::now().addingTimeInterval(86400 * 30));
     EXPECT_EQ(again->datePicker()->date(), again->datePicker()->maximumDate()) << "no date after the opening";
     again->datePicker()->simulatePick(*platform::DateFormatter("yyyy-MM-dd").date("1987-11-23"));
@@ -269,11 +269,11 @@ TEST_F(ProfileFieldEditorsTest, GenderWheelStartsOnTheStoredGender) {
         demo().addRoute("POST", "/api/v3/user", Response::jsonText(R"({"status":)" + kOk + "}"));
         auto screen = ModuleBuilder::createGenderModule();
         showPushed(screen);
-        EXPECT_EQ(screen->field->text(), c.shown);
-        EXPECT_EQ(screen->btnSave->isUserInteractionEnabled(), !c.shown.empty());
-        platform::TapSimulator::tap(*screen->field.get());
+        EXPECT_EQ(screen->outlets().field->text(), c.shown);
+        EXPECT_EQ(screen->outlets().btnSave->isUserInteractionEnabled(), !c.shown.empty());
+        platform::TapSimulator::tap(*screen->outlets().field.get());
         window->layoutIfNeeded();
-        EXPECT_EQ(screen->field->text(), c.afterTap);
+        EXPECT_EQ(screen->outlets().field->text(), c.afterTap);
         if (!c.turnTo.empty()) {
             tapOn(c.turnTo);
         }
@@ -291,9 +291,9 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
                     Response::jsonText(R"({"status":)" + statusBlock(0, "", "Email available") + "}"));
     auto screen = ModuleBuilder::createEmailModule();
     showPushed(screen);
-    auto* field = screen->tfEmail.get();
-    EXPECT_EQ(screen->btnSave->currentTitle(), "Verify");
-    EXPECT_FALSE(screen->btnSave->isUserInteractionEnabled());
+    auto* field = screen->outlets().field.get();
+    EXPECT_EQ(screen->outlets().btnSave->currentTitle(), "Verify");
+    EXPECT_FALSE(screen->outlets().btnSave->isUserInteractionEnabled());
 
     type(field, "a@b");
     settle(3);
@@ -310,7 +310,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
     ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().addressAvailable; },
                                 support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(screen->btnSave->isUserInteractionEnabled());
+    EXPECT_TRUE(screen->outlets().btnSave->isUserInteractionEnabled());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{"Email available"});
 
     // An edit locks Verify again; a late answer for the older text decides nothing.
@@ -319,7 +319,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     screen->presenter->didCheckEmail("a@b.co", true, "Email available");
     settle();
     EXPECT_FALSE(screen->presenter->state().addressAvailable);
-    EXPECT_FALSE(screen->btnSave->isUserInteractionEnabled());
+    EXPECT_FALSE(screen->outlets().btnSave->isUserInteractionEnabled());
     screen->showChecking();
     settle();
     EXPECT_EQ(banners(*screen), std::vector<std::string>{kChecking});
@@ -327,7 +327,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     settle();
     EXPECT_TRUE(screen->presenter->state().addressAvailable);
 
-    platform::TapSimulator::tap(*screen->btnSave.get());
+    platform::TapSimulator::tap(*screen->outlets().btnSave.get());
     settle();
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
@@ -338,7 +338,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     settle();
     screen->clearTFDidTapped();
     EXPECT_FALSE(screen->presenter->state().addressAvailable);
-    EXPECT_TRUE(screen->btnClearTF->isHidden());
+    EXPECT_TRUE(screen->outlets().btnClearTF->isHidden());
 }
 
 TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
@@ -357,7 +357,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
         demo().addRoute("POST", "/api/v3/user/exist", c.reply);
         auto screen = ModuleBuilder::createEmailModule();
         showPushed(screen);
-        type(screen->tfEmail.get(), "ana@orvo.example");
+        type(screen->outlets().field.get(), "ana@orvo.example");
         settle(2);
         waitFor(1, [&] { return !banners(*screen).empty() && banners(*screen).front() != kChecking; });
         EXPECT_FALSE(screen->presenter->state().addressAvailable);
@@ -381,7 +381,7 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
                     Response::jsonText(R"({"status":)" + statusBlock(0, "", "Number available") + "}"));
     auto screen = ModuleBuilder::createPhoneNumberModule();
     showPushed(screen);
-    auto* field = screen->tfPhoneNumber.get();
+    auto* field = screen->outlets().field.get();
     EXPECT_EQ(field->text(), "811") << "the stored number less its \"62\"";
     ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(
@@ -406,7 +406,7 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     settle();
     EXPECT_TRUE(screen->presenter->state().numberAvailable) << "an answer for another number is dropped";
 
-    platform::TapSimulator::tap(*screen->btnSave.get());
+    platform::TapSimulator::tap(*screen->outlets().btnSave.get());
     settle();
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);

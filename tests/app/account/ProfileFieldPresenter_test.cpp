@@ -78,7 +78,7 @@ const std::vector<FieldEditorCase>& fieldEditors() {
          [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
              return drivenFieldEditor<FullNamePresenter>(
                  std::make_shared<FullNamePresenter>(), view, requests,
-                 [](FullNamePresenter& p) { p.saveFullName("Dita Sari"); });
+                 [](FullNamePresenter& p) { p.saveTapped("Dita Sari"); });
          },
          "fullname Dita Sari"},
         {"gender",
@@ -89,9 +89,9 @@ const std::vector<FieldEditorCase>& fieldEditors() {
          "gender female"},
         {"nickname",
          [](FakeFieldView* view, std::shared_ptr<FakeFieldRequests> requests) {
-             return drivenFieldEditor<NicknamePresenter>(
-                 std::make_shared<NicknamePresenter>(), view, requests,
-                 [](NicknamePresenter& p) { p.saveNickname("dita"); });
+             return drivenFieldEditor<NicknamePresenter>(std::make_shared<NicknamePresenter>(), view,
+                                                         requests,
+                                                         [](NicknamePresenter& p) { p.saveTapped("dita"); });
          },
          "nickname dita"},
     };
@@ -131,6 +131,83 @@ TEST(ProfileFieldPresenterTest, AnAnswerAfterThePageHasGoneIsKeptAndShownNowhere
         EXPECT_EQ(*field.state().save, LoadState<std::string>::loaded("Saved"));
         EXPECT_EQ(view.calls, std::vector<std::string>{"loading"});
     }
+}
+
+// The text editors keep the field's text, whether Save takes it and what it sent: the stored value
+// opens the field, each edit replaces it, and Save sends the text as typed (an empty one sends
+// nothing). The nickname refuses a lone space (the field empties) and is enabled from four
+// characters, an emoji counting one.
+TEST(ProfileFieldPresenterTest, TextEditorsKeepTheFieldAndSendWhatSaveShows) {
+    struct Case {
+        const char* name;
+        bool nickname;
+        std::string stored;
+        std::vector<std::string> edits;
+        std::string value; // kept after the edits, and what Save is tapped with
+        bool valid;
+        bool longEnough;                 // nickname only
+        std::optional<std::string> sent; // as the request carries it
+    };
+    const std::vector<Case> cases = {
+        {"full name stored", false, "Ana Lee", {}, "Ana Lee", true, false, "fullname Ana Lee"},
+        {"one letter", false, "", {"A"}, "A", true, false, "fullname A"},
+        {"full name cleared", false, "Ana Lee", {""}, "", false, false, std::nullopt},
+        {"untrimmed", false, "", {" Ana "}, " Ana ", true, false, "fullname  Ana "},
+        {"a lone space", true, "", {" "}, "", false, false, std::nullopt},
+        {"a leading space", true, "", {" ana"}, " ana", true, true, "nickname  ana"},
+        {"three characters", true, "", {"an😀"}, "an😀", true, false, "nickname an😀"},
+        {"four characters", true, "", {"an😀a"}, "an😀a", true, true, "nickname an😀a"},
+        {"nickname edited", true, "ana", {"ana.", "ana.new"}, "ana.new", true, true, "nickname ana.new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFieldView view;
+        auto requests = std::make_shared<FakeFieldRequests>();
+        FullNamePresenter fullname;
+        NicknamePresenter nickname;
+        fullname.view = nickname.view = &view;
+        fullname.interactor = requests;
+        nickname.interactor = requests;
+        const auto run = [&c](auto& presenter) {
+            presenter.storedValueRead(c.stored);
+            EXPECT_EQ(presenter.text().value, c.stored);
+            EXPECT_EQ(presenter.text().valid, !c.stored.empty());
+            bool kept = true;
+            for (const auto& edit : c.edits) {
+                kept = presenter.edited(edit);
+            }
+            EXPECT_EQ(presenter.text().value, c.value);
+            EXPECT_EQ(kept, c.edits.empty() || c.edits.back() == c.value) << "a refused edit is told";
+            EXPECT_EQ(presenter.text().valid, c.valid);
+            EXPECT_FALSE(presenter.text().sent);
+            presenter.saveTapped(c.value);
+        };
+        if (c.nickname) {
+            run(nickname);
+            EXPECT_EQ(nickname.longEnough(), c.longEnough);
+        } else {
+            run(fullname);
+        }
+        const ProfileTextState& text = c.nickname ? nickname.text() : fullname.text();
+        if (c.sent) {
+            EXPECT_EQ(requests->sent, std::vector<std::string>{*c.sent});
+            EXPECT_EQ(text.sent, c.value);
+            EXPECT_EQ(view.calls, std::vector<std::string>{"loading"});
+        } else {
+            EXPECT_TRUE(requests->sent.empty());
+            EXPECT_FALSE(text.sent);
+            EXPECT_TRUE(view.calls.empty()) << "no overlay for a Save that sends nothing";
+        }
+    }
+
+    // Save takes the text on screen, whatever the edits said last.
+    auto requests = std::make_shared<FakeFieldRequests>();
+    NicknamePresenter nickname;
+    nickname.interactor = requests;
+    nickname.storedValueRead("ana");
+    nickname.saveTapped("dita");
+    EXPECT_EQ(nickname.text().value, "dita");
+    EXPECT_EQ(requests->sent, std::vector<std::string>{"nickname dita"});
 }
 
 // The birth date Save sends: the stored one until a pick on the wheel, the opening moment

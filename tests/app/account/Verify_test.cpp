@@ -195,7 +195,7 @@ protected:
         return screen;
     }
 
-    static std::string timerText(VerifyViewController& screen) { return screen.lblTimer->text(); }
+    static std::string timerText(VerifyViewController& screen) { return screen.outlets().lblTimer->text(); }
 
     // The pop-up on the key window, if any.
     PopUpReminderNew* popup() const {
@@ -233,9 +233,10 @@ TEST_F(VerifyScreenTest, AddressSentForEachPurpose) {
         const auto body = boost::json::parse(demo().requests()[0].body).as_object();
         EXPECT_EQ(body.at("username").as_string(), c.sent);
         EXPECT_EQ(body.at("type").as_string(), c.type);
-        EXPECT_EQ(screen->lblNumberPhone->text(), c.username.find('@') != std::string::npos
-                                                      ? "Please enter verification code, sent via Email :"
-                                                      : "Please enter verification code, sent via Sms :");
+        EXPECT_EQ(screen->outlets().lblNumberPhone->text(),
+                  c.username.find('@') != std::string::npos
+                      ? "Please enter verification code, sent via Email :"
+                      : "Please enter verification code, sent via Sms :");
     }
 }
 
@@ -261,7 +262,7 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     EXPECT_EQ(timerText(*screen), "Resend code 00:01");
     settle(1);
     EXPECT_EQ(timerText(*screen), "Resend Code");
-    EXPECT_TRUE(screen->lblTimer->isUserInteractionEnabled());
+    EXPECT_TRUE(screen->outlets().lblTimer->isUserInteractionEnabled());
 
     screen->resendCode();
     ASSERT_NE(popup(), nullptr);
@@ -290,14 +291,15 @@ TEST_F(VerifyScreenTest, FourthDigitChecksAndRegistrationLeadsToSuccess) {
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
 
-    auto* first = screen->tfCode1.get();
+    const auto& codes = screen->outlets().tfCodes;
+    auto* first = codes[0].get();
     first->becomeFirstResponder();
     first->insertText("0");
     first->insertText("9"); // a second character is refused
     EXPECT_EQ(first->text(), "0");
-    for (auto* field : {screen->tfCode2.get(), screen->tfCode3.get(), screen->tfCode4.get()}) {
+    for (auto* field : {codes[1].get(), codes[2].get(), codes[3].get()}) {
         EXPECT_TRUE(field->isFirstResponder());
-        field->insertText(field == screen->tfCode4.get() ? "3" : "1");
+        field->insertText(field == codes[3].get() ? "3" : "1");
     }
     ASSERT_TRUE(runUntilRequests(3));
     ASSERT_TRUE(loop().runUntil([&] { return navigation->viewControllers().size() == 3; },
@@ -322,15 +324,15 @@ TEST_F(VerifyScreenTest, WrongCodeShowsThePopUpAndTheErrorLine) {
     screen->otpRequested(VerifyEntity{});
     ASSERT_NE(popup(), nullptr);
     popup()->btnCloseTapped();
-    for (auto* field :
-         {screen->tfCode1.get(), screen->tfCode2.get(), screen->tfCode3.get(), screen->tfCode4.get()}) {
+    for (const auto& code : screen->outlets().tfCodes) {
+        auto* field = code.get();
         field->becomeFirstResponder();
         field->insertText("4");
     }
     ASSERT_TRUE(loop().runUntil([&] { return popup() != nullptr; }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(popup()->desc, "Wrong code");
-    EXPECT_FALSE(screen->lblVerification->isHidden());
-    EXPECT_EQ(screen->tfCode1->text(), "");
+    EXPECT_FALSE(screen->outlets().lblVerification->isHidden());
+    EXPECT_EQ(screen->outlets().tfCodes[0]->text(), "");
 }
 
 TEST_F(VerifyScreenTest, CountdownEndsWhenTheScreenLeaves) {

@@ -27,6 +27,13 @@ public:
     std::vector<std::string> messages;
 };
 
+class TagFailures : public LineupInteractorOutputProtocol<graphql::NewsTagarData> {
+public:
+    void lineupPageLoaded(std::vector<graphql::NewsTagarData>, std::optional<graphql::MetaData>) override {}
+    void lineupPageFailed(const std::string& message) override { messages.push_back(message); }
+    std::vector<std::string> messages;
+};
+
 // A home page that records what the row asks of it.
 class FakeHome : public HomeNewSectionControllerDelegate {
 public:
@@ -73,6 +80,53 @@ TEST_F(NewsHorizontalTest, TheNewsCountPostsVisitorAndArticleWithTheToken) {
     EXPECT_EQ(request.header("Authorization"), "tok-9");
     ASSERT_TRUE(drain()) << "the answer landed";
     EXPECT_TRUE(failures->messages.empty()) << "an answer is only logged";
+}
+
+// Whatever the count service answers is only written to the console with its status code (the row
+// hears nothing); a request that got no answer is the row's failure. Both count posts, news and tag.
+TEST_F(NewsHorizontalTest, ACountAnswerIsOnlyLoggedAndNoAnswerIsTheRowsFailure) {
+    auto tags = std::make_shared<NewsPopularInteractor>();
+    auto tagFailures = std::make_shared<TagFailures>();
+    tags->output = tagFailures;
+    Response reset = Response::json(json::object{});
+    reset.fault = demo_service::Fault::reset;
+    struct Case {
+        const char* name;
+        Response answer;
+        std::optional<int> logged; // nullopt: no answer
+    };
+    const std::vector<Case> cases = {
+        {"accepted", Response::statusBlock(200, 0, "ok", ""), 200},
+        {"refused by its status block", Response::statusBlock(200, 5, "Nope", ""), 200},
+        {"a page that is not JSON", Response::text("<html/>", 500, "text/html"), 500},
+        {"no answer", reset, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo().clearRoutes();
+        demo().addRoute("POST", "/news/news/count", c.answer);
+        demo().addRoute("POST", "/news/tags/count", c.answer);
+        failures->messages.clear();
+        tagFailures->messages.clear();
+        ::testing::internal::CaptureStdout();
+        interactor->postNewsCount("345", 901);
+        tags->postTagCount("storm");
+        const bool drained = drain();
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(drained);
+        if (c.logged) {
+            const std::string code = std::to_string(*c.logged) + "\n";
+            EXPECT_NE(console.find("post news success: " + code), std::string::npos) << console;
+            EXPECT_NE(console.find("post tagar sukses" + code), std::string::npos) << console;
+            EXPECT_TRUE(failures->messages.empty());
+            EXPECT_TRUE(tagFailures->messages.empty());
+        } else {
+            EXPECT_EQ(console.find("post news success"), std::string::npos) << console;
+            EXPECT_EQ(console.find("post tagar sukses"), std::string::npos) << console;
+            EXPECT_EQ(failures->messages.size(), 1u);
+            EXPECT_EQ(tagFailures->messages, failures->messages);
+        }
+    }
 }
 
 TEST_F(NewsHorizontalTest, TheVisitorIsTheSignedInUserElseTheDevice) {

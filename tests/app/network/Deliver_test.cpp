@@ -1,4 +1,5 @@
 #include "Core/Network/Deliver.hpp"
+#include "Core/Network/Models/RawAnswer.hpp"
 
 #include "kits/http/Error.hpp"
 #include "kits/json/Key.hpp"
@@ -85,6 +86,45 @@ TEST(DeliverTest, EachKindOfAnswerReachesTheOutputAsItsOutcome) {
         } else {
             ASSERT_NE(output->heard->model(), nullptr);
             EXPECT_EQ(output->heard->model()->items.size(), c.result.response()->body == kOk ? 2U : 0U);
+        }
+    }
+}
+
+// A raw reading decodes nothing: any answer, whatever its status code or body, is the value as it
+// came; only a request that got no answer fails.
+TEST(DeliverTest, ARawReadingTakesEveryAnswerAsItCame) {
+    struct RawOutput {
+        std::optional<ApiOutcome<RawAnswer>> heard;
+        void rawAnswered(ApiOutcome<RawAnswer> outcome) { heard = std::move(outcome); }
+    };
+    kits::http::Response notFound;
+    notFound.statusCode = 404;
+    notFound.body = "<html>gone</html>";
+    const kits::http::Error offline = kits::http::Error::make(kits::http::ErrorKind::cannotConnectToHost);
+    struct Case {
+        const char* name;
+        kits::http::Result result;
+        std::optional<RawAnswer> value; // nullopt: the client's failure
+    };
+    const Case cases[] = {
+        {"a status block refusing", answer(kRefused), RawAnswer{200, kRefused}},
+        {"a page that is not JSON", notFound, RawAnswer{404, "<html>gone</html>"}},
+        {"an empty body", answer(""), RawAnswer{200, ""}},
+        {"no answer", offline, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto output = std::make_shared<RawOutput>();
+        deliver<RawAnswer, AnswerReading::raw>(std::weak_ptr<RawOutput>(output),
+                                               &RawOutput::rawAnswered)(c.result);
+        ASSERT_TRUE(output->heard.has_value());
+        if (c.value) {
+            ASSERT_NE(output->heard->model(), nullptr);
+            EXPECT_EQ(*output->heard->model(), *c.value);
+        } else {
+            ASSERT_NE(output->heard->failure(), nullptr);
+            EXPECT_EQ(output->heard->failure()->kind, ApiFailure::Kind::network);
+            EXPECT_EQ(output->heard->failure()->message, offline.localizedDescription);
         }
     }
 }

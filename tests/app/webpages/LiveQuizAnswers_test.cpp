@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ struct AnswerListView : LiveQuizView {
     void drawLargeTimer(const std::string& digit) override { countdown.push_back("large " + digit); }
     void showLargeTimer(bool shown) override { countdown.push_back(shown ? "large in" : "large out"); }
     void lockAnswers() override { countdown.push_back("lock"); }
+    void drawStatus(LiveQuizStatus status) override { calls.push_back("status " + statusName(status)); }
+
+    static std::string statusName(LiveQuizStatus status) {
+        switch (status) {
+        case LiveQuizStatus::question:
+            return "question";
+        case LiveQuizStatus::hide:
+            return "hide";
+        case LiveQuizStatus::result:
+            return "result";
+        }
+        return "?";
+    }
 
     static std::string overlayName(LiveQuizOverlay overlay) {
         switch (overlay) {
@@ -121,6 +135,95 @@ protected:
 
 const std::string kVerdictTwo =
     R"({"data":{"right_answer":2},"status":{"code":0,"message_client":"","message_server":""}})";
+
+// The status document asks for the panel only while the quiz is active (a true boolean) and with a
+// "show" the screen knows; anything else keeps the status as it was and draws nothing.
+TEST_F(LiveQuizAnswersTest, TheStatusDocumentIsReadOnlyWhileTheQuizIsActive) {
+    struct Case {
+        const char* fields;
+        std::optional<std::string> status; // none: nothing read
+    };
+    const std::vector<Case> cases = {
+        {R"({"isActive":true,"show":"question"})", "question"},
+        {R"({"isActive":true,"show":"hide","extra":1})", "hide"},
+        {R"({"isActive":true,"show":"result"})", "result"},
+        {R"({"isActive":false,"show":"question"})", std::nullopt},
+        {R"({"isActive":"true","show":"question"})", std::nullopt},
+        {R"({"show":"question"})", std::nullopt},
+        {R"({"isActive":true})", std::nullopt},
+        {R"({"isActive":true,"show":3})", std::nullopt},
+        {R"({"isActive":true,"show":"Question"})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        AnswerListView screen;
+        LiveQuizPresenter quiz(&screen);
+        quiz.statusArrived(boost::json::parse(c.fields).as_object());
+        if (c.status) {
+            ASSERT_TRUE(quiz.state().status);
+            EXPECT_EQ(AnswerListView::statusName(*quiz.state().status), *c.status);
+            EXPECT_EQ(screen.calls, std::vector<std::string>{"status " + *c.status});
+        } else {
+            EXPECT_FALSE(quiz.state().status);
+            EXPECT_TRUE(screen.calls.empty());
+        }
+    }
+    // A later document that does not read keeps the status the screen acts on.
+    presenter->statusArrived(boost::json::parse(R"({"isActive":true,"show":"hide"})").as_object());
+    presenter->statusArrived(boost::json::parse(R"({"isActive":false,"show":"result"})").as_object());
+    EXPECT_EQ(presenter->state().status, LiveQuizStatus::hide);
+}
+
+// Until the quiz's link has come with an address, a failed request makes Retry ask for the link
+// again; from then on Retry sends the choice again. The requests' answers are made up; the one
+// Retry sends goes to the demo service.
+TEST_F(LiveQuizAnswersTest, RetryAsksForTheLinkUntilItCameThenSendsTheChoiceAgain) {
+    const auto linkAnswer = [](std::optional<std::string> url) {
+        LinkURLQuizModel link;
+        link.status = StatusModel{};
+        link.data = DataLinkUrlQuiz{};
+        link.data->url = std::move(url);
+        return link;
+    };
+    demo().addRoute("GET", "/api/v1/live-quiz/81/url",
+                    demo_service::Response::statusBlock(200, 7, "Not started", ""));
+    demo().addRoute("POST", "/api/v1/quiz/81/answer", demo_service::Response::jsonText(kVerdictTwo));
+    const auto& state = presenter->state();
+    presenter->open(81);
+    EXPECT_FALSE(state.linkReady || state.linkFailed);
+    presenter->quizLinkAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_TRUE(state.linkFailed);
+
+    presenter->retryTapped();
+    EXPECT_FALSE(state.linkFailed);
+    EXPECT_TRUE(state.link->isLoading()) << "the link is asked for again";
+    EXPECT_EQ(state.state, LiveQuizOverlay::loading);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requestsTo("GET", "/api/v1/live-quiz/81/url").size(), 1u);
+    EXPECT_EQ(*state.link->failure(), "Not started");
+    EXPECT_TRUE(state.linkFailed) << "refused again: Retry asks once more";
+
+    presenter->quizLinkAnswered(linkAnswer(std::nullopt));
+    EXPECT_FALSE(state.linkReady) << "a link without an address starts nothing";
+    presenter->resultAnswered(ApiFailure{ApiFailure::Kind::status, "Closed", 3});
+    EXPECT_TRUE(state.linkFailed);
+    presenter->quizLinkAnswered(linkAnswer("https://live.orvo.example/quiz.m3u8"));
+    EXPECT_TRUE(state.linkReady);
+    EXPECT_FALSE(state.linkFailed);
+
+    presenter->answerAnswered(ApiFailure{ApiFailure::Kind::network, "offline"});
+    EXPECT_FALSE(state.linkFailed) << "the link has come";
+    presenter->questionReceived(question(9, {"Red", "Blue"}));
+    presenter->chooseAnswer(1);
+    demo().clearRequests();
+    presenter->retryTapped();
+    EXPECT_EQ(state.state, LiveQuizOverlay::loading);
+    EXPECT_TRUE(state.answer->isLoading()) << "the choice goes out again";
+    EXPECT_EQ(state.answeredQuestion, 9);
+    ASSERT_TRUE(drain());
+    EXPECT_TRUE(requestsTo("GET", "/api/v1/live-quiz/81/url").empty());
+    EXPECT_EQ(requestsTo("POST", "/api/v1/quiz/81/answer").size(), 1u);
+}
 
 TEST_F(LiveQuizAnswersTest, RowsAreLetteredAndMarkedByTheChoiceAndTheVerdict) {
     presenter->questionArrived(question(1, {"Merah", "Putih", "Biru", "Hijau"}));

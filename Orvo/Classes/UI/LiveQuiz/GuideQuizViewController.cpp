@@ -104,8 +104,7 @@ void GuideQuizViewController::handleStatus(const std::optional<platform::Documen
     if (data == nullptr) {
         return;
     }
-    const auto* active = data->if_contains("isActive");
-    const bool isActive = active != nullptr && active->is_bool() && active->get_bool();
+    const bool isActive = quizIsActive(*data);
     playButton->setEnabled(isActive);
     playButton->setBackgroundColor(isActive ? kPlayRed : kPlayGrey);
 }

@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveQuiz/LiveQuizPresenter.hpp"
 
+#include "Classes/UI/LiveQuiz/QuizDocumentListener.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -31,6 +32,26 @@ void showQuizAnswer(LiveQuizView* view, const ApiOutcome<Model>& answered,
     if (auto* still = weak.get(); still != nullptr && withLoading) {
         still->finishLoading();
     }
+}
+
+std::optional<LiveQuizStatus> readStatus(const boost::json::object& fields) {
+    if (!quizIsActive(fields)) {
+        return std::nullopt;
+    }
+    const auto* show = fields.if_contains("show");
+    if (show == nullptr || !show->is_string()) {
+        return std::nullopt;
+    }
+    if (*show == "question") {
+        return LiveQuizStatus::question;
+    }
+    if (*show == "hide") {
+        return LiveQuizStatus::hide;
+    }
+    if (*show == "result") {
+        return LiveQuizStatus::result;
+    }
+    return std::nullopt;
 }
 
 std::string countdownText(std::int64_t seconds) {
@@ -151,6 +172,34 @@ void LiveQuizPresenter::submitAnswer() {
     }
 }
 
+void LiveQuizPresenter::noteFailure() {
+    if (!state_.linkReady) {
+        state_.linkFailed = true;
+    }
+}
+
+void LiveQuizPresenter::retryTapped() {
+    if (!state_.linkFailed) {
+        submitAnswer();
+        return;
+    }
+    // The quiz never started: the link is asked for again.
+    state_.linkFailed = false;
+    showOverlay(LiveQuizOverlay::loading);
+    fetchQuizLink(state_.liveQuizId);
+}
+
+void LiveQuizPresenter::statusArrived(const boost::json::object& fields) {
+    const auto status = readStatus(fields);
+    if (!status) {
+        return;
+    }
+    state_.status = status;
+    if (auto* screen = view()) {
+        screen->drawStatus(*status);
+    }
+}
+
 void LiveQuizPresenter::pageLeft() {
     const QuizTimerRecord record{state_.activeQuizId, state_.totalTime, state_.selectedOptionId,
                                  state_.correctAnswerId.value_or(0), state_.indexAnswered};
@@ -253,6 +302,13 @@ void LiveQuizPresenter::fetchQuizLink(std::int64_t liveQuizId) {
 }
 
 void LiveQuizPresenter::quizLinkAnswered(ApiOutcome<LinkURLQuizModel> outcome) {
+    // What Retry does is settled before the screen hears of the answer.
+    if (const auto accepted = acceptedStateOf(outcome); const auto* answer = accepted.value()) {
+        state_.linkFailed = false;
+        state_.linkReady = state_.linkReady || (answer->data && answer->data->url);
+    } else {
+        noteFailure();
+    }
     showQuizAnswer(
         view(), outcome, state_.link, true,
         [](LiveQuizView& screen, const LinkURLQuizModel& answer) { screen.onQuizLinkSuccess(answer.data); });
@@ -269,6 +325,8 @@ void LiveQuizPresenter::answerAnswered(ApiOutcome<AnswerModel> outcome) {
     // The verdict colours the choices: the right answer's id is kept before the screen hears of it.
     if (const auto accepted = acceptedStateOf(outcome); const auto* answer = accepted.value()) {
         state_.correctAnswerId = answer->data ? answer->data->rightAnswer : std::nullopt;
+    } else {
+        noteFailure();
     }
     showQuizAnswer(view(), outcome, state_.answer, false,
                    [this](LiveQuizView& screen, const AnswerModel& answer) {
@@ -290,6 +348,9 @@ void LiveQuizPresenter::fetchResult(std::int64_t liveQuizId) {
 }
 
 void LiveQuizPresenter::resultAnswered(ApiOutcome<ResultModel> outcome) {
+    if (!acceptedStateOf(outcome).value()) {
+        noteFailure();
+    }
     showQuizAnswer(view(), outcome, state_.result, true, [](LiveQuizView& screen, const ResultModel& answer) {
         screen.onResultSuccess(answer.data);
     });

@@ -9,6 +9,8 @@
 #include "ScreenKit/Base/BasePresenter.hpp"
 #include "platform/foundation/Timer.hpp"
 
+#include <boost/json/object.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,6 +60,13 @@ public:
     void secondPassed();
     // The overlay goes to loading and the choice goes out for the question shown.
     void submitAnswer();
+    // Retry: after a request failed before the link came, the link is asked for again (the
+    // overlay goes to loading); otherwise the choice goes out again.
+    void retryTapped();
+    // The fields of the quiz's status document: with "isActive" true and a "show" of "question",
+    // "hide" or "result" the status is kept and the screen draws it; anything else changes
+    // nothing.
+    void statusArrived(const boost::json::object& fields);
     // The screen leaves: where the countdown stands is stored ("quizTimer") and it stops; back on
     // screen the question's first document starts it again from that record.
     void pageLeft();
@@ -81,6 +90,8 @@ public:
 
 private:
     void drawAnswers();
+    // A request failed: before the link came, Retry asks for the link again.
+    void noteFailure();
     void restoreEndedCountdown(const QuizTimerRecord& record);
 
     std::shared_ptr<platform::Timer> countdownTimer_;

@@ -14,6 +14,10 @@ namespace orvo {
 // What the question panel's overlay shows.
 enum class LiveQuizOverlay { loading, newQuestion, answered, empty, error };
 
+// What the quiz's status document asks of the screen while the quiz is active: its "show" of
+// "question" (the question panel), "hide" (the panel closed) or "result" (the quiz's end).
+enum class LiveQuizStatus { question, hide, result };
+
 // The quiz screen's state, kept by its presenter: the quiz it was opened on, how the three
 // requests went last (on their way, the answer of code 0, or the failure's text, empty for an
 // answer without a status block), the question shown and the viewer's choice with its verdict, the
@@ -42,6 +46,12 @@ struct LiveQuizState {
     std::optional<std::int64_t> countedQuestion;
     std::optional<std::int64_t> answeredQuestion;
     LiveQuizOverlay state = LiveQuizOverlay::loading;
+    // The status document's last request; none until one reads.
+    std::optional<LiveQuizStatus> status;
+    // The quiz's link: ready once an answer with its address came (the documents are followed from
+    // then on); failed when a request failed before that, so that Retry asks for the link again.
+    bool linkReady = false;
+    bool linkFailed = false;
 };
 
 } // namespace orvo

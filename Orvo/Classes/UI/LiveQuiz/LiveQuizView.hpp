@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/LiveQuiz/LiveQuizState.hpp"
 #include "Classes/UI/LiveQuiz/Model/AnswerModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/LinkURLQuizModel.hpp"
 #include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
@@ -32,6 +33,8 @@ public:
     virtual void drawLargeTimer(const std::string&) {}
     virtual void showLargeTimer(bool shown) { (void)shown; }
     virtual void lockAnswers() {}
+    // The status document asked for `status` (the state's `status`).
+    virtual void drawStatus(LiveQuizStatus status) { (void)status; }
 };
 
 } // namespace orvo

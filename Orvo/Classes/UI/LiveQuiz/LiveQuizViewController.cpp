@@ -79,7 +79,7 @@ void LiveQuizViewController::viewWillAppear(bool animated) {
     }
     isLiveQuizVc_ = true;
     // Back on screen: the documents are followed again (the countdown resumes from its record).
-    if (linkReady_ && !statusListener_.isActive()) {
+    if (quiz().linkReady && !statusListener_.isActive()) {
         observeQuizStatus();
     }
 }
@@ -233,20 +233,15 @@ void LiveQuizViewController::finishLoading() {
 }
 
 void LiveQuizViewController::showFailure(const std::string&) {
-    if (!linkReady_) {
-        linkFailed_ = true;
-    }
     setState(State::error);
 }
 
 void LiveQuizViewController::onQuizLinkSuccess(const std::optional<DataLinkUrlQuiz>& data) {
-    linkFailed_ = false;
     if (!data || !data->url) {
         return;
     }
     playQuizVideo(*data->url);
     showLoading(*this, false);
-    linkReady_ = true;
     observeQuizStatus();
 }
 
@@ -311,19 +306,14 @@ void LiveQuizViewController::stopFollowing() {
 
 void LiveQuizViewController::handleStatus(const std::optional<platform::DocumentState>& snapshot,
                                           const std::optional<platform::FirestoreError>& error) {
-    const boost::json::object* data = quizDocumentData(snapshot, error);
-    if (data == nullptr) {
-        return;
+    if (const boost::json::object* data = quizDocumentData(snapshot, error)) {
+        presenter_->statusArrived(*data);
     }
-    const auto* active = data->if_contains("isActive");
-    if (active == nullptr || !active->is_bool() || !active->get_bool()) {
-        return;
-    }
-    const auto* show = data->if_contains("show");
-    if (show == nullptr || !show->is_string()) {
-        return;
-    }
-    if (*show == "question") {
+}
+
+void LiveQuizViewController::drawStatus(LiveQuizStatus status) {
+    switch (status) {
+    case LiveQuizStatus::question:
         if (questionListener_.isActive()) {
             // Already following the question: the panel opens again on the question shown.
             if (quiz().question) {
@@ -332,10 +322,13 @@ void LiveQuizViewController::handleStatus(const std::optional<platform::Document
         } else {
             observeQuizQuestion();
         }
-    } else if (*show == "hide") {
+        break;
+    case LiveQuizStatus::hide:
         setQuestionPanelHeight(0, false);
-    } else if (*show == "result") {
+        break;
+    case LiveQuizStatus::result:
         showQuizEnd();
+        break;
     }
 }
 
@@ -530,14 +523,7 @@ void LiveQuizViewController::answerAction(const platform::UIButton& sender) {
 }
 
 void LiveQuizViewController::retryButtonAction() {
-    if (linkFailed_) {
-        // The quiz never started: the link is asked for again.
-        linkFailed_ = false;
-        setState(State::loading);
-        presenter_->fetchQuizLink(quiz().liveQuizId);
-        return;
-    }
-    presenter_->submitAnswer();
+    presenter_->retryTapped();
 }
 
 // MARK: - End and leaving

@@ -80,6 +80,7 @@ public:
     void drawLargeTimer(const std::string& digit) override;
     void showLargeTimer(bool shown) override;
     void lockAnswers() override;
+    void drawStatus(LiveQuizStatus status) override;
 
     // The answer table.
     int numberOfRows(platform::UITableView& tableView, int section) override;
@@ -139,8 +140,6 @@ private:
     double panelHeight_ = 0;
     platform::ListenerRegistration statusListener_;
     platform::ListenerRegistration questionListener_;
-    bool linkFailed_ = false;
-    bool linkReady_ = false;
 };
 
 } // namespace orvo

@@ -42,4 +42,10 @@ inline const boost::json::object* quizDocumentData(const std::optional<platform:
     return snapshot ? snapshot->data() : nullptr;
 }
 
+// The quiz's status document's "isActive": true only for the boolean true.
+inline bool quizIsActive(const boost::json::object& fields) {
+    const auto* active = fields.if_contains("isActive");
+    return active != nullptr && active->is_bool() && active->get_bool();
+}
+
 } // namespace orvo

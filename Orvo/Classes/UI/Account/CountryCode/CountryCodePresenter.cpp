@@ -1,6 +1,10 @@
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 
+#include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeRouter.hpp"
+#include "Core/Storage/Defaults.hpp"
+#include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
 #include "platform/foundation/Characters.hpp"
 
@@ -68,6 +72,7 @@ void CountryCodePresenter::countryCodeAnswered(ApiOutcome<CountryCodeModel> outc
     const auto* model = outcome.model();
     if (model != nullptr && !model->data.empty()) {
         buildSections(*model);
+        rememberUserCountry(*model);
     }
     // On a failure the overlay comes down so the back button works again; the list stays empty.
     if (auto* picker = view.get()) {
@@ -86,6 +91,20 @@ void CountryCodePresenter::buildSections(const CountryCodeModel& model) {
     state_.sectionTitles.clear();
     for (const auto& entry : state_.sections) {
         state_.sectionTitles.push_back(entry.first);
+    }
+}
+
+void CountryCodePresenter::rememberUserCountry(const CountryCodeModel& model) {
+    std::string userCode = "62";
+    if (const auto profile = ProfileStore::read(); profile && profile->data && profile->data->phoneCode) {
+        userCode = *profile->data->phoneCode;
+    }
+    const auto found = std::find_if(model.data.rbegin(), model.data.rend(), [&userCode](const auto& country) {
+        return AccountInput::withoutPlus(country.phoneCode) == userCode;
+    });
+    if (found != model.data.rend()) {
+        state_.userCountry = found->code;
+        Defaults::set(DefaultsKeys::countryCodeUser, found->code);
     }
 }
 

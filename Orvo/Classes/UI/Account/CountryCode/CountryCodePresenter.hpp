@@ -10,8 +10,9 @@ namespace orvo {
 
 class CountryCodeRouter;
 
-// Asks for the list when the picker has loaded, keeps it in sections, filters it by name, and
-// hands a choice to the opening screen before the picker closes.
+// Asks for the list when the picker has loaded, keeps it in sections, records the country of the
+// user's calling code, filters the list by name, and hands a choice to the opening screen before
+// the picker closes.
 class CountryCodePresenter
     : public ModulePresenter<CountryCodeViewProtocol, CountryCodeInteractorInputProtocol, CountryCodeRouter>,
       public CountryCodeInteractorOutputProtocol {
@@ -35,6 +36,7 @@ public:
 
 private:
     void buildSections(const CountryCodeModel& model);
+    void rememberUserCountry(const CountryCodeModel& model);
     void redraw();
 
     CountryCodeState state_;

@@ -32,6 +32,10 @@ struct CountryCodeState {
     // A non-empty name filter applies: one section of the matches, and one empty index title.
     bool searching = false;
     std::vector<DataCountryCode> searchResults;
+    // The country of the user's calling code, recorded under "countryCodeUser": the last in the
+    // list whose calling code without "+" is the stored profile's ("62" without one); none until a
+    // list holds one.
+    std::optional<std::string> userCountry;
 
     int numberOfSections() const;
     int numberOfRows(int section) const;

@@ -4,9 +4,6 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 #include "Classes/UI/Account/CountryCode/NameCountryTableViewCell.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
-#include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -135,24 +132,11 @@ void CountryCodeViewController::showCountryCode(const CountryCodeModel& model) {
         return;
     }
     reloadCountries();
-    saveUserCountryCode(model);
 }
 
 void CountryCodeViewController::reloadCountries() {
     if (outlets_.tableView) {
         outlets_.tableView->reloadData();
-    }
-}
-
-void CountryCodeViewController::saveUserCountryCode(const CountryCodeModel& model) {
-    std::string userCode = "62";
-    if (const auto profile = ProfileStore::read(); profile && profile->data && profile->data->phoneCode) {
-        userCode = *profile->data->phoneCode;
-    }
-    for (const auto& country : model.data) {
-        if (AccountInput::withoutPlus(country.phoneCode) == userCode) {
-            Defaults::set(DefaultsKeys::countryCodeUser, country.code);
-        }
     }
 }
 

@@ -17,8 +17,8 @@ class CountryCodePresenter;
 
 // The country-code picker: the service's countries in sections by the first character of their
 // name, a name search, and the choice handed to the opening screen before the picker pops itself.
-// Each non-empty list also records under "countryCodeUser" the country of the user's calling code.
-// The list, its sections and the search are the presenter's state; the picker draws them.
+// The list, its sections, the search and the country of the user's calling code are the
+// presenter's state; the picker draws them.
 class CountryCodeViewController : public platform::UIViewController,
                                   public CountryCodeViewProtocol,
                                   public platform::UITableViewDataSource,
@@ -66,7 +66,6 @@ public:
 private:
     void setupView();
     const CountryCodeState& state() const;
-    void saveUserCountryCode(const CountryCodeModel& model);
 
     CountryCodeOutlets outlets_;
     std::shared_ptr<platform::Timer> pendingSearch_;

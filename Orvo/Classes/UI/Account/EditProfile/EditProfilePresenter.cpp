@@ -9,6 +9,8 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Base/LoadStateOf.hpp"
 #include "ScreenKit/Base/ShowAnswer.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/services/MarketingService.hpp"
 
 #include <utility>
 
@@ -30,6 +32,24 @@ void EditProfilePresenter::startLoading() {
     if (auto* screen = view()) {
         screen->startLoading();
     }
+}
+
+void EditProfilePresenter::readStoredProfile() {
+    state_.shown = ProfileStore::read();
+}
+
+void EditProfilePresenter::identifyShownUser() const {
+    if (!state_.shown || !state_.shown->data) {
+        return;
+    }
+    const DataProfileModel& data = *state_.shown->data;
+    auto& marketing = platform::MarketingService::sharedInstance();
+    marketing.setUserId(std::to_string(data.id));
+    marketing.setName(data.displayName);
+    marketing.setEmail(data.email.value_or(""));
+    marketing.setCity(data.location.value_or(""));
+    platform::AnalyticsService::shared().setUserID(std::to_string(data.id));
+    AnalyticManager::shared().setUserBirthDate(data.dob.value_or(0));
 }
 
 void EditProfilePresenter::getLocation() {
@@ -81,8 +101,11 @@ void EditProfilePresenter::getUserProfile() {
 
 void EditProfilePresenter::profileAnswered(ApiOutcome<ProfileModel> outcome) {
     state_.profile = loadStateOf(outcome);
-    showAnswer(view(), outcome,
-               [](EditProfileView& screen, const ProfileModel&) { screen.onProfileLoaded(); });
+    showAnswer(view(), outcome, [this](EditProfileView& screen, const ProfileModel&) {
+        readStoredProfile();
+        screen.onProfileLoaded();
+        identifyShownUser();
+    });
 }
 
 void EditProfilePresenter::updateUser(const std::string& userName, const std::string& dob,

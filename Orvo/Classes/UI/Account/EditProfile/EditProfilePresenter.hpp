@@ -27,6 +27,9 @@ public:
     NetworkManager<EditProfileApi> provider;
     NetworkManager<EditProfileImageApi> providerImage;
 
+    // Reads the stored profile the fields show into the state.
+    void readStoredProfile();
+
     // GET /locations: stored under "location", its names become the picker's rows.
     virtual void getLocation();
     // POST /user/email with the device identifier and "ios".
@@ -48,6 +51,9 @@ public:
 
 private:
     void startLoading();
+    // The services that know the user by the shown profile: marketing (id, name, e-mail, city),
+    // analytics (id) and the birth date of the event manager. Nothing without a profile's data.
+    void identifyShownUser() const;
     EditProfileState state_;
 };
 

@@ -27,6 +27,31 @@ struct EditProfileState {
     std::optional<LoadState<VerifyOtpModel>> save;
     // The photo upload.
     std::optional<LoadState<ProfilePictureModel>> avatar;
+
+    // The stored profile the fields show: read as the editor loads and again after each fresh
+    // profile; none while nothing is stored (the fields keep what they show).
+    std::optional<ProfileModel> shown;
+
+    // The address is missing or not verified: its verify button, red dot and error line show, and
+    // the field takes typing. Likewise the phone number.
+    bool emailPending() const {
+        const DataProfileModel* data = shownData();
+        const bool hasEmail = data && data->email && !data->email->empty();
+        return !hasEmail || data->emailVerified == "no";
+    }
+    bool phonePending() const {
+        const DataProfileModel* data = shownData();
+        return !hasPhone() || data->phoneVerified == "no";
+    }
+    // The phone field's text: the stored number, else "62".
+    std::string phoneText() const { return hasPhone() ? *shownData()->phoneNumber : "62"; }
+
+private:
+    const DataProfileModel* shownData() const { return shown && shown->data ? &*shown->data : nullptr; }
+    bool hasPhone() const {
+        const DataProfileModel* data = shownData();
+        return data && data->phoneNumber && !data->phoneNumber->empty();
+    }
 };
 
 } // namespace orvo

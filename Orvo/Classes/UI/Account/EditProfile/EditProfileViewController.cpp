@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/EditProfile/EditProfileViewController.hpp"
 
-#include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomProfileTextField.hpp"
@@ -8,12 +7,9 @@
 #include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
-#include "Core/Storage/ProfileStore.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/DateFormatter.hpp"
-#include "platform/services/AnalyticsService.hpp"
-#include "platform/services/MarketingService.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIDatePicker.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -151,7 +147,8 @@ void EditProfileViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     presenter = std::make_shared<EditProfilePresenter>(this);
     widhtScreen_ = platform::UIScreen::main().bounds().size.width;
-    loadProfileData();
+    presenter->readStoredProfile();
+    drawProfile();
     setupPickers();
     if (auto* area = outlets_.AvatarView.get()) {
         auto tap = std::make_shared<platform::UITapGestureRecognizer>();
@@ -189,22 +186,22 @@ void EditProfileViewController::setupPickers() {
     }
 }
 
-void EditProfileViewController::loadProfileData() {
+void EditProfileViewController::drawProfile() {
     if (auto* phone = outlets_.tvPhoneNumber.get()) {
         phone->setDelegate(this);
     }
-    const auto profile = ProfileStore::read();
-    if (!profile) {
+    if (!presenter || !presenter->state().shown) {
         return;
     }
+    const EditProfileState& state = presenter->state();
+    const ProfileModel& profile = *state.shown;
     const DataProfileModel none;
-    const DataProfileModel& data = profile->data ? *profile->data : none;
+    const DataProfileModel& data = profile.data ? *profile.data : none;
     if (auto* label = outlets_.displayNameLbl.get()) {
         label->setText(data.displayName);
     }
-    const bool hasEmail = data.email && !data.email->empty();
-    const bool emailPending = !hasEmail || data.emailVerified == "no";
-    if (hasEmail && outlets_.tvEmail.get() != nullptr) {
+    const bool emailPending = state.emailPending();
+    if (data.email && !data.email->empty() && outlets_.tvEmail.get() != nullptr) {
         outlets_.tvEmail.get()->setText(*data.email);
     }
     setShown(outlets_.verifyBtn.get(), emailPending);
@@ -213,10 +210,9 @@ void EditProfileViewController::loadProfileData() {
     if (!emailPending && outlets_.tvEmail.get() != nullptr) {
         outlets_.tvEmail.get()->setUserInteractionEnabled(false);
     }
-    const bool hasPhone = data.phoneNumber && !data.phoneNumber->empty();
-    const bool phonePending = !hasPhone || data.phoneVerified == "no";
+    const bool phonePending = state.phonePending();
     if (auto* phone = outlets_.tvPhoneNumber.get()) {
-        phone->setText(hasPhone ? *data.phoneNumber : "62");
+        phone->setText(state.phoneText());
         if (!phonePending) {
             phone->setUserInteractionEnabled(false);
         }
@@ -233,7 +229,7 @@ void EditProfileViewController::loadProfileData() {
         field->setText("");
     }
     if (data.photoUrl && outlets_.ivAvatar.get() != nullptr) {
-        const std::string address = profile->meta.imagePath +
+        const std::string address = profile.meta.imagePath +
                                     std::to_string(static_cast<long long>(widhtScreen_)) + "/" +
                                     *data.photoUrl;
         std::printf("URL Image %s\n", address.c_str());
@@ -423,19 +419,7 @@ void EditProfileViewController::showFailure(const std::string& message) {
 }
 
 void EditProfileViewController::onProfileLoaded() {
-    loadProfileData();
-    const auto profile = ProfileStore::read();
-    if (!profile || !profile->data) {
-        return;
-    }
-    const auto& data = *profile->data;
-    auto& marketing = platform::MarketingService::sharedInstance();
-    marketing.setUserId(std::to_string(data.id));
-    marketing.setName(data.displayName);
-    marketing.setEmail(data.email.value_or(""));
-    marketing.setCity(data.location.value_or(""));
-    platform::AnalyticsService::shared().setUserID(std::to_string(data.id));
-    AnalyticManager::shared().setUserBirthDate(data.dob.value_or(0));
+    drawProfile();
 }
 
 void EditProfileViewController::onProfileSaved() {

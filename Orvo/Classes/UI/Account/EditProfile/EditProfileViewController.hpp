@@ -37,7 +37,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    void loadProfileData();
+    // The fields from the stored profile the presenter keeps.
+    void drawProfile();
     void showDateOfBirth(std::int64_t seconds);
     void setupPickers();
     void saveProfile();

@@ -50,11 +50,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeFieldViews(platform::Object* 
         input->setAttributedPlaceholder(platform::NSAttributedString(
             texts.placeholder, {std::nullopt, UIColor::rgb255(168, 168, 168), std::nullopt}));
         save->setTitle(texts.saveTitle);
-        screen->viewAlert = strip.get();
-        screen->lblTitle = caption.get();
-        screen->field = input.get();
-        screen->btnClearTF = clear.get();
-        screen->btnSave = save.get();
+        screen->connect({strip.get(), caption.get(), input.get(), clear.get(), save.get()});
         save->addTarget(screen, &ProfileFieldViewController::saveDidTapped, platform::touchUpInside);
         clear->addTarget(screen, &ProfileFieldViewController::clearTFDidTapped, platform::touchUpInside);
         input->addTarget(screen, &ProfileFieldViewController::editingChanged, platform::editingChanged);
@@ -71,9 +67,13 @@ ProfileFieldViewController::ProfileFieldViewController(const std::string& nibNam
     }
 }
 
+void ProfileFieldViewController::connect(ProfileFieldOutlets outlets) {
+    outlets_ = std::move(outlets);
+}
+
 void ProfileFieldViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
-    if (auto* input = field.get()) {
+    if (auto* input = outlets_.field.get()) {
         input->setDelegate(this);
     }
 }
@@ -107,10 +107,10 @@ void ProfileFieldViewController::showSuccess(const std::string& message) {
         if (screen == nullptr) {
             return;
         }
-        if (auto* strip = screen->viewAlert.get()) {
+        if (auto* strip = screen->outlets_.viewAlert.get()) {
             showStatusBanner(StatusBannerType::success, message, *strip);
         }
-        if (auto* input = screen->field.get()) {
+        if (auto* input = screen->outlets_.field.get()) {
             input->resignFirstResponder();
         }
         if (auto* navigation = screen->navigationController()) {
@@ -125,34 +125,42 @@ void ProfileFieldViewController::showError(const std::string& message) {
         if (screen == nullptr) {
             return;
         }
-        if (auto* strip = screen->viewAlert.get()) {
+        if (auto* strip = screen->outlets_.viewAlert.get()) {
             showStatusBanner(StatusBannerType::failed, message, *strip);
         }
     });
 }
 
 void ProfileFieldViewController::clearTFDidTapped() {
-    if (auto* input = field.get()) {
+    if (auto* input = outlets_.field.get()) {
         input->setText("");
     }
     showClearForText();
 }
 
 void ProfileFieldViewController::setSaveUsable(bool usable) {
-    if (auto* save = btnSave.get()) {
+    if (auto* save = outlets_.btnSave.get()) {
         save->setAlpha(usable ? 1.0 : 0.5);
         save->setUserInteractionEnabled(usable);
     }
 }
 
 void ProfileFieldViewController::showClearForText() {
-    if (auto* clear = btnClearTF.get()) {
+    if (auto* clear = outlets_.btnClearTF.get()) {
         clear->setHidden(fieldText().empty());
     }
 }
 
+void ProfileFieldViewController::drawText(const ProfileTextState& text) {
+    if (auto* input = outlets_.field.get(); input != nullptr && input->text() != text.value) {
+        input->setText(text.value);
+    }
+    showClearForText();
+    setSaveUsable(text.valid);
+}
+
 std::string ProfileFieldViewController::fieldText() const {
-    const auto* input = field.get();
+    const auto* input = outlets_.field.get();
     return input != nullptr ? input->text() : "";
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "Classes/UI/Account/ProfileField/ProfileFieldOutlets.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewProtocol.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileTextState.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <string>
 
-namespace platform {
-class UIButton;
-class UILabel;
-} // namespace platform
-
 namespace orvo {
-
-class CustomTextField;
 
 // The frame every single-field editor of the profile shares: a banner strip under the navigation
 // bar, a caption, the field with a clear button beside it, and the Save (or Verify) button. The
@@ -31,13 +26,11 @@ public:
 
     ProfileFieldViewController(const std::string& nibName, Texts texts);
 
-    platform::WeakRef<platform::UIView> viewAlert;
-    platform::WeakRef<platform::UILabel> lblTitle;
-    platform::WeakRef<CustomTextField> field;
-    platform::WeakRef<platform::UIButton> btnClearTF;
-    platform::WeakRef<platform::UIButton> btnSave;
-
     const Texts& texts() const { return texts_; }
+
+    // The interface file hands over the views once they are built.
+    void connect(ProfileFieldOutlets outlets);
+    const ProfileFieldOutlets& outlets() const { return outlets_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -58,9 +51,12 @@ protected:
     // The clear button is shown exactly while the field has text.
     void showClearForText();
     std::string fieldText() const;
+    // A text editor's field as its presenter keeps it: the text, the clear button and Save.
+    void drawText(const ProfileTextState& text);
 
 private:
     Texts texts_;
+    ProfileFieldOutlets outlets_;
 };
 
 } // namespace orvo

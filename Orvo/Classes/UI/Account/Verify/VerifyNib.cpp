@@ -9,6 +9,8 @@
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIStackView.hpp"
 
+#include <utility>
+
 namespace orvo {
 
 using platform::CGRect;
@@ -55,14 +57,15 @@ std::vector<std::shared_ptr<platform::UIView>> makeVerifyViews(platform::Object*
     timer->setText("Resend code 01:00");
 
     if (screen != nullptr) {
-        screen->lblNumberPhone = instruction.get();
-        screen->stackViewCode = stack.get();
-        screen->tfCode1 = static_cast<platform::UITextField*>(fields[0].get());
-        screen->tfCode2 = static_cast<platform::UITextField*>(fields[1].get());
-        screen->tfCode3 = static_cast<platform::UITextField*>(fields[2].get());
-        screen->tfCode4 = static_cast<platform::UITextField*>(fields[3].get());
-        screen->lblVerification = error.get();
-        screen->lblTimer = timer.get();
+        VerifyOutlets outlets;
+        outlets.lblNumberPhone = instruction.get();
+        outlets.stackViewCode = stack.get();
+        for (std::size_t index = 0; index < outlets.tfCodes.size(); ++index) {
+            outlets.tfCodes[index] = static_cast<platform::UITextField*>(fields[index].get());
+        }
+        outlets.lblVerification = error.get();
+        outlets.lblTimer = timer.get();
+        screen->connect(std::move(outlets));
     }
     return {root};
 }

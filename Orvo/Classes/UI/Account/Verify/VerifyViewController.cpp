@@ -67,7 +67,8 @@ std::string VerifyViewController::serviceAddress() const {
 }
 
 std::array<platform::UITextField*, 4> VerifyViewController::codeFields() const {
-    return {tfCode1.get(), tfCode2.get(), tfCode3.get(), tfCode4.get()};
+    const auto& codes = outlets_.tfCodes;
+    return {codes[0].get(), codes[1].get(), codes[2].get(), codes[3].get()};
 }
 
 void VerifyViewController::viewDidLoad() {
@@ -91,19 +92,19 @@ void VerifyViewController::setupCodeFields() {
             field->addTarget(this, &VerifyViewController::textFieldDidChange, platform::editingChanged);
         }
     }
-    if (auto* stack = stackViewCode.get()) {
+    if (auto* stack = outlets_.stackViewCode.get()) {
         stack->setHidden(false);
     }
-    if (auto* label = lblVerification.get()) {
+    if (auto* label = outlets_.lblVerification.get()) {
         label->setHidden(true);
     }
-    if (auto* label = lblNumberPhone.get()) {
+    if (auto* label = outlets_.lblNumberPhone.get()) {
         label->setHidden(false);
         label->setText(AccountInput::isEmail(opened().username)
                            ? "Please enter verification code, sent via Email :"
                            : "Please enter verification code, sent via Sms :");
     }
-    if (auto* label = lblTimer.get()) {
+    if (auto* label = outlets_.lblTimer.get()) {
         label->setHidden(false);
     }
 }
@@ -140,7 +141,7 @@ void VerifyViewController::startCountdown() {
     if (presenter) {
         presenter->countdownStarted();
     }
-    if (auto* label = lblTimer.get()) {
+    if (auto* label = outlets_.lblTimer.get()) {
         label->setUserInteractionEnabled(false);
     }
     if (countdownTimer_) {
@@ -159,7 +160,7 @@ void VerifyViewController::updateTime() {
         return;
     }
     const int t = presenter->countdownTicked();
-    if (auto* label = lblTimer.get()) {
+    if (auto* label = outlets_.lblTimer.get()) {
         platform::NSAttributedString text("Resend code ", {std::nullopt, kTimerWhite, std::nullopt});
         text.append(platform::NSAttributedString(twoDigits((t % 3600) / 60) + ":" + twoDigits(t % 60)));
         label->setAttributedText(text);
@@ -171,10 +172,10 @@ void VerifyViewController::updateTime() {
 }
 
 void VerifyViewController::stopCountdown() {
-    if (auto* label = lblVerification.get()) {
+    if (auto* label = outlets_.lblVerification.get()) {
         label->setHidden(true);
     }
-    if (auto* label = lblTimer.get()) {
+    if (auto* label = outlets_.lblTimer.get()) {
         label->setAttributedText(std::nullopt);
         label->setText("Resend Code");
         label->setTextColor(kResendRed);
@@ -212,7 +213,7 @@ void VerifyViewController::requestNewCode() {
         presenter->requestOtp(serviceAddress(), opened().type);
     }
     startCountdown();
-    if (auto* label = lblVerification.get()) {
+    if (auto* label = outlets_.lblVerification.get()) {
         label->setHidden(true);
     }
 }
@@ -356,7 +357,7 @@ void VerifyViewController::showError(const std::string& message) {
         }
         screen->showOtpPopup(message, false);
         screen->clearCodeFields();
-        if (auto* label = screen->lblVerification.get()) {
+        if (auto* label = screen->outlets_.lblVerification.get()) {
             label->setHidden(false);
         }
     });

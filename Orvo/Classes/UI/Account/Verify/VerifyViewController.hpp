@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Account/Verify/VerifyOutlets.hpp"
 #include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
 #include "Classes/UI/Account/Verify/VerifyState.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
@@ -9,11 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
-
-namespace platform {
-class UILabel;
-class UIStackView;
-} // namespace platform
+#include <utility>
 
 namespace orvo {
 
@@ -31,15 +28,12 @@ public:
     VerifyViewController();
     ~VerifyViewController() override;
 
-    platform::WeakRef<platform::UILabel> lblNumberPhone;
-    platform::WeakRef<platform::UIStackView> stackViewCode;
-    platform::WeakRef<platform::UITextField> tfCode1;
-    platform::WeakRef<platform::UITextField> tfCode2;
-    platform::WeakRef<platform::UITextField> tfCode3;
-    platform::WeakRef<platform::UITextField> tfCode4;
-    platform::WeakRef<platform::UILabel> lblVerification;
-    platform::WeakRef<platform::UILabel> lblTimer;
     std::shared_ptr<VerifyPresenter> presenter;
+
+    // The interface file hands over the views once they are built.
+    void connect(VerifyOutlets outlets) { outlets_ = std::move(outlets); }
+    const VerifyOutlets& outlets() const { return outlets_; }
+
     // The one-second timer of the wait before a new code (the presenter counts the seconds).
     const platform::Timer* countdownTimer() const { return countdownTimer_.get(); }
 
@@ -80,6 +74,7 @@ private:
     void showOtpPopup(const std::string& message, bool offersNewCode);
     std::string joinedCode() const;
 
+    VerifyOutlets outlets_;
     std::shared_ptr<platform::Timer> countdownTimer_;
     bool timerTapInstalled_ = false;
 };

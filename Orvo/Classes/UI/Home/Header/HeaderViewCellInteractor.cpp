@@ -1,7 +1,7 @@
 #include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 
+#include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/ScheduleModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/CoreDataUtil.hpp"
 #include "Extension/Extension+Date.hpp"
 
@@ -22,28 +22,22 @@ void storeSchedule(const std::shared_ptr<PersistentContainerOwner>& owner, const
 
 } // namespace
 
-void HeaderViewCellInteractor::refreshSchedule(const std::string& channel, const std::string& date,
-                                               std::function<void()> done) {
+bool HeaderViewCellInteractor::refreshSchedule(const std::string& channel, const std::string& date) {
     auto& cache = CoreDataUtil::shared(cacheOwner_);
     const auto rows = cache.getChannels(kChannelEntity, channel);
     if (!rows.empty() && rows.front().channelDate == date) {
-        if (done) {
-            done();
-        }
-        return;
+        return false;
     }
     if (!rows.empty() && rows.front().channelDate) {
         cache.deleteChannels(kChannelEntity, *rows.front().channelDate);
     }
-    auto owner = cacheOwner_;
-    // The schedule is stored whoever still listens, so the answer has no output to hand on to.
-    provider.request(HomeApi::schedule{date, channel},
-                     [owner, channel, done](const kits::http::Result& result) {
-                         storeSchedule(owner, channel, readAnswer<ScheduleModel>(result));
-                         if (done) {
-                             done();
-                         }
-                     });
+    const auto store = [owner = cacheOwner_, channel](const ApiOutcome<ScheduleModel>& outcome) {
+        storeSchedule(owner, channel, outcome);
+    };
+    provider.request(
+        HomeApi::schedule{date, channel},
+        deliverAfter<ScheduleModel>(store, output, &HeaderScheduleOutput::scheduleAnswered, channel));
+    return true;
 }
 
 void HeaderViewCellInteractor::refreshToday() {

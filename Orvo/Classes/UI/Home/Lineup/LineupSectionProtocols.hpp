@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/RawAnswer.hpp"
 #include "GraphQL/Fragments/MetaData.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -30,6 +32,14 @@ public:
 
     virtual void lineupPageLoaded(std::vector<Item> items, std::optional<graphql::MetaData> meta) = 0;
     virtual void lineupPageFailed(const std::string& message) = 0;
+
+    // The answer of a count post (an opened article or tag): any answer was only logged; a request
+    // that got none is the row's failure.
+    void countPostAnswered(ApiOutcome<RawAnswer> outcome) {
+        if (const ApiFailure* failure = outcome.failure()) {
+            lineupPageFailed(failure->message);
+        }
+    }
 };
 
 // The one request of a lineup section: a page of its lineup, five items a page.

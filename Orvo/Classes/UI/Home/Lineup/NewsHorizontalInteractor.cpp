@@ -1,9 +1,10 @@
 #include "Classes/UI/Home/Lineup/NewsHorizontalInteractor.hpp"
 
+#include "Classes/UI/Home/Lineup/CountPost.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 
-#include <iostream>
+#include <utility>
 
 namespace orvo {
 
@@ -15,17 +16,7 @@ std::string newsVisitorId() {
 }
 
 void NewsHorizontalInteractor::postNewsCount(std::string visitorId, std::int64_t newsId) {
-    std::weak_ptr<Output> weakOutput = output;
-    provider.request(ApiConstant::countNews{std::move(visitorId), newsId},
-                     [weakOutput](const kits::http::Result& result) {
-                         if (const auto* error = result.error()) {
-                             if (auto out = weakOutput.lock()) {
-                                 out->lineupPageFailed(error->localizedDescription);
-                             }
-                             return;
-                         }
-                         std::cout << "post news success: " << result.response()->statusCode << '\n';
-                     });
+    postCount(provider, ApiConstant::countNews{std::move(visitorId), newsId}, output, "post news success: ");
 }
 
 } // namespace orvo

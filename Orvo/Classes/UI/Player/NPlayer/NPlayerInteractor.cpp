@@ -1,7 +1,7 @@
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 
 #include "Core/Network/Deliver.hpp"
-#include "Core/Network/ResponseHandling.hpp"
+#include "Core/Network/Models/RawAnswer.hpp"
 
 #include <cstdio>
 
@@ -14,14 +14,17 @@ void NPlayerInteractor::fetchAdsDuration() {
 }
 
 void NPlayerInteractor::postHistory(std::int64_t id, const std::string& type, std::int64_t lastDuration) {
+    // The result is printed as it lands, whether or not the player is still there.
+    const auto print = [](const ApiOutcome<RawAnswer>& outcome) {
+        if (const RawAnswer* answer = outcome.model()) {
+            std::printf("response : %d\n", answer->statusCode);
+        } else {
+            std::printf("failure : %s\n", outcome.failure()->message.c_str());
+        }
+    };
     historyProvider.request(HistoryApi::postHistory{id, type, lastDuration},
-                            [](const kits::http::Result& result) {
-                                if (const auto* error = result.error()) {
-                                    std::printf("failure : %s\n", clientFailure(*error).message.c_str());
-                                } else {
-                                    std::printf("response : %d\n", result.response()->statusCode);
-                                }
-                            });
+                            deliverAfter<RawAnswer, AnswerReading::raw>(
+                                print, output, &NPlayerInteractorOutputProtocol::historyPosted));
 }
 
 } // namespace orvo

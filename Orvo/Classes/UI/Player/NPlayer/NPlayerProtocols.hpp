@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Player/NPlayer/Model/AdsDurationEntity.hpp"
 #include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/Models/RawAnswer.hpp"
 #include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/Object.hpp"
 
@@ -49,6 +50,10 @@ public:
             std::printf("NPlayer: ad durations failed: %s\n", failure->message.c_str());
         }
     }
+
+    // The answer of a watch-position post: it was printed as it came; the player takes nothing
+    // from it.
+    void historyPosted(ApiOutcome<RawAnswer>) {}
 };
 
 } // namespace orvo

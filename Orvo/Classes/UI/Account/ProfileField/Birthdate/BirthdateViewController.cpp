@@ -20,11 +20,11 @@ void BirthdateViewController::viewDidLoad() {
     datePicker_->setDatePickerMode(platform::UIDatePickerMode::date);
     datePicker_->addTarget(this, &BirthdateViewController::handleDatePicker, platform::valueChanged);
     datePicker_->setMaximumDate(platform::Date::now());
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setInputView(datePicker_);
         addDoneButtonOnKeyboard(*input);
     }
-    if (auto* clear = btnClearTF.get()) {
+    if (auto* clear = outlets().btnClearTF.get()) {
         clear->setHidden(true);
     }
     std::optional<platform::Date> stored;
@@ -41,7 +41,7 @@ void BirthdateViewController::viewDidLoad() {
         format.setLocale(platform::Locale("en_US"));
         shown = format.string(*stored);
     }
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText(shown);
     }
     updateSaveButton();
@@ -59,14 +59,14 @@ void BirthdateViewController::handleDatePicker() {
     if (presenter) {
         presenter->datePicked(picked);
     }
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText(platform::DateFormatter("dd/MM/yy").string(picked));
     }
     updateSaveButton();
 }
 
 void BirthdateViewController::clearTFDidTapped() {
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->becomeFirstResponder();
     }
 }

@@ -35,9 +35,8 @@ EmailViewController::~EmailViewController() {
 
 void EmailViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfEmail = field.get();
     const auto profile = ProfileStore::read();
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText(profile && profile->data ? profile->data->email.value_or("") : "");
     }
     updateButtons();
@@ -79,7 +78,7 @@ void EmailViewController::checkEmailAvailability() {
 }
 
 void EmailViewController::clearTFDidTapped() {
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText("");
     }
     forgetAvailability();
@@ -101,7 +100,7 @@ void EmailViewController::saveDidTapped() {
 void EmailViewController::showChecking() {
     platform::RunLoop::main().async([self = platform::WeakRef<EmailViewController>(this)] {
         auto* screen = self.get();
-        auto* strip = screen != nullptr ? screen->viewAlert.get() : nullptr;
+        auto* strip = screen != nullptr ? screen->outlets().viewAlert.get() : nullptr;
         if (strip == nullptr) {
             return;
         }
@@ -126,11 +125,11 @@ void EmailViewController::showAnswer(const std::string& address, bool available,
             if (screen == nullptr || screen->fieldText() != address) {
                 return;
             }
-            clearStrip(screen->viewAlert.get());
+            clearStrip(screen->outlets().viewAlert.get());
             if (screen->presenter) {
                 screen->presenter->addressAnswered(available);
             }
-            if (auto* strip = screen->viewAlert.get()) {
+            if (auto* strip = screen->outlets().viewAlert.get()) {
                 showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
                                  *strip);
             }

@@ -22,7 +22,6 @@ public:
     ~EmailViewController() override;
 
     std::shared_ptr<EmailPresenter> presenter;
-    platform::WeakRef<CustomTextField> tfEmail;
 
     void viewDidLoad() override;
     void editingChanged() override;

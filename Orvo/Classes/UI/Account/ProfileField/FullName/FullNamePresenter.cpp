@@ -4,9 +4,8 @@
 
 namespace orvo {
 
-void FullNamePresenter::saveFullName(const std::string& fullname) {
-    startSaving(
-        [&fullname](FullNameInteractorInputProtocol& interactor) { interactor.updateFullName(fullname); });
+void FullNamePresenter::send(FullNameInteractorInputProtocol& interactor, const std::string& value) {
+    interactor.updateFullName(value);
 }
 
 } // namespace orvo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/ProfileField/FullName/FullNameProtocols.hpp"
-#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileTextPresenter.hpp"
 
 #include <string>
 
@@ -9,10 +9,10 @@ namespace orvo {
 
 class FullNameRouter;
 
-// Saves the value the screen hands it and reports the answer back.
-class FullNamePresenter : public ProfileFieldPresenter<FullNameInteractorInputProtocol, FullNameRouter> {
-public:
-    void saveFullName(const std::string& fullname);
+// Keeps the full name on screen and saves it; any text of one character or more can be sent.
+class FullNamePresenter : public ProfileTextPresenter<FullNameInteractorInputProtocol, FullNameRouter> {
+protected:
+    void send(FullNameInteractorInputProtocol& interactor, const std::string& value) override;
 };
 
 } // namespace orvo

@@ -1,6 +1,5 @@
 #include "Classes/UI/Account/ProfileField/FullName/FullNameViewController.hpp"
 
-#include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ProfileField/FullName/FullNamePresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
@@ -13,26 +12,24 @@ FullNameViewController::FullNameViewController()
 
 void FullNameViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfFullName = field.get();
-    const auto profile = ProfileStore::read();
-    if (auto* input = field.get()) {
-        input->setText(profile && profile->data ? profile->data->displayName : "");
+    if (!presenter) {
+        return;
     }
-    updateButtons();
-}
-
-void FullNameViewController::updateButtons() {
-    showClearForText();
-    setSaveUsable(!fieldText().empty());
+    const auto profile = ProfileStore::read();
+    presenter->storedValueRead(profile && profile->data ? profile->data->displayName : "");
+    drawText(presenter->text());
 }
 
 void FullNameViewController::clearTFDidTapped() {
     ProfileFieldViewController::clearTFDidTapped();
-    updateButtons();
+    editingChanged();
 }
 
 void FullNameViewController::editingChanged() {
-    updateButtons();
+    if (presenter) {
+        presenter->edited(fieldText());
+        drawText(presenter->text());
+    }
 }
 
 bool FullNameViewController::shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
@@ -41,11 +38,9 @@ bool FullNameViewController::shouldChangeCharacters(platform::UITextField& field
 }
 
 void FullNameViewController::saveDidTapped() {
-    const std::string fullname = fieldText();
-    if (fullname.empty() || !presenter) {
-        return;
+    if (presenter) {
+        presenter->saveTapped(fieldText());
     }
-    presenter->saveFullName(fullname);
 }
 
 } // namespace orvo

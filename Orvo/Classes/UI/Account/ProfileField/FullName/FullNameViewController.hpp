@@ -9,7 +9,7 @@ namespace orvo {
 class FullNamePresenter;
 
 // Edits the profile's display name (sent as the full name): at most 24 UTF-16 units; Save sends
-// only the name.
+// only the name. The name and Save's state are the presenter's; the page draws them.
 class FullNameViewController : public ProfileFieldViewController {
 public:
     static constexpr std::size_t kLongestFullName = 24;
@@ -17,7 +17,6 @@ public:
     FullNameViewController();
 
     std::shared_ptr<FullNamePresenter> presenter;
-    platform::WeakRef<CustomTextField> tfFullName;
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -25,9 +24,6 @@ public:
     void editingChanged() override;
     bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
-
-private:
-    void updateButtons();
 };
 
 } // namespace orvo

@@ -31,11 +31,11 @@ void GenderViewController::viewDidLoad() {
         }
     });
     toolbar->setItems({done});
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setInputView(picker_);
         input->setInputAccessoryView(toolbar);
     }
-    if (auto* clear = btnClearTF.get()) {
+    if (auto* clear = outlets().btnClearTF.get()) {
         clear->setHidden(true);
     }
     std::optional<std::string> stored;
@@ -43,7 +43,7 @@ void GenderViewController::viewDidLoad() {
         stored = profile->data->gender;
     }
     const std::string shown = presenter ? presenter->storedGenderRead(stored) : "";
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText(shown);
     }
     updateSaveButton();
@@ -60,7 +60,7 @@ void GenderViewController::showRow(int row) {
     if (!title) {
         return;
     }
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText(*title);
     }
 }
@@ -72,13 +72,13 @@ void GenderViewController::textFieldDidBeginEditing(platform::UITextField& field
 
 void GenderViewController::donePicker() {
     updateSaveButton();
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->resignFirstResponder();
     }
 }
 
 void GenderViewController::clearTFDidTapped() {
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->becomeFirstResponder();
     }
 }

@@ -1,12 +1,16 @@
 #include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
 
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameViewController.hpp"
+#include "platform/foundation/Characters.hpp"
 
 namespace orvo {
 
-void NicknamePresenter::saveNickname(const std::string& nickname) {
-    startSaving(
-        [&nickname](NicknameInteractorInputProtocol& interactor) { interactor.updateNickname(nickname); });
+bool NicknamePresenter::longEnough() const {
+    return platform::characterCount(text().value) >= kShortestNickname;
+}
+
+void NicknamePresenter::send(NicknameInteractorInputProtocol& interactor, const std::string& value) {
+    interactor.updateNickname(value);
 }
 
 } // namespace orvo

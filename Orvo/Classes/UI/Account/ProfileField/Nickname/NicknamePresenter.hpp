@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Account/ProfileField/Nickname/NicknameProtocols.hpp"
-#include "Classes/UI/Account/ProfileField/ProfileFieldPresenter.hpp"
+#include "Classes/UI/Account/ProfileField/ProfileTextPresenter.hpp"
 
 #include <string>
 
@@ -9,10 +9,18 @@ namespace orvo {
 
 class NicknameRouter;
 
-// Saves the nickname the screen hands it and reports the answer back.
-class NicknamePresenter : public ProfileFieldPresenter<NicknameInteractorInputProtocol, NicknameRouter> {
+// Keeps the nickname on screen and saves it: a lone space is refused (the field empties); Save is
+// enabled from four characters.
+class NicknamePresenter : public ProfileTextPresenter<NicknameInteractorInputProtocol, NicknameRouter> {
 public:
-    void saveNickname(const std::string& nickname);
+    static constexpr std::size_t kShortestNickname = 4;
+
+    // The text holds four characters or more (a character is a code point).
+    bool longEnough() const;
+
+protected:
+    void send(NicknameInteractorInputProtocol& interactor, const std::string& value) override;
+    bool keeps(const std::string& typed) const override { return typed != " "; }
 };
 
 } // namespace orvo

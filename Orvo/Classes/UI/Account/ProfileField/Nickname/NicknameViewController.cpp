@@ -4,7 +4,6 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ProfileField/Nickname/NicknamePresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "platform/foundation/Characters.hpp"
 #include "platform/uikit/UIButton.hpp"
 
 namespace orvo {
@@ -15,39 +14,39 @@ NicknameViewController::NicknameViewController()
 
 void NicknameViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfNickname = field.get();
+    if (!presenter) {
+        return;
+    }
     const auto profile = ProfileStore::read();
     const bool stored = profile && profile->data && profile->data->nickname;
-    if (auto* input = field.get()) {
-        input->setText(stored ? *profile->data->nickname : "");
-    }
-    updateButtons();
-}
-
-void NicknameViewController::updateButtons() {
-    showClearForText();
-    setSaveUsable(!fieldText().empty());
+    presenter->storedValueRead(stored ? *profile->data->nickname : "");
+    drawText(presenter->text());
 }
 
 void NicknameViewController::clearTFDidTapped() {
     ProfileFieldViewController::clearTFDidTapped();
-    updateButtons();
+    if (presenter) {
+        presenter->edited("");
+        drawText(presenter->text());
+    }
 }
 
 void NicknameViewController::editingChanged() {
-    auto* input = field.get();
-    if (input == nullptr) {
+    if (!presenter) {
         return;
     }
-    if (input->text() == " ") {
-        input->setText("");
+    if (!presenter->edited(fieldText())) {
+        // A refused text only empties the field; the buttons stay as they were.
+        if (auto* input = outlets().field.get()) {
+            input->setText(presenter->text().value);
+        }
         return;
     }
-    // The layout's editing action refreshes the buttons first; the length rule then sets Save's
-    // enabled state and alpha.
-    updateButtons();
-    const bool longEnough = platform::characterCount(input->text()) > 3;
-    if (auto* save = btnSave.get()) {
+    // The layout's editing action draws the field first; the length rule then sets Save's enabled
+    // state and alpha.
+    drawText(presenter->text());
+    const bool longEnough = presenter->longEnough();
+    if (auto* save = outlets().btnSave.get()) {
         save->setEnabled(longEnough);
         save->setAlpha(longEnough ? 1.0 : 0.3);
     }
@@ -59,11 +58,9 @@ bool NicknameViewController::shouldChangeCharacters(platform::UITextField& field
 }
 
 void NicknameViewController::saveDidTapped() {
-    const std::string nickname = fieldText();
-    if (nickname.empty() || !presenter) {
-        return;
+    if (presenter) {
+        presenter->saveTapped(fieldText());
     }
-    presenter->saveNickname(nickname);
 }
 
 } // namespace orvo

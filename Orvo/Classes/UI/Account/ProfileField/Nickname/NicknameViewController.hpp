@@ -9,7 +9,8 @@ namespace orvo {
 class NicknamePresenter;
 
 // Edits the profile's nickname: at most 16 UTF-16 units, Save enabled from 4 characters typed, a
-// lone space cleared; Save sends only the nickname.
+// lone space cleared; Save sends only the nickname. The nickname and Save's state are the
+// presenter's; the page draws them.
 class NicknameViewController : public ProfileFieldViewController {
 public:
     static constexpr std::size_t kLongestNickname = 16;
@@ -17,8 +18,6 @@ public:
     NicknameViewController();
 
     std::shared_ptr<NicknamePresenter> presenter;
-    // The field, by its own name.
-    platform::WeakRef<CustomTextField> tfNickname;
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -26,9 +25,6 @@ public:
     void editingChanged() override;
     bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
-
-private:
-    void updateButtons();
 };
 
 } // namespace orvo

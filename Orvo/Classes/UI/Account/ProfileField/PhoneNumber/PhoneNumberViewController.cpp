@@ -31,8 +31,7 @@ PhoneNumberViewController::~PhoneNumberViewController() {
 
 void PhoneNumberViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    tfPhoneNumber = field.get();
-    auto* input = field.get();
+    auto* input = outlets().field.get();
     if (input != nullptr) {
         const auto profile = ProfileStore::read();
         std::string number = profile && profile->data ? profile->data->phoneNumber.value_or("") : "";
@@ -67,7 +66,7 @@ void PhoneNumberViewController::viewWillAppear(bool animated) {
 void PhoneNumberViewController::refreshCodeArea() {
     platform::RunLoop::main().asyncAfter(0.1, [self = platform::WeakRef<PhoneNumberViewController>(this)] {
         auto* screen = self.get();
-        auto* input = screen != nullptr ? screen->tfPhoneNumber.get() : nullptr;
+        auto* input = screen != nullptr ? screen->outlets().field.get() : nullptr;
         if (input == nullptr) {
             return;
         }
@@ -89,7 +88,7 @@ void PhoneNumberViewController::forgetAvailability() {
 }
 
 void PhoneNumberViewController::editingChanged() {
-    auto* input = field.get();
+    auto* input = outlets().field.get();
     if (input == nullptr) {
         return;
     }
@@ -148,7 +147,7 @@ void PhoneNumberViewController::goToCodePage() {
 }
 
 void PhoneNumberViewController::didSelectCode(const std::string& code, const std::string& newPhoneCode) {
-    if (auto* input = tfPhoneNumber.get()) {
+    if (auto* input = outlets().field.get()) {
         input->phoneCode()->setText(code);
     }
     if (presenter) {
@@ -158,7 +157,7 @@ void PhoneNumberViewController::didSelectCode(const std::string& code, const std
 }
 
 void PhoneNumberViewController::clearTFDidTapped() {
-    if (auto* input = field.get()) {
+    if (auto* input = outlets().field.get()) {
         input->setText("");
     }
     forgetAvailability();
@@ -186,7 +185,7 @@ void PhoneNumberViewController::showPhoneNumberAnswer(const std::string& asked, 
             if (screen == nullptr || screen->username() != asked) {
                 return;
             }
-            auto* strip = screen->viewAlert.get();
+            auto* strip = screen->outlets().viewAlert.get();
             if (strip != nullptr) {
                 const auto banners = strip->subviews();
                 for (const auto& banner : banners) {
@@ -204,7 +203,7 @@ void PhoneNumberViewController::showPhoneNumberAnswer(const std::string& asked, 
 
 void PhoneNumberViewController::showCountryCodes(const CountryCodeModel& countries) {
     const std::string wanted = storedPhoneCode();
-    auto* input = tfPhoneNumber.get();
+    auto* input = outlets().field.get();
     if (input == nullptr) {
         return;
     }

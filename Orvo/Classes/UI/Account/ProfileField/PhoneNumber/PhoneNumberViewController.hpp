@@ -31,7 +31,6 @@ public:
     ~PhoneNumberViewController() override;
 
     std::shared_ptr<PhoneNumberPresenter> presenter;
-    platform::WeakRef<CustomTextField> tfPhoneNumber;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
