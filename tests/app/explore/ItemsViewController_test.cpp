@@ -112,8 +112,9 @@ TEST_F(ItemsViewControllerTest, EachModeAsksForItsFirstList) {
         grid->programId = c.programId;
         load();
         ASSERT_GE(demo().requests().size(), 1u);
-        EXPECT_EQ(demo().requests().front().path, c.path);
-        EXPECT_EQ(demo().requests().front().query, c.query);
+        // Counted by path: a poster of the list loaded before may still reach the service now.
+        EXPECT_EQ(requestsTo(c.path), 1u);
+        EXPECT_EQ(lastQueryTo(c.path), c.query);
     }
 }
 
@@ -272,8 +273,9 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
         grid->chooseSort(c.choice);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
-        EXPECT_EQ(demo().requests().front().path, c.path);
-        EXPECT_EQ(demo().requests().front().query, c.query);
+        // Counted by path: a poster of the list loaded before may still reach the service now.
+        EXPECT_EQ(requestsTo(c.path), 1u);
+        EXPECT_EQ(lastQueryTo(c.path), c.query);
         EXPECT_EQ(grid->sortTF.get()->text(), ItemsViewController::sortTitles[c.choice]);
     }
 }

@@ -53,6 +53,10 @@ TEST_F(LiveEventHomePresenterTest, ARoundAsksForTheThreeListsAndEndsWithItsThird
     presenter.loadAllEventLists();
     EXPECT_EQ(lists->asked, (std::vector<std::string>{"live 1/20", "upcoming 1/20", "missed 1/20"}));
     EXPECT_TRUE(presenter.state().isLoading());
+    for (const auto* list :
+         {&presenter.state().live, &presenter.state().upcoming, &presenter.state().missed}) {
+        EXPECT_TRUE(list->isLoading());
+    }
 
     presenter.eventsAnswered(LiveEventType::liveEvent, answer(0, 2));
     presenter.eventsAnswered(LiveEventType::upcomingEvent, answer(1));
@@ -69,6 +73,8 @@ TEST_F(LiveEventHomePresenterTest, ARoundAsksForTheThreeListsAndEndsWithItsThird
     EXPECT_TRUE(last.upcoming.title);
     EXPECT_FALSE(last.upcoming.hasEvents());
     EXPECT_EQ(last.missed.events->size(), 3u);
+    EXPECT_EQ(last.live.request, LoadState<std::int64_t>::loaded(0));
+    EXPECT_EQ(last.upcoming.request, LoadState<std::int64_t>::loaded(1));
 }
 
 // Which answers show the error message, and what each leaves of a list shown before.
@@ -78,14 +84,19 @@ TEST_F(LiveEventHomePresenterTest, FailuresShowTheErrorAndKeepWhatWasShown) {
         ApiOutcome<LiveEventHomeEntity> outcome;
         bool failed;
         std::optional<std::int64_t> code;
+        LoadState<std::int64_t> request;
     };
     LiveEventHomeEntity noStatus;
+    LiveEventHomeEntity refused = answer(7);
+    refused.status->messageClient = "Not now";
+    using Request = LoadState<std::int64_t>;
     const std::vector<Case> cases = {
-        {"refused", answer(7), true, 0},
-        {"no status block", noStatus, true, 0},
-        {"undecodable", ApiFailure{ApiFailure::Kind::decode, "Internal Error"}, true, 0},
-        {"offline", ApiFailure{ApiFailure::Kind::network, "offline"}, true, 0},
-        {"nothing to show", answer(1), false, 1},
+        {"refused", refused, true, 0, Request::failed("Not now")},
+        {"no status block", noStatus, true, 0, Request::failed("")},
+        {"undecodable", ApiFailure{ApiFailure::Kind::decode, "Internal Error"}, true, 0,
+         Request::failed("Internal Error")},
+        {"offline", ApiFailure{ApiFailure::Kind::network, "offline"}, true, 0, Request::failed("offline")},
+        {"nothing to show", answer(1), false, 1, Request::loaded(1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +108,7 @@ TEST_F(LiveEventHomePresenterTest, FailuresShowTheErrorAndKeepWhatWasShown) {
         const auto& state = page->drawn.back();
         EXPECT_EQ(state.failed, c.failed);
         EXPECT_EQ(state.live.code, c.code);
+        EXPECT_EQ(state.live.request, c.request);
         EXPECT_EQ(state.live.events->size(), 4u) << "the list shown before stays";
     }
 }
@@ -107,6 +119,10 @@ TEST_F(LiveEventHomePresenterTest, AnAcceptedListClearsTheErrorAndAllListsEmptyI
     EXPECT_TRUE(home->drawn.back().failed);
     presenter.eventsAnswered(LiveEventType::upcomingEvent, answer(0, 1));
     EXPECT_FALSE(home->drawn.back().failed);
+    presenter.eventsAnswered(LiveEventType::missedEvent, answer(0, 0));
+    EXPECT_FALSE(home->drawn.back().missed.hasEvents()) << "an empty list of code 0: no header, no tiles";
+    EXPECT_EQ(home->drawn.back().missed.request, LoadState<std::int64_t>::loaded(0));
+    EXPECT_FALSE(home->drawn.back().isLoading());
 
     LiveEventHomePresenter empty;
     for (auto list : {LiveEventType::liveEvent, LiveEventType::upcomingEvent, LiveEventType::missedEvent}) {
@@ -119,7 +135,10 @@ TEST_F(LiveEventHomePresenterTest, AnswersAfterThePageHasGoneStillCountButDrawNo
     presenter.loadAllEventLists();
     home.reset();
     presenter.eventsAnswered(LiveEventType::liveEvent, answer(0, 1));
-    EXPECT_EQ(presenter.state().pending, 2);
+    EXPECT_FALSE(presenter.state().live.isLoading());
+    EXPECT_TRUE(presenter.state().upcoming.isLoading());
+    EXPECT_TRUE(presenter.state().isLoading());
+    EXPECT_EQ(presenter.state().live.events->size(), 1u);
     EXPECT_EQ(presenter.view.get(), nullptr);
 }
 

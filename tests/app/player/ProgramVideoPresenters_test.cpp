@@ -6,6 +6,7 @@
 #include "Core/Storage/Episode.hpp"
 
 #include "NPlayerFixture.hpp"
+#include "RecordingVideoView.hpp"
 
 #include "demo_service/Response.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -21,46 +22,6 @@ namespace {
 
 using demo_service::Fault;
 using demo_service::Response;
-
-// A view of all three families that writes down what it is told, in one vocabulary.
-struct RecordingVideoView : EpisodeView, ClipView, ExtrasView {
-    std::vector<std::string> calls;
-    std::vector<std::int64_t> firstIds;
-
-    void startLoading() override { calls.push_back("start"); }
-    void finishLoading() override { calls.push_back("finish"); }
-    void showFailure(const std::string& message) override { calls.push_back("failure " + message); }
-    void showSignInRequired() override { calls.push_back("sign in"); }
-
-    template <class Model> void list(const Model& model, std::string what) {
-        calls.push_back(std::move(what));
-        if (model.data && !model.data->empty()) {
-            firstIds.push_back(model.data->front().id.value_or(0));
-        }
-    }
-    void link(const GetLinkModel& link) {
-        calls.push_back("link " + link.data.value_or(DataLink{}).url.value_or(""));
-    }
-
-    void showEpisode(const EpisodeModel& model) override { list(model, "list"); }
-    void showClip(const ClipModel& model) override { list(model, "list"); }
-    void showExtras(const ExtrasModel& model) override { list(model, "list"); }
-    void showEpisodeLink(const GetLinkModel& l) override { link(l); }
-    void showClipLink(const GetLinkModel& l) override { link(l); }
-    void showExtrasLink(const GetLinkModel& l) override { link(l); }
-    void showEpisodeEmpty() override { calls.push_back("empty"); }
-    void showClipEmpty() override { calls.push_back("empty"); }
-    void showExtrasEmpty() override { calls.push_back("empty"); }
-    void showSearchEpisode(const EpisodeModel& m, std::int64_t page) override {
-        list(m, "search " + std::to_string(page));
-    }
-    void showSearchClip(const ClipModel& m, std::int64_t page) override {
-        list(m, "search " + std::to_string(page));
-    }
-    void showSearchExtras(const ExtrasModel& m, std::int64_t page) override {
-        list(m, "search " + std::to_string(page));
-    }
-};
 
 // The three operations of one family, sent by a presenter made for the view.
 struct Family {

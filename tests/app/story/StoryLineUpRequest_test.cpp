@@ -18,8 +18,13 @@ class LineUpRecorder : public CellSliderStoryLineUpInteractorOutputProtocol {
 public:
     std::optional<AllStoryModel> loaded;
     int unavailable = 0;
-    void storiesLoaded(AllStoryModel model) override { loaded = std::move(model); }
-    void storiesUnavailable() override { ++unavailable; }
+    void storiesAnswered(ApiOutcome<AllStoryModel> outcome) override {
+        if (auto* model = outcome.model()) {
+            loaded = std::move(*model);
+        } else {
+            ++unavailable;
+        }
+    }
 };
 
 class StoryLineUpRequestTest : public support::AppServiceFixture {};

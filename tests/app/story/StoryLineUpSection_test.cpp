@@ -105,8 +105,7 @@ protected:
         return count;
     }
     SliderStoryLineUp* strip() {
-        auto* cell =
-            dynamic_cast<CellSliderStoryLineUp*>(host->section->presenter->cellSliderStoryDelegate.get());
+        auto* cell = dynamic_cast<CellSliderStoryLineUp*>(host->section->presenter->cell());
         return cell ? cell->sliderStory.get() : nullptr;
     }
     double height() { return host->section->sizeForItem(0).height; }

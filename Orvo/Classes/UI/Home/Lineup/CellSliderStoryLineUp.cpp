@@ -4,13 +4,14 @@
 
 namespace orvo {
 
-void CellSliderStoryLineUp::setStories(const AllStoryModel& model) {
-    if (!sliderStory) {
+void CellSliderStoryLineUp::drawStories(const LoadState<AllStoryModel>& stories) {
+    const AllStoryModel* model = stories.value();
+    if (!sliderStory || model == nullptr) {
         return;
     }
     sliderStory->delegate = delegate.get();
     sliderStory->delegateHandler = this;
-    sliderStory->setStoriesModel(model);
+    sliderStory->setStoriesModel(*model);
 }
 
 void CellSliderStoryLineUp::openContent(const LandscapeLargeCollectionCellEntity& entity) {

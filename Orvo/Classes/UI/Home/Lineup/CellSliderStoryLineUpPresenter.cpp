@@ -1,21 +1,47 @@
 #include "Classes/UI/Home/Lineup/CellSliderStoryLineUpPresenter.hpp"
 
+#include "ScreenKit/Base/LoadStateOf.hpp"
+
 namespace orvo {
 
-void CellSliderStoryLineUpPresenter::storiesLoaded(AllStoryModel answer) {
-    model = std::move(answer);
-    if (auto* cell = cellSliderStoryDelegate.get()) {
-        cell->setStories(*model);
-    }
+bool CellSliderStoryLineUpPresenter::isAvailable() const {
+    return state_.entity && state_.entity->isStoryCellAvailable.value_or(false);
 }
 
-void CellSliderStoryLineUpPresenter::storiesUnavailable() {
-    if (entity) {
-        entity->isStoryCellAvailable = false;
+void CellSliderStoryLineUpPresenter::cellShown(CellSliderStoryLineUpDelegate* cell, std::int64_t homePageId) {
+    cell_ = cell;
+    if (cell != nullptr && drawnInto_.get() != cell && state_.stories) {
+        draw(*cell);
+    }
+    const auto* entity = state_.entity.get();
+    if (entity == nullptr || !entity->isStoryCellAvailable.value_or(true) || state_.askedFor == entity ||
+        !interactor) {
+        return;
+    }
+    state_.askedFor = entity;
+    state_.stories = LoadState<AllStoryModel>::loading();
+    interactor->fetchStories(homePageId);
+}
+
+void CellSliderStoryLineUpPresenter::storiesAnswered(ApiOutcome<AllStoryModel> outcome) {
+    state_.stories = loadStateOf(outcome);
+    if (auto* shown = cell_.get()) {
+        draw(*shown);
+    }
+    if (state_.stories->value()) {
+        return;
+    }
+    if (state_.entity) {
+        state_.entity->isStoryCellAvailable = false;
     }
     if (auto* home = delegate.get()) {
         home->updateList();
     }
+}
+
+void CellSliderStoryLineUpPresenter::draw(CellSliderStoryLineUpDelegate& shown) {
+    drawnInto_ = &shown;
+    shown.drawStories(*state_.stories);
 }
 
 } // namespace orvo

@@ -25,8 +25,8 @@ CellSliderStoryLineUpSectionController::build(HomeNewSectionControllerDelegate* 
 void CellSliderStoryLineUpSectionController::didUpdateToObject(
     const kits::listdiff::ListDiffablePtr& object) {
     // The presenter writes the entity's availability, as the home list keeps it.
-    presenter->entity = std::const_pointer_cast<CellSliderStoryLineUpEntity>(
-        std::dynamic_pointer_cast<const CellSliderStoryLineUpEntity>(object));
+    presenter->show(std::const_pointer_cast<CellSliderStoryLineUpEntity>(
+        std::dynamic_pointer_cast<const CellSliderStoryLineUpEntity>(object)));
 }
 
 platform::CGSize CellSliderStoryLineUpSectionController::sizeForItem(int) {
@@ -34,29 +34,18 @@ platform::CGSize CellSliderStoryLineUpSectionController::sizeForItem(int) {
     if (context == nullptr) {
         return {};
     }
-    const auto& entity = presenter->entity;
-    const bool available = entity && entity->isStoryCellAvailable.value_or(false);
-    return {context->containerSize().width, available ? kHeight : 1.0};
+    return {context->containerSize().width, presenter->isAvailable() ? kHeight : 1.0};
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 CellSliderStoryLineUpSectionController::cellForItem(int index) {
     auto cell = dequeueCell<CellSliderStoryLineUp>(*this, index);
-    const auto& entity = presenter->entity;
-    if (!entity) {
+    if (!presenter->state().entity) {
         return cell;
     }
     cell->delegate = viewController();
     cell->delegateHandler = this;
-    presenter->cellSliderStoryDelegate = cell.get();
-    if (presenter->model && cell->sliderStory && !cell->sliderStory->storiesModel) {
-        cell->setStories(*presenter->model);
-    }
-    // One request per entity: cells handed out again (scrolling, re-diffs) keep what they show.
-    if (entity->isStoryCellAvailable.value_or(true) && requested_ != entity.get() && presenter->interactor) {
-        requested_ = entity.get();
-        presenter->interactor->fetchStories(homePageId);
-    }
+    presenter->cellShown(cell.get(), homePageId);
     return cell;
 }
 
@@ -72,8 +61,9 @@ CellSliderStoryLineUpSectionController::viewForSupplementaryElement(const std::s
     }
     auto view = context->dequeueReusableSupplementaryViewFromNib(kind, "HomeHeaderView", *this, index);
     auto header = std::dynamic_pointer_cast<HomeHeaderView>(view);
-    if (header && presenter->entity && presenter->entity->header) {
-        header->bind(*presenter->entity->header);
+    const auto& entity = presenter->state().entity;
+    if (header && entity && entity->header) {
+        header->bind(*entity->header);
     }
     return view;
 }
@@ -83,7 +73,7 @@ platform::CGSize CellSliderStoryLineUpSectionController::sizeForSupplementaryVie
     if (context == nullptr) {
         return {};
     }
-    const auto& entity = presenter->entity;
+    const auto& entity = presenter->state().entity;
     const bool collapsed = entity && entity->header && entity->header->isContentAvailable == false;
     return {context->containerSize().width, collapsed ? 0.0 : 40.0};
 }

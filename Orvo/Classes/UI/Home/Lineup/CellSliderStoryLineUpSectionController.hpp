@@ -40,9 +40,6 @@ public:
     platform::CGSize sizeForSupplementaryView(const std::string& kind, int index) override;
 
     void openContent(const LandscapeLargeCollectionCellEntity& entity) override;
-
-private:
-    const CellSliderStoryLineUpEntity* requested_ = nullptr;
 };
 
 } // namespace orvo

@@ -7,7 +7,7 @@
 namespace orvo {
 
 // The live-event home's requests; every answer, whatever it is, reaches the presenter (its status
-// read there), so the home's pending count always comes down.
+// read there), so each list's request always ends.
 class LiveEventHomeInteractor : public LiveEventHomeInteractorInputProtocol {
 public:
     NetworkManager<ApiConstant> provider;

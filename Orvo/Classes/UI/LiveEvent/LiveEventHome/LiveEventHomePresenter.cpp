@@ -1,11 +1,14 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomePresenter.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
 void LiveEventHomePresenter::loadAllEventLists() {
-    state_.pending = 3;
+    for (auto* list : {&state_.live, &state_.upcoming, &state_.missed}) {
+        list->request = LoadState<std::int64_t>::loading();
+    }
     if (!interactor) {
         return;
     }
@@ -15,36 +18,40 @@ void LiveEventHomePresenter::loadAllEventLists() {
 }
 
 void LiveEventHomePresenter::eventsAnswered(LiveEventType list, ApiOutcome<LiveEventHomeEntity> outcome) {
-    const LiveEventHomeEntity* entity = outcome.model();
     if (const auto* failure = outcome.failure()) {
         if (failure->kind != ApiFailure::Kind::decode) {
             std::printf("LiveEventHome: %s failed: %s\n", rawValue(list).c_str(), failure->message.c_str());
         }
-        failed(list, kRequestFailedCode);
-    } else if (entity->status && entity->status->code == 0) {
-        auto& shown = state_.list(list);
-        shown.events = entity->data;
-        shown.code = 0;
-        shown.title = headerTitle(list);
-        state_.meta = entity->meta;
-        state_.failed = false;
+        failed(list, failure->message);
     } else {
-        failed(list, entity->status ? entity->status->code : 0);
+        answered(list, *outcome.model());
     }
-    --state_.pending;
     if (auto* page = view.get()) {
         page->draw(state_);
     }
 }
 
-void LiveEventHomePresenter::failed(LiveEventType list, std::int64_t code) {
-    if (code == 1) {
-        auto& shown = state_.list(list);
-        shown.title = headerTitle(list);
-        shown.code = 1;
-    } else {
-        state_.failed = true;
+void LiveEventHomePresenter::answered(LiveEventType list, const LiveEventHomeEntity& entity) {
+    const auto& status = entity.status;
+    const std::int64_t code = status ? status->code : 0;
+    if (!status || (code != 0 && code != 1)) {
+        failed(list, status ? status->messageClient : std::string());
+        return;
     }
+    auto& shown = state_.list(list);
+    shown.request = LoadState<std::int64_t>::loaded(code);
+    shown.code = code;
+    shown.title = headerTitle(list);
+    if (code == 0) {
+        shown.events = entity.data;
+        state_.meta = entity.meta;
+        state_.failed = false;
+    }
+}
+
+void LiveEventHomePresenter::failed(LiveEventType list, std::string message) {
+    state_.list(list).request = LoadState<std::int64_t>::failed(std::move(message));
+    state_.failed = true;
 }
 
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include "Classes/UI/LiveEvent/LiveEventHome/LiveEventHomeState.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace orvo {
 
@@ -17,23 +18,21 @@ class LiveEventHomePresenter
                              LiveEventHomeRouter>,
       public LiveEventHomeInteractorOutputProtocol {
 public:
-    // The code a failed request or an undecodable answer counts as.
-    static constexpr std::int64_t kRequestFailedCode = 500;
     // The length of each list request.
     static constexpr std::int64_t kPageLength = 20;
 
     const LiveEventHomeState& state() const { return state_; }
 
-    // A round of all three lists, now playing first; a round asked for while one runs replaces
-    // its count, so the first three answers end it.
+    // A round of all three lists, now playing first: each list is loading until its next answer.
     void loadAllEventLists();
     // A list's answer: status code 0 replaces the list; code 1 says it has nothing to show; any
-    // other code, no status block (0), a failed request or an undecodable answer (500) shows the
-    // error message. Drawn while the page is there.
+    // other code, no status block, a failed request or an undecodable answer shows the error
+    // message and keeps the list shown before. Drawn while the page is there.
     void eventsAnswered(LiveEventType list, ApiOutcome<LiveEventHomeEntity> outcome) override;
 
 private:
-    void failed(LiveEventType list, std::int64_t code);
+    void answered(LiveEventType list, const LiveEventHomeEntity& entity);
+    void failed(LiveEventType list, std::string message);
 
     LiveEventHomeState state_;
 };

@@ -16,24 +16,21 @@ ProgramVideoReports<ClipModel, ClipView> clipReports() {
 ClipPresenter::ClipPresenter(ClipView* view) : ProgramVideoPresenter(view, clipReports()) {}
 
 void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    listAsked();
     provider.request(ClipApi::getClip{programId, page, length},
                      deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
                                                                 &ClipPresenter::listAnswered, askingView()));
 }
 
 void ClipPresenter::getClipLink(std::int64_t id) {
+    linkAsked();
     provider.request(ClipApi::getClipLink{id},
                      deliver<GetLinkModel, AnswerReading::decoded>(
                          platform::WeakRef<ClipPresenter>(this), &ClipPresenter::linkAnswered, askingView()));
 }
 
 void ClipPresenter::searchClipByKeyword(const std::string& keyword, std::int64_t page, std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    searchAsked(page);
     provider.request(ClipApi::searchClipByKeyword{keyword, page, length},
                      deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
                                                                 &ClipPresenter::searchAnswered, askingView(),

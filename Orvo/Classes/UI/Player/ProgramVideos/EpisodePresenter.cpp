@@ -31,9 +31,7 @@ EpisodePresenter::EpisodePresenter(EpisodeView* view) : ProgramVideoPresenter(vi
 
 void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, std::int64_t page,
                                   std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    listAsked();
     provider.request(EpisodeApi::getEpisode{programId, season, page, length},
                      deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
                                                                    &EpisodePresenter::listAnswered,
@@ -41,6 +39,7 @@ void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, s
 }
 
 void EpisodePresenter::getEpisodeLink(std::int64_t id) {
+    linkAsked();
     provider.request(EpisodeApi::getEpisodeLink{id}, deliver<GetLinkModel, AnswerReading::decoded>(
                                                          platform::WeakRef<EpisodePresenter>(this),
                                                          &EpisodePresenter::linkAnswered, askingView()));
@@ -48,9 +47,7 @@ void EpisodePresenter::getEpisodeLink(std::int64_t id) {
 
 void EpisodePresenter::searchEpisodeByKeyword(const std::string& keyword, std::int64_t page,
                                               std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    searchAsked(page);
     provider.request(EpisodeApi::searchEpisodeByKeyword{keyword, page, length},
                      deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
                                                                    &EpisodePresenter::searchAnswered,

@@ -16,9 +16,7 @@ ProgramVideoReports<ExtrasModel, ExtrasView> extrasReports() {
 ExtrasPresenter::ExtrasPresenter(ExtrasView* view) : ProgramVideoPresenter(view, extrasReports()) {}
 
 void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    listAsked();
     provider.request(ExtrasApi::getExtras{programId, page, length},
                      deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
                                                                   &ExtrasPresenter::listAnswered,
@@ -26,6 +24,7 @@ void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::
 }
 
 void ExtrasPresenter::getExtrasLink(std::int64_t id) {
+    linkAsked();
     provider.request(ExtrasApi::getExtrasLink{id}, deliver<GetLinkModel, AnswerReading::decoded>(
                                                        platform::WeakRef<ExtrasPresenter>(this),
                                                        &ExtrasPresenter::linkAnswered, askingView()));
@@ -33,9 +32,7 @@ void ExtrasPresenter::getExtrasLink(std::int64_t id) {
 
 void ExtrasPresenter::searchExtraByKeyword(const std::string& keyword, std::int64_t page,
                                            std::int64_t length) {
-    if (auto* shown = view()) {
-        shown->startLoading();
-    }
+    searchAsked(page);
     provider.request(ExtrasApi::searchExtraByKeyword{keyword, page, length},
                      deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
                                                                   &ExtrasPresenter::searchAnswered,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoState.hpp"
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
+#include "ScreenKit/Base/AcceptedStateOf.hpp"
 #include "ScreenKit/Base/BasePresenter.hpp"
 
 #include <cstdint>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace orvo {
 
@@ -21,13 +24,17 @@ template <class Model, class View> struct ProgramVideoReports {
 };
 
 // The presenter the three families share: each family sends its own requests, read without judging
-// their status block, and every answer comes back here, each reporting failures its own way. An answer
-// goes only to the view that asked for it: after that view has gone, or the page has handed the
-// presenter another (a new search drops what the last one still had on its way), it is dropped.
+// their status block, and every answer comes back here. The presenter keeps each request's state
+// and has the view draw it, each request reporting failures its own way. An answer goes only to
+// the view that asked for it: after that view has gone, or the page has handed the presenter
+// another (a new search drops what the last one still had on its way), it is dropped and the state
+// stays as it was.
 template <class Model, class View> class ProgramVideoPresenter : public BasePresenter<View> {
 public:
     ProgramVideoPresenter(View* view, ProgramVideoReports<Model, View> reports)
         : BasePresenter<View>(view), reports_(reports) {}
+
+    const ProgramVideoState<Model>& state() const { return state_; }
 
     // A page of a programme's items: transport failures and refusals are shown as errors, an
     // answer that does not decode means nothing to show; the loading state ends last.
@@ -36,20 +43,12 @@ public:
         if (!page) {
             return;
         }
-        if (const ApiFailure* failure = outcome.failure()) {
-            if (failure->kind == ApiFailure::Kind::decode) {
-                (page->*reports_.showEmpty)();
-            } else {
-                page->showFailure(failure->message);
-            }
-        } else if (const Model& model = *outcome.model(); model.status.code != 0) {
-            page->showFailure(model.status.messageClient);
-        } else {
-            if (reports_.keep) {
-                reports_.keep(model);
-            }
-            (page->*reports_.show)(model);
+        state_.list = listState(outcome);
+        const auto* answer = state_.list->value();
+        if (answer && *answer) {
+            keep(**answer);
         }
+        draw(*page, *state_.list, reports_.show);
         finishLoading();
     }
 
@@ -60,13 +59,8 @@ public:
         if (!page) {
             return;
         }
-        if (const ApiFailure* failure = outcome.failure()) {
-            page->showFailure(failure->message);
-        } else if (!outcome.model()->isSuccess()) {
-            (page->*reports_.showEmpty)();
-        } else {
-            (page->*reports_.showLink)(*outcome.model());
-        }
+        state_.link = linkState(outcome);
+        draw(*page, *state_.link, reports_.showLink);
         finishLoading();
     }
 
@@ -77,18 +71,18 @@ public:
         if (!page) {
             return;
         }
+        state_.search = acceptedStateOf(outcome);
+        state_.searchPage = pageNumber;
         page->finishLoading();
         if (!this->view()) {
             return;
         }
-        const Model* model = outcome.model();
-        if (!model || model->status.code != 0) {
+        const Model* model = state_.search->value();
+        if (!model) {
             (page->*reports_.showEmpty)();
             return;
         }
-        if (reports_.keep) {
-            reports_.keep(*model);
-        }
+        keep(*model);
         (page->*reports_.showSearch)(*model, pageNumber);
     }
 
@@ -96,10 +90,66 @@ protected:
     // The view a request is sent for, bound to its answer.
     platform::WeakRef<View> askingView() const { return platform::WeakRef<View>(this->view()); }
 
+    // A request is about to be sent: its state is loading; the list and the search start the
+    // view's loading step, the link does not (its answer still ends one).
+    void listAsked() {
+        state_.list = LoadState<std::optional<Model>>::loading();
+        startLoading();
+    }
+    void linkAsked() { state_.link = LoadState<std::optional<GetLinkModel>>::loading(); }
+    void searchAsked(std::int64_t pageNumber) {
+        state_.search = LoadState<Model>::loading();
+        state_.searchPage = pageNumber;
+        startLoading();
+    }
+
 private:
+    static LoadState<std::optional<Model>> listState(const ApiOutcome<Model>& outcome) {
+        using State = LoadState<std::optional<Model>>;
+        if (const ApiFailure* failure = outcome.failure()) {
+            return failure->kind == ApiFailure::Kind::decode ? State::loaded(std::nullopt)
+                                                             : State::failed(failure->message);
+        }
+        const Model& model = *outcome.model();
+        return model.status.code != 0 ? State::failed(model.status.messageClient) : State::loaded(model);
+    }
+
+    static LoadState<std::optional<GetLinkModel>> linkState(const ApiOutcome<GetLinkModel>& outcome) {
+        using State = LoadState<std::optional<GetLinkModel>>;
+        if (const ApiFailure* failure = outcome.failure()) {
+            return State::failed(failure->message);
+        }
+        const GetLinkModel& link = *outcome.model();
+        return link.isSuccess() ? State::loaded(link) : State::loaded(std::nullopt);
+    }
+
+    // A list or a link as the view shows it: the failure's text, the value, or nothing to show.
+    template <class Value>
+    void draw(View& page, const LoadState<std::optional<Value>>& state, void (View::*show)(const Value&)) {
+        if (const std::string* failure = state.failure()) {
+            page.showFailure(*failure);
+        } else if (const auto* value = state.value(); value && *value) {
+            (page.*show)(**value);
+        } else {
+            (page.*reports_.showEmpty)();
+        }
+    }
+
+    void keep(const Model& model) const {
+        if (reports_.keep) {
+            reports_.keep(model);
+        }
+    }
+
     View* stillAsking(const platform::WeakRef<View>& asked) const {
         View* page = asked.get();
         return page != nullptr && page == this->view() ? page : nullptr;
+    }
+
+    void startLoading() {
+        if (auto* shown = this->view()) {
+            shown->startLoading();
+        }
     }
 
     void finishLoading() {
@@ -109,6 +159,7 @@ private:
     }
 
     ProgramVideoReports<Model, View> reports_;
+    ProgramVideoState<Model> state_;
 };
 
 } // namespace orvo

@@ -12,11 +12,13 @@ namespace orvo {
 
 class MiniRadioPlayerInteractorOutputProtocol;
 
-// What the interactor needs of the bar: its list, and the alert when nothing can start.
+// The bar as its presenter sees it: the item a new list starts with, and the alert when nothing
+// can start. The presenter holds the bar weakly.
 class MiniRadioPlayerViewProtocol : public virtual platform::Object {
 public:
     virtual ~MiniRadioPlayerViewProtocol() = default;
-    virtual const std::vector<RadioPlayerEntityModel>& currentAudioList() const = 0;
+    // The item a new list starts with, shown playing, with the list's previous and next steps.
+    virtual void drawStartingItem(const RadioPlayerEntityModel& item) = 0;
     // "Failed get data playing podcast" with one "OK".
     virtual void showFailedPlayingAlert() = 0;
 };
@@ -36,7 +38,7 @@ public:
 class MiniRadioPlayerInteractorOutputProtocol {
 public:
     virtual ~MiniRadioPlayerInteractorOutputProtocol() = default;
-    // The bar's list, none when the bar has gone.
+    // The bar's list (the presenter keeps it), none when the bar has gone.
     virtual std::optional<std::vector<RadioPlayerEntityModel>> barAudioList() const = 0;
     virtual void nothingToPlay() = 0;
 };

@@ -16,8 +16,8 @@
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 
-#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -130,40 +130,26 @@ void MiniRadioPlayerViewController::viewWillAppear(bool animated) {
 
 void MiniRadioPlayerViewController::loadAudioList(std::vector<RadioPlayerEntityModel> list,
                                                   std::optional<std::int64_t> audioId) {
-    audioList = std::move(list);
-    std::optional<RadioPlayerEntityModel> shown;
-    if (audioId) {
-        if (presenter) {
-            presenter->playItem(audioList, *audioId);
-        }
-        auto found =
-            std::find_if(audioList.begin(), audioList.end(),
-                         [&](const RadioPlayerEntityModel& item) { return item.audioId == audioId; });
-        if (found != audioList.end()) {
-            shown = *found;
-        }
-    } else {
-        if (presenter) {
-            presenter->playFirstFlagged(audioList);
-        }
-        auto found = std::find_if(audioList.begin(), audioList.end(),
-                                  [](const RadioPlayerEntityModel& item) { return item.isFlaggedFirst(); });
-        if (found != audioList.end()) {
-            shown = *found;
-        }
-    }
-    if (shown && isViewLoaded()) {
-        showItem(*shown);
+    if (presenter) {
+        presenter->loadAudioList(std::move(list), audioId);
     }
 }
 
-void MiniRadioPlayerViewController::showItem(const RadioPlayerEntityModel& item) {
+const std::vector<RadioPlayerEntityModel>& MiniRadioPlayerViewController::audioList() const {
+    static const std::vector<RadioPlayerEntityModel> kNothing;
+    return presenter ? presenter->state().audioList : kNothing;
+}
+
+void MiniRadioPlayerViewController::drawStartingItem(const RadioPlayerEntityModel& item) {
+    if (!isViewLoaded()) {
+        return;
+    }
     btnPlayPause->setImage(platform::UIImage::named("ic_pause"));
     btnPlayPause->setGlyph(radio_display::playPauseGlyph(true));
     playerTitleLabel->setText(radio_display::textOrSpace(item.title));
     playerAuthorLabel->setText(radio_display::textOrSpace(item.author));
     loadArtwork(item);
-    const auto states = radio_display::stepStates(audioList, item);
+    const auto states = radio_display::stepStates(audioList(), item);
     btnPrevious->setEnabled(states.previous);
     btnNext->setEnabled(states.next);
 }
@@ -187,7 +173,7 @@ void MiniRadioPlayerViewController::updatePlayerInfo(const std::shared_ptr<platf
     playerAuthorLabel->setText(radio_display::textOrSpace(item.author));
     loadArtwork(item);
     const auto info = radio_display::nowPlayingInfo(*player, item, isPlay, playerImageView->image());
-    const auto states = radio_display::stepStates(audioList, item);
+    const auto states = radio_display::stepStates(audioList(), item);
     btnPrevious->setEnabled(states.previous);
     btnNext->setEnabled(states.next);
     radio_display::applyRemoteStepStates(states);
@@ -212,7 +198,7 @@ void MiniRadioPlayerViewController::btnPlayerDidPressed() {
     if (!host) {
         return;
     }
-    auto player = ModuleBuilder::createRadioPlayerModule(audioList);
+    auto player = ModuleBuilder::createRadioPlayerModule(audioList());
     platform::WeakRef<MiniRadioPlayerViewControllerDelegate> page = host;
     player->didFinishRadioPlayer = [page] {
         if (auto* target = page.get()) {

@@ -42,7 +42,6 @@ public:
     std::shared_ptr<platform::UIButton> btnPlayer;
     std::shared_ptr<RadioControlButton> btnPrevious;
     std::shared_ptr<RadioControlButton> btnNext;
-    std::vector<RadioPlayerEntityModel> audioList;
     // Audio ads: the bar answers a loader that reports to it; it asks for none itself.
     std::shared_ptr<platform::IMAAdsManager> adsManager;
     std::shared_ptr<platform::IMAAdsLoader> adsLoader;
@@ -52,7 +51,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Takes the page's list and starts the item with `audioId`, or the first flagged one.
+    // Hands the page's list to the presenter, which starts the item with `audioId`, or the first
+    // flagged one.
     void loadAudioList(std::vector<RadioPlayerEntityModel> list, std::optional<std::int64_t> audioId);
     // The manager's report: refreshes the bar and the lock screen.
     void updatePlayerInfo(const std::shared_ptr<platform::AVPlayer>& player,
@@ -82,12 +82,13 @@ public:
                                        double totalTime) override;
 
     // MiniRadioPlayerViewProtocol
-    const std::vector<RadioPlayerEntityModel>& currentAudioList() const override { return audioList; }
+    void drawStartingItem(const RadioPlayerEntityModel& item) override;
     void showFailedPlayingAlert() override;
 
 private:
     void buildViews();
-    void showItem(const RadioPlayerEntityModel& item);
+    // The list the presenter keeps (empty without one).
+    const std::vector<RadioPlayerEntityModel>& audioList() const;
     void loadArtwork(const RadioPlayerEntityModel& item);
     void setAdButtonsEnabled(bool enabled);
 
