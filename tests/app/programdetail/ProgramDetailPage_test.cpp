@@ -131,18 +131,32 @@ protected:
 TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     auto page = open(70);
     ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs().empty(); }, support::kWaitTimeoutSeconds));
-    const auto sent = paths();
-    // The first tab page then asks for its own list.
-    ASSERT_GE(sent.size(), 8u);
     // Requests travel on parallel connections: the service sees them in any order, but the probes
     // only after the detail was answered (the order of sending is the recorded interactor's test).
-    std::vector<std::string> first(sent.begin(), sent.begin() + 8);
-    std::sort(first.begin(), first.end());
-    EXPECT_EQ(first,
-              (std::vector<std::string>{"GET /api/v1/bookmark/70/program", "GET /api/v1/like",
-                                        "GET /api/v1/program/70/clip", "GET /api/v1/program/70/detail",
-                                        "GET /api/v1/program/70/episode", "GET /api/v1/program/70/extra",
-                                        "GET /api/v1/program/70/photo", "GET /api/v1/related"}));
+    const std::vector<std::string> expected{
+        "GET /api/v1/bookmark/70/program", "GET /api/v1/like",
+        "GET /api/v1/program/70/clip",     "GET /api/v1/program/70/detail",
+        "GET /api/v1/program/70/episode",  "GET /api/v1/program/70/extra",
+        "GET /api/v1/program/70/photo",    "GET /api/v1/related"};
+    const auto seenAll = [&] {
+        const auto sent = paths();
+        return std::all_of(expected.begin(), expected.end(), [&](const std::string& path) {
+            return std::find(sent.begin(), sent.end(), path) != sent.end();
+        });
+    };
+    ASSERT_TRUE(loop().runUntil(seenAll, support::kWaitTimeoutSeconds));
+    const auto sent = paths();
+    // Each once, and nothing else but the first tab's own requests (its episodes and the ones
+    // watched), which can reach the service before a slower one of the page's.
+    for (const auto& path : expected) {
+        const auto times = std::count(sent.begin(), sent.end(), path);
+        EXPECT_TRUE(times == 1 || (times == 2 && path == "GET /api/v1/program/70/episode"))
+            << path << ": " << times;
+    }
+    for (const auto& path : sent) {
+        const bool known = std::find(expected.begin(), expected.end(), path) != expected.end();
+        EXPECT_TRUE(known || path == "GET /api/v1/bookmark/70") << path;
+    }
     const auto detail = std::find(sent.begin(), sent.end(), "GET /api/v1/program/70/detail") - sent.begin();
     for (const char* probe :
          {"GET /api/v1/program/70/clip", "GET /api/v1/program/70/extra", "GET /api/v1/program/70/photo"}) {
