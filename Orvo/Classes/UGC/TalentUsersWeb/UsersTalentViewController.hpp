@@ -35,7 +35,6 @@ public:
     std::shared_ptr<UsersTalentPresenter> presenter;
     std::shared_ptr<platform::UIImagePickerController> imagePicker;
     std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
     std::shared_ptr<platform::UIView> viewUser;
     std::shared_ptr<platform::UIView> progressUploadView;
     std::shared_ptr<platform::UILabel> progressUploadLabel;
@@ -45,11 +44,7 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
-    // The profile page's address for the stored session: "<site>/profile?platform=ios&header=0&
-    // footer=0&token=…", the token being the stored "loginNew" when a profile is stored, else the
-    // stored "token".
-    static std::string profileAddress();
-    void reloadWebView();
+    void drawPage(const WebPageState& page) override;
 
     // WKScriptMessageHandler: "openVideoUser", "openVideoProfile", "openGallery", "openCamera", "login".
     void didReceiveScriptMessage(platform::WKUserContentController& controller,
@@ -58,8 +53,10 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Takes the web view's double-tap zoom away: the page does not zoom.
+    // Tells the presenter how each load ends.
     void didFinishNavigation(platform::WKWebView& webView) override;
+    void didFailProvisionalNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
+    void didFailNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
     // UIImagePickerControllerDelegate
     void didFinishPicking(platform::UIImagePickerController& picker,
                           const platform::UIImagePickerResult& result) override;
