@@ -1,8 +1,9 @@
-// The presenter of the short-video web profile over a recording page: the address it loads, a
-// reload, and how each end of a load is kept and drawn (shown, failed with the failure's text,
-// cancelled by a newer load); no request and no window. The demo service's bundle is the main
-// bundle, as for the pages' own tests in this program: the service addresses are read once a
-// process.
+// The presenters of the short-video web profile and web search over a recording page: the address
+// each loads, a reload, and how each end of a load is kept and drawn (shown, failed with the
+// failure's text, cancelled by a newer load); no request and no window. The demo service's bundle
+// is the main bundle, as for the pages' own tests in this program: the service addresses are read
+// once a process.
+#include "Classes/UGC/TalentSearchWeb/SearchTalentPresenter.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentPresenter.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -43,6 +44,15 @@ struct Profile {
     static void start(Presenter& presenter) { presenter.pageAppearing(); }
 };
 
+struct Search {
+    using Presenter = SearchTalentPresenter;
+    using View = SearchTalentViewProtocol;
+    static void start(Presenter& presenter) {
+        presenter.open(shortVideoWebBase() + "/profile?platform=ios&header=0&footer=0&token=visitor");
+        EXPECT_TRUE(presenter.loadPage());
+    }
+};
+
 template <class Screen> class WebPagePresenterTest : public support::AppServiceFixture {
 protected:
     void SetUp() override {
@@ -56,7 +66,7 @@ protected:
     std::shared_ptr<typename Screen::Presenter> presenter = std::make_shared<typename Screen::Presenter>();
 };
 
-using Screens = ::testing::Types<Profile>;
+using Screens = ::testing::Types<Profile, Search>;
 TYPED_TEST_SUITE(WebPagePresenterTest, Screens);
 
 TYPED_TEST(WebPagePresenterTest, EachEndOfTheLoadIsKeptAndDrawn) {
@@ -111,6 +121,17 @@ TYPED_TEST(WebPagePresenterTest, APullReloadsThePageShownAndAnEndAfterThePageLef
     this->page.reset();
     this->presenter->pageFinished();
     EXPECT_EQ(*this->presenter->state().page.load, LoadState<bool>::loaded(true));
+}
+
+TEST(SearchTalentPresenter, WithoutAnAddressNothingLoadsAndOneThatFormsNoURLLeavesThePageBlank) {
+    RecordingPage<SearchTalentViewProtocol> page;
+    SearchTalentPresenter presenter;
+    presenter.view = &page;
+    EXPECT_TRUE(presenter.loadPage());
+    presenter.open("not a url");
+    EXPECT_FALSE(presenter.loadPage());
+    EXPECT_FALSE(presenter.state().page.load);
+    EXPECT_TRUE(page.drawn.empty());
 }
 
 } // namespace

@@ -8,10 +8,8 @@
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
 
 #include <cstdio>
@@ -34,19 +32,16 @@ void SearchTalentViewController::loadView() {
     lockZoom(*webView);
     platform::WeakRef<SearchTalentViewController> self = this;
     addPullToRefresh(*webView, [self] {
-        if (auto* page = self.get()) {
-            page->reloadWebView();
+        if (auto* page = self.get(); page != nullptr && page->presenter) {
+            page->presenter->reloadPulled();
         }
     });
 }
 
 void SearchTalentViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (!urlLink.empty()) {
-        if (!platform::URL::parse(urlLink)) {
-            return; // a page address that forms no URL leaves the page blank, without the strip
-        }
-        webView->load(urlLink, 60.0);
+    if (presenter && !presenter->loadPage()) {
+        return; // a page address that forms no URL leaves the page blank, without the strip
     }
     platform::WeakRef<SearchTalentViewController> self = this;
     auto observe = [this, self](const char* name,
@@ -80,12 +75,14 @@ void SearchTalentViewController::viewWillDisappear(bool animated) {
     }
 }
 
-void SearchTalentViewController::reloadWebView() {
-    if (webView) {
-        webView->reload();
-        if (const auto& refresh = webView->scrollView()->refreshControl()) {
-            refresh->endRefreshing();
-        }
+void SearchTalentViewController::drawPage(const WebPageState& page) {
+    if (!webView || !page.load) {
+        return;
+    }
+    if (page.load->isLoading()) {
+        startShortVideoPageLoad(*webView, page);
+    } else if (page.load->value() != nullptr) {
+        removeDoubleTapZoom(*webView);
     }
 }
 
@@ -153,8 +150,23 @@ void SearchTalentViewController::didReceiveScriptMessage(platform::WKUserContent
     }
 }
 
-void SearchTalentViewController::didFinishNavigation(platform::WKWebView& webView) {
-    removeDoubleTapZoom(webView);
+void SearchTalentViewController::didFinishNavigation(platform::WKWebView&) {
+    if (presenter) {
+        presenter->pageFinished();
+    }
+}
+
+void SearchTalentViewController::didFailProvisionalNavigation(platform::WKWebView&,
+                                                              const kits::http::Error& error) {
+    if (presenter) {
+        presenter->pageFailed(error);
+    }
+}
+
+void SearchTalentViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
+    if (presenter) {
+        presenter->pageFailed(error);
+    }
 }
 
 void SearchTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

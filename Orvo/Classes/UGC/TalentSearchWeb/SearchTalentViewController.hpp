@@ -30,7 +30,6 @@ public:
 
     std::shared_ptr<SearchTalentPresenter> presenter;
     std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
     std::shared_ptr<platform::UIView> viewSearch;
     bool animationRunning = false;
     bool isViewVisible = false;
@@ -42,7 +41,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    void reloadWebView();
+    void drawPage(const WebPageState& page) override;
     void expandView();
     void animateUploadBanner(bool hide);
     void tusProgress(const platform::Notification& notification);
@@ -57,8 +56,10 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Takes the web view's double-tap zoom away: the page does not zoom.
+    // Tells the presenter how each load ends.
     void didFinishNavigation(platform::WKWebView& webView) override;
+    void didFailProvisionalNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
+    void didFailNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
 
 private:
     std::vector<platform::ObserverToken> observers_;
