@@ -1,7 +1,9 @@
-// The presenter of the short-video profile edit form over a recording screen and a fake
-// interactor: the sign-out it sends, what each outcome leaves in its state and tells the screen,
-// and an outcome after the screen has gone; no network and no window.
+// The presenters of the two short-video screens that sign out (the profile edit form and the
+// settings) over a recording screen and a fake interactor: the sign-out they send, what each
+// outcome leaves in their state and tells the screen, and an outcome after the screen has gone; no
+// network and no window.
 #include "Classes/UGC/TalentEditProfile/TalentEditProfilePresenter.hpp"
+#include "Classes/UGC/TalentSettings/TalentSettingsPresenter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,14 @@ struct EditForm {
     static void refuse(Presenter& presenter, const std::string& message) { presenter.didFailLogout(message); }
 };
 
+struct Settings {
+    using Presenter = TalentSettingsPresenter;
+    using View = TalentSettingsViewProtocol;
+    using Input = TalentSettingsInteractorInputProtocol;
+    static void accept(Presenter& presenter) { presenter.logoutSucceeded(); }
+    static void refuse(Presenter& presenter, const std::string& message) { presenter.logoutFailed(message); }
+};
+
 template <class Screen> class SignOutPresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +63,7 @@ protected:
     std::shared_ptr<typename Screen::Presenter> presenter = std::make_shared<typename Screen::Presenter>();
 };
 
-using Screens = ::testing::Types<EditForm>;
+using Screens = ::testing::Types<EditForm, Settings>;
 TYPED_TEST_SUITE(SignOutPresenterTest, Screens);
 
 TYPED_TEST(SignOutPresenterTest, TheSignOutIsKeptAndDrawnFromAskedToAnswered) {
