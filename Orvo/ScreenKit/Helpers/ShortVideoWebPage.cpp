@@ -54,17 +54,6 @@ void addPullToRefresh(platform::WKWebView& webView, std::function<void()> reload
     webView.scrollView()->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
 }
 
-void startShortVideoPageLoad(platform::WKWebView& webView, const WebPageState& page) {
-    if (!page.isReload) {
-        webView.load(page.address, 60.0);
-        return;
-    }
-    webView.reload();
-    if (const auto& refresh = webView.scrollView()->refreshControl()) {
-        refresh->endRefreshing();
-    }
-}
-
 ShortVideoWebLayout makeShortVideoWebLayout(platform::UIView& root, const std::string& prefix) {
     root.setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
     const auto bounds = root.bounds();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ScreenKit/Base/WebPageState.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIView.hpp"
 #include "platform/web/WKUserContentController.hpp"
@@ -36,10 +35,6 @@ std::shared_ptr<platform::WKWebView> makeShortVideoWebView(platform::UIView& con
 // Pull to refresh on the page's scroll view (a red refresh control; the scroll view in the pages'
 // grey): a pull runs `reload`, which ends the refreshing.
 void addPullToRefresh(platform::WKWebView& webView, std::function<void()> reload);
-
-// Starts the load `page` has on its way: the page shown again, ending the pull to refresh, for a
-// reload; else the page's address (a 60 s time-out).
-void startShortVideoPageLoad(platform::WKWebView& webView, const WebPageState& page);
 
 // The upload strip's height while open.
 inline constexpr double kShortVideoStripHeight = 35;

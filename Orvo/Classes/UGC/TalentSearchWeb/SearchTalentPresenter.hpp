@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentState.hpp"
+#include "ScreenKit/Base/WebPageLoadListener.hpp"
 #include "kits/http/Error.hpp"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ class SearchTalentRouter;
 // for. Holds the page weakly.
 class SearchTalentPresenter : public ModulePresenter<SearchTalentViewProtocol,
                                                      SearchTalentInteractorInputProtocol, SearchTalentRouter>,
-                              public SearchTalentInteractorOutputProtocol {
+                              public SearchTalentInteractorOutputProtocol,
+                              public WebPageLoadListener {
 public:
     const SearchTalentState& state() const { return state_; }
 
@@ -29,8 +31,8 @@ public:
     bool loadPage();
     // A pull to refresh: the page shown, again.
     void reloadPulled();
-    void pageFinished();
-    void pageFailed(const kits::http::Error& error);
+    void pageFinished() override;
+    void pageFailed(const kits::http::Error& error) override;
 
     // Pushes the feed (no preloaded videos, category 0, no cluster name, bottom bar hidden) on the
     // router's screen; nothing without a router or a screen in a navigation controller.

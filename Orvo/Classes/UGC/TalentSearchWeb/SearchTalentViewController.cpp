@@ -76,14 +76,7 @@ void SearchTalentViewController::viewWillDisappear(bool animated) {
 }
 
 void SearchTalentViewController::drawPage(const WebPageState& page) {
-    if (!webView || !page.load) {
-        return;
-    }
-    if (page.load->isLoading()) {
-        startShortVideoPageLoad(*webView, page);
-    } else if (page.load->value() != nullptr) {
-        removeDoubleTapZoom(*webView);
-    }
+    drawLoad(webView.get(), page);
 }
 
 bool SearchTalentViewController::isStripOpen() const {
@@ -150,23 +143,8 @@ void SearchTalentViewController::didReceiveScriptMessage(platform::WKUserContent
     }
 }
 
-void SearchTalentViewController::didFinishNavigation(platform::WKWebView&) {
-    if (presenter) {
-        presenter->pageFinished();
-    }
-}
-
-void SearchTalentViewController::didFailProvisionalNavigation(platform::WKWebView&,
-                                                              const kits::http::Error& error) {
-    if (presenter) {
-        presenter->pageFailed(error);
-    }
-}
-
-void SearchTalentViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
-    if (presenter) {
-        presenter->pageFailed(error);
-    }
+WebPageLoadListener* SearchTalentViewController::loadListener() {
+    return presenter.get();
 }
 
 void SearchTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

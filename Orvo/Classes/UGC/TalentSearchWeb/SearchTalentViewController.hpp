@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
-#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebNavigation.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
-#include "platform/web/WKNavigationDelegate.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 
@@ -23,8 +22,7 @@ class SearchTalentPresenter;
 class SearchTalentViewController : public platform::UIViewController,
                                    public SearchTalentViewProtocol,
                                    public platform::WKScriptMessageHandler,
-                                   public platform::WKNavigationDelegate,
-                                   public UnzoomableWebPage {
+                                   public ShortVideoWebNavigation {
 public:
     SearchTalentViewController();
 
@@ -56,10 +54,9 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Tells the presenter how each load ends.
-    void didFinishNavigation(platform::WKWebView& webView) override;
-    void didFailProvisionalNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
-    void didFailNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
+
+protected:
+    WebPageLoadListener* loadListener() override;
 
 private:
     std::vector<platform::ObserverToken> observers_;

@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentState.hpp"
+#include "ScreenKit/Base/WebPageLoadListener.hpp"
 #include "kits/http/Error.hpp"
 
 #include <cstdint>
@@ -17,7 +18,8 @@ class UsersTalentRouter;
 // short-video feed the page asks for. Holds the page weakly.
 class UsersTalentPresenter
     : public ModulePresenter<UsersTalentViewProtocol, UsersTalentInteractorInputProtocol, UsersTalentRouter>,
-      public UsersTalentInteractorOutputProtocol {
+      public UsersTalentInteractorOutputProtocol,
+      public WebPageLoadListener {
 public:
     const UsersTalentState& state() const { return state_; }
 
@@ -31,8 +33,8 @@ public:
     void pageAppearing();
     // A pull to refresh: the page shown, again.
     void reloadPulled();
-    void pageFinished();
-    void pageFailed(const kits::http::Error& error);
+    void pageFinished() override;
+    void pageFailed(const kits::http::Error& error) override;
 
     // Pushes the feed (no preloaded videos, no cluster name, bottom bar hidden) on the router's
     // screen; nothing without a router or a screen in a navigation controller.

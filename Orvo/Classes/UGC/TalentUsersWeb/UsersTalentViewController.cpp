@@ -96,14 +96,7 @@ void UsersTalentViewController::viewDidDisappear(bool animated) {
 }
 
 void UsersTalentViewController::drawPage(const WebPageState& page) {
-    if (!webView || !page.load) {
-        return;
-    }
-    if (page.load->isLoading()) {
-        startShortVideoPageLoad(*webView, page);
-    } else if (page.load->value() != nullptr) {
-        removeDoubleTapZoom(*webView);
-    }
+    drawLoad(webView.get(), page);
 }
 
 void UsersTalentViewController::didReceiveScriptMessage(platform::WKUserContentController&,
@@ -167,23 +160,8 @@ void UsersTalentViewController::didCancel(platform::UIImagePickerController& pic
     picker.dismiss(true);
 }
 
-void UsersTalentViewController::didFinishNavigation(platform::WKWebView&) {
-    if (presenter) {
-        presenter->pageFinished();
-    }
-}
-
-void UsersTalentViewController::didFailProvisionalNavigation(platform::WKWebView&,
-                                                             const kits::http::Error& error) {
-    if (presenter) {
-        presenter->pageFailed(error);
-    }
-}
-
-void UsersTalentViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
-    if (presenter) {
-        presenter->pageFailed(error);
-    }
+WebPageLoadListener* UsersTalentViewController::loadListener() {
+    return presenter.get();
 }
 
 void UsersTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

@@ -2,11 +2,10 @@
 
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
-#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebNavigation.hpp"
 #include "platform/uikit/UIImagePickerController.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
-#include "platform/web/WKNavigationDelegate.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 
@@ -25,8 +24,7 @@ class UsersTalentPresenter;
 class UsersTalentViewController : public platform::UIViewController,
                                   public UsersTalentViewProtocol,
                                   public platform::WKScriptMessageHandler,
-                                  public platform::WKNavigationDelegate,
-                                  public UnzoomableWebPage,
+                                  public ShortVideoWebNavigation,
                                   public platform::UIImagePickerControllerDelegate,
                                   public UploadHost {
 public:
@@ -53,10 +51,6 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Tells the presenter how each load ends.
-    void didFinishNavigation(platform::WKWebView& webView) override;
-    void didFailProvisionalNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
-    void didFailNavigation(platform::WKWebView& webView, const kits::http::Error& error) override;
     // UIImagePickerControllerDelegate
     void didFinishPicking(platform::UIImagePickerController& picker,
                           const platform::UIImagePickerResult& result) override;
@@ -64,6 +58,9 @@ public:
     // UploadHost
     void showUploadBar(const UploadBar& bar) override;
     void openUploadedVideo(std::int64_t videoID) override;
+
+protected:
+    WebPageLoadListener* loadListener() override;
 
 private:
     void openVideoProfile(const platform::WKScriptMessage& message);
