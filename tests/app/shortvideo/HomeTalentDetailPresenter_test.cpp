@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -14,8 +15,8 @@ namespace {
 class FakeCategoryGrid : public HomeTalentDetailViewProtocol {
 public:
     void drawVideos(const HomeTalentDetailState& state) override {
-        drawn.push_back(state.isLoadingMore ? "loading more"
-                                            : std::to_string(state.videos.size()) + " videos");
+        drawn.push_back(state.isLoadingMore() ? "loading more"
+                                              : std::to_string(state.videos.size()) + " videos");
     }
     void refreshBanner(const HomeTalentDetailState& state) override {
         drawn.push_back("banner over " + std::to_string(state.videos.size()));
@@ -33,10 +34,12 @@ public:
     std::vector<std::string> sent;
 };
 
-HomeTalentDetailEntity categoryPage(std::int64_t code, std::size_t count, std::int64_t totalPage) {
+HomeTalentDetailEntity categoryPage(std::int64_t code, std::size_t count, std::int64_t totalPage,
+                                    std::string message = "") {
     HomeTalentDetailEntity answer;
     answer.status.emplace();
     answer.status->code = code;
+    answer.status->messageClient = std::move(message);
     answer.data = std::vector<VideoTalentEntityModel>(count);
     answer.meta.emplace();
     answer.meta->pagination.totalPage = totalPage;
@@ -72,22 +75,29 @@ TEST_F(HomeTalentDetailPresenterTest, ALinkAsksWithItsIdsAndPagesFollowLongPulls
     presenter->pulledPastEnd(40);
     EXPECT_EQ(interactor->sent.back(), "7/32 page 2 of 100");
     EXPECT_EQ(interactor->sent.size(), 2u);
+    EXPECT_TRUE(presenter->state().lastPage->isLoading());
     presenter->detailVideosAnswered(categoryPage(200, 4, 2));
+    EXPECT_EQ(*presenter->state().lastPage, LoadState<std::size_t>::loaded(4));
     presenter->pulledPastEnd(40);
     EXPECT_EQ(interactor->sent.size(), 2u) << "the last page has come";
     EXPECT_EQ(grid->drawn, (std::vector<std::string>{"banner over 0", "4 videos", "loading more",
                                                      "banner over 4", "8 videos"}));
 }
 
-TEST_F(HomeTalentDetailPresenterTest, ARefusedOrFailedPageAddsNothingAndIsAskedAgain) {
+TEST_F(HomeTalentDetailPresenterTest, ARefusedOrFailedPageAddsNothingKeepsItsTextAndIsAskedAgain) {
     struct Case {
         std::string name;
         ApiOutcome<HomeTalentDetailEntity> outcome;
+        LoadState<std::size_t> kept;
     };
     const std::vector<Case> cases = {
-        {"404", categoryPage(404, 4, 2)},
-        {"no status block", HomeTalentDetailEntity{}},
-        {"offline", ApiFailure{ApiFailure::Kind::network, "offline", 0}},
+        {"404", categoryPage(404, 4, 2, "Not found"), LoadState<std::size_t>::failed("Not found")},
+        {"no status block", HomeTalentDetailEntity{}, LoadState<std::size_t>::failed("")},
+        {"offline", ApiFailure{ApiFailure::Kind::network, "offline", 0},
+         LoadState<std::size_t>::failed("offline")},
+        {"undecodable", ApiFailure{ApiFailure::Kind::decode, "Internal Error", 0},
+         LoadState<std::size_t>::failed("Internal Error")},
+        {"an empty page", categoryPage(200, 0, 0), LoadState<std::size_t>::loaded(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +107,7 @@ TEST_F(HomeTalentDetailPresenterTest, ARefusedOrFailedPageAddsNothingAndIsAskedA
         presenter->loadFirstPage();
         presenter->detailVideosAnswered(c.outcome);
         EXPECT_TRUE(presenter->state().videos.empty());
+        EXPECT_EQ(*presenter->state().lastPage, c.kept);
         EXPECT_FALSE(presenter->state().cursor.inFlight());
         presenter->loadFirstPage();
         EXPECT_EQ(interactor->sent, (std::vector<std::string>{"0/0 page 1 of 100", "0/0 page 1 of 100"}));

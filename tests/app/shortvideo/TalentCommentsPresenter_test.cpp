@@ -18,8 +18,12 @@ public:
         ++draws;
         loading = state.isLoading;
     }
-    void clearCommentBox() override { seen.push_back("box cleared"); }
-    void showFailure(const std::string& message) override { seen.push_back("toast " + message); }
+    void drawPost(const LoadState<bool>& post) override {
+        if (post.value())
+            seen.push_back("box cleared");
+        else if (post.failure())
+            seen.push_back("not taken: " + *post.failure());
+    }
     int draws = 0;
     bool loading = true;
     std::vector<std::string> seen;
@@ -100,20 +104,26 @@ TEST(CommentsPresenter, WhatEachUsersAnswerLeaves) {
         ApiOutcome<TalentCommentsEntity> answer;
         std::size_t rows;
         std::optional<std::int64_t> total;
+        LoadState<std::size_t> kept;
     };
+    using Page = LoadState<std::size_t>;
     const std::vector<Case> cases = {
-        {"a page", usersPage(200, 3, 3, 1), 3, 3},
-        {"an empty page", usersPage(200, 0, 0, 0), 0, 0},
-        {"a 404 status", usersPage(404, 3, 3, 1), 0, std::nullopt},
-        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0}, 0, std::nullopt},
-        {"no connection", ApiFailure{Kind::network, "offline", 0}, 0, std::nullopt},
+        {"a page", usersPage(200, 3, 3, 1), 3, 3, Page::loaded(3)},
+        {"an empty page", usersPage(200, 0, 0, 0), 0, 0, Page::loaded(0)},
+        {"a 404 status", usersPage(404, 3, 3, 1, "Video not found"), 0, std::nullopt,
+         Page::failed("Video not found")},
+        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0}, 0, std::nullopt,
+         Page::failed("Internal Error")},
+        {"no connection", ApiFailure{Kind::network, "offline", 0}, 0, std::nullopt, Page::failed("offline")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CommentsUnderTest fixture;
         auto& p = *fixture.presenter;
         p.viewLoaded();
+        EXPECT_TRUE(p.state().usersPage->isLoading());
         p.userCommentsAnswered(c.answer);
+        EXPECT_EQ(*p.state().usersPage, c.kept);
         EXPECT_EQ(p.state().userComments.size(), c.rows);
         EXPECT_EQ(p.state().totalComments, c.total);
         EXPECT_FALSE(p.state().cursor.inFlight());
@@ -129,8 +139,14 @@ TEST_F(CommentsPresenterTest, TheJudgesTabAsksForItsListAndGoesWhenTheProbeFinds
     EXPECT_EQ(requests->asked.back(), "judges 5 1/30");
     presenter->userCommentsAnswered(usersPage(200, 3, 3, 1)); // late, for the other tab
     EXPECT_TRUE(presenter->state().userComments.empty());
+    EXPECT_EQ(*presenter->state().usersPage, LoadState<std::size_t>::loaded(0)) << "nothing added";
+    EXPECT_TRUE(presenter->state().judgesPage->isLoading());
     presenter->judgeCommentsAnswered(judges(2));
     EXPECT_EQ(presenter->state().judgeComments.size(), 2u);
+    EXPECT_EQ(*presenter->state().judgesPage, LoadState<std::size_t>::loaded(2));
+    presenter->judgeCommentsAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    EXPECT_EQ(*presenter->state().judgesPage, LoadState<std::size_t>::failed("offline"));
+    EXPECT_EQ(presenter->state().judgeComments.size(), 2u) << "a failed page keeps the replies";
     presenter->pulledPastEnd(40); // the judges' list has one page: it is asked for again
     EXPECT_EQ(requests->asked.back(), "judges 5 1/30");
 
@@ -138,18 +154,23 @@ TEST_F(CommentsPresenterTest, TheJudgesTabAsksForItsListAndGoesWhenTheProbeFinds
         std::string name;
         ApiOutcome<TalentCommentJudgeEntity> answer;
         bool tabStays;
+        LoadState<bool> kept;
     };
     const std::vector<Probe> probes = {
-        {"comments found", judges(1), true},
-        {"none found", judges(0), false},
-        {"no connection", ApiFailure{ApiFailure::Kind::network, "offline", 0}, false},
-        {"a body that does not read", ApiFailure{ApiFailure::Kind::decode, "Internal Error", 0}, true},
+        {"comments found", judges(1), true, LoadState<bool>::loaded(true)},
+        {"none found", judges(0), false, LoadState<bool>::loaded(false)},
+        {"no connection", ApiFailure{ApiFailure::Kind::network, "offline", 0}, false,
+         LoadState<bool>::failed("offline")},
+        {"a body that does not read", ApiFailure{ApiFailure::Kind::decode, "Internal Error", 0}, true,
+         LoadState<bool>::loading()},
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.name);
         CommentsUnderTest fixture;
+        fixture.presenter->viewLoaded();
         fixture.presenter->judgeProbeAnswered(probe.answer);
         EXPECT_EQ(fixture.presenter->state().hasJudgeTab, probe.tabStays);
+        EXPECT_EQ(*fixture.presenter->state().judgeProbe, probe.kept);
     }
 }
 
@@ -158,14 +179,16 @@ TEST(CommentsPresenter, APostIsDoneOnlyWithA200) {
     struct Case {
         std::string name;
         ApiOutcome<TalentCommentsEntity> answer;
-        std::vector<std::string> seen;
+        std::string seen;
         std::string lastAsked;
     };
     const std::vector<Case> cases = {
-        {"taken", usersPage(200, 0, 0, 0), {"box cleared"}, "users 5 1/30"},
-        {"refused", usersPage(400, 0, 0, 0, "Too long"), {"toast Too long"}, "post 5 9 Nice"},
-        {"no connection", ApiFailure{Kind::network, "offline", 0}, {"toast offline"}, "post 5 9 Nice"},
-        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0}, {}, "post 5 9 Nice"},
+        {"taken", usersPage(200, 0, 0, 0), "box cleared", "users 5 1/30"},
+        {"refused", usersPage(400, 0, 0, 0, "Too long"), "not taken: Too long", "post 5 9 Nice"},
+        {"refused without a text", usersPage(400, 0, 0, 0), "not taken: ", "post 5 9 Nice"},
+        {"no connection", ApiFailure{Kind::network, "offline", 0}, "not taken: offline", "post 5 9 Nice"},
+        {"a body that does not read", ApiFailure{Kind::decode, "Internal Error", 0},
+         "not taken: ", "post 5 9 Nice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,8 +200,11 @@ TEST(CommentsPresenter, APostIsDoneOnlyWithA200) {
         p.userCommentsAnswered(usersPage(200, 1, 1, 1));
         p.sendTapped("Nice");
         EXPECT_TRUE(fixture.screen->loading);
+        EXPECT_TRUE(p.state().post->isLoading());
         p.commentPostAnswered(c.answer);
-        EXPECT_EQ(fixture.screen->seen, c.seen);
+        EXPECT_EQ(fixture.screen->seen, std::vector<std::string>{c.seen});
+        EXPECT_EQ(fixture.screen->loading, c.seen == "box cleared")
+            << "a taken comment asks for the first page";
         EXPECT_EQ(fixture.requests->asked.back(), c.lastAsked);
     }
 }

@@ -6,6 +6,7 @@
 #include "App/Upload/UploadService.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentRouter.hpp"
 #include "Classes/UGC/TalentSearchWeb/SearchTalentViewController.hpp"
+#include "Classes/UGC/TalentUsersWeb/UsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentRouter.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentViewController.hpp"
 #include "Classes/UGC/TalentVideo/VoteAddress.hpp"
@@ -62,7 +63,7 @@ TEST_F(ShortVideoWebPagesTest, TheProfileAddressCarriesTheSessionsTokenAsAnEncod
         Defaults::set(DefaultsKeys::loginNew, c.loginNew);
         Defaults::set(DefaultsKeys::profile,
                       c.profile ? std::optional<ProfileModel>(ProfileModel{}) : std::nullopt);
-        EXPECT_EQ(UsersTalentViewController::profileAddress(),
+        EXPECT_EQ(UsersTalentPresenter::profileAddress(),
                   shortVideoWebBase() + "/profile?platform=ios&header=0&footer=0&token=" + c.tokenValue);
     }
 }

@@ -11,7 +11,13 @@ void TalentCommentsPresenter::draw() {
         screen->drawComments(state_);
 }
 
+void TalentCommentsPresenter::drawPost() {
+    if (auto* screen = view.get())
+        screen->drawPost(*state_.post);
+}
+
 void TalentCommentsPresenter::viewLoaded() {
+    state_.judgeProbe = LoadState<bool>::loading();
     if (interactor)
         interactor->checkJudgeComments(videoID.value_or(0), 1, 10);
     requestFirstPage();
@@ -23,6 +29,7 @@ void TalentCommentsPresenter::requestFirstPage() {
 }
 
 void TalentCommentsPresenter::requestPage(std::int64_t page) {
+    (state_.showsJudges ? state_.judgesPage : state_.usersPage) = LoadState<std::size_t>::loading();
     if (!interactor)
         return;
     if (state_.showsJudges)
@@ -62,8 +69,10 @@ void TalentCommentsPresenter::sendTapped(const std::string& text) {
     if (!interactor || state_.cursor.inFlight())
         return;
     interactor->postComment(videoID.value_or(0), competitionID.value_or(0), text);
+    state_.post = LoadState<bool>::loading();
     state_.isLoading = true;
     draw();
+    drawPost();
 }
 
 void TalentCommentsPresenter::listFailed() {
@@ -75,15 +84,19 @@ void TalentCommentsPresenter::listFailed() {
 void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
     auto* answer = outcome.model();
     if (!answer) {
+        state_.usersPage = LoadState<std::size_t>::failed(outcome.failure()->message);
         listFailed();
         return;
     }
     state_.isLoading = false;
     if (state_.showsJudges) {
+        state_.usersPage = LoadState<std::size_t>::loaded(0);
         draw(); // an answer for the other tab
         return;
     }
     if (!answer->status || answer->status->code != 200) {
+        state_.usersPage =
+            LoadState<std::size_t>::failed(answer->status ? answer->status->messageClient : std::string());
         listFailed();
         return;
     }
@@ -97,22 +110,27 @@ void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEnti
     const auto count = static_cast<std::int64_t>(rows.size());
     for (auto& row : rows)
         state_.userComments.push_back(std::move(row));
+    state_.usersPage = LoadState<std::size_t>::loaded(static_cast<std::size_t>(count));
     state_.cursor.received(count, pagination ? pagination->totalPage.value_or(0) : 0);
     draw();
 }
 
 void TalentCommentsPresenter::judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) {
     auto* answer = outcome.model();
-    if (answer)
+    if (answer) {
+        state_.judgesPage = LoadState<std::size_t>::loaded(answer->data.comments.size());
         state_.judgeComments = std::move(answer->data.comments);
+    } else {
+        state_.judgesPage = LoadState<std::size_t>::failed(outcome.failure()->message);
+    }
     listFailed(); // the judges' answer never advances the page
 }
 
 void TalentCommentsPresenter::commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
     const auto* answer = outcome.model();
     if (answer && answer->status && answer->status->code == 200) {
-        if (auto* screen = view.get())
-            screen->clearCommentBox();
+        state_.post = LoadState<bool>::loaded(true);
+        drawPost();
         requestFirstPage();
         return;
     }
@@ -122,16 +140,17 @@ void TalentCommentsPresenter::commentPostAnswered(ApiOutcome<TalentCommentsEntit
         message = answer->status ? answer->status->messageClient : std::string();
     else if (outcome.failure()->kind != ApiFailure::Kind::decode)
         message = outcome.failure()->message;
+    state_.post = LoadState<bool>::failed(message);
     draw();
-    auto* screen = view.get();
-    if (screen && !message.empty())
-        screen->showFailure(message);
+    drawPost();
 }
 
 void TalentCommentsPresenter::judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) {
     const auto* answer = outcome.model();
     if (!answer && outcome.failure()->kind == ApiFailure::Kind::decode)
         return;
+    state_.judgeProbe = answer ? LoadState<bool>::loaded(!answer->data.comments.empty())
+                               : LoadState<bool>::failed(outcome.failure()->message);
     if (!answer || answer->data.comments.empty()) {
         state_.hasJudgeTab = false;
         draw();

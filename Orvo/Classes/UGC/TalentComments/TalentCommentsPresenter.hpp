@@ -49,6 +49,7 @@ private:
     void requestPage(std::int64_t page);
     void listFailed();
     void draw();
+    void drawPost();
 
     TalentCommentsState state_;
 };

@@ -3,6 +3,7 @@
 #include "Classes/UGC/TalentComments/Model/TalentCommentJudgeEntity.hpp"
 #include "Classes/UGC/TalentComments/Model/TalentCommentsEntity.hpp"
 #include "Core/Network/ApiOutcome.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <cstdint>
@@ -21,10 +22,10 @@ public:
 
     // The list of the tab on top, the indicator, the comment box (users' tab only) and the tabs.
     virtual void drawComments(const TalentCommentsState& state) = 0;
-    // The service took the comment: the box empties and the keyboard goes.
-    virtual void clearCommentBox() = 0;
-    // The comment was not taken: the text stays and `message` shows.
-    virtual void showFailure(const std::string& message) = 0;
+    // The comment sent. On its way: nothing more (drawComments runs the indicator). Taken: the box
+    // empties and the keyboard goes. Not taken: the text stays and the failure's text, if any,
+    // shows as a toast.
+    virtual void drawPost(const LoadState<bool>& post) = 0;
 };
 
 // The four requests of the comment service. The interactor holds the presenter weakly.

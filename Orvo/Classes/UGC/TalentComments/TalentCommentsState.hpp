@@ -2,17 +2,21 @@
 
 #include "Classes/UGC/TalentComments/Model/TalentCommentJudgeEntity.hpp"
 #include "Classes/UGC/TalentComments/Model/TalentCommentsEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 #include "ScreenKit/Base/PageCursor.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvo {
 
 // What the comments screen shows: the users' comments of the pages received, the judges' replies,
 // which of the two lists is on top, whether the judges' tab is still offered, where the paging
-// stands and whether the indicator runs.
+// stands and whether the indicator runs; and how each request went last (none until asked; on its
+// way, its result, or the failure's text).
 struct TalentCommentsState {
     static constexpr std::int64_t kPageLength = 30;
 
@@ -25,6 +29,17 @@ struct TalentCommentsState {
     PageCursor cursor{kPageLength};
     // The comment total of the last users' page with status 200; none before such a page came.
     std::optional<std::int64_t> totalComments;
+
+    // The last page of each list: the number of comments it added (none from an answer that came
+    // for the tab not on top); a refused users' page fails with the service's text.
+    std::optional<LoadState<std::size_t>> usersPage;
+    std::optional<LoadState<std::size_t>> judgesPage;
+    // The comment sent last: taken, or the failure's text; an empty text (a refusal without one,
+    // an answer that does not read) shows nothing.
+    std::optional<LoadState<bool>> post;
+    // The probe for the judges' comments: whether there is one (an answer that does not read
+    // leaves it on its way, and the tab stays).
+    std::optional<LoadState<bool>> judgeProbe;
 };
 
 } // namespace orvo

@@ -238,13 +238,13 @@ void TalentCommentsViewController::drawComments(const TalentCommentsState& state
     commentTableView->reloadData();
 }
 
-void TalentCommentsViewController::clearCommentBox() {
-    commentTextField->setText("");
-    commentTextField->resignFirstResponder();
-}
-
-void TalentCommentsViewController::showFailure(const std::string& message) {
-    showToast(*this, message);
+void TalentCommentsViewController::drawPost(const LoadState<bool>& post) {
+    if (post.value() != nullptr) {
+        commentTextField->setText("");
+        commentTextField->resignFirstResponder();
+    } else if (const std::string* failure = post.failure(); failure != nullptr && !failure->empty()) {
+        showToast(*this, *failure);
+    }
 }
 
 bool TalentCommentsViewController::tabBarShouldSelectItem(platform::MDCTabBar&,

@@ -63,8 +63,7 @@ public:
     void didPullPastEnd(double overscroll);
 
     void drawComments(const TalentCommentsState& state) override;
-    void clearCommentBox() override;
-    void showFailure(const std::string& message) override;
+    void drawPost(const LoadState<bool>& post) override;
 
     bool tabBarShouldSelectItem(platform::MDCTabBar& bar, const platform::MDCTabBarItem& item) override;
 

@@ -2,17 +2,29 @@
 
 #include "Classes/UGC/TalentEditProfile/TalentEditDataProfileRouter.hpp"
 
+#include <utility>
+
 namespace orvo {
+
+void TalentEditDataProfilePresenter::drawSave() {
+    if (auto* page = view.get()) {
+        page->drawSave(*state_.save);
+    }
+}
+
+void TalentEditDataProfilePresenter::drawCheck() {
+    if (auto* page = view.get()) {
+        page->drawCheck(*state_.check);
+    }
+}
 
 void TalentEditDataProfilePresenter::saveProfileData(const std::string& value,
                                                      TalentEditProfileNavigationType navType) {
-    if (state_.isSaving) {
+    if (state_.isSaving()) {
         return; // one save at a time
     }
-    state_.isSaving = true;
-    if (auto* page = view.get()) {
-        page->showSaveLoading(true);
-    }
+    state_.save = LoadState<std::string>::loading();
+    drawSave();
     if (interactor) {
         interactor->editUserProfile(value, navType);
     }
@@ -20,9 +32,8 @@ void TalentEditDataProfilePresenter::saveProfileData(const std::string& value,
 
 void TalentEditDataProfilePresenter::checkEmail(const std::string& text) {
     state_.pendingCheck = text;
-    if (auto* page = view.get()) {
-        page->showCheckLoading(true);
-    }
+    state_.check = LoadState<std::string>::loading();
+    drawCheck();
     if (interactor) {
         interactor->checkEmailPhone(text);
     }
@@ -30,9 +41,8 @@ void TalentEditDataProfilePresenter::checkEmail(const std::string& text) {
 
 void TalentEditDataProfilePresenter::checkPhone(const std::string& username) {
     state_.pendingCheck = username;
-    if (auto* page = view.get()) {
-        page->showCheckLoading(true);
-    }
+    state_.check = LoadState<std::string>::loading();
+    drawCheck();
     if (interactor) {
         interactor->checkUserExist(username);
     }
@@ -40,6 +50,7 @@ void TalentEditDataProfilePresenter::checkPhone(const std::string& username) {
 
 void TalentEditDataProfilePresenter::forgetPendingCheck() {
     state_.pendingCheck.reset();
+    state_.check.reset();
 }
 
 void TalentEditDataProfilePresenter::openVerify(const std::string& username, const std::string& value,
@@ -57,17 +68,10 @@ void TalentEditDataProfilePresenter::openCountryCode(DidSelectCodeDelegate* dele
 }
 
 void TalentEditDataProfilePresenter::profileEditAnswered(ApiOutcome<NicknameEntity> outcome) {
-    state_.isSaving = false;
-    auto* page = view.get();
-    if (!page) {
-        return;
-    }
-    page->showSaveLoading(false);
-    if (const auto* answer = outcome.model()) {
-        page->showSaveSuccess(answer->status.messageClient);
-    } else {
-        page->showFailure(outcome.failure()->message);
-    }
+    const auto* answer = outcome.model();
+    state_.save = answer != nullptr ? LoadState<std::string>::loaded(answer->status.messageClient)
+                                    : LoadState<std::string>::failed(outcome.failure()->message);
+    drawSave();
 }
 
 void TalentEditDataProfilePresenter::emailPhoneChecked(const std::string& asked,
@@ -75,45 +79,34 @@ void TalentEditDataProfilePresenter::emailPhoneChecked(const std::string& asked,
     const auto* failure = outcome.failure();
     if (failure != nullptr) {
         if (failure->kind != ApiFailure::Kind::decode) {
-            failCheck(asked, failure->message);
+            answerCheck(asked, LoadState<std::string>::failed(failure->message));
         }
         return;
     }
     const auto& status = outcome.model()->status;
     if (status && status->code == 0) {
-        passCheck(asked, status->messageClient);
+        answerCheck(asked, LoadState<std::string>::loaded(status->messageClient));
     } else {
-        failCheck(asked, status ? status->messageClient : "");
+        answerCheck(asked, LoadState<std::string>::failed(status ? status->messageClient : ""));
     }
 }
 
 void TalentEditDataProfilePresenter::userChecked(const std::string& asked,
                                                  ApiOutcome<PhoneNumberEntity> outcome) {
     if (const auto* answer = outcome.model()) {
-        passCheck(asked, answer->status.messageClient);
+        answerCheck(asked, LoadState<std::string>::loaded(answer->status.messageClient));
     } else {
-        failCheck(asked, outcome.failure()->message);
+        answerCheck(asked, LoadState<std::string>::failed(outcome.failure()->message));
     }
 }
 
-void TalentEditDataProfilePresenter::passCheck(const std::string& asked, const std::string& message) {
+void TalentEditDataProfilePresenter::answerCheck(const std::string& asked, LoadState<std::string> check) {
     if (state_.pendingCheck != asked) {
         return;
     }
     state_.pendingCheck.reset();
-    if (auto* page = view.get()) {
-        page->showCheckSuccess(message);
-    }
-}
-
-void TalentEditDataProfilePresenter::failCheck(const std::string& asked, const std::string& message) {
-    if (state_.pendingCheck != asked) {
-        return;
-    }
-    state_.pendingCheck.reset();
-    if (auto* page = view.get()) {
-        page->showFailure(message);
-    }
+    state_.check = std::move(check);
+    drawCheck();
 }
 
 } // namespace orvo

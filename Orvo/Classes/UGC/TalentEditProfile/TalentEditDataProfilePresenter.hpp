@@ -11,9 +11,9 @@ namespace orvo {
 class DidSelectCodeDelegate;
 class TalentEditDataProfileRouter;
 
-// Forwards the datum editor's saves and checks to the interactor, the answers to the screen and the
-// screen's moves to the router. Of the availability answers only the one for the text asked last
-// reaches the screen.
+// Sends the datum editor's saves and checks, keeps how each went (TalentEditDataProfileState) and
+// tells the screen what to draw; forwards the screen's moves to the router. Of the availability
+// answers only the one for the text asked last counts.
 class TalentEditDataProfilePresenter
     : public ModulePresenter<TalentEditDataProfileViewProtocol, TalentEditDataProfileInteractorInputProtocol,
                              TalentEditDataProfileRouter>,
@@ -37,9 +37,10 @@ public:
     void userChecked(const std::string& asked, ApiOutcome<PhoneNumberEntity> outcome) override;
 
 private:
-    // Only the answer for the text asked last reaches the screen.
-    void passCheck(const std::string& asked, const std::string& message);
-    void failCheck(const std::string& asked, const std::string& message);
+    // Only the answer for the text asked last counts.
+    void answerCheck(const std::string& asked, LoadState<std::string> check);
+    void drawSave();
+    void drawCheck();
     TalentEditDataProfileState state_;
 };
 

@@ -5,6 +5,7 @@
 #include "Core/Network/ApiOutcome.hpp"
 #include "Core/Network/Models/NicknameEntity.hpp"
 #include "Core/Network/Models/PhoneNumberEntity.hpp"
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -18,16 +19,15 @@ class TalentEditDataProfileInteractorOutputProtocol;
 class TalentEditDataProfileViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentEditDataProfileViewProtocol() = default;
-    // A save under way (true) or answered (false): editing ends and the field and Save are off.
-    virtual void showSaveLoading(bool loading) = 0;
-    // An availability check under way: the checking notice (false does nothing).
-    virtual void showCheckLoading(bool loading) = 0;
-    // The save was taken: the notice, then the screen fades out 3 s later.
-    virtual void showSaveSuccess(const std::string& message) = 0;
-    // The new e-mail address or phone number is free: Verify is on, the notice goes after 3 s.
-    virtual void showCheckSuccess(const std::string& message) = 0;
-    // A refused or failed request: the error notice for 3 s; the field takes input again.
-    virtual void showFailure(const std::string& message) = 0;
+    // The last save. On its way: editing ends, the field and Save are off and the loading overlay
+    // shows. Done: the overlay goes and the service's text shows as the notice, then the screen
+    // fades out 3 s later. Failed: the overlay goes and the error notice shows the text for 3 s;
+    // the field takes input again.
+    virtual void drawSave(const LoadState<std::string>& save) = 0;
+    // The availability check of a new e-mail address or phone number. On its way: the checking
+    // notice, Save off. Free: Verify is on and the notice with the service's text goes after 3 s.
+    // Failed: the error notice, as for a failed save.
+    virtual void drawCheck(const LoadState<std::string>& check) = 0;
 };
 
 // The editor's requests to the account service. The interactor holds the presenter weakly.

@@ -625,6 +625,25 @@ void TalentEditDataProfileViewController::afterNotice(std::function<void(Screen&
                                          });
 }
 
+void TalentEditDataProfileViewController::drawSave(const LoadState<std::string>& save) {
+    showSaveLoading(save.isLoading());
+    if (const std::string* text = save.value()) {
+        showSaveSuccess(*text);
+    } else if (const std::string* failure = save.failure()) {
+        showFailure(*failure);
+    }
+}
+
+void TalentEditDataProfileViewController::drawCheck(const LoadState<std::string>& check) {
+    if (check.isLoading()) {
+        showCheckLoading();
+    } else if (const std::string* text = check.value()) {
+        showCheckSuccess(*text);
+    } else if (const std::string* failure = check.failure()) {
+        showFailure(*failure);
+    }
+}
+
 void TalentEditDataProfileViewController::showSaveLoading(bool loading) {
     if (auto* root = viewIfLoaded()) {
         root->endEditing(true);
@@ -640,10 +659,7 @@ void TalentEditDataProfileViewController::showSaveLoading(bool loading) {
     });
 }
 
-void TalentEditDataProfileViewController::showCheckLoading(bool loading) {
-    if (!loading) {
-        return;
-    }
+void TalentEditDataProfileViewController::showCheckLoading() {
     setSaveEnabled(false);
     if (auto* label = failedSuccessLabel.get()) {
         if (navType == Kind::Email) {

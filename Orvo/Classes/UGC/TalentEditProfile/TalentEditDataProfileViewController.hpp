@@ -84,11 +84,8 @@ public:
     // The birth date's texts: "dd MMMM yyyy" in the device's locale and time zone.
     static std::string showBirthDate(platform::Date date);
 
-    void showSaveLoading(bool loading) override;
-    void showCheckLoading(bool loading) override;
-    void showSaveSuccess(const std::string& message) override;
-    void showCheckSuccess(const std::string& message) override;
-    void showFailure(const std::string& message) override;
+    void drawSave(const LoadState<std::string>& save) override;
+    void drawCheck(const LoadState<std::string>& check) override;
     void didSelectCode(const std::string& code, const std::string& dialCode) override;
 
     int numberOfComponents(platform::UIPickerView& picker) override;
@@ -127,6 +124,11 @@ private:
     void validatePhoneNumber();
     void showPickedDate();
     void afterNotice(std::function<void(TalentEditDataProfileViewController&)> step);
+    void showSaveLoading(bool loading);
+    void showCheckLoading();
+    void showSaveSuccess(const std::string& message);
+    void showCheckSuccess(const std::string& message);
+    void showFailure(const std::string& message);
     // One leading "0" dropped.
     static std::string withoutLeadingZero(const std::string& number);
     std::string textOf(const platform::WeakRef<platform::UITextField>& field) const;

@@ -4,10 +4,15 @@
 
 namespace orvo {
 
-void TalentEditProfilePresenter::requestLogout() {
+void TalentEditProfilePresenter::drawSignOut() {
     if (auto* page = view.get()) {
-        page->setLoading(true);
+        page->drawSignOut(*state_.signOut);
     }
+}
+
+void TalentEditProfilePresenter::requestLogout() {
+    state_.signOut = LoadState<bool>::loading();
+    drawSignOut();
     if (interactor) {
         interactor->logout();
     }
@@ -20,17 +25,13 @@ void TalentEditProfilePresenter::showEditData(TalentEditProfileNavigationType na
 }
 
 void TalentEditProfilePresenter::didLogout() {
-    if (auto* page = view.get()) {
-        page->setLoading(false);
-        page->finishLogout();
-    }
+    state_.signOut = LoadState<bool>::loaded(true);
+    drawSignOut();
 }
 
 void TalentEditProfilePresenter::didFailLogout(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->setLoading(false);
-        page->showLogoutFailure(message);
-    }
+    state_.signOut = LoadState<bool>::failed(message);
+    drawSignOut();
 }
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -13,13 +14,10 @@ class TalentEditProfileInteractorOutputProtocol;
 class TalentEditProfileViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentEditProfileViewProtocol() = default;
-    // The full-screen loading overlay.
-    virtual void setLoading(bool show) = 0;
-    // The sign-out is stored: the short-video section goes back to its first tab with a fresh
-    // Profile tab.
-    virtual void finishLogout() = 0;
-    // An alert with the message and "OK"; the user stays signed in.
-    virtual void showLogoutFailure(const std::string& message) = 0;
+    // On its way: the full-screen loading overlay. Done (the sign-out is stored): the overlay goes
+    // and the short-video section goes back to its first tab with a fresh Profile tab. Failed: the
+    // overlay goes and an alert shows the text with "OK"; the user stays signed in.
+    virtual void drawSignOut(const LoadState<bool>& signOut) = 0;
 };
 
 // The form's request. The interactor holds the presenter weakly.

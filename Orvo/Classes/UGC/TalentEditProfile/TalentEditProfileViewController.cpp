@@ -12,11 +12,10 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
-#include "ScreenKit/Helpers/LoadingHelpers.hpp"
+#include "ScreenKit/Helpers/SignOutOverlay.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
-#include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageView.hpp"
@@ -310,8 +309,8 @@ void TalentEditProfileViewController::menuItemSelected(std::size_t index) {
     AnalyticManager::shared().logAccountSignoutClicked();
 }
 
-void TalentEditProfileViewController::setLoading(bool show) {
-    showLoading(*this, show);
+void TalentEditProfileViewController::drawSignOut(const LoadState<bool>& signOut) {
+    drawSignOutOverlay(*this, signOut, [this] { finishLogout(); });
 }
 
 void TalentEditProfileViewController::finishLogout() {
@@ -328,12 +327,6 @@ void TalentEditProfileViewController::finishLogout() {
     if (auto* host = dynamic_cast<ProfileTabHost*>(tabs)) {
         host->replaceProfileTab();
     }
-}
-
-void TalentEditProfileViewController::showLogoutFailure(const std::string& message) {
-    auto alert = platform::UIAlertController::make(std::nullopt, message);
-    alert->addAction(platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle));
-    present(alert, true);
 }
 
 } // namespace orvo

@@ -56,11 +56,12 @@ public:
     // The country shown for a stored dialling code ("ID" without one).
     static std::string countryOfPhoneCode(const std::optional<std::string>& phoneCode);
 
-    void setLoading(bool show) override;
-    void finishLogout() override;
-    void showLogoutFailure(const std::string& message) override;
+    void drawSignOut(const LoadState<bool>& signOut) override;
 
 private:
+    // The sign-out is stored: the short-video section goes back to its first tab with a fresh
+    // Profile tab.
+    void finishLogout();
     void setupNavBar();
     void setupFields();
     platform::UIView* menuAnchor();

@@ -2,9 +2,23 @@
 
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailRouter.hpp"
 
+#include <string>
 #include <utility>
 
 namespace orvo {
+
+namespace {
+
+// The text of a page that failed (the failure's) or was refused (the status block's, if any).
+std::string categoryPageFailure(const ApiOutcome<HomeTalentDetailEntity>& outcome) {
+    if (const ApiFailure* failure = outcome.failure()) {
+        return failure->message;
+    }
+    const auto& status = outcome.model()->status;
+    return status ? status->messageClient : std::string();
+}
+
+} // namespace
 
 std::int64_t HomeTalentDetailPresenter::listCompetitionID() const {
     if (isFromLink.value_or(false)) {
@@ -35,7 +49,11 @@ void HomeTalentDetailPresenter::draw() {
 
 void HomeTalentDetailPresenter::loadFirstPage() {
     const auto page = state_.cursor.beginFirst();
-    if (page && interactor) {
+    if (!page) {
+        return;
+    }
+    state_.lastPage = LoadState<std::size_t>::loading();
+    if (interactor) {
         interactor->getHomeDetailVideos(listCompetitionID(), listCategoryID(), *page, state_.cursor.length());
     }
 }
@@ -48,7 +66,7 @@ void HomeTalentDetailPresenter::pulledPastEnd(double overscroll) {
     if (!page) {
         return;
     }
-    state_.isLoadingMore = true;
+    state_.lastPage = LoadState<std::size_t>::loading();
     draw();
     if (interactor) {
         interactor->getHomeDetailVideos(listCompetitionID(), listCategoryID(), *page, state_.cursor.length());
@@ -63,9 +81,9 @@ void HomeTalentDetailPresenter::openVideo(std::int64_t row) {
 }
 
 void HomeTalentDetailPresenter::detailVideosAnswered(ApiOutcome<HomeTalentDetailEntity> outcome) {
-    state_.isLoadingMore = false;
     auto* answer = outcome.model();
     if (!answer || !answer->status || answer->status->code != 200) {
+        state_.lastPage = LoadState<std::size_t>::failed(categoryPageFailure(outcome));
         state_.cursor.failed();
         draw();
         return;
@@ -79,6 +97,7 @@ void HomeTalentDetailPresenter::detailVideosAnswered(ApiOutcome<HomeTalentDetail
             state_.videos.push_back(std::move(video));
         }
     }
+    state_.lastPage = LoadState<std::size_t>::loaded(static_cast<std::size_t>(count));
     state_.cursor.received(count, answer->meta ? std::optional(answer->meta->pagination.totalPage)
                                                : std::optional<std::int64_t>(0));
     draw();

@@ -18,7 +18,8 @@ class HomeTalentDetailViewProtocol : public virtual platform::Object {
 public:
     virtual ~HomeTalentDetailViewProtocol() = default;
 
-    // The grid and the bottom indicator.
+    // The grid and the bottom indicator, which runs while a further page is on its way; a page
+    // answered or failed stops it and the grid shows the videos received.
     virtual void drawVideos(const HomeTalentDetailState& state) = 0;
     // An accepted page is about to be added: the banner asks again with the grid's targeting.
     virtual void refreshBanner(const HomeTalentDetailState& state) = 0;

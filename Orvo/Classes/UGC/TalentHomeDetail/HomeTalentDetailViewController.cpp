@@ -189,8 +189,9 @@ void HomeTalentDetailViewController::didSelectItem(std::int64_t row) {
 }
 
 void HomeTalentDetailViewController::drawVideos(const HomeTalentDetailState& state) {
-    bottomIndicatorView->setHidden(!state.isLoadingMore);
-    if (state.isLoadingMore) {
+    const bool loadingMore = state.isLoadingMore();
+    bottomIndicatorView->setHidden(!loadingMore);
+    if (loadingMore) {
         bottomIndicatorView->startAnimating();
         return;
     }

@@ -11,7 +11,7 @@ namespace orvo {
 
 std::shared_ptr<SearchTalentViewController> SearchTalentRouter::createModule(std::string urlLink) {
     auto module = beginModule<SearchTalentPresenter, SearchTalentViewController, SearchTalentInteractor>();
-    module.view->urlLink = std::move(urlLink);
+    module.presenter->open(std::move(urlLink));
     return module.finish();
 }
 

@@ -8,10 +8,8 @@
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIViewAnimation.hpp"
 
 #include <cstdio>
@@ -34,19 +32,16 @@ void SearchTalentViewController::loadView() {
     lockZoom(*webView);
     platform::WeakRef<SearchTalentViewController> self = this;
     addPullToRefresh(*webView, [self] {
-        if (auto* page = self.get()) {
-            page->reloadWebView();
+        if (auto* page = self.get(); page != nullptr && page->presenter) {
+            page->presenter->reloadPulled();
         }
     });
 }
 
 void SearchTalentViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (!urlLink.empty()) {
-        if (!platform::URL::parse(urlLink)) {
-            return; // a page address that forms no URL leaves the page blank, without the strip
-        }
-        webView->load(urlLink, 60.0);
+    if (presenter && !presenter->loadPage()) {
+        return; // a page address that forms no URL leaves the page blank, without the strip
     }
     platform::WeakRef<SearchTalentViewController> self = this;
     auto observe = [this, self](const char* name,
@@ -80,13 +75,8 @@ void SearchTalentViewController::viewWillDisappear(bool animated) {
     }
 }
 
-void SearchTalentViewController::reloadWebView() {
-    if (webView) {
-        webView->reload();
-        if (const auto& refresh = webView->scrollView()->refreshControl()) {
-            refresh->endRefreshing();
-        }
-    }
+void SearchTalentViewController::drawPage(const WebPageState& page) {
+    drawLoad(webView.get(), page);
 }
 
 bool SearchTalentViewController::isStripOpen() const {
@@ -153,8 +143,8 @@ void SearchTalentViewController::didReceiveScriptMessage(platform::WKUserContent
     }
 }
 
-void SearchTalentViewController::didFinishNavigation(platform::WKWebView& webView) {
-    removeDoubleTapZoom(webView);
+WebPageLoadListener* SearchTalentViewController::loadListener() {
+    return presenter.get();
 }
 
 void SearchTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

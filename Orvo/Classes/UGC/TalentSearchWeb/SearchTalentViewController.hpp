@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Classes/UGC/TalentSearchWeb/SearchTalentProtocols.hpp"
-#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebNavigation.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
-#include "platform/web/WKNavigationDelegate.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 
@@ -23,14 +22,12 @@ class SearchTalentPresenter;
 class SearchTalentViewController : public platform::UIViewController,
                                    public SearchTalentViewProtocol,
                                    public platform::WKScriptMessageHandler,
-                                   public platform::WKNavigationDelegate,
-                                   public UnzoomableWebPage {
+                                   public ShortVideoWebNavigation {
 public:
     SearchTalentViewController();
 
     std::shared_ptr<SearchTalentPresenter> presenter;
     std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
     std::shared_ptr<platform::UIView> viewSearch;
     bool animationRunning = false;
     bool isViewVisible = false;
@@ -42,7 +39,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    void reloadWebView();
+    void drawPage(const WebPageState& page) override;
     void expandView();
     void animateUploadBanner(bool hide);
     void tusProgress(const platform::Notification& notification);
@@ -57,8 +54,9 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Takes the web view's double-tap zoom away: the page does not zoom.
-    void didFinishNavigation(platform::WKWebView& webView) override;
+
+protected:
+    WebPageLoadListener* loadListener() override;
 
 private:
     std::vector<platform::ObserverToken> observers_;

@@ -4,10 +4,15 @@
 
 namespace orvo {
 
-void TalentSettingsPresenter::requestLogout() {
+void TalentSettingsPresenter::drawSignOut() {
     if (auto* page = view.get()) {
-        page->setLoading(true);
+        page->drawSignOut(*state_.signOut);
     }
+}
+
+void TalentSettingsPresenter::requestLogout() {
+    state_.signOut = LoadState<bool>::loading();
+    drawSignOut();
     if (interactor) {
         interactor->logout();
     }
@@ -20,17 +25,13 @@ void TalentSettingsPresenter::rowTapped(TalentSettingsNavigationType kind) {
 }
 
 void TalentSettingsPresenter::logoutSucceeded() {
-    if (auto* page = view.get()) {
-        page->setLoading(false);
-        page->completeSignOut();
-    }
+    state_.signOut = LoadState<bool>::loaded(true);
+    drawSignOut();
 }
 
 void TalentSettingsPresenter::logoutFailed(const std::string& message) {
-    if (auto* page = view.get()) {
-        page->setLoading(false);
-        page->showLogoutFailure(message);
-    }
+    state_.signOut = LoadState<bool>::failed(message);
+    drawSignOut();
 }
 
 } // namespace orvo

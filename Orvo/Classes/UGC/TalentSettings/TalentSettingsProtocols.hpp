@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenKit/Base/LoadState.hpp"
 #include "platform/uikit/Object.hpp"
 
 #include <memory>
@@ -13,12 +14,10 @@ class TalentSettingsInteractorOutputProtocol;
 class TalentSettingsViewProtocol : public virtual platform::Object {
 public:
     virtual ~TalentSettingsViewProtocol() = default;
-    // The full-screen loading overlay.
-    virtual void setLoading(bool show) = 0;
-    // The sign-out is stored: the screen leaves for the section's first tab.
-    virtual void completeSignOut() = 0;
-    // An alert with the message and "OK"; the user stays signed in.
-    virtual void showLogoutFailure(const std::string& message) = 0;
+    // On its way: the full-screen loading overlay. Done (the sign-out is stored): the overlay goes
+    // and the screen leaves for the section's first tab. Failed: the overlay goes and an alert
+    // shows the text with "OK"; the user stays signed in.
+    virtual void drawSignOut(const LoadState<bool>& signOut) = 0;
 };
 
 // The settings' request. The interactor holds the presenter weakly.

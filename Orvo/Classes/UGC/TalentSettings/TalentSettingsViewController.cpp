@@ -8,11 +8,10 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
-#include "ScreenKit/Helpers/LoadingHelpers.hpp"
+#include "ScreenKit/Helpers/SignOutOverlay.hpp"
 #include "ScreenKit/Helpers/TabBarEdge.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -225,8 +224,8 @@ void TalentSettingsViewController::didSelectRow(platform::UITableView& table, pl
     }
 }
 
-void TalentSettingsViewController::setLoading(bool show) {
-    showLoading(*this, show);
+void TalentSettingsViewController::drawSignOut(const LoadState<bool>& signOut) {
+    drawSignOutOverlay(*this, signOut, [this] { completeSignOut(); });
 }
 
 void TalentSettingsViewController::completeSignOut() {
@@ -246,12 +245,6 @@ void TalentSettingsViewController::completeSignOut() {
             tabs->tabBar().setHidden(false);
         }
     });
-}
-
-void TalentSettingsViewController::showLogoutFailure(const std::string& message) {
-    auto alert = platform::UIAlertController::make(std::nullopt, message);
-    alert->addAction(platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle));
-    present(alert, true);
 }
 
 } // namespace orvo

@@ -50,12 +50,12 @@ public:
                                                   platform::IndexPath indexPath) override;
     void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
 
-    void setLoading(bool show) override;
-    void completeSignOut() override;
-    void showLogoutFailure(const std::string& message) override;
+    void drawSignOut(const LoadState<bool>& signOut) override;
 
 private:
     void fitAboveTabBar();
+    // The sign-out is stored: the screen leaves for the section's first tab.
+    void completeSignOut();
 };
 
 } // namespace orvo

@@ -7,20 +7,14 @@
 #include "Classes/UGC/TalentUsersWeb/UsersTalentPresenter.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentRouter.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
-#include "Core/Network/Environment.hpp"
-#include "Core/Network/QueryItem.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 #include "ScreenKit/Helpers/WebPhotoPicker.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/device/AVCaptureDevice.hpp"
-#include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "platform/uikit/UIRefreshControl.hpp"
 
 #include <boost/json.hpp>
 
@@ -66,19 +60,10 @@ void UsersTalentViewController::loadView() {
     lockZoom(*webView);
     platform::WeakRef<UsersTalentViewController> self = this;
     addPullToRefresh(*webView, [self] {
-        if (auto* page = self.get()) {
-            page->reloadWebView();
+        if (auto* page = self.get(); page != nullptr && page->presenter) {
+            page->presenter->reloadPulled();
         }
     });
-}
-
-std::string UsersTalentViewController::profileAddress() {
-    const std::string token = Defaults::get(DefaultsKeys::token).value_or("");
-    const std::string loginNew = Defaults::get(DefaultsKeys::loginNew).value_or("");
-    const std::string value = Defaults::contains(DefaultsKeys::profile) ? loginNew : token;
-    return appendingQueryItems(
-        shortVideoWebBase() + "/profile",
-        {{"platform", "ios"}, {"header", "0"}, {"footer", "0"}, QueryItem::credential("token", value)});
 }
 
 void UsersTalentViewController::viewWillAppear(bool animated) {
@@ -90,9 +75,8 @@ void UsersTalentViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, animated);
     }
     checkCameraPermission();
-    urlLink = profileAddress();
-    if (!urlLink.empty() && platform::URL::parse(urlLink) && webView) {
-        webView->load(urlLink, 60.0);
+    if (presenter) {
+        presenter->pageAppearing();
     }
     if (auto self = std::dynamic_pointer_cast<UsersTalentViewController>(weak_from_this().lock())) {
         UploadService::shared().addHost(self);
@@ -111,13 +95,8 @@ void UsersTalentViewController::viewDidDisappear(bool animated) {
     UploadService::shared().removeHost(*this);
 }
 
-void UsersTalentViewController::reloadWebView() {
-    if (webView) {
-        webView->reload();
-        if (const auto& refresh = webView->scrollView()->refreshControl()) {
-            refresh->endRefreshing();
-        }
-    }
+void UsersTalentViewController::drawPage(const WebPageState& page) {
+    drawLoad(webView.get(), page);
 }
 
 void UsersTalentViewController::didReceiveScriptMessage(platform::WKUserContentController&,
@@ -181,8 +160,8 @@ void UsersTalentViewController::didCancel(platform::UIImagePickerController& pic
     picker.dismiss(true);
 }
 
-void UsersTalentViewController::didFinishNavigation(platform::WKWebView& webView) {
-    removeDoubleTapZoom(webView);
+WebPageLoadListener* UsersTalentViewController::loadListener() {
+    return presenter.get();
 }
 
 void UsersTalentViewController::decidePolicyForNavigationAction(platform::WKWebView&,

@@ -2,11 +2,10 @@
 
 #include "App/Upload/UploadHost.hpp"
 #include "Classes/UGC/TalentUsersWeb/UsersTalentProtocols.hpp"
-#include "ScreenKit/Helpers/UnzoomableWebPage.hpp"
+#include "ScreenKit/Helpers/ShortVideoWebNavigation.hpp"
 #include "platform/uikit/UIImagePickerController.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
-#include "platform/web/WKNavigationDelegate.hpp"
 #include "platform/web/WKUserContentController.hpp"
 #include "platform/web/WKWebView.hpp"
 
@@ -25,8 +24,7 @@ class UsersTalentPresenter;
 class UsersTalentViewController : public platform::UIViewController,
                                   public UsersTalentViewProtocol,
                                   public platform::WKScriptMessageHandler,
-                                  public platform::WKNavigationDelegate,
-                                  public UnzoomableWebPage,
+                                  public ShortVideoWebNavigation,
                                   public platform::UIImagePickerControllerDelegate,
                                   public UploadHost {
 public:
@@ -35,7 +33,6 @@ public:
     std::shared_ptr<UsersTalentPresenter> presenter;
     std::shared_ptr<platform::UIImagePickerController> imagePicker;
     std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
     std::shared_ptr<platform::UIView> viewUser;
     std::shared_ptr<platform::UIView> progressUploadView;
     std::shared_ptr<platform::UILabel> progressUploadLabel;
@@ -45,11 +42,7 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
-    // The profile page's address for the stored session: "<site>/profile?platform=ios&header=0&
-    // footer=0&token=…", the token being the stored "loginNew" when a profile is stored, else the
-    // stored "token".
-    static std::string profileAddress();
-    void reloadWebView();
+    void drawPage(const WebPageState& page) override;
 
     // WKScriptMessageHandler: "openVideoUser", "openVideoProfile", "openGallery", "openCamera", "login".
     void didReceiveScriptMessage(platform::WKUserContentController& controller,
@@ -58,8 +51,6 @@ public:
     void decidePolicyForNavigationAction(platform::WKWebView& webView,
                                          const platform::WKNavigationAction& action,
                                          DecisionHandler decisionHandler) override;
-    // Takes the web view's double-tap zoom away: the page does not zoom.
-    void didFinishNavigation(platform::WKWebView& webView) override;
     // UIImagePickerControllerDelegate
     void didFinishPicking(platform::UIImagePickerController& picker,
                           const platform::UIImagePickerResult& result) override;
@@ -67,6 +58,9 @@ public:
     // UploadHost
     void showUploadBar(const UploadBar& bar) override;
     void openUploadedVideo(std::int64_t videoID) override;
+
+protected:
+    WebPageLoadListener* loadListener() override;
 
 private:
     void openVideoProfile(const platform::WKScriptMessage& message);
