@@ -2,8 +2,11 @@
 # Start-up beside the launch's own requests replayed with curl, in the same run.
 #
 # One demo service is started before anything is timed, and both sides talk to it. A launch is
-# `orvo --demo --service-ports ... --script` with `screen` and `quit` in a fresh data folder: process
-# start, the launch sequence, the first screen, the end. The replay is one curl process sending the
+# `orvo --demo --service-ports ...` given `screen` and `quit` on its standard input, in a fresh data
+# folder: process start, the launch sequence, the first screen, the end. The commands come on
+# standard input rather than from `--script`: a script runs the simulator's visibility check on every
+# screen it shows (a fifth of a launch's CPU time, painting the screen and looking at its pixels),
+# which is a walk's test and no part of the app's start. The replay is one curl process sending the
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
 # with the query strings the app's request log gives; it runs twice, plain and with `--compressed`
 # (the app asks for compressed answers, so the second is like for like). A further program does
@@ -25,13 +28,13 @@ orvo=$build/sim/orvo
 source "$(dirname "$0")/demo_service.sh"
 start_demo_service
 
-printf 'screen\nquit\n' >"$work/script"
-launch=("$orvo" --demo --service-ports "$https_port,$((https_port + 1))" --script "$work/script")
+printf 'screen\nquit\n' >"$work/commands"
+launch=("$orvo" --demo --service-ports "$https_port,$((https_port + 1))")
 
 # The launch's requests, as "METHOD URL" lines: the service logs each one without its query, the
 # app's request log has the query of those it sends through its API client.
 logged=$(stat -c %s "$work/service.log")
-ORVO_REQUEST_LOG=$work/requests.log "${launch[@]}" --data-dir "$work/first" >/dev/null 2>&1
+ORVO_REQUEST_LOG=$work/requests.log "${launch[@]}" --data-dir "$work/first" <"$work/commands" >/dev/null 2>&1
 grep '^Request: ' "$work/requests.log" | sed 's/^Request: //' >"$work/api-requests" || true
 tail -c +$((logged + 1)) "$work/service.log" | sed -n 's/^demo-service: \([A-Z]*\) \([^ ]*\) -> .*/\1 \2/p' |
   awk 'NR == FNR { full[$1 " " substr($2, 1, index($2 "?", "?") - 1)] = $2; next }
@@ -52,16 +55,19 @@ echo 'int main(void) { return 0; }' >"$work/empty.c"
 cc -O2 "$work/empty.c" -o "$work/libraries-only" -Wl,--no-as-needed $needed
 cc -O2 "$work/empty.c" -o "$work/curl-libraries-only" -Wl,--no-as-needed -lcurl
 
-seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage)
+seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage); the
+  # command reads the launch's commands on its standard input
   python3 -c '
 import os, sys, time
 null = os.open(os.devnull, os.O_WRONLY)
+commands = os.open(sys.argv[1], os.O_RDONLY)
 start = time.perf_counter()
-pid = os.posix_spawnp(sys.argv[1], sys.argv[1:], os.environ,
-                      file_actions=[(os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)])
+pid = os.posix_spawnp(sys.argv[2], sys.argv[2:], os.environ,
+                      file_actions=[(os.POSIX_SPAWN_DUP2, commands, 0), (os.POSIX_SPAWN_DUP2, null, 1),
+                                    (os.POSIX_SPAWN_DUP2, null, 2)])
 _, status, used = os.wait4(pid, 0)
 wall = time.perf_counter() - start
-print(f"{wall:.6f} {used.ru_utime + used.ru_stime:.6f}")' "$@"
+print(f"{wall:.6f} {used.ru_utime + used.ru_stime:.6f}")' "$work/commands" "$@"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

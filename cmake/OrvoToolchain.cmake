@@ -65,6 +65,13 @@ else()
   # The shipped programs load only the libraries they call: one named on the link line for a
   # module that the program does not use costs its loading at every start.
   add_link_options(LINKER:--as-needed)
+  # The C and C++ runtimes first in the programs' list of libraries: the dynamic loader looks every
+  # symbol of every library up in that order, and most of those symbols (malloc, strlen, operator
+  # new) are the runtimes', which the compiler names last, so each such look-up went past the 70-odd
+  # other libraries first. Not with the sanitizers, whose runtime comes first.
+  if(NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
+    add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed;-lc;-lm;-lstdc++;-lgcc_s;LINKER:--pop-state>")
+  endif()
 endif()
 
 add_library(orvo_warnings INTERFACE)

@@ -1,8 +1,7 @@
 #include "DemoHost.hpp"
 
+#include "DemoServiceModule.hpp"
 #include "Settle.hpp"
-
-#include "demo_service/UploadForwarding.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -43,18 +42,22 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
         ports = *options.servicePorts;
         caFile = defaultStateDir() / "demo-ca.pem"; // where the service keeps its certificate
     } else {
-        demo_service::DemoService::Options serviceOptions;
+        demo_service::InProcessService::Options serviceOptions;
         serviceOptions.stateDir = defaultStateDir();
         if (virtualClock_) {
             serviceOptions.scheduleNow = platform::RunLoop::main().now();
         }
-        service_ = std::make_unique<demo_service::DemoService>(serviceOptions);
+        std::string loadError;
+        service_ = makeInProcessService(serviceOptions, loadError);
+        if (!service_) {
+            return "the demo service did not start: " + loadError;
+        }
         if (auto error = service_->start()) {
             return "the demo service did not start: " + *error;
         }
         ports = {service_->httpsPort(), service_->httpPort()};
         if (options.uploadPort)
-            demo_service::forwardUploads(*service_, *options.uploadPort);
+            service_->forwardUploads(*options.uploadPort);
         caFile = service_->caFile();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/AppDelegate.hpp"
-#include "demo_service/DemoService.hpp"
+#include "demo_service/InProcessService.hpp"
 
 #include <boost/json/object.hpp>
 
@@ -49,12 +49,12 @@ public:
     AppDelegate* app() const { return app_.get(); }
     bool virtualClock() const { return virtualClock_; }
     // The service started here; null when the app uses one already running.
-    demo_service::DemoService* service() const { return service_.get(); }
+    demo_service::InProcessService* service() const { return service_.get(); }
     // Tells the app it is about to end and stops the service.
     void stop();
 
 private:
-    std::unique_ptr<demo_service::DemoService> service_;
+    std::unique_ptr<demo_service::InProcessService> service_;
     std::shared_ptr<AppDelegate> app_;
     std::filesystem::path freshDataDir_;
     bool virtualClock_ = false;

@@ -3,7 +3,7 @@
 #include "commands/Commands.hpp"
 #include "commands/HeardWrite.hpp"
 
-#include "demo_service/DemoService.hpp"
+#include "demo_service/InProcessService.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -21,14 +21,14 @@ CommandResult chatPostCommand(CommandContext& context, const std::string& argume
     auto fields = boost::json::parse(json, error);
     if (collection.empty() || error || !fields.is_object())
         return CommandResult::failure("usage: chat-post COLLECTION JSON (the line's fields, an object)");
-    if (!demo_service::isCollectionName(collection))
+    if (!context.service->isCollectionName(collection))
         return CommandResult::failure("not a collection name: " + collection);
     auto& line = fields.as_object();
     if (!line.contains("ts")) {
         using namespace std::chrono;
         line["ts"] = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
-    const HeardWrite write = writeHeard(context.service->documentStore(), collection, "", line);
+    const HeardWrite write = writeHeard(*context.service, collection, "", line);
     if (!write.late.empty())
         return CommandResult::failure(write.late);
     return CommandResult::ok("posted to " + collection + " at " + std::to_string(write.position) + "\n");

@@ -6,7 +6,7 @@ namespace orvo {
 class AppDelegate;
 }
 namespace demo_service {
-class DemoService;
+class InProcessService;
 }
 
 namespace orvo::sim {
@@ -24,7 +24,7 @@ struct CommandContext {
     // Where screenshots with a relative path go; the working folder when empty.
     std::filesystem::path screenshotFolder;
     // The demo service the app talks to; null in the gallery.
-    demo_service::DemoService* service = nullptr;
+    demo_service::InProcessService* service = nullptr;
     // Checks each screen `screen` and `screenshot` show (scripts only); null when nothing checks.
     ScreenChecker* checker = nullptr;
 };

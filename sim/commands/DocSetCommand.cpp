@@ -3,7 +3,7 @@
 #include "commands/Commands.hpp"
 #include "commands/HeardWrite.hpp"
 
-#include "demo_service/DemoService.hpp"
+#include "demo_service/InProcessService.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -22,9 +22,9 @@ CommandResult docSetCommand(CommandContext& context, const std::string& argument
     auto fields = boost::json::parse(json, error);
     if (collection.empty() || id.empty() || error || !fields.is_object())
         return CommandResult::failure("usage: doc-set COLLECTION/ID JSON (the document's fields, an object)");
-    if (!demo_service::isCollectionName(collection) || !demo_service::isCollectionName(id))
+    if (!context.service->isCollectionName(collection) || !context.service->isCollectionName(id))
         return CommandResult::failure("not a document name: " + name);
-    const HeardWrite write = writeHeard(context.service->documentStore(), collection, id, fields.as_object());
+    const HeardWrite write = writeHeard(*context.service, collection, id, fields.as_object());
     if (!write.late.empty())
         return CommandResult::failure(write.late);
     return CommandResult::ok("set " + collection + "/" + id + " at " + std::to_string(write.position) + "\n");

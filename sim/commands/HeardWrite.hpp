@@ -6,7 +6,7 @@
 #include <string>
 
 namespace demo_service {
-class DocumentStore;
+class InProcessService;
 }
 
 namespace orvo::sim {
@@ -21,7 +21,7 @@ struct HeardWrite {
 // each of its listeners of the collection has applied the write (a long poll answered on the
 // service's threads and read on the app's loop, which a later step would otherwise race on a loaded
 // machine), then settles the screen (and with it what the listeners' deliveries sent).
-HeardWrite writeHeard(demo_service::DocumentStore& store, const std::string& collection, std::string id,
+HeardWrite writeHeard(demo_service::InProcessService& service, const std::string& collection, std::string id,
                       boost::json::object fields);
 
 } // namespace orvo::sim

@@ -4,7 +4,7 @@
 #include "commands/Arguments.hpp"
 #include "commands/Commands.hpp"
 
-#include "demo_service/DemoService.hpp"
+#include "demo_service/InProcessService.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
 #include "platform/uikit/UIControl.hpp"
