@@ -44,6 +44,7 @@ struct Entry {
     std::string title;
     std::optional<std::string> subtitle = "unset";
     std::int32_t rank = 7;
+    std::uint16_t channel = 0;
     bool premium = false;
     double score = 0;
     Kind kind = Kind::unknown;
@@ -55,6 +56,7 @@ struct Entry {
     static constexpr auto jsonKeys = std::make_tuple(
         kits::json::key("id", &Entry::id), kits::json::key("title", &Entry::title),
         kits::json::key("subtitle", &Entry::subtitle), kits::json::key("rank", &Entry::rank).orDefault(),
+        kits::json::key("channel", &Entry::channel).orDefault(),
         kits::json::key("premium", &Entry::premium).orDefault(),
         kits::json::key("score", &Entry::score).orDefault(),
         kits::json::key("kind", &Entry::kind).orDefault(), kits::json::key("tags", &Entry::tags).orDefault(),
@@ -126,6 +128,11 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
          R"({"entries":[{"id":1,"title":"a"},{"id":2,"title":"b","tags":[{"name":
             "x"},{"name":"y"},{"name":"z"}]},{"id":3,"title":"c","extra":[]}]})"},
         {"no records", R"({"entries":[]})"},
+        {"narrow integers at the ends of their ranges",
+         R"({"entries":[{"id":-9223372036854775808,"title":"a","rank":2147483647,"channel":65535},
+            {"id":9223372036854775807,"title":"b","rank":-2147483648,"channel":0}]})"},
+        {"unlisted keys as long as listed ones, or 64 bytes longer",
+         R"({"entries":[{"xd":1,"id":2,"Title":"u","title":"t",")" + std::string(66, 'i') + R"(":3}]})"},
         {"a record inside itself", R"({"entries":[],"tree":{"name":"r","children":[{"name":"a","children":[
             {"name":"a1"},{"name":"a2","children":[]}]},{"name":"b"}]}})"},
         {"nesting close to the limit in a JSON value",
@@ -197,6 +204,13 @@ TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
          "entries[0].id: required key is missing"},
         {"null for a required record", R"({"entries":[)" + good + R"(,null]})",
          "entries[1]: expected object, got null"},
+        {"an integer past a narrow member's range", R"({"entries":[{"id":1,"title":"t","rank":2147483648}]})",
+         "entries[0].rank: expected integer in [-2147483648, 2147483647], got 2147483648"},
+        {"a negative integer for an unsigned member", R"({"entries":[{"id":1,"title":"t","channel":-1}]})",
+         "entries[0].channel: expected integer in [0, 65535], got -1"},
+        {"an integer past an unsigned member's range",
+         R"({"entries":[{"id":1,"title":"t","channel":65536}]})",
+         "entries[0].channel: expected integer in [0, 65535], got 65536"},
         {"a boolean for an enumeration", R"({"entries":[{"id":1,"title":"t","kind":true}]})",
          "entries[0].kind: expected string or integer, got boolean"},
         {"an array where a record goes", R"({"entries":[],"tree":[]})", "tree: expected object, got array"},
