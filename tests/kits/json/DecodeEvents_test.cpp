@@ -98,6 +98,26 @@ std::string escapedRun(std::size_t count) {
     return out;
 }
 
+std::string escapedLabels(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i == 0 ? R"("\u0041")" : R"(,"\u0041")";
+    }
+    return out;
+}
+
+// `count` small records, then `after` (the rest of the top-level object, if any).
+std::string entriesThen(std::size_t count, const std::string& after) {
+    std::string text = R"({"entries":[)";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ",") + std::string(R"({"id":)") + std::to_string(i) + R"(,"title":"t)" +
+                std::to_string(i) + R"("})";
+    }
+    return text + "]" + after + "}";
+}
+
+// What the event path reads is what the tree reads, and its lists keep no more room than they
+// need (a list sized from its text gives back what it does not fill).
 TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
     struct Case {
         const char* name;
@@ -137,6 +157,12 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
             {"name":"a1"},{"name":"a2","children":[]}]},{"name":"b"}]}})"},
         {"nesting close to the limit in a JSON value",
          R"({"entries":[{"id":6,"title":"t","extra":)" + std::string(58, '[') + std::string(58, ']') + "}]}"},
+        {"a long list, the whole text", entriesThen(5000, "")},
+        {"a list just past the sizing", entriesThen(65, "")},
+        {"a long list before a long unlisted text",
+         entriesThen(100, R"(,"after":")" + std::string(1 << 20, 'x') + '"')},
+        {"a long list of texts that all hold escapes (none read in place)",
+         R"({"entries":[{"id":1,"title":"t","labels":[)" + escapedLabels(500) + "]}]}"},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -146,6 +172,7 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
         ASSERT_TRUE(
             kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
         EXPECT_TRUE(viaEvents == tree.value());
+        EXPECT_LE(viaEvents.entries.capacity(), 2 * viaEvents.entries.size() + 64);
         auto decoded = kits::json::decode<Listing>(c.text);
         ASSERT_TRUE(decoded.ok());
         EXPECT_TRUE(decoded.value() == tree.value());
