@@ -5,8 +5,11 @@
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/value_stack.hpp>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,31 +33,57 @@ struct Frame {
     Slot next;              // record and map: the slot the last key named
     std::uint64_t seen = 0; // record: the members met so far, one bit each
     std::size_t cursor = 0; // record: the member the search for the next key starts at
+    // array: its elements so far, where its text starts, and the room reserved for it (0: none).
+    std::size_t count = 0;
+    const char* start = nullptr;
+    std::size_t reserved = 0;
 };
 
-// Keys are short: compared eight bytes at a time in place, rather than through a call to memcmp.
+// A long list is sized once from its text: after its first kSizingAfter elements, the rest of the
+// text at the same bytes per element, and a sixteenth more. The room reserved never takes more
+// bytes than the text itself has (a short list followed by much else); a list that ends with less
+// than half its room gives the rest back.
+constexpr std::size_t kSizingAfter = 64;
+
+std::size_t expectedElements(const Frame& array, const char* at, const char* end, std::size_t textSize) {
+    if (at <= array.start) {
+        return 0; // no text of its own seen yet (a list of numbers): it grows as it goes
+    }
+    const auto perElement = static_cast<double>(at - array.start) / static_cast<double>(array.count - 1);
+    const auto expected = static_cast<double>(end - array.start) / perElement * (17.0 / 16.0);
+    const double most = static_cast<double>(textSize) / static_cast<double>(array.shape->elementSize);
+    return static_cast<std::size_t>(std::min(expected, most));
+}
+
+template <class Word> Word load(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Keys are short: compared a word at a time in place, the last word overlapping the one before,
+// rather than through a call to memcmp or byte by byte.
 bool sameKey(std::string_view key, std::string_view name) {
-    std::size_t size = key.size();
+    const std::size_t size = key.size();
     if (size != name.size()) {
         return false;
     }
     const char* a = key.data();
     const char* b = name.data();
-    for (; size >= 8; size -= 8, a += 8, b += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) {
-            return false;
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (load<std::uint64_t>(a + at) != load<std::uint64_t>(b + at)) {
+                return false;
+            }
         }
+        return load<std::uint64_t>(a + size - 8) == load<std::uint64_t>(b + size - 8);
     }
-    for (; size > 0; --size, ++a, ++b) {
-        if (*a != *b) {
-            return false;
-        }
+    if (size >= 4) {
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+               load<std::uint32_t>(a + size - 4) == load<std::uint32_t>(b + size - 4);
     }
-    return true;
+    // One to three bytes: the first, the middle and the last cover them all.
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
 // The parser's handler. Every event either fills the target or refuses (returns false), which
@@ -66,7 +95,9 @@ public:
     static constexpr std::size_t max_key_size = boost::json::string::max_size();
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
-    Handler(const Shape& shape, void* out) : root_{&shape, out, Absence::fails} {}
+    Handler(const Shape& shape, void* out, std::string_view text)
+        : root_{&shape, out, Absence::fails}, textBegin_(text.data()), textEnd_(text.data() + text.size()),
+          at_(text.data()) {}
 
     bool on_document_begin(error_code&) { return true; }
     bool on_document_end(error_code&) { return true; }
@@ -84,9 +115,7 @@ public:
     bool on_string_part(string_view part, std::size_t, error_code&) { return appendPart(part); }
     bool on_string(string_view last, std::size_t, error_code& ec) { return lastPart(last, false, ec); }
 
-    bool on_int64(std::int64_t number, string_view, error_code& ec) {
-        return scalar(boost::json::value(number), ec);
-    }
+    bool on_int64(std::int64_t number, string_view, error_code& ec) { return integer(number, ec); }
     bool on_uint64(std::uint64_t number, string_view, error_code& ec) {
         return scalar(boost::json::value(number), ec);
     }
@@ -94,7 +123,17 @@ public:
         return scalar(boost::json::value(number), ec);
     }
     bool on_bool(bool flag, error_code& ec) { return scalar(boost::json::value(flag), ec); }
-    bool on_null(error_code& ec) { return scalar(boost::json::value(nullptr), ec); }
+    bool on_null(error_code& ec) {
+        if (rawDepth_ > 0) {
+            raw_->push_null();
+            return true;
+        }
+        if (skipDepth_ > 0) {
+            return true;
+        }
+        const Slot slot = take();
+        return slot.shape == nullptr || check(null(slot), ec);
+    }
 
 private:
     static bool check(bool ok, error_code& ec) {
@@ -115,6 +154,9 @@ private:
 
     // The end of a key or text: the key names the next slot, the text fills it.
     bool lastPart(string_view last, bool isKey, error_code& ec) {
+        if (inText(last.data())) {
+            at_ = last.data() + last.size();
+        }
         if (rawDepth_ > 0) {
             isKey ? raw_->push_key(last) : raw_->push_string(last);
             return true;
@@ -122,19 +164,14 @@ private:
         if (skipDepth_ > 0) {
             return true;
         }
-        const std::string_view whole = joined(last);
-        return check(isKey ? key(whole) : text(whole), ec);
-    }
-
-    // A text or key, whole: the parser hands it over in parts when it holds escapes.
-    std::string_view joined(string_view last) {
         if (pending_.empty()) {
-            return {last.data(), last.size()};
+            return check(isKey ? key({last.data(), last.size()}) : text({last.data(), last.size()}), ec);
         }
+        // The parser hands a text or key over in parts when it holds escapes.
         pending_.append(last.data(), last.size());
-        joinedText_.swap(pending_);
+        const bool ok = isKey ? key(pending_) : text(pending_);
         pending_.clear();
-        return joinedText_;
+        return check(ok, ec);
     }
 
     // The slot the next value fills.
@@ -144,9 +181,27 @@ private:
         }
         Frame& top = frames_[depth_ - 1];
         if (top.shape->kind == ShapeKind::array) {
+            if (++top.count == kSizingAfter + 1) {
+                sizeList(top);
+            }
             return {top.shape->inner, top.shape->emplace(top.out), Absence::fails};
         }
         return top.next;
+    }
+
+    // A text given whole in place rather than in the parser's own buffer (std::less: the pointers may
+    // be to different objects).
+    bool inText(const char* at) const {
+        return !std::less<const char*>{}(at, textBegin_) && std::less<const char*>{}(at, textEnd_);
+    }
+
+    void sizeList(Frame& array) const {
+        const std::size_t expected =
+            expectedElements(array, at_, textEnd_, static_cast<std::size_t>(textEnd_ - textBegin_));
+        if (expected > 2 * kSizingAfter) {
+            array.shape->reserve(array.out, expected);
+            array.reserved = expected;
+        }
     }
 
     // Past the optionals around a present value.
@@ -170,18 +225,34 @@ private:
         if (slot.shape == nullptr) {
             return true;
         }
-        if (value.is_null()) {
-            return check(null(slot), ec);
+        return check(filled(present(slot), value), ec);
+    }
+
+    // The common integer member reads the number as it is; anything else goes through its value.
+    bool integer(std::int64_t number, error_code& ec) {
+        if (rawDepth_ > 0 || skipDepth_ > 0) {
+            return scalar(boost::json::value(number), ec);
+        }
+        Slot slot = take();
+        if (slot.shape == nullptr) {
+            return true;
         }
         slot = present(slot);
+        if (slot.shape->integer != nullptr) {
+            return check(slot.shape->integer(slot.out, number), ec);
+        }
+        return check(filled(slot, boost::json::value(number)), ec);
+    }
+
+    static bool filled(const Slot& slot, const boost::json::value& value) {
         switch (slot.shape->kind) {
         case ShapeKind::leaf:
-            return check(slot.shape->scalar != nullptr && slot.shape->scalar(slot.out, value), ec);
+            return slot.shape->scalar != nullptr && slot.shape->scalar(slot.out, value);
         case ShapeKind::value:
             *static_cast<boost::json::value*>(slot.out) = value;
             return true;
         default:
-            return check(false, ec);
+            return false;
         }
     }
 
@@ -247,7 +318,7 @@ private:
         if (kind != ShapeKind::record) {
             slot.shape->clear(slot.out);
         }
-        frames_[depth_++] = Frame{slot.shape, slot.out, {}};
+        frames_[depth_++] = Frame{slot.shape, slot.out, {}, 0, 0, 0, at_, 0};
         return true;
     }
 
@@ -264,16 +335,19 @@ private:
             return true;
         }
         const Frame& top = frames_[--depth_];
+        if (top.reserved > 2 * top.count) {
+            top.shape->shrink(top.out);
+        }
         return top.shape->kind != ShapeKind::record || fillAbsent(top);
     }
 
     // The members whose keys did not come: reset, kept or a failure.
     static bool fillAbsent(const Frame& frame) {
-        for (std::size_t i = 0; i < frame.shape->fieldCount; ++i) {
-            if ((frame.seen >> i & 1u) != 0) {
-                continue;
-            }
-            const FieldShape& field = frame.shape->fields[i];
+        const std::size_t count = frame.shape->fieldCount;
+        const std::uint64_t all =
+            count == kMaxEventFields ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        for (std::uint64_t unseen = all & ~frame.seen; unseen != 0; unseen &= unseen - 1) {
+            const FieldShape& field = frame.shape->fields[std::countr_zero(unseen)];
             if (field.absence == Absence::fails) {
                 return false;
             }
@@ -290,6 +364,10 @@ private:
             void* entry = top.shape->entry(top.out, name);
             top.next = {top.shape->inner, entry, Absence::fails};
             return entry != nullptr; // a key written twice: the tree reader knows which one wins
+        }
+        if ((top.shape->keyLengths & lengthBit(name.size())) == 0) {
+            top.next = {};
+            return true;
         }
         const std::size_t count = top.shape->fieldCount;
         const FieldShape* fields = top.shape->fields;
@@ -355,11 +433,13 @@ private:
     std::array<Frame, kMaxDepth + 1> frames_;
     std::size_t depth_ = 0;
     std::string pending_;       // the parts of a text or key so far
-    std::string joinedText_;    // the last text or key given in parts, whole
     std::size_t skipDepth_ = 0; // inside the value of a key the record does not list
     std::size_t rawDepth_ = 0;  // inside a JSON value member
     std::optional<boost::json::value_stack> raw_;
     boost::json::value* rawTarget_ = nullptr;
+    const char* textBegin_;
+    const char* textEnd_;
+    const char* at_; // the end of the last key or text read in place: about where the parser is
 };
 
 } // namespace
@@ -368,7 +448,7 @@ bool decodeEvents(std::string_view text, const Shape& shape, void* out) {
     if (shape.kind == ShapeKind::treeOnly) {
         return false;
     }
-    boost::json::basic_parser<Handler> parser(parseOptions(), shape, out);
+    boost::json::basic_parser<Handler> parser(parseOptions(), shape, out, text);
     error_code ec;
     const std::size_t consumed = parser.write_some(false, text.data(), text.size(), ec);
     return !ec && consumed == text.size();

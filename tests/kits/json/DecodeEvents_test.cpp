@@ -44,6 +44,7 @@ struct Entry {
     std::string title;
     std::optional<std::string> subtitle = "unset";
     std::int32_t rank = 7;
+    std::uint16_t channel = 0;
     bool premium = false;
     double score = 0;
     Kind kind = Kind::unknown;
@@ -55,6 +56,7 @@ struct Entry {
     static constexpr auto jsonKeys = std::make_tuple(
         kits::json::key("id", &Entry::id), kits::json::key("title", &Entry::title),
         kits::json::key("subtitle", &Entry::subtitle), kits::json::key("rank", &Entry::rank).orDefault(),
+        kits::json::key("channel", &Entry::channel).orDefault(),
         kits::json::key("premium", &Entry::premium).orDefault(),
         kits::json::key("score", &Entry::score).orDefault(),
         kits::json::key("kind", &Entry::kind).orDefault(), kits::json::key("tags", &Entry::tags).orDefault(),
@@ -96,6 +98,26 @@ std::string escapedRun(std::size_t count) {
     return out;
 }
 
+std::string escapedLabels(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i == 0 ? R"("\u0041")" : R"(,"\u0041")";
+    }
+    return out;
+}
+
+// `count` small records, then `after` (the rest of the top-level object, if any).
+std::string entriesThen(std::size_t count, const std::string& after) {
+    std::string text = R"({"entries":[)";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ",") + std::string(R"({"id":)") + std::to_string(i) + R"(,"title":"t)" +
+                std::to_string(i) + R"("})";
+    }
+    return text + "]" + after + "}";
+}
+
+// What the event path reads is what the tree reads, and its lists keep no more room than they
+// need (a list sized from its text gives back what it does not fill).
 TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
     struct Case {
         const char* name;
@@ -126,10 +148,21 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
          R"({"entries":[{"id":1,"title":"a"},{"id":2,"title":"b","tags":[{"name":
             "x"},{"name":"y"},{"name":"z"}]},{"id":3,"title":"c","extra":[]}]})"},
         {"no records", R"({"entries":[]})"},
+        {"narrow integers at the ends of their ranges",
+         R"({"entries":[{"id":-9223372036854775808,"title":"a","rank":2147483647,"channel":65535},
+            {"id":9223372036854775807,"title":"b","rank":-2147483648,"channel":0}]})"},
+        {"unlisted keys as long as listed ones, or 64 bytes longer",
+         R"({"entries":[{"xd":1,"id":2,"Title":"u","title":"t",")" + std::string(66, 'i') + R"(":3}]})"},
         {"a record inside itself", R"({"entries":[],"tree":{"name":"r","children":[{"name":"a","children":[
             {"name":"a1"},{"name":"a2","children":[]}]},{"name":"b"}]}})"},
         {"nesting close to the limit in a JSON value",
          R"({"entries":[{"id":6,"title":"t","extra":)" + std::string(58, '[') + std::string(58, ']') + "}]}"},
+        {"a long list, the whole text", entriesThen(5000, "")},
+        {"a list just past the sizing", entriesThen(65, "")},
+        {"a long list before a long unlisted text",
+         entriesThen(100, R"(,"after":")" + std::string(1 << 20, 'x') + '"')},
+        {"a long list of texts that all hold escapes (none read in place)",
+         R"({"entries":[{"id":1,"title":"t","labels":[)" + escapedLabels(500) + "]}]}"},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -139,6 +172,7 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
         ASSERT_TRUE(
             kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
         EXPECT_TRUE(viaEvents == tree.value());
+        EXPECT_LE(viaEvents.entries.capacity(), 2 * viaEvents.entries.size() + 64);
         auto decoded = kits::json::decode<Listing>(c.text);
         ASSERT_TRUE(decoded.ok());
         EXPECT_TRUE(decoded.value() == tree.value());
@@ -197,6 +231,13 @@ TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
          "entries[0].id: required key is missing"},
         {"null for a required record", R"({"entries":[)" + good + R"(,null]})",
          "entries[1]: expected object, got null"},
+        {"an integer past a narrow member's range", R"({"entries":[{"id":1,"title":"t","rank":2147483648}]})",
+         "entries[0].rank: expected integer in [-2147483648, 2147483647], got 2147483648"},
+        {"a negative integer for an unsigned member", R"({"entries":[{"id":1,"title":"t","channel":-1}]})",
+         "entries[0].channel: expected integer in [0, 65535], got -1"},
+        {"an integer past an unsigned member's range",
+         R"({"entries":[{"id":1,"title":"t","channel":65536}]})",
+         "entries[0].channel: expected integer in [0, 65535], got 65536"},
         {"a boolean for an enumeration", R"({"entries":[{"id":1,"title":"t","kind":true}]})",
          "entries[0].kind: expected string or integer, got boolean"},
         {"an array where a record goes", R"({"entries":[],"tree":[]})", "tree: expected object, got array"},

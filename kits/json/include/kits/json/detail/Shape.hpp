@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ struct Shape {
     // An optional text has a text hook of its own, which builds the text in place.
     bool (*scalar)(void* out, const boost::json::value& scalar) = nullptr;
     bool (*text)(void* out, std::string_view text) = nullptr;
+    // leaf of an integer type: reads a JSON integer that fits in std::int64_t without building a
+    // value first, by the same range rules (nullptr: the scalar hook reads it).
+    bool (*integer)(void* out, std::int64_t number) = nullptr;
     // optional, shared: the contained value's shape; array: the element's; map: the entry value's.
     const Shape* inner = nullptr;
     // optional, shared: emplaces and returns the contained value; array: appends and returns an
@@ -67,10 +71,22 @@ struct Shape {
     void (*clear)(void* out) = nullptr;
     // map: adds an entry and returns its value, nullptr when the key is there already.
     void* (*entry)(void* out, std::string_view key) = nullptr;
+    // array: makes room for `count` elements in all; gives back the room past its elements.
+    void (*reserve)(void* out, std::size_t count) = nullptr;
+    void (*shrink)(void* out) = nullptr;
+    // array: the size of one element in memory.
+    std::size_t elementSize = 0;
     // record: its members in key-list order.
     const FieldShape* fields = nullptr;
     std::size_t fieldCount = 0;
+    // record: one bit per key length (modulo 64) among its keys; a key whose bit is clear is not
+    // one of them, without comparing it to each.
+    std::uint64_t keyLengths = 0;
 };
+
+constexpr std::uint64_t lengthBit(std::size_t length) {
+    return std::uint64_t{1} << (length % 64);
+}
 
 // The most members a record may have for the event decoder (which keeps one bit per member).
 inline constexpr std::size_t kMaxEventFields = 64;
@@ -112,6 +128,31 @@ template <class T> bool readScalar(void* out, const boost::json::value& scalar) 
     return read(scalar, *static_cast<T*>(out), ignored);
 }
 
+template <class T> bool readInteger(void* out, std::int64_t number) {
+    if constexpr (std::is_signed_v<T>) {
+        constexpr auto min = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+        constexpr auto max = static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        if (number < min || number > max) {
+            return false;
+        }
+    } else {
+        constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        if (number < 0 || static_cast<std::uint64_t>(number) > max) {
+            return false;
+        }
+    }
+    *static_cast<T*>(out) = static_cast<T>(number);
+    return true;
+}
+
+template <class T> constexpr std::uint64_t keyLengthsOf() {
+    std::uint64_t lengths = 0;
+    for (const FieldShape& field : fieldsOf<T>) {
+        lengths |= lengthBit(field.name.size());
+    }
+    return lengths;
+}
+
 template <class E> bool readEnumText(void* out, std::string_view text) {
     static constexpr auto table = jsonCases(E{});
     bool hasTexts = false;
@@ -132,7 +173,11 @@ template <class E> bool readEnumText(void* out, std::string_view text) {
 }
 
 template <class T> constexpr Shape makeShape() {
-    if constexpr (std::same_as<T, bool> || Integer<T> || std::floating_point<T>) {
+    if constexpr (Integer<T>) {
+        Shape shape{ShapeKind::leaf, &readScalar<T>};
+        shape.integer = &readInteger<T>;
+        return shape;
+    } else if constexpr (std::same_as<T, bool> || std::floating_point<T>) {
         return {ShapeKind::leaf, &readScalar<T>};
     } else if constexpr (std::same_as<T, std::string>) {
         return {ShapeKind::leaf, nullptr, [](void* out, std::string_view text) {
@@ -171,6 +216,9 @@ template <class T> constexpr Shape makeShape() {
         shape.inner = &shapeOf<typename T::value_type>;
         shape.emplace = [](void* out) -> void* { return &static_cast<T*>(out)->emplace_back(); };
         shape.clear = [](void* out) { static_cast<T*>(out)->clear(); };
+        shape.reserve = [](void* out, std::size_t count) { static_cast<T*>(out)->reserve(count); };
+        shape.shrink = [](void* out) { static_cast<T*>(out)->shrink_to_fit(); };
+        shape.elementSize = sizeof(typename T::value_type);
         return shape;
     } else if constexpr (IsStringMap<T>::value) {
         Shape shape{ShapeKind::map};
@@ -190,6 +238,7 @@ template <class T> constexpr Shape makeShape() {
             Shape shape{ShapeKind::record};
             shape.fields = fieldsOf<T>.data();
             shape.fieldCount = fieldsOf<T>.size();
+            shape.keyLengths = keyLengthsOf<T>();
             return shape;
         }
     } else {
