@@ -2,13 +2,16 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
+#include "support/AnalyticsEvents.hpp"
 #include "support/AppServiceFixture.hpp"
 
 #include "demo_service/Response.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,17 @@ namespace {
 using demo_service::Fault;
 using demo_service::Response;
 
+// How many new accounts the analytics log has heard of.
+std::size_t registrationsLogged() {
+    const auto events = support::loggedEvents();
+    return static_cast<std::size_t>(std::count(events.begin(), events.end(), "registration_initiation"));
+}
+
 // A genre menu or sign-up step that writes down what it is told and keeps its presenter, as the
-// screens do.
+// screens do. It tells whether the new account was logged before it heard of it.
 struct RecordingInterestView : InterestView {
     std::vector<std::string> calls;
+    std::size_t loggedBefore = registrationsLogged();
     std::shared_ptr<InterestPresenter> presenter = std::make_shared<InterestPresenter>(this);
     void startLoading() override { calls.push_back("start"); }
     void finishLoading() override { calls.push_back("stop"); }
@@ -30,7 +40,9 @@ struct RecordingInterestView : InterestView {
     void showGenre(const InterestModel& model) override {
         calls.push_back("genres " + std::to_string(model.data.size()));
     }
-    void registerSuccess() override { calls.push_back("registered"); }
+    void registerSuccess() override {
+        calls.push_back(registrationsLogged() == loggedBefore ? "registered" : "registered after its log");
+    }
 };
 
 const Response kRegistered = Response::jsonText(
@@ -86,8 +98,10 @@ TEST_F(InterestPresenterTest, AnAcceptedRegistrationStoresItsTokenAndAFailedOneK
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-old");
     EXPECT_EQ(registering(Response::statusBlock(200, 0, "", "").withFault(Fault::reset), 2).back(), "stop");
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-old");
+    EXPECT_EQ(registrationsLogged(), 0u);
     EXPECT_EQ(registering(kRegistered, 2), (std::vector<std::string>{"registered", "stop"}));
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-new");
+    EXPECT_EQ(registrationsLogged(), 1u);
     // Accepted without an account: the stored token goes.
     registering(Response::statusBlock(200, 0, "", ""), 2);
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), std::nullopt);
@@ -101,6 +115,53 @@ TEST_F(InterestPresenterTest, TheTokenIsStoredWhenTheScreenHasGoneWithItsPresent
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-new");
+    EXPECT_EQ(registrationsLogged(), 1u);
+}
+
+RegisterModel registered(std::optional<std::int64_t> userId) {
+    RegisterModel model;
+    if (userId) {
+        model.data.emplace();
+        model.data->accessToken = "tok-new";
+        model.data->userId = *userId;
+    }
+    return model;
+}
+
+// Each answer the registration can get (made-up answers, no network): the view hears it, then an
+// accepted one is logged with the new account's id and the interests' names.
+TEST_F(InterestPresenterTest, ARegistrationsAnswerIsHeardThenAnAcceptedOneIsLogged) {
+    const struct {
+        const char* name;
+        ApiOutcome<RegisterModel> outcome;
+        std::string shown;
+        std::optional<std::string> loggedUserId;
+    } cases[] = {
+        {"accepted", registered(31), "registered", "31"},
+        {"accepted without an account", registered(std::nullopt), "registered", "0"},
+        {"refused", ApiFailure{ApiFailure::Kind::status, "E-mail already used", 3},
+         "error E-mail already used", std::nullopt},
+        {"failed request",
+         ApiFailure{ApiFailure::Kind::network, "The Internet connection appears to be offline.", 0},
+         "error The Internet connection appears to be offline.", std::nullopt},
+        {"undecodable", ApiFailure{ApiFailure::Kind::decode, "Internal Error", 0}, "error Internal Error",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AnalyticsService::shared().reset();
+        RecordingInterestView view;
+        view.presenter->registrationAnswered("a@b.example", {"News", "Music"}, c.outcome);
+        EXPECT_EQ(view.calls, (std::vector<std::string>{c.shown, "stop"}));
+        const auto events = platform::AnalyticsService::shared().calls("logEvent");
+        ASSERT_EQ(events.size(), c.loggedUserId ? 1u : 0u);
+        if (c.loggedUserId) {
+            EXPECT_EQ(events[0].name, "registration_initiation");
+            EXPECT_EQ(events[0].parameters.at("user_id"), platform::ServiceValue(*c.loggedUserId));
+            EXPECT_EQ(events[0].parameters.at("interest"), platform::ServiceValue(std::string("News,Music")));
+            EXPECT_EQ(events[0].parameters.at("email"), platform::ServiceValue(std::string("a@b.example")));
+        }
+    }
 }
 
 InterestModel genresNamed(const std::vector<std::string>& names) {

@@ -250,10 +250,11 @@ TEST_F(DeepLinkRouterTest, ShortVideoLinksCarryTheirValuesToTheScreen) {
             EXPECT_EQ(pillar().activePillar(), PillarType::video);
             continue;
         }
-        EXPECT_EQ(list->presenter->competitionID, c.competition);
-        EXPECT_EQ(list->presenter->categoryID, c.category);
-        EXPECT_EQ(list->presenter->headerName, c.header);
-        EXPECT_EQ(list->presenter->isFromLink, true);
+        const HomeTalentDetailInput& opened = list->presenter->state().opened;
+        EXPECT_EQ(opened.competitionID, c.competition);
+        EXPECT_EQ(opened.categoryID, c.category);
+        EXPECT_EQ(opened.headerName, c.header);
+        EXPECT_TRUE(opened.isFromLink);
         EXPECT_TRUE(list->hidesBottomBarWhenPushed());
         EXPECT_EQ(pillar().activePillar(), PillarType::ugc);
         EXPECT_EQ(shortVideoTab(), 0);

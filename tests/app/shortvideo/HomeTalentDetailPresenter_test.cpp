@@ -51,10 +51,12 @@ protected:
     void SetUp() override {
         presenter->view = grid.get();
         presenter->interactor = interactor;
-        presenter->competitionID = 7;
-        presenter->categoryID = 32;
-        presenter->headerName = "Dance";
-        presenter->isFromLink = true;
+        HomeTalentDetailInput link;
+        link.competitionID = 7;
+        link.categoryID = 32;
+        link.headerName = "Dance";
+        link.isFromLink = true;
+        presenter->open(link);
     }
 
     std::unique_ptr<FakeCategoryGrid> grid = std::make_unique<FakeCategoryGrid>();
@@ -116,14 +118,15 @@ TEST_F(HomeTalentDetailPresenterTest, ARefusedOrFailedPageAddsNothingKeepsItsTex
 
 TEST_F(HomeTalentDetailPresenterTest,
        ATappedSectionAsksWithItsTabAndSectionAndAnAnswerAfterThePageLeftDrawsNothing) {
-    presenter->isFromLink = false;
     HomeTalentEntityModel tab;
     tab.id = 9;
     HomeTalentDescriptionModel section;
     section.id = 41;
     section.name = "Covers";
-    presenter->talent = tab;
-    presenter->talentDetail = section;
+    HomeTalentDetailInput tapped;
+    tapped.talent = tab;
+    tapped.talentDetail = section;
+    presenter->open(tapped);
     EXPECT_EQ(presenter->title(), "Covers");
     presenter->loadFirstPage();
     EXPECT_EQ(interactor->sent, std::vector<std::string>{"9/41 page 1 of 100"});

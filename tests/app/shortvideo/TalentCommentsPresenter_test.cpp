@@ -70,8 +70,7 @@ struct CommentsUnderTest {
     CommentsUnderTest() {
         presenter->view = screen.get();
         presenter->interactor = requests;
-        presenter->videoID = 5;
-        presenter->competitionID = 9;
+        presenter->open(TalentCommentsInput{5, 9});
     }
     std::unique_ptr<RecordingScreen> screen = std::make_unique<RecordingScreen>();
     std::shared_ptr<RecordingRequests> requests = std::make_shared<RecordingRequests>();

@@ -19,7 +19,7 @@ void TalentCommentsPresenter::drawPost() {
 void TalentCommentsPresenter::viewLoaded() {
     state_.judgeProbe = LoadState<bool>::loading();
     if (interactor)
-        interactor->checkJudgeComments(videoID.value_or(0), 1, 10);
+        interactor->checkJudgeComments(state_.opened.videoID, 1, 10);
     requestFirstPage();
 }
 
@@ -33,9 +33,9 @@ void TalentCommentsPresenter::requestPage(std::int64_t page) {
     if (!interactor)
         return;
     if (state_.showsJudges)
-        interactor->getJudgeComments(videoID.value_or(0), page, TalentCommentsState::kPageLength);
+        interactor->getJudgeComments(state_.opened.videoID, page, TalentCommentsState::kPageLength);
     else
-        interactor->getUserComments(videoID.value_or(0), page, TalentCommentsState::kPageLength);
+        interactor->getUserComments(state_.opened.videoID, page, TalentCommentsState::kPageLength);
 }
 
 void TalentCommentsPresenter::pulledPastEnd(double overscroll) {
@@ -68,7 +68,7 @@ bool TalentCommentsPresenter::tabSelected(bool judges) {
 void TalentCommentsPresenter::sendTapped(const std::string& text) {
     if (!interactor || state_.cursor.inFlight())
         return;
-    interactor->postComment(videoID.value_or(0), competitionID.value_or(0), text);
+    interactor->postComment(state_.opened.videoID, state_.opened.competitionID, text);
     state_.post = LoadState<bool>::loading();
     state_.isLoading = true;
     draw();

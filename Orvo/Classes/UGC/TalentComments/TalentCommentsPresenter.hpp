@@ -5,7 +5,6 @@
 #include "Classes/UGC/TalentComments/TalentCommentsState.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace orvo {
@@ -24,9 +23,8 @@ public:
     // A pull this many points past the list's end asks for the next page.
     static constexpr double kLoadMorePull = 32;
 
-    // The screen's input.
-    std::optional<std::int64_t> videoID;
-    std::optional<std::int64_t> competitionID;
+    // The screen's input, kept in the state; called by the factory.
+    void open(TalentCommentsInput input) { state_.opened = input; }
 
     const TalentCommentsState& state() const { return state_; }
 

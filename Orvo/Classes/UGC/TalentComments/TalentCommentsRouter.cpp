@@ -5,16 +5,13 @@
 #include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
 #include "Classes/UGC/TalentComments/TalentCommentsViewController.hpp"
 
-#include <utility>
-
 namespace orvo {
 
 std::shared_ptr<TalentCommentsViewController> TalentCommentsRouter::createModule(std::int64_t videoID,
                                                                                  std::int64_t competitionID) {
     auto module =
         beginModule<TalentCommentsPresenter, TalentCommentsViewController, TalentCommentsInteractor>();
-    module.presenter->videoID = videoID;
-    module.presenter->competitionID = competitionID;
+    module.presenter->open(TalentCommentsInput{videoID, competitionID});
     return module.finish();
 }
 

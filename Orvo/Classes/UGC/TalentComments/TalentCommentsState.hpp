@@ -13,12 +13,21 @@
 
 namespace orvo {
 
-// What the comments screen shows: the users' comments of the pages received, the judges' replies,
-// which of the two lists is on top, whether the judges' tab is still offered, where the paging
-// stands and whether the indicator runs; and how each request went last (none until asked; on its
-// way, its result, or the failure's text).
+// What the comments screen is opened with: the video whose comments it lists and the competition a
+// comment is posted to.
+struct TalentCommentsInput {
+    std::int64_t videoID = 0;
+    std::int64_t competitionID = 0;
+};
+
+// What the comments screen was opened with and what it shows: the users' comments of the pages received, the
+// judges' replies, which of the two lists is on top, whether the judges' tab is still offered, where the
+// paging stands and whether the indicator runs; and how each request went last (none until asked; on its way,
+// its result, or the failure's text).
 struct TalentCommentsState {
     static constexpr std::int64_t kPageLength = 30;
+
+    TalentCommentsInput opened;
 
     std::vector<Comment> userComments;
     std::vector<CommentJudge> judgeComments;

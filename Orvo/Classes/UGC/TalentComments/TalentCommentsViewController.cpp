@@ -260,7 +260,7 @@ void TalentCommentsViewController::closeComments() {
     const auto* state = shown();
     const bool report = state && state->totalComments;
     const std::int64_t total = report ? *state->totalComments : 0;
-    const std::int64_t video = presenter ? presenter->videoID.value_or(0) : 0;
+    const std::int64_t video = presenter ? presenter->state().opened.videoID : 0;
     dismiss(true, [report, total, video] {
         if (!report) {
             return; // no answer with status 200 came: the feed keeps its counts

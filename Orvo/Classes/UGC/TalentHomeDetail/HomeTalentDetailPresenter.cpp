@@ -21,24 +21,27 @@ std::string categoryPageFailure(const ApiOutcome<HomeTalentDetailEntity>& outcom
 } // namespace
 
 std::int64_t HomeTalentDetailPresenter::listCompetitionID() const {
-    if (isFromLink.value_or(false)) {
-        return competitionID.value_or(0);
+    const HomeTalentDetailInput& opened = state_.opened;
+    if (opened.isFromLink) {
+        return opened.competitionID;
     }
-    return talent ? talent->id.value_or(0) : 0;
+    return opened.talent ? opened.talent->id.value_or(0) : 0;
 }
 
 std::int64_t HomeTalentDetailPresenter::listCategoryID() const {
-    if (isFromLink.value_or(false)) {
-        return categoryID.value_or(0);
+    const HomeTalentDetailInput& opened = state_.opened;
+    if (opened.isFromLink) {
+        return opened.categoryID;
     }
-    return talentDetail ? talentDetail->id : 0;
+    return opened.talentDetail ? opened.talentDetail->id : 0;
 }
 
 std::string HomeTalentDetailPresenter::title() const {
-    if (isFromLink.value_or(false)) {
-        return headerName.value_or("");
+    const HomeTalentDetailInput& opened = state_.opened;
+    if (opened.isFromLink) {
+        return opened.headerName;
     }
-    return talentDetail ? talentDetail->name : std::string();
+    return opened.talentDetail ? opened.talentDetail->name : std::string();
 }
 
 void HomeTalentDetailPresenter::draw() {
@@ -75,8 +78,9 @@ void HomeTalentDetailPresenter::pulledPastEnd(double overscroll) {
 
 void HomeTalentDetailPresenter::openVideo(std::int64_t row) {
     if (router) {
-        router->pushVideoTalent(state_.videos, talent ? talent->id.value_or(0) : 0,
-                                talentDetail ? talentDetail->id : 0, row);
+        const HomeTalentDetailInput& opened = state_.opened;
+        router->pushVideoTalent(state_.videos, opened.talent ? opened.talent->id.value_or(0) : 0,
+                                opened.talentDetail ? opened.talentDetail->id : 0, row);
     }
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleParts.hpp"
-#include "Classes/UGC/TalentHome/Model/HomeTalentDescriptionModel.hpp"
-#include "Classes/UGC/TalentHome/Model/HomeTalentEntityModel.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailProtocols.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailState.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -25,14 +23,8 @@ public:
     // A pull this many points past the grid's end asks for the next page.
     static constexpr double kLoadMorePull = 32;
 
-    // The page's input: the tapped tab and section, or the ids and title of a link.
-    std::optional<HomeTalentEntityModel> talent;
-    std::optional<HomeTalentDescriptionModel> talentDetail;
-    std::optional<std::int64_t> competitionID;
-    std::optional<std::int64_t> categoryID;
-    std::optional<std::string> headerName;
-    std::optional<bool> isFromLink;
-
+    // The page's input, kept in the state; called by the factory.
+    void open(HomeTalentDetailInput input) { state_.opened = std::move(input); }
     const HomeTalentDetailState& state() const { return state_; }
 
     // The ids every request asks for: from the link, or from the tapped tab and section.

@@ -16,8 +16,10 @@ HomeTalentDetailRouter::createModuleWithTalent(HomeTalentEntityModel talent,
                                                HomeTalentDescriptionModel talentDetail) {
     auto module =
         beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
-    module.presenter->talent = std::move(talent);
-    module.presenter->talentDetail = std::move(talentDetail);
+    HomeTalentDetailInput input;
+    input.talent = std::move(talent);
+    input.talentDetail = std::move(talentDetail);
+    module.presenter->open(std::move(input));
     return module.finish();
 }
 
@@ -26,10 +28,12 @@ HomeTalentDetailRouter::createModuleFromLink(std::int64_t competitionID, std::in
                                              std::string headerName, bool isFromLink) {
     auto module =
         beginModule<HomeTalentDetailPresenter, HomeTalentDetailViewController, HomeTalentDetailInteractor>();
-    module.presenter->competitionID = competitionID;
-    module.presenter->categoryID = categoryID;
-    module.presenter->headerName = std::move(headerName);
-    module.presenter->isFromLink = isFromLink;
+    HomeTalentDetailInput input;
+    input.competitionID = competitionID;
+    input.categoryID = categoryID;
+    input.headerName = std::move(headerName);
+    input.isFromLink = isFromLink;
+    module.presenter->open(std::move(input));
     return module.finish();
 }
 

@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/RegisterModel.hpp"
-#include "Core/Network/ResponseHandling.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -12,7 +11,9 @@
 #include "platform/uikit/Object.hpp"
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace orvo {
 
@@ -40,6 +41,15 @@ std::optional<std::int64_t> registeredUserId(const ApiOutcome<RegisterModel>& ou
     return answer->data ? answer->data->userId : 0;
 }
 
+// An accepted registration is logged with the new account's user id.
+void logRegistration(const ApiOutcome<RegisterModel>& outcome, const std::string& emailPhone,
+                     const std::vector<std::string>& interestNames) {
+    if (const std::optional<std::int64_t> userId = registeredUserId(outcome)) {
+        AnalyticManager::shared().logRegistrationInitiation(emailPhone, interestNames,
+                                                            std::to_string(*userId));
+    }
+}
+
 } // namespace
 
 void InterestPresenter::getGenre() {
@@ -59,27 +69,28 @@ void InterestPresenter::genreAnswered(ApiOutcome<InterestModel> outcome) {
 void InterestPresenter::registerEmail(const std::string& emailPhone, const std::string& password,
                                       const std::string& username, const std::vector<std::int64_t>& interest,
                                       const std::vector<std::string>& interestNames) {
-    // The token is stored and the new account logged whether or not the screen is still there, so
-    // this answer is read before the presenter is looked for.
+    // The token is stored and the new account logged whether or not the screen is still there.
+    // While the presenter is there, it logs the account after its view has heard the answer.
+    const platform::WeakRef<InterestPresenter> presenter(this);
+    const auto storeAndLogUnheard = [presenter, emailPhone,
+                                     interestNames](const ApiOutcome<RegisterModel>& outcome) {
+        storeToken(outcome);
+        if (presenter.get() == nullptr) {
+            logRegistration(outcome, emailPhone, interestNames);
+        }
+    };
     provider.request(
         InterestApi::registerEmail{emailPhone, password, username, interest, currentDeviceId(), "ios"},
-        [presenter = platform::WeakRef<InterestPresenter>(this), emailPhone,
-         interestNames](const kits::http::Result& result) {
-            ApiOutcome<RegisterModel> outcome = readAnswer<RegisterModel>(result);
-            storeToken(outcome);
-            const std::optional<std::int64_t> userId = registeredUserId(outcome);
-            if (auto* self = presenter.get()) {
-                self->registrationAnswered(std::move(outcome));
-            }
-            if (userId) {
-                AnalyticManager::shared().logRegistrationInitiation(emailPhone, interestNames,
-                                                                    std::to_string(*userId));
-            }
-        });
+        deliverAfter<RegisterModel>(storeAndLogUnheard, presenter, &InterestPresenter::registrationAnswered,
+                                    emailPhone, interestNames));
 }
 
-void InterestPresenter::registrationAnswered(ApiOutcome<RegisterModel> outcome) {
+void InterestPresenter::registrationAnswered(const std::string& emailPhone,
+                                             const std::vector<std::string>& interestNames,
+                                             ApiOutcome<RegisterModel> outcome) {
     showAnswer(*this, outcome, [](InterestView& page, const RegisterModel&) { page.registerSuccess(); });
+    // Drawing may have closed the screen with its presenter: only the answer is read from here on.
+    logRegistration(outcome, emailPhone, interestNames);
 }
 
 } // namespace orvo

@@ -34,7 +34,9 @@ public:
                        const std::vector<std::string>& interestNames);
 
     void genreAnswered(ApiOutcome<InterestModel> outcome);
-    void registrationAnswered(ApiOutcome<RegisterModel> outcome);
+    // The view hears the answer, then an accepted registration is logged with `interestNames`.
+    void registrationAnswered(const std::string& emailPhone, const std::vector<std::string>& interestNames,
+                              ApiOutcome<RegisterModel> outcome);
 
 private:
     InterestState state_;
