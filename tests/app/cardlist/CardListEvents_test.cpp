@@ -16,14 +16,24 @@ using demo_service::Response;
 using TypeCell = RectangleMediumViewController::TypeCell;
 using TypePage = RectangleMediumViewController::TypePage;
 
-// A list with two items already in it (no answers awaited); its view loads against the fixtures.
+// A page of items whose first item has no share link.
+std::string withoutFirstShareLink(const std::string& body) {
+    auto page = boost::json::parse(body);
+    page.as_object()["data"].as_array().at(0).as_object().erase("share_link");
+    return boost::json::serialize(page);
+}
+
+// A list with two items in it (`body`: a programme page, or a search's first page); its view loads
+// against the fixtures.
 class CardListEventsTest : public CardListTest {
 protected:
-    void openWith(TypeCell kind, TypePage page, TypeAnalytic analytics) {
+    void openWith(TypeCell kind, TypePage page, TypeAnalytic analytics,
+                  const std::string& body = itemsBody(1, 2)) {
         demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/program/7/episode", Response::jsonText(itemsBody(1, 2)));
-        demo().addRoute("GET", "/api/v1/program/7/extra", Response::jsonText(itemsBody(1, 2)));
-        demo().addRoute("GET", "/api/v1/program/7/clip", Response::jsonText(itemsBody(1, 2)));
+        for (const char* kindPath : {"episode", "extra", "clip"}) {
+            demo().addRoute("GET", std::string("/api/v1/program/7/") + kindPath, Response::jsonText(body));
+            demo().addRoute("GET", std::string("/api/v1/search/") + kindPath, Response::jsonText(body));
+        }
         owner.loaded.clear();
         open(kind, page, analytics);
         if (page == TypePage::other) {
@@ -31,9 +41,9 @@ protected:
         } else {
             ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
             drain();
-            list->showSearchEpisode(kits::json::decode<EpisodeModel>(itemsBody(1, 2)).value(), 1);
-            list->showSearchExtras(kits::json::decode<ExtrasModel>(itemsBody(1, 2)).value(), 1);
-            list->showSearchClip(kits::json::decode<ClipModel>(itemsBody(1, 2)).value(), 1);
+            list->search("harbour");
+            loop().advance(RectangleMediumViewController::kDelayedStep);
+            settle(1, [&] { return !list->isRequesting && rows() == 2; });
         }
         demo().clearRequests();
         platform::AnalyticsService::shared().reset();
@@ -130,9 +140,8 @@ TEST_F(CardListEventsTest, ShareBookmarkAndShowMoreLogByContext) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        openWith(TypeCell::extras, c.page, c.analytics);
+        openWith(TypeCell::extras, c.page, c.analytics, withoutFirstShareLink(itemsBody(1, 2)));
         demo().addRoute("POST", "/api/v1/bookmark", Response::statusBlock(200, 1, "no", ""));
-        list->extrasData.at(0).shareLink.reset();
         list->shareActionWithSender(card(0).shareButton.get());
         EXPECT_EQ(list->presentedViewController(), nullptr);
         EXPECT_EQ(support::loggedEvents(), c.share);

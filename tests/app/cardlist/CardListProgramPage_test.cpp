@@ -109,7 +109,10 @@ TEST_F(CardListProgramPageTest, ShowMoreAsksForTheNextPageOnlyWhenTheLastOneArri
     EXPECT_EQ(requests(), std::vector<std::string>{"GET /api/v1/program/7/extra?page=2&length=5"});
     EXPECT_EQ(rows(), 7);
     EXPECT_TRUE(list->extrasMore);
-    EXPECT_EQ(list->extrasPage, 2);
+    // Both pages are shown, in the order they arrived.
+    ASSERT_EQ(list->extrasData().size(), 7u);
+    EXPECT_EQ(list->extrasData().front().id, 1);
+    EXPECT_EQ(list->extrasData().back().id, 7);
     // The show-more event goes out for every tap.
     const auto names = support::loggedEvents();
     EXPECT_EQ(std::count(names.begin(), names.end(), "homepage_program_showmore_clicked"), 3);
@@ -204,12 +207,12 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     list->didSelectCalendarItem();
     Defaults::set(DefaultsKeys::selectedSeason, std::string("3"));
     list->didSelectCalendarItem();
-    EXPECT_TRUE(list->episodeData.empty());
-    settle(2, [&] { return !list->episodeData.empty(); });
+    EXPECT_TRUE(list->episodeData().empty());
+    settle(2, [&] { return !list->episodeData().empty(); });
     drain();
 
-    EXPECT_EQ(list->episodeData.size(), 2u);
-    EXPECT_EQ(list->episodeData.at(0).id, 30);
+    EXPECT_EQ(list->episodeData().size(), 2u);
+    EXPECT_EQ(list->episodeData().at(0).id, 30);
     EXPECT_EQ(owner.seasons, (std::vector<std::int64_t>{2, 3}));
     const auto sent = requests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "GET /api/v1/program/7/episode?season=3&page=1&length=5"),

@@ -46,7 +46,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     list->search("harbour lights");
     EXPECT_TRUE(requests().empty());
     loop().advance(0.2);
-    settle(1, [&] { return list->episodeData.size() == 10; });
+    settle(1, [&] { return list->episodeData().size() == 10; });
     EXPECT_EQ(requests(),
               std::vector<std::string>{"GET /api/v1/search/episode?page=1&length=10&q=harbour%20lights"});
     EXPECT_EQ(rows(), 11);
@@ -60,7 +60,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.frame().size.height)});
     list->scrollViewDidEndDragging(table, false);
     list->scrollViewDidEndDragging(table, false);
-    settle(1, [&] { return list->episodeData.size() == 19; });
+    settle(1, [&] { return list->episodeData().size() == 19; });
     EXPECT_EQ(requests(),
               std::vector<std::string>{"GET /api/v1/search/episode?page=2&length=10&q=harbour%20lights"});
     EXPECT_EQ(rows(), 19);
@@ -93,13 +93,13 @@ TEST_F(CardListSearchPageTest, OnlyTheLastKeywordsItemsStay) {
     ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
     list->search("second");
     loop().advance(0.2);
-    settle(2, [&] { return !list->clipData.empty(); });
+    settle(2, [&] { return !list->clipData().empty(); });
     drain();
 
     EXPECT_EQ(requests(), (std::vector<std::string>{"GET /api/v1/search/clip?page=1&length=10&q=first",
                                                     "GET /api/v1/search/clip?page=1&length=10&q=second"}));
-    ASSERT_EQ(list->clipData.size(), 3u);
-    for (const auto& clip : list->clipData) {
+    ASSERT_EQ(list->clipData().size(), 3u);
+    for (const auto& clip : list->clipData()) {
         EXPECT_EQ(clip.title.value_or("").rfind("second", 0), 0u) << clip.title.value_or("");
     }
 }
@@ -133,7 +133,7 @@ TEST_F(CardListSearchPageTest, BookmarkIconsFollowTheStoredIdsAndTheirRefresh) {
     Defaults::set(DefaultsKeys::bookmarkClipArray, std::vector<std::int64_t>{31});
     list->search("storm");
     loop().advance(0.2);
-    settle(1, [&] { return list->clipData.size() == 3; });
+    settle(1, [&] { return list->clipData().size() == 3; });
     const auto tint = [&](int r) { return card(r).addPlaylistButton->tintColor(); };
     EXPECT_EQ(tint(0), platform::UIColor::white());
     EXPECT_EQ(tint(1), platform::UIColor(0, 121 / 255.0, 1, 1));

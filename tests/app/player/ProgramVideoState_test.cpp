@@ -75,7 +75,7 @@ template <class Presenter, class Model, class View> void eachAnswerIsKeptAndDraw
     for (const auto& c : lists) {
         SCOPED_TRACE(std::string("list, ") + c.name);
         shown.calls.clear();
-        presenter.listAsked();
+        presenter.listAsked(1);
         EXPECT_TRUE(presenter.state().list->isLoading());
         presenter.listAnswered(asked, c.outcome);
         EXPECT_EQ(*presenter.state().list, c.state);
@@ -154,6 +154,169 @@ TEST(ProgramVideoStateTest, AnAnswerForAReplacedViewIsDroppedAndTheStateStays) {
                              page<ClipModel>(1));
     EXPECT_EQ(*presenter.state().search, LoadState<ClipModel>::loaded(page<ClipModel>(1)));
     EXPECT_EQ(second.calls, (std::vector<std::string>{"start", "finish", "search 2"}));
+}
+
+// Episodes `first` to `last` of `season`, as a page of code 0.
+EpisodeModel episodes(std::int64_t first, std::int64_t last, std::int64_t season = 1) {
+    auto model = page<EpisodeModel>(0);
+    for (auto id = first; id <= last; ++id) {
+        DataEpisode item;
+        item.id = id;
+        item.season = season;
+        model.data->push_back(item);
+    }
+    return model;
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<DataEpisode>& items) {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : items) {
+        ids.push_back(item.id.value_or(0));
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> idRange(std::int64_t first, std::int64_t last) {
+    std::vector<std::int64_t> ids;
+    for (auto id = first; id <= last; ++id) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+// One list added up over a run of requests and answers: the programme's pages of a season, a new
+// season, then a keyword's pages. Each step asks (starting over first where the page would), is
+// answered, and leaves the list as shown and the number of the last page taken.
+TEST(ProgramVideoStateTest, PagesAddUpIntoTheListAsShown) {
+    enum class Ask { programPage, newSeason, searchPage, newSearch };
+    const struct {
+        const char* name;
+        Ask ask;
+        std::int64_t page, season;
+        ApiOutcome<EpisodeModel> answer;
+        std::vector<std::int64_t> ids;
+        std::int64_t shownPage;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {"the first page",
+         Ask::programPage,
+         1,
+         1,
+         episodes(1, 5),
+         idRange(1, 5),
+         1,
+         {"start", "list", "finish"}},
+        {"a further page is appended",
+         Ask::programPage,
+         2,
+         1,
+         episodes(6, 10),
+         idRange(1, 10),
+         2,
+         {"start", "list", "finish"}},
+        {"a failed further page keeps what is shown",
+         Ask::programPage,
+         3,
+         1,
+         kOffline,
+         idRange(1, 10),
+         2,
+         {"start", "failure offline", "finish"}},
+        {"a refused further page too",
+         Ask::programPage,
+         3,
+         1,
+         page<EpisodeModel>(1, 7, "Not yet"),
+         idRange(1, 10),
+         2,
+         {"start", "failure Not yet", "finish"}},
+        {"an undecodable further page too",
+         Ask::programPage,
+         3,
+         1,
+         kUndecodable,
+         idRange(1, 10),
+         2,
+         {"start", "empty", "finish"}},
+        {"the last, short page",
+         Ask::programPage,
+         3,
+         1,
+         episodes(11, 12),
+         idRange(1, 12),
+         3,
+         {"start", "list", "finish"}},
+        {"a page of another season is neither added nor shown",
+         Ask::programPage,
+         4,
+         1,
+         episodes(13, 13, 2),
+         idRange(1, 12),
+         3,
+         {"start", "finish"}},
+        {"a new season starts over",
+         Ask::newSeason,
+         1,
+         2,
+         episodes(1, 3, 2),
+         idRange(1, 3),
+         1,
+         {"start", "list", "finish"}},
+        {"a new keyword starts over",
+         Ask::newSearch,
+         1,
+         0,
+         episodes(21, 30),
+         idRange(21, 30),
+         1,
+         {"start", "finish", "search 1"}},
+        {"a further search page is appended",
+         Ask::searchPage,
+         2,
+         0,
+         episodes(31, 34),
+         idRange(21, 34),
+         2,
+         {"start", "finish", "search 2"}},
+        {"a failed search page keeps what is shown",
+         Ask::searchPage,
+         3,
+         0,
+         kOffline,
+         idRange(21, 34),
+         2,
+         {"start", "finish", "empty"}},
+        {"a search's first page replaces the list",
+         Ask::searchPage,
+         1,
+         0,
+         episodes(41, 41),
+         idRange(41, 41),
+         1,
+         {"start", "finish", "search 1"}},
+    };
+    RecordingVideoView shown;
+    Opened<EpisodePresenter> presenter(&shown);
+    const platform::WeakRef<EpisodeView> asked(static_cast<EpisodeView*>(&shown));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        shown.calls.clear();
+        if (step.ask == Ask::newSeason || step.ask == Ask::newSearch) {
+            presenter.startOver();
+            EXPECT_TRUE(presenter.state().shown.items.empty()) << "the list empties at once";
+            EXPECT_EQ(presenter.state().shown.page, 0);
+        }
+        if (step.ask == Ask::programPage || step.ask == Ask::newSeason) {
+            presenter.listAsked(step.page, step.season);
+            presenter.listAnswered(asked, step.answer);
+        } else {
+            presenter.searchAsked(step.page);
+            presenter.searchAnswered(asked, step.page, step.answer);
+        }
+        EXPECT_EQ(idsOf(presenter.state().shown.items), step.ids);
+        EXPECT_EQ(presenter.state().shown.page, step.shownPage);
+        EXPECT_EQ(shown.calls, step.calls);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DialogNibs.hpp"
+#include "Classes/CustomView/ShowMoreCell.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
@@ -10,6 +11,8 @@
 #include "Core/Storage/ProfileModel.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "PlayerDetailFakes.hpp"
+#include "demo_service/Response.hpp"
+#include "kits/json/Json.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/UIKitFixture.hpp"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +49,20 @@ GetLinkModel linkTo(std::int64_t id) {
     link.data->url = "https://stream.orvo.example/media/vod/20/6/1000/index.m3u8";
     link.status = StatusModel{0, "", ""};
     return link;
+}
+
+// The episodes `first` to `last` of a programme of `total`, as the service answers a page of them.
+demo_service::Response episodePage(int first, int last, int total) {
+    auto model = list<EpisodeModel, DataEpisode>(0);
+    for (int id = first; id <= last; ++id) {
+        DataEpisode item;
+        item.id = id;
+        item.title = "Item " + std::to_string(id);
+        model.data->push_back(item);
+    }
+    model.meta.pagination = Pagination{};
+    model.meta.pagination->total = total;
+    return demo_service::Response::jsonText(kits::json::encode(model));
 }
 
 // The page opened on a programme, with an interactor that records what it is asked.
@@ -156,8 +174,13 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         {5, 5, false, true, {"link 0 4"}},
         {1, 1, false, false, {}},
     };
+    // The episode page's own request is answered with the case's list.
+    std::atomic<int> items = 0;
+    demo().addRoute("GET", "/api/v1/program/7/episode",
+                    [&](const demo_service::RecordedRequest&) { return episodePage(1, items, items); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.playing);
+        items = c.items;
         auto page = open("episode", c.playing);
         page->presenter->programAnswered(programme({}));
         page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
@@ -165,7 +188,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         page->presenter->clipListAnswered(list<ClipModel, DataClip>(2));
         auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
         ASSERT_NE(episodes, nullptr);
-        episodes->episodeData = list<EpisodeModel, DataEpisode>(c.items).data.value();
+        ASSERT_TRUE(loop().runUntil([&] { return episodes->episodeData().size() == std::size_t(c.items); },
+                                    support::kWaitTimeoutSeconds));
         page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
 
         page->didReloadList(0);
@@ -180,6 +204,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     }
 
     // An item not in the list leaves the buttons as they were.
+    items = 5;
     auto page = open("episode", 9);
     page->presenter->programAnswered(programme({}));
     page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
@@ -187,7 +212,8 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     page->presenter->clipListAnswered(list<ClipModel, DataClip>(2));
     auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
     ASSERT_NE(episodes, nullptr);
-    episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+    ASSERT_TRUE(
+        loop().runUntil([&] { return episodes->episodeData().size() == 5; }, support::kWaitTimeoutSeconds));
     page->FPlayerVC->embed(page.get(), {.kind = NPlayerType::vod});
     page->FPlayerVC->showNextPrevButtons(true, false);
     page->didReloadList(0);
@@ -218,8 +244,18 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         {"list after, last item", false, 5, false, true, "link 0 4"},
         {"list after, middle item", false, 3, true, true, "link 0 4"},
     };
+    // The episode page's first page holds all five episodes, or the first of them only, the others
+    // following on its second page.
+    std::atomic<bool> listFirst = true;
+    demo().addRoute("GET", "/api/v1/program/7/episode", [&](const demo_service::RecordedRequest& request) {
+        if (request.queryValue("page") == "2") {
+            return episodePage(2, 5, 5);
+        }
+        return episodePage(1, listFirst ? 5 : 1, 5);
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        listFirst = c.listFirst;
         auto page = open("episode", c.playing);
         page->presenter->programAnswered(programme({}));
         page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
@@ -227,10 +263,18 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         page->presenter->clipListAnswered(list<ClipModel, DataClip>(0));
         auto* episodes = dynamic_cast<RectangleMediumViewController*>(page->pagerPages().at(0).get());
         ASSERT_NE(episodes, nullptr);
-        // The episode page's own first request lands first; the answers below stand for the list's.
+        // The episode page's own first request lands first; asked for more, the list then holds all
+        // five.
         ASSERT_TRUE(drain());
         const auto answerList = [&] {
-            episodes->episodeData = list<EpisodeModel, DataEpisode>(5).data.value();
+            if (episodes->episodeData().size() < 5) {
+                auto cell = episodes->cellForRow(*episodes->tableView(), platform::IndexPath::forRow(1, 0));
+                auto* more = dynamic_cast<ShowMoreCell*>(cell.get());
+                ASSERT_NE(more, nullptr);
+                more->showMoreButton->sendActions(platform::touchUpInside);
+                ASSERT_TRUE(loop().runUntil([&] { return episodes->episodeData().size() == 5; },
+                                            support::kWaitTimeoutSeconds));
+            }
             page->didReloadList(0);
         };
         if (c.listFirst) {

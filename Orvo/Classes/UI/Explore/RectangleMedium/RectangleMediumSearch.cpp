@@ -13,36 +13,32 @@ namespace orvo {
 
 using namespace platform;
 
-template <class Model, class Data>
-void RectangleMediumViewController::appendSearchPage(const Model& model, std::int64_t page,
-                                                     std::vector<Data>& list, std::int64_t& kindPage,
-                                                     bool& last) {
-    if (page == 1) {
-        list.clear();
-    }
+namespace {
+
+// The page after the last one the presenter has shown.
+template <class Presenter> std::int64_t nextPage(const Presenter& presenter) {
+    return presenter.state().shown.page + 1;
+}
+
+} // namespace
+
+template <class Model> void RectangleMediumViewController::searchPageShown(const Model& model, bool& last) {
     const auto count = model.data ? model.data->size() : 0;
-    if (model.data) {
-        list.insert(list.end(), model.data->begin(), model.data->end());
-    }
-    kindPage = page;
     last = count < static_cast<std::size_t>(kSearchPageLength);
     reloadTableView();
     refreshContentHeight();
 }
 
-void RectangleMediumViewController::showSearchEpisode(const EpisodeModel& model, std::int64_t page) {
-    episodeModel = model;
-    appendSearchPage(model, page, episodeData, episodePage, episodeLast);
+void RectangleMediumViewController::showSearchEpisode(const EpisodeModel& model, std::int64_t) {
+    searchPageShown(model, episodeLast);
 }
 
-void RectangleMediumViewController::showSearchExtras(const ExtrasModel& model, std::int64_t page) {
-    extrasModel = model;
-    appendSearchPage(model, page, extrasData, extrasPage, extrasLast);
+void RectangleMediumViewController::showSearchExtras(const ExtrasModel& model, std::int64_t) {
+    searchPageShown(model, extrasLast);
 }
 
-void RectangleMediumViewController::showSearchClip(const ClipModel& model, std::int64_t page) {
-    clipModel = model;
-    appendSearchPage(model, page, clipData, clipPage, clipsLast);
+void RectangleMediumViewController::showSearchClip(const ClipModel& model, std::int64_t) {
+    searchPageShown(model, clipsLast);
 }
 
 void RectangleMediumViewController::search(const std::string& keyword) {
@@ -51,9 +47,11 @@ void RectangleMediumViewController::search(const std::string& keyword) {
     }
     currentKeyword.reset();
     episodeLast = extrasLast = clipsLast = true;
-    episodeData.clear();
-    extrasData.clear();
-    clipData.clear();
+    if (episodePresenter_) {
+        episodePresenter_->startOver();
+        extrasPresenter_->startOver();
+        clipPresenter_->startOver();
+    }
     reloadTableView();
     if (searchStart_) {
         searchStart_->invalidate();
@@ -68,7 +66,6 @@ void RectangleMediumViewController::search(const std::string& keyword) {
             return;
         }
         list->currentKeyword = keyword;
-        list->episodePage = list->extrasPage = list->clipPage = 0;
         list->requestSearchPage(keyword);
     });
 }
@@ -79,13 +76,13 @@ void RectangleMediumViewController::requestSearchPage(const std::string& keyword
     }
     switch (*typeCell) {
     case TypeCell::episode:
-        episodePresenter_->searchEpisodeByKeyword(keyword, episodePage + 1, kSearchPageLength);
+        episodePresenter_->searchEpisodeByKeyword(keyword, nextPage(*episodePresenter_), kSearchPageLength);
         return;
     case TypeCell::extras:
-        extrasPresenter_->searchExtraByKeyword(keyword, extrasPage + 1, kSearchPageLength);
+        extrasPresenter_->searchExtraByKeyword(keyword, nextPage(*extrasPresenter_), kSearchPageLength);
         return;
     case TypeCell::clip:
-        clipPresenter_->searchClipByKeyword(keyword, clipPage + 1, kSearchPageLength);
+        clipPresenter_->searchClipByKeyword(keyword, nextPage(*clipPresenter_), kSearchPageLength);
         return;
     case TypeCell::foto:
         return;

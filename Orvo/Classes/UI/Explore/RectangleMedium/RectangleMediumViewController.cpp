@@ -146,17 +146,48 @@ double RectangleMediumViewController::measuredHeight() const {
 
 // ---- What the list holds
 
+namespace {
+
+// What a kind's presenter shows, or an empty list before the presenter exists.
+template <class Presenter> const auto& shownOf(const std::unique_ptr<Presenter>& presenter) {
+    using Items = decltype(presenter->state().shown.items);
+    static const Items none;
+    return presenter ? presenter->state().shown.items : none;
+}
+
+template <class Presenter>
+std::optional<std::string> imagePathOf(const std::unique_ptr<Presenter>& presenter) {
+    if (!presenter || !presenter->state().shown.latest) {
+        return std::nullopt;
+    }
+    return presenter->state().shown.latest->meta.imagePath;
+}
+
+} // namespace
+
+const std::vector<DataEpisode>& RectangleMediumViewController::episodeData() const {
+    return shownOf(episodePresenter_);
+}
+
+const std::vector<DataExtras>& RectangleMediumViewController::extrasData() const {
+    return shownOf(extrasPresenter_);
+}
+
+const std::vector<DataClip>& RectangleMediumViewController::clipData() const {
+    return shownOf(clipPresenter_);
+}
+
 std::size_t RectangleMediumViewController::currentCount() const {
     if (!typeCell) {
         return 0;
     }
     switch (*typeCell) {
     case TypeCell::episode:
-        return episodeData.size();
+        return episodeData().size();
     case TypeCell::extras:
-        return extrasData.size();
+        return extrasData().size();
     case TypeCell::clip:
-        return clipData.size();
+        return clipData().size();
     case TypeCell::foto:
         return 0;
     }
@@ -186,11 +217,25 @@ std::optional<RectangleMediumItem> RectangleMediumViewController::itemAt(std::si
     }
     switch (*typeCell) {
     case TypeCell::episode:
-        return Item::of(episodeData[row]);
+        return Item::of(episodeData()[row]);
     case TypeCell::extras:
-        return Item::of(extrasData[row]);
+        return Item::of(extrasData()[row]);
     case TypeCell::clip:
-        return Item::of(clipData[row]);
+        return Item::of(clipData()[row]);
+    case TypeCell::foto:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RectangleMediumViewController::imagePath() const {
+    switch (typeCell.value_or(TypeCell::foto)) {
+    case TypeCell::episode:
+        return imagePathOf(episodePresenter_);
+    case TypeCell::extras:
+        return imagePathOf(extrasPresenter_);
+    case TypeCell::clip:
+        return imagePathOf(clipPresenter_);
     case TypeCell::foto:
         break;
     }
@@ -198,15 +243,7 @@ std::optional<RectangleMediumItem> RectangleMediumViewController::itemAt(std::si
 }
 
 std::string RectangleMediumViewController::imageAddress(const Item& item) const {
-    std::optional<std::string> base;
-    if (typeCell == TypeCell::episode && episodeModel) {
-        base = episodeModel->meta.imagePath;
-    } else if (typeCell == TypeCell::extras && extrasModel) {
-        base = extrasModel->meta.imagePath;
-    } else if (typeCell == TypeCell::clip && clipModel) {
-        base = clipModel->meta.imagePath;
-    }
-    return base.value_or("-") + "400" + item.landscapeImage.value_or("-");
+    return imagePath().value_or("-") + "400" + item.landscapeImage.value_or("-");
 }
 
 std::string RectangleMediumViewController::typeWord() const {
@@ -459,17 +496,13 @@ void RectangleMediumViewController::showFailed() {
     }
 }
 
-template <class Model, class Data>
-void RectangleMediumViewController::appendProgramPage(const Model& model, std::vector<Data>& list,
-                                                      std::int64_t& page, bool& last, int kindCode) {
+template <class Model>
+void RectangleMediumViewController::programPageShown(const Model& model, bool& last, int kindCode) {
     const auto& items = model.data;
-    if (items) {
-        list.insert(list.end(), items->begin(), items->end());
-    }
-    page = requestedPage_;
     if (kindCode == 0) {
         const auto& pagination = model.meta.pagination;
-        if (pagination && pagination->total && *pagination->total == static_cast<std::int64_t>(list.size())) {
+        if (pagination && pagination->total &&
+            *pagination->total == static_cast<std::int64_t>(currentCount())) {
             if (showAltura) {
                 isShowAlturaView = true;
                 last = false;
@@ -491,32 +524,21 @@ void RectangleMediumViewController::showEpisode(const EpisodeModel& model) {
     if (typePage != TypePage::other || typeCell != TypeCell::episode) {
         return;
     }
-    // A page of another season (the viewer has picked a new one since) is not this list's.
-    if (model.data) {
-        for (const auto& item : *model.data) {
-            if (item.season && *item.season != selectedSeason) {
-                return;
-            }
-        }
-    }
-    episodeModel = model;
-    appendProgramPage(model, episodeData, episodePage, episodeLast, 0);
+    programPageShown(model, episodeLast, 0);
 }
 
 void RectangleMediumViewController::showExtras(const ExtrasModel& model) {
     if (typePage != TypePage::other || typeCell != TypeCell::extras) {
         return;
     }
-    extrasModel = model;
-    appendProgramPage(model, extrasData, extrasPage, extrasLast, 1);
+    programPageShown(model, extrasLast, 1);
 }
 
 void RectangleMediumViewController::showClip(const ClipModel& model) {
     if (typePage != TypePage::other || typeCell != TypeCell::clip) {
         return;
     }
-    clipModel = model;
-    appendProgramPage(model, clipData, clipPage, clipsLast, 2);
+    programPageShown(model, clipsLast, 2);
 }
 
 // ---- Programme pages: paging and seasons
@@ -527,16 +549,14 @@ void RectangleMediumViewController::requestNextProgramPage() {
     }
     switch (*typeCell) {
     case TypeCell::episode:
-        requestedPage_ = episodePage + 1;
-        episodePresenter_->getEpisode(programId, selectedSeason, requestedPage_, kProgramPageLength);
+        episodePresenter_->getEpisode(programId, selectedSeason, episodePresenter_->state().shown.page + 1,
+                                      kProgramPageLength);
         return;
     case TypeCell::extras:
-        requestedPage_ = extrasPage + 1;
-        extrasPresenter_->getExtras(programId, requestedPage_, kProgramPageLength);
+        extrasPresenter_->getExtras(programId, extrasPresenter_->state().shown.page + 1, kProgramPageLength);
         return;
     case TypeCell::clip:
-        requestedPage_ = clipPage + 1;
-        clipPresenter_->getClip(programId, requestedPage_, kProgramPageLength);
+        clipPresenter_->getClip(programId, clipPresenter_->state().shown.page + 1, kProgramPageLength);
         return;
     case TypeCell::foto:
         return;
@@ -650,15 +670,13 @@ void RectangleMediumViewController::reloadSelectedSeason() {
         return;
     }
     episodeLast = false;
-    episodePage = 0;
-    episodeData.clear();
     isShowAlturaView = false;
     selectedSeason = *season;
     if (!episodePresenter_) {
         return;
     }
+    episodePresenter_->startOver();
     renewAnswers();
-    requestedPage_ = 1;
     episodePresenter_->getEpisode(programId, selectedSeason, 1, kProgramPageLength);
     if (auto* host = delegate.get()) {
         host->didSelectSeason(selectedSeason);

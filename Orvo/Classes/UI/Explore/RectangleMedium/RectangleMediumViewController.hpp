@@ -64,22 +64,16 @@ public:
     // What the list holds.
     bool isShowAlturaView = false;
     bool showAltura = false;
-    std::optional<EpisodeModel> episodeModel;
-    std::vector<DataEpisode> episodeData;
-    std::optional<ExtrasModel> extrasModel;
-    std::vector<DataExtras> extrasData;
-    std::optional<ClipModel> clipModel;
-    std::vector<DataClip> clipData;
+    // The items shown of each kind, as the kind's presenter has added up its pages (empty before
+    // the view loads).
+    const std::vector<DataEpisode>& episodeData() const;
+    const std::vector<DataExtras>& extrasData() const;
+    const std::vector<DataClip>& clipData() const;
     std::vector<ContentMyListByProgram> myListEpisode;
     std::vector<ContentMyListByProgram> myListExtra;
     std::vector<ContentMyListByProgram> myListClip;
     bool isRequesting = false;
     std::optional<std::string> currentKeyword;
-    // The last page that arrived of each kind (0: none yet); the next request asks for the one
-    // after it.
-    std::int64_t episodePage = 0;
-    std::int64_t extrasPage = 0;
-    std::int64_t clipPage = 0;
     std::int64_t selectedSeason = 1;
     // More: the viewer has asked for more of the kind. Last: the kind is complete (no extra row).
     bool episodeMore = false, episodeLast = false;
@@ -167,12 +161,10 @@ private:
     void loadMoreIfNeeded();
     void reloadSelectedSeason();
     void renewAnswers();
-    template <class Model, class Item>
-    void appendProgramPage(const Model& model, std::vector<Item>& list, std::int64_t& page, bool& last,
-                           int kindCode);
-    template <class Model, class Item>
-    void appendSearchPage(const Model& model, std::int64_t page, std::vector<Item>& list,
-                          std::int64_t& kindPage, bool& last);
+    // The image path of the page of the listed kind that arrived last.
+    std::optional<std::string> imagePath() const;
+    template <class Model> void programPageShown(const Model& model, bool& last, int kindCode);
+    template <class Model> void searchPageShown(const Model& model, bool& last);
     void refreshContentHeight();
     double measureContentHeight();
     void setCurrentMore();
@@ -196,8 +188,6 @@ private:
     std::shared_ptr<platform::Timer> heightReport_;
     // Hears the season picker's choice for this list.
     std::shared_ptr<void> seasonListener_;
-    // The page the running programme request asks for.
-    std::int64_t requestedPage_ = 0;
 };
 
 } // namespace orvo

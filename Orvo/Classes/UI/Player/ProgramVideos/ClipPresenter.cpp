@@ -16,7 +16,7 @@ ProgramVideoReports<ClipModel, ClipView> clipReports() {
 ClipPresenter::ClipPresenter(ClipView* view) : ProgramVideoPresenter(view, clipReports()) {}
 
 void ClipPresenter::getClip(std::int64_t programId, std::int64_t page, std::int64_t length) {
-    listAsked();
+    listAsked(page);
     provider.request(ClipApi::getClip{programId, page, length},
                      deliver<ClipModel, AnswerReading::decoded>(platform::WeakRef<ClipPresenter>(this),
                                                                 &ClipPresenter::listAnswered, askingView()));

@@ -31,7 +31,7 @@ EpisodePresenter::EpisodePresenter(EpisodeView* view) : ProgramVideoPresenter(vi
 
 void EpisodePresenter::getEpisode(std::int64_t programId, std::int64_t season, std::int64_t page,
                                   std::int64_t length) {
-    listAsked();
+    listAsked(page, season);
     provider.request(EpisodeApi::getEpisode{programId, season, page, length},
                      deliver<EpisodeModel, AnswerReading::decoded>(platform::WeakRef<EpisodePresenter>(this),
                                                                    &EpisodePresenter::listAnswered,

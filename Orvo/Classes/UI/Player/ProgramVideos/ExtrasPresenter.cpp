@@ -16,7 +16,7 @@ ProgramVideoReports<ExtrasModel, ExtrasView> extrasReports() {
 ExtrasPresenter::ExtrasPresenter(ExtrasView* view) : ProgramVideoPresenter(view, extrasReports()) {}
 
 void ExtrasPresenter::getExtras(std::int64_t programId, std::int64_t page, std::int64_t length) {
-    listAsked();
+    listAsked(page);
     provider.request(ExtrasApi::getExtras{programId, page, length},
                      deliver<ExtrasModel, AnswerReading::decoded>(platform::WeakRef<ExtrasPresenter>(this),
                                                                   &ExtrasPresenter::listAnswered,

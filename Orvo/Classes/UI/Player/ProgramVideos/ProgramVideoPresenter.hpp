@@ -47,6 +47,11 @@ public:
         const auto* answer = state_.list->value();
         if (answer && *answer) {
             keep(**answer);
+            if (!ofAskedSeason(**answer)) {
+                finishLoading();
+                return;
+            }
+            state_.shown.take(**answer, state_.listPage);
         }
         draw(*page, *state_.list, reports_.show);
         finishLoading();
@@ -83,8 +88,12 @@ public:
             return;
         }
         keep(*model);
+        state_.shown.take(*model, pageNumber);
         (page->*reports_.showSearch)(*model, pageNumber);
     }
+
+    // The list as shown empties at once: a new keyword or a new season is about to be asked for.
+    void startOver() { state_.shown.startOver(); }
 
 protected:
     // The view a request is sent for, bound to its answer.
@@ -92,8 +101,10 @@ protected:
 
     // A request is about to be sent: its state is loading; the list and the search start the
     // view's loading step, the link does not (its answer still ends one).
-    void listAsked() {
+    void listAsked(std::int64_t pageNumber, std::optional<std::int64_t> season = std::nullopt) {
         state_.list = LoadState<std::optional<Model>>::loading();
+        state_.listPage = pageNumber;
+        state_.listSeason = season;
         startLoading();
     }
     void linkAsked() { state_.link = LoadState<std::optional<GetLinkModel>>::loading(); }
@@ -133,6 +144,21 @@ private:
         } else {
             (page.*reports_.showEmpty)();
         }
+    }
+
+    // A page of episodes whose items belong to a season other than the one asked for is not this
+    // list's: it is kept in the cache but neither added up nor shown.
+    bool ofAskedSeason(const Model& model) const {
+        if constexpr (requires(typename ProgramVideoPages<Model>::Item item) { item.season; }) {
+            if (state_.listSeason && model.data) {
+                for (const auto& item : *model.data) {
+                    if (item.season && *item.season != *state_.listSeason) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
     }
 
     void keep(const Model& model) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Player/ProgramVideos/ProgramVideoPages.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 
@@ -21,6 +22,11 @@ template <class Model> struct ProgramVideoState {
     // for any failure), and the page number asked for.
     std::optional<LoadState<Model>> search;
     std::int64_t searchPage = 0;
+    // The list as shown, added up from the programme's pages or the search's pages, and what the
+    // running programme request asks for: its page and, for episodes, its season.
+    ProgramVideoPages<Model> shown;
+    std::int64_t listPage = 0;
+    std::optional<std::int64_t> listSeason;
 };
 
 } // namespace orvo

@@ -365,13 +365,13 @@ PlayerDetailViewController::placeOf(TypeCell kind, std::optional<std::int64_t> i
         ListPlace place;
         switch (kind) {
         case TypeCell::episode:
-            place.ids = idsOf(list->episodeData);
+            place.ids = idsOf(list->episodeData());
             break;
         case TypeCell::extras:
-            place.ids = idsOf(list->extrasData);
+            place.ids = idsOf(list->extrasData());
             break;
         case TypeCell::clip:
-            place.ids = idsOf(list->clipData);
+            place.ids = idsOf(list->clipData());
             break;
         case TypeCell::foto:
             return std::nullopt;
