@@ -1,9 +1,9 @@
 #include "Classes/UI/Home/HomeNew/HomeNewInteractor.hpp"
 
 #include "Classes/UI/Home/Lineup/LineupGraphQLClient.hpp"
+#include "Core/Network/DeliverGraphQL.hpp"
 #include "GraphQL/Operations/CategoryLineupsQuery.hpp"
 #include "GraphQL/Operations/HomePageLineupsQuery.hpp"
-#include "platform/foundation/RunLoop.hpp"
 
 namespace orvo {
 
@@ -13,26 +13,20 @@ constexpr std::int64_t kLineupsPageSize = 5;
 
 // Hands a lineups page (status 0) or its failure text to the output.
 template <class Data>
-void deliver(const std::weak_ptr<HomeNewInteractorOutputProtocol>& weakOutput,
-             const kits::graphql::FetchResult<Data>& result) {
-    auto output = weakOutput.lock();
-    if (!output) {
+void homeLineupsAnswered(HomeNewInteractorOutputProtocol& output, ApiOutcome<GraphQLAnswer<Data>> outcome) {
+    if (const auto* failure = outcome.failure()) {
+        output.lineupsFailed(failure->message);
         return;
     }
-    if (const auto* error = result.error()) {
-        output->lineupsFailed(error->localizedDescription);
-        return;
-    }
-    const auto& data = result.result()->data;
-    const auto lineups = data ? data->lineups() : std::nullopt;
+    const auto lineups = outcome.model()->data.lineups();
     if (!lineups) {
-        output->lineupsFailed("Internal Error");
+        output.lineupsFailed(kInternalError);
         return;
     }
     const auto page = lineups->fragments().lineupsData();
     const auto status = page.status();
     if (!status || status->fragments().statusData().code() != 0) {
-        output->lineupsFailed(status ? status->fragments().statusData().message_client().value_or("") : "");
+        output.lineupsFailed(status ? status->fragments().statusData().message_client().value_or("") : "");
         return;
     }
     std::vector<graphql::LineupsData::Datum> items;
@@ -46,29 +40,21 @@ void deliver(const std::weak_ptr<HomeNewInteractorOutputProtocol>& weakOutput,
     if (const auto block = page.meta()) {
         meta = block->fragments().metaData();
     }
-    output->lineupsLoaded(std::move(items), std::move(meta));
+    output.lineupsLoaded(std::move(items), std::move(meta));
 }
 
 } // namespace
 
 void HomeNewInteractor::fetchLineups(std::int64_t page, std::optional<std::int64_t> categoryId) {
     std::weak_ptr<HomeNewInteractorOutputProtocol> weakOutput = output;
-    auto* client = lineupGraphQLClient();
-    if (client == nullptr) {
-        platform::RunLoop::main().async([weakOutput] {
-            if (auto out = weakOutput.lock()) {
-                out->lineupsFailed(kServerInProblem);
-            }
-        });
-        return;
-    }
     if (categoryId) {
-        client->fetch(graphql::CategoryLineupsQuery(*categoryId, page, kLineupsPageSize),
-                      [weakOutput](const auto& result) { deliver(weakOutput, result); });
+        fetchGraphQL(lineupGraphQLClient(),
+                     graphql::CategoryLineupsQuery(*categoryId, page, kLineupsPageSize), weakOutput,
+                     &homeLineupsAnswered<graphql::CategoryLineupsQuery::Data>);
         return;
     }
-    client->fetch(graphql::HomePageLineupsQuery(page, kLineupsPageSize),
-                  [weakOutput](const auto& result) { deliver(weakOutput, result); });
+    fetchGraphQL(lineupGraphQLClient(), graphql::HomePageLineupsQuery(page, kLineupsPageSize), weakOutput,
+                 &homeLineupsAnswered<graphql::HomePageLineupsQuery::Data>);
 }
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/CellSliderStoryInteractor.hpp"
 
 #include "Classes/UI/Home/Lineup/LineupGraphQLClient.hpp"
+#include "Core/Network/DeliverGraphQL.hpp"
 #include "GraphQL/Operations/StoryCategoryQuery.hpp"
 #include "GraphQL/Operations/StoryQuery.hpp"
 
@@ -15,17 +16,15 @@ void CellSliderStoryInteractor::markUnavailable(CellSliderStoryPresenter& presen
     }
 }
 
-template <class Stories>
-void CellSliderStoryInteractor::deliver(const std::weak_ptr<CellSliderStoryPresenter>& output,
-                                        const std::optional<Stories>& stories, bool failed) {
-    auto presenter = output.lock();
-    if (!presenter) {
-        return;
-    }
+template <class Data>
+void CellSliderStoryInteractor::storiesAnswered(CellSliderStoryPresenter& presenter,
+                                                ApiOutcome<GraphQLAnswer<Data>> outcome) {
+    const auto* answer = outcome.model();
+    const auto stories = answer && !answer->hasErrors() ? answer->data.stories() : std::nullopt;
     const auto status = stories ? stories->status() : std::nullopt;
     const auto code = status ? status->fragments().statusData().code() : std::nullopt;
-    if (failed || !code || *code != 0) {
-        markUnavailable(*presenter);
+    if (!code || *code != 0) {
+        markUnavailable(presenter);
         return;
     }
     std::vector<graphql::StoryData> groups;
@@ -41,43 +40,24 @@ void CellSliderStoryInteractor::deliver(const std::weak_ptr<CellSliderStoryPrese
     if (groups.empty() || !meta) {
         return;
     }
-    if (presenter->groups.empty()) {
-        presenter->groups = groups;
-        presenter->meta = meta->fragments().metaData();
+    if (presenter.groups.empty()) {
+        presenter.groups = groups;
+        presenter.meta = meta->fragments().metaData();
     }
-    if (auto* cell = presenter->cellSliderStoryDelegate.get()) {
+    if (auto* cell = presenter.cellSliderStoryDelegate.get()) {
         cell->showStories(groups, meta->fragments().metaData());
     }
 }
 
 void CellSliderStoryInteractor::fetchStories(std::int64_t page, std::int64_t pageSize, bool isSubCategory,
                                              std::int64_t categoryId) {
-    auto* client = lineupGraphQLClient();
-    const auto weakOutput = output;
-    if (client == nullptr) {
-        if (auto presenter = weakOutput.lock()) {
-            markUnavailable(*presenter);
-        }
-        return;
-    }
     if (isSubCategory) {
-        graphql::StoryCategoryQuery query(categoryId, page, pageSize);
-        client->fetch(
-            query, [weakOutput](const kits::graphql::FetchResult<graphql::StoryCategoryQuery::Data>& result) {
-                const auto* answer = result.result();
-                const bool failed =
-                    answer == nullptr || (answer->errors && !answer->errors->empty()) || !answer->data;
-                deliver(weakOutput, failed ? std::nullopt : answer->data->stories(), failed);
-            });
+        fetchGraphQL(lineupGraphQLClient(), graphql::StoryCategoryQuery(categoryId, page, pageSize), output,
+                     &storiesAnswered<graphql::StoryCategoryQuery::Data>);
         return;
     }
-    graphql::StoryQuery query;
-    client->fetch(query, [weakOutput](const kits::graphql::FetchResult<graphql::StoryQuery::Data>& result) {
-        const auto* answer = result.result();
-        const bool failed =
-            answer == nullptr || (answer->errors && !answer->errors->empty()) || !answer->data;
-        deliver(weakOutput, failed ? std::nullopt : answer->data->stories(), failed);
-    });
+    fetchGraphQL(lineupGraphQLClient(), graphql::StoryQuery{}, output,
+                 &storiesAnswered<graphql::StoryQuery::Data>);
 }
 
 } // namespace orvo

@@ -3,7 +3,7 @@
 #include "Classes/UI/Home/Lineup/LineupGraphQLClient.hpp"
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
 #include "Classes/UI/Home/Lineup/LineupSectionProtocols.hpp"
-#include "platform/foundation/RunLoop.hpp"
+#include "Core/Network/DeliverGraphQL.hpp"
 
 #include <cstdint>
 #include <string>
@@ -23,36 +23,21 @@ public:
     using Query = decltype(Family::makeQuery(0, 0));
 
     void fetchLineupPage(std::int64_t lineupId, std::int64_t page, std::string clusterName) override {
-        const auto query = Family::makeQuery(lineupId, page);
         std::weak_ptr<Output> weakOutput = this->output;
-        auto* client = lineupGraphQLClient();
-        if (client == nullptr) {
-            platform::RunLoop::main().async([weakOutput] {
-                if (auto output = weakOutput.lock()) {
-                    output->lineupPageFailed(kServerInProblem);
-                }
-            });
-            return;
+        fetchGraphQL(lineupGraphQLClient(), Family::makeQuery(lineupId, page), weakOutput, &pageAnswered,
+                     std::move(clusterName));
+    }
+
+private:
+    static void pageAnswered(Output& output, const std::string& clusterName,
+                             ApiOutcome<GraphQLAnswer<typename Query::Data>> outcome) {
+        auto answer = outcome.failure() ? LineupAnswer<Item>::failure(outcome.failure()->message)
+                                        : Family::readPage(outcome.model()->data, clusterName);
+        if (answer.delivered) {
+            output.lineupPageLoaded(std::move(answer.items), std::move(answer.meta));
+        } else {
+            output.lineupPageFailed(answer.message);
         }
-        client->fetch(query, [weakOutput, clusterName = std::move(clusterName)](
-                                 const kits::graphql::FetchResult<typename Query::Data>& result) {
-            auto output = weakOutput.lock();
-            if (!output) {
-                return;
-            }
-            if (const auto* error = result.error()) {
-                output->lineupPageFailed(error->localizedDescription);
-                return;
-            }
-            const auto& data = result.result()->data;
-            auto answer =
-                data ? Family::readPage(*data, clusterName) : LineupAnswer<Item>::failure("Internal Error");
-            if (answer.delivered) {
-                output->lineupPageLoaded(std::move(answer.items), std::move(answer.meta));
-            } else {
-                output->lineupPageFailed(answer.message);
-            }
-        });
     }
 };
 
