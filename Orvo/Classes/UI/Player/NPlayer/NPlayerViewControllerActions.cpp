@@ -1,3 +1,4 @@
+#include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
