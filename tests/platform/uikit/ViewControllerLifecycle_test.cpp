@@ -279,9 +279,23 @@ protected:
     }
     void didSelect(UITabBarController&, UIViewController&) override { ++selections; }
 
+    // One tab whose stack holds a first screen and, pushed over it, a feed that asks to hide the
+    // bar (as the short-video feed does).
+    void showFeedInATab(bool animated) {
+        feedNav = std::make_shared<UINavigationController>(screen("A"));
+        feedTabs = std::make_shared<UITabBarController>();
+        feedTabs->setViewControllers({feedNav});
+        show(feedTabs);
+        auto feed = screen("Feed");
+        feed->setHidesBottomBarWhenPushed(true);
+        feedNav->pushViewController(feed, animated);
+    }
+
     std::vector<UIViewController*> asked;
     bool allow = true;
     int selections = 0;
+    std::shared_ptr<UINavigationController> feedNav;
+    std::shared_ptr<UITabBarController> feedTabs;
 };
 
 TEST_F(TabSwitching, SwitchingTabsDisappearsTheOldAndAppearsTheNew) {
@@ -381,40 +395,28 @@ TEST_F(TabSwitching, TheBarHidesUnderAPushedScreenThatAsksForIt) {
 // A screen above one that asks to hide the bar shows the bar as it is popped (as the sign-up form
 // does over the short-video feed): back on the screen that asks, the bar stays hidden.
 TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenTheScreenAboveShowsItAsItGoes) {
-    auto nav = std::make_shared<UINavigationController>(screen("A"));
-    auto tabs = std::make_shared<UITabBarController>();
-    tabs->setViewControllers({nav});
-    show(tabs);
-    auto feed = screen("Feed");
-    feed->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(feed, true);
-    nav->pushViewController(std::make_shared<BarlessScreen>(), true);
-    EXPECT_TRUE(tabs->tabBar().isHidden());
-    nav->popViewController(true);
-    EXPECT_TRUE(tabs->tabBar().isHidden());
-    nav->popViewController(true);
-    EXPECT_FALSE(tabs->tabBar().isHidden());
+    showFeedInATab(true);
+    feedNav->pushViewController(std::make_shared<BarlessScreen>(), true);
+    EXPECT_TRUE(feedTabs->tabBar().isHidden());
+    feedNav->popViewController(true);
+    EXPECT_TRUE(feedTabs->tabBar().isHidden());
+    feedNav->popViewController(true);
+    EXPECT_FALSE(feedTabs->tabBar().isHidden());
 }
 
 // Code that shows the bar outright (a page's shared back button shows its section's bar as the
 // page closes) while the selected stack holds a screen that asks to hide it: the bar stays hidden,
 // and shows again once that screen is popped.
 TEST_F(TabSwitching, TheBarStaysHiddenUnderAScreenThatAsksForItWhenCodeShowsIt) {
-    auto nav = std::make_shared<UINavigationController>(screen("A"));
-    auto tabs = std::make_shared<UITabBarController>();
-    tabs->setViewControllers({nav});
-    show(tabs);
-    auto feed = screen("Feed");
-    feed->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(feed, false);
-    ASSERT_TRUE(tabs->tabBar().isHidden());
-    tabs->tabBar().setHidden(false);
-    EXPECT_TRUE(tabs->tabBar().isHidden());
-    nav->popViewController(false);
-    EXPECT_FALSE(tabs->tabBar().isHidden());
-    tabs->tabBar().setHidden(true);
-    tabs->tabBar().setHidden(false);
-    EXPECT_FALSE(tabs->tabBar().isHidden()) << "with no such screen the code's choice stands";
+    showFeedInATab(false);
+    ASSERT_TRUE(feedTabs->tabBar().isHidden());
+    feedTabs->tabBar().setHidden(false);
+    EXPECT_TRUE(feedTabs->tabBar().isHidden());
+    feedNav->popViewController(false);
+    EXPECT_FALSE(feedTabs->tabBar().isHidden());
+    feedTabs->tabBar().setHidden(true);
+    feedTabs->tabBar().setHidden(false);
+    EXPECT_FALSE(feedTabs->tabBar().isHidden()) << "with no such screen the code's choice stands";
 }
 
 // A screen that keeps a view above the room the tab bar leaves it (its safe area's bottom), laid
