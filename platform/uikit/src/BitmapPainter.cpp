@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -43,32 +44,44 @@ SurfaceHandle makeSurface(const ImageBitmap& bitmap) {
     return surface;
 }
 
-// The premultiplied surface of each picture painted, made on its first paint and kept while the
-// picture's pixels live: a screen paints the same pictures on every render. Entries whose pixels
-// are gone are dropped on the next paint.
+// The premultiplied surface of each picture a render paints, made on its first paint and kept
+// until a render ends without painting it: the next render of the same screen (a screenshot after
+// its check, a walk's next step) paints the same pictures, while the pictures a screen no longer
+// shows (those further down a stack, or only in the image cache) keep no second copy of their
+// pixels.
 class SurfaceCache {
 public:
     cairo_surface_t* surfaceFor(const std::shared_ptr<const ImageBitmap>& bitmap) {
         std::lock_guard<std::mutex> lock(mutex_);
-        dropExpired();
         Entry& entry = entries_[bitmap.get()];
         if (!entry.surface || entry.pixels.lock() != bitmap) {
             entry.pixels = bitmap;
             entry.surface = makeSurface(*bitmap);
         }
+        entry.painted = true;
         return cairo_surface_reference(entry.surface.get());
+    }
+
+    void dropUnpainted() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const bool keep = it->second.painted && !it->second.pixels.expired();
+            it->second.painted = false;
+            it = keep ? std::next(it) : entries_.erase(it);
+        }
+    }
+
+    std::size_t size() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return entries_.size();
     }
 
 private:
     struct Entry {
         std::weak_ptr<const ImageBitmap> pixels;
         SurfaceHandle surface;
+        bool painted = false;
     };
-
-    void dropExpired() {
-        for (auto it = entries_.begin(); it != entries_.end();)
-            it = it->second.pixels.expired() ? entries_.erase(it) : std::next(it);
-    }
 
     std::mutex mutex_;
     std::map<const ImageBitmap*, Entry> entries_;
@@ -100,31 +113,39 @@ void paintBitmap(cairo_t* cairo, const std::shared_ptr<const ImageBitmap>& bitma
     cairo_restore(cairo);
 }
 
-std::shared_ptr<const ImageBitmap> bitmapOf(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    auto bitmap = std::make_shared<ImageBitmap>();
-    bitmap->width = cairo_image_surface_get_width(surface);
-    bitmap->height = cairo_image_surface_get_height(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    bitmap->rgba.resize(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) *
-                        4);
-    // One word a pixel in the picture's byte order (red, green, blue, alpha): a word is written whole.
+void endRender() {
+    surfaceCache().dropUnpainted();
+}
+
+std::size_t keptSurfaceCount() {
+    return surfaceCache().size();
+}
+
+cairo_surface_t* makeCanvas(ImageBitmap& pixels, int width, int height) {
+    pixels.width = std::max(width, 0);
+    pixels.height = std::max(height, 0);
+    // Cairo's ARGB32 rows are whole words, so the stride is four bytes a pixel.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels.width);
+    pixels.rgba.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(pixels.height), 0);
+    return cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width,
+                                               pixels.height, stride);
+}
+
+void toStraightRgba(ImageBitmap& pixels) {
+    // One word a pixel, turned from cairo's native ARGB word into the picture's byte order (red,
+    // green, blue, alpha) where it lies.
     static_assert(std::endian::native == std::endian::little);
-    auto* out = reinterpret_cast<std::uint32_t*>(bitmap->rgba.data());
-    for (int y = 0; y < bitmap->height; ++y) {
-        // Cairo's rows are whole 32-bit words (the stride is a multiple of four).
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < bitmap->width; ++x, ++out) {
-            const std::uint32_t pixel = row[x];
-            *out = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-            // A screen is painted over black, so nearly every pixel is opaque and needs no division.
-            if ((pixel >> 24) != 255)
-                unpremultiply(reinterpret_cast<std::uint8_t*>(out), pixel >> 24);
-        }
+    std::uint8_t* at = pixels.rgba.data();
+    for (std::uint8_t* end = at + pixels.rgba.size(); at != end; at += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, at, 4);
+        const std::uint32_t straight =
+            (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+        std::memcpy(at, &straight, 4);
+        // A screen is painted over black, so nearly every pixel is opaque and needs no division.
+        if ((pixel >> 24) != 255)
+            unpremultiply(at, pixel >> 24);
     }
-    return bitmap;
 }
 
 } // namespace platform::detail

@@ -258,6 +258,10 @@ std::string ViewRenderer::checkFonts() {
            family + "\" (install the DejaVu fonts, Debian package fonts-dejavu-core)";
 }
 
+std::size_t ViewRenderer::keptPictureCopies() {
+    return detail::keptSurfaceCount();
+}
+
 RenderResult ViewRenderer::render(UIView& view) const {
     return renderViews({&view}, RenderOutput::png);
 }
@@ -276,7 +280,8 @@ RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views, Render
         return result;
     int width = static_cast<int>(std::lround(canvas_.width));
     int height = static_cast<int>(std::lround(canvas_.height));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto pixels = std::make_shared<ImageBitmap>();
+    cairo_surface_t* surface = detail::makeCanvas(*pixels, width, height);
     cairo_t* cr = cairo_create(surface);
     bool screen = !views.empty() && std::all_of(views.begin(), views.end(), [](UIView* v) {
         return dynamic_cast<UIWindow*>(v) != nullptr;
@@ -293,14 +298,17 @@ RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views, Render
         paintLayer(cr, *view->layer());
         cairo_restore(cr);
     }
+    detail::endRender();
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (output != RenderOutput::pixels &&
         cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
         result.error = "could not encode the screenshot as PNG";
-    if (output != RenderOutput::png && result.ok())
-        result.pixels = detail::bitmapOf(surface);
     cairo_surface_destroy(surface);
+    if (output != RenderOutput::png && result.ok()) {
+        detail::toStraightRgba(*pixels);
+        result.pixels = std::move(pixels);
+    }
     return result;
 }
 

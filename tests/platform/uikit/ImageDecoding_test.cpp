@@ -113,4 +113,36 @@ TEST_F(ImageScreenshot, PicturesPaintedAgainAndTheRendersPixelsMatchThePng) {
     EXPECT_FALSE(other.pixels->rgba == first.pixels->rgba);
 }
 
+// Only the pictures the last render painted keep a premultiplied copy: one taken off the screen
+// (its pixels still alive, as in the image cache) is dropped at the next render, one painted on
+// every render keeps a single copy, and the screen's pixels do not change for it.
+TEST_F(ImageScreenshot, OnlyThePicturesTheLastRenderPaintedKeepACopy) {
+    auto first = std::make_shared<UIImageView>(CGRect{0, 0, 96, 96});
+    auto second = std::make_shared<UIImageView>(CGRect{100, 0, 96, 96});
+    first->setImage(UIImage::decode(fixture("avatars/avatar-1.png")));
+    UIImagePtr secondPicture = UIImage::decode(fixture("avatars/avatar-2.png"));
+    second->setImage(secondPicture);
+    auto screen = std::make_shared<UIViewController>();
+    screen->view()->addSubview(first);
+    screen->view()->addSubview(second);
+    show(screen);
+
+    const RenderResult both = ViewRenderer().renderScreen(RenderOutput::pixels);
+    ASSERT_TRUE(both.ok()) << both.error;
+    EXPECT_EQ(ViewRenderer::keptPictureCopies(), 2u);
+    EXPECT_EQ(ViewRenderer().renderScreen(RenderOutput::pixels).pixels->rgba, both.pixels->rgba);
+    EXPECT_EQ(ViewRenderer::keptPictureCopies(), 2u) << "painted again from the same copies";
+
+    second->removeFromSuperview();
+    const RenderResult one = ViewRenderer().renderScreen(RenderOutput::pixels);
+    ASSERT_TRUE(one.ok()) << one.error;
+    EXPECT_EQ(ViewRenderer::keptPictureCopies(), 1u) << "the picture off the screen keeps no copy";
+    EXPECT_EQ(pixelAt(*one.pixels, 20, 48), pixelAt(*first->image()->bitmap(), 20, 48));
+
+    screen->view()->addSubview(second);
+    const RenderResult back = ViewRenderer().renderScreen(RenderOutput::pixels);
+    EXPECT_EQ(back.pixels->rgba, both.pixels->rgba) << "a picture back on the screen is copied again";
+    EXPECT_EQ(ViewRenderer::keptPictureCopies(), 2u);
+}
+
 } // namespace

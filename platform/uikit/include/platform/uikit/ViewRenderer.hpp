@@ -2,6 +2,7 @@
 
 #include "platform/uikit/Geometry.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
 
     // Empty when pango resolves DejaVu Sans, else why not.
     static std::string checkFonts();
+    // How many pictures have their premultiplied copy kept for the next render: those the last
+    // render painted and that are still alive.
+    static std::size_t keptPictureCopies();
 
 private:
     RenderResult renderViews(const std::vector<UIView*>& views, RenderOutput output) const;
