@@ -124,8 +124,9 @@ std::size_t keptSurfaceCount() {
 cairo_surface_t* makeCanvas(ImageBitmap& pixels, int width, int height) {
     pixels.width = std::max(width, 0);
     pixels.height = std::max(height, 0);
-    // Cairo's ARGB32 rows are whole words, so the stride is four bytes a pixel.
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels.width);
+    // Cairo's ARGB32 rows are whole words, so the stride is four bytes a pixel (-1 for a width
+    // cairo cannot take, which then makes cairo's error surface and no buffer).
+    const int stride = std::max(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels.width), 0);
     pixels.rgba.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(pixels.height), 0);
     return cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width,
                                                pixels.height, stride);
