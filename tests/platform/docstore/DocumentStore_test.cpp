@@ -338,8 +338,6 @@ TEST_F(DocumentStoreTest, OneTimeReadsFollowTheQuery) {
     EXPECT_EQ(latest->documents[0].get("m")->as_string(), "Seru banget acaranya");
 }
 
-} // namespace
-
 // A document listener hears its own document only: missing at first, then each write another
 // client makes to it; writes to a sibling document and repeats of the same fields are not heard.
 TEST_F(DocumentStoreTest, ADocumentListenerHearsItsOwnDocumentsWrites) {
@@ -398,8 +396,6 @@ TEST_F(DocumentStoreTest, ADocumentListenerHearsItsOwnDocumentsWrites) {
     EXPECT_EQ(heard.size(), 3u);
     check.remove();
 }
-
-namespace {
 
 // A listener counts as behind a write until it has applied it; a removed one never does: what lets
 // an operator's write in a walk wait until the app has the change.
