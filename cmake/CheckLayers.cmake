@@ -7,7 +7,8 @@
 #     (include/) only those of what it links publicly (LINKS), since they reach every file that
 #     links the module;
 #   - a file includes an outside library's header only when its module links that library (or
-#     a module it links hands the library on through its public headers): the app (Orvo/) and the
+#     a module it links hands the library on through its public headers), the files of the library
+#     the module loads at run time (<folder>/module) also those that library links; the app (Orvo/) and the
 #     simulator shell (sim/) link every module, so they see only what the modules' public headers
 #     hand on (Boost.JSON), never the libraries the lower layers wrap.
 cmake_minimum_required(VERSION 3.25)
@@ -75,10 +76,15 @@ foreach(module ${ORVO_MODULES})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(file ${files})
     string(FIND "${file}" "${ROOT}/${folder}/include/" public_at)
+    string(FIND "${file}" "${ROOT}/${folder}/module/" loaded_at)
     if(public_at EQUAL 0)
       set(allowed ${folder} ${ORVO_MODULE_PUBLIC_MAY_INCLUDE_${module}})
       set(outside ${ORVO_MODULE_PUBLIC_OUTSIDE_${module}})
       set(how "publicly (LINKS: this is a public header) ")
+    elseif(loaded_at EQUAL 0)
+      set(allowed ${folder} ${ORVO_MODULE_MAY_INCLUDE_${module}})
+      set(outside ${ORVO_MODULE_LOADED_OUTSIDE_${module}})
+      set(how "in the library it loads (LOADED_LINKS) ")
     else()
       set(allowed ${folder} ${ORVO_MODULE_MAY_INCLUDE_${module}})
       set(outside ${ORVO_MODULE_OUTSIDE_${module}})

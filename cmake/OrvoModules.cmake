@@ -7,6 +7,11 @@
 #   LINKS           modules and outside libraries whose headers the module's public headers include
 #   PRIVATE_LINKS   those only its sources use (outside libraries go here unless a public header
 #                   includes them, so the layers above cannot include them)
+#   LOADED_LINKS    outside libraries that only <folder>/module uses: its sources are built into a
+#                   library of their own, NAME_loaded, that NAME loads at run time (dlopen) by the
+#                   path in the compile definition NAME's loading source is given, so that a program
+#                   linking NAME does not load those libraries at its start. The loaded library
+#                   links nothing of ours: it uses the inline parts of NAME's headers only.
 # A module may include only its own headers and those of the modules it links, directly or
 # through them; the layer check (tests/layers) fails on any other include.
 # See docs/decisions/0007-module-libraries.md.
@@ -15,7 +20,7 @@ define_property(GLOBAL PROPERTY ORVO_MODULES BRIEF_DOCS "Every module library"
   FULL_DOCS "Names of the libraries declared with orvo_module, in declaration order")
 
 function(orvo_module NAME)
-  cmake_parse_arguments(M "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(M "" "" "LINKS;PRIVATE_LINKS;LOADED_LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/src/*.cpp)
   if(NOT sources)
@@ -25,12 +30,21 @@ function(orvo_module NAME)
   target_include_directories(${NAME} PUBLIC ${dir}/include PRIVATE ${dir}/src)
   target_link_libraries(${NAME} PUBLIC ${M_LINKS} PRIVATE ${M_PRIVATE_LINKS} orvo_warnings orvo_fuzzable)
   orvo_precompile(${NAME})
+  if(M_LOADED_LINKS)
+    file(GLOB_RECURSE loaded_sources CONFIGURE_DEPENDS ${dir}/module/*.cpp)
+    add_library(${NAME}_loaded MODULE ${loaded_sources})
+    target_include_directories(${NAME}_loaded PRIVATE ${dir}/include ${dir}/src ${dir}/module)
+    target_link_libraries(${NAME}_loaded PRIVATE ${M_LOADED_LINKS} orvo_warnings)
+    # Built whenever the library that loads it is.
+    add_dependencies(${NAME} ${NAME}_loaded)
+  endif()
 
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
   set_property(GLOBAL APPEND PROPERTY ORVO_MODULES ${NAME})
   set_property(GLOBAL PROPERTY ORVO_MODULE_FOLDER_${NAME} ${folder})
   set_property(GLOBAL PROPERTY ORVO_MODULE_LINKS_${NAME} ${M_LINKS} ${M_PRIVATE_LINKS})
   set_property(GLOBAL PROPERTY ORVO_MODULE_PUBLIC_LINKS_${NAME} ${M_LINKS})
+  set_property(GLOBAL PROPERTY ORVO_MODULE_LOADED_LINKS_${NAME} ${M_LOADED_LINKS})
 endfunction()
 
 # Adds every module folder under ROOT. A folder with sources but no CMakeLists.txt is an error:
@@ -120,6 +134,8 @@ function(orvo_write_layer_table FILE)
   foreach(module ${modules})
     orvo_module_outside(${module} outside)
     string(APPEND text "set(ORVO_MODULE_OUTSIDE_${module} ${outside})\n")
+    get_property(loaded GLOBAL PROPERTY ORVO_MODULE_LOADED_LINKS_${module})
+    string(APPEND text "set(ORVO_MODULE_LOADED_OUTSIDE_${module} ${outside} ${loaded})\n")
     orvo_module_public_outside(${module} handed)
     string(APPEND text "set(ORVO_MODULE_PUBLIC_OUTSIDE_${module} ${handed})\n")
     list(APPEND app_outside ${handed})

@@ -4,6 +4,7 @@
 #include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/TextLayoutPreparation.hpp"
 
 #include <algorithm>
 #include <sstream>
@@ -48,6 +49,9 @@ void settleScreen() {
         if (kits::http::Provider::requestsInFlight() > 0) {
             if (settleHook() && lateAnswers().empty())
                 settleHook()();
+            quietTurns = 0;
+        } else if (platform::waitForTextLayout()) {
+            // The display passes held back for the text set-up are queued now: their turns count.
             quietTurns = 0;
         }
         loop.runOnce(0);

@@ -16,6 +16,7 @@
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
         std::cout << orvo::sim::usageText;
         return 0;
     }
+    // The text layout's libraries and fonts load on a thread of their own from here, while this
+    // thread sets the app up and sends its first requests (the app asks for it again at launch).
+    platform::prepareTextLayout();
     // The catalogue's images are drawn as the icon font's glyphs the app's map gives them.
     if (auto problem = orvo::sim::loadImageGlyphs(ORVO_APP_RESOURCES "/ImageGlyphs.json")) {
         std::cerr << *problem << '\n';

@@ -80,15 +80,6 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Flushes the folder's entry list, so that a rename inside it survives a power loss.
-std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-        return failure("sync", folder, errno);
-    }
-    return std::nullopt;
-}
-
 constexpr std::string_view setAsideSuffix = ".corrupt";
 
 // Copies a file's bytes to a new file `to` (never an existing one) with `mode`.
@@ -158,7 +149,7 @@ bool hasOnlyValidText(const boost::json::value& value) {
 }
 
 JsonFile::JsonFile(std::filesystem::path path, mode_t mode, std::string owner)
-    : path_(std::move(path)), mode_(mode), owner_(std::move(owner)) {}
+    : path_(std::move(path)), mode_(mode), owner_(std::move(owner)), writeBehind_(path_) {}
 
 std::string JsonFile::temporaryPrefix() const {
     // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + std::string&&.
@@ -253,24 +244,12 @@ std::optional<std::string> JsonFile::save(const boost::json::object& object) con
     if (::rename(temporary.c_str(), path_.c_str()) != 0) {
         return abandon("rename");
     }
-    unsynced_ = true;
+    writeBehind_.saved();
     return std::nullopt;
 }
 
 std::optional<std::string> JsonFile::sync() const {
-    if (!unsynced_) {
-        return std::nullopt;
-    }
-    Descriptor fd(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0 && errno != ENOENT) {
-        return failure("open", path_, errno);
-    }
-    if (fd.get() >= 0 && ::fsync(fd.get()) != 0) {
-        return failure("sync", path_, errno);
-    }
-    std::optional<std::string> error = syncFolder(path_.parent_path());
-    unsynced_ = error.has_value();
-    return error;
+    return writeBehind_.sync();
 }
 
 void JsonFile::removeStaleTemporaries() const {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "WriteBehind.hpp"
+
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 #include <sys/types.h>
@@ -16,7 +18,8 @@ bool hasOnlyValidText(const boost::json::value& value);
 // One JSON object kept in one file, replaced as a whole on every save: the new text goes to a
 // temporary file in the same folder, which is renamed over the old file. A process killed at any
 // moment leaves either the old or the new file. Saves do not wait for the disk; sync() does, for
-// the file as it stands and for its folder.
+// the file as it stands and for its folder. The flushes start behind each save (WriteBehind), so a
+// sync usually finds them done.
 class JsonFile {
 public:
     // At most this many set-aside copies are kept beside the file; the oldest go first.
@@ -57,7 +60,7 @@ private:
     std::filesystem::path path_;
     mode_t mode_;
     std::string owner_;
-    mutable bool unsynced_ = false;
+    mutable WriteBehind writeBehind_;
 };
 
 } // namespace platform

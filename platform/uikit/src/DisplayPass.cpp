@@ -1,6 +1,7 @@
 #include "DisplayPass.hpp"
 
 #include "AnimationEngine.hpp"
+#include "TextLayoutReadiness.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -39,7 +40,10 @@ void DisplayPass::schedule() {
         if (!f || !*f)
             return;
         *f = false;
-        run();
+        // While the text layout is still being set up, the loop serves its other work (the
+        // launch's requests) rather than waiting for it; the pass runs once it is done.
+        if (!deferUntilTextLayoutPrepared([] { schedule(); }))
+            run();
     });
     static bool registered = (RunLoop::main().addResetHandler([] { queued().reset(); }), true);
     (void)registered;

@@ -1,19 +1,96 @@
 #include "platform/uikit/TextLayoutPreparation.hpp"
 
-#include "TextEngine.hpp"
+#include "Graphics.hpp"
+#include "TextLayoutReadiness.hpp"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
+namespace {
 
-void prepareTextLayout() {
-    static std::atomic<bool> started{false};
-    if (started.exchange(true))
-        return;
-    // The engine is made once, under the guard of its static: a thread that needs it meanwhile
-    // waits for this one. The thread ends when the engine is made.
-    std::thread([] { (void)detail::TextEngine::shared(); }).detach();
+// The set-up's state. Never destroyed: the set-up thread may still be finishing while the process
+// ends. `done` is an eventfd the thread makes readable once, when the graphics are loaded; it stays
+// readable (nothing reads it), so a watch on it set after the set-up ended fires at once.
+struct Preparation {
+    std::atomic<bool> started{false};
+    std::atomic<bool> ready{false};
+    int done = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    // The main thread's only.
+    std::vector<RunLoop::Block> waiting;
+    bool watching = false;
+};
+
+Preparation& preparation() {
+    static Preparation& state = *new Preparation;
+    return state;
 }
 
+bool preparing(const Preparation& state) {
+    return state.started.load() && !state.ready.load();
+}
+
+// Queues the blocks held back for the set-up (main thread).
+void releaseWaiting(Preparation& state) {
+    if (state.watching) {
+        RunLoop::main().unwatchFd(state.done);
+        state.watching = false;
+    }
+    for (RunLoop::Block& block : std::exchange(state.waiting, {}))
+        RunLoop::main().async(std::move(block));
+}
+
+} // namespace
+
+void prepareTextLayout() {
+    Preparation& state = preparation();
+    if (state.started.exchange(true))
+        return;
+    static bool registered = (RunLoop::main().addResetHandler([] {
+        preparation().waiting.clear();
+        preparation().watching = false;
+    }),
+                              true);
+    (void)registered;
+    // The graphics are made once, under the guard of their static: a thread that needs them
+    // meanwhile waits for this one. The thread ends when they are made.
+    std::thread([&state] {
+        (void)detail::Graphics::shared();
+        state.ready.store(true);
+        const std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t written = ::write(state.done, &one, sizeof one);
+    }).detach();
+}
+
+bool waitForTextLayout() {
+    Preparation& state = preparation();
+    const bool waited = preparing(state);
+    if (waited)
+        (void)detail::Graphics::shared();
+    releaseWaiting(state);
+    return waited;
+}
+
+namespace detail {
+
+bool deferUntilTextLayoutPrepared(RunLoop::Block block) {
+    Preparation& state = preparation();
+    if (!preparing(state))
+        return false;
+    state.waiting.push_back(std::move(block));
+    if (!state.watching) {
+        state.watching = true;
+        RunLoop::main().watchFd(state.done, true, false,
+                                [](int, bool, bool) { releaseWaiting(preparation()); });
+    }
+    return true;
+}
+
+} // namespace detail
 } // namespace platform

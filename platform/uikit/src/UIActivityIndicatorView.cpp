@@ -2,8 +2,6 @@
 
 #include "platform/uikit/RenderContext.hpp"
 
-#include <cairo.h>
-
 #include <cmath>
 
 namespace platform {
@@ -78,16 +76,7 @@ void UIActivityIndicatorView::renderContent(RenderContext& context) {
     CGFloat radius = std::min({size.width, b.width(), b.height()}) / 2 - 2;
     if (radius <= 0)
         return;
-    cairo_t* cr = context.cairo();
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, color_.redComponent(), color_.greenComponent(), color_.blueComponent(),
-                          color_.alpha());
-    cairo_set_line_width(cr, isLarge(style_) ? 3 : 2);
-    // A path of its own: what was drawn before must not join the arc with a line.
-    cairo_new_path(cr);
-    cairo_arc(cr, b.midX(), b.midY(), radius, 0, 1.5 * M_PI);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    context.strokeArc({b.midX(), b.midY()}, radius, 0, 1.5 * M_PI, color_, isLarge(style_) ? 3 : 2);
 }
 
 } // namespace platform

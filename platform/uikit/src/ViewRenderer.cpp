@@ -1,7 +1,6 @@
 #include "platform/uikit/ViewRenderer.hpp"
 
-#include "BitmapPainter.hpp"
-#include "TextEngine.hpp"
+#include "Graphics.hpp"
 #include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/CAShapeLayer.hpp"
 #include "platform/uikit/RenderContext.hpp"
@@ -10,8 +9,6 @@
 #include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIWindow.hpp"
 #include "platform/uikit/ViewQuery.hpp"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,155 +22,132 @@ RenderContext*& currentContext() {
     return context;
 }
 
-void setSource(cairo_t* cr, const UIColor& c) {
-    cairo_set_source_rgba(cr, c.redComponent(), c.greenComponent(), c.blueComponent(), c.alpha());
-}
+using detail::Canvas;
 
 // A rectangle with the chosen corners rounded by elliptical radii.
-void roundedPath(cairo_t* cr, const CGRect& r, unsigned corners, CGSize radii) {
+void roundedPath(Canvas& canvas, const CGRect& r, unsigned corners, CGSize radii) {
     CGFloat rx = std::min(radii.width, r.width() / 2), ry = std::min(radii.height, r.height() / 2);
-    cairo_new_path(cr);
+    canvas.newPath();
     if (rx <= 0 || ry <= 0 || corners == 0) {
-        cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
+        canvas.addRect(r);
         return;
     }
     auto corner = [&](bool rounded, CGFloat cx, CGFloat cy, CGFloat from, CGFloat x, CGFloat y) {
         if (!rounded) {
-            cairo_line_to(cr, x, y);
+            canvas.lineTo({x, y});
             return;
         }
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, from, from + M_PI / 2);
-        cairo_restore(cr);
+        canvas.save();
+        canvas.translate(cx, cy);
+        canvas.scale(rx, ry);
+        canvas.arc({0, 0}, 1, from, from + M_PI / 2);
+        canvas.restore();
     };
     corner(corners & topLeft, r.minX() + rx, r.minY() + ry, M_PI, r.minX(), r.minY());
     corner(corners & topRight, r.maxX() - rx, r.minY() + ry, -M_PI / 2, r.maxX(), r.minY());
     corner(corners & bottomRight, r.maxX() - rx, r.maxY() - ry, 0, r.maxX(), r.maxY());
     corner(corners & bottomLeft, r.minX() + rx, r.maxY() - ry, M_PI / 2, r.minX(), r.maxY());
-    cairo_close_path(cr);
+    canvas.closePath();
 }
 
-void shapePath(cairo_t* cr, const UIBezierPath& path) {
+void shapePath(Canvas& canvas, const UIBezierPath& path) {
     const CGRect& r = path.bounds();
     if (path.shape() == UIBezierPath::Shape::ellipse) {
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, r.midX(), r.midY());
-        cairo_scale(cr, std::max(r.width() / 2, 1e-6), std::max(r.height() / 2, 1e-6));
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        canvas.newPath();
+        canvas.save();
+        canvas.translate(r.midX(), r.midY());
+        canvas.scale(std::max(r.width() / 2, 1e-6), std::max(r.height() / 2, 1e-6));
+        canvas.arc({0, 0}, 1, 0, 2 * M_PI);
+        canvas.restore();
         return;
     }
-    roundedPath(cr, r, path.roundedCorners(), path.cornerRadii());
+    roundedPath(canvas, r, path.roundedCorners(), path.cornerRadii());
 }
 
-void paintGradient(cairo_t* cr, const CAGradientLayer& layer, const CGRect& rect) {
+void paintGradient(Canvas& canvas, const CAGradientLayer& layer, const CGRect& rect) {
     if (layer.colors.empty())
         return;
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(
-        rect.minX() + layer.startPoint.x * rect.width(), rect.minY() + layer.startPoint.y * rect.height(),
-        rect.minX() + layer.endPoint.x * rect.width(), rect.minY() + layer.endPoint.y * rect.height());
+    std::vector<Canvas::GradientStop> stops;
     std::size_t n = layer.colors.size();
     for (std::size_t i = 0; i < n; ++i) {
         double offset = n == 1 ? 0 : static_cast<double>(i) / static_cast<double>(n - 1);
         if (layer.locations && i < layer.locations->size())
             offset = (*layer.locations)[i];
-        const UIColor& c = layer.colors[i];
-        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(offset, 0.0, 1.0), c.redComponent(),
-                                          c.greenComponent(), c.blueComponent(), c.alpha());
+        stops.push_back({std::clamp(offset, 0.0, 1.0), layer.colors[i]});
     }
-    cairo_set_source(cr, pattern);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    canvas.fillGradient(
+        {rect.minX() + layer.startPoint.x * rect.width(), rect.minY() + layer.startPoint.y * rect.height()},
+        {rect.minX() + layer.endPoint.x * rect.width(), rect.minY() + layer.endPoint.y * rect.height()},
+        stops);
 }
 
-void paintLayer(cairo_t* cr, CALayer& layer) {
+void paintLayer(Canvas& canvas, CALayer& layer) {
     if (layer.isHidden() || layer.opacity() <= 0)
         return;
     CGRect b = layer.bounds();
-    cairo_save(cr);
-    cairo_translate(cr, layer.position().x, layer.position().y);
-    if (!layer.transform().isIdentity()) {
-        CGAffineTransform t = layer.transform().affine();
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
-        cairo_transform(cr, &m);
-    }
-    cairo_translate(cr, -layer.anchorPoint().x * b.width() - b.origin.x,
-                    -layer.anchorPoint().y * b.height() - b.origin.y);
+    canvas.save();
+    canvas.translate(layer.position().x, layer.position().y);
+    if (!layer.transform().isIdentity())
+        canvas.transform(layer.transform().affine());
+    canvas.translate(-layer.anchorPoint().x * b.width() - b.origin.x,
+                     -layer.anchorPoint().y * b.height() - b.origin.y);
     bool group = layer.opacity() < 1;
     if (group)
-        cairo_push_group(cr);
+        canvas.pushGroup();
 
     if (auto* mask = dynamic_cast<CAShapeLayer*>(layer.mask().get()); mask && mask->path) {
         CGRect frame = mask->frame();
-        cairo_save(cr);
-        cairo_translate(cr, b.origin.x + frame.origin.x, b.origin.y + frame.origin.y);
-        shapePath(cr, *mask->path);
-        cairo_restore(cr);
-        cairo_clip(cr);
+        canvas.save();
+        canvas.translate(b.origin.x + frame.origin.x, b.origin.y + frame.origin.y);
+        shapePath(canvas, *mask->path);
+        canvas.restore();
+        canvas.clip();
     }
     CGFloat radius = layer.cornerRadius();
     if (layer.backgroundColor()) {
-        roundedPath(cr, b, allCorners, {radius, radius});
-        setSource(cr, *layer.backgroundColor());
-        cairo_fill(cr);
+        roundedPath(canvas, b, allCorners, {radius, radius});
+        canvas.fill(*layer.backgroundColor());
     }
     if (auto* gradient = dynamic_cast<CAGradientLayer*>(&layer)) {
-        roundedPath(cr, b, allCorners, {radius, radius});
-        paintGradient(cr, *gradient, b);
+        roundedPath(canvas, b, allCorners, {radius, radius});
+        paintGradient(canvas, *gradient, b);
     }
     if (auto* shape = dynamic_cast<CAShapeLayer*>(&layer); shape && shape->path) {
         if (shape->fillColor) {
-            shapePath(cr, *shape->path);
-            setSource(cr, *shape->fillColor);
-            cairo_fill(cr);
+            shapePath(canvas, *shape->path);
+            canvas.fill(*shape->fillColor);
         }
         if (shape->strokeColor && shape->lineWidth > 0) {
-            shapePath(cr, *shape->path);
-            setSource(cr, *shape->strokeColor);
-            cairo_set_line_width(cr, shape->lineWidth);
-            cairo_stroke(cr);
+            shapePath(canvas, *shape->path);
+            canvas.stroke(*shape->strokeColor, shape->lineWidth);
         }
     }
-    cairo_save(cr);
+    canvas.save();
     if (layer.masksToBounds()) {
-        roundedPath(cr, b, allCorners, {radius, radius});
-        cairo_clip(cr);
+        roundedPath(canvas, b, allCorners, {radius, radius});
+        canvas.clip();
     }
     if (auto* view = dynamic_cast<UIView*>(layer.delegate())) {
-        cairo_save(cr);
-        RenderContext context(cr);
+        canvas.save();
+        RenderContext context(canvas);
         RenderContext* previous = RenderContext::current();
         RenderContext::setCurrent(&context);
         view->renderContent(context);
         RenderContext::setCurrent(previous);
-        cairo_restore(cr);
+        canvas.restore();
     }
     for (const auto& sublayer : std::vector<std::shared_ptr<CALayer>>(layer.sublayers()))
-        paintLayer(cr, *sublayer);
-    cairo_restore(cr);
+        paintLayer(canvas, *sublayer);
+    canvas.restore();
     if (layer.borderWidth() > 0) {
         CGFloat w = layer.borderWidth();
-        roundedPath(cr, b.insetBy(w / 2, w / 2), allCorners,
+        roundedPath(canvas, b.insetBy(w / 2, w / 2), allCorners,
                     {std::max<CGFloat>(0, radius - w / 2), std::max<CGFloat>(0, radius - w / 2)});
-        setSource(cr, layer.borderColor().value_or(UIColor::black()));
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
+        canvas.stroke(layer.borderColor().value_or(UIColor::black()), w);
     }
-    if (group) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, layer.opacity());
-    }
-    cairo_restore(cr);
-}
-
-cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<unsigned char>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
+    if (group)
+        canvas.popGroup(layer.opacity());
+    canvas.restore();
 }
 
 } // namespace
@@ -187,29 +161,36 @@ void RenderContext::setCurrent(RenderContext* context) {
 }
 
 void RenderContext::drawText(const NSAttributedString& text, const TextStyle& style, const CGRect& rect) {
-    detail::TextEngine::shared().draw(cairo_, text, style, rect);
+    canvas_.drawText(text, style, rect);
 }
 
 void RenderContext::fillRect(const CGRect& rect, const UIColor& color) {
-    cairo_new_path(cairo_);
-    cairo_rectangle(cairo_, rect.minX(), rect.minY(), rect.width(), rect.height());
-    setSource(cairo_, color);
-    cairo_fill(cairo_);
+    canvas_.newPath();
+    canvas_.addRect(rect);
+    canvas_.fill(color);
 }
 
 void RenderContext::strokeRect(const CGRect& rect, const UIColor& color, CGFloat width) {
-    cairo_new_path(cairo_);
-    cairo_rectangle(cairo_, rect.minX(), rect.minY(), rect.width(), rect.height());
-    setSource(cairo_, color);
-    cairo_set_line_width(cairo_, width);
-    cairo_stroke(cairo_);
+    canvas_.newPath();
+    canvas_.addRect(rect);
+    canvas_.stroke(color, width);
+}
+
+void RenderContext::strokeArc(CGPoint centre, CGFloat radius, double from, double to, const UIColor& color,
+                              CGFloat width) {
+    canvas_.save();
+    // A path of its own: what was drawn before must not join the arc with a line.
+    canvas_.newPath();
+    canvas_.arc(centre, radius, from, to);
+    canvas_.stroke(color, width);
+    canvas_.restore();
 }
 
 void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const std::optional<UIColor>& tint) {
     if (rect.isEmpty())
         return;
     if (image.bitmap()) {
-        detail::paintBitmap(cairo_, image.bitmap(), rect);
+        canvas_.drawBitmap(image.bitmap(), rect);
         return;
     }
     // A catalogue name with a glyph is drawn as that glyph, in place of a plain fill or placeholder.
@@ -221,8 +202,7 @@ void RenderContext::drawImage(const UIImage& image, const CGRect& rect, const st
                     {glyph->maxSide, glyph->maxSide}};
         if (glyph->background)
             fillRect(rect, *glyph->background);
-        if (detail::TextEngine::shared().drawGlyph(cairo_, glyph->text, glyph->family,
-                                                   templated ? *tint : glyph->color, area))
+        if (canvas_.drawGlyph(glyph->text, glyph->family, templated ? *tint : glyph->color, area))
             return;
     }
     if (image.fillColor()) {
@@ -251,6 +231,8 @@ ViewRenderer::ViewRenderer() : canvas_(UIScreen::main().bounds().size) {}
 ViewRenderer::ViewRenderer(CGSize canvasSize) : canvas_(canvasSize) {}
 
 std::string ViewRenderer::checkFonts() {
+    if (const std::string& error = detail::Graphics::loadError(); !error.empty())
+        return error;
     std::string family = detail::TextEngine::shared().resolvedFamily();
     if (family == detail::TextEngine::family)
         return {};
@@ -259,7 +241,7 @@ std::string ViewRenderer::checkFonts() {
 }
 
 std::size_t ViewRenderer::keptPictureCopies() {
-    return detail::keptSurfaceCount();
+    return detail::Graphics::shared().keptPictureCopies();
 }
 
 RenderResult ViewRenderer::render(UIView& view) const {
@@ -280,35 +262,29 @@ RenderResult ViewRenderer::renderViews(const std::vector<UIView*>& views, Render
         return result;
     int width = static_cast<int>(std::lround(canvas_.width));
     int height = static_cast<int>(std::lround(canvas_.height));
-    auto pixels = std::make_shared<ImageBitmap>();
-    cairo_surface_t* surface = detail::makeCanvas(*pixels, width, height);
-    cairo_t* cr = cairo_create(surface);
+    std::unique_ptr<Canvas> canvas = detail::Graphics::shared().makeCanvas(width, height);
+    if (!canvas) {
+        result.error =
+            "could not make a picture of " + std::to_string(width) + " x " + std::to_string(height);
+        return result;
+    }
     bool screen = !views.empty() && std::all_of(views.begin(), views.end(), [](UIView* v) {
         return dynamic_cast<UIWindow*>(v) != nullptr;
     });
-    if (screen) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-    }
+    if (screen)
+        canvas->paint(UIColor::black());
     for (UIView* view : views) {
-        cairo_save(cr);
+        canvas->save();
         CGRect frame = view->frame();
         if (!dynamic_cast<UIWindow*>(view))
-            cairo_translate(cr, -frame.origin.x, -frame.origin.y);
-        paintLayer(cr, *view->layer());
-        cairo_restore(cr);
+            canvas->translate(-frame.origin.x, -frame.origin.y);
+        paintLayer(*canvas, *view->layer());
+        canvas->restore();
     }
-    detail::endRender();
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (output != RenderOutput::pixels &&
-        cairo_surface_write_to_png_stream(surface, appendPng, &result.png) != CAIRO_STATUS_SUCCESS)
+    if (output != RenderOutput::pixels && !canvas->encodePng(result.png))
         result.error = "could not encode the screenshot as PNG";
-    cairo_surface_destroy(surface);
-    if (output != RenderOutput::png && result.ok()) {
-        detail::toStraightRgba(*pixels);
-        result.pixels = std::move(pixels);
-    }
+    if (output != RenderOutput::png && result.ok())
+        result.pixels = canvas->pixels();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "LaunchFixture.hpp"
 
 #include "kits/http/Provider.hpp"
+#include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "support/WaitTimeout.hpp"
 
@@ -30,6 +31,8 @@ void LaunchFixture::answerRequests(std::size_t count) {
     ASSERT_TRUE(runUntilRequests(count)) << "the app sent " << demo().requestCount() << " requests";
     ASSERT_TRUE(loop().runUntil([] { return kits::http::Provider::requestsInFlight() == 0; },
                                 support::kWaitTimeoutSeconds));
+    // The launch's display passes wait for its text set-up; the answers may come first.
+    platform::waitForTextLayout();
     loop().runOnce(0);
 }
 

@@ -396,6 +396,22 @@ TEST_F(UserDefaultsTest, SetAsideCopiesAreBoundedAndTheNewestAreKept) {
     EXPECT_EQ(readFile(newest), "broken 6");
 }
 
+// A save's flush to the disk runs behind it on a thread of its own: a store gone before its flushes
+// end must leave them nothing of its own to touch, and a store opened again syncs what they took.
+TEST_F(UserDefaultsTest, AStoreMayGoWhileItsSavesAreStillBeingFlushed) {
+    for (int round = 0; round < 20; ++round) {
+        UserDefaults defaults(file());
+        defaults.setInteger("round", round);
+        defaults.setString("token", "abc");
+    }
+    UserDefaults reopened(file());
+    EXPECT_TRUE(reopened.synchronize());
+    EXPECT_EQ(reopened.integer("round"), 19);
+    reopened.setString("token", "def");
+    EXPECT_TRUE(reopened.synchronize());
+    EXPECT_EQ(UserDefaults(file()).string("token"), "def");
+}
+
 TEST_F(UserDefaultsTest, SynchronizeReportsWhetherTheDiskHoldsTheStore) {
     EXPECT_TRUE(UserDefaults::synchronizeStandard()) << "nothing opened, nothing to do";
     UserDefaults& defaults = UserDefaults::standard();

@@ -1,4 +1,4 @@
-#include "TextEngine.hpp"
+#include "PangoTextEngine.hpp"
 
 #include "FontConfiguration.hpp"
 
@@ -8,21 +8,36 @@
 #include <algorithm>
 #include <cmath>
 
-// fontconfig keeps its caches for the life of the process and drops some of them unreachable; the
-// leak checker is told to look past them (the font engine lives as long as the process anyway).
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace platform::detail {
 namespace {
 
-PangoFontDescription* describe(const UIFont& font) {
+// The interface's font, which the engine loads as it is made.
+constexpr double interfaceFontSize = 17;
+
+PangoFontDescription* describe(double pointSize, bool bold) {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, TextEngine::family);
-    pango_font_description_set_weight(description, font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(description, font.pointSize() * PANGO_SCALE);
+    pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(description, pointSize * PANGO_SCALE);
     return description;
+}
+
+PangoFontDescription* describe(const UIFont& font) {
+    return describe(font.pointSize(), font.isBold());
+}
+
+// NSAttributedString::empty, which this module does not link either.
+bool hasNoText(const NSAttributedString& text) {
+    return std::all_of(text.runs().begin(), text.runs().end(),
+                       [](const auto& run) { return run.text.empty(); });
+}
+
+// The text of all runs (NSAttributedString::string, which this module does not link).
+std::string plainText(const NSAttributedString& text) {
+    std::string plain;
+    for (const auto& run : text.runs())
+        plain += run.text;
+    return plain;
 }
 
 guint16 channel(double value) {
@@ -73,12 +88,7 @@ void extents(PangoLayout* layout, int lines, int& width, int& height) {
 
 } // namespace
 
-TextEngine& TextEngine::shared() {
-    static TextEngine engine;
-    return engine;
-}
-
-TextEngine::TextEngine() {
+PangoTextEngine::PangoTextEngine() {
     FcConfig* fonts = useInterfaceFontConfiguration();
     fontMap_ = pango_cairo_font_map_new();
     if (fonts != nullptr && PANGO_IS_FC_FONT_MAP(fontMap_))
@@ -93,15 +103,20 @@ TextEngine::TextEngine() {
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
     // The interface's font loaded now, while the engine is made: its first use then finds it.
-    PangoFontDescription* description = describe(UIFont::systemFont(17));
+    PangoFontDescription* description = describe(interfaceFontSize, false);
     if (PangoFont* font = pango_font_map_load_font(fontMap_, context_, description))
         g_object_unref(font);
     pango_font_description_free(description);
 }
 
-PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle& style, CGFloat width) const {
+PangoLayout* PangoTextEngine::layout(const NSAttributedString& text, const TextStyle& style,
+                                     CGFloat width) const {
+    return layout(plainText(text), text.runs(), style, width);
+}
+
+PangoLayout* PangoTextEngine::layout(const std::string& plain, const Runs& runs, const TextStyle& style,
+                                     CGFloat width) const {
     PangoLayout* layout = pango_layout_new(context_);
-    std::string plain = text.string();
     pango_layout_set_text(layout, plain.c_str(), static_cast<int>(plain.size()));
     PangoFontDescription* base = describe(style.font);
     pango_layout_set_font_description(layout, base);
@@ -109,7 +124,7 @@ PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle&
 
     PangoAttrList* attributes = pango_attr_list_new();
     guint start = 0;
-    for (const auto& run : text.runs()) {
+    for (const auto& run : runs) {
         guint end = start + static_cast<guint>(run.text.size());
         if (run.attributes.font) {
             PangoFontDescription* description = describe(*run.attributes.font);
@@ -158,7 +173,7 @@ PangoLayout* TextEngine::layout(const NSAttributedString& text, const TextStyle&
     return layout;
 }
 
-void TextEngine::limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGFloat height) const {
+void PangoTextEngine::limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGFloat height) const {
     // Lines that do not fit the height are left out, the last one shown ending in an ellipsis
     // when the style truncates, as a label too short for its text shows it.
     const int lines = pango_layout_get_line_count(laidOut);
@@ -180,8 +195,8 @@ void TextEngine::limitToHeight(PangoLayout* laidOut, const TextStyle& style, CGF
     pango_layout_set_height(laidOut, -std::max(fitting, 1));
 }
 
-bool TextEngine::drawGlyph(cairo_t* cairo, const std::string& glyph, const std::string& family,
-                           const UIColor& color, const CGRect& rect) const {
+bool PangoTextEngine::drawGlyph(cairo_t* cairo, const std::string& glyph, const std::string& family,
+                                const UIColor& color, const CGRect& rect) const {
     const CGFloat side = std::min(rect.width(), rect.height());
     if (glyph.empty() || side <= 0)
         return false;
@@ -222,8 +237,9 @@ bool TextEngine::drawGlyph(cairo_t* cairo, const std::string& glyph, const std::
     return true;
 }
 
-CGSize TextEngine::measure(const NSAttributedString& text, const TextStyle& style, CGFloat maxWidth) const {
-    if (text.empty())
+CGSize PangoTextEngine::measure(const NSAttributedString& text, const TextStyle& style,
+                                CGFloat maxWidth) const {
+    if (hasNoText(text))
         return {0, 0};
     PangoLayout* laidOut = layout(text, style, maxWidth);
     int width = 0, height = 0;
@@ -236,9 +252,9 @@ CGSize TextEngine::measure(const NSAttributedString& text, const TextStyle& styl
     return {w, h};
 }
 
-void TextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const TextStyle& style,
-                      const CGRect& rect) const {
-    if (text.empty() || rect.isEmpty())
+void PangoTextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const TextStyle& style,
+                           const CGRect& rect) const {
+    if (hasNoText(text) || rect.isEmpty())
         return;
     PangoLayout* laidOut = layout(text, style, rect.width());
     limitToHeight(laidOut, style, rect.height());
@@ -253,9 +269,9 @@ void TextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const Text
     g_object_unref(laidOut);
 }
 
-std::optional<std::size_t> TextEngine::indexAt(const NSAttributedString& text, const TextStyle& style,
-                                               CGFloat width, CGPoint point) const {
-    if (text.empty())
+std::optional<std::size_t> PangoTextEngine::indexAt(const NSAttributedString& text, const TextStyle& style,
+                                                    CGFloat width, CGPoint point) const {
+    if (hasNoText(text))
         return std::nullopt;
     PangoLayout* laidOut = layout(text, style, width);
     int index = 0, trailing = 0;
@@ -268,9 +284,9 @@ std::optional<std::size_t> TextEngine::indexAt(const NSAttributedString& text, c
     return static_cast<std::size_t>(index);
 }
 
-CGRect TextEngine::characterRect(const NSAttributedString& text, const TextStyle& style, CGFloat width,
-                                 std::size_t index) const {
-    if (text.empty())
+CGRect PangoTextEngine::characterRect(const NSAttributedString& text, const TextStyle& style, CGFloat width,
+                                      std::size_t index) const {
+    if (hasNoText(text))
         return {};
     PangoLayout* laidOut = layout(text, style, width);
     PangoRectangle box{};
@@ -280,18 +296,19 @@ CGRect TextEngine::characterRect(const NSAttributedString& text, const TextStyle
     return {box.x / scale, box.y / scale, box.width / scale, box.height / scale};
 }
 
-double TextEngine::lineHeight(const UIFont& font) const {
-    TextStyle style;
-    style.font = font;
-    PangoLayout* laidOut = layout(NSAttributedString("Xg"), style, 0);
+double PangoTextEngine::lineHeight(const UIFont& font) const {
+    // Every member given: the style's defaults are the program's (this module does not link them).
+    const TextStyle style{font, UIColor::black(), NSTextAlignment::natural, 1,
+                          NSLineBreakMode::byTruncatingTail};
+    PangoLayout* laidOut = layout("Xg", {}, style, 0);
     int width = 0, height = 0;
     extents(laidOut, 1, width, height);
     g_object_unref(laidOut);
     return static_cast<double>(height) / PANGO_SCALE;
 }
 
-std::string TextEngine::resolvedFamily() const {
-    PangoFontDescription* description = describe(UIFont::systemFont(17));
+std::string PangoTextEngine::resolvedFamily() const {
+    PangoFontDescription* description = describe(interfaceFontSize, false);
     PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
     pango_font_description_free(description);
     if (!font)

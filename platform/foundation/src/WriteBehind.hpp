@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Takes a file that is replaced as a whole (a new file renamed over it) to the disk behind its
+// saves: each save starts a flush of the file and its folder on a thread of its own, one at a time
+// (a flush that ends behind a later save goes again), so that the waits for the disk fall while the
+// program does other work and a later sync() finds them done. The flush's thread keeps what it
+// needs to itself: the file's owner may go before it ends.
+class WriteBehind {
+public:
+    explicit WriteBehind(std::filesystem::path path);
+
+    // After each save of the file (its new contents renamed into place).
+    void saved();
+    // Waits until the file as it stands and its folder entry are on the disk: for the flush under
+    // way, then flushes again when a save came after what it took (nothing to do when nothing was
+    // saved since). The reason when that fails; a failed flush behind the saves is done again here.
+    std::optional<std::string> sync();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "Graphics.hpp"
+
+#include <dlfcn.h>
+
+// fontconfig keeps its caches for the life of the process and drops some of them unreachable; the
+// leak checker is told to look past them (the font engine lives as long as the process anyway).
+// Here rather than in the graphics module: the checker reads it from the program at its start.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace platform::detail {
+namespace {
+
+// What a process has when the module does not load: no text takes room and nothing is painted.
+class MissingTextEngine final : public TextEngine {
+public:
+    CGSize measure(const NSAttributedString&, const TextStyle&, CGFloat) const override { return {}; }
+    std::optional<std::size_t> indexAt(const NSAttributedString&, const TextStyle&, CGFloat,
+                                       CGPoint) const override {
+        return std::nullopt;
+    }
+    CGRect characterRect(const NSAttributedString&, const TextStyle&, CGFloat, std::size_t) const override {
+        return {};
+    }
+    double lineHeight(const UIFont&) const override { return 0; }
+    std::string resolvedFamily() const override { return {}; }
+};
+
+class MissingGraphics final : public Graphics {
+public:
+    const TextEngine& text() const override { return text_; }
+    std::unique_ptr<Canvas> makeCanvas(int, int) const override { return nullptr; }
+    std::size_t keptPictureCopies() const override { return 0; }
+
+private:
+    MissingTextEngine text_;
+};
+
+// How the module is opened. Its libraries' symbols are looked up among themselves first (they
+// interpose nothing of the program's), which spares each look-up a pass over the program's own
+// libraries; not under the address sanitizer, whose allocator the libraries must bind to.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
+#else
+constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+#else
+constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
+struct LoadedGraphics {
+    const Graphics* graphics = nullptr;
+    std::string error;
+};
+
+LoadedGraphics load() {
+    LoadedGraphics loaded;
+    void* module = ::dlopen(ORVO_GRAPHICS_MODULE, openFlags);
+    if (!module) {
+        const char* reason = ::dlerror();
+        loaded.error =
+            "the graphics module does not load: " + std::string(reason ? reason : ORVO_GRAPHICS_MODULE);
+    } else if (auto* make = reinterpret_cast<MakeGraphics*>(::dlsym(module, makeGraphicsName))) {
+        loaded.graphics = make();
+    } else {
+        loaded.error = std::string("the graphics module has no ") + makeGraphicsName;
+    }
+    if (!loaded.graphics) {
+        static const MissingGraphics missing;
+        loaded.graphics = &missing;
+    }
+    return loaded;
+}
+
+const LoadedGraphics& loadedGraphics() {
+    static const LoadedGraphics loaded = load();
+    return loaded;
+}
+
+} // namespace
+
+const Graphics& Graphics::shared() {
+    return *loadedGraphics().graphics;
+}
+
+const std::string& Graphics::loadError() {
+    return loadedGraphics().error;
+}
+
+const TextEngine& TextEngine::shared() {
+    return Graphics::shared().text();
+}
+
+} // namespace platform::detail
