@@ -5,11 +5,9 @@
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/value_stack.hpp>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,27 +31,7 @@ struct Frame {
     Slot next;              // record and map: the slot the last key named
     std::uint64_t seen = 0; // record: the members met so far, one bit each
     std::size_t cursor = 0; // record: the member the search for the next key starts at
-    // array: its elements so far, where its text starts, and the room reserved for it (0: none).
-    std::size_t count = 0;
-    const char* start = nullptr;
-    std::size_t reserved = 0;
 };
-
-// A long list is sized once from its text: after its first kSizingAfter elements, the rest of the
-// text at the same bytes per element, and a sixteenth more. The room reserved never takes more
-// bytes than the text itself has (a short list followed by much else); a list that ends with less
-// than half its room gives the rest back.
-constexpr std::size_t kSizingAfter = 64;
-
-std::size_t expectedElements(const Frame& array, const char* at, const char* end, std::size_t textSize) {
-    if (at <= array.start) {
-        return 0; // no text of its own seen yet (a list of numbers): it grows as it goes
-    }
-    const auto perElement = static_cast<double>(at - array.start) / static_cast<double>(array.count - 1);
-    const auto expected = static_cast<double>(end - array.start) / perElement * (17.0 / 16.0);
-    const double most = static_cast<double>(textSize) / static_cast<double>(array.shape->elementSize);
-    return static_cast<std::size_t>(std::min(expected, most));
-}
 
 template <class Word> Word load(const char* at) {
     Word word = 0;
@@ -95,9 +73,7 @@ public:
     static constexpr std::size_t max_key_size = boost::json::string::max_size();
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
-    Handler(const Shape& shape, void* out, std::string_view text)
-        : root_{&shape, out, Absence::fails}, textBegin_(text.data()), textEnd_(text.data() + text.size()),
-          at_(text.data()) {}
+    Handler(const Shape& shape, void* out) : root_{&shape, out, Absence::fails} {}
 
     bool on_document_begin(error_code&) { return true; }
     bool on_document_end(error_code&) { return true; }
@@ -154,9 +130,6 @@ private:
 
     // The end of a key or text: the key names the next slot, the text fills it.
     bool lastPart(string_view last, bool isKey, error_code& ec) {
-        if (inText(last.data())) {
-            at_ = last.data() + last.size();
-        }
         if (rawDepth_ > 0) {
             isKey ? raw_->push_key(last) : raw_->push_string(last);
             return true;
@@ -181,27 +154,9 @@ private:
         }
         Frame& top = frames_[depth_ - 1];
         if (top.shape->kind == ShapeKind::array) {
-            if (++top.count == kSizingAfter + 1) {
-                sizeList(top);
-            }
             return {top.shape->inner, top.shape->emplace(top.out), Absence::fails};
         }
         return top.next;
-    }
-
-    // A text given whole in place rather than in the parser's own buffer (std::less: the pointers may
-    // be to different objects).
-    bool inText(const char* at) const {
-        return !std::less<const char*>{}(at, textBegin_) && std::less<const char*>{}(at, textEnd_);
-    }
-
-    void sizeList(Frame& array) const {
-        const std::size_t expected =
-            expectedElements(array, at_, textEnd_, static_cast<std::size_t>(textEnd_ - textBegin_));
-        if (expected > 2 * kSizingAfter) {
-            array.shape->reserve(array.out, expected);
-            array.reserved = expected;
-        }
     }
 
     // Past the optionals around a present value.
@@ -318,7 +273,7 @@ private:
         if (kind != ShapeKind::record) {
             slot.shape->clear(slot.out);
         }
-        frames_[depth_++] = Frame{slot.shape, slot.out, {}, 0, 0, 0, at_, 0};
+        frames_[depth_++] = Frame{slot.shape, slot.out, {}};
         return true;
     }
 
@@ -335,9 +290,6 @@ private:
             return true;
         }
         const Frame& top = frames_[--depth_];
-        if (top.reserved > 2 * top.count) {
-            top.shape->shrink(top.out);
-        }
         return top.shape->kind != ShapeKind::record || fillAbsent(top);
     }
 
@@ -437,9 +389,6 @@ private:
     std::size_t rawDepth_ = 0;  // inside a JSON value member
     std::optional<boost::json::value_stack> raw_;
     boost::json::value* rawTarget_ = nullptr;
-    const char* textBegin_;
-    const char* textEnd_;
-    const char* at_; // the end of the last key or text read in place: about where the parser is
 };
 
 } // namespace
@@ -448,7 +397,7 @@ bool decodeEvents(std::string_view text, const Shape& shape, void* out) {
     if (shape.kind == ShapeKind::treeOnly) {
         return false;
     }
-    boost::json::basic_parser<Handler> parser(parseOptions(), shape, out, text);
+    boost::json::basic_parser<Handler> parser(parseOptions(), shape, out);
     error_code ec;
     const std::size_t consumed = parser.write_some(false, text.data(), text.size(), ec);
     return !ec && consumed == text.size();

@@ -116,8 +116,8 @@ std::string entriesThen(std::size_t count, const std::string& after) {
     return text + "]" + after + "}";
 }
 
-// What the event path reads is what the tree reads, and its lists keep no more room than they
-// need (a list sized from its text gives back what it does not fill).
+// What the event path reads is what the tree reads, and its lists keep no more room than growing
+// them takes.
 TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
     struct Case {
         const char* name;

@@ -71,11 +71,6 @@ struct Shape {
     void (*clear)(void* out) = nullptr;
     // map: adds an entry and returns its value, nullptr when the key is there already.
     void* (*entry)(void* out, std::string_view key) = nullptr;
-    // array: makes room for `count` elements in all; gives back the room past its elements.
-    void (*reserve)(void* out, std::size_t count) = nullptr;
-    void (*shrink)(void* out) = nullptr;
-    // array: the size of one element in memory.
-    std::size_t elementSize = 0;
     // record: its members in key-list order.
     const FieldShape* fields = nullptr;
     std::size_t fieldCount = 0;
@@ -216,9 +211,6 @@ template <class T> constexpr Shape makeShape() {
         shape.inner = &shapeOf<typename T::value_type>;
         shape.emplace = [](void* out) -> void* { return &static_cast<T*>(out)->emplace_back(); };
         shape.clear = [](void* out) { static_cast<T*>(out)->clear(); };
-        shape.reserve = [](void* out, std::size_t count) { static_cast<T*>(out)->reserve(count); };
-        shape.shrink = [](void* out) { static_cast<T*>(out)->shrink_to_fit(); };
-        shape.elementSize = sizeof(typename T::value_type);
         return shape;
     } else if constexpr (IsStringMap<T>::value) {
         Shape shape{ShapeKind::map};
