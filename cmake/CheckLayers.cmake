@@ -28,6 +28,7 @@ set(outside_headers
   "PkgConfig::FONTCONFIG=^fontconfig/"
   "PkgConfig::OPENSSL=^openssl/"
   "PkgConfig::HTTPLIB=^httplib\\.h$"
+  "PkgConfig::BROTLIENC=^brotli/encode\\.h$"
   "PkgConfig::PNG=^png\\.h$"
   "PkgConfig::TURBOJPEG=^turbojpeg\\.h$"
   "PkgConfig::JPEG=^jpeglib\\.h$"

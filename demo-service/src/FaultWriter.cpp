@@ -1,5 +1,7 @@
 #include "demo_service/FaultWriter.hpp"
 
+#include "AnswerCompression.hpp"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -96,6 +98,19 @@ void writeTruncated(const Response& response, httplib::Response& out) {
                              });
 }
 
+// A body sent as it is given, already compressed: handed over as content of a known length, which
+// the HTTP library sends without compressing it again.
+void writeCompressed(std::string compressed, const Response& response, httplib::Response& out) {
+    auto body = std::make_shared<std::string>(std::move(compressed));
+    out.set_header("Content-Encoding", "br");
+    out.set_content_provider(body->size(), response.contentType.c_str(),
+                             [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 return offset < body->size() &&
+                                        sink.write(body->data() + offset,
+                                                   std::min(length, body->size() - offset));
+                             });
+}
+
 void writeTrickled(const Response& response, httplib::Response& out) {
     auto body = std::make_shared<std::string>(response.body);
     const std::size_t piece = std::max<std::size_t>(1, (body->size() + kTricklePieces - 1) / kTricklePieces);
@@ -169,7 +184,11 @@ void writeAnswer(const Response& response, const httplib::Request& in, httplib::
     withHeaders(response, out);
     switch (response.fault) {
     case Fault::none:
-        out.set_content(response.body, response.contentType.c_str());
+        if (auto compressed = brotliBody(in, response)) {
+            writeCompressed(std::move(*compressed), response, out);
+        } else {
+            out.set_content(response.body, response.contentType.c_str());
+        }
         return;
     case Fault::truncate:
         writeTruncated(response, out);

@@ -59,6 +59,9 @@ CurlResult perform(const CurlRequest& request) {
     }
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_CONNECT_TO, connectTo.get());
+    if (request.acceptEncoding) {
+        curl_easy_setopt(curl.get(), CURLOPT_ACCEPT_ENCODING, request.acceptEncoding->c_str());
+    }
     if (!request.caFile.empty()) {
         curl_easy_setopt(curl.get(), CURLOPT_CAINFO, request.caFile.c_str());
     }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct CurlRequest {
     std::string body;
     std::string caFile;                 // peer verification stays on
     std::vector<std::string> connectTo; // CURLOPT_CONNECT_TO entries
+    // CURLOPT_ACCEPT_ENCODING: asks for these encodings and decodes them ("" all libcurl knows, as
+    // the app asks); none asked for when unset.
+    std::optional<std::string> acceptEncoding;
 };
 
 struct CurlResult {

@@ -4,6 +4,7 @@
 
 #include "demo_service/DemoService.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
                      const std::string& body = "", const std::vector<std::string>& headers = {}) const {
         return send("https://", method, host, target, body, headers);
     }
+    // A GET that asks for `acceptEncoding` and decodes the answer (see CurlRequest).
+    CurlResult httpsDecoding(const std::string& host, const std::string& target,
+                             const std::string& acceptEncoding) const {
+        return send("https://", "GET", host, target, "", {}, acceptEncoding);
+    }
     CurlResult http(const std::string& method, const std::string& host, const std::string& target) const {
         return send("http://", method, host, target, "", {});
     }
@@ -29,8 +35,10 @@ public:
 private:
     CurlResult send(const std::string& scheme, const std::string& method, const std::string& host,
                     const std::string& target, const std::string& body,
-                    const std::vector<std::string>& headers) const {
+                    const std::vector<std::string>& headers,
+                    std::optional<std::string> acceptEncoding = std::nullopt) const {
         CurlRequest request;
+        request.acceptEncoding = std::move(acceptEncoding);
         request.method = method;
         request.url = scheme + host + target;
         request.body = body;

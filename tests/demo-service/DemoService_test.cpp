@@ -5,11 +5,11 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "TestPaths.hpp"
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
-#include "TestPaths.hpp"
 
 namespace {
 
@@ -125,6 +125,34 @@ TEST_F(DemoServiceTest, AnswersCarryStatusContentTypeHeadersAndBodyFiles) {
     EXPECT_EQ(lineup.body, R"({"data":{"lineups":[{"id":7,"title":"Served byte for byte"}]},)"
                            R"(  "status":{"code":0,"message_client":"","message_server":""}})"
                            "\n");
+}
+
+// JSON and text answers come compressed with brotli to a client that takes it (the service's own
+// quality), gzip to one that takes only that, and as they are to one that asks for neither; the
+// client reads the same body each time.
+TEST_F(DemoServiceTest, AnswersComeCompressedAsTheClientAsks) {
+    const std::string lineup = R"({"data":{"lineups":[{"id":7,"title":"Served byte for byte"}]},)"
+                               R"(  "status":{"code":0,"message_client":"","message_server":""}})"
+                               "\n";
+    struct Case {
+        const char* target;
+        std::string acceptEncoding;
+        std::string encoding;
+        std::string body;
+    } const table[] = {
+        {"/lineup", "", "br", lineup},
+        {"/lineup", "br", "br", lineup},
+        {"/lineup", "gzip", "gzip", lineup},
+        {"/lineup", "identity", "", lineup},
+        {"/broken", "", "br", "<html>oops</html>"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(std::string(c.target) + " asking for \"" + c.acceptEncoding + '"');
+        CurlResult answer = client.httpsDecoding("api.dev.orvo.example", c.target, c.acceptEncoding);
+        ASSERT_EQ(answer.code, CURLE_OK);
+        EXPECT_EQ(answer.header("content-encoding"), c.encoding);
+        EXPECT_EQ(answer.body, c.body);
+    }
 }
 
 TEST_F(DemoServiceTest, GraphQLFixturesMatchOperationNameAndVariables) {
