@@ -1,5 +1,7 @@
 #include "JsonFile.hpp"
 
+#include "FileDescriptor.hpp"
+
 #include "platform/foundation/UTF8.hpp"
 
 #include <cerrno>
@@ -18,32 +20,8 @@
 namespace platform {
 namespace {
 
-std::string failure(const char* operation, const std::filesystem::path& path, int error) {
-    return std::string(operation) + " " + path.string() + ": " + std::strerror(error);
-}
-
-// A file descriptor that is closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now, so that a failing close can be reported.
-    int close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
+using detail::Descriptor;
+using detail::fileFailure;
 
 // Reads the rest of the file; nullopt with `error` set when it cannot be read.
 std::optional<std::string> readAll(const Descriptor& fd, int& error) {
@@ -225,10 +203,10 @@ std::optional<std::string> JsonFile::save(const boost::json::object& object) con
     std::string temporary = (folder / (temporaryPrefix() + "XXXXXX")).string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        return failure("create", temporary, errno);
+        return fileFailure("create", temporary, errno);
     }
     auto abandon = [&](const char* operation) {
-        std::string reason = failure(operation, temporary, errno);
+        std::string reason = fileFailure(operation, temporary, errno);
         ::unlink(temporary.c_str());
         return reason;
     };

@@ -1,9 +1,10 @@
 #include "WriteBehind.hpp"
 
+#include "FileDescriptor.hpp"
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -13,20 +14,15 @@
 namespace platform {
 namespace {
 
-std::string failure(const char* operation, const std::filesystem::path& path, int error) {
-    return std::string(operation) + " " + path.string() + ": " + std::strerror(error);
-}
+using detail::fileFailure;
 
 // fsync of what `path` opens with `flags`; a file that is gone has nothing to flush when `missingOk`.
 std::optional<std::string> flushOne(const std::filesystem::path& path, int flags, bool missingOk) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return missingOk && errno == ENOENT ? std::nullopt : std::optional(failure("open", path, errno));
-    const bool flushed = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!flushed)
-        return failure("sync", path, error);
+    const detail::Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+    if (fd.get() < 0)
+        return missingOk && errno == ENOENT ? std::nullopt : std::optional(fileFailure("open", path, errno));
+    if (::fsync(fd.get()) != 0)
+        return fileFailure("sync", path, errno);
     return std::nullopt;
 }
 

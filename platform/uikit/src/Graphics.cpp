@@ -41,13 +41,14 @@ private:
 // interpose nothing of the program's), which spares each look-up a pass over the program's own
 // libraries; not under the address sanitizer, whose allocator the libraries must bind to.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
+#define ORVO_GRAPHICS_UNDER_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
-#else
-constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#define ORVO_GRAPHICS_UNDER_ASAN 1
 #endif
+#endif
+#ifdef ORVO_GRAPHICS_UNDER_ASAN
+constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
 #else
 constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
 #endif
