@@ -2,8 +2,8 @@
 
 #include "kits/json/Result.hpp"
 #include "kits/json/detail/Document.hpp"
-#include "kits/json/detail/EventDecoder.hpp"
 #include "kits/json/detail/Failure.hpp"
+#include "kits/json/detail/Pull.hpp"
 #include "kits/json/detail/Reader.hpp"
 
 #include <boost/json/value.hpp>
@@ -32,13 +32,13 @@ template <class T> Result<T> decodeValue(const boost::json::value& value) {
 // Parses `text` as one JSON document (nothing but white space may follow it) and decodes it into T.
 // Malformed JSON fails with the position and the parser's reason.
 //
-// A text that decodes is read straight from the parser's events into T; anything else (and the
-// rare text the event path leaves alone) is parsed again into a tree and read from there, which
-// says what is wrong and where.
+// A text that decodes is read token by token straight into T; anything else (and the rare text
+// that path leaves alone) is parsed again into a tree and read from there, which says what is
+// wrong and where.
 template <class T> Result<T> decode(std::string_view text) {
     {
         T out{};
-        if (detail::decodeEvents(text, detail::shapeOf<T>, &out)) {
+        if (detail::pullWhole(text, out)) {
             return out;
         }
     }

@@ -1,8 +1,8 @@
-// decode() reads texts straight from the parser's events and hands anything it cannot take to the
-// tree reader. Both must agree: a text the event path accepts gives exactly the value the tree
+// decode() pulls records straight from the text, token by token, and hands anything it cannot take
+// to the tree reader. Both must agree: a text the pull path accepts gives exactly the value the tree
 // gives, and a text it refuses gives the tree's value or error.
 #include "kits/json/Json.hpp"
-#include "kits/json/detail/EventDecoder.hpp"
+#include "kits/json/detail/Pull.hpp"
 
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace events {
+namespace pulled {
 
 enum class Kind { movie, series, unknown };
 
@@ -74,11 +74,11 @@ struct Listing {
     bool operator==(const Listing&) const = default;
 };
 
-} // namespace events
+} // namespace pulled
 
 namespace {
 
-using events::Listing;
+using pulled::Listing;
 
 // The tree reader's outcome for `text`, from a tree parsed here.
 kits::json::Result<Listing> throughTree(const std::string& text) {
@@ -118,7 +118,7 @@ std::string entriesThen(std::size_t count, const std::string& after) {
 
 // What the event path reads is what the tree reads, and its lists keep no more room than growing
 // them takes.
-TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
+TEST(DecodePull, ReadsWhatTheTreeReadsWithoutATree) {
     struct Case {
         const char* name;
         std::string text;
@@ -168,29 +168,28 @@ TEST(DecodeEvents, ReadsWhatTheTreeReadsWithoutATree) {
         SCOPED_TRACE(c.name);
         auto tree = throughTree(c.text);
         ASSERT_TRUE(tree.ok()) << tree.error().describe();
-        Listing viaEvents{};
-        ASSERT_TRUE(
-            kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
-        EXPECT_TRUE(viaEvents == tree.value());
-        EXPECT_LE(viaEvents.entries.capacity(), 2 * viaEvents.entries.size() + 64);
+        Listing pulled{};
+        ASSERT_TRUE(kits::json::detail::pullWhole(c.text, pulled));
+        EXPECT_TRUE(pulled == tree.value());
+        EXPECT_LE(pulled.entries.capacity(), 2 * pulled.entries.size() + 64);
         auto decoded = kits::json::decode<Listing>(c.text);
         ASSERT_TRUE(decoded.ok());
         EXPECT_TRUE(decoded.value() == tree.value());
     }
 }
 
-TEST(DecodeEvents, TheValuesReadAreTheOnesWritten) {
+TEST(DecodePull, TheValuesReadAreTheOnesWritten) {
     auto decoded = kits::json::decode<Listing>(
         R"({"entries":[{"title":"caf\u00e9","id":1,"subtitle":null,"main":{"name":"m"},"kind":2,
             "extra":{"a":[1,null]},"counts":{"b":2,"a":1},"labels":["x",null]},{"id":2,"title":"t"}],
             "tree":{"name":"r","children":[{"name":"c"}]}})");
     ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
-    const events::Entry& first = decoded->entries.at(0);
+    const pulled::Entry& first = decoded->entries.at(0);
     EXPECT_EQ(first.title, "caf\xC3\xA9");
     EXPECT_EQ(first.subtitle, std::nullopt);
     EXPECT_EQ(first.rank, 7);
-    EXPECT_EQ(first.kind, events::Kind::series);
-    EXPECT_EQ(first.main, (events::Tag{"m", std::nullopt}));
+    EXPECT_EQ(first.kind, pulled::Kind::series);
+    EXPECT_EQ(first.main, (pulled::Tag{"m", std::nullopt}));
     EXPECT_EQ(first.extra, boost::json::parse(R"({"a":[1,null]})"));
     EXPECT_EQ(first.counts, (std::map<std::string, std::int64_t>{{"a", 1}, {"b", 2}}));
     EXPECT_EQ(first.labels, (std::vector<std::optional<std::string>>{"x", std::nullopt}));
@@ -200,8 +199,8 @@ TEST(DecodeEvents, TheValuesReadAreTheOnesWritten) {
     EXPECT_EQ(decoded->tree->children.at(0).name, "c");
 }
 
-// Texts the event path refuses; decode() gives what the tree gives, value or error.
-TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
+// Texts the pull path refuses; decode() gives what the tree gives, value or error.
+TEST(DecodePull, WhatItRefusesTheTreeDecides) {
     struct Case {
         const char* name;
         std::string text;
@@ -245,9 +244,8 @@ TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        Listing viaEvents{};
-        EXPECT_FALSE(
-            kits::json::detail::decodeEvents(c.text, kits::json::detail::shapeOf<Listing>, &viaEvents));
+        Listing pulled{};
+        EXPECT_FALSE(kits::json::detail::pullWhole(c.text, pulled));
         auto decoded = kits::json::decode<Listing>(c.text);
         if (c.error.empty()) {
             auto tree = throughTree(c.text);
@@ -264,7 +262,7 @@ TEST(DecodeEvents, WhatItRefusesTheTreeDecides) {
         R"({"entries":[{"id":1,"id":2,"title":"a","main":{"name":"m","weight":3},"main":{"name":"n"}}]})");
     ASSERT_TRUE(twice.ok());
     EXPECT_EQ(twice->entries.at(0).id, 2);
-    EXPECT_EQ(twice->entries.at(0).main, (events::Tag{"n", std::nullopt}));
+    EXPECT_EQ(twice->entries.at(0).main, (pulled::Tag{"n", std::nullopt}));
 }
 
 struct Flags {
@@ -272,13 +270,11 @@ struct Flags {
     static constexpr auto jsonKeys = std::make_tuple(kits::json::key("flags", &Flags::flags));
 };
 
-TEST(DecodeEvents, ListsOfBooleansAreLeftToTheTree) {
-    Flags viaEvents{};
-    EXPECT_FALSE(kits::json::detail::decodeEvents(R"({"flags":[true]})", kits::json::detail::shapeOf<Flags>,
-                                                  &viaEvents));
-    auto decoded = kits::json::decode<Flags>(R"({"flags":[true,false,true]})");
-    ASSERT_TRUE(decoded.ok());
-    EXPECT_EQ(decoded->flags, (std::vector<bool>{true, false, true}));
+TEST(DecodePull, ListsOfBooleans) {
+    Flags pulled{};
+    ASSERT_TRUE(kits::json::detail::pullWhole(R"({"flags":[true,false,true]})", pulled));
+    EXPECT_EQ(pulled.flags, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(kits::json::detail::pullWhole(R"({"flags":[true,1]})", pulled));
 }
 
 } // namespace
