@@ -335,8 +335,8 @@ bool decodesThroughTree(const std::string& text) {
     return result.ok();
 }
 
-// Boost.JSON's parser with a handler that does nothing: the part of every decode that the parser's
-// own events cost.
+// Boost.JSON's parser with a handler that does nothing: what reading the text's tokens alone costs
+// that parser, beside the decode, which reads them itself.
 struct IgnoresEvents {
     static constexpr std::size_t max_object_size = boost::json::object::max_size();
     static constexpr std::size_t max_array_size = boost::json::array::max_size();

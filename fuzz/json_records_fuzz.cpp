@@ -15,7 +15,7 @@
 
 namespace {
 
-// The decoder reads most texts from the parser's events; the tree is the reference.
+// The decoder pulls most texts straight into the records; the tree is the reference.
 template <class Record>
 bool agreesWithTree(std::string_view text, const kits::json::Result<Record>& decoded) {
     kits::json::detail::Document document(text);

@@ -277,4 +277,19 @@ TEST(DecodePull, ListsOfBooleans) {
     EXPECT_FALSE(kits::json::detail::pullWhole(R"({"flags":[true,1]})", pulled));
 }
 
+// A key list that names one key for two members fills both, as the tree reader does.
+struct OneKeyTwice {
+    std::optional<std::string> first;
+    std::optional<std::string> second;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("k", &OneKeyTwice::first),
+                                                     kits::json::key("k", &OneKeyTwice::second));
+};
+
+TEST(DecodePull, OneKeyForTwoMembers) {
+    auto decoded = kits::json::decode<OneKeyTwice>(R"({"k":"v"})");
+    ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+    EXPECT_EQ(decoded->first, "v");
+    EXPECT_EQ(decoded->second, "v");
+}
+
 } // namespace

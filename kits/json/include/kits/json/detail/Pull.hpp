@@ -191,6 +191,17 @@ constexpr bool isPlain(std::string_view name) {
     return true;
 }
 
+template <std::size_t N> constexpr bool allDifferent(const std::array<std::string_view, N>& names) {
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (names[i] == names[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 template <class T, std::size_t... I> constexpr auto plainNamesOf(std::index_sequence<I...>) {
     return std::array<bool, sizeof...(I)>{isPlain(std::get<I>(T::jsonKeys).name)...};
 }
@@ -207,6 +218,9 @@ bool pullRecord(Scanner& scanner, T& out, std::index_sequence<I...> keys) {
     static constexpr auto names = namesOf<T>(keys);
     static constexpr auto plain = plainNamesOf<T>(keys);
     constexpr std::size_t count = sizeof...(I);
+    if constexpr (!allDifferent(names)) {
+        return false; // one key filling two members: left to the tree reader
+    }
     if (!scanner.open('{')) {
         return false;
     }
@@ -219,9 +233,6 @@ bool pullRecord(Scanner& scanner, T& out, std::index_sequence<I...> keys) {
             std::size_t index = count;
             if (next < count && plain[next] && scanner.takePlainKey(names[next])) {
                 index = next;
-                if (!scanner.take(':')) {
-                    return false;
-                }
             } else {
                 std::string_view key;
                 if (!scanner.key(key)) {

@@ -66,16 +66,17 @@ public:
     // A key and the colon after it.
     bool key(std::string_view& out) { return text(out) && take(':'); }
 
-    // Takes the key `name` if it comes next spelt as it is (no escapes), quotes included; the
-    // colon is the caller's. `name` holds plain bytes only (printable ASCII, no quote or backslash).
+    // Takes the key `name` and its colon if they come next, the key spelt as it is (no escapes)
+    // and the colon straight after it; anything else is left for key(). `name` holds plain bytes
+    // only (printable ASCII, no quote or backslash).
     bool takePlainKey(std::string_view name) {
         skipSpace();
         const std::size_t size = name.size();
-        if (static_cast<std::size_t>(end_ - at_) < size + 2 || at_[0] != '"' || at_[size + 1] != '"' ||
-            !sameBytes(at_ + 1, name.data(), size)) {
+        if (static_cast<std::size_t>(end_ - at_) < size + 3 || at_[0] != '"' || at_[size + 1] != '"' ||
+            at_[size + 2] != ':' || !sameBytes(at_ + 1, name.data(), size)) {
             return false;
         }
-        at_ += size + 2;
+        at_ += size + 3;
         return true;
     }
 
@@ -121,7 +122,7 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     void skipSpace() {
-        while (at_ != end_ && isSpace(*at_)) {
+        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' && isSpace(*at_)) {
             ++at_;
         }
     }
