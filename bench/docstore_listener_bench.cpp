@@ -1,6 +1,7 @@
 // 10,000 chat lines posted through the demo service's chat endpoint and delivered to two listening
 // document-store clients (time to the last line at both), beside the same 10,000 requests with no
-// one listening. Both post with the same number of requests in flight.
+// one listening. Both post with the same number of requests in flight. The CPU figure is the whole
+// process's: the service's threads serve the posts and the listeners in this process too.
 
 #include "demo_service/DemoService.hpp"
 #include "kits/http/Provider.hpp"
@@ -132,8 +133,16 @@ void BM_ChatLinesToTwoListeners(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 
-BENCHMARK(BM_PlainChatRequests)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ChatLinesToTwoListeners)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PlainChatRequests)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ChatLinesToTwoListeners)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -208,6 +208,10 @@ struct DemoService::Impl {
         server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
         // Short, so that stopping does not wait long on idle kept-alive connections.
         server.set_keep_alive_timeout(1);
+        // The library closes a connection after 5 requests by default, so a client busy with one
+        // service paid a TLS handshake every fifth request; a production front end keeps a
+        // connection for about a thousand.
+        server.set_keep_alive_max_count(1000);
         // Answers go out at once: without it, a small answer written in two pieces waits for the
         // client's delayed acknowledgement (about 40 ms a request). Accepted connections inherit it.
         server.set_tcp_nodelay(true);

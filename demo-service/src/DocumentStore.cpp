@@ -17,6 +17,13 @@ constexpr std::string_view changesPath = "/docstore/v1/changes";
 constexpr std::string_view chatPrefix = "/api/v1/chat/";
 constexpr double defaultWaitSeconds = 20;
 
+// The keys of a document and of the answers that carry documents.
+constexpr std::string_view kIdKey = "id";
+constexpr std::string_view kFieldsKey = "fields";
+constexpr std::string_view kSeqKey = "seq";
+constexpr std::string_view kDocumentsKey = "documents";
+constexpr std::string_view kChangesKey = "changes";
+
 std::int64_t nowMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -49,7 +56,13 @@ std::optional<double> number(const std::optional<std::string>& text) {
 }
 
 boost::json::object documentJSON(const std::string& id, const boost::json::object& fields) {
-    return {{"id", id}, {"fields", fields}};
+    return {{kIdKey, id}, {kFieldsKey, fields}};
+}
+
+std::string changeWire(const std::string& id, const boost::json::object& fields, std::uint64_t seq) {
+    auto item = documentJSON(id, fields);
+    item[kSeqKey] = seq;
+    return boost::json::serialize(item);
 }
 
 } // namespace
@@ -80,8 +93,8 @@ std::optional<std::string> DocumentStore::load(const std::filesystem::path& fixt
             }
             for (const auto& item : value.as_array()) {
                 const auto* document = item.if_object();
-                const auto* id = document ? document->if_contains("id") : nullptr;
-                const auto* fields = document ? document->if_contains("fields") : nullptr;
+                const auto* id = document ? document->if_contains(kIdKey) : nullptr;
+                const auto* fields = document ? document->if_contains(kFieldsKey) : nullptr;
                 if (!id || !id->is_string() || !fields || !fields->is_object()) {
                     return entry.path().string() +
                            ": a document needs a string \"id\" and an object \"fields\"";
@@ -93,17 +106,16 @@ std::optional<std::string> DocumentStore::load(const std::filesystem::path& fixt
     std::lock_guard lock(mutex_);
     seed_ = std::move(seed);
     collections_ = seed_;
-    feed_.clear();
+    feedSize_ = 0;
     return std::nullopt;
 }
 
 void DocumentStore::resetToSeed() {
     std::lock_guard lock(mutex_);
     collections_ = seed_;
-    feed_.clear();
+    feedSize_ = 0;
     failingStreams_ = 0;
-    ++wakeGeneration_;
-    changed_.notify_all();
+    wakeAllLocked();
 }
 
 std::optional<Response> DocumentStore::answer(const RecordedRequest& request) {
@@ -140,20 +152,20 @@ Response DocumentStore::documents(const std::string& collection) {
             list.push_back(documentJSON(id, fields));
         }
     }
-    return Response::json(boost::json::object{{"documents", std::move(list)}, {"seq", feed_.size()}});
+    return Response::json(boost::json::object{{kDocumentsKey, std::move(list)}, {kSeqKey, feedSize_}});
 }
 
 Response DocumentStore::addFromBody(const std::string& collection, const std::string& body) {
     auto object = parseObject(body);
-    const auto* fields = object ? object->if_contains("fields") : nullptr;
-    const auto* id = object ? object->if_contains("id") : nullptr;
+    const auto* fields = object ? object->if_contains(kFieldsKey) : nullptr;
+    const auto* id = object ? object->if_contains(kIdKey) : nullptr;
     if (!fields || !fields->is_object() || (id && !id->is_string())) {
         return refused(400, "a document is {\"fields\": {...}} with an optional string \"id\"");
     }
     std::string wanted = id ? std::string(id->as_string()) : "";
     std::lock_guard lock(mutex_);
-    auto seq = addLocked(collection, wanted, fields->as_object());
-    return Response::json(boost::json::object{{"id", feed_.back().id}, {"seq", seq}});
+    auto added = addLocked(collection, wanted, fields->as_object());
+    return Response::json(boost::json::object{{kIdKey, added.id}, {kSeqKey, added.seq}});
 }
 
 Response DocumentStore::changes(const RecordedRequest& request) {
@@ -169,33 +181,72 @@ Response DocumentStore::changes(const RecordedRequest& request) {
         --failingStreams_;
         return Response::json(boost::json::object{}).withFault(streamFault_);
     }
-    auto pending = [&] {
-        for (auto seq = position; seq < feed_.size(); ++seq) {
-            if (feed_[seq].collection == *collection) {
-                return true;
-            }
-        }
-        return false;
-    };
     auto generation = wakeGeneration_;
-    changed_.wait_for(lock, std::chrono::duration<double>(std::min(wait, kMaxWaitSeconds)),
-                      [&] { return pending() || wakeGeneration_ != generation; });
-    boost::json::array list;
-    std::uint64_t reached = std::max<std::uint64_t>(position, feed_.size());
-    for (auto seq = position; seq < feed_.size(); ++seq) {
-        const Change& change = feed_[seq];
-        if (change.collection != *collection) {
-            continue;
-        }
-        if (list.size() == kMaxChangesPerAnswer) {
-            reached = seq;
-            break;
-        }
-        auto item = documentJSON(change.id, change.fields);
-        item["seq"] = change.seq;
-        list.push_back(std::move(item));
+    auto& waiters = waiting_[*collection];
+    ++waiters.count;
+    waiters.changed.wait_for(lock, std::chrono::duration<double>(std::min(wait, kMaxWaitSeconds)), [&] {
+        return countSince(*collection, position) > 0 || wakeGeneration_ != generation;
+    });
+    gather(lock, waiters.gathering, *collection, position, generation);
+    if (--waiters.count == 0) {
+        waiting_.erase(*collection);
     }
-    return Response::json(boost::json::object{{"changes", std::move(list)}, {"seq", reached}});
+    return changesSince(*collection, position);
+}
+
+void DocumentStore::gather(std::unique_lock<std::mutex>& lock, std::condition_variable& gathering,
+                           const std::string& collection, std::uint64_t position, std::uint64_t generation) {
+    using Clock = std::chrono::steady_clock;
+    const auto last = Clock::now() + kGatherLimit;
+    std::size_t count = countSince(collection, position);
+    while (count > 0 && count < kMaxChangesPerAnswer) {
+        const auto until = std::min(Clock::now() + kGatherGap, last);
+        if (gathering.wait_until(lock, until, [&] { return wakeGeneration_ != generation; }) ||
+            until == last) {
+            return;
+        }
+        const std::size_t now = countSince(collection, position);
+        if (now == count) {
+            return; // a gap without a change: the burst is over
+        }
+        count = now;
+    }
+}
+
+std::size_t DocumentStore::countSince(const std::string& collection, std::uint64_t position) const {
+    auto found = collections_.find(collection);
+    if (found == collections_.end()) {
+        return 0;
+    }
+    const auto& changes = found->second.changes;
+    return static_cast<std::size_t>(changes.end() - firstSince(changes, position));
+}
+
+std::vector<DocumentStore::Change>::const_iterator
+DocumentStore::firstSince(const std::vector<Change>& changes, std::uint64_t position) {
+    return std::lower_bound(changes.begin(), changes.end(), position,
+                            [](const Change& change, std::uint64_t seq) { return change.seq < seq; });
+}
+
+Response DocumentStore::changesSince(const std::string& collection, std::uint64_t position) const {
+    // The changes are encoded already: the answer is their texts joined.
+    std::string body = "{\"" + std::string(kChangesKey) + "\":[";
+    std::uint64_t reached = std::max(position, feedSize_);
+    if (auto found = collections_.find(collection); found != collections_.end()) {
+        const auto& changes = found->second.changes;
+        auto first = firstSince(changes, position);
+        auto last = first + static_cast<std::ptrdiff_t>(
+                                std::min<std::size_t>(changes.end() - first, kMaxChangesPerAnswer));
+        if (last != changes.end()) {
+            reached = last->seq;
+        }
+        for (auto change = first; change != last; ++change) {
+            body += change == first ? "" : ",";
+            body += change->wire;
+        }
+    }
+    body += "],\"" + std::string(kSeqKey) + "\":" + std::to_string(reached) + "}";
+    return Response::jsonText(std::move(body));
 }
 
 Response DocumentStore::chatLine(const std::string& channel, const std::string& body) {
@@ -221,21 +272,24 @@ Response DocumentStore::chatLine(const std::string& channel, const std::string& 
 
 std::uint64_t DocumentStore::add(const std::string& collection, std::string id, boost::json::object fields) {
     std::lock_guard lock(mutex_);
-    return addLocked(collection, std::move(id), std::move(fields));
+    return addLocked(collection, std::move(id), std::move(fields)).seq;
 }
 
-std::uint64_t DocumentStore::addLocked(const std::string& collection, std::string id,
-                                       boost::json::object fields) {
+DocumentStore::Added DocumentStore::addLocked(const std::string& collection, std::string id,
+                                              boost::json::object fields) {
     if (id.empty()) {
         char buffer[24];
         std::snprintf(buffer, sizeof buffer, "d%012llu", static_cast<unsigned long long>(++nextId_));
         id = buffer;
     }
-    collections_[collection].documents[id] = fields;
-    std::uint64_t seq = feed_.size();
-    feed_.push_back({seq, collection, id, std::move(fields)});
-    changed_.notify_all();
-    return seq;
+    std::uint64_t seq = feedSize_++;
+    auto& stored = collections_[collection];
+    stored.changes.push_back({seq, changeWire(id, fields, seq)});
+    stored.documents[id] = std::move(fields);
+    if (auto waiters = waiting_.find(collection); waiters != waiting_.end()) {
+        waiters->second.changed.notify_all();
+    }
+    return {seq, std::move(id)};
 }
 
 void DocumentStore::failNextStreams(int count, Fault fault) {
@@ -246,8 +300,15 @@ void DocumentStore::failNextStreams(int count, Fault fault) {
 
 void DocumentStore::wakeAll() {
     std::lock_guard lock(mutex_);
+    wakeAllLocked();
+}
+
+void DocumentStore::wakeAllLocked() {
     ++wakeGeneration_;
-    changed_.notify_all();
+    for (auto& [collection, waiters] : waiting_) {
+        waiters.changed.notify_all();
+        waiters.gathering.notify_all();
+    }
 }
 
 } // namespace demo_service

@@ -5,6 +5,7 @@
 
 #include <boost/json/object.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,10 @@ class DocumentStore {
 public:
     static constexpr std::size_t kMaxChangesPerAnswer = 1000;
     static constexpr double kMaxWaitSeconds = 25;
+    // Changes that come together go out in one answer: once a poll has one, it waits while more
+    // keep coming (some in each kGatherGap), for at most kGatherLimit.
+    static constexpr std::chrono::milliseconds kGatherGap{5};
+    static constexpr std::chrono::milliseconds kGatherLimit{20};
 
     DocumentStore() = default;
     DocumentStore(const DocumentStore&) = delete;
@@ -52,28 +57,48 @@ public:
     void wakeAll();
 
 private:
+    // A change as it goes out, encoded once for every poll of its collection.
     struct Change {
         std::uint64_t seq = 0;
-        std::string collection;
-        std::string id;
-        boost::json::object fields;
+        std::string wire; // {"id", "fields", "seq"}
     };
     struct Collection {
         std::map<std::string, boost::json::object> documents;
+        std::vector<Change> changes; // in feed order
         std::int64_t lastChatTs = 0;
+    };
+    // The long polls waiting on one collection: a write wakes only those of its own collection
+    // that wait for a first change; those gathering more look again after each gap.
+    struct Waiters {
+        std::condition_variable changed;
+        std::condition_variable gathering; // woken only when every poll is ended
+        int count = 0;
+    };
+    struct Added {
+        std::uint64_t seq = 0;
+        std::string id;
     };
 
     Response documents(const std::string& collection);
     Response addFromBody(const std::string& collection, const std::string& body);
     Response changes(const RecordedRequest& request);
+    // The answer to a poll of `collection` from `position` (the lock held).
+    Response changesSince(const std::string& collection, std::uint64_t position) const;
+    // Holds a poll that has changes while more keep coming (see kGatherGap).
+    void gather(std::unique_lock<std::mutex>& lock, std::condition_variable& gathering,
+                const std::string& collection, std::uint64_t position, std::uint64_t generation);
+    std::size_t countSince(const std::string& collection, std::uint64_t position) const;
+    static std::vector<Change>::const_iterator firstSince(const std::vector<Change>& changes,
+                                                          std::uint64_t position);
     Response chatLine(const std::string& channel, const std::string& body);
-    std::uint64_t addLocked(const std::string& collection, std::string id, boost::json::object fields);
+    Added addLocked(const std::string& collection, std::string id, boost::json::object fields);
+    void wakeAllLocked();
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::map<std::string, Waiters> waiting_;
     std::map<std::string, Collection> collections_;
     std::map<std::string, Collection> seed_;
-    std::vector<Change> feed_;
+    std::uint64_t feedSize_ = 0; // the position after the latest change of any collection
     std::uint64_t nextId_ = 0;
     int failingStreams_ = 0;
     Fault streamFault_ = Fault::reset;

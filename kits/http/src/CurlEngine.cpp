@@ -32,6 +32,10 @@ void CurlEngine::createMulti() {
     curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlEngine::onTimer);
     curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    // Without a bound of its own, libcurl keeps four idle connections per transfer in progress:
+    // when a burst of answers is collected, each transfer taken out shrinks the bound and the
+    // oldest kept connections are closed, so the next requests pay new TLS handshakes.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kKeptConnections);
 }
 
 void CurlEngine::dropEverything() {

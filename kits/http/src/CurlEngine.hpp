@@ -31,6 +31,8 @@ public:
     void remove(const std::shared_ptr<CurlTransfer>& transfer);
 
 private:
+    // Idle connections kept for reuse, over every host (the app opens about 20 at once).
+    static constexpr long kKeptConnections = 64;
     CurlEngine();
     void createMulti();
     void dropEverything();

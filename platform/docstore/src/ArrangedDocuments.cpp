@@ -51,7 +51,7 @@ std::vector<DocumentSnapshot>& ArrangedDocuments::writable() {
     return *stored_;
 }
 
-void ArrangedDocuments::replaceAll(const std::vector<DocumentSnapshot>& documents) {
+void ArrangedDocuments::replaceAll(std::vector<DocumentSnapshot> documents) {
     known_.clear();
     auto arranged = std::make_shared<std::vector<DocumentSnapshot>>();
     // The last of two documents with one id wins, as it would have as a change.
@@ -63,7 +63,7 @@ void ArrangedDocuments::replaceAll(const std::vector<DocumentSnapshot>& document
         const boost::json::value* value = sortValue(*document);
         known_[document->documentID] = value ? std::optional(*value) : std::nullopt;
         if (value) {
-            arranged->push_back(*document);
+            arranged->push_back(std::move(*document));
         }
     }
     std::sort(arranged->begin(), arranged->end(), [&](const DocumentSnapshot& a, const DocumentSnapshot& b) {
@@ -72,7 +72,7 @@ void ArrangedDocuments::replaceAll(const std::vector<DocumentSnapshot>& document
     stored_ = std::move(arranged);
 }
 
-void ArrangedDocuments::apply(const DocumentSnapshot& document) {
+void ArrangedDocuments::apply(DocumentSnapshot document) {
     auto& documents = writable();
     auto& known = known_[document.documentID];
     if (known) {
@@ -84,7 +84,8 @@ void ArrangedDocuments::apply(const DocumentSnapshot& document) {
     const boost::json::value* value = sortValue(document);
     known = value ? std::optional(*value) : std::nullopt;
     if (value) {
-        documents.insert(position(documents, *value, document.documentID), document);
+        auto at = position(documents, *value, document.documentID);
+        documents.insert(at, std::move(document));
     }
 }
 

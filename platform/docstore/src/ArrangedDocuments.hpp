@@ -21,9 +21,9 @@ public:
                       std::optional<std::size_t> limit);
 
     // Replaces everything with a whole collection.
-    void replaceAll(const std::vector<DocumentSnapshot>& documents);
+    void replaceAll(std::vector<DocumentSnapshot> documents);
     // Adds a document, or replaces the one with its id.
-    void apply(const DocumentSnapshot& document);
+    void apply(DocumentSnapshot document);
     DocumentList snapshot() const;
 
 private:

@@ -15,10 +15,11 @@ FirestoreError dataLoss(std::string why) {
             "The document store sent an answer that cannot be read: " + std::move(why)};
 }
 
-std::optional<DocumentSnapshot> decodeDocument(const boost::json::value& value, std::string& problem) {
-    const auto* object = value.if_object();
+// Takes the document's fields out of `value`.
+std::optional<DocumentSnapshot> decodeDocument(boost::json::value& value, std::string& problem) {
+    auto* object = value.if_object();
     const auto* id = object ? object->if_contains("id") : nullptr;
-    const auto* fields = object ? object->if_contains("fields") : nullptr;
+    auto* fields = object ? object->if_contains("fields") : nullptr;
     if (!id || !id->is_string() || id->as_string().empty() || id->as_string().size() > kMaxIdBytes) {
         problem = "no usable \"id\"";
         return std::nullopt;
@@ -27,7 +28,7 @@ std::optional<DocumentSnapshot> decodeDocument(const boost::json::value& value, 
         problem = "\"fields\" is not an object";
         return std::nullopt;
     }
-    return DocumentSnapshot{std::string(id->as_string()), fields->as_object()};
+    return DocumentSnapshot{std::string(id->as_string()), std::move(fields->as_object())};
 }
 
 } // namespace
@@ -43,8 +44,8 @@ decodeDocumentsAnswer(const std::string& body, const char* listKey, std::size_t 
     }
     boost::system::error_code error;
     auto value = boost::json::parse(body, error);
-    const auto* object = error ? nullptr : value.if_object();
-    const auto* list = object ? object->if_contains(listKey) : nullptr;
+    auto* object = error ? nullptr : value.if_object();
+    auto* list = object ? object->if_contains(listKey) : nullptr;
     const auto* position = object ? object->if_contains("seq") : nullptr;
     if (!list || !list->is_array()) {
         return dataLoss(std::string("no \"") + listKey + "\" list");
@@ -56,7 +57,7 @@ decodeDocumentsAnswer(const std::string& body, const char* listKey, std::size_t 
     answer.position =
         position->is_uint64() ? position->as_uint64() : static_cast<std::uint64_t>(position->as_int64());
     std::size_t index = 0;
-    for (const auto& item : list->as_array()) {
+    for (auto& item : list->as_array()) {
         std::string problem;
         if (auto document = decodeDocument(item, problem)) {
             answer.documents.push_back(std::move(*document));

@@ -70,21 +70,21 @@ void SnapshotListener::follow(std::string address, double timeoutSeconds, bool w
         if (const auto* error = std::get_if<FirestoreError>(&answer)) {
             self->failed(*error);
         } else {
-            self->applied(std::get<DocumentsAnswer>(answer), whole);
+            self->applied(std::move(std::get<DocumentsAnswer>(answer)), whole);
         }
     };
     request_ = sendStoreRequest(*settings_, std::move(address), kits::http::Method::GET,
                                 kits::http::PlainTask{}, timeoutSeconds, std::move(handle), !whole);
 }
 
-void SnapshotListener::applied(const DocumentsAnswer& answer, bool whole) {
+void SnapshotListener::applied(DocumentsAnswer answer, bool whole) {
     bool changed = whole || !answer.documents.empty();
     if (whole) {
-        documents_.replaceAll(answer.documents);
+        documents_.replaceAll(std::move(answer.documents));
         haveCollection_ = true;
     } else {
-        for (const auto& document : answer.documents) {
-            documents_.apply(document);
+        for (auto& document : answer.documents) {
+            documents_.apply(std::move(document));
         }
     }
     position_ = std::max(position_, answer.position);

@@ -36,7 +36,7 @@ private:
     void poll();
     // Sends one read (`whole`: the collection; else the changes) and applies its answer.
     void follow(std::string address, double timeoutSeconds, bool whole);
-    void applied(const DocumentsAnswer& answer, bool whole);
+    void applied(DocumentsAnswer answer, bool whole);
     void failed(const FirestoreError& error);
     void retryLater(double retryAfterSeconds);
     void deliver();
