@@ -7,6 +7,12 @@
 
 namespace kits::http {
 
+namespace {
+
+constexpr long kKeptConnections = 32;
+
+} // namespace
+
 CurlEngine& CurlEngine::shared() {
     // Lives as long as the process: transfers and loop watches may outlast static destruction.
     static CurlEngine* engine = new CurlEngine();
@@ -28,6 +34,10 @@ CurlEngine::CurlEngine() {
 
 void CurlEngine::createMulti() {
     multi_ = curl_multi_init();
+    // Idle connections kept for the next requests. libcurl's default, four for each transfer
+    // under way, closes most of a burst's connections as its last transfers end (each one's next
+    // use a new connection and TLS handshake); the app opens about 20 at once at its busiest.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kKeptConnections);
     curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlEngine::onSocket);
     curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlEngine::onTimer);
