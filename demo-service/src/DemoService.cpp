@@ -208,6 +208,10 @@ struct DemoService::Impl {
         server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
         // Short, so that stopping does not wait long on idle kept-alive connections.
         server.set_keep_alive_timeout(1);
+        // As many requests a connection as a common web server's default allows (the library's
+        // own default, 5, closes a busy client's connections every few requests, and each new one
+        // costs both sides a TLS handshake).
+        server.set_keep_alive_max_count(100);
         // Answers go out at once: without it, a small answer written in two pieces waits for the
         // client's delayed acknowledgement (about 40 ms a request). Accepted connections inherit it.
         server.set_tcp_nodelay(true);
