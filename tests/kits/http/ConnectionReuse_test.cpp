@@ -172,16 +172,30 @@ private:
     std::vector<std::thread> connectionThreads_;
 };
 
-class ConnectionReuseTest : public DemoServiceTest {};
+// Tests with a server of their own that presents the demo certificate.
+class ConnectionReuseTest : public DemoServiceTest {
+protected:
+    void SetUp() override {
+        DemoServiceTest::SetUp();
+        auto error = demo_service::DemoCertificate::loadOrCreate(
+            std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
+        ASSERT_FALSE(error) << *error;
+    }
+
+    // A client that trusts the certificate and reaches `server` for the host reuse.orvo.example.
+    Provider clientOf(const HandshakeCountingServer& server) const {
+        TransportSettings settings;
+        settings.caFile = certificate.certFile.string();
+        settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
+        return Provider(settings);
+    }
+
+    demo_service::DemoCertificate certificate;
+};
 
 // Requests one after another to one host: a kept-alive connection serves them all, and when the
 // server closes each connection, every new one resumes the TLS session instead of a full handshake.
 TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTlsSession) {
-    demo_service::DemoCertificate certificate;
-    auto error = demo_service::DemoCertificate::loadOrCreate(
-        std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
-    ASSERT_FALSE(error) << *error;
-
     struct Case {
         const char* name;
         Closing closing;
@@ -195,10 +209,7 @@ TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTls
     for (const Case& c : cases) {
         HandshakeCountingServer server(certificate, c.closing);
         ASSERT_NE(server.port(), 0);
-        TransportSettings settings;
-        settings.caFile = certificate.certFile.string();
-        settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
-        Provider provider(settings);
+        Provider provider = clientOf(server);
         for (int i = 0; i < 3; ++i) {
             auto result = httptest::send(provider, Target{"https://reuse.orvo.example", "/x"});
             ASSERT_TRUE(result && result->isSuccess()) << c.name << " #" << i;
@@ -213,16 +224,9 @@ TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTls
 // Requests sent together open a connection each; when they are done the connections stay for the
 // next ones, all of them, even as the last transfer of the burst ends alone.
 TEST_F(ConnectionReuseTest, ABurstOfRequestsKeepsItsConnectionsForTheNextBurst) {
-    demo_service::DemoCertificate certificate;
-    auto error = demo_service::DemoCertificate::loadOrCreate(
-        std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
-    ASSERT_FALSE(error) << *error;
     HandshakeCountingServer server(certificate, Closing::keptAlive);
     ASSERT_NE(server.port(), 0);
-    TransportSettings settings;
-    settings.caFile = certificate.certFile.string();
-    settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
-    Provider provider(settings);
+    Provider provider = clientOf(server);
     constexpr int burst = 8;
     for (int round = 0; round < 3; ++round) {
         int answered = 0;
@@ -246,16 +250,9 @@ TEST_F(ConnectionReuseTest, ABurstOfRequestsKeepsItsConnectionsForTheNextBurst) 
 // answer rather than "The network connection was lost." (a body large enough that its sending is
 // under way when the reset arrives).
 TEST_F(ConnectionReuseTest, ARequestCutOffOnAKeptConnectionBeforeItsAnswerGoesAgainOnANewOne) {
-    demo_service::DemoCertificate certificate;
-    auto error = demo_service::DemoCertificate::loadOrCreate(
-        std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
-    ASSERT_FALSE(error) << *error;
     HandshakeCountingServer server(certificate, Closing::midSecondRequest);
     ASSERT_NE(server.port(), 0);
-    TransportSettings settings;
-    settings.caFile = certificate.certFile.string();
-    settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
-    Provider provider(settings);
+    Provider provider = clientOf(server);
     const std::string body(64, 'x');
     for (int i = 0; i < 2; ++i) {
         auto result = httptest::send(provider, Target{"https://reuse.orvo.example", "/chat", Method::POST,
