@@ -216,6 +216,10 @@ void BM_Ratio(benchmark::State& state) {
         kits += std::chrono::duration<double>(end - replayStart).count();
     }
     state.counters["page_over_replay"] = kits > 0 ? page / kits : 0;
+    // Each side's mean time per round, in milliseconds.
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["page_ms"] = rounds > 0 ? 1000 * page / rounds : 0;
+    state.counters["replay_ms"] = rounds > 0 ? 1000 * kits / rounds : 0;
 }
 BENCHMARK(BM_Ratio)->Unit(benchmark::kMillisecond)->Iterations(20);
 

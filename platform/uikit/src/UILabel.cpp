@@ -16,6 +16,7 @@ UILabel::UILabel(const NSCoder& coder) : UIView(coder) {
 }
 
 void UILabel::textChanged() {
+    sizes_.clear();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -71,13 +72,19 @@ TextStyle UILabel::textStyle() const {
     return style;
 }
 
+CGSize UILabel::measuredSize(CGFloat width, int lines) const {
+    return sizes_.sizeFor({width, lines, lineBreakMode_, alignment_}, [&] {
+        TextStyle style = textStyle();
+        style.numberOfLines = lines;
+        return detail::TextEngine::shared().measure(textToDraw(), style, width);
+    });
+}
+
 CGRect UILabel::textRect(const CGRect& bounds, int lines) const {
-    TextStyle style = textStyle();
-    style.numberOfLines = lines;
     CGFloat width = bounds.width() > 0 ? bounds.width() : 0;
     if (lines == 1)
         width = 0;
-    CGSize size = detail::TextEngine::shared().measure(textToDraw(), style, width);
+    CGSize size = measuredSize(width, lines);
     if (bounds.width() > 0)
         size.width = std::min(size.width, bounds.width());
     return {bounds.origin, size};
@@ -95,21 +102,20 @@ void UILabel::drawText(const CGRect& rect) {
 
 CGSize UILabel::sizeThatFits(CGSize size) const {
     CGFloat width = numberOfLines_ == 1 ? 0 : size.width;
-    TextStyle style = textStyle();
-    return detail::TextEngine::shared().measure(textToDraw(), style, width > 0 ? width : 0);
+    return measuredSize(width > 0 ? width : 0, numberOfLines_);
 }
 
 CGSize UILabel::intrinsicContentSize() const {
     CGFloat width = 0;
     if (numberOfLines_ != 1)
         width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : bounds().width();
-    return detail::TextEngine::shared().measure(textToDraw(), textStyle(), width);
+    return measuredSize(width, numberOfLines_);
 }
 
 CGSize UILabel::intrinsicContentSize(CGFloat width) const {
     if (numberOfLines_ == 1 || preferredMaxLayoutWidth_ > 0 || width <= 0)
         return intrinsicContentSize();
-    return detail::TextEngine::shared().measure(textToDraw(), textStyle(), width);
+    return measuredSize(width, numberOfLines_);
 }
 
 std::optional<std::string> UILabel::displayedText() const {

@@ -5,15 +5,28 @@
 namespace platform {
 namespace {
 
-// The length of a view along the axis, and across it, from its intrinsic size (else its frame).
-CGFloat along(const UIView& v, bool horizontal) {
+// A view's size from its intrinsic size, its frame's where it has none. Asked once for both
+// lengths: a stack inside a stack asks each of its views in turn.
+CGSize arrangedSize(const UIView& v) {
     CGSize s = v.intrinsicContentSize();
-    CGFloat l = horizontal ? s.width : s.height;
-    return l == UIView::noIntrinsicMetric ? (horizontal ? v.frame().width() : v.frame().height()) : l;
+    if (s.width == UIView::noIntrinsicMetric)
+        s.width = v.frame().width();
+    if (s.height == UIView::noIntrinsicMetric)
+        s.height = v.frame().height();
+    return s;
+}
+
+// The length of a size along the axis, and across it.
+CGFloat along(CGSize s, bool horizontal) {
+    return horizontal ? s.width : s.height;
+}
+
+CGFloat along(const UIView& v, bool horizontal) {
+    return along(arrangedSize(v), horizontal);
 }
 
 CGFloat across(const UIView& v, bool horizontal) {
-    return along(v, !horizontal);
+    return along(arrangedSize(v), !horizontal);
 }
 
 } // namespace
@@ -147,8 +160,9 @@ CGSize UIStackView::intrinsicContentSize() const {
     bool horizontal = axis_ == UILayoutConstraintAxis::horizontal;
     CGFloat length = spacing_ * static_cast<CGFloat>(views.size() - 1), breadth = 0;
     for (const auto& v : views) {
-        length += along(*v, horizontal);
-        breadth = std::max(breadth, across(*v, horizontal));
+        const CGSize size = arrangedSize(*v);
+        length += along(size, horizontal);
+        breadth = std::max(breadth, along(size, !horizontal));
     }
     return horizontal ? CGSize{length, breadth} : CGSize{breadth, length};
 }

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace kits::http;
 using httptest::DemoServiceTest;
@@ -33,7 +34,7 @@ enum class Closing {
 
 // A loopback HTTPS server with the demo certificate that counts the TLS connections it accepts,
 // how many of them resumed an earlier session, and the requests it read whole. It answers every
-// request it reads whole with 200 "ok".
+// request it reads whole with 200 "ok", each connection on a thread of its own.
 class HandshakeCountingServer {
 public:
     HandshakeCountingServer(const demo_service::DemoCertificate& certificate, Closing closing)
@@ -55,6 +56,8 @@ public:
     ~HandshakeCountingServer() {
         stop_ = true;
         thread_.join();
+        for (auto& connection : connectionThreads_)
+            connection.join();
         ::close(listener_);
         SSL_CTX_free(context_);
     }
@@ -80,7 +83,7 @@ private:
                 continue;
             const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0)
-                answer(fd);
+                connectionThreads_.emplace_back([this, fd] { answer(fd); });
         }
     }
 
@@ -166,18 +169,33 @@ private:
     std::atomic<int> resumed_{0};
     std::atomic<int> wholeRequests_{0};
     std::thread thread_;
+    std::vector<std::thread> connectionThreads_;
 };
 
-class ConnectionReuseTest : public DemoServiceTest {};
+// Tests with a server of their own that presents the demo certificate.
+class ConnectionReuseTest : public DemoServiceTest {
+protected:
+    void SetUp() override {
+        DemoServiceTest::SetUp();
+        auto error = demo_service::DemoCertificate::loadOrCreate(
+            std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
+        ASSERT_FALSE(error) << *error;
+    }
+
+    // A client that trusts the certificate and reaches `server` for the host reuse.orvo.example.
+    Provider clientOf(const HandshakeCountingServer& server) const {
+        TransportSettings settings;
+        settings.caFile = certificate.certFile.string();
+        settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
+        return Provider(settings);
+    }
+
+    demo_service::DemoCertificate certificate;
+};
 
 // Requests one after another to one host: a kept-alive connection serves them all, and when the
 // server closes each connection, every new one resumes the TLS session instead of a full handshake.
 TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTlsSession) {
-    demo_service::DemoCertificate certificate;
-    auto error = demo_service::DemoCertificate::loadOrCreate(
-        std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
-    ASSERT_FALSE(error) << *error;
-
     struct Case {
         const char* name;
         Closing closing;
@@ -191,10 +209,7 @@ TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTls
     for (const Case& c : cases) {
         HandshakeCountingServer server(certificate, c.closing);
         ASSERT_NE(server.port(), 0);
-        TransportSettings settings;
-        settings.caFile = certificate.certFile.string();
-        settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
-        Provider provider(settings);
+        Provider provider = clientOf(server);
         for (int i = 0; i < 3; ++i) {
             auto result = httptest::send(provider, Target{"https://reuse.orvo.example", "/x"});
             ASSERT_TRUE(result && result->isSuccess()) << c.name << " #" << i;
@@ -206,21 +221,38 @@ TEST_F(ConnectionReuseTest, LaterRequestsToAHostReuseItsConnectionOrResumeItsTls
     }
 }
 
+// Requests sent together open a connection each; when they are done the connections stay for the
+// next ones, all of them, even as the last transfer of the burst ends alone.
+TEST_F(ConnectionReuseTest, ABurstOfRequestsKeepsItsConnectionsForTheNextBurst) {
+    HandshakeCountingServer server(certificate, Closing::keptAlive);
+    ASSERT_NE(server.port(), 0);
+    Provider provider = clientOf(server);
+    constexpr int burst = 8;
+    for (int round = 0; round < 3; ++round) {
+        int answered = 0;
+        for (int i = 0; i < burst; ++i) {
+            provider.request(Target{"https://reuse.orvo.example", "/x"}, [&](const Result& result) {
+                EXPECT_TRUE(result.isSuccess());
+                ++answered;
+            });
+        }
+        ASSERT_TRUE(platform::RunLoop::main().runUntil([&] { return answered == burst; },
+                                                       support::kWaitTimeoutSeconds))
+            << "round " << round;
+    }
+    EXPECT_EQ(server.wholeRequests(), 3 * burst);
+    EXPECT_EQ(server.connections(), burst);
+    platform::RunLoop::main().reset();
+}
+
 // A kept-alive connection the server tears down while the next request is being sent: nothing of
 // the request was taken, so it goes again, once, on a new connection, and its caller sees the
 // answer rather than "The network connection was lost." (a body large enough that its sending is
 // under way when the reset arrives).
 TEST_F(ConnectionReuseTest, ARequestCutOffOnAKeptConnectionBeforeItsAnswerGoesAgainOnANewOne) {
-    demo_service::DemoCertificate certificate;
-    auto error = demo_service::DemoCertificate::loadOrCreate(
-        std::filesystem::path(ORVO_BINARY_DIR) / "demo-service-state", certificate);
-    ASSERT_FALSE(error) << *error;
     HandshakeCountingServer server(certificate, Closing::midSecondRequest);
     ASSERT_NE(server.port(), 0);
-    TransportSettings settings;
-    settings.caFile = certificate.certFile.string();
-    settings.connectTo = {":443:127.0.0.1:" + std::to_string(server.port())};
-    Provider provider(settings);
+    Provider provider = clientOf(server);
     const std::string body(64, 'x');
     for (int i = 0; i < 2; ++i) {
         auto result = httptest::send(provider, Target{"https://reuse.orvo.example", "/chat", Method::POST,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/NSAttributedString.hpp"
+#include "platform/uikit/TextSizeCache.hpp"
 #include "platform/uikit/TextStyle.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -58,6 +59,9 @@ public:
 
 private:
     void textChanged();
+    // The text's size wrapped at `width` (0: unwrapped) in at most `lines` lines (0: any), laid
+    // out once while the text and font stay as they are.
+    CGSize measuredSize(CGFloat width, int lines) const;
 
     std::string text_;
     std::optional<NSAttributedString> attributedText_;
@@ -68,6 +72,7 @@ private:
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
     bool enabled_ = true;
     CGFloat preferredMaxLayoutWidth_ = 0;
+    mutable TextSizeCache sizes_;
 };
 
 } // namespace platform
