@@ -1,48 +1,55 @@
 #include "kits/listdiff/ListDiff.hpp"
 
+#include "kits/listdiff/BlockArray.hpp"
+
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 namespace kits::listdiff {
 namespace {
 
 constexpr int notFound = -1;
+constexpr int paired = -2; // an old position's mark once a new one pairs with it
 
-// One identifier: its old positions not yet paired, smallest first (a list threaded through
-// `nextOld`), and whether a pairing found it changed.
-struct Entry {
-    int firstOld = notFound;
-    bool updated = false;
-};
+// How many objects' identifiers are taken before they are numbered: their slots in the index are
+// fetched together, so the misses of a large list overlap instead of following one another.
+constexpr int blockSize = 16;
 
-// The identifiers of both lists; the map ends up in the result, for its index look-ups.
-struct Table {
-    std::vector<Entry> entries;
-    std::unordered_map<DiffIdentifier, int, DiffIdentifierHash>& byIdentifier;
-    std::vector<ListIndexSetResult::Positions>& positions;
-
-    Table(ListIndexSetResult& result, std::size_t size)
-        : byIdentifier(result.identifiers), positions(result.positions) {
-        entries.reserve(size);
-        positions.reserve(size);
-        byIdentifier.reserve(size);
-    }
-
-    int entryFor(DiffIdentifier identifier) {
-        auto [it, added] = byIdentifier.try_emplace(std::move(identifier), static_cast<int>(entries.size()));
-        if (added) {
-            entries.emplace_back();
-            positions.emplace_back();
+// Calls `visit(position, number)` for every object of `list`, last to first when `backwards`, with
+// the number `index` gives its identifier.
+template <class Visit>
+void visitObjects(IdentifierIndex& index, const ListDiffableList& list, bool backwards, Visit&& visit) {
+    const int count = static_cast<int>(list.size());
+    const auto positionOf = [&](int k) { return backwards ? count - 1 - k : k; };
+    std::vector<DiffIdentifier> identifiers;
+    identifiers.reserve(blockSize);
+    std::array<std::uint64_t, blockSize> hashes{};
+    for (int start = 0; start < count; start += blockSize) {
+        const int end = std::min(count, start + blockSize);
+        identifiers.clear();
+        for (int k = start; k < end; ++k) {
+            identifiers.push_back(list[positionOf(k)]->diffIdentifier());
+            hashes[k - start] = IdentifierIndex::hashOf(identifiers.back());
+            index.prefetch(hashes[k - start]);
         }
-        return it->second;
+        for (int k = start; k < end; ++k) {
+            const int at = k - start;
+            visit(positionOf(k), index.add(std::move(identifiers[at]), hashes[at]));
+        }
     }
-};
+}
 
 bool changed(const ListDiffable& newObject, const ListDiffable& oldObject, ListDiffOption option) {
     if (&newObject == &oldObject)
         return false;
     return option == ListDiffOption::pointerPersonality || !newObject.isEqualToDiffableObject(oldObject);
 }
+
+// A position of the new list: its identifier's number and the old position it pairs with.
+struct NewPosition {
+    int entry = notFound;
+    int original = notFound;
+};
 
 } // namespace
 
@@ -51,43 +58,44 @@ ListIndexSetResult listDiff(const ListDiffableList& oldList, const ListDiffableL
     const int oldCount = static_cast<int>(oldList.size());
     const int newCount = static_cast<int>(newList.size());
     ListIndexSetResult result;
+    IdentifierIndex& index = result.identifiers;
+    index = IdentifierIndex(oldList.size() + newList.size());
 
-    Table table(result, oldList.size() + newList.size());
-    std::vector<int> newEntry(newList.size()), oldEntry(oldList.size());
-    std::vector<int> nextOld(oldList.size(), notFound);
+    // The old list, last to first: each identifier's old positions threaded smallest first
+    // through `nextOld`.
+    BlockArray<int> nextOld(oldList.size(), notFound);
+    visitObjects(index, oldList, true, [&](int i, int entry) {
+        IdentifierState& state = index.state(entry);
+        if (state.oldIndex < 0)
+            state.oldIndex = i; // the last occurrence
+        nextOld[i] = state.firstUnpaired;
+        state.firstUnpaired = i;
+    });
 
-    // Pass 1 and 2: every identifier of both lists; the old positions threaded per identifier.
-    for (int i = 0; i < newCount; ++i)
-        newEntry[i] = table.entryFor(newList[i]->diffIdentifier());
-    for (int i = oldCount - 1; i >= 0; --i) {
-        oldEntry[i] = table.entryFor(oldList[i]->diffIdentifier());
-        Entry& entry = table.entries[oldEntry[i]];
-        if (table.positions[oldEntry[i]].oldIndex < 0)
-            table.positions[oldEntry[i]].oldIndex = i; // the last occurrence
-        nextOld[i] = entry.firstOld;
-        entry.firstOld = i;
-    }
-
-    // Pass 3: pair each new occurrence with the next old one of its identifier.
-    std::vector<int> newToOld(newList.size(), notFound), oldToNew(oldList.size(), notFound);
-    for (int i = 0; i < newCount; ++i) {
-        Entry& entry = table.entries[newEntry[i]];
-        const int original = entry.firstOld;
+    // The new list: each object paired with the next old occurrence of its identifier, which is
+    // marked paired.
+    BlockArray<NewPosition> pairs(newList.size(), NewPosition{});
+    visitObjects(index, newList, false, [&](int i, int entry) {
+        IdentifierState& state = index.state(entry);
+        state.newIndex = i; // the last occurrence
+        pairs[i].entry = entry;
+        const int original = state.firstUnpaired;
         if (original == notFound)
-            continue;
-        entry.firstOld = nextOld[original];
+            return;
+        state.firstUnpaired = nextOld[original];
+        nextOld[original] = paired;
         if (changed(*newList[i], *oldList[original], option))
-            entry.updated = true;
-        newToOld[i] = original;
-        oldToNew[original] = i;
-    }
+            state.changed = true;
+        pairs[i].original = original;
+    });
 
-    // Deletes, and how many deletes come before each old position.
-    std::vector<int> deleteOffsets(oldList.size());
+    // Deletes, and how many deletes come before each old position (in place of its mark).
+    BlockArray<int>& deleteOffsets = nextOld;
     int runningOffset = 0;
     for (int i = 0; i < oldCount; ++i) {
+        const bool deleted = nextOld[i] != paired;
         deleteOffsets[i] = runningOffset;
-        if (oldToNew[i] == notFound) {
+        if (deleted) {
             result.deletes.push_back(i);
             ++runningOffset;
         }
@@ -98,17 +106,16 @@ ListIndexSetResult listDiff(const ListDiffableList& oldList, const ListDiffableL
     runningOffset = 0;
     for (int i = 0; i < newCount; ++i) {
         const int insertOffset = runningOffset;
-        const int original = newToOld[i];
+        const int original = pairs[i].original;
         if (original == notFound) {
             result.inserts.push_back(i);
             ++runningOffset;
-        } else {
-            if (table.entries[newEntry[i]].updated)
-                result.updates.push_back(original);
-            if (original - deleteOffsets[original] + insertOffset != i)
-                result.moves.push_back({original, i});
+            continue;
         }
-        table.positions[newEntry[i]].newIndex = i;
+        if (index.state(pairs[i].entry).changed)
+            result.updates.push_back(original);
+        if (original - deleteOffsets[original] + insertOffset != i)
+            result.moves.push_back({original, i});
     }
     std::sort(result.updates.begin(), result.updates.end());
     return result;

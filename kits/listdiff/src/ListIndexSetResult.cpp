@@ -5,17 +5,17 @@
 
 namespace kits::listdiff {
 std::optional<int> ListIndexSetResult::oldIndexFor(const DiffIdentifier& identifier) const {
-    auto it = identifiers.find(identifier);
-    if (it == identifiers.end() || positions[static_cast<std::size_t>(it->second)].oldIndex < 0)
+    const std::optional<int> entry = identifiers.find(identifier);
+    if (!entry || identifiers.state(*entry).oldIndex < 0)
         return std::nullopt;
-    return positions[static_cast<std::size_t>(it->second)].oldIndex;
+    return identifiers.state(*entry).oldIndex;
 }
 
 std::optional<int> ListIndexSetResult::newIndexFor(const DiffIdentifier& identifier) const {
-    auto it = identifiers.find(identifier);
-    if (it == identifiers.end() || positions[static_cast<std::size_t>(it->second)].newIndex < 0)
+    const std::optional<int> entry = identifiers.find(identifier);
+    if (!entry || identifiers.state(*entry).newIndex < 0)
         return std::nullopt;
-    return positions[static_cast<std::size_t>(it->second)].newIndex;
+    return identifiers.state(*entry).newIndex;
 }
 
 ListIndexSetResult ListIndexSetResult::forBatchUpdates() const {
@@ -36,7 +36,6 @@ ListIndexSetResult ListIndexSetResult::forBatchUpdates() const {
     batch.inserts.assign(inserted.begin(), inserted.end());
     batch.updates.assign(updated.begin(), updated.end());
     batch.identifiers = identifiers;
-    batch.positions = positions;
     return batch;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"duplicateAdded", {"a"}, {"a", "a"}, {1}, {}, {}, {}},
         DiffCase{"duplicateRemoved", {"a", "a", "b"}, {"a", "b"}, {}, {1}, {}, {}},
         DiffCase{"duplicatesBothSides", {"a", "b", "a"}, {"a", "a", "b"}, {}, {}, {}, {{2, 1}, {1, 2}}},
+        DiffCase{"duplicatesFromEmpty", {}, {"a", "a"}, {0, 1}, {}, {}, {}},
+        DiffCase{"duplicatesToEmpty", {"a", "a"}, {}, {}, {0, 1}, {}, {}},
+        DiffCase{"duplicateLeftBehindByAMove", {"a", "b", "a"}, {"b", "a"}, {}, {2}, {}, {{1, 0}, {0, 1}}},
+        // One changed pairing of an identifier reports every paired occurrence of it.
+        DiffCase{"duplicateUpdated", {"a:1", "a:1"}, {"a:1", "a:2"}, {}, {}, {0, 1}, {}},
         DiffCase{"textAndNumberLikeIds", {"1", "2"}, {"2", "1", "3"}, {2}, {}, {}, {{1, 0}, {0, 1}}}),
     [](const ::testing::TestParamInfo<DiffCase>& info) { return std::string(info.param.name); });
 
@@ -143,6 +150,134 @@ TEST(ListDiff, NumberAndTextIdentifiersAreDifferent) {
     ListIndexSetResult diff = listDiff(old, items({"1"}));
     EXPECT_EQ(diff.inserts, std::vector<int>{0});
     EXPECT_EQ(diff.deletes, std::vector<int>{0});
+}
+
+// An object with any identifier, numbered or textual, and a version.
+class AnyItem : public ListDiffable {
+public:
+    AnyItem(DiffIdentifier id, int version) : id_(std::move(id)), version_(version) {}
+    DiffIdentifier diffIdentifier() const override { return id_; }
+    bool isEqualToDiffableObject(const ListDiffable& other) const override {
+        auto* item = dynamic_cast<const AnyItem*>(&other);
+        return item && item->version_ == version_;
+    }
+
+private:
+    DiffIdentifier id_;
+    int version_;
+};
+
+// One of a small set of identifiers, so that most occur several times in a list: short texts, the
+// same digits as numbers, and numbers far apart that share their low bits.
+constexpr int identifierChoices = 24;
+DiffIdentifier identifierNumbered(int pick) {
+    if (pick < 8)
+        return std::to_string(pick);
+    if (pick < 16)
+        return pick - 8;
+    return std::int64_t{pick} << 40;
+}
+
+// What the diff promises, found the slow way: the k-th new occurrence of an identifier pairs with
+// its k-th old one; one changed pairing makes every paired occurrence of the identifier an update.
+struct Expected {
+    std::vector<int> inserts, deletes, updates;
+    std::vector<int> newToOld;
+};
+
+Expected expectedChanges(const std::vector<DiffIdentifier>& oldIds, const std::vector<int>& oldVersions,
+                         const std::vector<DiffIdentifier>& newIds, const std::vector<int>& newVersions) {
+    Expected expected;
+    std::vector<bool> paired(oldIds.size(), false);
+    std::vector<DiffIdentifier> changedIds;
+    for (std::size_t i = 0; i < newIds.size(); ++i) {
+        const auto seen = std::count(newIds.begin(), newIds.begin() + static_cast<long>(i), newIds[i]);
+        int original = -1;
+        for (std::size_t j = 0, found = 0; j < oldIds.size() && original < 0; ++j)
+            if (oldIds[j] == newIds[i] && static_cast<long>(found++) == seen)
+                original = static_cast<int>(j);
+        expected.newToOld.push_back(original);
+        if (original < 0) {
+            expected.inserts.push_back(static_cast<int>(i));
+            continue;
+        }
+        paired[static_cast<std::size_t>(original)] = true;
+        if (oldVersions[static_cast<std::size_t>(original)] != newVersions[i])
+            changedIds.push_back(newIds[i]);
+    }
+    for (std::size_t j = 0; j < oldIds.size(); ++j) {
+        if (!paired[j])
+            expected.deletes.push_back(static_cast<int>(j));
+        else if (std::find(changedIds.begin(), changedIds.end(), oldIds[j]) != changedIds.end())
+            expected.updates.push_back(static_cast<int>(j));
+    }
+    return expected;
+}
+
+std::vector<std::string> descriptions(const std::vector<DiffIdentifier>& ids) {
+    std::vector<std::string> texts;
+    for (const DiffIdentifier& id : ids)
+        texts.push_back(id.description());
+    return texts;
+}
+
+std::optional<int> lastIndexOf(const std::vector<DiffIdentifier>& ids, const DiffIdentifier& id) {
+    for (std::size_t i = ids.size(); i-- > 0;)
+        if (ids[i] == id)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+TEST(ListDiff, RandomListsWithRepeatedIdentifiersPairAsPromised) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<DiffIdentifier> oldIds, newIds;
+        std::vector<int> oldVersions, newVersions;
+        ListDiffableList oldList, newList;
+        const auto fill = [&](std::vector<DiffIdentifier>& ids, std::vector<int>& versions,
+                              ListDiffableList& list) {
+            const std::size_t count = random() % 40;
+            for (std::size_t i = 0; i < count; ++i) {
+                ids.push_back(identifierNumbered(static_cast<int>(random() % identifierChoices)));
+                versions.push_back(static_cast<int>(random() % 4 == 0));
+                list.push_back(std::make_shared<AnyItem>(ids.back(), versions.back()));
+            }
+        };
+        fill(oldIds, oldVersions, oldList);
+        fill(newIds, newVersions, newList);
+        const Expected expected = expectedChanges(oldIds, oldVersions, newIds, newVersions);
+        const ListIndexSetResult diff = listDiff(oldList, newList);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(diff.inserts, expected.inserts);
+        EXPECT_EQ(diff.deletes, expected.deletes);
+        EXPECT_EQ(diff.updates, expected.updates);
+        for (const ListMoveIndex& move : diff.moves)
+            EXPECT_EQ(expected.newToOld[static_cast<std::size_t>(move.to)], move.from);
+        EXPECT_EQ(replay(descriptions(oldIds), descriptions(newIds), diff), descriptions(newIds));
+        for (int pick = 0; pick < identifierChoices; ++pick) {
+            const DiffIdentifier id = identifierNumbered(pick);
+            EXPECT_EQ(diff.oldIndexFor(id), lastIndexOf(oldIds, id)) << id.description();
+            EXPECT_EQ(diff.newIndexFor(id), lastIndexOf(newIds, id)) << id.description();
+        }
+    }
+}
+
+// Every identifier different, in both lists: the index at its fullest.
+TEST(ListDiff, DisjointLargeListsFindEveryIdentifier) {
+    ListDiffableList oldList, newList;
+    constexpr int count = 5000;
+    for (int i = 0; i < count; ++i) {
+        oldList.push_back(std::make_shared<AnyItem>(std::int64_t{i} << 32, 0));
+        newList.push_back(std::make_shared<AnyItem>("n" + std::to_string(i), 0));
+    }
+    const ListIndexSetResult diff = listDiff(oldList, newList);
+    EXPECT_EQ(diff.inserts.size(), std::size_t{count});
+    EXPECT_EQ(diff.deletes.size(), std::size_t{count});
+    for (int i = 0; i < count; i += 97) {
+        EXPECT_EQ(diff.oldIndexFor(std::int64_t{i} << 32), i);
+        EXPECT_EQ(diff.newIndexFor("n" + std::to_string(i)), i);
+        EXPECT_EQ(diff.newIndexFor(std::int64_t{i} << 32), std::nullopt);
+    }
 }
 
 } // namespace

@@ -16,6 +16,10 @@ public:
     DiffIdentifier(const char* value) : value_(std::string(value)) {}
 
     bool operator==(const DiffIdentifier&) const = default;
+    // The number, or nullptr for a text; the text, or nullptr for a number.
+    const std::int64_t* number() const { return std::get_if<std::int64_t>(&value_); }
+    const std::string* text() const { return std::get_if<std::string>(&value_); }
+    std::string* text() { return std::get_if<std::string>(&value_); }
     std::size_t hash() const {
         if (const auto* number = std::get_if<std::int64_t>(&value_))
             return std::hash<std::int64_t>{}(*number);

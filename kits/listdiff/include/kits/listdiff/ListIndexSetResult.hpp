@@ -1,9 +1,8 @@
 #pragma once
 
-#include "kits/listdiff/DiffIdentifier.hpp"
+#include "kits/listdiff/IdentifierIndex.hpp"
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace kits::listdiff {
@@ -34,13 +33,8 @@ struct ListIndexSetResult {
     // one batch; the other updates stay reloads of their old positions.
     ListIndexSetResult forBatchUpdates() const;
 
-    // Every identifier of either list, and where its last occurrence was and is (-1: absent).
-    struct Positions {
-        int oldIndex = -1;
-        int newIndex = -1;
-    };
-    std::unordered_map<DiffIdentifier, int, DiffIdentifierHash> identifiers; // index into positions
-    std::vector<Positions> positions;
+    // Every identifier of either list, and where its last occurrence was and is.
+    IdentifierIndex identifiers;
 };
 
 } // namespace kits::listdiff
