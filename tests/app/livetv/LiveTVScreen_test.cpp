@@ -488,6 +488,51 @@ TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
     EXPECT_EQ(screen->stickyBar().timer(), nullptr);
 }
 
+bool within(const platform::CGRect& inner, const platform::CGRect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+// In the open chat, at the simulator's and the usual phones' widths, a message longer than the bar
+// keeps to one line inside the window (an ellipsis ends it) and its close button is inside the
+// window where a tap reaches it.
+TEST_F(LiveTVScreenTest, ALongStickyMessageStaysInsideTheWindow) {
+    const platform::CGSize sizes[] = {{390, 844}, {320, 568}, {375, 812}, {428, 926}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.width);
+        platform::UIScreen::main().configure(size, 3, {47, 0, 34, 0});
+        show();
+        signIn();
+        screen->showChat();
+        ASSERT_TRUE(drain()); // the service's own message has come and gone
+        auto sticky = stickyEndingIn(600);
+        sticky.data->sponsorName = "Kopi Nusantara";
+        sticky.data->dataDescription = "Diskon 50% untuk penonton Orvo malam ini, pesan sekarang juga!";
+        screen->getStickyMessageSuccess(sticky);
+        platform::CATransaction::flush();
+
+        const auto& bar = screen->stickyBar();
+        ASSERT_FALSE(bar.bar()->isHidden());
+        const auto bounds = window->bounds();
+        const auto text = bar.label()->convert(bar.label()->bounds(), nullptr);
+        const auto close = bar.closeButton()->convert(bar.closeButton()->bounds(), nullptr);
+        EXPECT_TRUE(within(text, bounds)) << text.maxX();
+        EXPECT_TRUE(within(close, bounds)) << close.maxX();
+        EXPECT_LE(text.maxX(), close.minX());
+        EXPECT_GT(bar.label()->sizeThatFits({0, 0}).width, text.size.width)
+            << "the text is longer than the bar";
+        EXPECT_EQ(bar.label()->numberOfLines(), 1);
+        EXPECT_EQ(bar.label()->lineBreakMode(), platform::NSLineBreakMode::byTruncatingTail);
+        EXPECT_EQ(window->hitTest({close.midX(), close.midY()}), bar.closeButton().get());
+
+        bar.closeButton()->sendActions(platform::touchUpInside);
+        EXPECT_TRUE(bar.bar()->isHidden());
+        window->setRootViewController(nullptr);
+        window.reset();
+        screen.reset();
+    }
+}
+
 // "isActive" as the text "true" counts as closed: no chat bar, and the chat button says so.
 TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
