@@ -605,6 +605,7 @@ TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     screen->chatPanel()->showSnapshot(chatLines(40), std::nullopt);
     EXPECT_EQ(screen->chatPanel()->lines.front().chat, std::optional<std::string>("line 1"));
     EXPECT_EQ(screen->chatPanel()->lines.back().chat, std::optional<std::string>("line 40"));
+    EXPECT_TRUE(screen->chatPanel()->isReachBottom) << "scrolled to the end, the list is at its end";
     screen->chatPanel()->tableView->setContentOffset({0, 0});
     screen->chatPanel()->scrollViewDidScroll(*screen->chatPanel()->tableView);
     ASSERT_FALSE(screen->chatPanel()->isReachBottom);
@@ -625,7 +626,8 @@ TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     // The button brings the last line seen (the marker) back to the bottom of the list.
     auto& table = *screen->chatPanel()->tableView;
     screen->chatPanel()->scrollToDownButton->sendActions(platform::touchUpInside);
-    EXPECT_EQ(table.rectForRow(platform::IndexPath::forRow(39, 0)).maxY() - table.contentOffset().y,
+    EXPECT_EQ(table.rectForRow(platform::IndexPath::forRow(39, 0)).maxY() + table.contentInset().bottom -
+                  table.contentOffset().y,
               table.bounds().height());
     EXPECT_FALSE(screen->chatPanel()->isReachBottom);
 

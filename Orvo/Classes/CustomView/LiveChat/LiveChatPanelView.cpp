@@ -193,7 +193,8 @@ void LiveChatPanelView::scrollRowToBottom(std::int64_t row, bool animated) {
         return;
     }
     const platform::CGRect shown = tableView->rectForRow({0, static_cast<int>(row)});
-    const double top = shown.maxY() - tableView->bounds().height();
+    // The list's bottom inset stays below the row, so the last row lands where the list ends.
+    const double top = shown.maxY() + tableView->contentInset().bottom - tableView->bounds().height();
     tableView->setContentOffset(
         {tableView->contentOffset().x,
          std::clamp(top, tableView->minimumContentOffset().y, tableView->maximumContentOffset().y)},
