@@ -81,6 +81,31 @@ TEST_F(StickyMessageBarTest, CloseHidesTheBarAndTheCountdownRunsOn) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"shown", "closed Kopi Senja"}));
 }
 
+// The text and the close button follow the bar's frame, however often and from whatever size it
+// was set: the text on one line left of the button (ending in an ellipsis), the button at the
+// trailing edge.
+TEST_F(StickyMessageBarTest, TheTextAndCloseButtonFollowTheBarsWidth) {
+    const struct {
+        std::vector<double> widths; // set in turn; the last one counts
+    } cases[] = {{{390}}, {{0, 390}}, {{0, 320}}, {{428}}, {{1000, 390}}, {{200, 0, 844}}};
+    for (const auto& c : cases) {
+        const double width = c.widths.back();
+        SCOPED_TRACE(width);
+        RecordingStickyHost host;
+        StickyMessageBar sticky(&host, {"test", false});
+        for (double w : c.widths) {
+            sticky.bar()->setFrame({0, 36, w, StickyMessageBar::height});
+            sticky.bar()->layoutIfNeeded();
+        }
+        const auto text = sticky.label()->frame();
+        const auto close = sticky.closeButton()->frame();
+        EXPECT_EQ(close, (platform::CGRect{width - 44, 0, 44, StickyMessageBar::height}));
+        EXPECT_EQ(text, (platform::CGRect{12, 0, width - 56, StickyMessageBar::height}));
+        EXPECT_EQ(sticky.label()->numberOfLines(), 1);
+        EXPECT_EQ(sticky.label()->lineBreakMode(), platform::NSLineBreakMode::byTruncatingTail);
+    }
+}
+
 // The tick holds the bar weakly: a bar that has gone hears nothing more, and its host is told
 // nothing once the host has gone.
 TEST_F(StickyMessageBarTest, NothingRunsAfterTheBarOrItsHostHasGone) {

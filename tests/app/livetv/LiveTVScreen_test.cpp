@@ -1,3 +1,4 @@
+#include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
@@ -488,6 +489,51 @@ TEST_F(LiveTVScreenTest, TheStickyMessageCountsDownThenAsksAgain) {
     EXPECT_EQ(screen->stickyBar().timer(), nullptr);
 }
 
+bool within(const platform::CGRect& inner, const platform::CGRect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+// In the open chat, at the simulator's and the usual phones' widths, a message longer than the bar
+// keeps to one line inside the window (an ellipsis ends it) and its close button is inside the
+// window where a tap reaches it.
+TEST_F(LiveTVScreenTest, ALongStickyMessageStaysInsideTheWindow) {
+    const platform::CGSize sizes[] = {{390, 844}, {320, 568}, {375, 812}, {428, 926}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.width);
+        platform::UIScreen::main().configure(size, 3, {47, 0, 34, 0});
+        show();
+        signIn();
+        screen->showChat();
+        ASSERT_TRUE(drain()); // the service's own message has come and gone
+        auto sticky = stickyEndingIn(600);
+        sticky.data->sponsorName = "Kopi Nusantara";
+        sticky.data->dataDescription = "Diskon 50% untuk penonton Orvo malam ini, pesan sekarang juga!";
+        screen->getStickyMessageSuccess(sticky);
+        platform::CATransaction::flush();
+
+        const auto& bar = screen->stickyBar();
+        ASSERT_FALSE(bar.bar()->isHidden());
+        const auto bounds = window->bounds();
+        const auto text = bar.label()->convert(bar.label()->bounds(), nullptr);
+        const auto close = bar.closeButton()->convert(bar.closeButton()->bounds(), nullptr);
+        EXPECT_TRUE(within(text, bounds)) << text.maxX();
+        EXPECT_TRUE(within(close, bounds)) << close.maxX();
+        EXPECT_LE(text.maxX(), close.minX());
+        EXPECT_GT(bar.label()->sizeThatFits({0, 0}).width, text.size.width)
+            << "the text is longer than the bar";
+        EXPECT_EQ(bar.label()->numberOfLines(), 1);
+        EXPECT_EQ(bar.label()->lineBreakMode(), platform::NSLineBreakMode::byTruncatingTail);
+        EXPECT_EQ(window->hitTest({close.midX(), close.midY()}), bar.closeButton().get());
+
+        bar.closeButton()->sendActions(platform::touchUpInside);
+        EXPECT_TRUE(bar.bar()->isHidden());
+        window->setRootViewController(nullptr);
+        window.reset();
+        screen.reset();
+    }
+}
+
 // "isActive" as the text "true" counts as closed: no chat bar, and the chat button says so.
 TEST_F(LiveTVScreenTest, OnlyABooleanTrueOpensTheChat) {
     demo().documentStore().add("statusChat", "1", {{"isActive", "true"}});
@@ -559,6 +605,7 @@ TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     screen->chatPanel()->showSnapshot(chatLines(40), std::nullopt);
     EXPECT_EQ(screen->chatPanel()->lines.front().chat, std::optional<std::string>("line 1"));
     EXPECT_EQ(screen->chatPanel()->lines.back().chat, std::optional<std::string>("line 40"));
+    EXPECT_TRUE(screen->chatPanel()->isReachBottom) << "scrolled to the end, the list is at its end";
     screen->chatPanel()->tableView->setContentOffset({0, 0});
     screen->chatPanel()->scrollViewDidScroll(*screen->chatPanel()->tableView);
     ASSERT_FALSE(screen->chatPanel()->isReachBottom);
@@ -576,8 +623,66 @@ TEST_F(LiveTVScreenTest, LinesArrivingWhileScrolledAwayAreCounted) {
     EXPECT_FALSE(std::dynamic_pointer_cast<LiveChatUnreadCell>(screen->chatPanel()->cellForRow(
         *screen->chatPanel()->tableView, platform::IndexPath::forRow(38, 0))));
 
+    // The button brings the last line seen (the marker) back to the bottom of the list.
+    auto& table = *screen->chatPanel()->tableView;
+    screen->chatPanel()->scrollToDownButton->sendActions(platform::touchUpInside);
+    EXPECT_EQ(table.rectForRow(platform::IndexPath::forRow(39, 0)).maxY() + table.contentInset().bottom -
+                  table.contentOffset().y,
+              table.bounds().height());
+    EXPECT_FALSE(screen->chatPanel()->isReachBottom);
+
     screen->chatPanel()->showSnapshot(chatLines(180), std::nullopt);
     EXPECT_EQ(screen->chatPanel()->unreadLabel->text(), "99+");
+}
+
+// A row is as high as its line wrapped in the list's width: a long message shows whole on several
+// lines, a short one keeps the one-line row, and the unread marker's row has room for its count.
+TEST_F(LiveTVScreenTest, ALongChatLineWrapsInsideItsRow) {
+    show();
+    auto& panel = *screen->chatPanel();
+    panel.setHidden(false);
+    panel.tableView->setFrame({0, 0, 320, 400});
+    std::vector<platform::DocumentSnapshot> documents = {
+        {"b", boost::json::object{{"u", "andi"}, {"m", "Gol!"}, {"ts", 1765900000002}}},
+        {"a", boost::json::object{{"u", "dewi"},
+                                  {"m", "Nomor sepuluh mencetak gol lewat tendangan bebas dari luar kotak "
+                                        "penalti, penjaga gawang tidak bergerak sama sekali"},
+                                  {"ts", 1765900000001}}}};
+    auto deliver = [&panel](std::vector<platform::DocumentSnapshot> lines) {
+        panel.showSnapshot(platform::QuerySnapshot{platform::DocumentList(std::move(lines)), {}},
+                           std::nullopt);
+        platform::CATransaction::flush();
+    };
+    deliver(documents);
+    auto& table = *panel.tableView;
+    const struct {
+        int row;
+        bool wraps;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto* cell = dynamic_cast<LiveChatCell*>(table.cellForRow(platform::IndexPath::forRow(c.row, 0)));
+        ASSERT_TRUE(cell);
+        const auto row = table.rectForRow(platform::IndexPath::forRow(c.row, 0));
+        const auto text = cell->lblChat->frame();
+        EXPECT_EQ(row.size.height > 44, c.wraps);
+        EXPECT_LE(text.maxX(), row.size.width);
+        EXPECT_LE(text.maxY(), row.size.height);
+        EXPECT_LE(cell->lblChat->sizeThatFits({text.size.width, 0}).height, text.size.height)
+            << "shown whole";
+    }
+
+    // Scrolled away at 2 rows, a third line arrives: the marker row holds the text and the count.
+    panel.isReachBottom = false;
+    panel.lastChatCount = 2;
+    documents.insert(documents.begin(),
+                     {"c", boost::json::object{{"u", "rina"}, {"m", "Mantap"}, {"ts", 1765900000003}}});
+    deliver(documents);
+    auto* marker = dynamic_cast<LiveChatUnreadCell*>(table.cellForRow(platform::IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(marker);
+    const auto row = table.rectForRow(platform::IndexPath::forRow(1, 0));
+    EXPECT_LE(marker->lblChat->frame().maxY(), marker->unreadLabel->frame().minY());
+    EXPECT_LE(marker->unreadLabel->frame().maxY(), row.size.height);
 }
 
 // A sent line (here by the field's return key) reaches the service; it shows once the store

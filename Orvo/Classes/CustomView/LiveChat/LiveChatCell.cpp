@@ -1,5 +1,7 @@
 #include "Classes/CustomView/LiveChat/LiveChatCell.hpp"
 
+#include "Classes/CustomView/LiveChat/LiveChatLineText.hpp"
+
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -9,11 +11,15 @@ LiveChatCell::LiveChatCell() {
     setBackgroundColor(platform::UIColor::clear());
     ivAvatar = std::make_shared<platform::UIImageView>(platform::CGRect{12, 6, 24, 24});
     lblChat = std::make_shared<platform::UILabel>(platform::CGRect{44, 6, 320, 24});
-    lblChat->setFont(platform::UIFont::systemFont(12));
-    lblChat->setNumberOfLines(0);
+    styleChatLineLabel(*lblChat);
     lblChat->setAccessibilityIdentifier("liveChat.line");
     contentView()->addSubview(ivAvatar);
     contentView()->addSubview(lblChat);
+}
+
+void LiveChatCell::layoutSubviews() {
+    UITableViewCell::layoutSubviews();
+    lblChat->setFrame(chatLineTextFrame(*lblChat, bounds().width()));
 }
 
 } // namespace orvo

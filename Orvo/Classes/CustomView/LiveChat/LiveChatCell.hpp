@@ -15,6 +15,8 @@ public:
 
     LiveChatCell();
 
+    void layoutSubviews() override;
+
     std::shared_ptr<platform::UILabel> lblChat;
     std::shared_ptr<platform::UIImageView> ivAvatar;
 };

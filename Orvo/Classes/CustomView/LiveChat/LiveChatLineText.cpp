@@ -7,9 +7,37 @@
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace orvo {
+
+namespace {
+
+constexpr double kChatTextLeft = 44; // right of the 24-point avatar at 12
+constexpr double kChatTextRight = 12;
+constexpr double kChatTextTop = 6;
+constexpr double kChatOneLineHeight = 24;
+constexpr double kChatRowBottom = 14; // a one-line row is 44 high
+
+} // namespace
+
+void styleChatLineLabel(platform::UILabel& label) {
+    label.setFont(platform::UIFont::systemFont(12));
+    label.setNumberOfLines(0);
+    label.setLineBreakMode(platform::NSLineBreakMode::byWordWrapping);
+}
+
+platform::CGRect chatLineTextFrame(const platform::UILabel& label, double width) {
+    const double textWidth = std::max(0.0, width - kChatTextLeft - kChatTextRight);
+    const double wrapped = std::ceil(label.sizeThatFits({textWidth, 0}).height);
+    return {kChatTextLeft, kChatTextTop, textWidth, std::max(kChatOneLineHeight, wrapped)};
+}
+
+double chatLineRowHeight(const platform::CGRect& textFrame) {
+    return textFrame.maxY() + kChatRowBottom;
+}
 
 platform::NSAttributedString chatLineText(const LiveChatModel& line) {
     const auto time = line.time.value_or("0");

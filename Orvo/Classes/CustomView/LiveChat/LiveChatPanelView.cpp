@@ -181,16 +181,24 @@ void LiveChatPanelView::showSnapshot(const std::optional<platform::QuerySnapshot
 }
 
 void LiveChatPanelView::scrollToBottom() {
-    const int rows = tableView->numberOfRows(0);
-    if (rows > 0) {
-        tableView->scrollToRow({0, rows - 1}, false);
-    }
+    scrollRowToBottom(tableView->numberOfRows(0) - 1, false);
 }
 
 void LiveChatPanelView::scrollToRow(std::int64_t row) {
-    if (row >= 0 && row < tableView->numberOfRows(0)) {
-        tableView->scrollToRow({0, static_cast<int>(row)}, true);
+    scrollRowToBottom(row, true);
+}
+
+void LiveChatPanelView::scrollRowToBottom(std::int64_t row, bool animated) {
+    if (row < 0 || row >= tableView->numberOfRows(0)) {
+        return;
     }
+    const platform::CGRect shown = tableView->rectForRow({0, static_cast<int>(row)});
+    // The list's bottom inset stays below the row, so the last row lands where the list ends.
+    const double top = shown.maxY() + tableView->contentInset().bottom - tableView->bounds().height();
+    tableView->setContentOffset(
+        {tableView->contentOffset().x,
+         std::clamp(top, tableView->minimumContentOffset().y, tableView->maximumContentOffset().y)},
+        animated);
 }
 
 void LiveChatPanelView::scrollToDownButtonTapped() {
@@ -232,6 +240,24 @@ std::shared_ptr<platform::UITableViewCell> LiveChatPanelView::cellForRow(platfor
     return cell;
 }
 
+std::optional<platform::CGFloat> LiveChatPanelView::heightForRow(platform::UITableView& table,
+                                                                 platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (row >= lines.size()) {
+        return std::nullopt;
+    }
+    if (!sizingLabel_) {
+        sizingLabel_ = std::make_shared<platform::UILabel>();
+        styleChatLineLabel(*sizingLabel_);
+    }
+    sizingLabel_->setAttributedText(chatLineText(lines[row]));
+    const platform::CGRect text = chatLineTextFrame(*sizingLabel_, table.bounds().width());
+    if (LiveChatFeed::isUnreadMarkerRow(row, unreadMessageCount, isReachBottom, lastChatCount)) {
+        return LiveChatUnreadCell::rowHeight(text);
+    }
+    return chatLineRowHeight(text);
+}
+
 void LiveChatPanelView::didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) {
     table.deselectRow(indexPath, false);
     endEditing(true);
@@ -250,6 +276,9 @@ void LiveChatPanelView::scrollViewDidScroll(platform::UIScrollView& scrollView) 
     if (reachBottom) {
         scrollToDownButton->setHidden(true);
         unreadView->setHidden(true);
+        if (unreadMessageCount > 0) {
+            tableView->reloadData(); // the unread marker's row is a plain row again, and as high
+        }
     } else {
         unreadMessageCount = 0;
         lastChatCount = tableView->numberOfRows(0);

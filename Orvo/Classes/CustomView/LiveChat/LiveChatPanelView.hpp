@@ -86,6 +86,9 @@ public:
     int numberOfRows(platform::UITableView& table, int section) override;
     std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table,
                                                           platform::IndexPath indexPath) override;
+    // A row is as high as its line's text needs, wrapped in the list's width.
+    std::optional<platform::CGFloat> heightForRow(platform::UITableView& table,
+                                                  platform::IndexPath indexPath) override;
     void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
     void textFieldDidBeginEditing(platform::UITextField& field) override;
@@ -96,8 +99,12 @@ public:
 private:
     void buildInput(const std::string& identifier);
     void buildUnread(const std::string& identifier);
+    // Scrolls so that `row` is the list's last row in view (as far as the list goes).
+    void scrollRowToBottom(std::int64_t row, bool animated);
 
     platform::ListenerRegistration listener_;
+    // Styled as the rows' text, to measure a line before its row is made.
+    std::shared_ptr<platform::UILabel> sizingLabel_;
 };
 
 } // namespace orvo

@@ -16,6 +16,10 @@ public:
 
     LiveChatUnreadCell();
 
+    // The row's height with its text at `textFrame`: the count goes under the text.
+    static double rowHeight(const platform::CGRect& textFrame);
+    void layoutSubviews() override;
+
     std::shared_ptr<platform::UIImageView> ivProfile;
     std::shared_ptr<VerticalAlignLabel> lblChat;
     std::shared_ptr<platform::UILabel> unreadLabel;

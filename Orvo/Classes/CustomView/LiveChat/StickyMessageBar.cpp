@@ -7,20 +7,52 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvo {
 
+namespace {
+
+constexpr double kTextInset = 12;
+constexpr double kCloseWidth = 44;
+
+// The bar's own view, so that whoever sets its frame (the screen, or the chat panel it moves into)
+// gets a whole bar: the text fills the room left of the close button on one line (a longer one
+// ends in an ellipsis) and the button keeps to the trailing edge.
+class StickyBarView final : public platform::UIView {
+public:
+    StickyBarView(platform::UILabel* text, platform::UIButton* close) : text_(text), close_(close) {}
+
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        const platform::CGSize size = bounds().size;
+        text_->setFrame({kTextInset, 0, std::max(0.0, size.width - kTextInset - kCloseWidth), size.height});
+        close_->setFrame({std::max(0.0, size.width - kCloseWidth), 0, kCloseWidth, size.height});
+    }
+
+private:
+    // Subviews of this view, which keeps them.
+    platform::UILabel* text_;
+    platform::UIButton* close_;
+};
+
+} // namespace
+
 StickyMessageBar::StickyMessageBar(StickyMessageHost* host, StickyMessageStyle style)
     : host_(host), style_(std::move(style)) {
-    bar_ = std::make_shared<platform::UIView>();
+    label_ = std::make_shared<platform::UILabel>();
+    close_ = std::make_shared<platform::UIButton>();
+    bar_ = std::make_shared<StickyBarView>(label_.get(), close_.get());
     bar_->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
     bar_->setAccessibilityIdentifier(style_.identifierPrefix + ".bar");
     bar_->setHidden(true);
-    label_ = std::make_shared<platform::UILabel>();
     label_->setAccessibilityIdentifier(style_.identifierPrefix + ".text");
-    close_ = std::make_shared<platform::UIButton>();
+    label_->setNumberOfLines(1);
+    label_->setLineBreakMode(platform::NSLineBreakMode::byTruncatingTail);
     close_->setTitle("X");
+    close_->setTitleColor(platform::UIColor::white());
+    close_->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
     close_->setAccessibilityIdentifier(style_.identifierPrefix + ".close");
     close_->addAction(platform::touchUpInside, [this](platform::UIControl&) {
         bar_->setHidden(true);

@@ -38,9 +38,12 @@ struct StickyMessageStyle {
 // A sponsor's sticky message over a live screen's chat: "timeDiff sponsor description" (the
 // sponsor in bold) on a red bar with a close button, shown while its end date is ahead on the
 // service's clock, which a one-second tick moves on. The tick holds the bar weakly; the screen
-// owns the bar, lays out its label and button, and hears of taps, closes and the end.
+// owns the bar and sets its frame (the text and the button follow it), and hears of taps, closes
+// and the end.
 class StickyMessageBar : public virtual platform::Object {
 public:
+    static constexpr double height = 40;
+
     StickyMessageBar(StickyMessageHost* host, StickyMessageStyle style);
     ~StickyMessageBar() override;
 

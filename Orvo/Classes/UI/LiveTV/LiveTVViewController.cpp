@@ -51,7 +51,6 @@ namespace {
 
 constexpr double kLiveTabHeight = 44;
 constexpr double kPortraitPlayer = 260;
-constexpr double kStickyBarHeight = 40;
 
 std::string channelTitle(std::int64_t number) {
     const auto* channel = liveTVChannel(number);
@@ -206,7 +205,7 @@ void LiveTVViewController::layoutScreen() {
         outlets_.channelTabBar->setFrame(outlets_.channelTab->bounds());
     }
     if (sticky_->bar()->superview() == view().get()) {
-        sticky_->bar()->setFrame({0, outlets_.channelTab->frame().origin.y, width, kStickyBarHeight});
+        sticky_->bar()->setFrame({0, outlets_.channelTab->frame().origin.y, width, StickyMessageBar::height});
     }
     if (chat_) {
         chat_->relayout();

@@ -188,6 +188,7 @@ private:
     void setupChannelTabBar();
     void setupPages();
     void setupStickyBar();
+    void placeChatAroundSticky();
     void embedPlayer();
     void layoutScreen();
     void showInitialPage();

@@ -10,8 +10,6 @@ namespace orvo {
 
 namespace {
 
-constexpr double kStickyHeight = 40;
-
 std::string stickyUserId() {
     const auto profile = ProfileStore::read();
     return std::to_string(profile && profile->data ? profile->data->id : 0);
@@ -21,12 +19,6 @@ std::string stickyUserId() {
 
 void LiveTVViewController::setupStickyBar() {
     sticky_ = std::make_unique<StickyMessageBar>(this, StickyMessageStyle{"sticky", true});
-    const auto& label = sticky_->label();
-    label->setFrame({12, 0, 300, kStickyHeight});
-    label->setAutoresizingMask(platform::flexibleWidth);
-    const auto& close = sticky_->closeButton();
-    close->setFrame({331, 0, 44, kStickyHeight});
-    close->setAutoresizingMask(platform::flexibleLeftMargin);
     view()->addSubview(sticky_->bar());
 }
 
@@ -49,13 +41,19 @@ void LiveTVViewController::stopSticky() {
     sticky_->stop();
 }
 
-void LiveTVViewController::stickyChanged(bool shown) {
-    if (!shown || !chat_) {
+// The open chat's list makes room for the bar while it shows and takes the room back when it
+// hides (its time is up, or the viewer closed it).
+void LiveTVViewController::placeChatAroundSticky() {
+    if (!chat_) {
         return;
     }
     if (const auto& panel = chat_->panel(); !panel->isHidden()) {
-        panel->place(panel->frame(), sticky_->bar().get()); // the list makes room for the bar
+        panel->place(panel->frame(), sticky_->bar().get());
     }
+}
+
+void LiveTVViewController::stickyChanged(bool) {
+    placeChatAroundSticky();
 }
 
 void LiveTVViewController::stickyExpired() {
@@ -75,6 +73,7 @@ void LiveTVViewController::stickyTapped(const DataSticky& message) {
 }
 
 void LiveTVViewController::stickyClosed(const DataSticky& message) {
+    placeChatAroundSticky();
     logStickyClick(message, "close");
 }
 

@@ -79,11 +79,6 @@ LiveEventNewViewController::LiveEventNewViewController() : BaseViewController("L
     presenter_ = std::make_unique<LiveEventPresenter>(this);
     playback_ = std::make_unique<LiveEventPlayback>(this);
     sticky_ = std::make_unique<StickyMessageBar>(this, StickyMessageStyle{"liveEventSticky", false});
-    // The close button: a plain white title on the bar.
-    const auto& close = sticky_->closeButton();
-    close->setTitleColor(UIColor::white());
-    close->titleLabel()->setFont(platform::UIFont::systemFont(13, platform::UIFont::Weight::medium));
-    close->setFrame({0, 0, 44, LiveChatPanelView::stickyHeight});
 }
 
 LiveEventNewViewController::~LiveEventNewViewController() = default;
@@ -268,10 +263,6 @@ void LiveEventNewViewController::layoutChatPanel() {
     const double height =
         tabs.size.height + outlets_.collectionView->frame().size.height + chat_->barHeight();
     chat_->place({tabs.origin, {tabs.size.width, height}}, sticky_->bar().get());
-    if (sticky_->bar()->superview() == chat_->panel().get()) {
-        sticky_->label()->setFrame({12, 0, tabs.size.width - 56, LiveChatPanelView::stickyHeight});
-        sticky_->closeButton()->setFrame({tabs.size.width - 44, 0, 44, LiveChatPanelView::stickyHeight});
-    }
 }
 
 void LiveEventNewViewController::drawTabs(const std::vector<LiveEventTab>& tabs,
