@@ -3,6 +3,7 @@
 #include "kits/json/EnumCases.hpp"
 #include "kits/json/Key.hpp"
 #include "kits/json/detail/Failure.hpp"
+#include "kits/json/detail/LargePages.hpp"
 #include "kits/json/detail/Reader.hpp"
 #include "kits/json/detail/Scanner.hpp"
 #include "kits/json/detail/Traits.hpp"
@@ -102,6 +103,9 @@ template <class T> void makeRoom(const Scanner& scanner, const char* first, T& o
     const auto used = static_cast<std::size_t>(scanner.position() - first);
     const std::size_t estimate = scanner.left() / std::max<std::size_t>(1, used / size) + 1;
     out.reserve(size + std::min(std::max(estimate, size / 8), scanner.left() / 2 + 1));
+    if constexpr (!std::same_as<typename T::value_type, bool>) {
+        preferLargePages(out.data(), out.capacity() * sizeof(typename T::value_type));
+    }
 }
 
 template <class T> bool pullArray(Scanner& scanner, T& out) {
