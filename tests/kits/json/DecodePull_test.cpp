@@ -265,6 +265,49 @@ TEST(DecodePull, WhatItRefusesTheTreeDecides) {
     EXPECT_EQ(twice->entries.at(0).main, (pulled::Tag{"n", std::nullopt}));
 }
 
+struct Numbers {
+    std::vector<std::int64_t> values;
+    static constexpr auto jsonKeys = std::make_tuple(kits::json::key("values", &Numbers::values));
+};
+
+// `count` copies of `item`, each after a comma.
+std::string repeated(std::size_t count, const std::string& item) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += ',' + item;
+    }
+    return out;
+}
+
+// Past 1 MB of items a list is sized from the bytes its items took so far: whether its items get
+// shorter or longer, or other text follows it, it holds what the text holds and keeps no more room
+// than doubling would have left it.
+TEST(DecodePull, LongListsSizedFromTheirText) {
+    struct Case {
+        const char* name;
+        std::string items; // each after a comma
+        std::string after;
+    };
+    const std::vector<Case> table{
+        {"items of one size", repeated(200000, "7"), ""},
+        {"long items, then short ones", repeated(140000, "1000000000") + repeated(300000, "1"), ""},
+        {"short items, then long ones", repeated(140000, "1") + repeated(100000, "1000000000"), ""},
+        {"a long text after the list", repeated(140000, "1"),
+         R"(,"tail":")" + std::string(4 << 20, 'x') + '"'},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const std::string text = R"({"values":[0)" + c.items + "]" + c.after + "}";
+        boost::json::value tree = boost::json::parse(text, {}, kits::json::detail::parseOptions());
+        auto expected = kits::json::decodeValue<Numbers>(tree);
+        ASSERT_TRUE(expected.ok());
+        Numbers pulled{};
+        ASSERT_TRUE(kits::json::detail::pullWhole(text, pulled));
+        EXPECT_EQ(pulled.values, expected->values);
+        EXPECT_LE(pulled.values.capacity(), 2 * pulled.values.size() + 64);
+    }
+}
+
 struct Flags {
     std::vector<bool> flags;
     static constexpr auto jsonKeys = std::make_tuple(kits::json::key("flags", &Flags::flags));

@@ -3,12 +3,14 @@
 #include "kits/json/EnumCases.hpp"
 #include "kits/json/Key.hpp"
 #include "kits/json/detail/Failure.hpp"
+#include "kits/json/detail/LargePages.hpp"
 #include "kits/json/detail/Reader.hpp"
 #include "kits/json/detail/Scanner.hpp"
 #include "kits/json/detail/Traits.hpp"
 
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -85,6 +87,27 @@ template <class E> bool pullEnumText(Scanner& scanner, E& out) {
     return false;
 }
 
+// A list whose items fill this many bytes (1 MB) is sized from its text from then on.
+template <class T> constexpr std::size_t kLongList = (std::size_t{1} << 20) / sizeof(typename T::value_type);
+
+// A long list that has filled its room gets room for as many more items as the rest of the text
+// holds at the bytes its items took so far, rather than twice its room: each doubling moves every
+// item so far into a fresh block, and blocks of tens of MB are mapped and faulted in afresh. At
+// least an eighth more, so a list whose items get shorter still grows in few steps; never more
+// than the rest of the text could hold (an item and the comma after it take two bytes at least).
+template <class T> void makeRoom(const Scanner& scanner, const char* first, T& out) {
+    const std::size_t size = out.size();
+    if (size != out.capacity() || size < kLongList<T>) {
+        return;
+    }
+    const auto used = static_cast<std::size_t>(scanner.position() - first);
+    const std::size_t estimate = scanner.left() / std::max<std::size_t>(1, used / size) + 1;
+    out.reserve(size + std::min(std::max(estimate, size / 8), scanner.left() / 2 + 1));
+    if constexpr (!std::same_as<typename T::value_type, bool>) {
+        preferLargePages(out.data(), out.capacity() * sizeof(typename T::value_type));
+    }
+}
+
 template <class T> bool pullArray(Scanner& scanner, T& out) {
     if (!scanner.open('[')) {
         return false;
@@ -93,7 +116,9 @@ template <class T> bool pullArray(Scanner& scanner, T& out) {
     if (scanner.close(']')) {
         return true;
     }
+    const char* const first = scanner.position();
     do {
+        makeRoom(scanner, first, out);
         if constexpr (std::same_as<typename T::value_type, bool>) {
             bool element = false; // std::vector<bool> hands out proxies, not references
             if (!pull(scanner, element)) {
@@ -104,6 +129,11 @@ template <class T> bool pullArray(Scanner& scanner, T& out) {
             return false;
         }
     } while (scanner.take(','));
+    // The text after the list, or longer items later in it, made the estimate too high: the list
+    // keeps no more room than doubling would have left it.
+    if (out.size() >= kLongList<T> && out.capacity() > 2 * out.size()) {
+        out.shrink_to_fit();
+    }
     return scanner.close(']');
 }
 

@@ -60,6 +60,10 @@ public:
         return true;
     }
 
+    // Where the scanner stands, and how many bytes of the text are left from there.
+    const char* position() const { return at_; }
+    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+
     // A text: read in place when it holds no escapes, otherwise unescaped into a buffer that the
     // next text reuses.
     bool text(std::string_view& out);
