@@ -7,12 +7,6 @@
 
 namespace kits::http {
 
-namespace {
-
-constexpr long kKeptConnections = 32;
-
-} // namespace
-
 CurlEngine& CurlEngine::shared() {
     // Lives as long as the process: transfers and loop watches may outlast static destruction.
     static CurlEngine* engine = new CurlEngine();
