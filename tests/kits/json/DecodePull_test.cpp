@@ -116,6 +116,28 @@ std::string entriesThen(std::size_t count, const std::string& after) {
     return text + "]" + after + "}";
 }
 
+// `count` records whose texts mostly live on the heap: past the 1 MB of items at which a list is
+// long, each item's texts are made when the item is whole. Some hold escapes, some are short or
+// null, and each item holds a short list of records with texts of their own. `fault` replaces the
+// tags of item `faultAt` (a text past the end of the list when unset).
+std::string longTexts(std::size_t count, std::size_t faultAt = SIZE_MAX, const std::string& fault = "") {
+    std::string text = R"({"entries":[)";
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string tags = i == faultAt ? fault
+                                              : R"([{"name":"a tag long enough for the heap )" + n +
+                                                    R"("},{"name":"short"},{"name":"caf\u00e9 tag )" + n +
+                                                    R"( with an escape"}])";
+        text += (i == 0 ? "" : ",") + std::string(R"({"id":)") + n + R"(,"title":"the title of entry )" + n +
+                R"(, long enough","subtitle":)" +
+                (i % 3 == 0 ? std::string("null") : R"("a subtitle with \"escapes\" \u2014 )" + n + '"') +
+                R"(,"tags":)" + tags + R"(,"main":{"name":"the main tag of entry )" + n +
+                R"("},"extra":"a JSON value, not a record's text )" + n +
+                R"(","labels":["a label on the heap )" + n + R"(",null,"short"]})";
+    }
+    return text + "]}";
+}
+
 // What the event path reads is what the tree reads, and its lists keep no more room than growing
 // them takes.
 TEST(DecodePull, ReadsWhatTheTreeReadsWithoutATree) {
@@ -161,6 +183,7 @@ TEST(DecodePull, ReadsWhatTheTreeReadsWithoutATree) {
         {"a list just past the sizing", entriesThen(65, "")},
         {"a long list before a long unlisted text",
          entriesThen(100, R"(,"after":")" + std::string(1 << 20, 'x') + '"')},
+        {"a long list whose items keep long texts, plain and escaped", longTexts(4500)},
         {"a long list of texts that all hold escapes (none read in place)",
          R"({"entries":[{"id":1,"title":"t","labels":[)" + escapedLabels(500) + "]}]}"},
     };
@@ -239,6 +262,11 @@ TEST(DecodePull, WhatItRefusesTheTreeDecides) {
          "entries[0].channel: expected integer in [0, 65535], got 65536"},
         {"a boolean for an enumeration", R"({"entries":[{"id":1,"title":"t","kind":true}]})",
          "entries[0].kind: expected string or integer, got boolean"},
+        {"a wrong type in an item of a long list, after items whose texts are made",
+         longTexts(4500, 4200, R"([{"name":"a tag long enough for the heap"},{"name":5}])"),
+         "entries[4200].tags[1].name: expected string, got number"},
+        {"a long list cut off inside an item's text", longTexts(4500).substr(0, 1500000),
+         "malformed JSON at byte 1500000: incomplete JSON"},
         {"an array where a record goes", R"({"entries":[],"tree":[]})", "tree: expected object, got array"},
         {"a record where an array goes", R"({"entries":{}})", "entries: expected array, got object"},
     };

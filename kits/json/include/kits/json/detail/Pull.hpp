@@ -27,9 +27,10 @@
 namespace kits::json::detail {
 
 // Reads the value at the scanner into `out` by the rules of T, pulling tokens as it goes: no tree,
-// and each text a record keeps is copied once, into its member. The code is made for each type
-// from its key list: a record matches its keys against the names it declares, compared as
-// constants, and stores each member in place.
+// and each text a record keeps is copied once, into its member (in a long list, when its item is
+// whole: PendingTexts says why). The code is made for each type from its key list: a record
+// matches its keys against the names it declares, compared as constants, and stores each member
+// in place.
 //
 // Returns false for anything the tree reader would refuse, for a key written twice in one object
 // (the tree reader knows which one counts) and for text the scanner does not take. `out` is then
@@ -117,6 +118,8 @@ template <class T> bool pullArray(Scanner& scanner, T& out) {
         return true;
     }
     const char* const first = scanner.position();
+    PendingTexts& pending = scanner.pending();
+    const bool waited = pending.waiting();
     do {
         makeRoom(scanner, first, out);
         if constexpr (std::same_as<typename T::value_type, bool>) {
@@ -125,10 +128,18 @@ template <class T> bool pullArray(Scanner& scanner, T& out) {
                 return false;
             }
             out.push_back(element);
-        } else if (!pull(scanner, out.emplace_back())) {
-            return false;
+        } else {
+            if (out.size() == kLongList<T>) {
+                pending.wait(true); // the items outgrow the cache from here on
+            }
+            const std::size_t texts = pending.mark();
+            if (!pull(scanner, out.emplace_back())) {
+                return false;
+            }
+            pending.make(texts); // before the next item can move this one
         }
     } while (scanner.take(','));
+    pending.wait(waited);
     // The text after the list, or longer items later in it, made the estimate too high: the list
     // keeps no more room than doubling would have left it.
     if (out.size() >= kLongList<T> && out.capacity() > 2 * out.size()) {
@@ -292,9 +303,17 @@ template <class T> bool pullText(Scanner& scanner, T& out) {
         return false;
     }
     if constexpr (IsOptional<T>::value) {
-        out.emplace(text.data(), text.size());
+        if (scanner.pending().waiting() && text.size() > PendingTexts::kShort) [[unlikely]] {
+            scanner.pending().add(out.emplace(), text, scanner.unescaped(text));
+        } else {
+            out.emplace(text.data(), text.size());
+        }
     } else {
-        out.assign(text.data(), text.size());
+        if (scanner.pending().waiting() && text.size() > out.capacity()) [[unlikely]] {
+            scanner.pending().add(out, text, scanner.unescaped(text));
+        } else {
+            out.assign(text.data(), text.size());
+        }
     }
     return true;
 }
@@ -353,7 +372,11 @@ template <class T> bool pull(Scanner& scanner, T& out) {
 // The whole of `text` as one value of T, by pull(); nothing but white space may follow it.
 template <class T> bool pullWhole(std::string_view text, T& out) {
     Scanner scanner(text);
-    return pull(scanner, out) && scanner.atEnd();
+    if (!pull(scanner, out) || !scanner.atEnd()) {
+        return false;
+    }
+    scanner.pending().make(0);
+    return true;
 }
 
 } // namespace kits::json::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/json/detail/Document.hpp"
+#include "kits/json/detail/PendingTexts.hpp"
 
 #include <boost/json/value.hpp>
 
@@ -67,6 +68,8 @@ public:
     // A text: read in place when it holds no escapes, otherwise unescaped into a buffer that the
     // next text reuses.
     bool text(std::string_view& out);
+    // Whether `read`, the last text text() gave, lies in the buffer the next text reuses.
+    bool unescaped(std::string_view read) const { return read.data() == unescaped_.data(); }
     // A key and the colon after it.
     bool key(std::string_view& out) { return text(out) && take(':'); }
 
@@ -117,6 +120,9 @@ public:
     // its text, which gives the same value the parsed tree holds.
     bool number(boost::json::value& out);
 
+    // The texts the records read from here keep, made an item at a time.
+    PendingTexts& pending() { return pending_; }
+
     // Any value, checked and dropped.
     bool skip();
     // Any value, built as the tree parser builds it (in the default allocator).
@@ -165,6 +171,7 @@ private:
     const char* end_;
     std::size_t depth_ = 0;
     std::string unescaped_;
+    PendingTexts pending_;
 };
 
 } // namespace kits::json::detail
