@@ -116,8 +116,8 @@ std::string entriesThen(std::size_t count, const std::string& after) {
     return text + "]" + after + "}";
 }
 
-// `count` records whose texts mostly live on the heap: past the 1 MB of items at which a list is
-// long, each item's texts are made when the item is whole. Some hold escapes, some are short or
+// `count` records whose texts mostly live on the heap: in a list with more than 1 MB of text after
+// its start, each item's texts are made when the item is whole. Some hold escapes, some are short or
 // null, and each item holds a short list of records with texts of their own. `fault` replaces the
 // tags of item `faultAt` (a text past the end of the list when unset).
 std::string longTexts(std::size_t count, std::size_t faultAt = SIZE_MAX, const std::string& fault = "") {
@@ -136,6 +136,19 @@ std::string longTexts(std::size_t count, std::size_t faultAt = SIZE_MAX, const s
                 R"(","labels":["a label on the heap )" + n + R"(",null,"short"]})";
     }
     return text + "]}";
+}
+
+// One record with `count` tags, in less than 1 MB of text: the tags' texts are made when each tag
+// is whole once the tags fill 1 MB.
+std::string manyTags(std::size_t count) {
+    std::string text = R"({"entries":[{"id":1,"title":"t","tags":[)";
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, 5 - number.size(), '0');
+        text += (i == 0 ? R"({"name":"tag )" : R"(,{"name":"tag )") + number +
+                (i % 2 == 0 ? R"( of all")" : R"( \u00e9 all")") + "}";
+    }
+    return text + "]}]}";
 }
 
 // What the event path reads is what the tree reads, and its lists keep no more room than growing
@@ -184,6 +197,7 @@ TEST(DecodePull, ReadsWhatTheTreeReadsWithoutATree) {
         {"a long list before a long unlisted text",
          entriesThen(100, R"(,"after":")" + std::string(1 << 20, 'x') + '"')},
         {"a long list whose items keep long texts, plain and escaped", longTexts(4500)},
+        {"a list of short records whose items fill 1 MB in less text", manyTags(30000)},
         {"a long list of texts that all hold escapes (none read in place)",
          R"({"entries":[{"id":1,"title":"t","labels":[)" + escapedLabels(500) + "]}]}"},
     };

@@ -20,9 +20,9 @@ public:
     // which texts wait).
     static constexpr std::size_t kShort = 15;
 
-    // Whether texts wait for their item: only in the items of a long list (see pullArray), where
-    // the records and their texts outgrow the cache; for a shorter list the waiting costs more
-    // than it saves.
+    // Whether texts wait for their item: only in the items of a long list, or of one with a long
+    // text after it (see pullArray), where the records and their texts outgrow the cache; for a
+    // shorter list the waiting costs more than it saves.
     bool waiting() const { return waiting_; }
     void wait(bool waiting) { waiting_ = waiting; }
 

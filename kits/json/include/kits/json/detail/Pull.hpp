@@ -91,6 +91,10 @@ template <class E> bool pullEnumText(Scanner& scanner, E& out) {
 // A list whose items fill this many bytes (1 MB) is sized from its text from then on.
 template <class T> constexpr std::size_t kLongList = (std::size_t{1} << 20) / sizeof(typename T::value_type);
 
+// A list with more than this (1 MB) of text after its start is likely to be long: its items' texts
+// wait for their item from the first one (PendingTexts).
+constexpr std::size_t kLargeText = std::size_t{1} << 20;
+
 // A long list that has filled its room gets room for as many more items as the rest of the text
 // holds at the bytes its items took so far, rather than twice its room: each doubling moves every
 // item so far into a fresh block, and blocks of tens of MB are mapped and faulted in afresh. At
@@ -129,8 +133,8 @@ template <class T> bool pullArray(Scanner& scanner, T& out) {
             }
             out.push_back(element);
         } else {
-            if (out.size() == kLongList<T>) {
-                pending.wait(true); // the items outgrow the cache from here on
+            if (out.size() == kLongList<T> || (out.empty() && scanner.left() > kLargeText)) {
+                pending.wait(true); // the items outgrow the cache, or are likely to
             }
             const std::size_t texts = pending.mark();
             if (!pull(scanner, out.emplace_back())) {
