@@ -1,9 +1,11 @@
 // Diffing lists of 10,000 and 100,000 objects: the new list moves a tenth of the old objects,
-// drops a twentieth, adds as many and changes another tenth. The baseline, measured in the same
+// drops a twentieth, adds as many and changes another tenth. The diff runs as a list adapter's
+// updater runs it: one differ kept from one diff to the next. The baseline, measured in the same
 // run, indexes the same two lists by identifier in a std::unordered_map, so the figures read as
-// ratios on any machine (the diff does that indexing and three linear passes on top).
+// ratios on any machine (the diff does that indexing and its linear passes on top).
 
-#include "kits/listdiff/ListDiff.hpp"
+#include "kits/listdiff/ListBatchUpdates.hpp"
+#include "kits/listdiff/ListDiffer.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +56,23 @@ Lists makeLists(std::size_t count) {
 
 void BM_ListDiff(benchmark::State& state) {
     const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
+    ListDiffer differ;
     for (auto _ : state) {
-        ListIndexSetResult result = listDiff(lists.oldList, lists.newList);
+        const ListIndexSetResult& result = differ.diff(lists.oldList, lists.newList);
         benchmark::DoNotOptimize(result.moves.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What the updater does with a diff before the collection view sees it: moves that also changed
+// become a delete and an insert.
+void BM_BatchUpdates(benchmark::State& state) {
+    const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
+    ListDiffer differ;
+    const ListIndexSetResult& diff = differ.diff(lists.oldList, lists.newList);
+    for (auto _ : state) {
+        ListBatchUpdates batch = batchUpdatesFor(diff);
+        benchmark::DoNotOptimize(batch.movedSections.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -77,6 +93,7 @@ void BM_IndexBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListDiff)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchUpdates)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexBaseline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

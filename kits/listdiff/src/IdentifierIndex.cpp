@@ -6,9 +6,12 @@
 namespace kits::listdiff {
 
 // At most four of five slots taken, when every identifier of both lists differs.
-IdentifierIndex::IdentifierIndex(std::size_t capacity)
-    : slots_(std::bit_ceil(std::max<std::size_t>(8, capacity + capacity / 4)), Slot{}) {
+void IdentifierIndex::reset(std::size_t capacity) {
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(8, capacity + capacity / 4)), Slot{});
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
+    records_.clear();
+    records_.reserve(capacity);
+    texts_.clear();
 }
 
 // The low bit tells texts from numbers, so that a key is only read as what it is.

@@ -1,7 +1,5 @@
 #include "kits/listdiff/ListAdapter.hpp"
 
-#include "kits/listdiff/ListDiff.hpp"
-
 #include <unordered_set>
 
 namespace kits::listdiff {
@@ -128,8 +126,7 @@ void ListAdapter::performUpdates(bool animated, std::function<void(bool)> comple
             completion(false);
         return;
     }
-    ListIndexSetResult diff = listDiff(objects_, shown);
-    updater_->performBatchUpdates(*view, diff, [&] { apply(std::move(sections)); });
+    updater_->performUpdates(*view, objects_, shown, [&] { apply(std::move(sections)); });
     if (completion)
         completion(true);
 }

@@ -2,11 +2,17 @@
 
 namespace kits::listdiff {
 
+void ListAdapterUpdater::performUpdates(platform::UICollectionView& collectionView,
+                                        const ListDiffableList& oldObjects,
+                                        const ListDiffableList& newObjects,
+                                        const std::function<void()>& applyData) {
+    performBatchUpdates(collectionView, differ_.diff(oldObjects, newObjects), applyData);
+}
+
 void ListAdapterUpdater::performBatchUpdates(platform::UICollectionView& collectionView,
                                              const ListIndexSetResult& diff,
                                              const std::function<void()>& applyData) {
-    const ListIndexSetResult batch = diff.forBatchUpdates();
-    ListBatchUpdates record{batch.deletes, batch.inserts, batch.moves, batch.updates};
+    ListBatchUpdates record = batchUpdatesFor(diff);
     collectionView.performBatchUpdates([&] {
         applyData();
         if (!record.deletedSections.empty())

@@ -1,9 +1,9 @@
 #include "kits/listdiff/ListIndexSetResult.hpp"
 
-#include <algorithm>
-#include <set>
+#include "kits/listdiff/ListBatchUpdates.hpp"
 
 namespace kits::listdiff {
+
 std::optional<int> ListIndexSetResult::oldIndexFor(const DiffIdentifier& identifier) const {
     const std::optional<int> entry = identifiers.find(identifier);
     if (!entry || identifiers.state(*entry).oldIndex < 0)
@@ -19,24 +19,14 @@ std::optional<int> ListIndexSetResult::newIndexFor(const DiffIdentifier& identif
 }
 
 ListIndexSetResult ListIndexSetResult::forBatchUpdates() const {
-    std::set<int> deleted(deletes.begin(), deletes.end());
-    std::set<int> inserted(inserts.begin(), inserts.end());
-    std::set<int> updated(updates.begin(), updates.end());
-    ListIndexSetResult batch;
-    for (const ListMoveIndex& move : moves) {
-        if (updated.count(move.from)) {
-            updated.erase(move.from);
-            deleted.insert(move.from);
-            inserted.insert(move.to);
-        } else {
-            batch.moves.push_back(move);
-        }
-    }
-    batch.deletes.assign(deleted.begin(), deleted.end());
-    batch.inserts.assign(inserted.begin(), inserted.end());
-    batch.updates.assign(updated.begin(), updated.end());
-    batch.identifiers = identifiers;
-    return batch;
+    ListBatchUpdates batch = batchUpdatesFor(*this);
+    ListIndexSetResult result;
+    result.inserts = std::move(batch.insertedSections);
+    result.deletes = std::move(batch.deletedSections);
+    result.updates = std::move(batch.reloadedSections);
+    result.moves = std::move(batch.movedSections);
+    result.identifiers = identifiers;
+    return result;
 }
 
 } // namespace kits::listdiff

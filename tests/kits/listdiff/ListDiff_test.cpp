@@ -1,9 +1,12 @@
+#include "kits/listdiff/ListBatchUpdates.hpp"
 #include "kits/listdiff/ListDiff.hpp"
+#include "kits/listdiff/ListDiffer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"duplicateLeftBehindByAMove", {"a", "b", "a"}, {"b", "a"}, {}, {2}, {}, {{1, 0}, {0, 1}}},
         // One changed pairing of an identifier reports every paired occurrence of it.
         DiffCase{"duplicateUpdated", {"a:1", "a:1"}, {"a:1", "a:2"}, {}, {}, {0, 1}, {}},
+        DiffCase{"changedThenRepeatDropped", {"a:1", "b", "a:1"}, {"a:2", "b"}, {}, {2}, {0}, {}},
         DiffCase{"textAndNumberLikeIds", {"1", "2"}, {"2", "1", "3"}, {2}, {}, {}, {{1, 0}, {0, 1}}}),
     [](const ::testing::TestParamInfo<DiffCase>& info) { return std::string(info.param.name); });
 
@@ -167,11 +171,12 @@ private:
     int version_;
 };
 
-// One of a small set of identifiers, so that most occur several times in a list: short texts, the
-// same digits as numbers, and numbers far apart that share their low bits.
+// Picks below `identifierChoices` are a small set of identifiers, so that most occur several times
+// in a list: short texts, the same digits as numbers, and numbers far apart that share their low
+// bits. Larger picks alternate texts and such numbers.
 constexpr int identifierChoices = 24;
 DiffIdentifier identifierNumbered(int pick) {
-    if (pick < 8)
+    if (pick < 8 || (pick >= identifierChoices && pick % 2 == 1))
         return std::to_string(pick);
     if (pick < 16)
         return pick - 8;
@@ -228,17 +233,47 @@ std::optional<int> lastIndexOf(const std::vector<DiffIdentifier>& ids, const Dif
     return std::nullopt;
 }
 
+// The batch form the slow way: sets of positions.
+ListBatchUpdates expectedBatch(const ListIndexSetResult& diff) {
+    std::set<int> deleted(diff.deletes.begin(), diff.deletes.end());
+    std::set<int> inserted(diff.inserts.begin(), diff.inserts.end());
+    std::set<int> updated(diff.updates.begin(), diff.updates.end());
+    ListBatchUpdates batch;
+    for (const ListMoveIndex& move : diff.moves) {
+        if (updated.erase(move.from)) {
+            deleted.insert(move.from);
+            inserted.insert(move.to);
+        } else {
+            batch.movedSections.push_back(move);
+        }
+    }
+    batch.deletedSections.assign(deleted.begin(), deleted.end());
+    batch.insertedSections.assign(inserted.begin(), inserted.end());
+    batch.reloadedSections.assign(updated.begin(), updated.end());
+    return batch;
+}
+
+// One differ for every round, as an updater keeps it: lists grow and shrink from one diff to the
+// next, and nothing of an earlier diff may show in a later one.
 TEST(ListDiff, RandomListsWithRepeatedIdentifiersPairAsPromised) {
     std::mt19937 random(7);
+    ListDiffer differ;
     for (int round = 0; round < 300; ++round) {
         std::vector<DiffIdentifier> oldIds, newIds;
         std::vector<int> oldVersions, newVersions;
         ListDiffableList oldList, newList;
+        // Every third round no identifier repeats within a list; the lists share about half.
+        const bool unique = round % 3 == 0;
         const auto fill = [&](std::vector<DiffIdentifier>& ids, std::vector<int>& versions,
                               ListDiffableList& list) {
-            const std::size_t count = random() % 40;
+            const std::size_t count = random() % (round % 10 == 0 ? 400 : 40);
+            std::vector<int> picks;
+            for (int pick = identifierChoices; unique && picks.size() < 2 * count; ++pick)
+                picks.push_back(pick);
+            std::shuffle(picks.begin(), picks.end(), random);
             for (std::size_t i = 0; i < count; ++i) {
-                ids.push_back(identifierNumbered(static_cast<int>(random() % identifierChoices)));
+                const int pick = unique ? picks[i] : static_cast<int>(random() % identifierChoices);
+                ids.push_back(identifierNumbered(pick));
                 versions.push_back(static_cast<int>(random() % 4 == 0));
                 list.push_back(std::make_shared<AnyItem>(ids.back(), versions.back()));
             }
@@ -246,16 +281,20 @@ TEST(ListDiff, RandomListsWithRepeatedIdentifiersPairAsPromised) {
         fill(oldIds, oldVersions, oldList);
         fill(newIds, newVersions, newList);
         const Expected expected = expectedChanges(oldIds, oldVersions, newIds, newVersions);
-        const ListIndexSetResult diff = listDiff(oldList, newList);
+        const ListIndexSetResult& diff = differ.diff(oldList, newList);
         SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(batchUpdatesFor(diff), expectedBatch(diff));
         EXPECT_EQ(diff.inserts, expected.inserts);
         EXPECT_EQ(diff.deletes, expected.deletes);
         EXPECT_EQ(diff.updates, expected.updates);
         for (const ListMoveIndex& move : diff.moves)
             EXPECT_EQ(expected.newToOld[static_cast<std::size_t>(move.to)], move.from);
         EXPECT_EQ(replay(descriptions(oldIds), descriptions(newIds), diff), descriptions(newIds));
-        for (int pick = 0; pick < identifierChoices; ++pick) {
-            const DiffIdentifier id = identifierNumbered(pick);
+        std::vector<DiffIdentifier> lookedUp = oldIds;
+        lookedUp.insert(lookedUp.end(), newIds.begin(), newIds.end());
+        for (int pick = 0; pick < identifierChoices; ++pick)
+            lookedUp.push_back(identifierNumbered(pick));
+        for (const DiffIdentifier& id : lookedUp) {
             EXPECT_EQ(diff.oldIndexFor(id), lastIndexOf(oldIds, id)) << id.description();
             EXPECT_EQ(diff.newIndexFor(id), lastIndexOf(newIds, id)) << id.description();
         }

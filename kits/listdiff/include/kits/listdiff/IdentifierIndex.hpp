@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kits/listdiff/BlockArray.hpp"
 #include "kits/listdiff/DiffIdentifier.hpp"
 
 #include <cstdint>
@@ -22,14 +21,18 @@ struct IdentifierState {
 
 // The identifiers of a diff's two lists, each numbered in the order it was first added, with
 // their state. A flat table of 8-byte slots (part of the identifier's hash, whether it is a text,
-// and its number), sized once for the most identifiers it will hold, beside one 24-byte record per
+// and its number), sized for the most identifiers it will hold, beside one 24-byte record per
 // identifier: its key (the number itself, or where its text is) and its state. A look-up reads one
-// slot and, when the hashes agree, one record: about 45 bytes an identifier in all, in blocks the
-// general heap hands out (see BlockArray).
+// slot and, when the hashes agree, one record: about 45 bytes an identifier in all. `reset` keeps
+// the storage, so that an index used for one diff after another takes no memory from the system
+// once it has held the largest.
 class IdentifierIndex {
 public:
     IdentifierIndex() = default;
-    explicit IdentifierIndex(std::size_t capacity);
+    explicit IdentifierIndex(std::size_t capacity) { reset(capacity); }
+
+    // Empties the index for at most `capacity` identifiers.
+    void reset(std::size_t capacity);
 
     // The hash a look-up or an addition of `identifier` takes; `prefetch` brings its slot closer.
     static std::uint64_t hashOf(const DiffIdentifier& identifier) {
@@ -38,6 +41,7 @@ public:
         return static_cast<std::uint64_t>(identifier.hash()) * 0x9e3779b97f4a7c15ULL;
     }
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[slotFor(hash)]); }
+    void prefetchState(int entry) const { __builtin_prefetch(&records_[static_cast<std::size_t>(entry)]); }
 
     // The number of `identifier` (its hash `hash`), added when it is new. At most the capacity.
     int add(DiffIdentifier identifier, std::uint64_t hash);
@@ -61,8 +65,8 @@ private:
     static std::uint32_t tagOf(std::uint64_t hash, const DiffIdentifier& identifier);
     bool holds(const Slot& slot, std::uint32_t tag, const DiffIdentifier& identifier) const;
 
-    BlockArray<Slot> slots_;
-    BlockArray<Record> records_;
+    std::vector<Slot> slots_;
+    std::vector<Record> records_;
     std::vector<std::string> texts_;
     unsigned shift_ = 64;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kits/listdiff/ListBatchUpdates.hpp"
-#include "kits/listdiff/ListIndexSetResult.hpp"
+#include "kits/listdiff/ListDiffer.hpp"
 
 #include "platform/uikit/UICollectionView.hpp"
 
@@ -14,6 +14,11 @@ namespace kits::listdiff {
 // batch did, so that tests (and the simulator) can see the inserts, deletes, moves and reloads.
 class ListAdapterUpdater {
 public:
+    // Diffs `newObjects` against `oldObjects` (those shown) and applies the changes as one batch
+    // update. The updater keeps the diff's storage for the next one: a list diffed over and over
+    // takes no fresh memory once it has been diffed at its largest.
+    void performUpdates(platform::UICollectionView& collectionView, const ListDiffableList& oldObjects,
+                        const ListDiffableList& newObjects, const std::function<void()>& applyData);
     // `applyData` switches the adapter to the new objects inside the batch, before the
     // collection view counts its sections again.
     void performBatchUpdates(platform::UICollectionView& collectionView, const ListIndexSetResult& diff,
@@ -30,6 +35,7 @@ public:
 
 private:
     std::vector<ListBatchUpdates> batches_;
+    ListDiffer differ_;
     int reloads_ = 0;
 };
 

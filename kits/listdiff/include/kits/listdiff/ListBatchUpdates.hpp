@@ -16,4 +16,9 @@ struct ListBatchUpdates {
     bool operator==(const ListBatchUpdates&) const = default;
 };
 
+// The changes of `diff` as a collection view's batch update takes them: an object that both moved
+// and changed is deleted and inserted, so that no position is reloaded and moved in one batch; the
+// other updates stay reloads of their old positions.
+ListBatchUpdates batchUpdatesFor(const ListIndexSetResult& diff);
+
 } // namespace kits::listdiff

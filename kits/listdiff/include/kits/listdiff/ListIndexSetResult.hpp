@@ -28,9 +28,8 @@ struct ListIndexSetResult {
     std::optional<int> oldIndexFor(const DiffIdentifier& identifier) const;
     std::optional<int> newIndexFor(const DiffIdentifier& identifier) const;
 
-    // The same changes as a collection view's batch update takes them: an object that both
-    // moved and changed is deleted and inserted, so that no position is reloaded and moved in
-    // one batch; the other updates stay reloads of their old positions.
+    // The same changes as a collection view's batch update takes them (see batchUpdatesFor), with
+    // a copy of the index.
     ListIndexSetResult forBatchUpdates() const;
 
     // Every identifier of either list, and where its last occurrence was and is.

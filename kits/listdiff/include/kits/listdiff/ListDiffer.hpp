@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kits/listdiff/ListDiff.hpp"
+
+#include <vector>
+
+namespace kits::listdiff {
+
+// Runs one diff after another (see listDiff) in storage it keeps: once it has diffed the largest of
+// its lists, a diff takes no memory from the heap or the system. Whoever diffs the same list over
+// and over (a list adapter's updater) keeps one.
+class ListDiffer {
+public:
+    // The changes from `oldList` to `newList`; the result stays the differ's until its next diff.
+    const ListIndexSetResult& diff(const ListDiffableList& oldList, const ListDiffableList& newList,
+                                   ListDiffOption option = ListDiffOption::equality);
+    // The last diff's result, handed over with its storage.
+    ListIndexSetResult takeResult() { return std::move(result_); }
+
+private:
+    void pairOldAndNew(const ListDiffableList& oldList, const ListDiffableList& newList,
+                       ListDiffOption option);
+    void collectDeletesAndUpdates(int oldCount);
+    void collectInsertsAndMoves(int newCount);
+
+    ListIndexSetResult result_;
+    // Per old position: while pairing, the next old position of its identifier, or its pairing's
+    // mark; then how many deletes come before it.
+    std::vector<int> oldMarks_;
+    // Per new position: the old position it pairs with.
+    std::vector<int> originals_;
+    bool repeats_ = false; // an identifier occurs twice in one of the lists
+};
+
+} // namespace kits::listdiff
