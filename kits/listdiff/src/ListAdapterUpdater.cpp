@@ -24,6 +24,8 @@ void ListAdapterUpdater::performBatchUpdates(platform::UICollectionView& collect
         if (!record.reloadedSections.empty())
             collectionView.reloadSections(record.reloadedSections);
     });
+    if (batches_.size() == kKeptBatches)
+        batches_.erase(batches_.begin());
     batches_.push_back(std::move(record));
 }
 

@@ -227,6 +227,20 @@ TEST_F(ListAdapterTest, EmptyingAndRefillingTheList) {
     EXPECT_EQ(shownTitles(), std::vector<std::string>{"seven#0"});
 }
 
+TEST_F(ListAdapterTest, AListUpdatedAllSessionKeepsOnlyItsLatestBatches) {
+    show({row(1, "one")});
+    start();
+    const std::size_t updates = 3 * ListAdapterUpdater::kKeptBatches;
+    for (std::size_t i = 1; i <= updates; ++i) {
+        show({row(1, "one"), row(static_cast<int>(i + 1), "row " + std::to_string(i))});
+        adapter->performUpdates(false);
+    }
+    const auto& batches = adapter->updater()->batches();
+    EXPECT_EQ(batches.size(), ListAdapterUpdater::kKeptBatches);
+    EXPECT_EQ(batches.back(), (ListBatchUpdates{{1}, {1}, {}, {}})) << "the latest batch is kept";
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"one#0", "row " + std::to_string(updates) + "#0"}));
+}
+
 TEST_F(ListAdapterTest, HeadersSizesAndSelectionGoThroughTheSectionController) {
     rows_.withHeaders = true;
     show({row(1, "one"), row(2, "two", 2)});
