@@ -11,6 +11,7 @@
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIStackView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
@@ -66,6 +67,23 @@ void collectSubtree(UIView& view, std::vector<UIView*>& out) {
     out.push_back(&view);
     for (const auto& sub : view.subviews())
         collectSubtree(*sub, out);
+}
+
+bool arrangedBy(const UIView* stack, const UIView* view) {
+    const auto* arranging = dynamic_cast<const UIStackView*>(stack);
+    if (!arranging)
+        return false;
+    const auto& views = arranging->arrangedSubviews();
+    return std::any_of(views.begin(), views.end(), [view](const auto& v) { return v.get() == view; });
+}
+
+bool subtreeNeedsLayout(const UIView& view) {
+    if (view.needsLayout())
+        return true;
+    for (const auto& sub : view.subviews())
+        if (subtreeNeedsLayout(*sub))
+            return true;
+    return false;
 }
 
 void notifyWindowChange(UIView& view) {
@@ -165,7 +183,13 @@ void UIView::autoresizeSubviews(CGSize old) {
 }
 
 void UIView::setHidden(bool hidden) {
+    const bool changed = hidden != isHidden();
     layer_->setHidden(hidden);
+    // A hidden arranged view takes no room: its stack view's size changes.
+    if (changed && arrangedBy(superview_, this)) {
+        superview_->setNeedsLayout();
+        superview_->invalidateIntrinsicContentSize();
+    }
 }
 
 UIColor UIView::tintColor() const {
@@ -377,12 +401,7 @@ void UIView::setNeedsLayout() {
 void UIView::layoutIfNeeded() {
     for (int pass = 0; pass < 8; ++pass) {
         layoutTree();
-        bool again = false;
-        std::vector<UIView*> subtree;
-        collectSubtree(*this, subtree);
-        for (UIView* v : subtree)
-            again = again || v->needsLayout_;
-        if (!again)
+        if (!subtreeNeedsLayout(*this))
             break;
     }
 }
@@ -419,8 +438,13 @@ void UIView::sizeToFit() {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
-    if (superview_)
-        superview_->setNeedsLayout();
+    // The superview lays out again; a stack view that arranges the view takes a new size itself,
+    // so its own superview lays out again too.
+    for (UIView* view = this; view->superview_; view = view->superview_) {
+        view->superview_->setNeedsLayout();
+        if (!arrangedBy(view->superview_, view))
+            break;
+    }
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {
