@@ -438,13 +438,8 @@ void UIView::sizeToFit() {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
-    // The superview lays out again; a stack view that arranges the view takes a new size itself,
-    // so its own superview lays out again too.
-    for (UIView* view = this; view->superview_; view = view->superview_) {
-        view->superview_->setNeedsLayout();
-        if (!arrangedBy(view->superview_, view))
-            break;
-    }
+    if (superview_)
+        superview_->setNeedsLayout();
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {

@@ -131,27 +131,32 @@ TEST(Constraints, AWrappingLabelIsAsTallAsItsTextAtTheSolvedWidth) {
     EXPECT_EQ(v.b->frame(), (CGRect{20, 190 - wrapped, 260, wrapped}));
 }
 
-// A laid-out column (a label and a box in a stack view, pinned to the container's top and sides,
-// beside a box whose lengths constraints fix) lays out again after a change to what it holds, to
-// the frames a column made with the change from the start gets.
+// A laid-out column lays out again after a change to what it holds, to the frames a column made
+// with the change from the start gets: a title pinned to the container's top and sides (its width
+// fixed, its height its text's), below it a stack view of boxes, below that a box whose lengths
+// constraints fix.
 struct Column {
     std::shared_ptr<UIView> container = std::make_shared<UIView>(CGRect{0, 0, 300, 400});
-    std::shared_ptr<UIStackView> stack = std::make_shared<UIStackView>();
     std::shared_ptr<UILabel> title = std::make_shared<UILabel>();
+    std::shared_ptr<UIStackView> stack = std::make_shared<UIStackView>();
     std::shared_ptr<UIView> box = std::make_shared<UIView>(CGRect{0, 0, 300, 40});
     std::shared_ptr<UIView> fixed = std::make_shared<UIView>();
 
     Column() {
-        stack->setAxis(UILayoutConstraintAxis::vertical);
         title->setNumberOfLines(0);
         title->setText("Harbour Lights");
-        stack->addArrangedSubview(title);
+        stack->setAxis(UILayoutConstraintAxis::vertical);
+        stack->addArrangedSubview(std::make_shared<UIView>(CGRect{0, 0, 300, 30}));
         stack->addArrangedSubview(box);
-        for (const auto& v : {std::static_pointer_cast<UIView>(stack), fixed}) {
+        for (const auto& v :
+             {std::static_pointer_cast<UIView>(title), std::static_pointer_cast<UIView>(stack), fixed}) {
             v->setTranslatesAutoresizingMaskIntoConstraints(false);
             container->addSubview(v);
         }
-        NSLayoutConstraint::activate({stack->topAnchor().constraint(container->topAnchor()),
+        NSLayoutConstraint::activate({title->topAnchor().constraint(container->topAnchor()),
+                                      title->leadingAnchor().constraint(container->leadingAnchor()),
+                                      title->trailingAnchor().constraint(container->trailingAnchor()),
+                                      stack->topAnchor().constraint(title->bottomAnchor()),
                                       stack->leadingAnchor().constraint(container->leadingAnchor()),
                                       stack->trailingAnchor().constraint(container->trailingAnchor()),
                                       fixed->topAnchor().constraint(stack->bottomAnchor(), 8),
@@ -161,7 +166,7 @@ struct Column {
     }
     // The frames of what the column shows (a box it no longer shows keeps its last frame).
     std::vector<CGRect> frames() const {
-        std::vector<CGRect> shown{stack->frame(), title->frame(), fixed->frame()};
+        std::vector<CGRect> shown{title->frame(), stack->frame(), fixed->frame()};
         if (box->superview() && !box->isHidden())
             shown.push_back(box->frame());
         return shown;
