@@ -54,13 +54,12 @@ CGPoint toRoot(const UIView* view, CGPoint p) {
     return p;
 }
 
+// From the root down to the view, without collecting the chain (the constraint solver converts
+// often).
 CGPoint fromRoot(const UIView* view, CGPoint p) {
-    std::vector<const UIView*> chain;
-    for (; view && view->superview(); view = view->superview())
-        chain.push_back(view);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        p = fromSuperview(**it, p);
-    return p;
+    if (!view || !view->superview())
+        return p;
+    return fromSuperview(*view, fromRoot(view->superview(), p));
 }
 
 void collectSubtree(UIView& view, std::vector<UIView*>& out) {
