@@ -15,13 +15,16 @@ namespace {
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 std::string describeHeaders(const HeaderList& headers) {
-    std::string text;
+    std::string text = "[";
     for (const auto& [name, value] : headers) {
-        if (!text.empty())
+        if (text.size() > 1)
             text += ", ";
-        text += name + ": " + (isSecretName(name) ? std::string(kMask) : value);
+        text += name;
+        text += ": ";
+        text += isSecretName(name) ? std::string_view(kMask) : std::string_view(value);
     }
-    return "[" + text + "]";
+    text += ']';
+    return text;
 }
 
 std::string contentTypeOf(const HeaderList& headers) {
@@ -69,7 +72,13 @@ void NetworkLoggerPlugin::print(const std::string& line) const {
         sink_(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    // The line and its end in one write: standard error is unbuffered, so a formatted print
+    // would copy the line first, and the line shows whole even beside other threads' output.
+    std::string text;
+    text.reserve(line.size() + 1);
+    text += line;
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
     copyToLogFile(line);
 }
 

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <mutex>
 #include <set>
-#include <vector>
 
 namespace kits::http {
 
@@ -28,15 +27,14 @@ struct RememberedValues {
         static RememberedValues values;
         return values;
     }
-    std::vector<std::string> snapshot() {
-        std::lock_guard lock(mutex);
-        return {forms.begin(), forms.end()};
-    }
 };
 
-// `text` with every remembered secret value replaced by the mask.
+// `text` with every remembered secret value replaced by the mask. The values are searched under
+// the lock rather than copied out: a line is searched once for each, and most lines hold none.
 std::string maskRemembered(std::string text) {
-    for (const auto& value : RememberedValues::shared().snapshot()) {
+    auto& remembered = RememberedValues::shared();
+    std::lock_guard lock(remembered.mutex);
+    for (const auto& value : remembered.forms) {
         for (auto at = text.find(value); at != std::string::npos; at = text.find(value, at + kMask.size())) {
             text.replace(at, value.size(), kMask);
         }
@@ -117,10 +115,12 @@ std::size_t valueEnd(std::string_view text, std::size_t pos) {
 }
 
 // Text of any shape (JSON that does not parse, a cut-off body, plain text, HTML): the value after
-// every secret name followed by ":" or "=" is replaced, quotes kept.
-std::string maskUnparsed(std::string_view text) {
-    std::string masked;
+// every secret name followed by ":" or "=" is replaced, quotes kept. Writes the masked text to
+// `masked` and says whether anything was masked; text without a secret is not copied.
+bool maskUnparsedInto(std::string_view text, std::string& masked) {
+    masked.clear();
     std::size_t copied = 0;
+    bool found = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (!isNameCharacter(text[pos])) {
@@ -150,28 +150,35 @@ std::string maskUnparsed(std::string_view text) {
         }
         copied = end;
         pos = end;
+        found = true;
     }
-    masked += text.substr(copied);
-    return masked;
+    if (found) {
+        masked += text.substr(copied);
+    }
+    return found;
+}
+
+std::string maskUnparsed(std::string_view text) {
+    std::string masked;
+    return maskUnparsedInto(text, masked) ? masked : std::string(text);
 }
 
 // Secret members at any depth; text members are read as unparsed text too (an address or a form
-// inside a string still shows no token).
-void maskJson(boost::json::value& value) {
+// inside a string still shows no token). `scratch` holds a masked text member.
+void maskJson(boost::json::value& value, std::string& scratch) {
     if (auto* object = value.if_object()) {
         for (auto& member : *object) {
             if (isSecretName(member.key()))
                 member.value() = kMask;
             else
-                maskJson(member.value());
+                maskJson(member.value(), scratch);
         }
     } else if (auto* array = value.if_array()) {
         for (auto& element : *array)
-            maskJson(element);
+            maskJson(element, scratch);
     } else if (auto* text = value.if_string()) {
-        std::string masked = maskUnparsed(*text);
-        if (masked != std::string_view(*text))
-            *text = masked;
+        if (maskUnparsedInto(*text, scratch))
+            *text = scratch;
     }
 }
 
@@ -203,14 +210,19 @@ void rememberSecretValue(std::string_view value) {
 }
 
 bool isSecretName(std::string_view name) {
-    // Lower case without "-" and "_", written in one pass: a name can be a whole body's text.
-    std::string normal(name.size(), '\0');
-    char* out = normal.data();
+    // Lower case without "-" and "_", written in one pass: a name can be a whole body's text. A
+    // short name (nearly every one) is written on the stack.
+    constexpr std::size_t kShortName = 64;
+    std::array<char, kShortName> shortName;
+    std::string longName;
+    char* const begin =
+        name.size() <= kShortName ? shortName.data() : (longName.resize(name.size()), longName.data());
+    char* out = begin;
     for (char c : name) {
         if (c != '-' && c != '_')
             *out++ = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    normal.resize(static_cast<std::size_t>(out - normal.data()));
+    const std::string_view normal(begin, static_cast<std::size_t>(out - begin));
     for (auto name : kSecretNames) {
         if (normal == name)
             return true;
@@ -248,10 +260,15 @@ std::string maskAddress(std::string_view address) {
 
 std::string maskBody(std::string_view body, std::string_view contentType) {
     if (looksLikeJson(body, contentType)) {
+        // The tree lives only while it is masked: its nodes come from one arena, most of it on
+        // the stack.
+        std::array<unsigned char, 8192> arena;
+        boost::json::monotonic_resource resource(arena.data(), arena.size());
         boost::system::error_code error;
-        auto value = boost::json::parse(body, error);
+        auto value = boost::json::parse(body, error, &resource);
         if (!error) {
-            maskJson(value);
+            std::string scratch;
+            maskJson(value, scratch);
             return maskRemembered(boost::json::serialize(value));
         }
     }

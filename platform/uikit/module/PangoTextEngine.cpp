@@ -241,15 +241,17 @@ CGSize PangoTextEngine::measure(const NSAttributedString& text, const TextStyle&
                                 CGFloat maxWidth) const {
     if (hasNoText(text))
         return {0, 0};
-    PangoLayout* laidOut = layout(text, style, maxWidth);
-    int width = 0, height = 0;
-    extents(laidOut, style.numberOfLines, width, height);
-    g_object_unref(laidOut);
-    CGFloat w = std::ceil(static_cast<double>(width) / PANGO_SCALE);
-    CGFloat h = std::ceil(static_cast<double>(height) / PANGO_SCALE);
-    if (maxWidth > 0)
-        w = std::min(w, std::ceil(maxWidth));
-    return {w, h};
+    return measured_.sizeFor(text, style, maxWidth, [&] {
+        PangoLayout* laidOut = layout(text, style, maxWidth);
+        int width = 0, height = 0;
+        extents(laidOut, style.numberOfLines, width, height);
+        g_object_unref(laidOut);
+        CGFloat w = std::ceil(static_cast<double>(width) / PANGO_SCALE);
+        CGFloat h = std::ceil(static_cast<double>(height) / PANGO_SCALE);
+        if (maxWidth > 0)
+            w = std::min(w, std::ceil(maxWidth));
+        return CGSize{w, h};
+    });
 }
 
 void PangoTextEngine::draw(cairo_t* cairo, const NSAttributedString& text, const TextStyle& style,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextEngine.hpp"
+#include "TextMeasureCache.hpp"
 
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ private:
 
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
+    mutable TextMeasureCache measured_;
 };
 
 } // namespace platform::detail

@@ -226,11 +226,17 @@ private:
             auto& axes = unknowns_[view];
             // Text that wraps is measured at the width this pass has given it.
             axes.first.complete();
+            // A view whose lengths are both fixed is not asked: its answer would change nothing
+            // (and a stack view's answer asks each of its views in turn).
+            const bool widthOpen = !axes.first.resolved() && !axes.first.size;
+            const bool heightOpen = !axes.second.resolved() && !axes.second.size;
+            if (!widthOpen && !heightOpen)
+                continue;
             CGSize intrinsic = axes.first.resolved() ? view->intrinsicContentSize(*axes.first.size)
                                                      : view->intrinsicContentSize();
-            if (!axes.first.resolved() && !axes.first.size && intrinsic.width != UIView::noIntrinsicMetric)
+            if (widthOpen && intrinsic.width != UIView::noIntrinsicMetric)
                 progress |= axes.first.set(NSLayoutAttribute::width, intrinsic.width);
-            if (!axes.second.resolved() && !axes.second.size && intrinsic.height != UIView::noIntrinsicMetric)
+            if (heightOpen && intrinsic.height != UIView::noIntrinsicMetric)
                 progress |= axes.second.set(NSLayoutAttribute::height, intrinsic.height);
         }
         return progress;

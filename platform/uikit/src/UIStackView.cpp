@@ -63,18 +63,23 @@ void UIStackView::removeArrangedSubview(const UIView* view) {
 }
 
 void UIStackView::willRemoveSubview(UIView* subview) {
+    const auto before = arranged_.size();
     std::erase_if(arranged_, [subview](const auto& v) { return v.get() == subview; });
     setNeedsLayout();
+    if (arranged_.size() != before)
+        invalidateIntrinsicContentSize();
 }
 
 void UIStackView::setAxis(UILayoutConstraintAxis axis) {
     axis_ = axis;
     setNeedsLayout();
+    invalidateIntrinsicContentSize();
 }
 
 void UIStackView::setSpacing(CGFloat spacing) {
     spacing_ = spacing;
     setNeedsLayout();
+    invalidateIntrinsicContentSize();
 }
 
 void UIStackView::setDistribution(UIStackViewDistribution distribution) {

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINib.hpp"
+#include "platform/uikit/UIStackView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
@@ -53,19 +54,35 @@ CGPoint toRoot(const UIView* view, CGPoint p) {
     return p;
 }
 
+// From the root down to the view, without collecting the chain (the constraint solver converts
+// often).
 CGPoint fromRoot(const UIView* view, CGPoint p) {
-    std::vector<const UIView*> chain;
-    for (; view && view->superview(); view = view->superview())
-        chain.push_back(view);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        p = fromSuperview(**it, p);
-    return p;
+    if (!view || !view->superview())
+        return p;
+    return fromSuperview(*view, fromRoot(view->superview(), p));
 }
 
 void collectSubtree(UIView& view, std::vector<UIView*>& out) {
     out.push_back(&view);
     for (const auto& sub : view.subviews())
         collectSubtree(*sub, out);
+}
+
+bool arrangedBy(const UIView* stack, const UIView* view) {
+    const auto* arranging = dynamic_cast<const UIStackView*>(stack);
+    if (!arranging)
+        return false;
+    const auto& views = arranging->arrangedSubviews();
+    return std::any_of(views.begin(), views.end(), [view](const auto& v) { return v.get() == view; });
+}
+
+bool subtreeNeedsLayout(const UIView& view) {
+    if (view.needsLayout())
+        return true;
+    for (const auto& sub : view.subviews())
+        if (subtreeNeedsLayout(*sub))
+            return true;
+    return false;
 }
 
 void notifyWindowChange(UIView& view) {
@@ -165,7 +182,13 @@ void UIView::autoresizeSubviews(CGSize old) {
 }
 
 void UIView::setHidden(bool hidden) {
+    const bool changed = hidden != isHidden();
     layer_->setHidden(hidden);
+    // A hidden arranged view takes no room: its stack view's size changes.
+    if (changed && arrangedBy(superview_, this)) {
+        superview_->setNeedsLayout();
+        superview_->invalidateIntrinsicContentSize();
+    }
 }
 
 UIColor UIView::tintColor() const {
@@ -377,12 +400,7 @@ void UIView::setNeedsLayout() {
 void UIView::layoutIfNeeded() {
     for (int pass = 0; pass < 8; ++pass) {
         layoutTree();
-        bool again = false;
-        std::vector<UIView*> subtree;
-        collectSubtree(*this, subtree);
-        for (UIView* v : subtree)
-            again = again || v->needsLayout_;
-        if (!again)
+        if (!subtreeNeedsLayout(*this))
             break;
     }
 }

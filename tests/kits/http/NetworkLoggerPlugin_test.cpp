@@ -60,6 +60,12 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
         {"a token is missing; tokenless=no", "text/plain", "a token is missing; tokenless=***"},
         // Text inside JSON that parses: an address's token goes too.
         {R"({"url":"https://h/?token=t5&a=1"})", "application/json", R"({"url":"https://h/?token=***&a=1"})"},
+        // Names longer than the short ones the scan writes on the stack, and text members with no
+        // secret beside one with a secret.
+        {"the_name_of_this_item_is_far_longer_than_any_name_a_service_would_send_token=t6&a=1", "text/plain",
+         "the_name_of_this_item_is_far_longer_than_any_name_a_service_would_send_token=***&a=1"},
+        {R"({"a":"plain text, no secret","b":"key=k7","c":"after"})", "application/json",
+         R"({"a":"plain text, no secret","b":"key=***","c":"after"})"},
     };
     for (const auto& c : bodies)
         EXPECT_EQ(maskBody(c.in, c.contentType), c.expected) << c.in;

@@ -1,6 +1,7 @@
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
+#include "platform/uikit/UIStackView.hpp"
 #include "support/UIKitFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,82 @@ TEST(Constraints, AWrappingLabelIsAsTallAsItsTextAtTheSolvedWidth) {
     EXPECT_GT(wrapped, v.b->sizeThatFits({0, 0}).height * 2) << "the text needs several lines at 260 points";
     EXPECT_EQ(v.b->frame(), (CGRect{20, 190 - wrapped, 260, wrapped}));
 }
+
+// A laid-out column lays out again after a change to what it holds, to the frames a column made
+// with the change from the start gets: a title pinned to the container's top and sides (its width
+// fixed, its height its text's), below it a stack view of boxes, below that a box whose lengths
+// constraints fix.
+struct Column {
+    std::shared_ptr<UIView> container = std::make_shared<UIView>(CGRect{0, 0, 300, 400});
+    std::shared_ptr<UILabel> title = std::make_shared<UILabel>();
+    std::shared_ptr<UIStackView> stack = std::make_shared<UIStackView>();
+    std::shared_ptr<UIView> box = std::make_shared<UIView>(CGRect{0, 0, 300, 40});
+    std::shared_ptr<UIView> fixed = std::make_shared<UIView>();
+
+    Column() {
+        title->setNumberOfLines(0);
+        title->setText("Harbour Lights");
+        stack->setAxis(UILayoutConstraintAxis::vertical);
+        stack->addArrangedSubview(std::make_shared<UIView>(CGRect{0, 0, 300, 30}));
+        stack->addArrangedSubview(box);
+        for (const auto& v :
+             {std::static_pointer_cast<UIView>(title), std::static_pointer_cast<UIView>(stack), fixed}) {
+            v->setTranslatesAutoresizingMaskIntoConstraints(false);
+            container->addSubview(v);
+        }
+        NSLayoutConstraint::activate({title->topAnchor().constraint(container->topAnchor()),
+                                      title->leadingAnchor().constraint(container->leadingAnchor()),
+                                      title->trailingAnchor().constraint(container->trailingAnchor()),
+                                      stack->topAnchor().constraint(title->bottomAnchor()),
+                                      stack->leadingAnchor().constraint(container->leadingAnchor()),
+                                      stack->trailingAnchor().constraint(container->trailingAnchor()),
+                                      fixed->topAnchor().constraint(stack->bottomAnchor(), 8),
+                                      fixed->leadingAnchor().constraint(container->leadingAnchor()),
+                                      fixed->widthAnchor().constraint(50.0),
+                                      fixed->heightAnchor().constraint(20.0)});
+    }
+    // The frames of what the column shows (a box it no longer shows keeps its last frame).
+    std::vector<CGRect> frames() const {
+        std::vector<CGRect> shown{title->frame(), stack->frame(), fixed->frame()};
+        if (box->superview() && !box->isHidden())
+            shown.push_back(box->frame());
+        return shown;
+    }
+};
+
+struct ColumnChange {
+    const char* name;
+    std::function<void(Column&)> change;
+};
+
+class ColumnChanges : public ::testing::TestWithParam<ColumnChange> {};
+
+TEST_P(ColumnChanges, LayOutAgainToWhatAFreshColumnGets) {
+    Column laidOut;
+    laidOut.container->layoutIfNeeded();
+    const auto before = laidOut.frames();
+    GetParam().change(laidOut);
+    laidOut.container->layoutIfNeeded();
+    Column fresh;
+    GetParam().change(fresh);
+    fresh.container->layoutIfNeeded();
+    EXPECT_NE(fresh.frames(), before) << "the case changes the column";
+    EXPECT_EQ(laidOut.frames(), fresh.frames());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnChanges,
+    ::testing::Values(
+        ColumnChange{"text", [](Column& c) { c.title->setText("Harbour Lights\nSeason 1, four episodes"); }},
+        ColumnChange{"font", [](Column& c) { c.title->setFont(UIFont::boldSystemFont(30)); }},
+        ColumnChange{"viewAdded",
+                     [](Column& c) {
+                         c.stack->addArrangedSubview(std::make_shared<UIView>(CGRect{0, 0, 300, 60}));
+                     }},
+        ColumnChange{"viewRemoved", [](Column& c) { c.box->removeFromSuperview(); }},
+        ColumnChange{"hidden", [](Column& c) { c.box->setHidden(true); }},
+        ColumnChange{"spacing", [](Column& c) { c.stack->setSpacing(12); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Constraints, LeavingTheTreeEndsConstraintsToTheOutside) {
     Views v;
