@@ -102,6 +102,7 @@ private:
     bool convert(const boost::json::value& json, const FieldType& type, Value& out) {
         if (type.kind() == FieldType::Kind::Object && json.is_object()) {
             ResultMap nested;
+            nested.reserve(fieldCountBound(type.objectSelections()));
             if (!readObject(json.get_object(), type.objectSelections(), nested)) {
                 return false;
             }
@@ -127,6 +128,7 @@ private:
         }
         ResultList list;
         list.reserve(array.size());
+        const std::size_t fields = fieldCountBound(selections);
         for (std::size_t i = 0; i < array.size(); ++i) {
             if (array[i].is_null()) {
                 list.emplace_back(std::nullopt);
@@ -134,6 +136,7 @@ private:
             }
             path_.push_back({{}, i});
             ResultMap element;
+            element.reserve(fields);
             const bool ok = readObject(array[i].get_object(), selections, element);
             path_.pop_back();
             if (!ok) {
@@ -179,6 +182,7 @@ private:
 ReadOutcome readResponseObject(const boost::json::object& object, const Selections& selections) {
     Reader reader;
     ResultMap map;
+    map.reserve(fieldCountBound(selections));
     if (!reader.readObject(object, selections, map)) {
         return {std::nullopt, reader.error()};
     }

@@ -43,8 +43,25 @@ void ResultMap::set(std::string_view key, Value value) {
     }
 }
 
+void ResultMap::reserve(std::size_t count) {
+    if (count > size()) {
+        mutableEntries().reserve(count);
+    }
+}
+
 const std::vector<ResultMap::Entry>& ResultMap::entries() const {
     return entries_ ? *entries_ : noEntries();
+}
+
+std::shared_ptr<const Value> ResultMap::share(const Value& value) const {
+    if (entries_) {
+        for (const auto& entry : *entries_) {
+            if (&entry.value == &value) {
+                return {entries_, &entry.value}; // shares the storage's ownership
+            }
+        }
+    }
+    return std::make_shared<const Value>(value);
 }
 
 std::vector<ResultMap::Entry>& ResultMap::mutableEntries() {

@@ -37,8 +37,16 @@ public:
     // Replaces the entry under `key`, or appends it.
     void set(std::string_view key, Value value);
 
+    // Makes room for `count` entries in all, so that filling the map takes one allocation.
+    void reserve(std::size_t count);
+
     // The entries in insertion order.
     const std::vector<Entry>& entries() const;
+
+    // `value`, one of this map's entries, held together with the storage it lives in: it stays as
+    // it is while this map or a copy of it changes (a change to shared storage copies it first), and
+    // lives on when they are gone. A value from elsewhere is copied.
+    std::shared_ptr<const Value> share(const Value& value) const;
 
     // True when both maps use the same storage (a view and its owner, or an unchanged copy).
     bool sharesStorageWith(const ResultMap& other) const { return entries_ == other.entries_; }
