@@ -17,6 +17,12 @@ ResultMap::ResultMap(std::initializer_list<Entry> entries) {
     }
 }
 
+ResultMap::ResultMap(std::vector<Entry> entries) {
+    if (!entries.empty()) {
+        entries_ = std::make_shared<std::vector<Entry>>(std::move(entries));
+    }
+}
+
 std::size_t ResultMap::size() const {
     return entries_ ? entries_->size() : 0;
 }
@@ -40,12 +46,6 @@ void ResultMap::set(std::string_view key, Value value) {
         found->value = std::move(value);
     } else {
         entries.push_back(Entry{std::string(key), std::move(value)});
-    }
-}
-
-void ResultMap::reserve(std::size_t count) {
-    if (count > size()) {
-        mutableEntries().reserve(count);
     }
 }
 

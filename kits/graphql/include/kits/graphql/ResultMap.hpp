@@ -26,6 +26,8 @@ public:
 
     ResultMap() = default;
     ResultMap(std::initializer_list<Entry> entries);
+    // Takes `entries` as they stand: their keys must be distinct.
+    explicit ResultMap(std::vector<Entry> entries);
 
     bool empty() const { return entries_ == nullptr || entries_->empty(); }
     std::size_t size() const;
@@ -36,9 +38,6 @@ public:
 
     // Replaces the entry under `key`, or appends it.
     void set(std::string_view key, Value value);
-
-    // Makes room for `count` entries in all, so that filling the map takes one allocation.
-    void reserve(std::size_t count);
 
     // The entries in insertion order.
     const std::vector<Entry>& entries() const;

@@ -129,7 +129,7 @@ struct SelectionRow {
 
 // How many entries an object read with `selections` can have at most: its fields, those of every
 // fragment it spreads and those of the largest table of each type case (a field read twice counts
-// twice). Readers make room for them at once.
+// twice). The cache makes room for them in a new record at once.
 std::size_t fieldCountBound(const Selections& selections);
 
 Selections buildSelections(const SelectionRow* rows, std::size_t count);
