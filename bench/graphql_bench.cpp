@@ -1,7 +1,7 @@
 // Reading a home-lineups answer (2 MB, and 20 MB for the growth) through the GraphQL client's
 // path (the client's own reading of an answer body, store in the normalised cache, read the typed
-// views), beside Boost.JSON's own parse of the same bytes. Reports answers per second and peak heap
-// use. The argument is the answer's size in MB.
+// views), beside Boost.JSON's own parse of the same bytes. Reports answers per second, peak heap
+// use and allocations per answer. The argument is the answer's size in MB.
 
 #include "GraphQL/Operations/HomePageLineupsQuery.hpp"
 
@@ -29,13 +29,25 @@
 
 namespace {
 
-// Heap use of the whole program: live bytes and the highest mark since the last reset.
+// Heap use of the whole program: live bytes, the highest mark since the last HeapMark and the
+// allocations made.
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
+std::atomic<std::size_t> allocations{0};
 
-void resetPeak() {
-    peakBytes = liveBytes.load();
-}
+// The heap from here on: its highest mark above the live bytes now and the allocations made.
+struct HeapMark {
+    std::size_t live = liveBytes.load();
+    std::size_t allocationCount = allocations.load();
+
+    HeapMark() { peakBytes = live; }
+
+    void report(benchmark::State& state) const {
+        state.counters["peak_MB"] = static_cast<double>(peakBytes - live) / (1024 * 1024);
+        state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations - allocationCount),
+                                                           benchmark::Counter::kAvgIterations);
+    }
+};
 
 } // namespace
 
@@ -45,6 +57,7 @@ void* operator new(std::size_t size) {
         throw std::bad_alloc();
     }
     *block = size;
+    ++allocations;
     const std::size_t live = liveBytes += size;
     std::size_t peak = peakBytes.load();
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
@@ -134,36 +147,33 @@ std::size_t readTyped(const HomePageLineupsQuery::Data& data) {
 
 void BM_BoostJsonParse(benchmark::State& state) {
     const std::string& bytes = answer(state);
-    resetPeak();
-    const std::size_t before = liveBytes;
+    const HeapMark mark;
     for (auto _ : state) {
         benchmark::DoNotOptimize(boost::json::parse(bytes));
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+    mark.report(state);
 }
 
 // The same parse into a monotonic arena sized from the text, as the client parses an answer body.
 void BM_BoostJsonParseArena(benchmark::State& state) {
     const std::string& bytes = answer(state);
-    resetPeak();
-    const std::size_t before = liveBytes;
+    const HeapMark mark;
     for (auto _ : state) {
         boost::json::monotonic_resource arena(std::max<std::size_t>(bytes.size(), 4096));
         benchmark::DoNotOptimize(boost::json::parse(bytes, &arena));
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+    mark.report(state);
 }
 
 void BM_NormaliseAndRead(benchmark::State& state) {
     const std::string& bytes = answer(state);
     const auto& root = HomePageLineupsQuery::Data::selections();
     const auto variables = *HomePageLineupsQuery(1, 5).variables();
-    resetPeak();
-    const std::size_t before = liveBytes;
+    const HeapMark mark;
     for (auto _ : state) {
         const kits::graphql::ResultMap data = readAnswer(bytes, root);
         kits::graphql::NormalizedCache cache;
@@ -173,21 +183,20 @@ void BM_NormaliseAndRead(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+    mark.report(state);
 }
 
 // The answer read into result maps and through the typed views, without the cache.
 void BM_ReadAnswer(benchmark::State& state) {
     const std::string& bytes = answer(state);
     const auto& root = HomePageLineupsQuery::Data::selections();
-    resetPeak();
-    const std::size_t before = liveBytes;
+    const HeapMark mark;
     for (auto _ : state) {
         benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(readAnswer(bytes, root))));
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+    mark.report(state);
 }
 
 void BM_ReadFromCache(benchmark::State& state) {
@@ -195,13 +204,12 @@ void BM_ReadFromCache(benchmark::State& state) {
     const auto variables = *HomePageLineupsQuery(1, 5).variables();
     kits::graphql::NormalizedCache cache;
     cache.write(readAnswer(answer(state), root), root, variables);
-    resetPeak();
-    const std::size_t before = liveBytes;
+    const HeapMark mark;
     for (auto _ : state) {
         benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(*cache.read(root, variables))));
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1024 * 1024);
+    mark.report(state);
 }
 
 // This thread's CPU time in seconds (page faults included): on a loaded machine it is much

@@ -75,32 +75,41 @@ std::string cacheFieldKey(const FieldSelection& field, const Variables& variable
 
 void NormalizedCache::write(const ResultMap& data, const Selections& selections, const Variables& variables) {
     if (records_.empty()) {
-        newRecord();
+        newRecord(selections);
     }
     writeObject(0, data, selections, variables);
 }
 
-NormalizedCache::RecordId NormalizedCache::newRecord() {
-    records_.emplace_back();
+NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selections) {
+    records_.emplace_back().reserve(fieldCountBound(selections));
     return records_.size() - 1;
+}
+
+// The slot of `field` in `record`, added (as missing) when the record has none. A field without
+// arguments is stored under its name: it is looked for by that name, with no key built.
+NormalizedCache::CacheValue& NormalizedCache::slotOf(Record& record, const FieldSelection& field,
+                                                     const Variables& variables) {
+    const bool plain = !field.arguments || field.arguments->empty();
+    std::string built = plain ? std::string() : cacheFieldKey(field, variables);
+    const std::string& key = plain ? field.name : built;
+    const auto found =
+        std::find_if(record.begin(), record.end(), [&](const Field& f) { return f.key == key; });
+    if (found != record.end()) {
+        return found->value;
+    }
+    return record.emplace_back(Field{plain ? field.name : std::move(built), Missing{}}).value;
 }
 
 void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const Selections& selections,
                                   const Variables& variables) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
-            std::string fieldKey = cacheFieldKey(*field, variables);
             // Writing a field only adds records below this one: the slot stays where it is.
-            Record& fields = records_[record];
-            auto slot =
-                std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == fieldKey; });
-            if (slot == fields.end()) {
-                slot = fields.insert(fields.end(), Field{std::move(fieldKey), Missing{}});
-            }
+            CacheValue& slot = slotOf(records_[record], *field, variables);
             if (const Value* value = map.find(field->responseKey())) {
-                writeField(slot->value, *field, *value, variables);
+                writeField(slot, *field, map, *value, variables);
             } else {
-                slot->value = Missing{};
+                slot = Missing{};
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(map))) {
             writeObject(record, map, *applied, variables);
@@ -110,12 +119,12 @@ void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const S
 
 // An object goes to the record the field already refers to, if any, else to a new one: the record
 // of one path is the same record for every query that reaches it.
-void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
-                                 const Variables& variables) {
+void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner,
+                                 const Value& value, const Variables& variables) {
     const Selections* nested = objectSelections(field.type);
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
         const auto* previous = std::get_if<Reference>(&slot);
-        const RecordId child = previous != nullptr ? previous->record : newRecord();
+        const RecordId child = previous != nullptr ? previous->record : newRecord(*nested);
         slot = Reference{child};
         writeObject(child, std::get<ResultMap>(value), *nested, variables);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
@@ -131,13 +140,13 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
                 references.emplace_back(std::nullopt);
                 continue;
             }
-            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord();
+            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(*nested);
             writeObject(child, *list[i], *nested, variables);
             references.emplace_back(child);
         }
         slot = std::move(references);
     } else {
-        slot = value;
+        slot = owner.share(value);
     }
 }
 
@@ -168,7 +177,9 @@ bool NormalizedCache::readObject(RecordId record, const Selections& selections, 
 
 bool NormalizedCache::readField(const Record& record, const FieldSelection& field, const Variables& variables,
                                 ResultMap& out) const {
-    const std::string fieldKey = cacheFieldKey(field, variables);
+    const bool plain = !field.arguments || field.arguments->empty();
+    const std::string built = plain ? std::string() : cacheFieldKey(field, variables);
+    const std::string& fieldKey = plain ? field.name : built;
     const auto stored =
         std::find_if(record.begin(), record.end(), [&](const Field& f) { return f.key == fieldKey; });
     if (stored == record.end()) {
@@ -178,8 +189,8 @@ bool NormalizedCache::readField(const Record& record, const FieldSelection& fiel
     if (std::holds_alternative<Missing>(stored->value)) {
         return true;
     }
-    if (const auto* value = std::get_if<Value>(&stored->value)) {
-        out.set(field.responseKey(), *value);
+    if (const auto* value = std::get_if<SharedValue>(&stored->value)) {
+        out.set(field.responseKey(), **value);
         return true;
     }
     if (nested == nullptr) {

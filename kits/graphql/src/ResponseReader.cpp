@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,44 @@ bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+using Entries = std::vector<ResultEntry>;
+
+// Replaces the entry under `key` (a fragment may read a field the object's own table read), or
+// appends it.
+void setEntry(Entries& entries, const std::string& key, Value value) {
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const ResultEntry& e) { return e.key == key; });
+    if (found != entries.end()) {
+        found->value = std::move(value);
+    } else {
+        entries.push_back(ResultEntry{key, std::move(value)});
+    }
+}
+
 class Reader {
 public:
-    bool readObject(const boost::json::object& object, const Selections& selections, ResultMap& out) {
+    // An object read into a map: its entries are gathered in a list kept for objects at this depth,
+    // then moved into the map's own storage, which is allocated once at its size.
+    bool readMap(const boost::json::object& object, const Selections& selections, ResultMap& out) {
+        if (depth_ == scratch_.size()) {
+            scratch_.emplace_back();
+        }
+        Entries& entries = scratch_[depth_++];
+        entries.clear();
+        const bool ok = readObject(object, selections, entries);
+        --depth_;
+        if (ok) {
+            out = ResultMap(
+                Entries(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())));
+        }
+        entries.clear();
+        return ok;
+    }
+
+    std::string error() const { return error_; }
+
+private:
+    bool readObject(const boost::json::object& object, const Selections& selections, Entries& out) {
         for (const auto& selection : selections) {
             if (const auto* field = std::get_if<FieldSelection>(&selection)) {
                 if (!readField(object, *field, out)) {
@@ -75,10 +112,7 @@ public:
         return true;
     }
 
-    std::string error() const { return error_; }
-
-private:
-    bool readField(const boost::json::object& object, const FieldSelection& field, ResultMap& out) {
+    bool readField(const boost::json::object& object, const FieldSelection& field, Entries& out) {
         const std::string& key = field.responseKey();
         const auto* json = object.if_contains(key);
         const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
@@ -94,7 +128,7 @@ private:
         const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
         if (ok) {
-            out.set(key, std::move(value));
+            setEntry(out, key, std::move(value));
         }
         return ok;
     }
@@ -102,7 +136,7 @@ private:
     bool convert(const boost::json::value& json, const FieldType& type, Value& out) {
         if (type.kind() == FieldType::Kind::Object && json.is_object()) {
             ResultMap nested;
-            if (!readObject(json.get_object(), type.objectSelections(), nested)) {
+            if (!readMap(json.get_object(), type.objectSelections(), nested)) {
                 return false;
             }
             out = std::move(nested);
@@ -134,7 +168,7 @@ private:
             }
             path_.push_back({{}, i});
             ResultMap element;
-            const bool ok = readObject(array[i].get_object(), selections, element);
+            const bool ok = readMap(array[i].get_object(), selections, element);
             path_.pop_back();
             if (!ok) {
                 return false;
@@ -172,6 +206,10 @@ private:
     };
     std::vector<Step> path_;
     std::string error_;
+    // One list of entries for each depth of nested objects (a deque: a list stays where it is
+    // while deeper ones are added).
+    std::deque<Entries> scratch_;
+    std::size_t depth_ = 0;
 };
 
 } // namespace
@@ -179,7 +217,7 @@ private:
 ReadOutcome readResponseObject(const boost::json::object& object, const Selections& selections) {
     Reader reader;
     ResultMap map;
-    if (!reader.readObject(object, selections, map)) {
+    if (!reader.readMap(object, selections, map)) {
         return {std::nullopt, reader.error()};
     }
     return {std::move(map), {}};

@@ -17,6 +17,12 @@ ResultMap::ResultMap(std::initializer_list<Entry> entries) {
     }
 }
 
+ResultMap::ResultMap(std::vector<Entry> entries) {
+    if (!entries.empty()) {
+        entries_ = std::make_shared<std::vector<Entry>>(std::move(entries));
+    }
+}
+
 std::size_t ResultMap::size() const {
     return entries_ ? entries_->size() : 0;
 }
@@ -45,6 +51,17 @@ void ResultMap::set(std::string_view key, Value value) {
 
 const std::vector<ResultMap::Entry>& ResultMap::entries() const {
     return entries_ ? *entries_ : noEntries();
+}
+
+std::shared_ptr<const Value> ResultMap::share(const Value& value) const {
+    if (entries_) {
+        for (const auto& entry : *entries_) {
+            if (&entry.value == &value) {
+                return {entries_, &entry.value}; // shares the storage's ownership
+            }
+        }
+    }
+    return std::make_shared<const Value>(value);
 }
 
 std::vector<ResultMap::Entry>& ResultMap::mutableEntries() {

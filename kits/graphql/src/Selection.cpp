@@ -1,5 +1,7 @@
 #include "kits/graphql/Selection.hpp"
 
+#include <algorithm>
+
 namespace kits::graphql {
 
 FieldType FieldType::scalar(ScalarKind kind) {
@@ -64,6 +66,25 @@ Argument variableArgument(std::string name, std::string variable) {
 
 Argument literalArgument(std::string name, std::int64_t value) {
     return Argument{std::move(name), value};
+}
+
+std::size_t fieldCountBound(const Selections& selections) {
+    std::size_t count = 0;
+    for (const auto& selection : selections) {
+        if (std::holds_alternative<FieldSelection>(selection)) {
+            ++count;
+        } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
+            count += fieldCountBound(spread->fragment.selections());
+        } else {
+            const auto& typeCase = std::get<TypeCaseSelection>(selection);
+            std::size_t largest = fieldCountBound(typeCase.defaults);
+            for (const auto& [name, variant] : typeCase.variants) {
+                largest = std::max(largest, fieldCountBound(variant));
+            }
+            count += largest;
+        }
+    }
+    return count;
 }
 
 namespace {

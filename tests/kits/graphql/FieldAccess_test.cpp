@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +34,21 @@ TEST(ResultMapTest, ACopyIsIndependentButSharesStorageUntilWritten) {
     EXPECT_FALSE(copy.sharesStorageWith(original));
     EXPECT_EQ(*original.find("title"), Value("A"));
     EXPECT_EQ(*copy.find("title"), Value("B"));
+}
+
+// A shared entry is held with the storage it lives in: writing to the map (its only other holder)
+// or dropping it leaves the entry as it was; a value from elsewhere is held as a copy.
+TEST(ResultMapTest, ASharedEntryOutlivesChangesToItsMapAndTheMapItself) {
+    auto map = std::make_optional(ResultMap{{"title", "a title longer than a short string"}});
+    const auto held = map->share(*map->find("title"));
+    map->set("title", "B");
+    map.reset();
+    EXPECT_EQ(*held, Value("a title longer than a short string"));
+
+    const Value elsewhere("elsewhere");
+    const auto copy = ResultMap{{"title", "A"}}.share(elsewhere);
+    EXPECT_NE(copy.get(), &elsewhere);
+    EXPECT_EQ(*copy, elsewhere);
 }
 
 TEST(ResultMapTest, ComparesAsADictionary) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace kits::graphql;
@@ -169,6 +171,20 @@ TEST_F(NormalizedCacheTest, ANewerAnswerOnThePathReplacesTheOlder) {
     EXPECT_EQ(cache.read(root, page(1)), again);
     cache.clear();
     EXPECT_FALSE(cache.read(root, page(1)));
+}
+
+// The cache holds the answer's own values: an answer changed or dropped after it was written
+// leaves what the cache reads back as it was written.
+TEST_F(NormalizedCacheTest, WhatWasWrittenStaysWhenTheAnswerChangesOrIsGone) {
+    constexpr const char* json = R"({"shelf": {"__typename": "Shelf", "items": [
+        {"__typename": "Item", "id": 1, "label": "a label longer than a short string"}]}})";
+    auto answer = std::make_optional(readOk(json));
+    cache.write(*answer, root, page(1));
+    ResultMap item = *(*listEntry(*objectEntry(*answer, "shelf"), "items"))[0];
+    answer.reset();
+    item.set("label", "changed");
+    item.set("id", 2);
+    EXPECT_EQ(cache.read(root, page(1)), readOk(json));
 }
 
 TEST(CacheFieldKeyTest, SortsArgumentsAndFillsInVariables) {

@@ -24,14 +24,14 @@ LiveTypeData fromGuide(const graphql::LiveEpgData& programme, GuideDay day) {
     return item;
 }
 
-LiveTypeData fromEvent(const graphql::LiveEventData& event) {
+LiveTypeData fromEvent(const graphql::LiveEventData& event, const live_schedule::StartTexts& starts) {
     LiveTypeData item;
     auto label = event.label().value_or("");
     std::transform(label.begin(), label.end(), label.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     item.isLive = label == "live";
     item.countdown = event.countdown().value_or(0);
-    const auto start = live_schedule::dayAndTimeOf(event.live_at().value_or(0));
+    const auto start = starts(event.live_at().value_or(0));
     item.todayDate = start.day;
     item.start = start.time;
     item.id = event.id().value_or(0);
@@ -65,6 +65,7 @@ LineupAnswer<LiveTypeData> readLivePage(const graphql::TypeLandscapeLargeWsQuery
     const auto contents = data.lineup_contents();
     const auto entries = contents ? contents->data() : std::nullopt;
     const bool fromContents = entries && !entries->empty();
+    const live_schedule::StartTexts starts;
     auto answer =
         readLineupBlock<LiveTypeData>(contents, [&](const auto& entry) -> std::optional<LiveTypeData> {
             const auto detail = entry.content_type_detail();
@@ -77,7 +78,8 @@ LineupAnswer<LiveTypeData> readLivePage(const graphql::TypeLandscapeLargeWsQuery
                 }
             } else if (const auto event = detail->fragments().contentTypeLiveEvent()) {
                 if (event->detail() && event->detail()->data()) {
-                    return live_mapping::fromEvent(event->detail()->data()->fragments().liveEventData());
+                    return live_mapping::fromEvent(event->detail()->data()->fragments().liveEventData(),
+                                                   starts);
                 }
             }
             return std::nullopt;

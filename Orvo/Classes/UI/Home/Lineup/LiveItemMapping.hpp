@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Home/Lineup/LineupPage.hpp"
+#include "Classes/UI/Home/Lineup/LiveSchedule.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "Classes/UI/Home/Model/LiveTypeData.hpp"
 #include "GraphQL/Fragments/ContinueWatchingData.hpp"
@@ -20,7 +21,9 @@ namespace live_mapping {
 enum class GuideDay { date, todayDate };
 
 LiveTypeData fromGuide(const graphql::LiveEpgData& programme, GuideDay day);
-LiveTypeData fromEvent(const graphql::LiveEventData& event);
+// `starts` turns the event's start into its day and time (one for a whole page).
+LiveTypeData fromEvent(const graphql::LiveEventData& event,
+                       const live_schedule::StartTexts& starts = live_schedule::StartTexts());
 LiveTypeData fromContinueWatching(const graphql::ContinueWatchingData& item);
 
 } // namespace live_mapping

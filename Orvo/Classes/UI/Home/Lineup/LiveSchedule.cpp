@@ -82,9 +82,10 @@ std::optional<platform::Date> startDate(const std::string& day, const std::strin
     return serviceFormatter("yyyy-MM-dd HH:mm").date(text);
 }
 
-DayAndTime dayAndTimeOf(std::int64_t secondsSince1970) {
-    const auto text =
-        serviceFormatter("dd/MM/yyyy HH:mm").string(platform::Date{static_cast<double>(secondsSince1970)});
+StartTexts::StartTexts() : formatter_(serviceFormatter("dd/MM/yyyy HH:mm")) {}
+
+DayAndTime StartTexts::operator()(std::int64_t secondsSince1970) const {
+    const auto text = formatter_.string(platform::Date{static_cast<double>(secondsSince1970)});
     const auto pieces = split(text, ' ');
     std::cout << "dateOfString";
     for (const auto& piece : pieces) {

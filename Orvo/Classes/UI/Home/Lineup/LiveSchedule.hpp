@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Date.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/TimeZone.hpp"
 
 #include <cstdint>
@@ -20,12 +21,19 @@ platform::TimeZone serviceTimeZone();
 std::optional<platform::Date> startDate(const std::string& day, const std::string& time);
 
 // A live event's start (seconds since 1970) as the day and time the cards show, in the
-// service's zone.
+// service's zone. One StartTexts serves many starts (a page of events): its formatter is set up once.
 struct DayAndTime {
     std::string day;
     std::string time;
 };
-DayAndTime dayAndTimeOf(std::int64_t secondsSince1970);
+class StartTexts {
+public:
+    StartTexts();
+    DayAndTime operator()(std::int64_t secondsSince1970) const;
+
+private:
+    platform::DateFormatter formatter_;
+};
 
 // What is left until the start: whole days, hours, minutes and seconds from now (cut to whole
 // seconds) in the service's zone; negative parts once the start has passed.

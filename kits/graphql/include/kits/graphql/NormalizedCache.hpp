@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -37,7 +38,9 @@ private:
     using ReferenceList = std::vector<std::optional<RecordId>>;
     // A field the answer left out: fetched, and read back as no entry.
     struct Missing {};
-    using CacheValue = std::variant<Value, Reference, ReferenceList, Missing>;
+    // A scalar (or a value stored whole) is the answer's own, shared with the map it came in.
+    using SharedValue = std::shared_ptr<const Value>;
+    using CacheValue = std::variant<SharedValue, Reference, ReferenceList, Missing>;
     struct Field {
         std::string key;
         CacheValue value;
@@ -45,10 +48,12 @@ private:
     // A record has a few fields: a list searched in order costs less than a tree of them.
     using Record = std::vector<Field>;
 
-    RecordId newRecord();
+    // A new record with room for the fields `selections` read.
+    RecordId newRecord(const Selections& selections);
+    CacheValue& slotOf(Record& record, const FieldSelection& field, const Variables& variables);
     void writeObject(RecordId record, const ResultMap& map, const Selections& selections,
                      const Variables& variables);
-    void writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
+    void writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner, const Value& value,
                     const Variables& variables);
     bool readObject(RecordId record, const Selections& selections, const Variables& variables,
                     ResultMap& out) const;

@@ -26,6 +26,8 @@ public:
 
     ResultMap() = default;
     ResultMap(std::initializer_list<Entry> entries);
+    // Takes `entries` as they stand: their keys must be distinct.
+    explicit ResultMap(std::vector<Entry> entries);
 
     bool empty() const { return entries_ == nullptr || entries_->empty(); }
     std::size_t size() const;
@@ -39,6 +41,11 @@ public:
 
     // The entries in insertion order.
     const std::vector<Entry>& entries() const;
+
+    // `value`, one of this map's entries, held together with the storage it lives in: it stays as
+    // it is while this map or a copy of it changes (a change to shared storage copies it first), and
+    // lives on when they are gone. A value from elsewhere is copied.
+    std::shared_ptr<const Value> share(const Value& value) const;
 
     // True when both maps use the same storage (a view and its owner, or an unchanged copy).
     bool sharesStorageWith(const ResultMap& other) const { return entries_ == other.entries_; }

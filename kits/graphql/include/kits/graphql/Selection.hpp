@@ -127,6 +127,11 @@ struct SelectionRow {
     std::size_t defaultCount = 0;
 };
 
+// How many entries an object read with `selections` can have at most: its fields, those of every
+// fragment it spreads and those of the largest table of each type case (a field read twice counts
+// twice). The cache makes room for them in a new record at once.
+std::size_t fieldCountBound(const Selections& selections);
+
 Selections buildSelections(const SelectionRow* rows, std::size_t count);
 template <std::size_t N> Selections buildSelections(const SelectionRow (&rows)[N]) {
     return buildSelections(rows, N);
