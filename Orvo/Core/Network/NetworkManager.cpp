@@ -5,6 +5,7 @@
 #include "kits/http/NetworkLoggerPlugin.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
 
 #include <cstdio>
 #include <memory>
@@ -16,13 +17,14 @@ namespace {
 constexpr const char* kAuthorization = "Authorization";
 
 // The house rule for credentials: the Authorization header goes only to the service's own hosts,
-// over HTTPS. Anywhere else the request goes without it.
-void withholdCredentials(kits::http::Target& target) {
+// over HTTPS. Anywhere else the request goes without it. The path joins the base's path and is
+// encoded so that it cannot change the address's shape: the base's scheme and host are the
+// request's.
+void withholdCredentials(kits::http::Target& target, const platform::URL& base) {
     if (!target.headers || target.headers->count(kAuthorization) == 0) {
         return;
     }
-    auto address = kits::http::joinAddress(target.baseURL, target.path);
-    if (address && ServiceHosts::mayCarryCredentials(*address)) {
+    if (ServiceHosts::mayCarryCredentials(base)) {
         return;
     }
     target.headers->erase(kAuthorization);
@@ -36,7 +38,8 @@ kits::http::RequestHandle sendTarget(kits::http::Target target, const std::strin
                                      bool verbose,
                                      std::function<void(const kits::http::Result&)> completion) {
     auto logger = std::make_shared<kits::http::NetworkLoggerPlugin>(verbose);
-    if (kits::http::checkAddress(target.baseURL) != kits::http::AddressCheck::valid) {
+    const auto base = platform::URL::parse(target.baseURL);
+    if (!base || kits::http::checkAddress(*base) != kits::http::AddressCheck::valid) {
         // Refused: nothing is sent, and the caller hears of it later on the main queue, as of any
         // other outcome.
         kits::http::Error error{kits::http::ErrorKind::invalidURL, invalidBaseMessage,
@@ -51,7 +54,7 @@ kits::http::RequestHandle sendTarget(kits::http::Target target, const std::strin
         });
         return {};
     }
-    withholdCredentials(target);
+    withholdCredentials(target, *base);
     kits::http::Provider provider;
     return provider.request(target, std::move(completion), {std::move(logger)});
 }

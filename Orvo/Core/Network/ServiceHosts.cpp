@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -47,16 +49,19 @@ std::set<std::string> loadHosts(const platform::Bundle& bundle) {
     return hosts;
 }
 
-// The hosts of the main bundle, read again only when the host installs another bundle.
-std::set<std::string> mainHosts() {
+using Hosts = std::shared_ptr<const std::set<std::string>>;
+
+// The hosts of the main bundle, read again only when the host installs another bundle. Each caller
+// shares the set it was given, so a check copies no names.
+Hosts mainHosts() {
     static std::mutex mutex;
-    static std::string loadedFrom;
-    static std::set<std::string> hosts;
+    static std::filesystem::path loadedFrom;
+    static Hosts hosts;
     const platform::Bundle bundle = platform::Bundle::main();
     std::lock_guard lock(mutex);
-    if (loadedFrom.empty() || loadedFrom != bundle.resourcesPath().string()) {
-        hosts = loadHosts(bundle);
-        loadedFrom = bundle.resourcesPath().string();
+    if (!hosts || loadedFrom != bundle.resourcesPath()) {
+        hosts = std::make_shared<const std::set<std::string>>(loadHosts(bundle));
+        loadedFrom = bundle.resourcesPath();
     }
     return hosts;
 }
@@ -64,17 +69,21 @@ std::set<std::string> mainHosts() {
 } // namespace
 
 bool ServiceHosts::contains(std::string_view host) {
-    return !host.empty() && mainHosts().count(lowercased(host)) > 0;
+    return !host.empty() && mainHosts()->count(lowercased(host)) > 0;
 }
 
 std::vector<std::string> ServiceHosts::all() {
-    const auto hosts = mainHosts();
-    return {hosts.begin(), hosts.end()};
+    const Hosts hosts = mainHosts();
+    return {hosts->begin(), hosts->end()};
 }
 
 bool ServiceHosts::mayCarryCredentials(std::string_view address) {
     auto url = platform::URL::parse(address);
-    return url && url->scheme() == "https" && contains(url->host());
+    return url && mayCarryCredentials(*url);
+}
+
+bool ServiceHosts::mayCarryCredentials(const platform::URL& address) {
+    return address.scheme() == "https" && contains(address.host());
 }
 
 } // namespace orvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/URL.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,8 @@ public:
     // True when `address` forms an HTTPS URL whose host is one of the service's own hosts: the
     // only addresses that may carry a token, as the Authorization header or in the address.
     static bool mayCarryCredentials(std::string_view address);
+    // The same for an address already parsed.
+    static bool mayCarryCredentials(const platform::URL& address);
 
     // Every listed name, in lower case and sorted.
     static std::vector<std::string> all();

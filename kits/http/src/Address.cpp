@@ -34,11 +34,13 @@ std::string appendQuery(std::string_view address, const Parameters& parameters) 
 
 AddressCheck checkAddress(std::string_view address) {
     auto url = platform::URL::parse(address);
-    if (!url)
-        return AddressCheck::malformed;
-    if (url->scheme() != "http" && url->scheme() != "https")
+    return url ? checkAddress(*url) : AddressCheck::malformed;
+}
+
+AddressCheck checkAddress(const platform::URL& address) {
+    if (address.scheme() != "http" && address.scheme() != "https")
         return AddressCheck::unsupported;
-    if (url->host().empty())
+    if (address.host().empty())
         return AddressCheck::malformed;
     return AddressCheck::valid;
 }

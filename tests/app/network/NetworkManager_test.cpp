@@ -82,26 +82,38 @@ TEST_F(NetworkManagerTest, StoredTokenIsSentVerbatimOrNotAtAll) {
 
 TEST_F(NetworkManagerTest, CredentialsGoOnlyToTheServiceHostsOverHttps) {
     Defaults::set(DefaultsKeys::token, "user-token");
-    demo().addRoute("GET", "/api/v1/ping", ok());
     const struct {
         const char* base;
+        const char* route;
+        const char* sentTo; // the host and path the request reached
         bool carriesToken;
     } cases[] = {
-        {"https://api.dev.orvo.example/api/v1", true},
-        {"https://API.staging.orvo.example/api/v1", true},
-        {"http://api.dev.orvo.example/api/v1", false}, // plain HTTP
-        {"https://localhost/api/v1", false},           // not one of the service's hosts
+        {"https://api.dev.orvo.example/api/v1", "ping", "api.dev.orvo.example/api/v1/ping", true},
+        {"https://API.staging.orvo.example/api/v1", "ping", "api.staging.orvo.example/api/v1/ping", true},
+        {"https://api.dev.orvo.example/api/v1?platform=ios", "ping", "api.dev.orvo.example/api/v1/ping",
+         true},
+        {"http://api.dev.orvo.example/api/v1", "ping", "api.dev.orvo.example/api/v1/ping", false}, // HTTP
+        {"https://localhost/api/v1", "ping", "localhost/api/v1/ping", false}, // not the service's
+        // A path never moves the request to another host: the base's host decides.
+        {"https://api.dev.orvo.example/api/v1", "//localhost/ping",
+         "api.dev.orvo.example/api/v1/localhost/ping", true},
+        {"https://localhost/api/v1", "@api.dev.orvo.example/ping",
+         "localhost/api/v1/%40api.dev.orvo.example/ping", false},
     };
     for (const auto& c : cases) {
+        const std::string sentTo(c.sentTo);
         demo().clearRequests();
+        demo().addRoute("GET", sentTo.substr(sentTo.find('/')), ok());
         ProbeApi target;
         target.base = c.base;
-        target.route = "ping";
+        target.route = c.route;
         target.rule = AuthorizationRule::token;
         auto result = send(target);
-        ASSERT_TRUE(result && result->isSuccess()) << c.base;
+        ASSERT_TRUE(result && result->isSuccess()) << c.base << " + " << c.route;
         ASSERT_EQ(demo().requestCount(), 1u) << c.base;
-        EXPECT_EQ(demo().requests().front().header("Authorization").has_value(), c.carriesToken) << c.base;
+        const auto request = demo().requests().front();
+        EXPECT_EQ(request.hostName() + request.target().substr(0, request.target().find('?')), sentTo);
+        EXPECT_EQ(request.header("Authorization").has_value(), c.carriesToken) << c.base << " + " << c.route;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "kits/http/Address.hpp"
+#include "platform/foundation/URL.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,13 @@ TEST(AddressTest, TellsURLsFromTextThatIsNotOne) {
         {"ftp://files.orvo.example/a", AddressCheck::unsupported},
         {"file:///etc/passwd", AddressCheck::unsupported},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(checkAddress(c.text), c.expected) << c.text;
+        // A caller that parsed the text already hears the same of the parsed form.
+        if (auto parsed = platform::URL::parse(c.text)) {
+            EXPECT_EQ(checkAddress(*parsed), c.expected) << c.text;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class URL;
+}
+
 namespace kits::http {
 
 // The address of a base URL and a path: the base unchanged when the path is empty; otherwise the
@@ -25,5 +29,7 @@ enum class AddressCheck {
     unsupported, // a URL, but not one this client fetches (another scheme)
 };
 AddressCheck checkAddress(std::string_view address);
+// The same for an address already parsed (so never malformed text, but perhaps without a host).
+AddressCheck checkAddress(const platform::URL& address);
 
 } // namespace kits::http
