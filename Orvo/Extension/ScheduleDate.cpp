@@ -20,17 +20,21 @@ std::string formatDisplayDateToApiDate(std::string_view displayDate) {
 }
 
 std::string formatScheduleDate(std::string_view date, bool isShort) {
-    platform::DateFormatter formatter("yyyy-MM-dd");
-    const auto parsed = formatter.date(date);
+    return ScheduleDateTexts().text(date, isShort);
+}
+
+ScheduleDateTexts::ScheduleDateTexts()
+    : day_("yyyy-MM-dd"), short_("dd MMM yyyy"), long_("EEEE-dd MMM yyyy") {}
+
+std::string ScheduleDateTexts::text(std::string_view date, bool isShort) const {
+    const auto parsed = day_.date(date);
     if (!parsed) {
         return std::string(date);
     }
     if (isShort) {
-        formatter.setDateFormat("dd MMM yyyy");
-        return formatter.string(*parsed);
+        return short_.string(*parsed);
     }
-    formatter.setDateFormat("EEEE-dd MMM yyyy");
-    const std::string text = formatter.string(*parsed);
+    const std::string text = long_.string(*parsed);
     const std::size_t dash = text.find('-');
     const std::string weekday = text.substr(0, dash);
     const std::string rest = dash == std::string::npos ? std::string() : text.substr(dash + 1);

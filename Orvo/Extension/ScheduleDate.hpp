@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/DateFormatter.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,18 @@ std::string formatDisplayDateToApiDate(std::string_view displayDate);
 // a weekday name that is not English gives an empty day name, so the text starts with ", ".
 // Text that is no "yyyy-MM-dd" date is given back unchanged.
 std::string formatScheduleDate(std::string_view date, bool isShort);
+
+// The same texts for many days (a page of cards): its formats are set up once, on first use.
+class ScheduleDateTexts {
+public:
+    ScheduleDateTexts();
+    std::string text(std::string_view date, bool isShort) const;
+
+private:
+    platform::DateFormatter day_;
+    platform::DateFormatter short_;
+    platform::DateFormatter long_;
+};
 
 // "monday" ... "sunday" (any case) as "Senin" ... "Minggu"; any other text gives empty text.
 std::string indonesianDayName(std::string_view englishDayName);

@@ -32,7 +32,29 @@ void Client::clearCache() {
     shared_->cache.clear();
 }
 
-http::Target Client::target(const QueryOperation& operation, http::Headers headers) const {
+namespace {
+
+// How many query documents a client keeps serialised: more than the operations it sends.
+constexpr std::size_t quotedDocumentLimit = 64;
+
+} // namespace
+
+const std::string& Client::quotedDocument(const std::string& document) {
+    for (const auto& entry : quotedDocuments_) {
+        if (entry.document == document) {
+            return entry.quoted;
+        }
+    }
+    if (quotedDocuments_.size() >= quotedDocumentLimit) {
+        quotedDocuments_.erase(quotedDocuments_.begin());
+    }
+    quotedDocuments_.push_back({document, boost::json::serialize(boost::json::string_view(document))});
+    return quotedDocuments_.back().quoted;
+}
+
+// The body as boost::json writes the object {"query", "operationName", "variables"}, with the
+// document's text serialised once per document.
+http::Target Client::target(const QueryOperation& operation, http::Headers headers) {
     boost::json::value variables(nullptr);
     if (const auto given = operation.variables()) {
         boost::json::object object;
@@ -41,14 +63,16 @@ http::Target Client::target(const QueryOperation& operation, http::Headers heade
         }
         variables = std::move(object);
     }
-    const boost::json::object body{
-        {"query", operation.queryDocument()},
-        {"operationName", operation.operationName()},
-        {"variables", std::move(variables)},
-    };
+    const std::string& query = quotedDocument(operation.queryDocument());
+    const std::string name = boost::json::serialize(boost::json::string_view(operation.operationName()));
+    const std::string values = boost::json::serialize(variables);
+    std::string body;
+    body.reserve(query.size() + name.size() + values.size() + 40);
+    body.append(R"({"query":)").append(query);
+    body.append(R"(,"operationName":)").append(name);
+    body.append(R"(,"variables":)").append(values).append("}");
     return http::Target{configuration_.endpointURL, "", http::Method::POST,
-                        http::RawBodyTask{boost::json::serialize(body), "application/json"},
-                        std::move(headers)};
+                        http::RawBodyTask{std::move(body), "application/json"}, std::move(headers)};
 }
 
 FetchHandle Client::fetchMap(const QueryOperation& operation, CachePolicy policy,

@@ -143,6 +143,18 @@ TEST_F(DateHelpersTest, ScheduleDateInShortAndLongForm) {
         setDevice(c.locale, "Asia/Jakarta");
         EXPECT_EQ(formatScheduleDate(c.date, c.isShort), c.text);
     }
+    // One set of formats serving a row of days, short and long and failed ones in turn, gives
+    // each the same text.
+    setDevice("en_US", "Asia/Jakarta");
+    const ScheduleDateTexts row;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            if (std::string(c.locale) == "en_US") {
+                SCOPED_TRACE(std::string("shared ") + c.date);
+                EXPECT_EQ(row.text(c.date, c.isShort), c.text);
+            }
+        }
+    }
 }
 
 TEST(IndonesianDayNameTest, MapsEnglishWeekdaysInAnyCase) {

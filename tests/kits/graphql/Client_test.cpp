@@ -6,6 +6,7 @@
 #include "support/DemoServiceFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
+#include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -83,6 +84,15 @@ protected:
         return (*outcome->result()->data->shelf()->items())[0]->label();
     }
 
+    // The body as the whole object serialised at once: what each request must carry byte for byte.
+    static std::string expectedBody(const ShelfQuery& query, boost::json::value variables) {
+        return boost::json::serialize(boost::json::object{
+            {"query", query.queryDocument()},
+            {"operationName", query.operationName()},
+            {"variables", std::move(variables)},
+        });
+    }
+
     std::string token = "token-a";
     std::shared_ptr<RecordingPlugin> recorder = std::make_shared<RecordingPlugin>();
 };
@@ -113,6 +123,10 @@ TEST_F(ClientTest, PostsTheDocumentNameAndVariablesWithTheHeaders) {
     EXPECT_EQ(sentHeader(recorder->sent[1], "x_api_token"), "");
     EXPECT_EQ(boost::json::serialize(boost::json::parse(requests[1].body).at("variables")),
               R"({"page":null})");
+
+    // The document's text is serialised once and reused: the bytes are those of the whole object.
+    EXPECT_EQ(first.body, expectedBody(ShelfQuery(2), boost::json::object{{"page", 2}}));
+    EXPECT_EQ(requests[1].body, expectedBody(ShelfQuery(), boost::json::object{{"page", nullptr}}));
 }
 
 TEST_F(ClientTest, TheSameQueryAndVariablesAreAnsweredFromTheCacheOnTheMainQueue) {

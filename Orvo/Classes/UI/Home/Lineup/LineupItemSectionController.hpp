@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace orvo {
 
@@ -14,6 +15,17 @@ template <class Item> class LineupItemTapProtocol : public virtual platform::Obj
 public:
     virtual void handleItemTap(const std::optional<Item>& item) = 0;
 };
+
+// What the cards of one row share: the family's `CardContext`, nothing for a family without one.
+template <class Family> struct CardContextOf { using type = std::monostate; };
+template <class Family>
+requires requires {
+    typename Family::CardContext;
+}
+struct CardContextOf<Family> {
+    using type = typename Family::CardContext;
+};
+template <class Family> using CardContext = typename CardContextOf<Family>::type;
 
 // One card of a lineup row (a section of the row's nested list): its size and insets are the
 // family's, a tap goes to the row's section controller.
@@ -24,6 +36,9 @@ public:
 
     std::shared_ptr<const ItemEntity> entity;
     platform::WeakRef<LineupItemTapProtocol<Item>> delegate;
+    // What the row's cards share (formats set up once for the whole row), for a family that names
+    // one; made here when the row gives none.
+    std::shared_ptr<const CardContext<Family>> context;
 
     LineupItemSectionController() { inset = Family::itemInset; }
 
@@ -41,7 +56,15 @@ public:
     }
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override {
         auto card = dequeueCell<typename Family::Card>(*this, index);
-        if (entity) {
+        if (!entity) {
+            return card;
+        }
+        if constexpr (requires { typename Family::CardContext; }) {
+            if (!context) {
+                context = std::make_shared<const CardContext<Family>>();
+            }
+            card->configureCell(entity->item, entity->meta, *context);
+        } else {
             card->configureCell(entity->item, entity->meta);
         }
         return card;

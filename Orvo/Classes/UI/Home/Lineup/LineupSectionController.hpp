@@ -127,6 +127,12 @@ public:
     sectionControllerFor(kits::listdiff::ListAdapter&, const kits::listdiff::ListDiffablePtr&) override {
         auto card = std::make_shared<LineupItemSectionController<Family>>();
         card->delegate = static_cast<LineupItemTapProtocol<Item>*>(this);
+        if constexpr (requires { typename Family::CardContext; }) {
+            if (!cardContext_) {
+                cardContext_ = std::make_shared<const CardContext<Family>>();
+            }
+            card->context = cardContext_;
+        }
         return card;
     }
     void scrollViewDidScroll(platform::UIScrollView&) override {
@@ -226,6 +232,7 @@ public:
 private:
     platform::WeakRef<LineupColCell> loadingCell_;
     std::shared_ptr<kits::listdiff::ListAdapter> listAdapter_;
+    std::shared_ptr<const CardContext<Family>> cardContext_; // shared by the row's cards
 };
 
 } // namespace orvo

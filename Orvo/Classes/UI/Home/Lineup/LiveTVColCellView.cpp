@@ -26,11 +26,12 @@ std::string LiveTVColCellView::imageAddress(const std::string& image,
     return (meta ? meta->image_path().value_or("") : std::string()) + "500" + image;
 }
 
-std::optional<std::string> LiveTVColCellView::scheduleText(const LiveTypeData& item) {
+std::optional<std::string> LiveTVColCellView::scheduleText(const LiveTypeData& item,
+                                                           const ScheduleDateTexts& dates) {
     if (item.todayDate.empty() || item.start.empty()) {
         return std::nullopt;
     }
-    return formatScheduleDate(item.todayDate, false) + " - " + item.start + " WIB";
+    return dates.text(item.todayDate, false) + " - " + item.start + " WIB";
 }
 
 void LiveTVColCellView::stopTimer() {
@@ -59,7 +60,8 @@ void LiveTVColCellView::showPlayingNow() {
 }
 
 void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
-                                      const std::optional<graphql::MetaData>& meta) {
+                                      const std::optional<graphql::MetaData>& meta,
+                                      const ScheduleDateTexts& dates) {
     if (auto* picture = imageView.get()) {
         live_card::showPicture(*picture, item, meta);
     }
@@ -70,7 +72,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
         title->setText(item->title.empty() ? " - " : item->title);
     }
     if (auto* date = dateLabel.get()) {
-        date->setText(scheduleText(*item).value_or(" - "));
+        date->setText(scheduleText(*item, dates).value_or(" - "));
     }
     if (item->isContinueWatching) {
         for (platform::UIView* part :

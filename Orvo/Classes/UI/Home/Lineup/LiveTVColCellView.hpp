@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Home/Model/LiveTypeData.hpp"
+#include "Extension/ScheduleDate.hpp"
 #include "GraphQL/Fragments/MetaData.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
@@ -33,7 +34,9 @@ public:
     std::string eventDate;
     std::string eventTime;
 
-    void configureCell(const std::optional<LiveTypeData>& item, const std::optional<graphql::MetaData>& meta);
+    // `dates` writes the day (one for a whole row of cards).
+    void configureCell(const std::optional<LiveTypeData>& item, const std::optional<graphql::MetaData>& meta,
+                       const ScheduleDateTexts& dates = ScheduleDateTexts());
     // One tick of the countdown.
     void updateTime();
 
@@ -41,7 +44,7 @@ public:
     // image path, "500" and the image.
     static std::string imageAddress(const std::string& image, const std::optional<graphql::MetaData>& meta);
     // "<weekday>, dd MMM yyyy - HH:mm WIB"; none without a day or a start.
-    static std::optional<std::string> scheduleText(const LiveTypeData& item);
+    static std::optional<std::string> scheduleText(const LiveTypeData& item, const ScheduleDateTexts& dates);
 
     // Registers the interface file "LiveTVColCellView" (once).
     static void registerNib();

@@ -21,7 +21,8 @@ void LiveTVLargeColCellView::stopTimer() {
 }
 
 void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& item,
-                                           const std::optional<graphql::MetaData>& meta) {
+                                           const std::optional<graphql::MetaData>& meta,
+                                           const ScheduleDateTexts& dates) {
     if (auto* picture = imageView.get()) {
         live_card::showPicture(*picture, item, meta);
     }
@@ -29,7 +30,7 @@ void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& it
         return;
     }
     if (auto* date = dateLabel.get()) {
-        date->setText(LiveTVColCellView::scheduleText(*item).value_or("-"));
+        date->setText(LiveTVColCellView::scheduleText(*item, dates).value_or("-"));
     }
     if (auto* hours = hourShowLabel.get()) {
         hours->setText("-");

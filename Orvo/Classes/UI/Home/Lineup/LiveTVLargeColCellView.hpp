@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/LiveSchedule.hpp"
 #include "Classes/UI/Home/Model/LiveTypeData.hpp"
+#include "Extension/ScheduleDate.hpp"
 #include "GraphQL/Fragments/MetaData.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
@@ -37,7 +38,9 @@ public:
     std::string eventTime;
     std::string eventDate;
 
-    void configureCell(const std::optional<LiveTypeData>& item, const std::optional<graphql::MetaData>& meta);
+    // `dates` writes the day (one for a whole row of cards).
+    void configureCell(const std::optional<LiveTypeData>& item, const std::optional<graphql::MetaData>& meta,
+                       const ScheduleDateTexts& dates = ScheduleDateTexts());
     // One tick: playing now once the start has passed, else the countdown to it.
     void updateTime();
     void setLiveState(bool live);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kits::graphql {
 
@@ -86,11 +87,20 @@ private:
     struct Shared;
 
     FetchHandle fetchMap(const QueryOperation& operation, CachePolicy policy, Handler<ResultMap> handler);
-    http::Target target(const QueryOperation& operation, http::Headers headers) const;
+    http::Target target(const QueryOperation& operation, http::Headers headers);
+    const std::string& quotedDocument(const std::string& document);
+
+    // A query document and its text as a JSON string, kept for the next fetch of the same
+    // operation (the latest few documents).
+    struct QuotedDocument {
+        std::string document;
+        std::string quoted;
+    };
 
     Configuration configuration_;
     http::Provider provider_;
     std::shared_ptr<Shared> shared_;
+    std::vector<QuotedDocument> quotedDocuments_;
 };
 
 } // namespace kits::graphql
