@@ -1,5 +1,6 @@
 #include "ImageGlyphMap.hpp"
 
+#include "kits/json/Utf8.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UIImageCatalogue.hpp"
 
@@ -44,26 +45,6 @@ std::optional<std::uint32_t> hexNumber(std::string_view text) {
     return value;
 }
 
-std::string utf8(std::uint32_t codepoint) {
-    std::string out;
-    if (codepoint < 0x80) {
-        out += static_cast<char>(codepoint);
-    } else if (codepoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codepoint >> 6));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codepoint >> 12));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codepoint >> 18));
-        out += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    }
-    return out;
-}
-
 // "#rrggbb"
 std::optional<platform::UIColor> colour(const json::value* value) {
     if (!value || !value->is_string() || value->as_string().size() != 7 || value->as_string()[0] != '#')
@@ -81,11 +62,11 @@ std::optional<platform::ImageGlyph> readGlyph(const json::object& entry, const s
         return std::nullopt;
     auto number = hexNumber(std::string_view(codepoint->as_string()));
     auto color = colour(entry.if_contains(GlyphKeys::color));
-    if (!number || *number == 0 || *number > 0x10FFFF || !color)
+    if (!number || *number == 0 || *number > 0x10FFFF || (*number >= 0xD800 && *number <= 0xDFFF) || !color)
         return std::nullopt;
     platform::ImageGlyph glyph;
     glyph.family = family;
-    glyph.text = utf8(*number);
+    kits::json::appendUtf8(glyph.text, *number);
     glyph.color = *color;
     if (entry.contains(GlyphKeys::background)) {
         glyph.background = colour(entry.if_contains(GlyphKeys::background));

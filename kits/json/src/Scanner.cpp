@@ -1,4 +1,5 @@
 #include "kits/json/detail/Scanner.hpp"
+#include "kits/json/Utf8.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -71,24 +72,6 @@ long hexUnit(const char* at, const char* end) {
         unit = unit * 16 + digit;
     }
     return unit;
-}
-
-void appendUtf8(std::string& out, unsigned long point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
 }
 
 bool continuation(char c) {
@@ -254,7 +237,7 @@ bool Scanner::escape(const char*& at) {
     }
     at += 4;
     if (first < 0xD800 || first > 0xDFFF) {
-        appendUtf8(unescaped_, static_cast<unsigned long>(first));
+        kits::json::appendUtf8(unescaped_, static_cast<std::uint32_t>(first));
         return true;
     }
     if (end_ - at < 2 || at[0] != '\\' || at[1] != 'u') {
@@ -265,8 +248,8 @@ bool Scanner::escape(const char*& at) {
         return false;
     }
     at += 6;
-    appendUtf8(unescaped_, 0x10000 + ((static_cast<unsigned long>(first) - 0xD800) << 10) +
-                               (static_cast<unsigned long>(second) - 0xDC00));
+    kits::json::appendUtf8(unescaped_, 0x10000 + ((static_cast<std::uint32_t>(first) - 0xD800) << 10) +
+                                           (static_cast<unsigned long>(second) - 0xDC00));
     return true;
 }
 
