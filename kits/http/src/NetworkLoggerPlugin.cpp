@@ -41,56 +41,65 @@ NetworkLoggerPlugin::NetworkLoggerPlugin(bool verbose, Sink sink)
     : verbose_(verbose), sink_(std::move(sink)) {}
 
 void NetworkLoggerPlugin::willSend(const Request& request, const Target&) {
-    print("Request: " + std::string(methodName(request.method)) + " " + maskAddress(request.url));
-    if (!verbose_)
-        return;
-    print("Request Headers: " + describeHeaders(request.headers));
-    if (request.bodyFile)
-        print("Request Body: " + std::to_string(request.bodyFile->length) + " bytes of a file");
-    else if (request.hasBody)
-        print("Request Body: " + maskBody(request.body, contentTypeOf(request.headers)));
+    Lines lines{"Request: " + std::string(methodName(request.method)) + " " + maskAddress(request.url)};
+    if (verbose_) {
+        lines.push_back("Request Headers: " + describeHeaders(request.headers));
+        if (request.bodyFile)
+            lines.push_back("Request Body: " + std::to_string(request.bodyFile->length) + " bytes of a file");
+        else if (request.hasBody)
+            lines.push_back("Request Body: " + maskBody(request.body, contentTypeOf(request.headers)));
+    }
+    print(lines);
 }
 
 void NetworkLoggerPlugin::didReceive(const Result& result, const Target& target) {
     const std::string method(methodName(target.method));
     if (const Error* error = result.error()) {
-        print("Error: " + error->localizedDescription + " (" + error->detail + ") " + method + " " +
-              maskAddress(joinAddress(target.baseURL, target.path).value_or(target.baseURL)));
+        print({"Error: " + error->localizedDescription + " (" + error->detail + ") " + method + " " +
+               maskAddress(joinAddress(target.baseURL, target.path).value_or(target.baseURL))});
         return;
     }
     const Response& response = *result.response();
-    print("Response: " + std::to_string(response.statusCode) + " " + method + " " +
-          maskAddress(response.url));
-    if (!verbose_)
-        return;
-    print("Response Headers: " + describeHeaders(response.headers));
-    print("Response Body: " + maskBody(response.body, contentTypeOf(response.headers)));
+    Lines lines{"Response: " + std::to_string(response.statusCode) + " " + method + " " +
+                maskAddress(response.url)};
+    if (verbose_) {
+        lines.push_back("Response Headers: " + describeHeaders(response.headers));
+        lines.push_back("Response Body: " + maskBody(response.body, contentTypeOf(response.headers)));
+    }
+    print(lines);
 }
 
-void NetworkLoggerPlugin::print(const std::string& line) const {
+void NetworkLoggerPlugin::print(const Lines& lines) const {
     if (sink_) {
-        sink_(line);
+        for (const auto& line : lines)
+            sink_(line);
         return;
     }
-    // The line and its end in one write: standard error is unbuffered, so a formatted print
-    // would copy the line first, and the line shows whole even beside other threads' output.
+    // A callback's lines, each with its end, in one write: standard error is unbuffered, so each
+    // line written alone costs a system call, and the lines show whole even beside other
+    // threads' output.
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size() + 1;
     std::string text;
-    text.reserve(line.size() + 1);
-    text += line;
-    text += '\n';
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += '\n';
+    }
     std::fwrite(text.data(), 1, text.size(), stderr);
-    copyToLogFile(line);
+    copyToLogFile(text);
 }
 
 // ORVO_REQUEST_LOG names a file that gets a copy of every line (the test suite collects its
-// request logs there and checks that no secret reached them). Each line is one append.
-void NetworkLoggerPlugin::copyToLogFile(const std::string& line) {
+// request logs there and checks that no secret reached them). A callback's lines are one append.
+void NetworkLoggerPlugin::copyToLogFile(const std::string& text) {
     const char* path = std::getenv("ORVO_REQUEST_LOG");
     if (path == nullptr || *path == '\0') {
         return;
     }
     if (std::FILE* file = std::fopen(path, "a")) {
-        std::fprintf(file, "%s\n", line.c_str());
+        std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
     }
 }

@@ -7,7 +7,6 @@
 #include <boost/json.hpp>
 
 #include <array>
-#include <cctype>
 #include <mutex>
 #include <set>
 
@@ -73,8 +72,14 @@ std::string maskPairs(std::string_view pairs) {
     return masked;
 }
 
+// Names are ASCII: plain comparisons, not the locale's classification, on every byte of a body.
 bool isNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Where the value that follows a name at `pos` starts: after an optional closing quote, blanks, a
@@ -119,6 +124,11 @@ std::size_t valueEnd(std::string_view text, std::size_t pos) {
 // `masked` and says whether anything was masked; text without a secret is not copied.
 bool maskUnparsedInto(std::string_view text, std::string& masked) {
     masked.clear();
+    // A value is masked only after a ":" or "=": text with neither (most titles and names) has
+    // nothing to mask.
+    if (text.find(':') == std::string_view::npos && text.find('=') == std::string_view::npos) {
+        return false;
+    }
     std::size_t copied = 0;
     bool found = false;
     std::size_t pos = 0;
@@ -220,7 +230,7 @@ bool isSecretName(std::string_view name) {
     char* out = begin;
     for (char c : name) {
         if (c != '-' && c != '_')
-            *out++ = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            *out++ = asciiLower(c);
     }
     const std::string_view normal(begin, static_cast<std::size_t>(out - begin));
     for (auto name : kSecretNames) {

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -131,11 +132,19 @@ public:
                 unknowns_[sub.get()];
                 order_.push_back(sub.get());
             }
-        std::set<const NSLayoutConstraint*> seen;
+        // Nothing to place: solve() ends at once, and the constraints are not needed.
+        if (order_.empty())
+            return;
+        // A constraint is kept by both of its views: each is taken once, in the order met.
+        std::vector<const NSLayoutConstraint*> seen;
         auto gather = [&](const UIView& view) {
-            for (const auto& c : view.constraints())
-                if (seen.insert(c.get()).second)
-                    constraints_.push_back(c.get());
+            for (const auto& c : view.constraints()) {
+                const auto at = std::lower_bound(seen.begin(), seen.end(), c.get());
+                if (at != seen.end() && *at == c.get())
+                    continue;
+                seen.insert(at, c.get());
+                constraints_.push_back(c.get());
+            }
         };
         gather(container);
         for (UIView* view : order_)
@@ -183,13 +192,23 @@ private:
                 Axis& axis = isHorizontal(a) ? it->second.first : it->second.second;
                 return axis.get(a);
             }
-            return valueOfRect(owner.convert(frame, &container_), a);
+            return valueOfRect(placed(item.guide, owner, frame), a);
         }
         if (item.view == &container_)
             return valueOfRect(CGRect{0, 0, container_.bounds().width(), container_.bounds().height()}, a);
         if (item.view->superview() == &container_)
             return valueOfRect(item.view->frame(), a);
-        return valueOfRect(item.view->convert(item.view->bounds(), &container_), a);
+        return valueOfRect(placed(item.view, *item.view, item.view->bounds()), a);
+    }
+
+    // `rect` of `view` in the container's coordinates, converted once a solve: nothing outside
+    // the subviews being placed moves while they are solved, and every pass asks again.
+    CGRect placed(const void* item, const UIView& view, const CGRect& rect) {
+        for (const auto& [key, converted] : placedItems_)
+            if (key == item)
+                return converted;
+        placedItems_.emplace_back(item, view.convert(rect, &container_));
+        return placedItems_.back().second;
     }
 
     bool assign(const LayoutItem& item, NSLayoutAttribute a, CGFloat v) {
@@ -271,6 +290,7 @@ private:
     std::map<UIView*, std::pair<Axis, Axis>> unknowns_;
     std::vector<UIView*> order_;
     std::vector<const NSLayoutConstraint*> constraints_;
+    std::vector<std::pair<const void*, CGRect>> placedItems_;
 };
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,9 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
          "the_name_of_this_item_is_far_longer_than_any_name_a_service_would_send_token=***&a=1"},
         {R"({"a":"plain text, no secret","b":"key=k7","c":"after"})", "application/json",
          R"({"a":"plain text, no secret","b":"key=***","c":"after"})"},
+        // A secret name with no ":" or "=" after it holds no value.
+        {R"({"a":"token t8, key k9","b":"Your key: k10"})", "application/json",
+         R"({"a":"token t8, key k9","b":"Your key: ***"})"},
     };
     for (const auto& c : bodies)
         EXPECT_EQ(maskBody(c.in, c.contentType), c.expected) << c.in;
@@ -147,6 +153,38 @@ TEST_F(NetworkLoggerPluginTest, QuietLoggerPrintsOneLineEachWay) {
     EXPECT_EQ(lines[0], "Request: GET http://127.0.0.1:" + std::to_string(closed.port()) + "/x?token=***");
     EXPECT_EQ(lines[1].rfind("Error: Could not connect to the server.", 0), 0u) << lines[1];
     EXPECT_EQ(lines[1].find("T-SECRET"), std::string::npos);
+}
+
+// Without a sink a callback's lines are written together: each still ends on its own line, in the
+// file ORVO_REQUEST_LOG names as on standard error.
+TEST_F(NetworkLoggerPluginTest, TheLogFileGetsEachLineOnItsOwn) {
+    service_->addRoute("GET", "/lines", demo_service::Response::jsonText(R"({"status":{"code":0}})"));
+    const std::string path = ::testing::TempDir() + "orvo-request-log-lines.txt";
+    std::remove(path.c_str());
+    const char* kept = std::getenv("ORVO_REQUEST_LOG");
+    const std::string previous = kept ? kept : "";
+    setenv("ORVO_REQUEST_LOG", path.c_str(), 1);
+    Provider provider(demoSettings());
+    auto result = httptest::send(provider, Target{"https://news.orvo.example/lines?token=T-SECRET", ""},
+                                 {std::make_shared<NetworkLoggerPlugin>(true)});
+    if (kept)
+        setenv("ORVO_REQUEST_LOG", previous.c_str(), 1);
+    else
+        unsetenv("ORVO_REQUEST_LOG");
+    ASSERT_TRUE(result && result->isSuccess());
+
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    std::remove(path.c_str());
+    ASSERT_EQ(lines.size(), 5u);
+    const char* starts[] = {"Request: GET ", "Request Headers: [", "Response: 200 GET ",
+                            "Response Headers: [", "Response Body: "};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
+    EXPECT_NE(lines[0].find("/lines?token=***"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[4], R"(Response Body: {"status":{"code":0}})");
 }
 
 } // namespace

@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
                                v.a->heightAnchor().constraintGreaterThanOrEqual(30)};
                        },
                        {0, 0, 250, 30}},
+        // Items outside the placed views, each in the container's coordinates: a view inside a
+        // framed box, and the box's guide.
+        ConstraintCase{"edgesOfViewsInsideAnother",
+                       [](Views& v) {
+                           auto box = std::make_shared<UIView>(CGRect{20, 30, 100, 60});
+                           auto inner = std::make_shared<UIView>(CGRect{10, 5, 40, 20});
+                           box->addSubview(inner);
+                           v.container->addSubview(box);
+                           return std::vector<ConstraintPtr>{
+                               v.a->leadingAnchor().constraint(inner->trailingAnchor(), 5),
+                               v.a->topAnchor().constraint(inner->bottomAnchor()),
+                               v.a->widthAnchor().constraint(inner->widthAnchor(), 2),
+                               v.a->heightAnchor().constraint(box->safeAreaLayoutGuide().heightAnchor())};
+                       },
+                       {75, 55, 80, 60}},
         ConstraintCase{
             "unconstrainedKeepsItsFrame", [](Views&) { return std::vector<ConstraintPtr>{}; }, {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });

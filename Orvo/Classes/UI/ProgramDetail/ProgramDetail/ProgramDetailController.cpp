@@ -92,11 +92,16 @@ void ProgramDetailController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     registerProgramIcons();
     buildPage();
-    setUpTrailerBox();
-    trailerContainerView->setHidden(true);
     refreshBookmarkImage();
     setRateImage(state().rateStatus);
+    // The page's requests go out first; the trailer player is made ready while they are answered.
     presenter->viewLoaded();
+    setUpTrailerBox();
+    trailerContainerView->setHidden(true);
+    // The loading cover the detail request put up stays in front of the box and the back button.
+    if (auto* cover = view()->viewWithTag(loadingOverlayTag)) {
+        view()->bringSubviewToFront(cover);
+    }
 }
 
 void ProgramDetailController::viewWillAppear(bool animated) {

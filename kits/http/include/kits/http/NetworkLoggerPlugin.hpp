@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kits::http {
 
@@ -21,8 +22,12 @@ public:
     void didReceive(const Result& result, const Target& target) override;
 
 private:
-    void print(const std::string& line) const;
-    static void copyToLogFile(const std::string& line);
+    using Lines = std::vector<std::string>;
+
+    // Writes one callback's lines.
+    void print(const Lines& lines) const;
+    // Appends lines already ended with a line break.
+    static void copyToLogFile(const std::string& text);
 
     bool verbose_;
     Sink sink_;
