@@ -1,5 +1,8 @@
 #include "kits/graphql/ResponseReader.hpp"
 
+#include "ResultArena.hpp"
+#include "SameKey.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -31,7 +34,19 @@ std::optional<std::int64_t> integerFromJson(const boost::json::value& json) {
     return std::nullopt;
 }
 
-std::optional<std::string_view> typenameOf(const boost::json::object& object) {
+using Entries = std::vector<ResultEntry>;
+
+// The object's __typename: the one already read into `entries` (a table reads it first), else the
+// answer's. Valid until `entries` changes.
+std::optional<std::string_view> typenameOf(const boost::json::object& object, const Entries& entries) {
+    for (const auto& entry : entries) {
+        if (sameKey(entry.key, "__typename")) {
+            if (const auto* text = std::get_if<std::string>(&entry.value)) {
+                return std::string_view(*text);
+            }
+            break;
+        }
+    }
     const auto* value = object.if_contains("__typename");
     if (value == nullptr || !value->is_string()) {
         return std::nullopt;
@@ -43,13 +58,30 @@ bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-using Entries = std::vector<ResultEntry>;
+// The member under `key`, or nullptr. An answer lists an object's members in the order its table
+// reads them, so the member after the last one found is tried first.
+const boost::json::value* memberOf(const boost::json::object& object, std::string_view key,
+                                   std::size_t& cursor) {
+    if (cursor < object.size()) {
+        const auto& guess = *(object.begin() + cursor);
+        if (sameKey(guess.key(), key)) {
+            ++cursor;
+            return &guess.value();
+        }
+    }
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return nullptr;
+    }
+    cursor = static_cast<std::size_t>(found - object.begin()) + 1;
+    return &found->value();
+}
 
 // Replaces the entry under `key` (a fragment may read a field the object's own table read), or
 // appends it.
 void setEntry(Entries& entries, const std::string& key, Value value) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const ResultEntry& e) { return e.key == key; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const ResultEntry& e) { return sameKey(e.key, key); });
     if (found != entries.end()) {
         found->value = std::move(value);
     } else {
@@ -59,19 +91,24 @@ void setEntry(Entries& entries, const std::string& key, Value value) {
 
 class Reader {
 public:
+    Reader() : arena_(ResultArena::create()) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { arena_->release(); }
+
     // An object read into a map: its entries are gathered in a list kept for objects at this depth,
-    // then moved into the map's own storage, which is allocated once at its size.
+    // then moved into the map's own storage, which is taken once at its size from the answer's arena.
     bool readMap(const boost::json::object& object, const Selections& selections, ResultMap& out) {
         if (depth_ == scratch_.size()) {
             scratch_.emplace_back();
         }
         Entries& entries = scratch_[depth_++];
         entries.clear();
-        const bool ok = readObject(object, selections, entries);
+        std::size_t cursor = 0;
+        const bool ok = readObject(object, selections, cursor, entries);
         --depth_;
         if (ok) {
-            out = ResultMap(
-                Entries(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())));
+            out = ResultMap(std::span<ResultEntry>(entries), *arena_);
         }
         entries.clear();
         return ok;
@@ -80,31 +117,32 @@ public:
     std::string error() const { return error_; }
 
 private:
-    bool readObject(const boost::json::object& object, const Selections& selections, Entries& out) {
+    bool readObject(const boost::json::object& object, const Selections& selections, std::size_t& cursor,
+                    Entries& out) {
         for (const auto& selection : selections) {
             if (const auto* field = std::get_if<FieldSelection>(&selection)) {
-                if (!readField(object, *field, out)) {
+                if (!readField(object, *field, cursor, out)) {
                     return false;
                 }
             } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
-                const auto name = typenameOf(object);
+                const auto name = typenameOf(object, out);
                 if (!name) {
                     return fail("__typename", "missing __typename");
                 }
                 if (isOneOf(spread->fragment.possibleTypes(), *name) &&
-                    !readObject(object, spread->fragment.selections(), out)) {
+                    !readObject(object, spread->fragment.selections(), cursor, out)) {
                     return false;
                 }
             } else {
                 const auto& typeCase = std::get<TypeCaseSelection>(selection);
-                const auto name = typenameOf(object);
+                const auto name = typenameOf(object, out);
                 if (!name) {
                     return fail("__typename", "missing __typename");
                 }
                 const auto variant = typeCase.variants.find(*name);
                 const Selections& chosen =
                     variant != typeCase.variants.end() ? variant->second : typeCase.defaults;
-                if (!readObject(object, chosen, out)) {
+                if (!readObject(object, chosen, cursor, out)) {
                     return false;
                 }
             }
@@ -112,9 +150,10 @@ private:
         return true;
     }
 
-    bool readField(const boost::json::object& object, const FieldSelection& field, Entries& out) {
+    bool readField(const boost::json::object& object, const FieldSelection& field, std::size_t& cursor,
+                   Entries& out) {
         const std::string& key = field.responseKey();
-        const auto* json = object.if_contains(key);
+        const auto* json = memberOf(object, key, cursor);
         const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
         if (json == nullptr) {
             return nonNull ? fail(key, "missing " + key) : true;
@@ -210,6 +249,7 @@ private:
     // while deeper ones are added).
     std::deque<Entries> scratch_;
     std::size_t depth_ = 0;
+    ResultArena* arena_;
 };
 
 } // namespace
