@@ -306,17 +306,19 @@ void BM_Ratio(benchmark::State& state) {
     const std::string& bytes = answer(state);
     const std::array<void (*)(const std::string&), 3> bodies{parseWithDefaultAllocator, readOnly, normalise};
     std::vector<double> readRatios, normaliseRatios;
-    std::array<std::vector<double>, 3> times;
+    std::array<std::vector<double>, 3> times, faults;
     std::size_t round = 0;
     for (auto _ : state) {
         std::array<double, 3> spent{};
         for (std::size_t turn = 0; turn < bodies.size(); ++turn) {
             const std::size_t which = (round + turn) % bodies.size();
+            const double faultsBefore = pageFaults();
             const double start = threadSeconds();
             bodies[which](bytes);
             mergeFreedBlocks();
             spent[which] = threadSeconds() - start;
             times[which].push_back(spent[which]);
+            faults[which].push_back(pageFaults() - faultsBefore);
         }
         ++round;
         readRatios.push_back(spent[1] / spent[0]);
@@ -327,6 +329,10 @@ void BM_Ratio(benchmark::State& state) {
     state.counters["parse_ms"] = median(times[0]) * 1e3;
     state.counters["read_ms"] = median(times[1]) * 1e3;
     state.counters["normalise_ms"] = median(times[2]) * 1e3;
+    // Fresh pages each body took from the system (a body that gives memory back makes the next pay).
+    state.counters["parse_faults"] = median(faults[0]);
+    state.counters["read_faults"] = median(faults[1]);
+    state.counters["normalise_faults"] = median(faults[2]);
 }
 BENCHMARK(BM_Ratio)->Arg(2)->Iterations(30)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -34,17 +33,12 @@ std::optional<std::int64_t> integerFromJson(const boost::json::value& json) {
     return std::nullopt;
 }
 
-using Entries = std::vector<ResultEntry>;
-
-// The object's __typename: the one already read into `entries` (a table reads it first), else the
-// answer's. Valid until `entries` changes.
-std::optional<std::string_view> typenameOf(const boost::json::object& object, const Entries& entries) {
-    for (const auto& entry : entries) {
-        if (sameKey(entry.key, "__typename")) {
-            if (const auto* text = std::get_if<std::string>(&entry.value)) {
-                return std::string_view(*text);
-            }
-            break;
+// The object's __typename: the one already read into `read` (a table reads it first), else the
+// answer's. Valid until `read` changes.
+std::optional<std::string_view> typenameOf(const boost::json::object& object, const ResultMap& read) {
+    if (const Value* stored = read.find("__typename")) {
+        if (const auto* text = std::get_if<std::string>(stored)) {
+            return std::string_view(*text);
         }
     }
     const auto* value = object.if_contains("__typename");
@@ -77,18 +71,6 @@ const boost::json::value* memberOf(const boost::json::object& object, std::strin
     return &found->value();
 }
 
-// Replaces the entry under `key` (a fragment may read a field the object's own table read), or
-// appends it.
-void setEntry(Entries& entries, const std::string& key, Value value) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const ResultEntry& e) { return sameKey(e.key, key); });
-    if (found != entries.end()) {
-        found->value = std::move(value);
-    } else {
-        entries.push_back(ResultEntry{key, std::move(value)});
-    }
-}
-
 class Reader {
 public:
     Reader() : arena_(ResultArena::create()) {}
@@ -96,29 +78,23 @@ public:
     Reader& operator=(const Reader&) = delete;
     ~Reader() { arena_->release(); }
 
-    // An object read into a map: its entries are gathered in a list kept for objects at this depth,
-    // then moved into the map's own storage, which is taken once at its size from the answer's arena.
+    // An object read into a map. A map holds at most one entry for each of the object's members:
+    // its storage is taken once, at that size, from the answer's arena, and filled in place.
     bool readMap(const boost::json::object& object, const Selections& selections, ResultMap& out) {
-        if (depth_ == scratch_.size()) {
-            scratch_.emplace_back();
-        }
-        Entries& entries = scratch_[depth_++];
-        entries.clear();
+        ResultMap map(object.size(), *arena_);
         std::size_t cursor = 0;
-        const bool ok = readObject(object, selections, cursor, entries);
-        --depth_;
-        if (ok) {
-            out = ResultMap(std::span<ResultEntry>(entries), *arena_);
+        if (!readObject(object, selections, cursor, map)) {
+            return false;
         }
-        entries.clear();
-        return ok;
+        out = std::move(map);
+        return true;
     }
 
     std::string error() const { return error_; }
 
 private:
     bool readObject(const boost::json::object& object, const Selections& selections, std::size_t& cursor,
-                    Entries& out) {
+                    ResultMap& out) {
         for (const auto& selection : selections) {
             if (const auto* field = std::get_if<FieldSelection>(&selection)) {
                 if (!readField(object, *field, cursor, out)) {
@@ -151,7 +127,7 @@ private:
     }
 
     bool readField(const boost::json::object& object, const FieldSelection& field, std::size_t& cursor,
-                   Entries& out) {
+                   ResultMap& out) {
         const std::string& key = field.responseKey();
         const auto* json = memberOf(object, key, cursor);
         const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
@@ -167,7 +143,8 @@ private:
         const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
         if (ok) {
-            setEntry(out, key, std::move(value));
+            // Replaces an entry a fragment read before, else appends.
+            out.set(key, std::move(value));
         }
         return ok;
     }
@@ -245,10 +222,6 @@ private:
     };
     std::vector<Step> path_;
     std::string error_;
-    // One list of entries for each depth of nested objects (a deque: a list stays where it is
-    // while deeper ones are added).
-    std::deque<Entries> scratch_;
-    std::size_t depth_ = 0;
     ResultArena* arena_;
 };
 

@@ -88,14 +88,9 @@ ResultMap::ResultMap(std::vector<Entry> entries) {
     }
 }
 
-ResultMap::ResultMap(std::span<Entry> entries, ResultArena& arena) {
-    if (entries.empty()) {
-        return;
-    }
-    storage_ = newStorage(entries.size(), &arena);
-    for (auto& entry : entries) {
-        new (storage_->end()) Entry(std::move(entry));
-        ++storage_->size;
+ResultMap::ResultMap(std::size_t capacity, ResultArena& arena) {
+    if (capacity > 0) {
+        storage_ = newStorage(capacity, &arena);
     }
 }
 

@@ -61,8 +61,9 @@ public:
     ResultMap(std::initializer_list<Entry> entries);
     // Takes `entries` as they stand: their keys must be distinct.
     explicit ResultMap(std::vector<Entry> entries);
-    // Moves `entries` (distinct keys) into storage from `arena`, which it holds from then on.
-    ResultMap(std::span<Entry> entries, ResultArena& arena);
+    // An empty map with room for `capacity` entries in `arena`'s blocks, which it holds from then
+    // on: `set` fills it in place.
+    ResultMap(std::size_t capacity, ResultArena& arena);
 
     ResultMap(const ResultMap& other);
     ResultMap(ResultMap&& other) noexcept : storage_(other.storage_) { other.storage_ = nullptr; }
