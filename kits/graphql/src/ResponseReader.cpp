@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -52,23 +53,30 @@ bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The member under `key`, or nullptr. An answer lists an object's members in the order its table
-// reads them, so the member after the last one found is tried first.
-const boost::json::value* memberOf(const boost::json::object& object, std::string_view key,
-                                   std::size_t& cursor) {
-    if (cursor < object.size()) {
-        const auto& guess = *(object.begin() + cursor);
-        if (sameKey(guess.key(), key)) {
-            ++cursor;
-            return &guess.value();
+// Where a walk over one object is: the member after the last one found (an answer lists an
+// object's members in the order its table reads them, so that one is tried first), and which of the
+// first 64 members were read (a fragment may read a field the object's own table read).
+struct Walk {
+    std::size_t cursor = 0;
+    std::uint64_t read = 0;
+};
+
+// The member under `key`, or nullptr; `fresh` tells whether the walk reads it for the first time.
+const boost::json::value* memberOf(const boost::json::object& object, std::string_view key, Walk& walk,
+                                   bool& fresh) {
+    auto at = object.begin() + static_cast<std::ptrdiff_t>(walk.cursor);
+    if (walk.cursor >= object.size() || !sameKey(at->key(), key)) {
+        at = object.find(key);
+        if (at == object.end()) {
+            return nullptr;
         }
     }
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return nullptr;
-    }
-    cursor = static_cast<std::size_t>(found - object.begin()) + 1;
-    return &found->value();
+    const auto index = static_cast<std::size_t>(at - object.begin());
+    walk.cursor = index + 1;
+    const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+    fresh = bit != 0 && (walk.read & bit) == 0;
+    walk.read |= bit;
+    return &at->value();
 }
 
 class Reader {
@@ -82,8 +90,8 @@ public:
     // its storage is taken once, at that size, from the answer's arena, and filled in place.
     bool readMap(const boost::json::object& object, const Selections& selections, ResultMap& out) {
         ResultMap map(object.size(), *arena_);
-        std::size_t cursor = 0;
-        if (!readObject(object, selections, cursor, map)) {
+        Walk walk;
+        if (!readObject(object, selections, walk, map)) {
             return false;
         }
         out = std::move(map);
@@ -93,11 +101,11 @@ public:
     std::string error() const { return error_; }
 
 private:
-    bool readObject(const boost::json::object& object, const Selections& selections, std::size_t& cursor,
+    bool readObject(const boost::json::object& object, const Selections& selections, Walk& walk,
                     ResultMap& out) {
         for (const auto& selection : selections) {
             if (const auto* field = std::get_if<FieldSelection>(&selection)) {
-                if (!readField(object, *field, cursor, out)) {
+                if (!readField(object, *field, walk, out)) {
                     return false;
                 }
             } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
@@ -106,7 +114,7 @@ private:
                     return fail("__typename", "missing __typename");
                 }
                 if (isOneOf(spread->fragment.possibleTypes(), *name) &&
-                    !readObject(object, spread->fragment.selections(), cursor, out)) {
+                    !readObject(object, spread->fragment.selections(), walk, out)) {
                     return false;
                 }
             } else {
@@ -118,7 +126,7 @@ private:
                 const auto variant = typeCase.variants.find(*name);
                 const Selections& chosen =
                     variant != typeCase.variants.end() ? variant->second : typeCase.defaults;
-                if (!readObject(object, chosen, cursor, out)) {
+                if (!readObject(object, chosen, walk, out)) {
                     return false;
                 }
             }
@@ -126,10 +134,11 @@ private:
         return true;
     }
 
-    bool readField(const boost::json::object& object, const FieldSelection& field, std::size_t& cursor,
+    bool readField(const boost::json::object& object, const FieldSelection& field, Walk& walk,
                    ResultMap& out) {
         const std::string& key = field.responseKey();
-        const auto* json = memberOf(object, key, cursor);
+        bool fresh = false;
+        const auto* json = memberOf(object, key, walk, fresh);
         const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
         if (json == nullptr) {
             return nonNull ? fail(key, "missing " + key) : true;
@@ -143,8 +152,11 @@ private:
         const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
         if (ok) {
-            // Replaces an entry a fragment read before, else appends.
-            out.set(key, std::move(value));
+            if (fresh) {
+                out.append(key, std::move(value));
+            } else {
+                out.set(key, std::move(value)); // replaces what the walk read before
+            }
         }
         return ok;
     }

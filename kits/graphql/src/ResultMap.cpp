@@ -143,6 +143,10 @@ void ResultMap::set(std::string_view key, Value value) {
         writableStorage().begin()[index].value = std::move(value);
         return;
     }
+    append(key, std::move(value));
+}
+
+void ResultMap::append(std::string_view key, Value value) {
     // Built first: `key` may be one of this map's own entries, which a move to new storage ends.
     Entry entry{std::string(key), std::move(value)};
     Storage& storage = writableStorage();

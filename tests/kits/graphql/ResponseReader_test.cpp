@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -104,6 +105,23 @@ TEST(ResponseReaderTest, TypeCaseChoosesTheVariantByTypename) {
     const auto film =
         readResponseObject(boost::json::parse(R"({"__typename": "Film", "title": "B"})").as_object(), table);
     EXPECT_EQ(*film.map, (ResultMap{{"__typename", "Film"}}));
+}
+
+// A field a table reads twice is held once, with the later value, wherever it stands among the
+// object's members (the reader tracks the first 64 members it read, and searches beyond them).
+TEST(ResponseReaderTest, AFieldReadTwiceIsHeldOnceAmongManyMembers) {
+    boost::json::object object;
+    for (int i = 0; i < 70; ++i) {
+        object["m" + std::to_string(i)] = i;
+    }
+    for (const char* key : {"m1", "m69"}) {
+        const auto twice = field(key, FieldType::scalar(ScalarKind::Int));
+        const auto other = field("m2", FieldType::scalar(ScalarKind::Int));
+        const auto outcome = readResponseObject(object, Selections{twice, other, twice});
+        ASSERT_TRUE(outcome.map) << key;
+        EXPECT_EQ(outcome.map->size(), 2u) << key;
+        EXPECT_EQ(*outcome.map->find(key), object.at(key).as_int64()) << key;
+    }
 }
 
 class NormalizedCacheTest : public ::testing::Test {
