@@ -1,7 +1,8 @@
 // Reading a home-lineups answer (2 MB, and 20 MB for the growth) through the GraphQL client's
 // path (the client's own reading of an answer body, store in the normalised cache, read the typed
 // views), beside Boost.JSON's own parse of the same bytes. Reports answers per second, peak heap
-// use and allocations per answer. The argument is the answer's size in MB.
+// use and allocations per answer. The argument is the answer's size in MB. BM_Ratio gives the
+// figure: the three take turns in one run and the medians of the per-round ratios are reported.
 
 #include "GraphQL/Operations/HomePageLineupsQuery.hpp"
 
@@ -274,6 +275,66 @@ void parseIntoArena(const std::string& bytes) {
     boost::json::monotonic_resource arena(std::max<std::size_t>(bytes.size(), 4096));
     benchmark::DoNotOptimize(boost::json::parse(bytes, &arena));
 }
+
+void parseWithDefaultAllocator(const std::string& bytes) {
+    benchmark::DoNotOptimize(boost::json::parse(bytes));
+}
+
+void readOnly(const std::string& bytes) {
+    const auto& root = HomePageLineupsQuery::Data::selections();
+    benchmark::DoNotOptimize(readTyped(HomePageLineupsQuery::Data(readAnswer(bytes, root))));
+}
+
+// The C library merges the small blocks freed so far when a large block is next asked for: asking
+// for one here makes the body that freed them pay for it, not the one after it.
+void mergeFreedBlocks() {
+    void* block = std::malloc(4096);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The baseline parse, the read and the normalise-and-read of the same bytes, taking turns round by
+// round in one process (each round starts with the next of the three, so each follows each other
+// one as often, and each pays for merging the blocks it freed). Reports the median of
+// the per-round ratios and each body's median thread CPU time.
+void BM_Ratio(benchmark::State& state) {
+    const std::string& bytes = answer(state);
+    const std::array<void (*)(const std::string&), 3> bodies{parseWithDefaultAllocator, readOnly, normalise};
+    std::vector<double> readRatios, normaliseRatios;
+    std::array<std::vector<double>, 3> times, faults;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        std::array<double, 3> spent{};
+        for (std::size_t turn = 0; turn < bodies.size(); ++turn) {
+            const std::size_t which = (round + turn) % bodies.size();
+            const double faultsBefore = pageFaults();
+            const double start = threadSeconds();
+            bodies[which](bytes);
+            mergeFreedBlocks();
+            spent[which] = threadSeconds() - start;
+            times[which].push_back(spent[which]);
+            faults[which].push_back(pageFaults() - faultsBefore);
+        }
+        ++round;
+        readRatios.push_back(spent[1] / spent[0]);
+        normaliseRatios.push_back(spent[2] / spent[0]);
+    }
+    state.counters["read_over_parse"] = median(readRatios);
+    state.counters["normalise_over_parse"] = median(normaliseRatios);
+    state.counters["parse_ms"] = median(times[0]) * 1e3;
+    state.counters["read_ms"] = median(times[1]) * 1e3;
+    state.counters["normalise_ms"] = median(times[2]) * 1e3;
+    // Fresh pages each body took from the system (a body that gives memory back makes the next pay).
+    state.counters["parse_faults"] = median(faults[0]);
+    state.counters["read_faults"] = median(faults[1]);
+    state.counters["normalise_faults"] = median(faults[2]);
+}
+BENCHMARK(BM_Ratio)->Arg(2)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The growth from 2 to 20 MB in one run: the four bodies take turns, medians of thread CPU time.
 void BM_Figures(benchmark::State& state) {

@@ -1,6 +1,10 @@
 #include "kits/graphql/NormalizedCache.hpp"
 
+#include "SameKey.hpp"
+
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace kits::graphql {
 
@@ -77,42 +81,107 @@ void NormalizedCache::write(const ResultMap& data, const Selections& selections,
     if (records_.empty()) {
         newRecord(selections);
     }
-    writeObject(0, data, selections, variables);
+    std::size_t cursor = 0;
+    std::size_t entryCursor = 0;
+    writeObject(0, data, selections, variables, cursor, entryCursor);
+}
+
+void NormalizedCache::clear() {
+    for (const auto& record : records_) {
+        std::destroy(record.fields, record.fields + record.size);
+    }
+    records_.clear();
+    blocks_.clear();
+    nextField_ = nullptr;
+    fieldsLeft_ = 0;
 }
 
 NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selections) {
-    records_.emplace_back().reserve(fieldCountBound(selections));
+    const std::size_t capacity = fieldCountBound(selections);
+    records_.push_back(Record{takeFields(capacity), 0, static_cast<std::uint32_t>(capacity)});
     return records_.size() - 1;
 }
 
-// The slot of `field` in `record`, added (as missing) when the record has none. A field without
-// arguments is stored under its name: it is looked for by that name, with no key built.
-NormalizedCache::CacheValue& NormalizedCache::slotOf(Record& record, const FieldSelection& field,
-                                                     const Variables& variables) {
+NormalizedCache::Field* NormalizedCache::takeFields(std::size_t count) {
+    if (count > fieldsLeft_) {
+        // Blocks grow with the store, up to a size the heap keeps for the next one.
+        const std::size_t blockFields = std::clamp<std::size_t>(records_.size() * 4, 64, 4096);
+        const std::size_t size = std::max(blockFields, count);
+        // for_overwrite: a field is constructed when its record takes it.
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size * sizeof(Field)));
+        nextField_ = reinterpret_cast<Field*>(blocks_.back().get());
+        fieldsLeft_ = size;
+    }
+    Field* place = nextField_;
+    nextField_ += count;
+    fieldsLeft_ -= count;
+    return place;
+}
+
+// A field without arguments is stored under its name: it is looked for by that name, with no key
+// built. A walk meets a record's fields in the order it stored them: the one after the last found
+// is tried first.
+NormalizedCache::CacheValue& NormalizedCache::slotOf(RecordId id, const FieldSelection& field,
+                                                     const Variables& variables, std::size_t& cursor) {
     const bool plain = !field.arguments || field.arguments->empty();
     std::string built = plain ? std::string() : cacheFieldKey(field, variables);
     const std::string& key = plain ? field.name : built;
-    const auto found =
-        std::find_if(record.begin(), record.end(), [&](const Field& f) { return f.key == key; });
-    if (found != record.end()) {
+    Record& record = records_[id];
+    if (cursor < record.size && sameKey(record.fields[cursor].key, key)) {
+        return record.fields[cursor++].value;
+    }
+    Field* const end = record.fields + record.size;
+    Field* const found =
+        std::find_if(record.fields, end, [&](const Field& f) { return sameKey(f.key, key); });
+    if (found != end) {
+        cursor = static_cast<std::size_t>(found - record.fields) + 1;
         return found->value;
     }
-    return record.emplace_back(Field{plain ? field.name : std::move(built), Missing{}}).value;
+    if (record.size == record.capacity) {
+        const std::size_t capacity = std::max<std::size_t>(4, std::size_t{record.capacity} * 2);
+        Field* larger = takeFields(capacity);
+        std::uninitialized_move(record.fields, end, larger);
+        std::destroy(record.fields, end);
+        record.fields = larger;
+        record.capacity = static_cast<std::uint32_t>(capacity);
+    }
+    Field* added = new (record.fields + record.size) Field{plain ? field.name : std::move(built), Missing{}};
+    cursor = ++record.size;
+    return added->value;
 }
 
+namespace {
+
+// The entry under `key` in `map`, looked for first where the last one found was followed.
+const Value* entryOf(const ResultMap& map, std::string_view key, std::size_t& cursor) {
+    const auto entries = map.entries();
+    if (cursor < entries.size() && sameKey(entries[cursor].key, key)) {
+        return &entries[cursor++].value;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (sameKey(entries[i].key, key)) {
+            cursor = i + 1;
+            return &entries[i].value;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                                  const Variables& variables) {
+                                  const Variables& variables, std::size_t& cursor, std::size_t& entryCursor) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
             // Writing a field only adds records below this one: the slot stays where it is.
-            CacheValue& slot = slotOf(records_[record], *field, variables);
-            if (const Value* value = map.find(field->responseKey())) {
+            CacheValue& slot = slotOf(record, *field, variables, cursor);
+            if (const Value* value = entryOf(map, field->responseKey(), entryCursor)) {
                 writeField(slot, *field, map, *value, variables);
             } else {
                 slot = Missing{};
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(map))) {
-            writeObject(record, map, *applied, variables);
+            writeObject(record, map, *applied, variables, cursor, entryCursor);
         }
     }
 }
@@ -126,7 +195,9 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
         const auto* previous = std::get_if<Reference>(&slot);
         const RecordId child = previous != nullptr ? previous->record : newRecord(*nested);
         slot = Reference{child};
-        writeObject(child, std::get<ResultMap>(value), *nested, variables);
+        std::size_t cursor = 0;
+        std::size_t entryCursor = 0;
+        writeObject(child, std::get<ResultMap>(value), *nested, variables, cursor, entryCursor);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
         const auto& list = std::get<ResultList>(value);
         ReferenceList previous;
@@ -141,7 +212,9 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
                 continue;
             }
             const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(*nested);
-            writeObject(child, *list[i], *nested, variables);
+            std::size_t cursor = 0;
+            std::size_t entryCursor = 0;
+            writeObject(child, *list[i], *nested, variables, cursor, entryCursor);
             references.emplace_back(child);
         }
         slot = std::move(references);
@@ -180,9 +253,11 @@ bool NormalizedCache::readField(const Record& record, const FieldSelection& fiel
     const bool plain = !field.arguments || field.arguments->empty();
     const std::string built = plain ? std::string() : cacheFieldKey(field, variables);
     const std::string& fieldKey = plain ? field.name : built;
-    const auto stored =
-        std::find_if(record.begin(), record.end(), [&](const Field& f) { return f.key == fieldKey; });
-    if (stored == record.end()) {
+    const Field* const begin = record.fields;
+    const Field* const end = begin + record.size;
+    const Field* const stored =
+        std::find_if(begin, end, [&](const Field& f) { return sameKey(f.key, fieldKey); });
+    if (stored == end) {
         return false;
     }
     const Selections* nested = objectSelections(field.type);

@@ -9,7 +9,7 @@ namespace {
 // The padding that brings `at` to a multiple of `alignment` (a power of two).
 std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
     const auto address = reinterpret_cast<std::uintptr_t>(at);
-    return (alignment - address % alignment) % alignment;
+    return static_cast<std::size_t>(-address & (alignment - 1));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "kits/graphql/ResponseReader.hpp"
 
+#include "ResultArena.hpp"
+#include "SameKey.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -31,7 +34,14 @@ std::optional<std::int64_t> integerFromJson(const boost::json::value& json) {
     return std::nullopt;
 }
 
-std::optional<std::string_view> typenameOf(const boost::json::object& object) {
+// The object's __typename: the one already read into `read` (a table reads it first), else the
+// answer's. Valid until `read` changes.
+std::optional<std::string_view> typenameOf(const boost::json::object& object, const ResultMap& read) {
+    if (const Value* stored = read.find("__typename")) {
+        if (const auto* text = std::get_if<std::string>(stored)) {
+            return std::string_view(*text);
+        }
+    }
     const auto* value = object.if_contains("__typename");
     if (value == nullptr || !value->is_string()) {
         return std::nullopt;
@@ -43,68 +53,80 @@ bool isOneOf(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-using Entries = std::vector<ResultEntry>;
+// Where a walk over one object is: the member after the last one found (an answer lists an
+// object's members in the order its table reads them, so that one is tried first), and which of the
+// first 64 members were read (a fragment may read a field the object's own table read).
+struct Walk {
+    std::size_t cursor = 0;
+    std::uint64_t read = 0;
+};
 
-// Replaces the entry under `key` (a fragment may read a field the object's own table read), or
-// appends it.
-void setEntry(Entries& entries, const std::string& key, Value value) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const ResultEntry& e) { return e.key == key; });
-    if (found != entries.end()) {
-        found->value = std::move(value);
-    } else {
-        entries.push_back(ResultEntry{key, std::move(value)});
+// The member under `key`, or nullptr; `fresh` tells whether the walk reads it for the first time.
+const boost::json::value* memberOf(const boost::json::object& object, std::string_view key, Walk& walk,
+                                   bool& fresh) {
+    auto at = object.begin() + static_cast<std::ptrdiff_t>(walk.cursor);
+    if (walk.cursor >= object.size() || !sameKey(at->key(), key)) {
+        at = object.find(key);
+        if (at == object.end()) {
+            return nullptr;
+        }
     }
+    const auto index = static_cast<std::size_t>(at - object.begin());
+    walk.cursor = index + 1;
+    const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+    fresh = bit != 0 && (walk.read & bit) == 0;
+    walk.read |= bit;
+    return &at->value();
 }
 
 class Reader {
 public:
-    // An object read into a map: its entries are gathered in a list kept for objects at this depth,
-    // then moved into the map's own storage, which is allocated once at its size.
+    Reader() : arena_(ResultArena::create()) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { arena_->release(); }
+
+    // An object read into a map. A map holds at most one entry for each of the object's members:
+    // its storage is taken once, at that size, from the answer's arena, and filled in place.
     bool readMap(const boost::json::object& object, const Selections& selections, ResultMap& out) {
-        if (depth_ == scratch_.size()) {
-            scratch_.emplace_back();
+        ResultMap map(object.size(), *arena_);
+        Walk walk;
+        if (!readObject(object, selections, walk, map)) {
+            return false;
         }
-        Entries& entries = scratch_[depth_++];
-        entries.clear();
-        const bool ok = readObject(object, selections, entries);
-        --depth_;
-        if (ok) {
-            out = ResultMap(
-                Entries(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())));
-        }
-        entries.clear();
-        return ok;
+        out = std::move(map);
+        return true;
     }
 
     std::string error() const { return error_; }
 
 private:
-    bool readObject(const boost::json::object& object, const Selections& selections, Entries& out) {
+    bool readObject(const boost::json::object& object, const Selections& selections, Walk& walk,
+                    ResultMap& out) {
         for (const auto& selection : selections) {
             if (const auto* field = std::get_if<FieldSelection>(&selection)) {
-                if (!readField(object, *field, out)) {
+                if (!readField(object, *field, walk, out)) {
                     return false;
                 }
             } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
-                const auto name = typenameOf(object);
+                const auto name = typenameOf(object, out);
                 if (!name) {
                     return fail("__typename", "missing __typename");
                 }
                 if (isOneOf(spread->fragment.possibleTypes(), *name) &&
-                    !readObject(object, spread->fragment.selections(), out)) {
+                    !readObject(object, spread->fragment.selections(), walk, out)) {
                     return false;
                 }
             } else {
                 const auto& typeCase = std::get<TypeCaseSelection>(selection);
-                const auto name = typenameOf(object);
+                const auto name = typenameOf(object, out);
                 if (!name) {
                     return fail("__typename", "missing __typename");
                 }
                 const auto variant = typeCase.variants.find(*name);
                 const Selections& chosen =
                     variant != typeCase.variants.end() ? variant->second : typeCase.defaults;
-                if (!readObject(object, chosen, out)) {
+                if (!readObject(object, chosen, walk, out)) {
                     return false;
                 }
             }
@@ -112,9 +134,11 @@ private:
         return true;
     }
 
-    bool readField(const boost::json::object& object, const FieldSelection& field, Entries& out) {
+    bool readField(const boost::json::object& object, const FieldSelection& field, Walk& walk,
+                   ResultMap& out) {
         const std::string& key = field.responseKey();
-        const auto* json = object.if_contains(key);
+        bool fresh = false;
+        const auto* json = memberOf(object, key, walk, fresh);
         const bool nonNull = field.type.kind() == FieldType::Kind::NonNull;
         if (json == nullptr) {
             return nonNull ? fail(key, "missing " + key) : true;
@@ -128,7 +152,11 @@ private:
         const bool ok = convert(*json, field.type.nullable(), value);
         path_.pop_back();
         if (ok) {
-            setEntry(out, key, std::move(value));
+            if (fresh) {
+                out.append(key, std::move(value));
+            } else {
+                out.set(key, std::move(value)); // replaces what the walk read before
+            }
         }
         return ok;
     }
@@ -206,10 +234,7 @@ private:
     };
     std::vector<Step> path_;
     std::string error_;
-    // One list of entries for each depth of nested objects (a deque: a list stays where it is
-    // while deeper ones are added).
-    std::deque<Entries> scratch_;
-    std::size_t depth_ = 0;
+    ResultArena* arena_;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -106,6 +107,23 @@ TEST(ResponseReaderTest, TypeCaseChoosesTheVariantByTypename) {
     EXPECT_EQ(*film.map, (ResultMap{{"__typename", "Film"}}));
 }
 
+// A field a table reads twice is held once, with the later value, wherever it stands among the
+// object's members (the reader tracks the first 64 members it read, and searches beyond them).
+TEST(ResponseReaderTest, AFieldReadTwiceIsHeldOnceAmongManyMembers) {
+    boost::json::object object;
+    for (int i = 0; i < 70; ++i) {
+        object["m" + std::to_string(i)] = i;
+    }
+    for (const char* key : {"m1", "m69"}) {
+        const auto twice = field(key, FieldType::scalar(ScalarKind::Int));
+        const auto other = field("m2", FieldType::scalar(ScalarKind::Int));
+        const auto outcome = readResponseObject(object, Selections{twice, other, twice});
+        ASSERT_TRUE(outcome.map) << key;
+        EXPECT_EQ(outcome.map->size(), 2u) << key;
+        EXPECT_EQ(*outcome.map->find(key), object.at(key).as_int64()) << key;
+    }
+}
+
 class NormalizedCacheTest : public ::testing::Test {
 protected:
     static Variables page(int number) { return Variables{{"page", number}}; }
@@ -185,6 +203,104 @@ TEST_F(NormalizedCacheTest, WhatWasWrittenStaysWhenTheAnswerChangesOrIsGone) {
     item.set("label", "changed");
     item.set("id", 2);
     EXPECT_EQ(cache.read(root, page(1)), readOk(json));
+}
+
+// The cache finds a record's fields and an answer's entries first where the walk before left off:
+// an answer in another order than the table, and a later table that walks the same records in
+// another order, must read back alike.
+TEST_F(NormalizedCacheTest, ReadsBackWhateverOrderTheAnswerAndLaterTablesUse) {
+    const Selections reordered{
+        field("shelf",
+              FieldType::object(Selections{
+                  field("items", FieldType::list(FieldType::object(Selections{
+                                     field("detail", FieldType::object(sample::Detail::selections())),
+                                     field("label", FieldType::scalar(ScalarKind::String)), typenameField(),
+                                     field("rank", FieldType::scalar(ScalarKind::Int)),
+                                     field("id", FieldType::scalar(ScalarKind::Int))}))),
+                  typenameField()}),
+              std::vector<Argument>{literalArgument("size", 5), variableArgument("page", "page")})};
+    const auto item = [](std::initializer_list<ResultMap::Entry> entries) {
+        return std::optional<ResultMap>(ResultMap(entries));
+    };
+    // The same items, their entries in the reordered table's order and with a rank.
+    const ResultMap reorderedAnswer{
+        {"shelf", ResultMap{{"items", ResultList{item({{"detail", nullptr},
+                                                       {"label", "one"},
+                                                       {"__typename", "Item"},
+                                                       {"rank", 1},
+                                                       {"id", 1}}),
+                                                 std::nullopt, item({{"id", 3}, {"__typename", "Item"}})}},
+                            {"__typename", "Shelf"}}}};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const ResultMap*, const Selections*>> writes;
+    };
+    const std::vector<Case> cases{
+        {"the table's order", {{&shelf, &root}}},
+        {"another table's order after it", {{&shelf, &root}, {&reorderedAnswer, &reordered}}},
+        {"another table's order first", {{&reorderedAnswer, &reordered}, {&shelf, &root}}},
+    };
+    for (const auto& c : cases) {
+        NormalizedCache store;
+        for (const auto& [answer, table] : c.writes) {
+            store.write(*answer, *table, page(1));
+        }
+        const ResultMap& last = *c.writes.back().first;
+        EXPECT_EQ(store.read(*c.writes.back().second, page(1)), last) << c.name;
+        if (c.writes.size() > 1) {
+            // The first table reads the newest values of the fields it shares with the second.
+            const auto first = store.read(*c.writes.front().second, page(1));
+            ASSERT_TRUE(first) << c.name;
+            const auto items = *ShelfData(*first).shelf()->items();
+            EXPECT_EQ(items[0]->label(), (*ShelfData(last).shelf()->items())[0]->label()) << c.name;
+            EXPECT_EQ(items[2]->id(), (*ShelfData(last).shelf()->items())[2]->id()) << c.name;
+        }
+    }
+}
+
+// A map read from an answer lives in storage shared by the whole answer: a change to it, or to a
+// copy, leaves the other holders as they were, and the map outlives the answer's other maps.
+TEST(ReadMapTest, AChangeToAReadMapLeavesItsCopiesAndItsAnswerAsTheyWere) {
+    struct Case {
+        const char* name;
+        void (*change)(ResultMap&);
+        ResultMap expected;
+    };
+    const std::vector<Case> cases{
+        {"an entry replaced", [](ResultMap& m) { m.set("id", 2); },
+         ResultMap{{"__typename", "Item"}, {"id", 2}}},
+        {"an entry added", [](ResultMap& m) { m.set("label", "a label longer than a short string"); },
+         ResultMap{{"__typename", "Item"}, {"id", 1}, {"label", "a label longer than a short string"}}},
+        {"entries added past the first growth",
+         [](ResultMap& m) {
+             for (const char* key : {"a", "b", "c", "d", "e", "f"}) {
+                 m.set(key, key);
+             }
+         },
+         ResultMap{{"__typename", "Item"},
+                   {"id", 1},
+                   {"a", "a"},
+                   {"b", "b"},
+                   {"c", "c"},
+                   {"d", "d"},
+                   {"e", "e"},
+                   {"f", "f"}}},
+        {"an entry set under its own key's text", [](ResultMap& m) { m.set(m.entries().back().key, "x"); },
+         ResultMap{{"__typename", "Item"}, {"id", "x"}}},
+    };
+    for (const auto& c : cases) {
+        auto answer = std::make_optional(readOk(R"({"shelf": {"__typename": "Shelf", "items": [
+            {"__typename": "Item", "id": 1}, {"__typename": "Item", "id": 2}]}})"));
+        ResultMap item = *(*listEntry(*objectEntry(*answer, "shelf"), "items"))[0];
+        const ResultMap copy = item;
+        c.change(item);
+        EXPECT_EQ(item, c.expected) << c.name;
+        EXPECT_EQ(copy, (ResultMap{{"__typename", "Item"}, {"id", 1}})) << c.name;
+        EXPECT_EQ(*(*listEntry(*objectEntry(*answer, "shelf"), "items"))[0], copy) << c.name;
+        answer.reset();
+        EXPECT_EQ(copy, (ResultMap{{"__typename", "Item"}, {"id", 1}})) << c.name;
+        EXPECT_EQ(item, c.expected) << c.name;
+    }
 }
 
 TEST(CacheFieldKeyTest, SortsArgumentsAndFillsInVariables) {

@@ -5,6 +5,7 @@
 #include "kits/graphql/Selection.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -21,13 +22,18 @@ namespace kits::graphql {
 // results of different queries that reach the same object merge into one record.
 class NormalizedCache {
 public:
+    NormalizedCache() = default;
+    NormalizedCache(const NormalizedCache&) = delete;
+    NormalizedCache& operator=(const NormalizedCache&) = delete;
+    ~NormalizedCache() { clear(); }
+
     // Stores every field that `selections` read into `data` (a query's root result map).
     void write(const ResultMap& data, const Selections& selections, const Variables& variables);
 
     // The query's whole result, when every field its selections read is in the store; else nothing.
     std::optional<ResultMap> read(const Selections& selections, const Variables& variables) const;
 
-    void clear() { records_.clear(); }
+    void clear();
     std::size_t recordCount() const { return records_.size(); }
 
 private:
@@ -39,20 +45,30 @@ private:
     // A field the answer left out: fetched, and read back as no entry.
     struct Missing {};
     // A scalar (or a value stored whole) is the answer's own, shared with the map it came in.
-    using SharedValue = std::shared_ptr<const Value>;
+    using SharedValue = ResultMap::SharedValue;
     using CacheValue = std::variant<SharedValue, Reference, ReferenceList, Missing>;
     struct Field {
         std::string key;
         CacheValue value;
     };
-    // A record has a few fields: a list searched in order costs less than a tree of them.
-    using Record = std::vector<Field>;
+    // A record has a few fields: a list searched in order costs less than a tree of them. The
+    // fields of all records live side by side in a few large blocks, which are given back together.
+    struct Record {
+        Field* fields = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t capacity = 0;
+    };
 
     // A new record with room for the fields `selections` read.
     RecordId newRecord(const Selections& selections);
-    CacheValue& slotOf(Record& record, const FieldSelection& field, const Variables& variables);
+    // Room for `count` fields, not yet constructed, that stays where it is while records are added.
+    Field* takeFields(std::size_t count);
+    // The slot of `field` in `record`, added (as missing) when the record has none; `cursor` is
+    // where the next field of the same walk over the record is looked for first.
+    CacheValue& slotOf(RecordId record, const FieldSelection& field, const Variables& variables,
+                       std::size_t& cursor);
     void writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                     const Variables& variables);
+                     const Variables& variables, std::size_t& cursor, std::size_t& entryCursor);
     void writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner, const Value& value,
                     const Variables& variables);
     bool readObject(RecordId record, const Selections& selections, const Variables& variables,
@@ -60,8 +76,11 @@ private:
     bool readField(const Record& record, const FieldSelection& field, const Variables& variables,
                    ResultMap& out) const;
 
-    // Record 0 is the query root. A deque: a record stays where it is while others are added.
+    // Record 0 is the query root. A deque: it grows without moving or copying what it holds.
     std::deque<Record> records_;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    Field* nextField_ = nullptr;
+    std::size_t fieldsLeft_ = 0;
 };
 
 // The store's name of a field: "name", or "name(arg:value,...)" with the arguments sorted by name
