@@ -2,6 +2,7 @@
 
 #include "support/SharedInstances.hpp"
 
+#include "kits/http/SettleRequests.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -68,6 +69,9 @@ void DemoServiceFixture::TearDown() {
         }
         demo_->clearRoutes();
     }
+    // What the test left in flight (a picture, a list's next page) is answered here, so that the
+    // service has logged it before the next test clears its log and counts its own requests.
+    kits::http::settleRequests(support::kWaitTimeoutSeconds, kits::http::DueTimers::leave);
     resetSharedInstances();
     platform::Bundle::setMain(platform::Bundle());
 }
