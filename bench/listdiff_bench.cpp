@@ -4,6 +4,7 @@
 // run, indexes the same two lists by identifier in a std::unordered_map, so the figures read as
 // ratios on any machine (the diff does that indexing and its linear passes on top).
 
+#include "kits/listdiff/ListAdapter.hpp"
 #include "kits/listdiff/ListBatchUpdates.hpp"
 #include "kits/listdiff/ListDiffer.hpp"
 
@@ -77,6 +78,37 @@ void BM_BatchUpdates(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A list adapter's own work for an update, without a collection view (so no diff): the new
+// objects rid of repeated identifiers, each shown identifier's section controller kept, the rest
+// made, and the sections switched. It goes from one list to the other and back.
+class Section : public ListSectionController {
+public:
+    std::shared_ptr<platform::UICollectionViewCell> cellForItem(int) override { return nullptr; }
+};
+
+class Sections : public ListAdapterDataSource {
+public:
+    ListDiffableList objects(ListAdapter&) override { return *shown; }
+    ListSectionControllerPtr sectionControllerFor(ListAdapter&, const ListDiffablePtr&) override {
+        return std::make_shared<Section>();
+    }
+    const ListDiffableList* shown = nullptr;
+};
+
+void BM_AdapterUpdates(benchmark::State& state) {
+    const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
+    Sections sections;
+    sections.shown = &lists.oldList;
+    ListAdapter adapter(nullptr, nullptr);
+    adapter.setDataSource(&sections);
+    for (auto _ : state) {
+        sections.shown = sections.shown == &lists.oldList ? &lists.newList : &lists.oldList;
+        adapter.performUpdates(false, nullptr);
+        benchmark::DoNotOptimize(adapter.objects().data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_IndexBaseline(benchmark::State& state) {
     const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -94,6 +126,7 @@ void BM_IndexBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_ListDiff)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchUpdates)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdapterUpdates)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexBaseline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "kits/listdiff/ListAdapter.hpp"
 
-#include <unordered_set>
+#include <optional>
 
 namespace kits::listdiff {
 namespace {
@@ -9,17 +9,12 @@ using platform::CGSize;
 using platform::IndexPath;
 using platform::UICollectionViewFlowLayout;
 
-// The list keeps the first object of an identifier; later ones would be two sections with one
-// identity.
-ListDiffableList withoutDuplicateIdentifiers(ListDiffableList objects) {
-    std::unordered_set<DiffIdentifier, DiffIdentifierHash> seen;
-    ListDiffableList kept;
-    kept.reserve(objects.size());
-    for (auto& object : objects) {
-        if (object && seen.insert(object->diffIdentifier()).second)
-            kept.push_back(std::move(object));
-    }
-    return kept;
+// Numbers `identifier` in `index`: true when it is new there.
+bool addNew(IdentifierIndex& index, DiffIdentifier identifier) {
+    const std::size_t before = index.size();
+    const std::uint64_t hash = IdentifierIndex::hashOf(identifier);
+    index.add(std::move(identifier), hash);
+    return index.size() > before;
 }
 
 // A view handed to another adapter since (a reused cell of an outer list) is no longer this
@@ -58,35 +53,55 @@ void ListAdapter::setDataSource(ListAdapterDataSource* dataSource) {
     reloadData();
 }
 
+// The list keeps the first object of an identifier; later ones would be two sections with one
+// identity.
+ListDiffableList ListAdapter::withoutDuplicateIdentifiers(ListDiffableList objects) {
+    identifiers_.reset(objects.size());
+    ListDiffableList kept;
+    kept.reserve(objects.size());
+    for (auto& object : objects) {
+        if (object && addNew(identifiers_, object->diffIdentifier()))
+            kept.push_back(std::move(object));
+    }
+    return kept;
+}
+
+// A section whose identifier is shown keeps its controller. The shown identifiers are all
+// different, so that each one's number in the index is its section. The data source is asked for
+// the other controllers only once the index has been read.
 std::vector<ListAdapter::Section> ListAdapter::sectionsFor(const ListDiffableList& objects) {
-    std::unordered_map<DiffIdentifier, ListSectionControllerPtr, DiffIdentifierHash> kept;
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        kept.emplace(objects_[i]->diffIdentifier(), controllers_[i]);
+    identifiers_.reset(objects_.size());
+    for (const auto& object : objects_)
+        addNew(identifiers_, object->diffIdentifier());
     std::vector<Section> sections;
     sections.reserve(objects.size());
     for (const auto& object : objects) {
-        ListSectionControllerPtr controller;
-        if (auto it = kept.find(object->diffIdentifier()); it != kept.end())
-            controller = it->second;
-        else if (ListAdapterDataSource* source = dataSource_.get())
-            controller = source->sectionControllerFor(*this, object);
-        if (controller)
-            sections.push_back({object, std::move(controller)});
+        Section& section = sections.emplace_back(Section{object, nullptr});
+        if (const std::optional<int> from = identifiers_.find(object->diffIdentifier())) {
+            section.controller = controllers_[static_cast<std::size_t>(*from)];
+            section.from = *from;
+        }
     }
+    for (Section& section : sections)
+        if (ListAdapterDataSource* source = dataSource_.get(); !section.controller && source)
+            section.controller = source->sectionControllerFor(*this, section.object);
+    std::erase_if(sections, [](const Section& section) { return !section.controller; });
     return sections;
 }
 
 void ListAdapter::apply(std::vector<Section> sections) {
-    std::unordered_set<const ListSectionController*> staying;
-    for (const Section& section : sections)
-        staying.insert(section.controller.get());
-    for (const auto& controller : controllers_)
-        if (!staying.count(controller.get()))
-            controller->context_ = nullptr;
-
-    std::unordered_map<const ListSectionController*, const ListDiffable*> previousObject;
+    // What each section's controller showed before (nullptr: a new controller).
+    std::vector<const ListDiffable*> previousObject(sections.size(), nullptr);
+    std::vector<bool> staying(controllers_.size(), false);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (const int from = sections[i].from; from >= 0) {
+            staying[static_cast<std::size_t>(from)] = true;
+            previousObject[i] = objects_[static_cast<std::size_t>(from)].get();
+        }
+    }
     for (std::size_t i = 0; i < controllers_.size(); ++i)
-        previousObject[controllers_[i].get()] = objects_[i].get();
+        if (!staying[i])
+            controllers_[i]->context_ = nullptr;
 
     objects_.clear();
     controllers_.clear();
@@ -97,11 +112,9 @@ void ListAdapter::apply(std::vector<Section> sections) {
         objects_.push_back(section.object);
         controllers_.push_back(section.controller);
     }
-    for (std::size_t i = 0; i < controllers_.size(); ++i) {
-        auto it = previousObject.find(controllers_[i].get());
-        if (it == previousObject.end() || it->second != objects_[i].get())
+    for (std::size_t i = 0; i < controllers_.size(); ++i)
+        if (previousObject[i] != objects_[i].get())
             controllers_[i]->didUpdateToObject(objects_[i]);
-    }
 }
 
 void ListAdapter::performUpdates(bool animated, std::function<void(bool)> completion) {

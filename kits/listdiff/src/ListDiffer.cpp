@@ -1,6 +1,8 @@
 #include "kits/listdiff/ListDiffer.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace kits::listdiff {
 namespace {
@@ -72,6 +74,10 @@ const ListIndexSetResult& ListDiffer::diff(const ListDiffableList& oldList, cons
     result_.deletes.clear();
     result_.updates.clear();
     result_.moves.clear();
+    if (oldList.size() + newList.size() > maxItems_) {
+        replaceAll(oldList.size(), newList.size());
+        return result_;
+    }
     result_.identifiers.reset(oldList.size() + newList.size());
     repeats_ = false;
     pairOldAndNew(oldList, newList, option);
@@ -148,6 +154,16 @@ void ListDiffer::collectInsertsAndMoves(int newCount) {
         if (original - oldMarks_[static_cast<std::size_t>(original)] + runningOffset != i)
             result_.moves.push_back({original, i});
     }
+}
+
+// Positions are ints, as a collection view counts its sections: a list holds no more.
+void ListDiffer::replaceAll(std::size_t oldCount, std::size_t newCount) {
+    constexpr auto mostPositions = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    result_.identifiers.reset(0);
+    for (int i = 0; i < static_cast<int>(std::min(oldCount, mostPositions)); ++i)
+        result_.deletes.push_back(i);
+    for (int i = 0; i < static_cast<int>(std::min(newCount, mostPositions)); ++i)
+        result_.inserts.push_back(i);
 }
 
 } // namespace kits::listdiff

@@ -214,6 +214,20 @@ TEST_F(ListAdapterTest, DuplicateIdentifiersShowOnce) {
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"one#0", "two#0"}));
 }
 
+TEST_F(ListAdapterTest, AnUpdateDropsRepeatsAndLeavesTheSameObjectAlone) {
+    const std::shared_ptr<Row> one = row(1, "one");
+    show({one, row(2, "two")});
+    start();
+    show({row(3, "three"), one, row(3, "again"), row(2, "two"), row(1, "once more")});
+    adapter->performUpdates(false);
+    EXPECT_EQ(adapter->updater()->batches().back().insertedSections, std::vector<int>{0});
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"three#0", "one#0", "two#0"}));
+    EXPECT_EQ(rows_.made[1]->updates, 1) << "the very object it shows does not reach its controller again";
+    EXPECT_EQ(rows_.made[2]->updates, 2);
+    EXPECT_EQ(rows_.made[1]->section(), 1);
+    EXPECT_EQ(rows_.made[2]->section(), 2);
+}
+
 TEST_F(ListAdapterTest, EmptyingAndRefillingTheList) {
     show({row(1, "one"), row(2, "two")});
     start();

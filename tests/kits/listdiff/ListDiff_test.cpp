@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -298,6 +299,49 @@ TEST(ListDiff, RandomListsWithRepeatedIdentifiersPairAsPromised) {
             EXPECT_EQ(diff.oldIndexFor(id), lastIndexOf(oldIds, id)) << id.description();
             EXPECT_EQ(diff.newIndexFor(id), lastIndexOf(newIds, id)) << id.description();
         }
+    }
+}
+
+// A differ limited to a few objects: at the limit it pairs as any other; past it it replaces the
+// whole list, and the next diff within the limit pairs again.
+TEST(ListDiff, ListsPastTheLimitAreReplacedWhole) {
+    struct LimitCase {
+        const char* name;
+        std::vector<std::string> oldList, newList;
+        bool replaced;
+    };
+    const std::vector<LimitCase> cases = {
+        {"atTheLimit", {"a", "b:1"}, {"b:2", "a"}, false},
+        {"pastTheLimit", {"a", "b", "c"}, {"c", "a"}, true},
+        {"pastTheLimitWithRepeats", {"a", "a", "b"}, {"a", "b", "a"}, true},
+        {"withinAgain", {"a", "a"}, {"a", "c"}, false},
+        {"allNewPastTheLimit", {}, {"a", "b", "c", "d", "e"}, true},
+    };
+    ListDiffer differ(4);
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListIndexSetResult expected = listDiff(items(c.oldList), items(c.newList));
+        const ListIndexSetResult& diff = differ.diff(items(c.oldList), items(c.newList));
+        std::vector<std::string> expectedIds;
+        for (const std::string& id : c.newList)
+            expectedIds.push_back(id.substr(0, id.find(':')));
+        EXPECT_EQ(replay(c.oldList, c.newList, diff), expectedIds);
+        if (!c.replaced) {
+            EXPECT_EQ(diff.inserts, expected.inserts);
+            EXPECT_EQ(diff.deletes, expected.deletes);
+            EXPECT_EQ(diff.updates, expected.updates);
+            EXPECT_EQ(diff.moves, expected.moves);
+            EXPECT_EQ(diff.newIndexFor("a"), expected.newIndexFor("a"));
+            continue;
+        }
+        std::vector<int> everyOld(c.oldList.size()), everyNew(c.newList.size());
+        std::iota(everyOld.begin(), everyOld.end(), 0);
+        std::iota(everyNew.begin(), everyNew.end(), 0);
+        EXPECT_EQ(diff.deletes, everyOld);
+        EXPECT_EQ(diff.inserts, everyNew);
+        EXPECT_TRUE(diff.updates.empty());
+        EXPECT_TRUE(diff.moves.empty());
+        EXPECT_EQ(diff.oldIndexFor("a"), std::nullopt) << "the index holds nothing";
     }
 }
 

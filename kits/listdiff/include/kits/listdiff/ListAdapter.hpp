@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/listdiff/IdentifierIndex.hpp"
 #include "kits/listdiff/ListAdapterDataSource.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
 #include "kits/listdiff/ListCollectionContext.hpp"
@@ -105,8 +106,10 @@ private:
     struct Section {
         ListDiffablePtr object;
         ListSectionControllerPtr controller;
+        int from = -1; // the section whose controller it keeps
     };
 
+    ListDiffableList withoutDuplicateIdentifiers(ListDiffableList objects);
     std::vector<Section> sectionsFor(const ListDiffableList& objects);
     void apply(std::vector<Section> sections);
     std::optional<platform::CGSize> supplementarySize(const std::string& kind, int section);
@@ -118,6 +121,7 @@ private:
     ListDiffableList objects_;
     std::vector<ListSectionControllerPtr> controllers_;
     std::unordered_map<const ListSectionController*, int> sectionOf_;
+    IdentifierIndex identifiers_;                                  // kept from one update to the next
     std::set<std::pair<std::string, std::string>> registeredNibs_; // (kind, "" for cells; nib)
 };
 
