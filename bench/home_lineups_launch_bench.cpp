@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -50,8 +51,17 @@ Service& service() {
     return shared;
 }
 
-// Runs the loop until no request is in flight, nothing is queued and a layout pass sends nothing
-// new (a section asks for its first page when its cell is laid out).
+// The loop's turns a launch runs with no request out before it counts as settled: an answer's
+// completion queues the section's diff, the diff a layout pass, the pass the display of the row's
+// cards, and a card about to show may ask for the row's next page. Eight, as the simulator's
+// settle runs.
+constexpr int kQuietTurns = 8;
+
+// Runs the loop until no request is in flight and the work the answers queued, and what that
+// queued in turn, has run without sending another (a section asks for its first page when its cell
+// is laid out, a row for its next page when its second-to-last card shows). Waiting only until the
+// last answer's completion ran, a launch ended before the work of the answers that came last, so
+// the pages it sent, and what it cached, changed from launch to launch.
 bool settle() {
     auto& loop = RunLoop::main();
     auto idle = [] { return kits::http::Provider::requestsInFlight() == 0; };
@@ -59,10 +69,12 @@ bool settle() {
         if (!loop.runUntil(idle, 10)) {
             return false;
         }
-        for (int turn = 0; turn < 3; ++turn) {
-            loop.runOnce(0); // the answers' diffs, queued on the main queue
-        }
         platform::CATransaction::flush();
+        int quiet = 0;
+        while (quiet < kQuietTurns && idle()) {
+            loop.runOnce(0);
+            ++quiet;
+        }
         if (idle()) {
             return true;
         }
@@ -83,34 +95,67 @@ bool launchHome() {
     return settled;
 }
 
-// The requests one launch sends, as the service logged them.
+// What tells one request from another, in an order of its own (a launch's requests go out together
+// and are logged as they arrive).
+std::vector<std::string> requestKeys(const std::vector<demo_service::RecordedRequest>& requests) {
+    std::vector<std::string> keys;
+    for (const auto& request : requests) {
+        keys.push_back(request.method + " " + request.hostName() + request.target() + " " + request.body);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The requests a launch sends once the caches are warm, as the service logged them: launches run
+// until two in a row send the same requests (at most kWarmLaunches). The first launches of a
+// process differ: on a loaded machine a card's picture may still be fetched in the second one,
+// and the replay would then time a picture the launches it is compared with do not fetch.
+constexpr int kWarmLaunches = 6;
 const std::vector<demo_service::RecordedRequest>& launchRequests() {
     static const std::vector<demo_service::RecordedRequest> requests = [] {
         auto& s = service();
         launchHome();
-        s.demo.clearRequests();
-        launchHome();
-        return s.demo.requests();
+        std::vector<demo_service::RecordedRequest> last;
+        for (int launch = 0; launch < kWarmLaunches; ++launch) {
+            s.demo.clearRequests();
+            launchHome();
+            auto sent = s.demo.requests();
+            const bool same = launch > 0 && requestKeys(sent) == requestKeys(last);
+            last = std::move(sent);
+            if (same) {
+                break;
+            }
+        }
+        return last;
     }();
     return requests;
 }
 
+// Whether an answer is JSON (the lineups and the banner); a picture a card shows is taken as bytes.
+bool isJSON(const kits::http::Response& response) {
+    return response.header("Content-Type").value_or("").find("json") != std::string::npos;
+}
+
 // The same requests with the kits: the lineups query through the GraphQL client, then every other
-// request at once through the HTTP kit, each answer parsed as JSON.
-bool replay(kits::http::Provider& provider) {
+// request at once through the HTTP kit, each JSON answer parsed. Gives why a run failed, if it did
+// (which request, and its error).
+std::optional<std::string> replay(kits::http::Provider& provider) {
     auto& loop = RunLoop::main();
     auto& client = orvo::GraphQLNetwork::shared().client();
     client.clearCache();
-    bool lineups = false;
+    std::optional<bool> lineups;
     client.fetch(orvo::graphql::HomePageLineupsQuery(1, 5),
                  [&](const kits::graphql::FetchResult<orvo::graphql::HomePageLineupsQuery::Data>& result) {
                      lineups = result.error() == nullptr;
                  });
-    if (!loop.runUntil([&] { return lineups; }, 10)) {
-        return false;
+    if (!loop.runUntil([&] { return lineups.has_value(); }, 10)) {
+        return "the lineups query had no answer within 10 s";
+    }
+    if (!*lineups) {
+        return "the lineups query failed";
     }
     std::size_t pending = 0;
-    bool failed = false;
+    std::optional<std::string> failure;
     for (const auto& request : launchRequests()) {
         if (request.body.find("\"HomePageLineups\"") != std::string::npos) {
             continue;
@@ -129,18 +174,28 @@ bool replay(kits::http::Provider& provider) {
                                                        request.body, "application/json"}}
                                                  : kits::http::Task{kits::http::PlainTask{}},
                                             headers},
-                         [&](const kits::http::Result& result) {
+                         [&, path = request.path](const kits::http::Result& result) {
                              --pending;
-                             if (!result.isSuccess()) {
-                                 failed = true;
+                             const auto* response = result.response();
+                             if (!response) {
+                                 failure = path + ": " + result.error()->detail;
+                                 return;
+                             }
+                             if (!isJSON(*response)) {
+                                 benchmark::DoNotOptimize(response->body.data());
                                  return;
                              }
                              boost::system::error_code error;
-                             benchmark::DoNotOptimize(boost::json::parse(result.response()->body, error));
-                             failed = failed || error;
+                             benchmark::DoNotOptimize(boost::json::parse(response->body, error));
+                             if (error) {
+                                 failure = path + ": the answer is not JSON";
+                             }
                          });
     }
-    return loop.runUntil([&] { return pending == 0; }, 10) && !failed;
+    if (!loop.runUntil([&] { return pending == 0; }, 10)) {
+        return std::to_string(pending) + " replayed requests had no answer within 10 s";
+    }
+    return failure;
 }
 
 kits::http::Provider& replayProvider() {
@@ -179,8 +234,8 @@ void BM_ReplayWithTheKits(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (!replay(replayProvider())) {
-            state.SkipWithError("a replayed request failed");
+        if (const auto failure = replay(replayProvider())) {
+            state.SkipWithError(("a replayed request failed: " + *failure).c_str());
             break;
         }
     }
@@ -198,10 +253,11 @@ void BM_Ratio(benchmark::State& state) {
         const auto start = Clock::now();
         const bool launched = launchHome();
         const auto middle = Clock::now();
-        const bool replayed = replay(replayProvider());
+        const auto failure = replay(replayProvider());
         const auto end = Clock::now();
-        if (!launched || !replayed) {
-            state.SkipWithError("a run did not complete");
+        if (!launched || failure) {
+            state.SkipWithError(
+                ("a run did not complete: " + failure.value_or("the home page did not settle")).c_str());
             break;
         }
         app += std::chrono::duration<double>(middle - start).count();

@@ -67,12 +67,14 @@ TEST_F(LiveCardsTest, CountdownsReadTheTimeLeftToTheStart) {
         {"2023-11-15", "17:43", "12:29:40", "12h:29m:40s"},
         {"2023-11-17", "08:13", "2 hari lagi", "2 Days"},
     };
+    // One set of texts for every card, as a row's cards share it: each card counts to its own start.
+    const LiveCardTexts row;
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.start);
         auto small = makeCard<LiveTVColCellView>();
-        small->configureCell(programme(entry.day, entry.start), std::nullopt);
+        small->configureCell(programme(entry.day, entry.start), std::nullopt, row);
         auto large = makeCard<LiveTVLargeColCellView>();
-        large->configureCell(programme(entry.day, entry.start), std::nullopt);
+        large->configureCell(programme(entry.day, entry.start), std::nullopt, row);
         platform::RunLoop::main().advance(0.1);
         EXPECT_EQ(shown(*small), "COOMING SOON | " + entry.small + " | soon block");
         EXPECT_EQ(shown(*large), "COMING SOON | " + entry.large + " | soon block");

@@ -71,6 +71,12 @@ platform::TimeZone serviceTimeZone() {
 }
 
 std::optional<platform::Date> startDate(const std::string& day, const std::string& time) {
+    return StartDates()(day, time);
+}
+
+StartDates::StartDates() : formatter_(serviceFormatter("yyyy-MM-dd HH:mm")) {}
+
+std::optional<platform::Date> StartDates::operator()(const std::string& day, const std::string& time) const {
     const auto ymd = numbers(day, '-', 3);
     const auto hm = numbers(time, ':', 2);
     if (!ymd || !hm) {
@@ -79,7 +85,7 @@ std::optional<platform::Date> startDate(const std::string& day, const std::strin
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", (*ymd)[0], (*ymd)[1], (*ymd)[2], (*hm)[0],
                   (*hm)[1]);
-    return serviceFormatter("yyyy-MM-dd HH:mm").date(text);
+    return formatter_.date(text);
 }
 
 StartTexts::StartTexts() : formatter_(serviceFormatter("dd/MM/yyyy HH:mm")) {}

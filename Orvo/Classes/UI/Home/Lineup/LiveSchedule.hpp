@@ -20,6 +20,16 @@ platform::TimeZone serviceTimeZone();
 // into numbers (three at "-", two at ":") or names no date.
 std::optional<platform::Date> startDate(const std::string& day, const std::string& time);
 
+// The same for many starts (a row of cards): its formatter is set up once.
+class StartDates {
+public:
+    StartDates();
+    std::optional<platform::Date> operator()(const std::string& day, const std::string& time) const;
+
+private:
+    platform::DateFormatter formatter_;
+};
+
 // A live event's start (seconds since 1970) as the day and time the cards show, in the
 // service's zone. One StartTexts serves many starts (a page of events): its formatter is set up once.
 struct DayAndTime {

@@ -61,7 +61,7 @@ void LiveTVColCellView::showPlayingNow() {
 
 void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
                                       const std::optional<graphql::MetaData>& meta,
-                                      const ScheduleDateTexts& dates) {
+                                      const LiveCardTexts& texts) {
     if (auto* picture = imageView.get()) {
         live_card::showPicture(*picture, item, meta);
     }
@@ -72,7 +72,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
         title->setText(item->title.empty() ? " - " : item->title);
     }
     if (auto* date = dateLabel.get()) {
-        date->setText(scheduleText(*item, dates).value_or(" - "));
+        date->setText(scheduleText(*item, texts.dates).value_or(" - "));
     }
     if (item->isContinueWatching) {
         for (platform::UIView* part :
@@ -105,6 +105,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
     if (item->countdown != 0 && !item->todayDate.empty() && !item->start.empty()) {
         eventDate = item->todayDate;
         eventTime = item->start;
+        eventStart = texts.starts(eventDate, eventTime);
         timer = live_card::startCountdown(*this);
         updateTime();
         return;
@@ -112,6 +113,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
     if (item->countdown != 0) {
         eventDate = item->todayDate;
         eventTime = item->start;
+        eventStart.reset();
     }
     if (auto* hours = hourShowLabel.get()) {
         hours->setText("-");
@@ -119,7 +121,7 @@ void LiveTVColCellView::configureCell(const std::optional<LiveTypeData>& item,
 }
 
 void LiveTVColCellView::updateTime() {
-    const auto start = live_schedule::startDate(eventDate, eventTime);
+    const auto start = eventStart;
     if (!start) {
         stopTimer();
         if (auto* hours = hourShowLabel.get()) {

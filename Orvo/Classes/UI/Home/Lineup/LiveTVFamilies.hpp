@@ -16,8 +16,8 @@ namespace orvo {
 // the viewer's continue-watching list) and the tap (by the item's start, in the section).
 struct LiveFamilyBase {
     using Item = LiveTypeData;
-    // The cards' day texts, formats set up once a row.
-    using CardContext = ScheduleDateTexts;
+    // The cards' day texts and starts, formats set up once a row.
+    using CardContext = LiveCardTexts;
     static constexpr bool startsScrolling = true;
     static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
 

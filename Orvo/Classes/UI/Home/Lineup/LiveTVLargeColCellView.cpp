@@ -22,7 +22,7 @@ void LiveTVLargeColCellView::stopTimer() {
 
 void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& item,
                                            const std::optional<graphql::MetaData>& meta,
-                                           const ScheduleDateTexts& dates) {
+                                           const LiveCardTexts& texts) {
     if (auto* picture = imageView.get()) {
         live_card::showPicture(*picture, item, meta);
     }
@@ -30,7 +30,7 @@ void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& it
         return;
     }
     if (auto* date = dateLabel.get()) {
-        date->setText(LiveTVColCellView::scheduleText(*item, dates).value_or("-"));
+        date->setText(LiveTVColCellView::scheduleText(*item, texts.dates).value_or("-"));
     }
     if (auto* hours = hourShowLabel.get()) {
         hours->setText("-");
@@ -75,12 +75,13 @@ void LiveTVLargeColCellView::configureCell(const std::optional<LiveTypeData>& it
     if (eventDate.empty() || eventTime.empty()) {
         return;
     }
+    eventStart = texts.starts(eventDate, eventTime);
     timer = live_card::startCountdown(*this);
     updateTime();
 }
 
 void LiveTVLargeColCellView::updateTime() {
-    const auto start = live_schedule::startDate(eventDate, eventTime);
+    const auto start = eventStart;
     if (!start) {
         stopTimer();
         return;

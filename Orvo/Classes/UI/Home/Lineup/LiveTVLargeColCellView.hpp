@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Classes/UI/Home/Lineup/LiveSchedule.hpp"
+#include "Classes/UI/Home/Lineup/LiveCardTexts.hpp"
 #include "Classes/UI/Home/Model/LiveTypeData.hpp"
-#include "Extension/ScheduleDate.hpp"
 #include "GraphQL/Fragments/MetaData.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
@@ -38,9 +37,12 @@ public:
     std::string eventTime;
     std::string eventDate;
 
-    // `dates` writes the day (one for a whole row of cards).
+    // The start the countdown runs to, read from `eventDate` and `eventTime` when configured.
+    std::optional<platform::Date> eventStart;
+
+    // `texts` writes the day and reads the start (one for a whole row of cards).
     void configureCell(const std::optional<LiveTypeData>& item, const std::optional<graphql::MetaData>& meta,
-                       const ScheduleDateTexts& dates = ScheduleDateTexts());
+                       const LiveCardTexts& texts = LiveCardTexts());
     // One tick: playing now once the start has passed, else the countdown to it.
     void updateTime();
     void setLiveState(bool live);
