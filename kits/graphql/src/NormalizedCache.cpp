@@ -92,8 +92,6 @@ void NormalizedCache::clear() {
     }
     records_.clear();
     blocks_.clear();
-    nextField_ = nullptr;
-    fieldsLeft_ = 0;
 }
 
 NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selections) {
@@ -103,19 +101,15 @@ NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selection
 }
 
 NormalizedCache::Field* NormalizedCache::takeFields(std::size_t count) {
-    if (count > fieldsLeft_) {
-        // Blocks grow with the store, up to a size the heap keeps for the next one.
+    void* place = blocks_.tryTake(count * sizeof(Field), alignof(Field));
+    if (place == nullptr) {
+        // Blocks grow with the store, up to a size the heap keeps for the next one; a field is
+        // constructed when its record takes it.
         const std::size_t blockFields = std::clamp<std::size_t>(records_.size() * 4, 64, 4096);
-        const std::size_t size = std::max(blockFields, count);
-        // for_overwrite: a field is constructed when its record takes it.
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size * sizeof(Field)));
-        nextField_ = reinterpret_cast<Field*>(blocks_.back().get());
-        fieldsLeft_ = size;
+        blocks_.addBlock(std::max(blockFields, count) * sizeof(Field));
+        place = blocks_.tryTake(count * sizeof(Field), alignof(Field));
     }
-    Field* place = nextField_;
-    nextField_ += count;
-    fieldsLeft_ -= count;
-    return place;
+    return static_cast<Field*>(place);
 }
 
 // A field without arguments is stored under its name: it is looked for by that name, with no key

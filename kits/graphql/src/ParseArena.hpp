@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/graphql/detail/BumpBlocks.hpp"
+
 #include <boost/json/memory_resource.hpp>
 
 #include <cstddef>
@@ -32,12 +34,8 @@ private:
         return this == &other;
     }
 
-    void addBlock(std::size_t atLeast);
-
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    detail::BumpBlocks blocks_;
     std::size_t blockSize_;
-    std::byte* next_ = nullptr;
-    std::size_t left_ = 0;
 };
 
 } // namespace kits::graphql

@@ -11,24 +11,14 @@ constexpr std::size_t kAlignment = alignof(std::max_align_t);
 } // namespace
 
 void* ResultArena::allocate(std::size_t size) {
-    size = (size + kAlignment - 1) / kAlignment * kAlignment;
-    if (size > left_) {
-        addBlock(size);
+    void* place = blocks_.tryTake(size, kAlignment);
+    if (place == nullptr) {
+        blocks_.addBlock(std::max(nextBlockSize_, size + kAlignment));
+        nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
+        place = blocks_.tryTake(size, kAlignment);
     }
-    std::byte* place = next_;
-    next_ += size;
-    left_ -= size;
     retain();
     return place;
-}
-
-void ResultArena::addBlock(std::size_t atLeast) {
-    const std::size_t size = std::max(nextBlockSize_, atLeast);
-    nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
-    // for_overwrite: every byte handed out is constructed by its user.
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-    next_ = blocks_.back().get();
-    left_ = size;
 }
 
 } // namespace kits::graphql

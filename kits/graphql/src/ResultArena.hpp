@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/graphql/detail/BumpBlocks.hpp"
+
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -31,13 +33,9 @@ private:
     ResultArena() = default;
     ~ResultArena() = default;
 
-    void addBlock(std::size_t atLeast);
-
     std::atomic<std::size_t> references_{1};
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    detail::BumpBlocks blocks_;
     std::size_t nextBlockSize_ = 4096;
-    std::byte* next_ = nullptr;
-    std::size_t left_ = 0;
 };
 
 } // namespace kits::graphql

@@ -3,6 +3,7 @@
 #include "kits/graphql/QueryOperation.hpp"
 #include "kits/graphql/ResultMap.hpp"
 #include "kits/graphql/Selection.hpp"
+#include "kits/graphql/detail/BumpBlocks.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -78,9 +79,7 @@ private:
 
     // Record 0 is the query root. A deque: it grows without moving or copying what it holds.
     std::deque<Record> records_;
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
-    Field* nextField_ = nullptr;
-    std::size_t fieldsLeft_ = 0;
+    detail::BumpBlocks blocks_;
 };
 
 // The store's name of a field: "name", or "name(arg:value,...)" with the arguments sorted by name
