@@ -78,10 +78,6 @@ bool isNameCharacter(char c) {
            c == '-' || c == '.';
 }
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Where the value that follows a name at `pos` starts: after an optional closing quote, blanks, a
 // ":" or "=", and blanks again. npos when no ":" or "=" follows.
 std::size_t valueStart(std::string_view text, std::size_t pos) {
