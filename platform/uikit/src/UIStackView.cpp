@@ -70,6 +70,15 @@ void UIStackView::willRemoveSubview(UIView* subview) {
         invalidateIntrinsicContentSize();
 }
 
+// A hidden arranged view takes no room: the stack's size changes.
+void UIStackView::didChangeHiddenOfSubview(UIView* subview) {
+    if (std::any_of(arranged_.begin(), arranged_.end(),
+                    [subview](const auto& v) { return v.get() == subview; })) {
+        setNeedsLayout();
+        invalidateIntrinsicContentSize();
+    }
+}
+
 void UIStackView::setAxis(UILayoutConstraintAxis axis) {
     axis_ = axis;
     setNeedsLayout();

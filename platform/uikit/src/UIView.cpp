@@ -11,7 +11,6 @@
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UILayoutGuide.hpp"
 #include "platform/uikit/UINib.hpp"
-#include "platform/uikit/UIStackView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
@@ -66,14 +65,6 @@ void collectSubtree(UIView& view, std::vector<UIView*>& out) {
     out.push_back(&view);
     for (const auto& sub : view.subviews())
         collectSubtree(*sub, out);
-}
-
-bool arrangedBy(const UIView* stack, const UIView* view) {
-    const auto* arranging = dynamic_cast<const UIStackView*>(stack);
-    if (!arranging)
-        return false;
-    const auto& views = arranging->arrangedSubviews();
-    return std::any_of(views.begin(), views.end(), [view](const auto& v) { return v.get() == view; });
 }
 
 bool subtreeNeedsLayout(const UIView& view) {
@@ -184,11 +175,8 @@ void UIView::autoresizeSubviews(CGSize old) {
 void UIView::setHidden(bool hidden) {
     const bool changed = hidden != isHidden();
     layer_->setHidden(hidden);
-    // A hidden arranged view takes no room: its stack view's size changes.
-    if (changed && arrangedBy(superview_, this)) {
-        superview_->setNeedsLayout();
-        superview_->invalidateIntrinsicContentSize();
-    }
+    if (changed && superview_)
+        superview_->didChangeHiddenOfSubview(this);
 }
 
 UIColor UIView::tintColor() const {

@@ -39,6 +39,7 @@ public:
     void layoutSubviews() override;
     CGSize intrinsicContentSize() const override;
     void willRemoveSubview(UIView* subview) override;
+    void didChangeHiddenOfSubview(UIView* subview) override;
 
 private:
     std::vector<std::shared_ptr<UIView>> visibleArranged() const;

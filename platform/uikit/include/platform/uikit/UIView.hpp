@@ -139,6 +139,8 @@ public:
 
     virtual void didAddSubview(UIView* subview) { (void)subview; }
     virtual void willRemoveSubview(UIView* subview) { (void)subview; }
+    // A subview was hidden or shown.
+    virtual void didChangeHiddenOfSubview(UIView* subview) { (void)subview; }
     virtual void didMoveToSuperview() {}
     virtual void didMoveToWindow() {}
 
