@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace kits::http;
@@ -159,7 +160,9 @@ TEST_F(NetworkLoggerPluginTest, QuietLoggerPrintsOneLineEachWay) {
 // file ORVO_REQUEST_LOG names as on standard error.
 TEST_F(NetworkLoggerPluginTest, TheLogFileGetsEachLineOnItsOwn) {
     service_->addRoute("GET", "/lines", demo_service::Response::jsonText(R"({"status":{"code":0}})"));
-    const std::string path = ::testing::TempDir() + "orvo-request-log-lines.txt";
+    // One file per process: copies of this program may run side by side.
+    const std::string path =
+        ::testing::TempDir() + "orvo-request-log-lines-" + std::to_string(::getpid()) + ".txt";
     std::remove(path.c_str());
     const char* kept = std::getenv("ORVO_REQUEST_LOG");
     const std::string previous = kept ? kept : "";
