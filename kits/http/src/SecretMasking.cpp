@@ -1,6 +1,7 @@
 #include "kits/http/SecretMasking.hpp"
 
 #include "CaseInsensitive.hpp"
+#include "JsonBodyMasker.hpp"
 
 #include "platform/foundation/PercentEncoding.hpp"
 
@@ -266,6 +267,11 @@ std::string maskAddress(std::string_view address) {
 
 std::string maskBody(std::string_view body, std::string_view contentType) {
     if (looksLikeJson(body, contentType)) {
+        // Masked in one pass over its text when it is written plainly (as services write their
+        // answers); otherwise parsed, masked and written again, which gives the same lines.
+        if (auto masked = JsonBodyMasker(body, maskUnparsedInto).mask()) {
+            return maskRemembered(std::move(*masked));
+        }
         // The tree lives only while it is masked: its nodes come from one arena, most of it on
         // the stack.
         std::array<unsigned char, 8192> arena;

@@ -67,15 +67,6 @@ void collectSubtree(UIView& view, std::vector<UIView*>& out) {
         collectSubtree(*sub, out);
 }
 
-bool subtreeNeedsLayout(const UIView& view) {
-    if (view.needsLayout())
-        return true;
-    for (const auto& sub : view.subviews())
-        if (subtreeNeedsLayout(*sub))
-            return true;
-    return false;
-}
-
 void notifyWindowChange(UIView& view) {
     std::vector<UIView*> subtree;
     collectSubtree(view, subtree);
@@ -304,6 +295,8 @@ void UIView::attach(std::shared_ptr<UIView> view, std::size_t index) {
     didAddSubview(view.get());
     if (!moved)
         return;
+    if (view->needsLayout_ || view->branchNeedsLayout_)
+        view->markBranchNeedsLayout();
     view->didMoveToSuperview();
     setNeedsLayout();
     if (view->isInVisibleWindow()) {
@@ -381,14 +374,20 @@ void UIView::sendSubviewToBack(const UIView* view) {
 
 void UIView::setNeedsLayout() {
     needsLayout_ = true;
+    markBranchNeedsLayout();
     if (isInVisibleWindow())
         detail::DisplayPass::schedule();
+}
+
+void UIView::markBranchNeedsLayout() {
+    for (UIView* v = superview_; v && !v->branchNeedsLayout_; v = v->superview_)
+        v->branchNeedsLayout_ = true;
 }
 
 void UIView::layoutIfNeeded() {
     for (int pass = 0; pass < 8; ++pass) {
         layoutTree();
-        if (!subtreeNeedsLayout(*this))
+        if (!needsLayout_ && !branchNeedsLayout_)
             break;
     }
 }
@@ -403,7 +402,15 @@ void UIView::layoutTree() {
         if (UIViewController* c = viewController_.get(); c && c == controller)
             c->viewDidLayout(false);
     }
-    std::vector<WeakRef<UIView>> children(subviews_.begin(), subviews_.end());
+    // Cleared before the walk: a view marked during it marks this branch again, and the pass that
+    // follows walks it.
+    if (!branchNeedsLayout_)
+        return;
+    branchNeedsLayout_ = false;
+    std::vector<WeakRef<UIView>> children;
+    for (const auto& sub : subviews_)
+        if (sub->needsLayout_ || sub->branchNeedsLayout_)
+            children.emplace_back(sub);
     for (auto& child : children)
         if (UIView* v = child.get(); v && v->superview_ == this)
             v->layoutTree();

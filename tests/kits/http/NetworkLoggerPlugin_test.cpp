@@ -84,6 +84,68 @@ TEST(SecretMaskingTest, MasksAddressesAndBodiesAtAnyDepth) {
     EXPECT_NE(shown.find("(4106 bytes)"), std::string::npos);
 }
 
+// A JSON body shows as the library writes it, however the service wrote it: the bodies of the
+// first group take a one-pass scan, the others a parse and a write, and both give these lines.
+TEST(SecretMaskingTest, JsonBodiesShowAsTheLibraryWritesThem) {
+    struct Case {
+        std::string in, contentType, expected;
+    };
+    const std::vector<Case> bodies{
+        // Masked in one pass: secrets at any depth, a secret member holding a tree,
+        // texts with escapes, literals, a bare text or number.
+        {R"({"token":{"a":"key=1","c":[1,2,{"d":null}]},"x":1,"y":"after"})", "application/json",
+         R"({"token":"***","x":1,"y":"after"})"},
+        {R"({"secret":["key=1"],"list":["key=2",3,true]})", "application/json",
+         R"({"secret":"***","list":["key=***",3,true]})"},
+        {R"({"note":"line\nkey=abc\tdef","q":"say \"hi\" token=\"t1\" ok"})", "application/json",
+         R"({"note":"line\nkey=***\tdef","q":"say \"hi\" token=\"***\" ok"})"},
+        {R"({"a":"tab\there \\ back \b\f\r","b":"key=\\x"})", "application/json",
+         R"({"a":"tab\there \\ back \b\f\r","b":"key=***"})"},
+        {R"({"a":"key='v' b","c":"password: \"x\""})", "application/json",
+         R"({"a":"key='***' b","c":"password: \"***\""})"},
+        {R"({"a":[],"b":{},"c":true,"d":false,"e":null,"f":"","g":-7,"h":123456789012345678})", "",
+         R"({"a":[],"b":{},"c":true,"d":false,"e":null,"f":"","g":-7,"h":123456789012345678})"},
+        {R"([[[[[[[[[[[[[[[["key=sixteen"]]]]]]]]]]]]]]]])", "application/json",
+         R"([[[[[[[[[[[[[[[["key=***"]]]]]]]]]]]]]]]])"},
+        {R"("token=abc")", "application/json", R"("token=***")"},
+        // Blanks between tokens go, as the library writes none.
+        {"{\n  \"data\": [\n    {\"id\": 1, \"link\": \"https://h/?token=t\"},\n    2\n  ],\n  \"token\" "
+         ":\t{ \"a\": [ 1 ] } ,\r\n  \"e\": [ ], \"f\": { }\n}\n",
+         "application/json",
+         R"({"data":[{"id":1,"link":"https://h/?token=***"},2],"token":"***","e":[],"f":{}})"},
+        {" [ \"key=1\" , true ,null ] ", "", R"(["key=***",true,null])"},
+        {R"(12)", "application/json", R"(12)"},
+        // Written otherwise: \u and \/ escapes, other than ASCII text, fractions and
+        // exponents, "-0", numbers past 18 digits, a name given twice, escaped names, deep trees.
+        {R"({"a":"caf\u00e9 token=x","b":"\u0001"})", "application/json",
+         "{\"a\":\"caf\xc3\xa9 token=***\",\"b\":\"\\u0001\"}"},
+        {R"({"url":"https:\/\/h\/?token=t&a=1"})", "application/json",
+         R"({"url":"https://h/?token=***&a=1"})"},
+        {"{\"title\":\"Caf\xc3\xa9 key=v\",\"password\":\"p\"}", "application/json",
+         "{\"title\":\"Caf\xc3\xa9 key=***\",\"password\":\"***\"}"},
+        {"{\"bad\":\"\xff\xfe\",\"token\":\"t\"}", "application/json",
+         "{\"bad\":\"\xff\xfe\",\"token\":\"***\"}"},
+        {R"({"rating":4.50,"n":1e3,"m":-2.5E-3,"token":"t"})", "application/json",
+         R"({"rating":4.5E0,"n":1E3,"m":-2.5E-3,"token":"***"})"},
+        {R"({"a":-0,"b":12345678901234567890,"c":-9223372036854775808})", "application/json",
+         R"({"a":0,"b":12345678901234567890,"c":-9223372036854775808})"},
+        {R"({"a":"1","a":"key=2","b":{"a":1}})", "application/json", R"({"a":"key=***","b":{"a":1}})"},
+        {R"({"to\"ken":"v","k\u0065y":"w"})", "application/json", R"({"to\"ken":"v","key":"***"})"},
+        {R"([[[[[[[[[[[[[[[[[[[["key=deep"]]]]]]]]]]]]]]]]]]]])", "application/json",
+         R"([[[[[[[[[[[[[[[[[[[["key=***"]]]]]]]]]]]]]]]]]]]])"},
+        {R"({"a":"\/"})", "text/plain", R"({"a":"/"})"},
+        // Not JSON after all: masked as text, or shown by its size.
+        {R"({"a":01,"token":"t"})", "application/json", R"({"a":01,"token":"***"})"},
+        {R"({"a":1}x)", "application/json", R"({"a":1}x)"},
+        {R"({"a":tru,"token":"t"})", "application/json", R"({"a":tru,"token":"***"})"},
+        {R"(["a",])", "application/json", R"(["a",])"},
+        {"{\"a\":\"x\x01y\",\"token\":\"t\"}", "application/json", "<23 bytes>"},
+        {"", "application/json", ""},
+    };
+    for (const auto& c : bodies)
+        EXPECT_EQ(maskBody(c.in, c.contentType), c.expected) << c.in;
+}
+
 // A value filled in as a credential is masked under any name, as written or percent-encoded; short
 // values are not remembered.
 TEST(SecretMaskingTest, RememberedValuesAreMaskedUnderAnyName) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -51,6 +53,64 @@ TEST(ViewTree, ViewWithTagSearchesItselfThenDepthFirst) {
     b->removeFromSuperview();
     EXPECT_EQ(root->viewWithTag(88), c.get());
     EXPECT_EQ(b->superview(), nullptr);
+}
+
+// Counts its layout passes; `onLayout` runs inside the first one.
+class CountingView : public UIView {
+public:
+    int passes = 0;
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        ++passes;
+        if (auto run = std::exchange(onLayout, nullptr))
+            run();
+    }
+};
+
+// A layout pass walks only the branches that hold a view needing layout, and still reaches each
+// one: deep in the tree, marked while the pass runs (before or after it in the walk), or moved in
+// with a subtree that was marked elsewhere.
+TEST(ViewTree, ALayoutPassReachesEveryViewThatNeedsLayout) {
+    auto root = std::make_shared<CountingView>(), a = std::make_shared<CountingView>(),
+         b = std::make_shared<CountingView>(), c = std::make_shared<CountingView>(),
+         d = std::make_shared<CountingView>();
+    b->addSubview(c);
+    a->addSubview(b);
+    root->addSubview(a);
+    root->addSubview(d);
+    root->layoutIfNeeded();
+    for (auto* view : {root.get(), a.get(), b.get(), c.get(), d.get()})
+        EXPECT_EQ(view->passes, 1);
+
+    c->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(c->passes, 2);
+    EXPECT_EQ(a->passes + b->passes + d->passes + root->passes, 4) << "clean views were laid out again";
+
+    // d, laid out after a's branch, marks c (walked past already) and gives b a new subview.
+    auto added = std::make_shared<CountingView>();
+    d->onLayout = [&] {
+        c->setNeedsLayout();
+        b->addSubview(added);
+    };
+    d->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(c->passes, 3);
+    EXPECT_EQ(added->passes, 1);
+    EXPECT_FALSE(root->needsLayout());
+
+    // A subtree marked while it hung elsewhere is laid out once it joins the laid-out tree.
+    auto holder = std::make_shared<UIView>();
+    auto moved = std::make_shared<CountingView>(), inner = std::make_shared<CountingView>();
+    moved->addSubview(inner);
+    holder->addSubview(moved);
+    holder->layoutIfNeeded();
+    inner->setNeedsLayout();
+    d->addSubview(moved);
+    root->layoutIfNeeded();
+    EXPECT_EQ(moved->passes, 1);
+    EXPECT_EQ(inner->passes, 2);
 }
 
 struct StackCase {

@@ -250,6 +250,8 @@ private:
     bool isInVisibleWindow() const;
     void autoresizeSubviews(CGSize oldSize);
     void layoutTree();
+    // Marks the superviews up to the first one already marked as holding a view that needs layout.
+    void markBranchNeedsLayout();
 
     std::shared_ptr<CALayer> layer_;
     UIView* superview_ = nullptr;
@@ -264,6 +266,8 @@ private:
     bool translatesAutoresizing_ = true;
     UISemanticContentAttribute semanticContentAttribute_ = UISemanticContentAttribute::unspecified;
     bool needsLayout_ = true;
+    // A view somewhere below this one needs layout: a layout pass walks only the marked branches.
+    bool branchNeedsLayout_ = false;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     std::unique_ptr<UILayoutGuide> safeAreaGuide_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestures_;
