@@ -1,12 +1,12 @@
 #include "WriteBehind.hpp"
 
 #include "FileDescriptor.hpp"
+#include "FlushWorker.hpp"
 
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,7 +67,7 @@ void WriteBehind::saved() {
     if (state_->flushing)
         return;
     state_->flushing = true;
-    std::thread([state = state_] {
+    FlushWorker::shared().post([state = state_] {
         std::unique_lock lock(state->mutex);
         while (state->flushed < state->saved) {
             // A failed flush is left to sync(), which flushes again and says why.
@@ -76,7 +76,7 @@ void WriteBehind::saved() {
         }
         state->flushing = false;
         state->idle.notify_all();
-    }).detach();
+    });
 }
 
 std::optional<std::string> WriteBehind::sync() {

@@ -8,10 +8,10 @@
 namespace platform {
 
 // Takes a file that is replaced as a whole (a new file renamed over it) to the disk behind its
-// saves: each save starts a flush of the file and its folder on a thread of its own, one at a time
-// (a flush that ends behind a later save goes again), so that the waits for the disk fall while the
-// program does other work and a later sync() finds them done. The flush's thread keeps what it
-// needs to itself: the file's owner may go before it ends.
+// saves: each save starts a flush of the file and its folder on the stores' flush thread
+// (FlushWorker), one at a time per file (a flush that ends behind a later save goes again), so that
+// the waits for the disk fall while the program does other work and a later sync() finds them done.
+// The flush keeps what it needs to itself: the file's owner may go before it ends.
 class WriteBehind {
 public:
     explicit WriteBehind(std::filesystem::path path);

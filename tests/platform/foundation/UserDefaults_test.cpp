@@ -7,12 +7,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <boost/json/parse.hpp>
 
@@ -410,6 +412,47 @@ TEST_F(UserDefaultsTest, AStoreMayGoWhileItsSavesAreStillBeingFlushed) {
     reopened.setString("token", "def");
     EXPECT_TRUE(reopened.synchronize());
     EXPECT_EQ(UserDefaults(file()).string("token"), "def");
+}
+
+// The flushes behind every store's saves share one thread: saves to several stores, interleaved,
+// are all flushed, and each store's synchronize() returns once its own are on the disk.
+TEST_F(UserDefaultsTest, SavesToSeveralStoresAreAllFlushedBehindThem) {
+    const std::vector<std::filesystem::path> files = {file(), sandbox / "Library/Preferences/second.json",
+                                                      sandbox / "Library/Preferences/third.json"};
+    {
+        std::vector<std::unique_ptr<UserDefaults>> stores;
+        for (const auto& path : files)
+            stores.push_back(std::make_unique<UserDefaults>(path));
+        for (int round = 0; round < 10; ++round) {
+            for (auto& store : stores)
+                store->setInteger("round", round);
+        }
+        for (auto& store : stores)
+            EXPECT_TRUE(store->synchronize());
+    }
+    for (const auto& path : files)
+        EXPECT_EQ(UserDefaults(path).integer("round"), 9) << path;
+}
+
+// A child made by fork() while the parent's flushes run has no thread of the parent's: its own
+// saves are flushed all the same (a child left waiting for the parent's thread would never end).
+TEST_F(UserDefaultsTest, AForkedChildFlushesItsOwnSaves) {
+    UserDefaults parent(file());
+    for (int round = 0; round < 50; ++round) {
+        parent.setInteger("round", round);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserDefaults own(sandbox / "Library/Preferences/child.json");
+            own.setInteger("round", round);
+            ::_exit(own.synchronize() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    EXPECT_TRUE(parent.synchronize());
+    EXPECT_EQ(UserDefaults(sandbox / "Library/Preferences/child.json").integer("round"), 49);
 }
 
 TEST_F(UserDefaultsTest, SynchronizeReportsWhetherTheDiskHoldsTheStore) {

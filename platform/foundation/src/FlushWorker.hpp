@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace platform {
+
+// The one thread the stores' flushes behind their saves run on, in the order they were asked for:
+// started with the first, then kept waiting for the next for the life of the process, so that a
+// launch's saves to several stores start one thread instead of one per save.
+class FlushWorker {
+public:
+    static FlushWorker& shared();
+
+    // Runs `job` on the worker thread after the jobs posted before it.
+    void post(std::function<void()> job);
+
+private:
+    FlushWorker() = default;
+    static void beforeFork();
+    static void afterForkInParent();
+    static void afterForkInChild();
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<std::function<void()>> jobs_;
+    bool started_ = false;
+};
+
+} // namespace platform
