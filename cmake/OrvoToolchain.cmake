@@ -71,12 +71,12 @@ else()
   # OpenSSL's libcrypto, which binds some 3,800 symbols of its own at every start (it is linked
   # with immediate binding and calls its own functions through its symbol table), then the C++
   # runtime and the rest of the runtimes, then the libraries with the next most look-ups of their
-  # own or of their users' (SQLite's, ICU's common library, Boost.JSON's, libssl's). Those are
+  # own or of their users' (ICU's common library, Boost.JSON's, libssl's). Those are
   # named --as-needed, so a program that uses none of them does not load it (GNU ld, which takes
   # --as-needed in command-line order, leaves them where the targets name them). Not with the
   # sanitizers, whose runtime comes first.
   if(NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
-    add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed,-lc,--pop-state;-lcrypto;LINKER:--push-state,--no-as-needed,-lstdc++,-lm,-lgcc_s,--pop-state;-lsqlite3;-licuuc;-lboost_json;-lssl>")
+    add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed,-lc,--pop-state;-lcrypto;LINKER:--push-state,--no-as-needed,-lstdc++,-lm,-lgcc_s,--pop-state;-licuuc;-lboost_json;-lssl>")
   endif()
 endif()
 
