@@ -17,6 +17,29 @@ pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvoCurl.cmake)
+
+# The archive of each named library (lib<name>.a, from the same Debian package as its shared
+# library) in place of that shared library among TARGET's libraries.
+function(orvo_use_archives target)
+  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(name IN LISTS ARGN)
+    find_library(ORVO_ARCHIVE_${name} lib${name}.a REQUIRED)
+    list(TRANSFORM libraries REPLACE "^.*/lib${name}\\.so$" "${ORVO_ARCHIVE_${name}}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${libraries};${CMAKE_DL_LIBS};m")
+endfunction()
+# The shipped programs (the modules static) take SQLite, pugixml, Gumbo, the JPEG codec, nghttp2
+# and zstd from their archives: each shared library costs its mapping, relocation and symbol
+# look-ups at every start, and no other library the programs load uses these. The ones the text
+# stack loads as well (libpng, zlib, brotli) stay shared, as do OpenSSL and ICU.
+if(NOT ORVO_SHARED_LIBS)
+  orvo_use_archives(PkgConfig::SQLITE sqlite3)
+  orvo_use_archives(PkgConfig::PUGIXML pugixml)
+  orvo_use_archives(PkgConfig::GUMBO gumbo)
+  orvo_use_archives(PkgConfig::TURBOJPEG turbojpeg)
+  orvo_use_archives(PkgConfig::JPEG jpeg)
+  orvo_use_archives(PkgConfig::CURL_DEPENDENCIES nghttp2 zstd)
+endif()
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 # The QR decoder's header alone: the device module loads the library itself when first used.
 add_library(orvo_zbar_headers INTERFACE)

@@ -65,12 +65,18 @@ else()
   # The shipped programs load only the libraries they call: one named on the link line for a
   # module that the program does not use costs its loading at every start.
   add_link_options(LINKER:--as-needed)
-  # The C and C++ runtimes first in the programs' list of libraries: the dynamic loader looks every
-  # symbol of every library up in that order, and most of those symbols (malloc, strlen, operator
-  # new) are the runtimes', which the compiler names last, so each such look-up went past the 70-odd
-  # other libraries first. Not with the sanitizers, whose runtime comes first.
+  # The programs' list of libraries in the order of the look-ups the dynamic loader makes in it: it
+  # looks every symbol of every library up along that list, so a library whose symbols are looked
+  # up most belongs near its head. The C runtime first (malloc, strlen: every library's), then
+  # OpenSSL's libcrypto, which binds some 3,800 symbols of its own at every start (it is linked
+  # with immediate binding and calls its own functions through its symbol table), then the C++
+  # runtime and the rest of the runtimes, then the libraries with the next most look-ups of their
+  # own or of their users' (ICU's common library, Boost.JSON's, libssl's). Those are
+  # named --as-needed, so a program that uses none of them does not load it (GNU ld, which takes
+  # --as-needed in command-line order, leaves them where the targets name them). Not with the
+  # sanitizers, whose runtime comes first.
   if(NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
-    add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed;-lc;-lm;-lstdc++;-lgcc_s;LINKER:--pop-state>")
+    add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed,-lc,--pop-state;-lcrypto;LINKER:--push-state,--no-as-needed,-lstdc++,-lm,-lgcc_s,--pop-state;-licuuc;-lboost_json;-lssl>")
   endif()
 endif()
 
