@@ -2,7 +2,8 @@
 // drops a twentieth, adds as many and changes another tenth. The diff runs as a list adapter's
 // updater runs it: one differ kept from one diff to the next. The baseline, measured in the same
 // run, indexes the same two lists by identifier in a std::unordered_map, so the figures read as
-// ratios on any machine (the diff does that indexing and its linear passes on top).
+// ratios on any machine (the diff does that indexing and its linear passes on top). How the diff
+// grows from one size to the other is also timed with the two sizes taking turns.
 
 #include "kits/listdiff/ListAdapter.hpp"
 #include "kits/listdiff/ListBatchUpdates.hpp"
@@ -10,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <functional>
 #include <random>
 #include <unordered_map>
 
@@ -55,14 +58,58 @@ Lists makeLists(std::size_t count) {
     return lists;
 }
 
+void diffOnce(ListDiffer& differ, const Lists& lists) {
+    const ListIndexSetResult& result = differ.diff(lists.oldList, lists.newList);
+    benchmark::DoNotOptimize(result.moves.data());
+}
+
+// The thread's CPU time `work` takes, as the other figures are CPU times.
+double secondsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 void BM_ListDiff(benchmark::State& state) {
     const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
     ListDiffer differ;
-    for (auto _ : state) {
-        const ListIndexSetResult& result = differ.diff(lists.oldList, lists.newList);
-        benchmark::DoNotOptimize(result.moves.data());
-    }
+    for (auto _ : state)
+        diffOnce(differ, lists);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The growth from 10,000 to 100,000 items as one figure, `growth`: the 100,000-item diff's time
+// over the 10,000-item one's, both sizes timed in the same milliseconds. Each iteration diffs the
+// short lists ten times and the long ones once, each size with its own kept differ and after an
+// untimed diff of its own, as when one size runs on its own; a change in the machine's load
+// then moves both sizes alike instead of one run and not the next.
+void BM_ListDiffGrowth(benchmark::State& state) {
+    constexpr int shortDiffs = 10;
+    const Lists shortLists = makeLists(10'000);
+    const Lists longLists = makeLists(100'000);
+    ListDiffer shortDiffer, longDiffer;
+    double shortSeconds = 0, longSeconds = 0;
+    for (auto _ : state) {
+        diffOnce(shortDiffer, shortLists);
+        const double shortTime = secondsOf([&] {
+            for (int i = 0; i < shortDiffs; ++i)
+                diffOnce(shortDiffer, shortLists);
+        });
+        diffOnce(longDiffer, longLists);
+        const double longTime = secondsOf([&] { diffOnce(longDiffer, longLists); });
+        shortSeconds += shortTime / shortDiffs;
+        longSeconds += longTime;
+        state.SetIterationTime(shortTime + longTime);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["growth"] = longSeconds / shortSeconds;
+    state.counters["short_us"] = shortSeconds / iterations * 1e6;
+    state.counters["long_us"] = longSeconds / iterations * 1e6;
 }
 
 // What the updater does with a diff before the collection view sees it: moves that also changed
@@ -125,6 +172,7 @@ void BM_IndexBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListDiff)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListDiffGrowth)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchUpdates)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdapterUpdates)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IndexBaseline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
