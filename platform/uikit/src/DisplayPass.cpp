@@ -20,14 +20,6 @@ std::shared_ptr<bool>& queued() {
     return flag;
 }
 
-void displayTree(UIView& view) {
-    view.layer()->displayIfNeeded();
-    std::vector<WeakRef<UIView>> children(view.subviews().begin(), view.subviews().end());
-    for (auto& child : children)
-        if (UIView* v = child.get())
-            displayTree(*v);
-}
-
 } // namespace
 
 void DisplayPass::schedule() {
@@ -59,7 +51,7 @@ void DisplayPass::run() {
             w->layoutIfNeeded();
     for (auto& ref : windows)
         if (UIWindow* w = ref.get())
-            displayTree(*w);
+            w->displayTree();
     AnimationEngine::shared().displayPassDone();
 }
 
