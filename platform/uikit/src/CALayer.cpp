@@ -150,14 +150,6 @@ void CALayer::removeAnimation(const CAAnimation* animation) {
     std::erase_if(animations_, [&](const AddedAnimation& a) { return a.animation.get() == animation; });
 }
 
-void CALayer::setNeedsDisplay() {
-    if (needsDisplay_)
-        return;
-    needsDisplay_ = true;
-    if (CALayerDelegate* d = delegate_.get())
-        d->layerNeedsDisplay(*this);
-}
-
 void CALayer::displayIfNeeded() {
     if (needsDisplay_)
         display();

@@ -20,6 +20,14 @@ std::shared_ptr<bool>& queued() {
     return flag;
 }
 
+void displayTree(UIView& view) {
+    view.layer()->displayIfNeeded();
+    std::vector<WeakRef<UIView>> children(view.subviews().begin(), view.subviews().end());
+    for (auto& child : children)
+        if (UIView* v = child.get())
+            displayTree(*v);
+}
+
 } // namespace
 
 void DisplayPass::schedule() {
@@ -51,7 +59,7 @@ void DisplayPass::run() {
             w->layoutIfNeeded();
     for (auto& ref : windows)
         if (UIWindow* w = ref.get())
-            w->displayTree();
+            displayTree(*w);
     AnimationEngine::shared().displayPassDone();
 }
 

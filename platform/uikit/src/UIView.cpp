@@ -297,8 +297,6 @@ void UIView::attach(std::shared_ptr<UIView> view, std::size_t index) {
         return;
     if (view->needsLayout_ || view->branchNeedsLayout_)
         view->markBranchNeedsLayout();
-    if (view->layer_->needsDisplay() || view->branchNeedsDisplay_)
-        view->markBranchNeedsDisplay();
     view->didMoveToSuperview();
     setNeedsLayout();
     if (view->isInVisibleWindow()) {
@@ -384,24 +382,6 @@ void UIView::setNeedsLayout() {
 void UIView::markBranchNeedsLayout() {
     for (UIView* v = superview_; v && !v->branchNeedsLayout_; v = v->superview_)
         v->branchNeedsLayout_ = true;
-}
-
-void UIView::markBranchNeedsDisplay() {
-    for (UIView* v = superview_; v && !v->branchNeedsDisplay_; v = v->superview_)
-        v->branchNeedsDisplay_ = true;
-}
-
-void UIView::displayTree() {
-    layer_->displayIfNeeded();
-    // Cleared before the walk, as in layoutTree. A child is looked at when its turn comes, so one
-    // marked by an earlier sibling's drawing is drawn in this pass too.
-    if (!branchNeedsDisplay_)
-        return;
-    branchNeedsDisplay_ = false;
-    std::vector<WeakRef<UIView>> children(subviews_.begin(), subviews_.end());
-    for (auto& child : children)
-        if (UIView* v = child.get(); v && (v->layer_->needsDisplay() || v->branchNeedsDisplay_))
-            v->displayTree();
 }
 
 void UIView::layoutIfNeeded() {
@@ -656,11 +636,6 @@ bool UIView::resignFirstResponder() {
 bool UIView::isFirstResponder() const {
     UIWindow* w = window();
     return w && w->firstResponder() == this;
-}
-
-void UIView::layerNeedsDisplay(CALayer& layer) {
-    (void)layer;
-    markBranchNeedsDisplay();
 }
 
 void UIView::displayLayer(CALayer& layer) {

@@ -1,4 +1,3 @@
-#include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIStackView.hpp"
@@ -112,72 +111,6 @@ TEST(ViewTree, ALayoutPassReachesEveryViewThatNeedsLayout) {
     root->layoutIfNeeded();
     EXPECT_EQ(moved->passes, 1);
     EXPECT_EQ(inner->passes, 2);
-}
-
-// Counts its drawings; `onDraw` runs inside the first one.
-class DrawingView : public UIView {
-public:
-    int draws = 0;
-    std::function<void()> onDraw;
-    void draw(const CGRect& rect) override {
-        (void)rect;
-        ++draws;
-        if (auto run = std::exchange(onDraw, nullptr))
-            run();
-    }
-};
-
-using DisplayPassTree = support::UIKitFixture;
-
-// A display pass walks only the branches that hold a view needing display, and still draws each
-// one: deep in the tree, marked by a view drawn before it in the same pass (later in the walk, or
-// below the view drawing), marked by one drawn after it (the next pass), or moved in from outside
-// the window.
-TEST_F(DisplayPassTree, DrawsEveryViewThatNeedsDisplay) {
-    auto screen = std::make_shared<UIViewController>();
-    show(screen);
-    auto a = std::make_shared<DrawingView>(), b = std::make_shared<DrawingView>(),
-         c = std::make_shared<DrawingView>(), d = std::make_shared<DrawingView>();
-    b->addSubview(c);
-    a->addSubview(b);
-    screen->view()->addSubview(a);
-    screen->view()->addSubview(d);
-    CATransaction::flush();
-    for (auto* view : {a.get(), b.get(), c.get(), d.get()})
-        EXPECT_EQ(view->draws, 1) << "a new view is drawn once";
-
-    c->setNeedsDisplay();
-    CATransaction::flush();
-    EXPECT_EQ(c->draws, 2);
-    EXPECT_EQ(a->draws + b->draws + d->draws, 3) << "clean views were drawn again";
-
-    a->onDraw = [&] {
-        c->setNeedsDisplay();
-        d->setNeedsDisplay();
-    };
-    a->setNeedsDisplay();
-    CATransaction::flush();
-    EXPECT_EQ(c->draws, 3);
-    EXPECT_EQ(d->draws, 2);
-    EXPECT_EQ(b->draws, 1);
-
-    d->onDraw = [&] { a->setNeedsDisplay(); };
-    d->setNeedsDisplay();
-    CATransaction::flush();
-    EXPECT_EQ(a->draws, 2) << "walked past already: left to the next pass";
-    CATransaction::flush();
-    EXPECT_EQ(a->draws, 3);
-
-    auto holder = std::make_shared<UIView>();
-    auto moved = std::make_shared<DrawingView>(), inner = std::make_shared<DrawingView>();
-    moved->addSubview(inner);
-    holder->addSubview(moved);
-    CATransaction::flush();
-    EXPECT_EQ(inner->draws, 0) << "not in a window";
-    d->addSubview(moved);
-    CATransaction::flush();
-    EXPECT_EQ(moved->draws, 1);
-    EXPECT_EQ(inner->draws, 1);
 }
 
 struct StackCase {

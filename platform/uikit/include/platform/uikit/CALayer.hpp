@@ -21,8 +21,6 @@ class CALayerDelegate : public virtual Object {
 public:
     virtual void displayLayer(CALayer& layer) = 0;
     virtual void layerBoundsDidChange(CALayer& layer, const CGRect& oldBounds) = 0;
-    // The layer has just been marked as needing display.
-    virtual void layerNeedsDisplay(CALayer& layer) { (void)layer; }
 };
 
 // A rectangle in a tree of layers: geometry (bounds, position, anchor point, transform) and what
@@ -108,7 +106,7 @@ public:
     void removeAnimation(const CAAnimation* animation);
 
     // Content. A layer with a delegate (its view) asks it to draw when it needs display.
-    void setNeedsDisplay();
+    void setNeedsDisplay() { needsDisplay_ = true; }
     bool needsDisplay() const { return needsDisplay_; }
     void displayIfNeeded();
     void display();

@@ -56,10 +56,6 @@ enum UIViewAutoresizing : unsigned {
 enum class UISemanticContentAttribute { unspecified, playback, spatial, forceLeftToRight, forceRightToLeft };
 enum class UIUserInterfaceLayoutDirection { leftToRight, rightToLeft };
 
-namespace detail {
-class DisplayPass;
-}
-
 // A rectangle on screen with the state a person sees. Views are owned by std::shared_ptr: a view
 // owns its subviews, and refers to its superview without owning it (the pointer is cleared when
 // the superview goes away).
@@ -238,7 +234,6 @@ public:
     // CALayerDelegate.
     void displayLayer(CALayer& layer) override;
     void layerBoundsDidChange(CALayer& layer, const CGRect& oldBounds) override;
-    void layerNeedsDisplay(CALayer& layer) override;
 
     // Paints what the view itself shows (text, an image) into a screenshot; the renderer has
     // painted the layer's background already and paints the subviews afterwards.
@@ -248,7 +243,6 @@ private:
     friend class UIViewController;
     friend class NSLayoutConstraint;
     friend class LayoutResolver;
-    friend class detail::DisplayPass;
 
     void commonInit(const CGRect& frame);
     void attach(std::shared_ptr<UIView> view, std::size_t index);
@@ -258,9 +252,6 @@ private:
     void layoutTree();
     // Marks the superviews up to the first one already marked as holding a view that needs layout.
     void markBranchNeedsLayout();
-    // The same for a view that needs display; the display pass walks only the marked branches.
-    void markBranchNeedsDisplay();
-    void displayTree();
 
     std::shared_ptr<CALayer> layer_;
     UIView* superview_ = nullptr;
@@ -277,8 +268,6 @@ private:
     bool needsLayout_ = true;
     // A view somewhere below this one needs layout: a layout pass walks only the marked branches.
     bool branchNeedsLayout_ = false;
-    // A view somewhere below this one needs display.
-    bool branchNeedsDisplay_ = false;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     std::unique_ptr<UILayoutGuide> safeAreaGuide_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestures_;
