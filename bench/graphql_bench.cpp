@@ -9,6 +9,8 @@
 #include "kits/graphql/AnswerParser.hpp"
 #include "kits/graphql/NormalizedCache.hpp"
 
+#include "ThreadClock.hpp"
+
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
@@ -18,7 +20,6 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <new>
@@ -213,14 +214,6 @@ void BM_ReadFromCache(benchmark::State& state) {
     mark.report(state);
 }
 
-// This thread's CPU time in seconds (page faults included): on a loaded machine it is much
-// steadier than the wall clock.
-double threadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // Fresh memory pages this thread touched so far.
 double pageFaults() {
     rusage usage{};
@@ -242,9 +235,9 @@ template <class... Bodies> std::array<Cost, sizeof...(Bodies)> medians(int round
         (
             [&](auto& body) {
                 const double faults = pageFaults();
-                const double start = threadSeconds();
+                const double start = thread_clock::seconds();
                 body();
-                runs[which++].push_back({threadSeconds() - start, pageFaults() - faults});
+                runs[which++].push_back({thread_clock::seconds() - start, pageFaults() - faults});
             }(bodies),
             ...);
     }
@@ -313,10 +306,10 @@ void BM_Ratio(benchmark::State& state) {
         for (std::size_t turn = 0; turn < bodies.size(); ++turn) {
             const std::size_t which = (round + turn) % bodies.size();
             const double faultsBefore = pageFaults();
-            const double start = threadSeconds();
+            const double start = thread_clock::seconds();
             bodies[which](bytes);
             mergeFreedBlocks();
-            spent[which] = threadSeconds() - start;
+            spent[which] = thread_clock::seconds() - start;
             times[which].push_back(spent[which]);
             faults[which].push_back(pageFaults() - faultsBefore);
         }

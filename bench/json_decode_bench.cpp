@@ -7,6 +7,8 @@
 #include "kits/json/Json.hpp"
 #include "kits/json/detail/Document.hpp"
 
+#include "ThreadClock.hpp"
+
 #include <benchmark/benchmark.h>
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/monotonic_resource.hpp>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 #include <sys/resource.h>
 
@@ -278,21 +279,6 @@ void BM_DecodeParsedTree(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeParsedTree)->Unit(benchmark::kMillisecond);
 
-// This thread's CPU time in seconds (page faults included): on a loaded machine it is much
-// steadier than the wall clock.
-double threadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// One run of `body`, in seconds of this thread's CPU time.
-template <class Body> double timed(Body& body) {
-    const double start = threadSeconds();
-    body();
-    return threadSeconds() - start;
-}
-
 // The median of `rounds` runs of each body, in seconds of CPU time. The bodies take turns, so a
 // change in the machine's load touches them alike. A median, not the fastest run: the fastest of
 // more runs is lower, which would make sizes measured with different numbers of runs unequal.
@@ -300,7 +286,7 @@ template <class... Bodies> std::array<double, sizeof...(Bodies)> medians(int rou
     std::array<std::vector<double>, sizeof...(Bodies)> times;
     for (int i = 0; i < rounds; ++i) {
         std::size_t which = 0;
-        ((times[which++].push_back(timed(bodies))), ...);
+        ((times[which++].push_back(thread_clock::secondsOf(bodies))), ...);
     }
     std::array<double, sizeof...(Bodies)> middle{};
     for (std::size_t i = 0; i < times.size(); ++i) {

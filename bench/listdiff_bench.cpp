@@ -9,10 +9,10 @@
 #include "kits/listdiff/ListBatchUpdates.hpp"
 #include "kits/listdiff/ListDiffer.hpp"
 
+#include "ThreadClock.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <functional>
 #include <random>
 #include <unordered_map>
 
@@ -63,18 +63,6 @@ void diffOnce(ListDiffer& differ, const Lists& lists) {
     benchmark::DoNotOptimize(result.moves.data());
 }
 
-// The thread's CPU time `work` takes, as the other figures are CPU times.
-double secondsOf(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
-
 void BM_ListDiff(benchmark::State& state) {
     const Lists lists = makeLists(static_cast<std::size_t>(state.range(0)));
     ListDiffer differ;
@@ -96,12 +84,12 @@ void BM_ListDiffGrowth(benchmark::State& state) {
     double shortSeconds = 0, longSeconds = 0;
     for (auto _ : state) {
         diffOnce(shortDiffer, shortLists);
-        const double shortTime = secondsOf([&] {
+        const double shortTime = thread_clock::secondsOf([&] {
             for (int i = 0; i < shortDiffs; ++i)
                 diffOnce(shortDiffer, shortLists);
         });
         diffOnce(longDiffer, longLists);
-        const double longTime = secondsOf([&] { diffOnce(longDiffer, longLists); });
+        const double longTime = thread_clock::secondsOf([&] { diffOnce(longDiffer, longLists); });
         shortSeconds += shortTime / shortDiffs;
         longSeconds += longTime;
         state.SetIterationTime(shortTime + longTime);

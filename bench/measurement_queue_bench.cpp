@@ -14,12 +14,13 @@
 #include "platform/foundation/Sandbox.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
+#include "ThreadClock.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,19 +78,13 @@ struct Run {
     double perEvent() const { return seconds / eventCount; }
 };
 
-double threadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 template <class Body> Run measured(Body body) {
     const std::int64_t before = bytesWritten();
-    const double start = threadSeconds();
+    const double start = thread_clock::seconds();
     for (int i = 0; i < eventCount; ++i) {
         body(i);
     }
-    return {threadSeconds() - start, bytesWritten() - before};
+    return {thread_clock::seconds() - start, bytesWritten() - before};
 }
 
 Run appendRecords(const std::filesystem::path& file) {
