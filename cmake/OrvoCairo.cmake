@@ -9,23 +9,7 @@
 # headers stay Debian's (pango's include them). Not in the shared-library build (the CI build).
 include(ExternalProject)
 
-set(orvo_cairo_cache "$ENV{XDG_CACHE_HOME}")
-if(orvo_cairo_cache STREQUAL "")
-  set(orvo_cairo_cache "$ENV{HOME}/.cache")
-endif()
-if(NOT "$ENV{ORVO_CAIRO_CACHE}" STREQUAL "")
-  set(orvo_cairo_cache_default "$ENV{ORVO_CAIRO_CACHE}/cairo-1.16.0")
-else()
-  set(orvo_cairo_cache_default "${orvo_cairo_cache}/orvo/cairo/cairo-1.16.0")
-endif()
-set(ORVO_CAIRO_SOURCE "${orvo_cairo_cache_default}"
-    CACHE PATH "Debian's cairo 1.16.0 source package, unpacked (scripts/setup fetches it)")
-if(NOT EXISTS "${ORVO_CAIRO_SOURCE}/configure" OR NOT EXISTS "${ORVO_CAIRO_SOURCE}/src/cairo.h")
-  message(FATAL_ERROR
-    "cairo's source is not in ${ORVO_CAIRO_SOURCE}: run scripts/setup, which fetches Debian's "
-    "cairo source package with apt-get source (it needs the network once), or set "
-    "ORVO_CAIRO_SOURCE to an unpacked cairo 1.16.0 source tree.")
-endif()
+orvo_source_package(cairo cairo-1.16.0 MARKERS configure src/cairo.h)
 find_program(ORVO_MAKE make REQUIRED)
 
 set(orvo_cairo_prefix ${CMAKE_BINARY_DIR}/cairo)

@@ -7,23 +7,7 @@
 # PkgConfig::CURL, so the modules and the layer check name it as before.
 include(ExternalProject)
 
-set(orvo_curl_cache "$ENV{XDG_CACHE_HOME}")
-if(orvo_curl_cache STREQUAL "")
-  set(orvo_curl_cache "$ENV{HOME}/.cache")
-endif()
-if(NOT "$ENV{ORVO_CURL_CACHE}" STREQUAL "")
-  set(orvo_curl_cache_default "$ENV{ORVO_CURL_CACHE}/curl-7.88.1")
-else()
-  set(orvo_curl_cache_default "${orvo_curl_cache}/orvo/curl/curl-7.88.1")
-endif()
-set(ORVO_CURL_SOURCE "${orvo_curl_cache_default}"
-    CACHE PATH "Debian's curl 7.88.1 source package, unpacked (scripts/setup fetches it)")
-if(NOT EXISTS "${ORVO_CURL_SOURCE}/CMakeLists.txt" OR NOT EXISTS "${ORVO_CURL_SOURCE}/include/curl/curl.h")
-  message(FATAL_ERROR
-    "curl's source is not in ${ORVO_CURL_SOURCE}: run scripts/setup, which fetches Debian's curl "
-    "source package with apt-get source (it needs the network once), or set ORVO_CURL_SOURCE to "
-    "an unpacked curl 7.88.1 source tree.")
-endif()
+orvo_source_package(curl curl-7.88.1 MARKERS CMakeLists.txt include/curl/curl.h)
 
 # What the static library needs from the system at link time.
 pkg_check_modules(CURL_DEPENDENCIES REQUIRED IMPORTED_TARGET libnghttp2 libbrotlidec libzstd zlib)

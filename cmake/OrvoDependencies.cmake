@@ -16,6 +16,7 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+include(${CMAKE_CURRENT_LIST_DIR}/OrvoSourcePackage.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvoCurl.cmake)
 
 # The archive of each named library (lib<name>.a, from the same Debian package as its shared
