@@ -15,6 +15,7 @@
 #include "commands/RouteOutcome.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/FlushWorker.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -165,6 +166,10 @@ int main(int argc, char** argv) {
         std::cout << orvo::sim::usageText;
         return 0;
     }
+    // The stores' flush thread is made before the text layout's thread starts loading its libraries:
+    // made meanwhile (at the launch's first save), it would wait for the dynamic loader's lock they
+    // hold, and this thread with it.
+    platform::FlushWorker::shared().start();
     // The text layout's libraries and fonts load on a thread of their own from here, while this
     // thread sets the app up and sends its first requests (the app asks for it again at launch).
     platform::prepareTextLayout();

@@ -1,7 +1,7 @@
 #include "WriteBehind.hpp"
 
 #include "FileDescriptor.hpp"
-#include "FlushWorker.hpp"
+#include "platform/foundation/FlushWorker.hpp"
 
 #include <cerrno>
 #include <condition_variable>
