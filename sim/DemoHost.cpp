@@ -97,13 +97,21 @@ std::optional<std::string> DemoHost::start(const DemoOptions& options) {
         launchOptions = LaunchOptions{boost::json::value(*options.launchNotification)};
     }
     app_ = launchApplication(launchOptions);
+    terminated_ = false;
     settleScreen();
     return std::nullopt;
 }
 
+void DemoHost::terminateApp() {
+    if (app_ && !terminated_) {
+        terminated_ = true;
+        platform::UIApplication::shared().terminate();
+    }
+}
+
 void DemoHost::stop() {
     if (app_) {
-        platform::UIApplication::shared().terminate();
+        terminateApp();
         if (app_->window) {
             app_->window->setRootViewController(nullptr);
         }

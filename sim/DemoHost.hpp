@@ -50,7 +50,12 @@ public:
     bool virtualClock() const { return virtualClock_; }
     // The service started here; null when the app uses one already running.
     demo_service::InProcessService* service() const { return service_.get(); }
-    // Tells the app it is about to end and stops the service.
+    // Tells the app it is about to end: what it stored reaches the disk (once; stop() does it too).
+    void terminateApp();
+    // True when the app is all the host has: no service of its own to stop, no fresh data folder to
+    // remove; the process may then end without taking the app down.
+    bool ownsNothingButTheApp() const { return !service_ && freshDataDir_.empty(); }
+    // Tells the app it is about to end, takes it down and stops the service.
     void stop();
 
 private:
@@ -58,6 +63,7 @@ private:
     std::shared_ptr<AppDelegate> app_;
     std::filesystem::path freshDataDir_;
     bool virtualClock_ = false;
+    bool terminated_ = false;
 };
 
 } // namespace orvo::sim

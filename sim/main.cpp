@@ -15,6 +15,7 @@
 #include "commands/RouteOutcome.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/FlushWorker.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -23,6 +24,7 @@
 #include <ext/stdio_filebuf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
@@ -106,6 +108,32 @@ int runGallery(orvo::sim::Shell& shell, const Options& options) {
     return status;
 }
 
+// Whether the process may end without taking the app down first: not under the address sanitizer,
+// whose leak check at the end needs everything freed that the teardown frees, and whose walks are
+// the teardown's test.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool endsWithoutTeardown = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool endsWithoutTeardown = false;
+#else
+constexpr bool endsWithoutTeardown = true;
+#endif
+#else
+constexpr bool endsWithoutTeardown = true;
+#endif
+
+// Ends the process with `status` once the app has been told it ends (its stores are on the disk):
+// the answers and the app's lines are flushed; the memory, the threads and the connections are left
+// to the system, which takes them back at once, as the phone does with an app that has ended.
+[[noreturn]] void endNow(orvo::sim::Shell& shell, int status) {
+    shell.output().flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 int runDemo(orvo::sim::Shell& shell, const Options& options) {
     if (options.script && !std::ifstream(*options.script)) {
         std::cerr << "cannot read script: " << *options.script << '\n';
@@ -144,6 +172,9 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
     int status =
         runCommands(shell, options, context,
                     "orvo: the app runs against the local demo service. Type help for the commands.");
+    host.terminateApp();
+    if (endsWithoutTeardown && host.ownsNothingButTheApp())
+        endNow(shell, status);
     host.stop();
     return status;
 }
@@ -165,6 +196,10 @@ int main(int argc, char** argv) {
         std::cout << orvo::sim::usageText;
         return 0;
     }
+    // The stores' flush thread is made before the text layout's thread starts loading its libraries:
+    // made meanwhile (at the launch's first save), it would wait for the dynamic loader's lock they
+    // hold, and this thread with it.
+    platform::FlushWorker::shared().start();
     // The text layout's libraries and fonts load on a thread of their own from here, while this
     // thread sets the app up and sends its first requests (the app asks for it again at launch).
     platform::prepareTextLayout();

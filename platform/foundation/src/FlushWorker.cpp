@@ -1,4 +1,4 @@
-#include "FlushWorker.hpp"
+#include "platform/foundation/FlushWorker.hpp"
 
 #include <memory>
 #include <thread>
@@ -37,15 +37,25 @@ void FlushWorker::afterForkInChild() {
     worker.started_ = false;
 }
 
+void FlushWorker::startLocked() {
+    if (started_)
+        return;
+    started_ = true;
+    std::thread([this] { run(); }).detach();
+}
+
+void FlushWorker::start() {
+    std::lock_guard lock(mutex_);
+    startLocked();
+}
+
 void FlushWorker::post(std::function<void()> job) {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    if (!started_) {
-        started_ = true;
-        std::thread([this] { run(); }).detach();
-        return;
-    }
-    posted_.notify_one();
+    if (started_)
+        posted_.notify_one();
+    else
+        startLocked(); // the new thread finds the job queued
 }
 
 void FlushWorker::run() {

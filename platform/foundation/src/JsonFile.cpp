@@ -219,10 +219,13 @@ std::optional<std::string> JsonFile::save(const boost::json::object& object) con
     if (fd.close() != 0) {
         return abandon("close");
     }
+    // The file about to be replaced, held so that it is freed on the flush thread (WriteBehind);
+    // O_PATH opens nothing that is there (a pipe, a device) for reading or writing.
+    Descriptor replaced(::open(path_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (::rename(temporary.c_str(), path_.c_str()) != 0) {
         return abandon("rename");
     }
-    writeBehind_.saved();
+    writeBehind_.saved(std::move(replaced));
     return std::nullopt;
 }
 

@@ -1,12 +1,14 @@
 #include "WriteBehind.hpp"
 
 #include "FileDescriptor.hpp"
-#include "FlushWorker.hpp"
+#include "platform/foundation/FlushWorker.hpp"
 
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,12 +47,16 @@ struct WriteBehind::State {
     std::uint64_t saved = 0;
     std::uint64_t flushed = 0;
     bool flushing = false;
+    // The files the saves replaced, still open: closed by the next flush.
+    std::vector<detail::Descriptor> replaced;
 
-    // Flushes what was saved up to now, with `lock` held on entry and on return (not meanwhile);
-    // the reason when it failed.
+    // Lets go of the replaced files, then flushes what was saved up to now, with `lock` held on
+    // entry and on return (not meanwhile); the reason when it failed.
     std::optional<std::string> flush(std::unique_lock<std::mutex>& lock) {
         const std::uint64_t taken = saved;
+        std::vector<detail::Descriptor> released = std::exchange(replaced, {});
         lock.unlock();
+        released.clear();
         std::optional<std::string> error = flushFileAndFolder(path);
         lock.lock();
         if (!error && taken > flushed)
@@ -61,9 +67,11 @@ struct WriteBehind::State {
 
 WriteBehind::WriteBehind(std::filesystem::path path) : state_(std::make_shared<State>(std::move(path))) {}
 
-void WriteBehind::saved() {
+void WriteBehind::saved(detail::Descriptor replaced) {
     std::lock_guard lock(state_->mutex);
     ++state_->saved;
+    if (replaced.get() >= 0)
+        state_->replaced.push_back(std::move(replaced));
     if (state_->flushing)
         return;
     state_->flushing = true;

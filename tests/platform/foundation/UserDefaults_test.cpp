@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -453,6 +454,49 @@ TEST_F(UserDefaultsTest, AForkedChildFlushesItsOwnSaves) {
     }
     EXPECT_TRUE(parent.synchronize());
     EXPECT_EQ(UserDefaults(sandbox / "Library/Preferences/child.json").integer("round"), 49);
+}
+
+// The descriptors this process holds on `path` or on what was at `path` before it was replaced.
+int descriptorsOn(const std::filesystem::path& path) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+        count += !unreadable && target.starts_with(path.string()) ? 1 : 0;
+    }
+    return count;
+}
+
+// A save holds what it replaces until the flush behind it lets go of it (so the saving thread does
+// not wait for its blocks to be freed). Whatever was in the file's place is replaced without being
+// read or waited for, nothing outside is touched through a link, and after synchronize() nothing is
+// held any more, however many saves came before one flush.
+TEST_F(UserDefaultsTest, WhatASaveReplacesIsLetGoByTheFlushBehindIt) {
+    const std::filesystem::path outside = sandbox / "outside.json";
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases = {
+        {"nothing", [](const std::filesystem::path&) {}},
+        {"a store file", [](const std::filesystem::path& path) { writeDefaultsFile(path, R"({"a":1})"); }},
+        {"a link to a file outside",
+         [&](const std::filesystem::path& path) {
+             writeDefaultsFile(outside, "outside");
+             std::filesystem::create_symlink(outside, path);
+         }},
+        {"a pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& [found, make] : cases) {
+        SCOPED_TRACE(found);
+        const std::filesystem::path path = sandbox / "Library/Preferences" / (found + ".json");
+        UserDefaults defaults(path); // opened first: the load would set a pipe aside
+        std::filesystem::remove(path);
+        make(path);
+        for (int round = 0; round < 10; ++round)
+            defaults.setInteger("round", round); // returns: the pipe's open waits for nobody
+        EXPECT_TRUE(defaults.synchronize());
+        EXPECT_EQ(descriptorsOn(path), 0);
+        EXPECT_EQ(UserDefaults(path).integer("round"), 9);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+    EXPECT_EQ(readFile(outside), "outside");
 }
 
 TEST_F(UserDefaultsTest, SynchronizeReportsWhetherTheDiskHoldsTheStore) {

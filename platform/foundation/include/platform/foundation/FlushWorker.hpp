@@ -14,6 +14,10 @@ class FlushWorker {
 public:
     static FlushWorker& shared();
 
+    // Starts the thread now if it has not started (the first post starts it otherwise). A program
+    // whose other threads load shared libraries early calls this first: a thread made while the
+    // dynamic loader maps libraries waits for its lock until they are all mapped and relocated.
+    void start();
     // Runs `job` on the worker thread after the jobs posted before it.
     void post(std::function<void()> job);
 
@@ -22,6 +26,7 @@ private:
     static void beforeFork();
     static void afterForkInParent();
     static void afterForkInChild();
+    void startLocked(); // mutex_ held
     void run();
 
     std::mutex mutex_;
