@@ -17,9 +17,15 @@ FlushWorker& FlushWorker::shared() {
     return *worker;
 }
 
-// The mutex is held across a fork(), so that no job is taken from the queue meanwhile.
+// The mutex is held across a fork(), so that no job is taken from the queue meanwhile, and taken
+// once the worker waits for jobs: a thread starting up or running a job may be inside the
+// allocator (or the address sanitizer's bookkeeping), whose locks the child would inherit held by a
+// thread it does not have. (No job forks, nor waits for what a forking thread holds.)
 void FlushWorker::beforeFork() {
-    shared().mutex_.lock();
+    FlushWorker& worker = shared();
+    std::unique_lock lock(worker.mutex_);
+    worker.idle_.wait(lock, [&worker] { return !worker.started_ || (worker.waiting_ && !worker.busy_); });
+    lock.release();
 }
 
 void FlushWorker::afterForkInParent() {
@@ -34,7 +40,10 @@ void FlushWorker::afterForkInChild() {
     FlushWorker& worker = shared();
     std::construct_at(&worker.mutex_);
     std::construct_at(&worker.posted_);
+    std::construct_at(&worker.idle_);
     worker.started_ = false;
+    worker.waiting_ = false;
+    worker.busy_ = false;
 }
 
 void FlushWorker::startLocked() {
@@ -60,13 +69,19 @@ void FlushWorker::post(std::function<void()> job) {
 
 void FlushWorker::run() {
     std::unique_lock lock(mutex_);
+    waiting_ = true;
+    idle_.notify_all();
     for (;;) {
         posted_.wait(lock, [this] { return !jobs_.empty(); });
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
+        busy_ = true;
         lock.unlock();
         job();
+        job = nullptr; // what the job holds goes before the worker counts as idle
         lock.lock();
+        busy_ = false;
+        idle_.notify_all();
     }
 }
 

@@ -31,8 +31,11 @@ private:
 
     std::mutex mutex_;
     std::condition_variable posted_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
     bool started_ = false;
+    bool waiting_ = false; // the thread has started and waits for jobs between them
+    bool busy_ = false;    // a job is running
 };
 
 } // namespace platform
