@@ -19,15 +19,20 @@ pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvoSourcePackage.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvoCurl.cmake)
 
+# REPLACEMENT in place of the shared library lib<NAME>.so among TARGET's libraries.
+function(orvo_replace_shared_library target name replacement)
+  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+  list(TRANSFORM libraries REPLACE "^.*/lib${name}\\.so$" "${replacement}")
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${libraries}")
+endfunction()
 # The archive of each named library (lib<name>.a, from the same Debian package as its shared
 # library) in place of that shared library among TARGET's libraries.
 function(orvo_use_archives target)
-  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
   foreach(name IN LISTS ARGN)
     find_library(ORVO_ARCHIVE_${name} lib${name}.a REQUIRED)
-    list(TRANSFORM libraries REPLACE "^.*/lib${name}\\.so$" "${ORVO_ARCHIVE_${name}}")
+    orvo_replace_shared_library(${target} ${name} "${ORVO_ARCHIVE_${name}}")
   endforeach()
-  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${libraries};${CMAKE_DL_LIBS};m")
+  set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL_LIBS} m)
 endfunction()
 # The shipped programs (the modules static) take SQLite, pugixml, Gumbo, the JPEG codec, nghttp2
 # and zstd from their archives: each shared library costs its mapping, relocation and symbol

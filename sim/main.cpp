@@ -14,8 +14,8 @@
 #include "commands/PushPayload.hpp"
 #include "commands/RouteOutcome.hpp"
 
+#include "platform/foundation/AddressSanitizer.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/FlushWorker.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -111,17 +111,7 @@ int runGallery(orvo::sim::Shell& shell, const Options& options) {
 // Whether the process may end without taking the app down first: not under the address sanitizer,
 // whose leak check at the end needs everything freed that the teardown frees, and whose walks are
 // the teardown's test.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool endsWithoutTeardown = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool endsWithoutTeardown = false;
-#else
-constexpr bool endsWithoutTeardown = true;
-#endif
-#else
-constexpr bool endsWithoutTeardown = true;
-#endif
+constexpr bool endsWithoutTeardown = !ORVO_ADDRESS_SANITIZER;
 
 // Ends the process with `status` once the app has been told it ends (its stores are on the disk):
 // the answers and the app's lines are flushed; the memory, the threads and the connections are left
@@ -196,10 +186,6 @@ int main(int argc, char** argv) {
         std::cout << orvo::sim::usageText;
         return 0;
     }
-    // The stores' flush thread is made before the text layout's thread starts loading its libraries:
-    // made meanwhile (at the launch's first save), it would wait for the dynamic loader's lock they
-    // hold, and this thread with it.
-    platform::FlushWorker::shared().start();
     // The text layout's libraries and fonts load on a thread of their own from here, while this
     // thread sets the app up and sends its first requests (the app asks for it again at launch).
     platform::prepareTextLayout();

@@ -1,5 +1,7 @@
 #include "Graphics.hpp"
 
+#include "platform/foundation/AddressSanitizer.hpp"
+
 #include <dlfcn.h>
 
 // fontconfig keeps its caches for the life of the process and drops some of them unreachable; the
@@ -40,18 +42,8 @@ private:
 // How the module is opened. Its libraries' symbols are looked up among themselves first (they
 // interpose nothing of the program's), which spares each look-up a pass over the program's own
 // libraries; not under the address sanitizer, whose allocator the libraries must bind to.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVO_GRAPHICS_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVO_GRAPHICS_UNDER_ASAN 1
-#endif
-#endif
-#ifdef ORVO_GRAPHICS_UNDER_ASAN
-constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL;
-#else
-constexpr int openFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
-#endif
+constexpr int openFlags =
+    ORVO_ADDRESS_SANITIZER ? RTLD_LAZY | RTLD_LOCAL : RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
 
 struct LoadedGraphics {
     const Graphics* graphics = nullptr;

@@ -3,6 +3,8 @@
 #include "Graphics.hpp"
 #include "TextLayoutReadiness.hpp"
 
+#include "platform/foundation/FlushWorker.hpp"
+
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -58,6 +60,10 @@ void prepareTextLayout() {
     }),
                               true);
     (void)registered;
+    // A thread made while the graphics' libraries are being mapped waits for the dynamic loader's
+    // lock until they all are: the stores' flush thread, which the launch's first save would make
+    // then, is made before.
+    FlushWorker::shared().start();
     // The graphics are made once, under the guard of their static: a thread that needs them
     // meanwhile waits for this one. The thread ends when they are made.
     std::thread([&state] {

@@ -14,9 +14,10 @@ class FlushWorker {
 public:
     static FlushWorker& shared();
 
-    // Starts the thread now if it has not started (the first post starts it otherwise). A program
-    // whose other threads load shared libraries early calls this first: a thread made while the
-    // dynamic loader maps libraries waits for its lock until they are all mapped and relocated.
+    // Starts the thread now if it has not started (the first post starts it otherwise). Code that
+    // starts a thread loading shared libraries calls this first (the text layout's preparation): a
+    // thread made while the dynamic loader maps libraries waits for its lock until they are all
+    // mapped and relocated.
     void start();
     // Runs `job` on the worker thread after the jobs posted before it.
     void post(std::function<void()> job);
