@@ -39,7 +39,7 @@ RunLoop::~RunLoop() {
 void RunLoop::async(Block block) {
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back(std::move(block));
+        queue_.push_back({nextTicket_++, std::move(block)});
     }
     wake();
 }
@@ -144,7 +144,7 @@ void RunLoop::reset() {
     }
     // Taken out first and destroyed afterwards: a dropped block may own something whose
     // destructor queues or unwatches.
-    std::vector<Block> dropped;
+    std::deque<Queued> dropped;
     {
         std::lock_guard lock(queueMutex_);
         dropped.swap(queue_);
@@ -167,15 +167,31 @@ void RunLoop::removeResetHandler(std::uint64_t id) {
 }
 
 // Runs the blocks queued so far; blocks they queue wait for the next pass. True if any ran.
+// The blocks queued before this turn, taken from the queue one at a time and each destroyed as
+// soon as it has run. A block that turns the loop itself (a command waiting for the app's answers)
+// then finds the blocks queued before this turn still queued and runs them in order, and what a
+// block that ran holds (a request's completion holds its call, which counts as in flight while it
+// lives) is let go of at once rather than when the whole turn is over.
 bool RunLoop::runQueuedBlocks() {
-    std::vector<Block> batch;
+    std::uint64_t end = 0;
     {
         std::lock_guard lock(queueMutex_);
-        batch.swap(queue_);
+        end = nextTicket_;
     }
-    for (auto& block : batch)
+    bool ran = false;
+    for (;;) {
+        Block block;
+        {
+            std::lock_guard lock(queueMutex_);
+            if (queue_.empty() || queue_.front().ticket >= end)
+                break;
+            block = std::move(queue_.front().block);
+            queue_.pop_front();
+        }
         block();
-    return !batch.empty();
+        ran = true;
+    }
+    return ran;
 }
 
 void RunLoop::drainQueue() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -130,6 +131,47 @@ TEST_F(RunLoopTest, AsyncFromAnotherThreadRunsOnTheLoopThread) {
     EXPECT_TRUE(loop.runUntil([&] { return ran; }, support::kWaitTimeoutSeconds));
     poster.join();
     EXPECT_TRUE(onLoopThread);
+}
+
+// The simulator's commands run as queued blocks that wait for the app's answers by turning the
+// loop themselves: the blocks queued after one must still run meanwhile, in order, and a block that
+// has run must let go of what it holds (an answer's completion holds its request, which counts as
+// in flight while it lives) without waiting for the end of the turn it ran in.
+TEST_F(RunLoopTest, ABlockTurningTheLoopRunsTheRestOfItsTurnAndFinishedBlocksLetGo) {
+    auto request = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = request;
+    std::vector<std::string> order;
+    bool releasedBeforeTheCommand = false;
+    bool answered = false;
+    bool waited = false;
+    loop.async([request = std::move(request), &order] { order.push_back("answer"); });
+    loop.async([&] {
+        order.push_back("command");
+        releasedBeforeTheCommand = watched.expired();
+        waited = loop.runUntil([&] { return answered; }, support::kWaitTimeoutSeconds);
+        order.push_back("command done");
+    });
+    loop.async([&] {
+        order.push_back("next answer");
+        answered = true;
+    });
+    loop.runOnce(0);
+    EXPECT_TRUE(releasedBeforeTheCommand);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(order, (std::vector<std::string>{"answer", "command", "next answer", "command done"}));
+}
+
+TEST_F(RunLoopTest, BlocksQueuedByABlockRunOnTheNextTurn) {
+    std::vector<std::string> order;
+    loop.async([&] {
+        order.push_back("first");
+        loop.async([&] { order.push_back("queued by first"); });
+    });
+    loop.async([&] { order.push_back("second"); });
+    loop.runOnce(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    loop.runOnce(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "queued by first"}));
 }
 
 TEST_F(RunLoopTest, WatchedFdCallsItsHandlerUntilUnwatched) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,8 +102,14 @@ private:
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
 
+    // A block queued, with its place in the order of queueing.
+    struct Queued {
+        std::uint64_t ticket = 0;
+        Block block;
+    };
     std::mutex queueMutex_;
-    std::vector<Block> queue_;
+    std::deque<Queued> queue_;
+    std::uint64_t nextTicket_ = 0;
     int wakeFd_ = -1;
 
     std::unique_ptr<TimerQueue> timers_;
