@@ -26,7 +26,8 @@ bool changedInMark(int mark) {
 
 // How far ahead of the object being visited its successors are read, so that the misses of a
 // large list overlap instead of following one another: the objects themselves furthest ahead, then
-// their identifiers, whose slots in the index are fetched, then their numbers, whose state is.
+// their identifiers, whose slots in the index are fetched, then their numbers (the look-up reads
+// or writes the record, which brings their state along).
 constexpr int objectsAhead = 48;
 constexpr int slotsAhead = 32;
 constexpr int statesAhead = 8;
@@ -51,9 +52,8 @@ void visitObjects(IdentifierIndex& index, const ListDiffableList& list, Visit&& 
         }
         if (const int ahead = k + statesAhead; ahead >= 0 && ahead < count) {
             const auto at = static_cast<std::size_t>(ahead % slotsAhead);
-            const int entry = index.add(std::move(identifiers[at]), hashes[at]);
-            index.prefetchState(entry);
-            entries[static_cast<std::size_t>(ahead % (2 * statesAhead))] = entry;
+            entries[static_cast<std::size_t>(ahead % (2 * statesAhead))] =
+                index.add(std::move(identifiers[at]), hashes[at]);
         }
         if (k >= 0)
             visit(k, entries[static_cast<std::size_t>(k % (2 * statesAhead))], objectAt(k));
@@ -65,6 +65,29 @@ bool changed(const ListDiffable& newObject, const ListDiffable& oldObject, ListD
         return false;
     return option == ListDiffOption::pointerPersonality || !newObject.isEqualToDiffableObject(oldObject);
 }
+
+// Writes a pass's findings without a branch per position (which a large list's changes would
+// mispredict, each time losing the reads under way): every position is written at the end of the
+// findings, and counted only when it is one.
+class Findings {
+public:
+    explicit Findings(std::vector<int>& room, std::size_t most) : room_(room) {
+        if (room_.size() < most)
+            room_.resize(most);
+    }
+    void add(int position, bool found) {
+        room_[count_] = position;
+        count_ += found ? 1 : 0;
+    }
+    std::size_t count() const { return count_; }
+    void copyTo(std::vector<int>& out) const {
+        out.assign(room_.begin(), room_.begin() + static_cast<std::ptrdiff_t>(count_));
+    }
+
+private:
+    std::vector<int>& room_;
+    std::size_t count_ = 0;
+};
 
 } // namespace
 
@@ -93,11 +116,12 @@ void ListDiffer::pairOldAndNew(const ListDiffableList& oldList, const ListDiffab
                                ListDiffOption option) {
     IdentifierIndex& index = result_.identifiers;
     oldMarks_.resize(oldList.size());
-    visitObjects(index, oldList, [&](int i, int entry, const ListDiffable*) {
+    visitObjects(index, oldList, [&](int i, int entry, const ListDiffable* object) {
         IdentifierState& state = index.state(entry);
         oldMarks_[static_cast<std::size_t>(i)] = notFound;
         if (state.oldIndex < 0) {
             state.firstUnpaired = i;
+            state.unpairedObject = object;
         } else {
             oldMarks_[static_cast<std::size_t>(state.oldIndex)] = i;
             repeats_ = true;
@@ -114,10 +138,16 @@ void ListDiffer::pairOldAndNew(const ListDiffableList& oldList, const ListDiffab
         originals_[static_cast<std::size_t>(i)] = original;
         if (original == notFound)
             return;
-        int& mark = oldMarks_[static_cast<std::size_t>(original)];
-        state.firstUnpaired = mark;
-        const bool change = changed(*object, *oldList[static_cast<std::size_t>(original)], option);
+        const bool change = changed(*object, *state.unpairedObject, option);
         state.changed = state.changed || change;
+        int& mark = oldMarks_[static_cast<std::size_t>(original)];
+        // The last old occurrence has no next one: most marks are written without being read.
+        if (original == state.oldIndex) {
+            state.firstUnpaired = notFound;
+        } else {
+            state.firstUnpaired = mark;
+            state.unpairedObject = oldList[static_cast<std::size_t>(mark)].get();
+        }
         mark = pairedMark(entry, change);
     });
 }
@@ -126,18 +156,20 @@ void ListDiffer::pairOldAndNew(const ListDiffableList& oldList, const ListDiffab
 // deletes before it. One changed pairing of a repeated identifier makes every pairing of it an
 // update.
 void ListDiffer::collectDeletesAndUpdates(int oldCount) {
-    int runningOffset = 0;
+    Findings deletes(foundOld_[0], static_cast<std::size_t>(oldCount));
+    Findings updates(foundOld_[1], static_cast<std::size_t>(oldCount));
     for (int i = 0; i < oldCount; ++i) {
         int& mark = oldMarks_[static_cast<std::size_t>(i)];
-        if (!isPairedMark(mark)) {
-            result_.deletes.push_back(i);
-            mark = runningOffset++;
-            continue;
-        }
-        if (changedInMark(mark) || (repeats_ && result_.identifiers.state(entryOfMark(mark)).changed))
-            result_.updates.push_back(i);
-        mark = runningOffset;
+        const bool paired = isPairedMark(mark);
+        const bool changedAsRepeat =
+            repeats_ && paired && result_.identifiers.state(entryOfMark(mark)).changed;
+        const int deletesBefore = static_cast<int>(deletes.count());
+        deletes.add(i, !paired);
+        updates.add(i, paired && (changedInMark(mark) || changedAsRepeat));
+        mark = deletesBefore;
     }
+    deletes.copyTo(result_.deletes);
+    updates.copyTo(result_.updates);
 }
 
 // Inserts and moves: a paired object moved when deletes and inserts before it do not explain its

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"moveToFront", {"a", "b", "c"}, {"c", "a", "b"}, {}, {}, {}, {{2, 0}, {0, 1}, {1, 2}}},
         DiffCase{"movedAndUpdated", {"a:1", "b"}, {"b", "a:2"}, {}, {}, {0}, {{1, 0}, {0, 1}}},
         DiffCase{"deleteBeforeIsNoMove", {"x", "a", "b"}, {"a", "b", "y"}, {2}, {0}, {}, {}},
+        DiffCase{"deletesAroundAnUpdate", {"a", "b:1", "c"}, {"b:2"}, {}, {0, 2}, {1}, {}},
+        DiffCase{"deletesBeforeMoves", {"x", "a", "y", "b"}, {"b", "a"}, {}, {0, 2}, {}, {{3, 0}, {1, 1}}},
         DiffCase{"replaceAll", {"a", "b"}, {"c", "d"}, {0, 1}, {0, 1}, {}, {}},
         // Repeated identifiers pair in order; the extra ones are inserts or deletes.
         DiffCase{"duplicateAdded", {"a"}, {"a", "a"}, {1}, {}, {}, {}},
@@ -120,6 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"duplicateLeftBehindByAMove", {"a", "b", "a"}, {"b", "a"}, {}, {2}, {}, {{1, 0}, {0, 1}}},
         // One changed pairing of an identifier reports every paired occurrence of it.
         DiffCase{"duplicateUpdated", {"a:1", "a:1"}, {"a:1", "a:2"}, {}, {}, {0, 1}, {}},
+        DiffCase{"duplicatesEachMatchTheirOwn",
+                 {"a:1", "b", "a:2", "a:3"},
+                 {"a:1", "a:2", "b", "a:3"},
+                 {},
+                 {},
+                 {},
+                 {{2, 1}, {1, 2}}},
         DiffCase{"changedThenRepeatDropped", {"a:1", "b", "a:1"}, {"a:2", "b"}, {}, {2}, {0}, {}},
         DiffCase{"textAndNumberLikeIds", {"1", "2"}, {"2", "1", "3"}, {2}, {}, {}, {{1, 0}, {0, 1}}}),
     [](const ::testing::TestParamInfo<DiffCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/listdiff/DiffIdentifier.hpp"
+#include "kits/listdiff/ListDiffable.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +11,10 @@
 namespace kits::listdiff {
 
 // What a diff keeps per identifier: where its last occurrence was and is (-1: absent), and while
-// it pairs the lists, its old positions not yet paired (the smallest; -1: none) and whether a
-// pairing found it changed.
+// it pairs the lists, its old positions not yet paired (the smallest; -1: none) with that
+// position's object, and whether a pairing found it changed.
 struct IdentifierState {
+    const ListDiffable* unpairedObject = nullptr; // only while pairing: the lists may go after
     int oldIndex = -1;
     int newIndex = -1;
     int firstUnpaired = -1;
@@ -21,9 +23,9 @@ struct IdentifierState {
 
 // The identifiers of a diff's two lists, each numbered in the order it was first added, with
 // their state. A flat table of 8-byte slots (part of the identifier's hash, whether it is a text,
-// and its number), sized for the most identifiers it will hold, beside one 24-byte record per
+// and its number), sized for the most identifiers it will hold, beside one 32-byte record per
 // identifier: its key (the number itself, or where its text is) and its state. A look-up reads one
-// slot and, when the hashes agree, one record: about 45 bytes an identifier in all. `reset` keeps
+// slot and, when the hashes agree, one record: about 50 bytes an identifier in all. `reset` keeps
 // the storage, so that an index used for one diff after another takes no memory from the system
 // once it has held the largest.
 class IdentifierIndex {
@@ -41,7 +43,6 @@ public:
         return static_cast<std::uint64_t>(identifier.hash()) * 0x9e3779b97f4a7c15ULL;
     }
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[slotFor(hash)]); }
-    void prefetchState(int entry) const { __builtin_prefetch(&records_[static_cast<std::size_t>(entry)]); }
 
     // The number of `identifier` (its hash `hash`), added when it is new. At most the capacity.
     int add(DiffIdentifier identifier, std::uint64_t hash);

@@ -41,6 +41,8 @@ private:
     std::vector<int> oldMarks_;
     // Per new position: the old position it pairs with.
     std::vector<int> originals_;
+    // Room for the collecting passes' findings, as many as positions.
+    std::vector<int> foundOld_[2];
     bool repeats_ = false; // an identifier occurs twice in one of the lists
     std::size_t maxItems_;
 };
