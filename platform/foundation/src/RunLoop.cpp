@@ -166,12 +166,12 @@ void RunLoop::removeResetHandler(std::uint64_t id) {
     resetHandlers_.erase(id);
 }
 
-// Runs the blocks queued so far; blocks they queue wait for the next pass. True if any ran.
-// The blocks queued before this turn, taken from the queue one at a time and each destroyed as
-// soon as it has run. A block that turns the loop itself (a command waiting for the app's answers)
-// then finds the blocks queued before this turn still queued and runs them in order, and what a
-// block that ran holds (a request's completion holds its call, which counts as in flight while it
-// lives) is let go of at once rather than when the whole turn is over.
+// Runs the blocks queued before this turn (blocks they queue wait for the next one); true if any
+// ran. Each is taken from the queue itself, one at a time, and destroyed as soon as it has run: a
+// block that turns the loop itself (a command waiting for the app's answers) then finds the rest
+// of this turn's blocks still queued and runs them in order, and what a block that ran holds (a
+// request's completion holds its call, which counts as in flight while it lives) is let go of at
+// once rather than when the whole turn is over.
 bool RunLoop::runQueuedBlocks() {
     std::uint64_t end = 0;
     {
