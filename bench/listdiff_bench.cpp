@@ -58,6 +58,21 @@ Lists makeLists(std::size_t count) {
     return lists;
 }
 
+// What any diff of the lists must do: read every object of both and take its identifier's hash,
+// the objects fetched ahead as the differ fetches them.
+std::uint64_t walkOnce(const Lists& lists) {
+    constexpr std::size_t ahead = 48;
+    std::uint64_t sum = 0;
+    for (const ListDiffableList* list : {&lists.oldList, &lists.newList}) {
+        for (std::size_t k = 0; k < list->size(); ++k) {
+            if (k + ahead < list->size())
+                __builtin_prefetch((*list)[k + ahead].get());
+            sum += IdentifierIndex::hashOf((*list)[k]->diffIdentifier());
+        }
+    }
+    return sum;
+}
+
 void diffOnce(ListDiffer& differ, const Lists& lists) {
     const ListIndexSetResult& result = differ.diff(lists.oldList, lists.newList);
     benchmark::DoNotOptimize(result.moves.data());
@@ -75,13 +90,16 @@ void BM_ListDiff(benchmark::State& state) {
 // over the 10,000-item one's, both sizes timed in the same milliseconds. Each iteration diffs the
 // short lists ten times and the long ones once, each size with its own kept differ and after an
 // untimed diff of its own, as when one size runs on its own; a change in the machine's load
-// then moves both sizes alike instead of one run and not the next.
+// then moves both sizes alike instead of one run and not the next. After the diffs, each
+// iteration walks the same lists in the same way (see walkOnce; not in the iteration's time), so
+// that `walk_growth` tells how much growth the machine's memory gives any diff of them that hour.
 void BM_ListDiffGrowth(benchmark::State& state) {
     constexpr int shortDiffs = 10;
     const Lists shortLists = makeLists(10'000);
     const Lists longLists = makeLists(100'000);
     ListDiffer shortDiffer, longDiffer;
-    double shortSeconds = 0, longSeconds = 0;
+    double shortSeconds = 0, longSeconds = 0, shortWalk = 0, longWalk = 0;
+    std::uint64_t walked = 0;
     for (auto _ : state) {
         diffOnce(shortDiffer, shortLists);
         const double shortTime = thread_clock::secondsOf([&] {
@@ -93,9 +111,18 @@ void BM_ListDiffGrowth(benchmark::State& state) {
         shortSeconds += shortTime / shortDiffs;
         longSeconds += longTime;
         state.SetIterationTime(shortTime + longTime);
+        walked += walkOnce(shortLists);
+        shortWalk += thread_clock::secondsOf([&] {
+            for (int i = 0; i < shortDiffs; ++i)
+                walked += walkOnce(shortLists);
+        });
+        walked += walkOnce(longLists);
+        longWalk += thread_clock::secondsOf([&] { walked += walkOnce(longLists); }) * shortDiffs;
     }
+    benchmark::DoNotOptimize(walked);
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["growth"] = longSeconds / shortSeconds;
+    state.counters["walk_growth"] = longWalk / shortWalk;
     state.counters["short_us"] = shortSeconds / iterations * 1e6;
     state.counters["long_us"] = longSeconds / iterations * 1e6;
 }
