@@ -77,17 +77,22 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/libraries"
 : >"$work/curl-libraries"
 : >"$work/other-launches"
-for _ in $(seq "$rounds"); do
+other_launch() {
+  rm -rf "$work/data"
+  seconds "$other" "${launch[@]:1}" --data-dir "$work/data" >>"$work/other-launches"
+}
+# With a second program, the two take each other's place every other round: a launch that follows
+# the library loaders ran 1-2 ms faster than one that follows a launch (the same program measured
+# against itself in fixed places read 0.9 ms apart).
+for round in $(seq "$rounds"); do
+  if [ -n "$other" ] && [ $((round % 2)) -eq 0 ]; then other_launch; fi
   rm -rf "$work/data"
   seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
   seconds curl --compressed "${replay_args[@]}" >>"$work/compressed-replays"
   seconds "$work/libraries-only" >>"$work/libraries"
   seconds "$work/curl-libraries-only" >>"$work/curl-libraries"
-  if [ -n "$other" ]; then
-    rm -rf "$work/data"
-    seconds "$other" "${launch[@]:1}" --data-dir "$work/data" >>"$work/other-launches"
-  fi
+  if [ -n "$other" ] && [ $((round % 2)) -eq 1 ]; then other_launch; fi
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
