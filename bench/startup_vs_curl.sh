@@ -10,8 +10,9 @@
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
 # with the query strings the app's request log gives; it runs twice, plain and with `--compressed`
 # (the app asks for compressed answers, so the second is like for like). A further program does
-# nothing but load the shared libraries `orvo` loads: the floor no launch goes below; another loads
-# only libcurl's, the part of the replay that is not its requests. They take turns. Prints the
+# nothing but load the shared libraries `orvo` is linked with; another loads every library a launch
+# loads, those it opens while it runs too (the text stack): the floor no launch goes below; another
+# loads only libcurl's, the part of the replay that is not its requests. They take turns. Prints the
 # median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
 # each over the rounds, and the ratios to the replay.
 #
@@ -34,7 +35,7 @@ launch=("$orvo" --demo --service-ports "$https_port,$((https_port + 1))")
 # The launch's requests, as "METHOD URL" lines: the service logs each one without its query, the
 # app's request log has the query of those it sends through its API client.
 logged=$(stat -c %s "$work/service.log")
-ORVO_REQUEST_LOG=$work/requests.log "${launch[@]}" --data-dir "$work/first" <"$work/commands" >/dev/null 2>&1
+ORVO_REQUEST_LOG=$work/requests.log LD_DEBUG=files LD_DEBUG_OUTPUT=$work/loader "${launch[@]}" --data-dir "$work/first" <"$work/commands" >/dev/null 2>&1
 grep '^Request: ' "$work/requests.log" | sed 's/^Request: //' >"$work/api-requests" || true
 tail -c +$((logged + 1)) "$work/service.log" | sed -n 's/^demo-service: \([A-Z]*\) \([^ ]*\) -> .*/\1 \2/p' |
   awk 'NR == FNR { full[$1 " " substr($2, 1, index($2 "?", "?") - 1)] = $2; next }
@@ -54,6 +55,18 @@ echo 'int main(void) { return 0; }' >"$work/empty.c"
 # shellcheck disable=SC2086
 cc -O2 "$work/empty.c" -o "$work/libraries-only" -Wl,--no-as-needed $needed
 cc -O2 "$work/empty.c" -o "$work/curl-libraries-only" -Wl,--no-as-needed -lcurl
+# The libraries the launch opened as it ran (with their own), opened as the app opens them.
+opened=$(sed -n 's/.*file=\([^ ]*\) \[0\];  dynamically loaded by .*/\1/p' "$work"/loader.* | sort -u)
+{
+  echo '#define _GNU_SOURCE'
+  echo '#include <dlfcn.h>'
+  echo 'int main(void) {'
+  for library in $opened; do echo "  if (!dlopen(\"$library\", RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND)) return 1;"; done
+  echo '  return 0;'
+  echo '}'
+} >"$work/every.c"
+# shellcheck disable=SC2086
+cc -O2 "$work/every.c" -o "$work/every-library" -Wl,--no-as-needed $needed
 
 seconds() { # command...: "wall cpu" in seconds, to the microsecond (that process's own usage); the
   # command reads the launch's commands on its standard input
@@ -75,6 +88,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/replays"
 : >"$work/compressed-replays"
 : >"$work/libraries"
+: >"$work/every-libraries"
 : >"$work/curl-libraries"
 : >"$work/other-launches"
 other_launch() {
@@ -91,24 +105,29 @@ for round in $(seq "$rounds"); do
   seconds curl "${replay_args[@]}" >>"$work/replays"
   seconds curl --compressed "${replay_args[@]}" >>"$work/compressed-replays"
   seconds "$work/libraries-only" >>"$work/libraries"
+  seconds "$work/every-library" >>"$work/every-libraries"
   seconds "$work/curl-libraries-only" >>"$work/curl-libraries"
   if [ -n "$other" ] && [ $((round % 2)) -eq 1 ]; then other_launch; fi
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
-echo "requests replayed: $(wc -l <"$work/requests"), shared libraries loaded: $(ldd "$work/libraries-only" | grep -c "=> /"), $rounds rounds, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "requests replayed: $(wc -l <"$work/requests"), shared libraries linked: $(ldd "$work/libraries-only" | grep -c "=> /")," \
+  "loaded in all: $(cat "$work"/loader.* | grep -c 'generating link map'), $rounds rounds, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for kind in 1:wall 2:cpu; do
   launch_median=$(column "${kind%%:*}" "$work/launches")
   replay_median=$(column "${kind%%:*}" "$work/replays")
   compressed_median=$(column "${kind%%:*}" "$work/compressed-replays")
   libraries_median=$(column "${kind%%:*}" "$work/libraries")
+  every_library_median=$(column "${kind%%:*}" "$work/every-libraries")
   curl_libraries_median=$(column "${kind%%:*}" "$work/curl-libraries")
   echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(ratio "$launch_median" "$replay_median");" \
     "curl --compressed replay (as the app asks) ${compressed_median} s, ratio $(ratio "$launch_median" "$compressed_median");" \
     "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median");" \
     "libcurl's libraries alone ${curl_libraries_median} s, ratio $(ratio "$curl_libraries_median" "$replay_median");" \
     "the app's own work (launch - libraries) over the requests' own (compressed replay - libcurl's libraries):" \
-    "$(ratio "($launch_median - $libraries_median)" "($compressed_median - $curl_libraries_median)")"
+    "$(ratio "($launch_median - $libraries_median)" "($compressed_median - $curl_libraries_median)");" \
+    "every library a launch loads ${every_library_median} s; the app's own work over every library:" \
+    "$(ratio "($launch_median - $every_library_median)" "($compressed_median - $curl_libraries_median)")"
   if [ -n "$other" ]; then
     other_median=$(column "${kind%%:*}" "$work/other-launches")
     echo "  $other: launch ${other_median} s, ratio $(ratio "$other_median" "$compressed_median") to the compressed replay"
