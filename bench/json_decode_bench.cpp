@@ -2,7 +2,8 @@
 // The baseline is Boost.JSON parsing into the same kind of monotonic arena the decoder parses into
 // (its fastest form); the general-allocator parse is shown too. BM_Figures measures the ratios in
 // one run (median CPU times, the bodies taking turns): decoding against that baseline, and how
-// decoding time grows from 0.5 to 50 MB.
+// decoding time grows from 0.5 to 50 MB (the median of ratios taken within rounds in which the
+// three sizes take turns).
 
 #include "kits/json/Json.hpp"
 #include "kits/json/detail/Document.hpp"
@@ -296,6 +297,24 @@ template <class... Bodies> std::array<double, sizeof...(Bodies)> medians(int rou
     return middle;
 }
 
+// The median over rounds of one ratio of each round's CPU times (`ratioOf` reads it from the
+// round). A ratio taken within a round compares runs made at the same moment, so a change in the
+// machine's speed between rounds (its load, its memory) does not enter it.
+template <std::size_t Count, class Ratio>
+double medianRatio(const std::vector<std::array<double, Count>>& times, Ratio ratioOf) {
+    std::vector<double> ratios;
+    ratios.reserve(times.size());
+    for (const auto& round : times) {
+        ratios.push_back(ratioOf(round));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+// The bodies of a growth round, in the order they run.
+enum GrowthBody : std::size_t { arenaSmall, decodeSmall, arenaMiddle, decodeMiddle, arenaLarge, decodeLarge };
+using GrowthRound = std::array<double, 6>;
+
 // Page faults (fresh memory pages touched) per MB of text while `body` runs once.
 template <class Body> double faultsPerMegabyte(const std::string& text, Body body) {
     rusage before{};
@@ -310,6 +329,36 @@ bool decodes(const std::string& text) {
     auto result = kits::json::decode<lineup::Answer>(text);
     benchmark::DoNotOptimize(result);
     return result.ok();
+}
+
+// Rounds in which the three sizes take turns, the arena parse and the decode of each size one
+// after the other. Each size starts with an untimed run of both, since the first run after another
+// size pays for the heap the other left (without it, ten small parses after the 50 MB ones took
+// three times as long as ten more); the small text's two then run ten times, alternately, so that
+// their times are long enough to read well (each small time is one run's mean).
+std::vector<GrowthRound> growthRounds(int rounds, const std::string& small, const std::string& middle,
+                                      const std::string& large) {
+    constexpr int smallRuns = 10;
+    const auto warm = [](const std::string& text) {
+        parseIntoArena(text);
+        decodes(text);
+    };
+    std::vector<GrowthRound> times(static_cast<std::size_t>(rounds));
+    for (auto& round : times) {
+        round = {};
+        warm(small);
+        for (int i = 0; i < smallRuns; ++i) {
+            round[arenaSmall] += thread_clock::secondsOf([&] { parseIntoArena(small); }) / smallRuns;
+            round[decodeSmall] += thread_clock::secondsOf([&] { decodes(small); }) / smallRuns;
+        }
+        warm(middle);
+        round[arenaMiddle] = thread_clock::secondsOf([&] { parseIntoArena(middle); });
+        round[decodeMiddle] = thread_clock::secondsOf([&] { decodes(middle); });
+        warm(large);
+        round[arenaLarge] = thread_clock::secondsOf([&] { parseIntoArena(large); });
+        round[decodeLarge] = thread_clock::secondsOf([&] { decodes(large); });
+    }
+    return times;
 }
 
 // The same decode through a parsed tree (the path decode() takes only for texts that do not
@@ -373,10 +422,7 @@ void BM_Figures(benchmark::State& state) {
             },
             [&] { decodes(text); }, [&] { decodesThroughTree(text); }, [&] { parserEventsOnly(text); },
             [&] { kept.emplace(kits::json::decode<lineup::Answer>(text)); }, [&] { kept.reset(); });
-        const auto [arenaParseSmall, decodeSmall] = medians(
-            150, [&] { parseIntoArena(small); }, [&] { decodes(small); });
-        const auto [arenaParseLarge, decodeLarge] = medians(
-            7, [&] { parseIntoArena(large); }, [&] { decodes(large); });
+        const auto growthTimes = growthRounds(9, small, text, large);
         state.counters["decode_vs_arena_parse"] = arenaParse / decode;
         state.counters["decode_vs_heap_parse"] = heapParse / decode;
         state.counters["tree_decode_vs_arena_parse"] = arenaParse / treeDecode;
@@ -387,19 +433,20 @@ void BM_Figures(benchmark::State& state) {
         state.counters["records_freed_ms"] = recordsFreed * 1e3;
         state.counters["decode_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / decode;
         state.counters["arena_parse_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / arenaParse;
-        // Time growth for ten times the bytes (1.0 is linear), and per byte at each size.
-        state.counters["time_5MB_vs_0.5MB_per_10x_bytes"] =
-            (decode / decodeSmall) / (static_cast<double>(text.size()) / static_cast<double>(small.size())) *
-            10;
-        state.counters["time_50MB_vs_5MB_per_10x_bytes"] =
-            (decodeLarge / decode) / (static_cast<double>(large.size()) / static_cast<double>(text.size())) *
-            10;
-        state.counters["arena_parse_time_5MB_vs_0.5MB_per_10x_bytes"] =
-            (arenaParse / arenaParseSmall) /
-            (static_cast<double>(text.size()) / static_cast<double>(small.size())) * 10;
-        state.counters["arena_parse_time_50MB_vs_5MB_per_10x_bytes"] =
-            (arenaParseLarge / arenaParse) /
-            (static_cast<double>(large.size()) / static_cast<double>(text.size())) * 10;
+        // Time growth for ten times the bytes (1.0 is linear).
+        const auto per10x = [](double longer, double shorter, const std::string& more,
+                               const std::string& fewer) {
+            return longer / shorter / (static_cast<double>(more.size()) / static_cast<double>(fewer.size())) *
+                   10;
+        };
+        state.counters["time_5MB_vs_0.5MB_per_10x_bytes"] = medianRatio(
+            growthTimes, [&](const auto& t) { return per10x(t[decodeMiddle], t[decodeSmall], text, small); });
+        state.counters["time_50MB_vs_5MB_per_10x_bytes"] = medianRatio(
+            growthTimes, [&](const auto& t) { return per10x(t[decodeLarge], t[decodeMiddle], large, text); });
+        state.counters["arena_parse_time_5MB_vs_0.5MB_per_10x_bytes"] = medianRatio(
+            growthTimes, [&](const auto& t) { return per10x(t[arenaMiddle], t[arenaSmall], text, small); });
+        state.counters["arena_parse_time_50MB_vs_5MB_per_10x_bytes"] = medianRatio(
+            growthTimes, [&](const auto& t) { return per10x(t[arenaLarge], t[arenaMiddle], large, text); });
         // Where the time per byte grows: above glibc's largest mmap threshold (32 MB) every
         // decode maps fresh pages and faults them in; smaller arenas reuse freed heap pages.
         state.counters["decode_faults_per_MB_0.5MB"] = faultsPerMegabyte(small, [&] { decodes(small); });
