@@ -147,16 +147,21 @@ void ResultMap::set(std::string_view key, Value value) {
 }
 
 void ResultMap::append(std::string_view key, Value value) {
-    // Built first: `key` may be one of this map's own entries, which a move to new storage ends.
-    Entry entry{std::string(key), std::move(value)};
     Storage& storage = writableStorage();
-    if (storage.size == storage.capacity) {
-        Storage* larger =
-            storageOf(std::make_move_iterator(storage.begin()), std::make_move_iterator(storage.end()),
-                      std::max<std::size_t>(4, storage.size * 2));
-        release(storage_);
-        storage_ = larger;
+    if (storage.size < storage.capacity) {
+        // Made in place: the storage stays where it is, so `key` does too (a shared storage that
+        // was copied lives on with its other owners).
+        new (storage.end()) Entry{std::string(key), std::move(value)};
+        ++storage.size;
+        return;
     }
+    // Built first: `key` may be one of this map's own entries, which the move to larger storage ends.
+    Entry entry{std::string(key), std::move(value)};
+    Storage* larger =
+        storageOf(std::make_move_iterator(storage.begin()), std::make_move_iterator(storage.end()),
+                  std::max<std::size_t>(4, storage.size * 2));
+    release(storage_);
+    storage_ = larger;
     new (storage_->end()) Entry(std::move(entry));
     ++storage_->size;
 }

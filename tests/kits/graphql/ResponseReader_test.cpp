@@ -287,6 +287,9 @@ TEST(ReadMapTest, AChangeToAReadMapLeavesItsCopiesAndItsAnswerAsTheyWere) {
                    {"f", "f"}}},
         {"an entry set under its own key's text", [](ResultMap& m) { m.set(m.entries().back().key, "x"); },
          ResultMap{{"__typename", "Item"}, {"id", "x"}}},
+        {"an entry added under part of another's key",
+         [](ResultMap& m) { m.set(std::string_view(m.entries().front().key).substr(0, 5), "x"); },
+         ResultMap{{"__typename", "Item"}, {"id", 1}, {"__typ", "x"}}},
     };
     for (const auto& c : cases) {
         auto answer = std::make_optional(readOk(R"({"shelf": {"__typename": "Shelf", "items": [
