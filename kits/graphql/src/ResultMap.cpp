@@ -146,7 +146,7 @@ void ResultMap::set(std::string_view key, Value value) {
     append(key, std::move(value));
 }
 
-void ResultMap::append(std::string_view key, Value value) {
+void ResultMap::append(std::string_view key, Value&& value) {
     Storage& storage = writableStorage();
     if (storage.size < storage.capacity) {
         // Made in place: the storage stays where it is, so `key` does too (a shared storage that

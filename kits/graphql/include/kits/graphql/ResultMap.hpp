@@ -81,7 +81,7 @@ public:
     // Replaces the entry under `key`, or appends it.
     void set(std::string_view key, Value value);
     // Appends an entry under `key`, which the map must not hold yet (`set` without the search).
-    void append(std::string_view key, Value value);
+    void append(std::string_view key, Value&& value);
 
     // The entries in insertion order.
     std::span<const Entry> entries() const;
