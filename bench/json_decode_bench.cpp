@@ -345,7 +345,6 @@ std::vector<GrowthRound> growthRounds(int rounds, const std::string& small, cons
     };
     std::vector<GrowthRound> times(static_cast<std::size_t>(rounds));
     for (auto& round : times) {
-        round = {};
         warm(small);
         for (int i = 0; i < smallRuns; ++i) {
             round[arenaSmall] += thread_clock::secondsOf([&] { parseIntoArena(small); }) / smallRuns;
