@@ -4,7 +4,8 @@
 # (nghttp2), gzip, brotli and zstd answers, the threaded resolver and IPv6. Debian's shared libcurl
 # brings LDAP, RTMP, SSH, Kerberos, SASL, GnuTLS, IDN and PSL (33 libraries the app never calls), and
 # loading them was the largest part of the program's start. The target keeps the name
-# PkgConfig::CURL, so the modules and the layer check name it as before.
+# PkgConfig::CURL, so the modules and the layer check name it as before. The Debian revision it is
+# built from is a setting of curl's own build, so a new revision builds it again.
 include(ExternalProject)
 
 orvo_source_package(curl curl-7.88.1 MARKERS CMakeLists.txt include/curl/curl.h)
@@ -25,6 +26,7 @@ ExternalProject_Add(
   PREFIX ${orvo_curl_prefix}
   BINARY_DIR ${orvo_curl_prefix}/build
   CMAKE_ARGS -G ${CMAKE_GENERATOR}
+             -DORVO_DEBIAN_REVISION=${ORVO_CURL_DEBIAN_REVISION}
              -DCMAKE_BUILD_TYPE=Release
              -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
              ${orvo_curl_launcher}

@@ -45,9 +45,6 @@ if(NOT ORVO_SHARED_LIBS)
   orvo_use_archives(PkgConfig::TURBOJPEG turbojpeg)
   orvo_use_archives(PkgConfig::JPEG jpeg)
   orvo_use_archives(PkgConfig::CURL_DEPENDENCIES nghttp2 zstd)
-  # And the graphics module a cairo of its own, without X11 (cmake/OrvoCairo.cmake).
-  include(${CMAKE_CURRENT_LIST_DIR}/OrvoCairo.cmake)
-  orvo_use_cairo(PkgConfig::CAIRO PkgConfig::PANGO)
 endif()
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 # The QR decoder's header alone: the device module loads the library itself when first used.

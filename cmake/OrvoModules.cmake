@@ -35,10 +35,9 @@ function(orvo_module NAME)
     add_library(${NAME}_loaded MODULE ${loaded_sources})
     target_include_directories(${NAME}_loaded PRIVATE ${dir}/include ${dir}/src ${dir}/module)
     target_link_libraries(${NAME}_loaded PRIVATE ${M_LOADED_LINKS} orvo_warnings)
-    # In the shipped programs every function the loaded library calls is found when it is linked:
-    # their cairo leaves out backends whose functions Debian's headers still declare
-    # (cmake/OrvoCairo.cmake), and a call into one fails the link rather than the run. Not with the
-    # sanitizers, whose runtime the program brings.
+    # In the shipped programs every function the loaded library calls is found when it is linked,
+    # so a missing one fails the link rather than the run. Not with the sanitizers, whose runtime
+    # the program brings.
     if(NOT ORVO_SHARED_LIBS AND NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
       target_link_options(${NAME}_loaded PRIVATE LINKER:-z,defs)
     endif()

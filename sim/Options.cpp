@@ -10,8 +10,9 @@ const char* const usageText =
     "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json]\n"
     "                   [--script FILE [--strict] [--screens-reached FILE]] [--screenshots DIR]\n"
     "                   [--service-ports HTTPS,HTTP] [--upload-port PORT]\n"
-    "       orvo --help\n"
+    "       orvo --help | --version\n"
     "\n"
+    "  --version       print the versions of the HTTP library the app was built with\n"
     "  --gallery       show the interface kit's gallery\n"
     "  --demo          run the app against the local demo service (on loopback)\n"
     "  --script FILE   run the commands in FILE (on the app's virtual clock) instead of reading them\n"
@@ -97,6 +98,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+            return options;
+        }
+        if (argument == "--version") {
+            options.version = true;
             return options;
         }
         if (argument == "--gallery") {

@@ -10,6 +10,7 @@ namespace orvo::sim {
 // What `orvo` was asked to do on its command line.
 struct Options {
     bool help = false;
+    bool version = false;
     bool gallery = false;
     bool demo = false;
     std::optional<std::string> script;

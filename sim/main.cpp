@@ -13,6 +13,7 @@
 #include "commands/Command.hpp"
 #include "commands/PushPayload.hpp"
 #include "commands/RouteOutcome.hpp"
+#include "kits/http/EngineVersion.hpp"
 
 #include "platform/foundation/AddressSanitizer.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -184,6 +185,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << orvo::sim::usageText;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "orvo, HTTP: " << kits::http::engineVersion() << '\n';
         return 0;
     }
     // The text layout's libraries and fonts load on a thread of their own from here, while this

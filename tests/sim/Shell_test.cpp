@@ -112,6 +112,15 @@ TEST_F(SimulatorShell, HelpPrintsTheUsageAndSucceeds) {
     }
 }
 
+// The version names the HTTP library the programs carry and the Debian revision it was built from,
+// which is what tells whether a security fix reached it.
+TEST_F(SimulatorShell, VersionNamesTheHttpLibraryAndItsDebianRevision) {
+    ShellRun result = run("--version");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind("orvo, HTTP: libcurl/", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("(Debian source revision "), std::string::npos) << result.out;
+}
+
 // Interactive use: a banner, then one answer per command on standard output, each command of the
 // table listed by help with one line.
 TEST_F(SimulatorShell, InteractiveModeGreetsAndHelpListsEveryCommand) {
