@@ -9,7 +9,7 @@ const char* const usageText =
     "usage: orvo --gallery [--script FILE [--strict] [--screens-reached FILE]] [--screenshots DIR]\n"
     "       orvo --demo [--data-dir DIR] [--bundle-id ID] [--launch-push PAYLOAD.json]\n"
     "                   [--script FILE [--strict] [--screens-reached FILE]] [--screenshots DIR]\n"
-    "                   [--service-ports HTTPS,HTTP] [--upload-port PORT]\n"
+    "                   [--service-ports HTTPS,HTTP] [--upload-port PORT] [--log FILE]\n"
     "       orvo --help | --version\n"
     "\n"
     "  --version       print the versions of the HTTP library the app was built with\n"
@@ -34,7 +34,11 @@ const char* const usageText =
     "  --upload-port PORT\n"
     "                  pass the app's video uploads on to the tus server on this loopback port\n"
     "\n"
-    "Answers go to standard output, the app's own lines and errors to standard error.\n"
+    "  --log FILE      write the app's own lines (its request log among them) and the process's\n"
+    "                  error output to FILE; without it they go to a file in the temporary folder\n"
+    "                  that the shell names as it starts, or, with --script, to standard error\n"
+    "\n"
+    "Answers and refused commands go to standard output, one line or more a command.\n"
     "Type help in the shell for its commands.\n";
 
 namespace {
@@ -46,6 +50,7 @@ std::optional<std::string>* valueSlot(Options& options, const std::string& name)
         {"--data-dir", &Options::dataDir},
         {"--bundle-id", &Options::bundleId},
         {"--launch-push", &Options::launchPush},
+        {"--log", &Options::log},
         {"--screens-reached", &Options::screensReached}};
     auto it = slots.find(name);
     return it == slots.end() ? nullptr : &(options.*(it->second));

@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> bundleId;
     std::optional<std::string> launchPush;
+    // Where the app's own lines (its request log among them) go.
+    std::optional<std::string> log;
     // The HTTPS and HTTP ports of a demo service already running, to use instead of starting one.
     std::optional<std::pair<int, int>> servicePorts;
     // The loopback port of a tus server that takes the app's video uploads.

@@ -55,9 +55,10 @@ int Shell::report(const CommandResult& result) {
             *out_ << '\n';
         out_->flush();
     }
+    // A refusal is an answer too: it goes where the answers go, in their order.
     if (result.failed()) {
-        std::cerr << result.error << '\n';
-        std::cerr.flush();
+        *out_ << result.error << '\n';
+        out_->flush();
         return 1;
     }
     return 0;
@@ -65,7 +66,7 @@ int Shell::report(const CommandResult& result) {
 
 int Shell::runScript(std::istream& script) {
     std::string line;
-    while (std::getline(script, line)) {
+    for (std::size_t number = 1; std::getline(script, line); ++number) {
         platform::RunLoop::main().runOnce(0);
         CommandResult result = execute(line);
         if (afterScriptCommand_) {
@@ -73,8 +74,12 @@ int Shell::runScript(std::istream& script) {
             if (!problem.empty() && !result.failed())
                 result = CommandResult::failure(problem);
         }
-        if (report(result) != 0)
+        if (report(result) != 0) {
+            // The error stream says why the script ended, among the app's own lines.
+            std::cerr << "orvo: the script stopped at line " << number << ": " << result.error << '\n';
+            std::cerr.flush();
             return 1;
+        }
         if (result.quit)
             return 0;
     }

@@ -2,6 +2,7 @@
 // input or a script (see `help`). Answers go to standard output; the app's own diagnostic lines
 // and the shell's errors go to standard error.
 
+#include "AppLog.hpp"
 #include "DemoHost.hpp"
 #include "Gallery.hpp"
 #include "ImageGlyphMap.hpp"
@@ -199,19 +200,26 @@ int main(int argc, char** argv) {
         std::cerr << *problem << '\n';
         return 1;
     }
-    // The shell's answers keep standard output to themselves: what the app prints goes to
-    // standard error from here on.
+    // The shell's answers keep standard output to themselves: what the app prints, on either
+    // stream, goes to its log from here on (standard error with --script, for the runner to read).
     std::cout.flush();
     int answersFd = ::dup(STDOUT_FILENO);
-    if (answersFd < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-        std::cerr << "cannot set up standard output\n";
+    std::string logProblem;
+    auto log = orvo::sim::openAppLog(*options, logProblem);
+    if (answersFd < 0 || !log || ::dup2(log->fd, STDOUT_FILENO) < 0 ||
+        (log->fd != STDERR_FILENO && ::dup2(log->fd, STDERR_FILENO) < 0)) {
+        std::cerr << (logProblem.empty() ? std::string("cannot set up standard output") : logProblem) << '\n';
         return 1;
     }
+    if (log->fd != STDERR_FILENO)
+        ::close(log->fd);
     // The app's lines show as they are printed, not when a buffer fills.
     std::cout << std::unitbuf;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     __gnu_cxx::stdio_filebuf<char> answersBuffer(answersFd, std::ios::out);
     std::ostream answers(&answersBuffer);
+    if (!log->announce.empty())
+        answers << log->announce << std::endl;
 
     orvo::sim::Shell shell;
     shell.setOutput(answers);

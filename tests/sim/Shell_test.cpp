@@ -72,7 +72,13 @@ TEST_P(ShellErrors, ReportsAndStops) {
     const ErrorCase& c = GetParam();
     ShellRun result = run(c.arguments, c.script);
     EXPECT_EQ(result.status, c.status) << result.err;
-    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    // A command-line error is told on standard error; a refused command among the answers, and the
+    // script's end on standard error.
+    const std::string& told = c.status == 2 ? result.err : result.out;
+    EXPECT_NE(told.find(c.error), std::string::npos) << told;
+    if (c.status == 1)
+        EXPECT_NE(result.err.find(std::string("the script stopped at line ")), std::string::npos)
+            << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,9 +131,9 @@ TEST_F(SimulatorShell, VersionNamesTheHttpLibraryAndItsDebianRevision) {
 // table listed by help with one line.
 TEST_F(SimulatorShell, InteractiveModeGreetsAndHelpListsEveryCommand) {
     std::ofstream(folder / "input.txt") << "help\nquit\n";
-    std::string command = std::string(ORVO_BINARY_DIR) + "/sim/orvo --gallery <" +
-                          (folder / "input.txt").string() + " >" + (folder / "out.txt").string() + " 2>" +
-                          (folder / "err.txt").string();
+    std::string command = std::string(ORVO_BINARY_DIR) + "/sim/orvo --gallery --log " +
+                          (folder / "app.log").string() + " <" + (folder / "input.txt").string() + " >" +
+                          (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string out = read(folder / "out.txt");
     EXPECT_EQ(out.rfind("orvo: the interface kit's gallery. Type help for the commands.\n", 0), 0u) << out;
@@ -136,6 +142,29 @@ TEST_F(SimulatorShell, InteractiveModeGreetsAndHelpListsEveryCommand) {
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_NE(out.find("-DX: next page right"), std::string::npos) << "help tells the sign of scroll";
     EXPECT_EQ(out.find("  open URL"), std::string::npos) << "the gallery runs no app";
+}
+
+// A person typing commands reads answers only: the app's request log goes to a file the shell
+// names as it starts (or the one --log names), refusals come among the answers, in order.
+TEST_F(SimulatorShell, InteractiveModeKeepsTheAppLogOutOfTheAnswers) {
+    std::ofstream(folder / "input.txt") << "tap Nowhere\nscreen\nquit\n";
+    const std::string input = " <" + (folder / "input.txt").string() + " >" + (folder / "out.txt").string() +
+                              " 2>" + (folder / "err.txt").string();
+    ASSERT_EQ(std::system((std::string(ORVO_BINARY_DIR) + "/sim/orvo --demo" + input).c_str()), 0);
+    std::string out = read(folder / "out.txt");
+    support::recordChildOutput(out);
+    const std::string announce = "orvo: the app's log goes to ";
+    ASSERT_EQ(out.rfind(announce, 0), 0u) << out;
+    const fs::path log = out.substr(announce.size(), out.find(' ', announce.size()) - announce.size());
+    std::string logged = read(log);
+    support::recordChildOutput(logged);
+    fs::remove(log);
+    EXPECT_NE(logged.find("Request: GET https://"), std::string::npos) << logged.substr(0, 2000);
+    EXPECT_EQ(out.find("Request: "), std::string::npos) << out;
+    EXPECT_EQ(read(folder / "err.txt"), "");
+    const auto refused = out.find("not on screen: Nowhere");
+    EXPECT_NE(refused, std::string::npos) << out;
+    EXPECT_LT(refused, out.find("HomeViewController")) << "the refusal comes before the next answer";
 }
 
 // scripts/demo takes paths from the folder it is run in and puts screenshots where asked.

@@ -126,7 +126,8 @@ TEST_P(Walk, RunsStrictFromLaunchAndEndsWhereItSays) {
     support::recordChildOutput(out);
     support::recordChildOutput(err);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << name << ".script failed; the end of its errors:\n"
+        << name << ".script failed; the end of its answers:\n"
+        << out.substr(out.size() > 2000 ? out.size() - 2000 : 0) << "\nthe end of its errors:\n"
         << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
 
     const fs::path golden = walksDir / "golden" / (name + ".sha256");
