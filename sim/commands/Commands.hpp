@@ -28,6 +28,7 @@ CommandResult screenshotCommand(CommandContext& context, const std::string& argu
 CommandResult scrollCommand(CommandContext& context, const std::string& argument);
 CommandResult tapCommand(CommandContext& context, const std::string& argument);
 CommandResult typeCommand(CommandContext& context, const std::string& argument);
+CommandResult clearCommand(CommandContext& context, const std::string& argument);
 CommandResult waitCommand(CommandContext& context, const std::string& argument);
 CommandResult webMessageCommand(CommandContext& context, const std::string& argument);
 CommandResult webNavigateCommand(CommandContext& context, const std::string& argument);

@@ -167,6 +167,36 @@ TEST_F(SimulatorShell, InteractiveModeKeepsTheAppLogOutOfTheAnswers) {
     EXPECT_LT(refused, out.find("HomeViewController")) << "the refusal comes before the next answer";
 }
 
+// `type` presses a key a character, so a field's length rule keeps what fits and the shell says how
+// much it took (the nickname takes 16); `clear` empties the field the same way.
+TEST_F(SimulatorShell, TypingIsKeyByKeyAndSaysWhatTheFieldRefused) {
+    ShellRun result =
+        run("--demo", "tap Skip\nopen orvoplus://orvo/login\ntap #login.emailPhone\n"
+                      "type viewer@orvo.example\ntap #login.password\ntype new-password-1\n"
+                      "tap #login.button\nwait 3\ntap Account\nwait 1\ntap \"Demo Viewer\"\nwait 2\n"
+                      "tap #editProfile.nickname\nwait 1\ntap #field.text\nclear\n"
+                      "type abcdefghijklmnopqrst\nexpect text \"abcdefghijklmnop\"\nclear\n"
+                      "type short\nexpect text \"short\"\nquit\n");
+    ASSERT_EQ(result.status, 0) << result.out
+                                << result.err.substr(result.err.size() > 3000 ? result.err.size() - 3000 : 0);
+    EXPECT_NE(result.out.find("the field took 16 of 20 characters"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("the field kept"), std::string::npos) << result.out;
+}
+
+// Of several views that match, `tap` names how many and which it took; a number after a quoted text
+// or an #id picks one top to bottom (the gallery's rows each end in a "›").
+TEST_F(SimulatorShell, TapSaysWhichOfSeveralMatchesAndANumberPicksOne) {
+    ShellRun result = run("--gallery", "tap \"›\" 2\nexpect text \"No-data dialog\"\nback\ntap \"›\" 12\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("9 on screen match ›: tap › 1 to 9"), std::string::npos) << result.out;
+
+    result = run("--gallery", "tap \"›\"\nquit\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("9 views match ›; tapped the front-most (9 of 9 top to bottom)"),
+              std::string::npos)
+        << result.out;
+}
+
 // scripts/demo takes paths from the folder it is run in and puts screenshots where asked.
 TEST_F(SimulatorShell, TheDemoScriptResolvesPathsFromTheCallersFolder) {
     fs::create_directories(folder / "work");

@@ -88,18 +88,23 @@ std::vector<UIWindow*> ViewQuery::visibleWindows() {
     return windows;
 }
 
-UIView* ViewQuery::find(const std::string& query) {
+std::vector<UIView*> ViewQuery::findAll(const std::string& query) {
     bool byIdentifier = query.size() > 1 && query.front() == '#';
     std::string wanted = byIdentifier ? query.substr(1) : query;
-    UIView* found = nullptr;
+    std::vector<UIView*> found;
     for (UIWindow* window : visibleWindows())
         for (UIView* view : visibleViews(*window)) {
             bool matches =
                 byIdentifier ? view->accessibilityIdentifier() == wanted : view->displayedText() == wanted;
             if (matches)
-                found = view;
+                found.push_back(view);
         }
     return found;
+}
+
+UIView* ViewQuery::find(const std::string& query) {
+    std::vector<UIView*> found = findAll(query);
+    return found.empty() ? nullptr : found.back();
 }
 
 } // namespace platform

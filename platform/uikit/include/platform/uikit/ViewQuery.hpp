@@ -22,6 +22,8 @@ public:
     // The front-most visible view whose displayed text equals `query`, or, for "#name", whose
     // accessibility identifier is "name"; across the visible windows.
     static UIView* find(const std::string& query);
+    // Every visible view that `find` would consider, back to front.
+    static std::vector<UIView*> findAll(const std::string& query);
     // The part of `view` a person sees, in window coordinates (empty when none).
     static CGRect visibleRect(const UIView& view);
     // Whether the view itself is drawn: not hidden and not fully transparent.
