@@ -197,6 +197,38 @@ TEST_F(SimulatorShell, TapSaysWhichOfSeveralMatchesAndANumberPicksOne) {
         << result.out;
 }
 
+// `open` says when a link of a known route was not taken and which item it lacks (the app's own
+// table of what each route needs), and where a link that was taken led.
+TEST_F(SimulatorShell, OpenSaysWhyALinkWasNotTaken) {
+    struct LinkCase {
+        const char* link;
+        const char* answer;
+    };
+    const std::vector<LinkCase> cases = {
+        {"orvoplus://orvo/programs", "the link was not taken: programs needs program_id, a whole number"},
+        {"orvoplus://orvo/programs?program_id=seventy",
+         "the link was not taken: programs needs program_id, a whole number"},
+        {"orvoplus://orvo/trailer?program_title=x", "the link was not taken: trailer needs url"},
+        {"orvoplus://orvo/zapcompetitioncategory?competition_id=1&category_id=2",
+         "the link was not taken: zapcompetitioncategory needs category_title"},
+        {"orvoplus://orvo/nowhere", "(no route \"nowhere\")"},
+        {"orvoplus://orvo/programs?program_id=70", "now: ProgramDetailController"},
+    };
+    std::string script = "tap Skip\n";
+    for (const auto& c : cases)
+        script += std::string("open ") + c.link + "\n";
+    ShellRun result = run("--demo", script + "quit\n");
+    ASSERT_EQ(result.status, 0) << result.out;
+    std::size_t at = 0;
+    for (const auto& c : cases) {
+        const std::size_t found = result.out.find(c.answer, at);
+        EXPECT_NE(found, std::string::npos) << c.link << "\n" << result.out;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_EQ(result.out.find("the link was not taken: programs needs", result.out.find("program_id=70")),
+              std::string::npos);
+}
+
 // scripts/demo takes paths from the folder it is run in and puts screenshots where asked.
 TEST_F(SimulatorShell, TheDemoScriptResolvesPathsFromTheCallersFolder) {
     fs::create_directories(folder / "work");

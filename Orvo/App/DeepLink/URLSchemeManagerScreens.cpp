@@ -1,5 +1,7 @@
 #include "App/DeepLink/URLSchemeManager.hpp"
 
+#include "App/DeepLink/DeepLinkNeeds.hpp"
+
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/RouteSteps.hpp"
@@ -67,19 +69,19 @@ void URLSchemeManager::routeScreens(DeepLinkRoute route, const Context& context)
         }
         break;
     case DeepLinkRoute::programs:
-        if (auto id = integerParameter(query, "program_id")) {
+        if (auto id = integerParameter(query, neededName(route))) {
             pushScreen(root.get(), ProgramDetailController::instantiate(*id, TypeAnalytic::home), false);
         }
         break;
     case DeepLinkRoute::explores:
-        if (auto genre = textParameter(query, "genre_id")) {
+        if (auto genre = textParameter(query, neededName(route))) {
             pushScreen(root.get(),
                        ExplorePagerViewController::instantiate(integerValue(*genre), TypeAnalytic::search),
                        false);
         }
         break;
     case DeepLinkRoute::livetv:
-        if (auto channel = textParameter(query, "channel_id")) {
+        if (auto channel = textParameter(query, neededName(route))) {
             // "pelo" is the third channel's short code: live TV selects it by its number
             // (docs/decisions/0011). Any other id is stored as it comes.
             Defaults::set(DefaultsKeys::selectedChannel, *channel == "pelo" ? std::string("3") : *channel);
@@ -104,21 +106,21 @@ void URLSchemeManager::routePlayers(DeepLinkRoute route, const Context& context)
     const auto& query = context.query;
     switch (route) {
     case DeepLinkRoute::trailer:
-        if (auto url = textParameter(query, "url")) {
+        if (auto url = textParameter(query, neededName(route))) {
             const std::string title = "Trailer " + textParameter(query, "program_title").value_or("");
             presentScreen(root.get(),
                           ModuleBuilder::createNPlayerModuleWithContent(0, title, *url, "Trailer"));
         }
         break;
     case DeepLinkRoute::livecatchup:
-        if (auto id = integerParameter(query, "catchup_id")) {
+        if (auto id = integerParameter(query, neededName(route))) {
             presentScreen(root.get(), ModuleBuilder::createNPlayerModuleWithContent(
                                           *id, textParameter(query, "catchup_title").value_or(""), "",
                                           std::string(contentTypeString(ContentKind::catchup))));
         }
         break;
     default:
-        if (auto id = integerParameter(query, "content_id")) {
+        if (auto id = integerParameter(query, neededName(route))) {
             PlayerDetailInput input;
             input.id = *id;
             input.titleString = textParameter(query, "content_title").value_or("");

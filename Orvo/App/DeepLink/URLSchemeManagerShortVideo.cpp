@@ -1,5 +1,7 @@
 #include "App/DeepLink/URLSchemeManager.hpp"
 
+#include "App/DeepLink/DeepLinkNeeds.hpp"
+
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/RouteSteps.hpp"
@@ -78,7 +80,7 @@ void URLSchemeManager::routeShortVideo(DeepLinkRoute route, const Context& conte
         break;
     case DeepLinkRoute::zapcompetitiondetail:
     case DeepLinkRoute::zapcompetitionvideos:
-        if (auto id = integerParameter(query, "competition_id")) {
+        if (auto id = integerParameter(query, neededName(route))) {
             openShortVideo(pillar, navigation, 1,
                            competitionDetail(*id, route == DeepLinkRoute::zapcompetitionvideos));
         }
@@ -91,12 +93,12 @@ void URLSchemeManager::routeShortVideo(DeepLinkRoute route, const Context& conte
         }
         break;
     case DeepLinkRoute::zapcompetitionhome:
-        if (textParameter(query, "competition_id")) {
+        if (textParameter(query, neededName(route))) {
             openShortVideo(pillar, navigation, 0);
         }
         break;
     case DeepLinkRoute::zapvideo:
-        if (auto video = textParameter(query, "video_id")) {
+        if (auto video = textParameter(query, neededName(route))) {
             VideoTalentInput input;
             input.videoID = integerValue(*video).value_or(0);
             input.videoType = "pushNotif";
@@ -106,17 +108,17 @@ void URLSchemeManager::routeShortVideo(DeepLinkRoute route, const Context& conte
         }
         break;
     case DeepLinkRoute::zapcompetitioncategory: {
-        auto competition = integerParameter(query, "competition_id");
-        auto category = textParameter(query, "category_id");
-        auto title = textParameter(query, "category_title");
-        if (competition && category && title) {
-            const std::int64_t categoryId = integerValue(*category).value_or(0);
-            const std::string header = plainHtmlText(*title);
-            openShortVideo(pillar, navigation, 0, [id = *competition, categoryId, header] {
-                return ModuleBuilder::createHomeTalentDetailModuleFromLink(id, categoryId, header, true);
-            });
-        }
-        break;
+            auto competition = integerParameter(query, neededName(route, 0));
+            auto category = textParameter(query, neededName(route, 1));
+            auto title = textParameter(query, neededName(route, 2));
+            if (competition && category && title) {
+                const std::int64_t categoryId = integerValue(*category).value_or(0);
+                const std::string header = plainHtmlText(*title);
+                openShortVideo(pillar, navigation, 0, [id = *competition, categoryId, header] {
+                    return ModuleBuilder::createHomeTalentDetailModuleFromLink(id, categoryId, header, true);
+                });
+            }
+            break;
     }
     default:
         break;

@@ -1,5 +1,7 @@
 #include "App/DeepLink/URLSchemeManager.hpp"
 
+#include "App/DeepLink/DeepLinkNeeds.hpp"
+
 #include "App/Pillar/PillarViewController.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
 #include "App/Routing/RouteSteps.hpp"
@@ -34,13 +36,13 @@ void URLSchemeManager::routeWebPages(DeepLinkRoute route, const Context& context
     switch (route) {
     case DeepLinkRoute::news:
     case DeepLinkRoute::game:
-        if (auto url = textParameter(query, "url_detail")) {
+        if (auto url = textParameter(query, neededName(route))) {
             openDetailPage(context.pillar,
                            route == DeepLinkRoute::news ? PillarType::news : PillarType::games, 1.0, *url);
         }
         break;
     case DeepLinkRoute::special:
-        if (auto url = textParameter(query, "url")) {
+        if (auto url = textParameter(query, neededName(route))) {
             const bool mandatoryLogin = textParameter(query, "mandatory_login") == "true";
             const std::string displayType = textParameter(query, "display_type").value_or("");
             platform::RunLoop::main().asyncAfter(2.0, [this, root = context.root,
@@ -60,12 +62,12 @@ void URLSchemeManager::routeWebPages(DeepLinkRoute route, const Context& context
         });
         break;
     case DeepLinkRoute::trending: {
-        auto trending = std::make_shared<TrendingWebViewController>();
-        trending->isTrending = true;
-        trending->urlLink = newsPageAddress(newsWebBase());
-        trending->isHiddenNav = false;
-        pushScreen(context.root.lock().get(), trending, false);
-        break;
+            auto trending = std::make_shared<TrendingWebViewController>();
+            trending->isTrending = true;
+            trending->urlLink = newsPageAddress(newsWebBase());
+            trending->isHiddenNav = false;
+            pushScreen(context.root.lock().get(), trending, false);
+            break;
     }
     default:
         break;
