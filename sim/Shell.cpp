@@ -76,8 +76,8 @@ int Shell::runScript(std::istream& script) {
         }
         if (report(result) != 0) {
             // The error stream says why the script ended, among the app's own lines.
-            std::cerr << "orvo: the script stopped at line " << number << ": " << result.error << '\n';
-            std::cerr.flush();
+            errors() << "orvo: the script stopped at line " << number << ": " << result.error << '\n';
+            errors().flush();
             return 1;
         }
         if (result.quit)

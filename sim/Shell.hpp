@@ -45,6 +45,10 @@ public:
     // Where answers go (standard output unless set); errors go to standard error.
     void setOutput(std::ostream& out) { out_ = &out; }
     std::ostream& output() const { return *out_; }
+    // Where the shell's own errors go (standard error as the shell started, whatever the app's
+    // lines are sent to).
+    void setErrors(std::ostream& errors) { errors_ = &errors; }
+    std::ostream& errors() const { return *errors_; }
 
     // Every command with its usage and one line of help, in name order.
     std::string help() const;
@@ -61,6 +65,7 @@ private:
 
     std::map<std::string, Entry> commands_;
     std::ostream* out_ = &std::cout;
+    std::ostream* errors_ = &std::cerr;
     bool prompt_ = false;
     std::function<std::string(const std::string& line)> afterScriptCommand_;
 };

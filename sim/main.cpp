@@ -44,7 +44,7 @@ int runScript(orvo::sim::Shell& shell, const Options& options, orvo::sim::Comman
     std::string error;
     auto checker = orvo::sim::ScreenChecker::make(options.strict, error);
     if (!checker) {
-        std::cerr << error << '\n';
+        shell.errors() << error << '\n';
         return 2;
     }
     orvo::sim::ScreensReached reached;
@@ -60,7 +60,7 @@ int runScript(orvo::sim::Shell& shell, const Options& options, orvo::sim::Comman
     context.checker = nullptr;
     if (options.screensReached) {
         if (std::string problem = reached.write(*options.screensReached); !problem.empty()) {
-            std::cerr << problem << '\n';
+            shell.errors() << problem << '\n';
             status = status != 0 ? status : 1;
         }
     }
@@ -74,7 +74,7 @@ int runCommands(orvo::sim::Shell& shell, const Options& options, orvo::sim::Comm
         return shell.runInteractive(banner, ::isatty(STDIN_FILENO) != 0);
     std::ifstream script(*options.script);
     if (!script) {
-        std::cerr << "cannot read script: " << *options.script << '\n';
+        shell.errors() << "cannot read script: " << *options.script << '\n';
         return 2;
     }
     return runScript(shell, options, context, script);
@@ -88,7 +88,7 @@ int runGallery(orvo::sim::Shell& shell, const Options& options) {
     if (auto bundle = Bundle::load(ORVO_APP_RESOURCES, error)) {
         Bundle::setMain(*bundle);
     } else {
-        std::cerr << "the app's bundle does not load: " << error << '\n';
+        shell.errors() << "the app's bundle does not load: " << error << '\n';
         return 1;
     }
     auto window = std::make_shared<UIWindow>();
@@ -122,13 +122,14 @@ constexpr bool endsWithoutTeardown = !ORVO_ADDRESS_SANITIZER;
     shell.output().flush();
     std::cout.flush();
     std::cerr.flush();
+    shell.errors().flush();
     std::fflush(nullptr);
     std::_Exit(status);
 }
 
 int runDemo(orvo::sim::Shell& shell, const Options& options) {
     if (options.script && !std::ifstream(*options.script)) {
-        std::cerr << "cannot read script: " << *options.script << '\n';
+        shell.errors() << "cannot read script: " << *options.script << '\n';
         return 2;
     }
     orvo::sim::DemoOptions demo;
@@ -144,14 +145,14 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
         demo.launchNotification =
             orvo::sim::readPushPayload(*options.launchPush, "--launch-push needs a file", error);
         if (!demo.launchNotification) {
-            std::cerr << error << '\n';
+            shell.errors() << error << '\n';
             return 2;
         }
     }
 
     orvo::sim::DemoHost host;
     if (auto error = host.start(demo)) {
-        std::cerr << *error << '\n';
+        shell.errors() << *error << '\n';
         return 1;
     }
     orvo::sim::CommandContext context{shell, host.app(), host.virtualClock(), options.screenshotFolder,
@@ -204,9 +205,10 @@ int main(int argc, char** argv) {
     // stream, goes to its log from here on (standard error with --script, for the runner to read).
     std::cout.flush();
     int answersFd = ::dup(STDOUT_FILENO);
+    int errorsFd = ::dup(STDERR_FILENO);
     std::string logProblem;
     auto log = orvo::sim::openAppLog(*options, logProblem);
-    if (answersFd < 0 || !log || ::dup2(log->fd, STDOUT_FILENO) < 0 ||
+    if (answersFd < 0 || errorsFd < 0 || !log || ::dup2(log->fd, STDOUT_FILENO) < 0 ||
         (log->fd != STDERR_FILENO && ::dup2(log->fd, STDERR_FILENO) < 0)) {
         std::cerr << (logProblem.empty() ? std::string("cannot set up standard output") : logProblem) << '\n';
         return 1;
@@ -218,10 +220,14 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     __gnu_cxx::stdio_filebuf<char> answersBuffer(answersFd, std::ios::out);
     std::ostream answers(&answersBuffer);
+    __gnu_cxx::stdio_filebuf<char> errorsBuffer(errorsFd, std::ios::out);
+    std::ostream errors(&errorsBuffer);
+    errors << std::unitbuf;
     if (!log->announce.empty())
         answers << log->announce << std::endl;
 
     orvo::sim::Shell shell;
     shell.setOutput(answers);
+    shell.setErrors(errors);
     return options->demo ? runDemo(shell, *options) : runGallery(shell, *options);
 }

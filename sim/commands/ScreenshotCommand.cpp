@@ -33,8 +33,8 @@ CommandResult screenshotCommand(CommandContext& context, const std::string& argu
     std::string error = renderer.writePng(shown, path.string());
     if (!error.empty())
         return CommandResult::failure("screenshot failed: " + error);
-    return context.checker ? context.checker->check(CommandResult::ok(), std::move(shown.pixels))
-                           : CommandResult::ok();
+    CommandResult saved = CommandResult::ok("saved " + path.string());
+    return context.checker ? context.checker->check(std::move(saved), std::move(shown.pixels)) : saved;
 }
 
 } // namespace orvo::sim

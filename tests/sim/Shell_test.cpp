@@ -276,6 +276,7 @@ TEST_F(SimulatorShell, AScriptTapsThroughScreensAndSavesScreenshots) {
                                            "quit\n"
                                            "tap never reached\n");
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("saved " + first), std::string::npos) << "a screenshot names its file";
     EXPECT_NE(result.out.find("UILabel #answer \"Answered Yes\""), std::string::npos) << result.out;
     std::string last = result.out.substr(result.out.rfind("UIWindow"));
     EXPECT_NE(last.find("[GalleryViewController]"), std::string::npos) << last;
