@@ -2,6 +2,7 @@
 
 #include "Core/Network/ServiceHosts.hpp"
 #include "kits/http/Address.hpp"
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/NetworkLoggerPlugin.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -55,8 +56,16 @@ kits::http::RequestHandle sendTarget(kits::http::Target target, const std::strin
         return {};
     }
     withholdCredentials(target, *base);
-    kits::http::Provider provider;
-    return provider.request(target, std::move(completion), {std::move(logger)});
+    const kits::http::Provider provider;
+    return kits::http::requestWithLimit(
+        provider, target, kits::http::BodyLimit{kMaxAnswerBytes, kits::http::BodyLimit::Overflow::refuse},
+        [completion = std::move(completion)](const kits::http::Result& result,
+                                             const kits::http::BodyReceipt&) {
+            if (completion) {
+                completion(result);
+            }
+        },
+        {std::move(logger)});
 }
 
 } // namespace orvo::detail

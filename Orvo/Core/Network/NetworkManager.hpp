@@ -4,6 +4,7 @@
 #include "kits/http/Result.hpp"
 #include "kits/http/Target.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,10 +24,16 @@ kits::http::RequestHandle sendTarget(kits::http::Target target, const std::strin
 // The text of an answer that does not decode, the same for every provider of the app.
 inline constexpr const char* kInternalError = "Internal Error";
 
+// The largest answer body (decompressed) the app takes from its API, held while the body arrives:
+// far above any page the service sends, so that a runaway or endless body fails with the HTTP
+// kit's "resource exceeds maximum size" instead of taking the app's memory.
+inline constexpr std::uint64_t kMaxAnswerBytes = std::uint64_t{32} << 20;
+
 // The request provider a feature keeps for one target type (usually in a field named `provider`).
 // It holds no connection state: every request makes and releases its own HTTP provider, with the
 // request log plug-in. Completions run later on the main queue, never inside request(), and get
-// either the client's failure or the answer, whatever its status code.
+// either the client's failure or the answer, whatever its status code; an answer body larger than
+// kMaxAnswerBytes is a failure.
 template <kits::http::TargetType Target> class NetworkManager {
 public:
     using Completion = std::function<void(const kits::http::Result&)>;

@@ -4,6 +4,8 @@
 
 #include "kits/graphql/NormalizedCache.hpp"
 
+#include "kits/http/BodyLimit.hpp"
+
 #include "platform/foundation/RunLoop.hpp"
 
 #include <boost/json/object.hpp>
@@ -115,8 +117,13 @@ FetchHandle Client::fetchMap(const QueryOperation& operation, CachePolicy policy
         }
         handler(result);
     };
-    handle.state_->request =
-        provider_.request(target(operation, headers), completion, configuration_.plugins);
+    handle.state_->request = http::requestWithLimit(
+        provider_, target(operation, headers),
+        http::BodyLimit{configuration_.maxAnswerBytes, http::BodyLimit::Overflow::refuse},
+        [completion = std::move(completion)](const http::Result& outcome, const http::BodyReceipt&) {
+            completion(outcome);
+        },
+        configuration_.plugins);
     return handle;
 }
 

@@ -2,8 +2,6 @@
 
 #include "kits/http/WorkInFlight.hpp"
 
-#include "CurlEngine.hpp"
-
 #include "platform/foundation/RunLoop.hpp"
 
 #include <atomic>
@@ -74,8 +72,8 @@ void Call::cancel() {
     cancelled_ = true;
     if (settled_)
         return;
-    if (auto transfer = transfer_.lock())
-        CurlEngine::shared().remove(transfer);
+    if (auto sending = sending_.lock())
+        sending->cancel();
     settle(Error::make(ErrorKind::cancelled));
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "kits/http/Provider.hpp"
+#include "kits/http/Transport.hpp"
 
 #include <memory>
 
 namespace kits::http {
 
-class CurlTransfer;
-struct BodyMeter;
-
 // One request from send to completion. It settles once (answer, failure or cancellation); the
 // plugins and the completion then run on the main queue. Queued work holds the call, so it lives
-// until its completion has run.
-class Call : public std::enable_shared_from_this<Call> {
+// until its completion has run. Its transport reports to it as its exchange.
+class Call final : public Exchange, public std::enable_shared_from_this<Call> {
 public:
     Call(Target target, Provider::Completion completion, Provider::Plugins plugins,
          Provider::Progress progress);
@@ -25,11 +23,11 @@ public:
     // Its completion has run, or its sender cancelled it.
     bool isDone() const { return completed_ || cancelled_; }
     const Provider::Plugins& plugins() const { return plugins_; }
-    bool wantsProgress() const { return static_cast<bool>(progress_); }
+    bool wantsProgress() const override { return static_cast<bool>(progress_); }
 
-    void attach(std::weak_ptr<CurlTransfer> transfer) { transfer_ = std::move(transfer); }
-    void settle(Result result);
-    void reportProgress(std::int64_t sent, std::int64_t total);
+    void attach(std::weak_ptr<Sending> sending) { sending_ = std::move(sending); }
+    void settle(Result result) override;
+    void reportProgress(std::int64_t sent, std::int64_t total) override;
     void cancel();
 
 private:
@@ -37,15 +35,15 @@ private:
     Provider::Completion completion_;
     Provider::Plugins plugins_;
     Provider::Progress progress_;
-    std::weak_ptr<CurlTransfer> transfer_;
+    std::weak_ptr<Sending> sending_;
     bool settled_ = false;
     bool completed_ = false;
     bool cancelled_ = false;
 };
 
-// Builds the call's request and starts its transfer (a body limit's meter optional); a request
-// that cannot be formed or started settles the call with its error.
-RequestHandle startCall(const std::shared_ptr<Call>& call, const TransportSettings& settings, double timeout,
+// Builds the call's request, tells its plug-ins and hands it to `provider`'s transport (a body
+// limit's meter optional); a request that cannot be formed settles the call with its error.
+RequestHandle startCall(const std::shared_ptr<Call>& call, const Provider& provider,
                         std::shared_ptr<BodyMeter> meter);
 
 } // namespace kits::http

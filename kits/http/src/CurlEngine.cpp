@@ -1,6 +1,5 @@
 #include "CurlEngine.hpp"
 
-#include "Call.hpp"
 #include "CurlTransfer.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
@@ -54,12 +53,24 @@ void CurlEngine::dropEverything() {
     timer_.reset();
 }
 
+std::shared_ptr<Sending> CurlEngine::send(const Request& request, const TransportSettings& settings,
+                                          std::shared_ptr<BodyMeter> meter,
+                                          std::shared_ptr<Exchange> exchange) {
+    auto transfer = std::make_shared<CurlTransfer>(exchange, request, settings, std::move(meter));
+    if (!transfer->handle())
+        exchange->settle(Error::make(ErrorKind::unknown, "could not create a transfer"));
+    else if (transfer->setupError())
+        exchange->settle(*transfer->setupError());
+    else
+        start(transfer);
+    return transfer;
+}
+
 void CurlEngine::start(const std::shared_ptr<CurlTransfer>& transfer) {
-    transfer->call().attach(transfer);
     transfers_[transfer->handle()] = transfer;
     if (curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) {
         transfers_.erase(transfer->handle());
-        transfer->call().settle(transfer->finish(CURLE_FAILED_INIT));
+        transfer->exchange().settle(transfer->finish(CURLE_FAILED_INIT));
     }
 }
 
@@ -89,7 +100,7 @@ void CurlEngine::collectFinished() {
             continue;
         auto transfer = std::move(found->second);
         transfers_.erase(found);
-        transfer->call().settle(transfer->finish(code));
+        transfer->exchange().settle(transfer->finish(code));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/http/Transport.hpp"
+
 #include "platform/foundation/Timer.hpp"
 
 #include <curl/curl.h>
@@ -14,20 +16,25 @@ class CurlTransfer;
 
 // Runs every transfer of the process on one libcurl multi handle, driven by the main run loop:
 // libcurl names the sockets and the time-out it waits for, the loop watches them and calls back.
-// Outcomes are handed to each transfer's call, which delivers them on the main queue.
+// Outcomes are handed to each transfer's exchange, which delivers them on the main queue. The
+// production form of the transport seam (curlTransport()).
 //
 // The multi handle keeps finished transfers' connections open (and resolved names) for the next
 // request to the same host; a share handle, used by every transfer, keeps TLS sessions, so that a
 // new connection to a host seen before resumes its session instead of a full handshake.
-class CurlEngine {
+class CurlEngine final : public Transport {
 public:
     static CurlEngine& shared();
+
+    std::shared_ptr<Sending> send(const Request& request, const TransportSettings& settings,
+                                  std::shared_ptr<BodyMeter> meter,
+                                  std::shared_ptr<Exchange> exchange) override;
 
     // The share handle every transfer of the process joins (one thread: no locking).
     CURLSH* share() const { return share_; }
 
     void start(const std::shared_ptr<CurlTransfer>& transfer);
-    // Takes a transfer off the network without an outcome (its call settles it as cancelled).
+    // Takes a transfer off the network without an outcome (its exchange settles it as cancelled).
     void remove(const std::shared_ptr<CurlTransfer>& transfer);
 
 private:

@@ -1,6 +1,5 @@
 #include "CurlTransfer.hpp"
 
-#include "Call.hpp"
 #include "CaseInsensitive.hpp"
 #include "CurlEngine.hpp"
 #include "CurlErrors.hpp"
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kits::http {
 
@@ -25,9 +25,9 @@ std::string trimmed(std::string_view text) {
 }
 } // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings,
-                           std::shared_ptr<BodyMeter> meter)
-    : call_(std::move(call)), request_(std::move(request)), handle_(curl_easy_init()),
+CurlTransfer::CurlTransfer(std::shared_ptr<Exchange> exchange, Request request,
+                           const TransportSettings& settings, std::shared_ptr<BodyMeter> meter)
+    : exchange_(std::move(exchange)), request_(std::move(request)), handle_(curl_easy_init()),
       meter_(std::move(meter)) {
     if (!handle_)
         return;
@@ -44,7 +44,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<Call> call, Request request, const Tr
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
-    if (call_->wantsProgress()) {
+    if (exchange_->wantsProgress()) {
         curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
         curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
@@ -175,8 +175,7 @@ void CurlTransfer::setHeaders() {
 
 Result CurlTransfer::finish(CURLcode code) const {
     if (meter_ && meter_->receipt.refused)
-        return Error{ErrorKind::unknown, BodyLimit::tooLargeDescription,
-                     "the answer is larger than " + std::to_string(meter_->limit.maxBytes) + " bytes"};
+        return meter_->refusal();
     if (bodyReadFailed_)
         return Error::make(ErrorKind::cannotOpenFile,
                            "the body file ended early: " + request_.bodyFile->path);
@@ -214,30 +213,19 @@ bool CurlTransfer::readyToSendAgain(CURLcode code) {
     return true;
 }
 
-size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
-    // Any count other than the one given stops the transfer.
-    return static_cast<CurlTransfer*>(self)->takeBody(data, size * count) ? size * count : 0;
+void CurlTransfer::cancel() {
+    CurlEngine::shared().remove(shared_from_this());
 }
 
-bool CurlTransfer::takeBody(const char* data, size_t size) {
-    if (!meter_) {
-        body_.append(data, size);
-        return true;
+size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    const std::string_view piece(data, size * count);
+    if (!transfer->meter_) {
+        transfer->body_.append(piece);
+        return piece.size();
     }
-    BodyReceipt& receipt = meter_->receipt;
-    receipt.receivedBytes += size;
-    const std::uint64_t room =
-        meter_->limit.maxBytes - std::min<std::uint64_t>(body_.size(), meter_->limit.maxBytes);
-    if (size > room) {
-        receipt.exceeded = true;
-        if (meter_->limit.overflow == BodyLimit::Overflow::refuse) {
-            receipt.refused = true;
-            return false;
-        }
-        size = static_cast<size_t>(room);
-    }
-    body_.append(data, size);
-    return true;
+    // Any count other than the one given stops the transfer.
+    return transfer->meter_->take(transfer->body_, piece) ? piece.size() : 0;
 }
 
 bool CurlTransfer::acceptsDeclaredLength(std::string_view name, std::string_view value) {
@@ -246,13 +234,9 @@ bool CurlTransfer::acceptsDeclaredLength(std::string_view name, std::string_view
         return true;
     std::uint64_t length = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-    if (error == std::errc::result_out_of_range ||
-        (error == std::errc() && length > meter_->limit.maxBytes)) {
-        meter_->receipt.exceeded = true;
-        meter_->receipt.refused = true;
-        return false;
-    }
-    return true;
+    if (error == std::errc::result_out_of_range)
+        return meter_->acceptsDeclaredLength(std::numeric_limits<std::uint64_t>::max());
+    return error != std::errc() || meter_->acceptsDeclaredLength(length);
 }
 
 size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
@@ -296,7 +280,7 @@ int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t send
     auto* transfer = static_cast<CurlTransfer*>(self);
     if (sendTotal > 0 && sent != transfer->lastSent_) {
         transfer->lastSent_ = sent;
-        transfer->call_->reportProgress(sent, sendTotal);
+        transfer->exchange_->reportProgress(sent, sendTotal);
     }
     return 0;
 }

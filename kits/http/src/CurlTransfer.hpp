@@ -3,7 +3,7 @@
 #include "kits/http/BodyLimit.hpp"
 #include "kits/http/Request.hpp"
 #include "kits/http/Result.hpp"
-#include "kits/http/TransportSettings.hpp"
+#include "kits/http/Transport.hpp"
 
 #include <curl/curl.h>
 
@@ -13,26 +13,18 @@
 
 namespace kits::http {
 
-class Call;
-
-// A body limit and what arrived under it, shared by a transfer and its call's completion.
-struct BodyMeter {
-    explicit BodyMeter(BodyLimit limit) : limit(limit) {}
-    BodyLimit limit;
-    BodyReceipt receipt;
-};
-
 // One libcurl easy handle set up for a request, collecting its answer.
-class CurlTransfer {
+class CurlTransfer final : public Sending, public std::enable_shared_from_this<CurlTransfer> {
 public:
-    CurlTransfer(std::shared_ptr<Call> call, Request request, const TransportSettings& settings,
+    CurlTransfer(std::shared_ptr<Exchange> exchange, Request request, const TransportSettings& settings,
                  std::shared_ptr<BodyMeter> meter = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     CURL* handle() const { return handle_; }
-    Call& call() const { return *call_; }
+    Exchange& exchange() const { return *exchange_; }
+    void cancel() override;
     // Why the transfer cannot start (a body file that does not open), if it cannot.
     const std::optional<Error>& setupError() const { return setupError_; }
     // The outcome once libcurl is done with the transfer.
@@ -50,8 +42,6 @@ private:
     void setTransport(const TransportSettings& settings);
 
     static size_t onBody(char* data, size_t size, size_t count, void* self);
-    // Takes a piece of the body under the limit; false stops the transfer.
-    bool takeBody(const char* data, size_t size);
     // False when the answer declares a body larger than a refusing limit.
     bool acceptsDeclaredLength(std::string_view name, std::string_view value);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
@@ -61,7 +51,7 @@ private:
     static int onSeekBody(void* self, curl_off_t offset, int origin);
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t sendTotal, curl_off_t sent);
 
-    std::shared_ptr<Call> call_;
+    std::shared_ptr<Exchange> exchange_;
     Request request_;
     CURL* handle_ = nullptr;
     curl_slist* headerList_ = nullptr;

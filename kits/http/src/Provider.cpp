@@ -1,12 +1,9 @@
 #include "kits/http/Provider.hpp"
 
 #include "kits/http/BodyLimit.hpp"
-
 #include "kits/http/RequestBuilder.hpp"
 
 #include "Call.hpp"
-#include "CurlEngine.hpp"
-#include "CurlTransfer.hpp"
 
 #include "platform/foundation/Bundle.hpp"
 
@@ -14,13 +11,14 @@ namespace kits::http {
 
 Provider::Provider() : Provider(TransportSettings::fromBundle(platform::Bundle::main())) {}
 
-Provider::Provider(TransportSettings settings) : settings_(std::move(settings)) {}
+Provider::Provider(TransportSettings settings, std::shared_ptr<Transport> transport)
+    : settings_(std::move(settings)), transport_(std::move(transport)) {}
 
 RequestHandle Provider::request(const Target& target, Completion completion, Plugins plugins,
                                 Progress progress) {
     auto call =
         std::make_shared<Call>(target, std::move(completion), std::move(plugins), std::move(progress));
-    return startCall(call, settings_, timeout_, nullptr);
+    return startCall(call, *this, nullptr);
 }
 
 RequestHandle requestWithLimit(const Provider& provider, const Target& target, BodyLimit limit,
@@ -33,12 +31,12 @@ RequestHandle requestWithLimit(const Provider& provider, const Target& target, B
                 completion(result, meter->receipt);
         },
         std::move(plugins), Provider::Progress{});
-    return startCall(call, provider.settings(), provider.timeout(), meter);
+    return startCall(call, provider, meter);
 }
 
-RequestHandle startCall(const std::shared_ptr<Call>& call, const TransportSettings& settings, double timeout,
+RequestHandle startCall(const std::shared_ptr<Call>& call, const Provider& provider,
                         std::shared_ptr<BodyMeter> meter) {
-    auto built = buildRequest(call->target(), timeout);
+    auto built = buildRequest(call->target(), provider.timeout());
     if (auto* error = std::get_if<Error>(&built)) {
         call->settle(std::move(*error));
         return RequestHandle(call);
@@ -46,13 +44,7 @@ RequestHandle startCall(const std::shared_ptr<Call>& call, const TransportSettin
     const Request& request = std::get<Request>(built);
     for (const auto& plugin : call->plugins())
         plugin->willSend(request, call->target());
-    auto transfer = std::make_shared<CurlTransfer>(call, request, settings, std::move(meter));
-    if (!transfer->handle())
-        call->settle(Error::make(ErrorKind::unknown, "could not create a transfer"));
-    else if (transfer->setupError())
-        call->settle(*transfer->setupError());
-    else
-        CurlEngine::shared().start(transfer);
+    call->attach(provider.transport()->send(request, provider.settings(), std::move(meter), call));
     return RequestHandle(call);
 }
 

@@ -2,10 +2,7 @@
 #include "Classes/CustomView/SeasonSectionView.hpp"
 #include "platform/uikit/UINib.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +13,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A season view that records each report as one line.
 struct RecordingSeasonView : SeasonView {
@@ -30,37 +27,37 @@ struct RecordingSeasonView : SeasonView {
     }
 };
 
-using SeasonPresenterTest = support::AppServiceFixture;
+using SeasonPresenterTest = support::ScriptedAppFixture;
 
 // Loading, then the seasons or the failure's text, then the end of loading.
 TEST_F(SeasonPresenterTest, SeasonsOrTheFailuresText) {
     const std::string ok = R"("status":{"code":0,"message_client":"","message_server":""})";
     struct Case {
         const char* name;
-        Response response;
+        ScriptedAnswer response;
         std::string shown;
     };
     const std::vector<Case> cases = {
         {"two seasons",
-         Response::jsonText(R"({"data":[{"program_id":7,"season":1,"total_episode":8},)"
-                            R"({"program_id":7,"season":2,"total_episode":10}],)" +
-                            ok + "}"),
+         ScriptedAnswer::jsonText(R"({"data":[{"program_id":7,"season":1,"total_episode":8},)"
+                                  R"({"program_id":7,"season":2,"total_episode":10}],)" +
+                                  ok + "}"),
          "seasons 2"},
-        {"no list", Response::jsonText("{" + ok + "}"), "seasons none"},
-        {"a refusal with seasons", Response::statusBlock(200, 3, "Not now", ""), "failed Not now"},
+        {"no list", ScriptedAnswer::jsonText("{" + ok + "}"), "seasons none"},
+        {"a refusal with seasons", ScriptedAnswer::statusBlock(200, 3, "Not now", ""), "failed Not now"},
         {"a season without its episode count",
-         Response::jsonText(R"({"data":[{"program_id":7,"season":1}],)" + ok + "}"), "failed Internal Error"},
+         ScriptedAnswer::jsonText(R"({"data":[{"program_id":7,"season":1}],)" + ok + "}"),
+         "failed Internal Error"},
     };
     RecordingSeasonView view;
     SeasonPresenter presenter(&view);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view.calls.clear();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/program/7/season", c.response);
+        service().clear();
+        service().get("/api/v1/program/7/season", c.response);
         presenter.getSeason(7);
-        ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.calls, (std::vector<std::string>{"loading", c.shown, "done"}));
     }
 }

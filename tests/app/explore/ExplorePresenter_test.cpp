@@ -1,10 +1,7 @@
 #include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
 #include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +13,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
 
@@ -53,31 +49,25 @@ struct RecordingExploreView : ExploreView, PhotoView {
     }
 };
 
-class ExplorePresenterTest : public support::AppServiceFixture {
+class ExplorePresenterTest : public support::ScriptedAppFixture {
 protected:
-    // Sends one request with every route answering `answer` and returns the view's calls once the
-    // last expected call has come.
-    std::vector<std::string> run(const std::function<void(RecordingExploreView&)>& send, Response answer,
-                                 std::size_t calls) {
-        demo().clearRoutes();
-        demo().clearRequests();
-        for (const char* path :
-             {"/api/v1/recommendation", "/api/v1/search/12/program", "/api/v1/search/program",
-              "/api/v1/search/photo", "/api/v1/program/12/photo"}) {
-            demo().addRoute("GET", path, answer);
-        }
+    // Sends one request, `target` ("/path?query") answering `answer`, and returns the view's calls
+    // once the answer has landed.
+    std::vector<std::string> run(const std::function<void(RecordingExploreView&)>& send,
+                                 const std::string& target, ScriptedAnswer answer) {
+        service().clear();
+        service().get(target, std::move(answer));
         RecordingExploreView view;
         send(view);
-        EXPECT_TRUE(
-            loop().runUntil([&] { return view.calls.size() >= calls; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return view.calls;
     }
 };
 
-const Response kEmptyList = Response::jsonText("{\"data\":[]," + kOk + "}");
-const Response kRefused = Response::statusBlock(200, 5, "Genre is not available", "");
-const Response kNotJson = Response::text("<html>busy</html>", 500, "text/html");
-const Response kDropped = Response::statusBlock(200, 0, "", "").withFault(Fault::reset);
+const ScriptedAnswer kEmptyList = ScriptedAnswer::jsonText("{\"data\":[]," + kOk + "}");
+const ScriptedAnswer kRefused = ScriptedAnswer::statusBlock(200, 5, "Genre is not available", "");
+const ScriptedAnswer kNotJson = ScriptedAnswer::text("<html>busy</html>", 500, "text/html");
+const ScriptedAnswer kDropped = ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost);
 
 TEST_F(ExplorePresenterTest, ListAnswersReachTheViewBeforeTheLoadingEnds) {
     const auto recommend = [](RecordingExploreView& v) {
@@ -86,23 +76,34 @@ TEST_F(ExplorePresenterTest, ListAnswersReachTheViewBeforeTheLoadingEnds) {
     const auto genre = [](RecordingExploreView& v) {
         v.keep<ExplorePresenter>().getGenreCategory(12, "program", "", 1, 21);
     };
+    const std::string recommended = "/api/v1/recommendation?page=1&length=21";
+    const std::string genres = "/api/v1/search/12/program?page=1&length=21";
     const struct {
         const char* name;
         std::function<void(RecordingExploreView&)> send;
-        Response answer;
+        std::string target;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
-        {"recommendation", recommend, kEmptyList, {"start", "recommendation 0", "stop"}},
-        {"recommendation refused", recommend, kRefused, {"start", "error Genre is not available", "stop"}},
-        {"recommendation not JSON", recommend, kNotJson, {"start", "error Internal Error", "stop"}},
-        {"genre", genre, kEmptyList, {"start", "genre 0", "stop"}},
-        {"genre refused", genre, kRefused, {"start", "error Genre is not available", "stop"}},
+        {"recommendation", recommend, recommended, kEmptyList, {"start", "recommendation 0", "stop"}},
+        {"recommendation refused",
+         recommend,
+         recommended,
+         kRefused,
+         {"start", "error Genre is not available", "stop"}},
+        {"recommendation not JSON",
+         recommend,
+         recommended,
+         kNotJson,
+         {"start", "error Internal Error", "stop"}},
+        {"genre", genre, genres, kEmptyList, {"start", "genre 0", "stop"}},
+        {"genre refused", genre, genres, kRefused, {"start", "error Genre is not available", "stop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c.send, c.answer, c.calls.size()), c.calls);
+        EXPECT_EQ(run(c.send, c.target, c.answer), c.calls);
     }
-    const auto dropped = run(genre, kDropped, 3);
+    const auto dropped = run(genre, genres, kDropped);
     ASSERT_EQ(dropped.size(), 3u);
     EXPECT_EQ(dropped.front(), "start");
     EXPECT_EQ(dropped.back(), "stop");
@@ -115,42 +116,56 @@ TEST_F(ExplorePresenterTest, SearchesEndTheLoadingBeforeAndAfterTheAnswer) {
     const auto photos = [](RecordingExploreView& v) {
         v.keep<PhotoPresenter>().searchPhoto("harbour", 1, 10);
     };
+    const std::string programmes = "/api/v1/search/program?page=1&length=10&q=harbour";
+    const std::string pictures = "/api/v1/search/photo?page=1&length=10&q=harbour";
     const struct {
         const char* name;
         std::function<void(RecordingExploreView&)> send;
-        Response answer;
+        std::string target;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
-        {"programmes", search, kEmptyList, {"start", "stop", "search 0", "stop"}},
-        {"programmes refused", search, kRefused, {"start", "stop", "error Genre is not available", "stop"}},
-        {"programmes not JSON", search, kNotJson, {"start", "stop", "error Internal Error"}},
-        {"photos", photos, kEmptyList, {"start", "stop", "searchPhoto 0", "stop"}},
-        {"photos refused", photos, kRefused, {"start", "stop", "error Genre is not available", "stop"}},
-        {"photos not JSON", photos, kNotJson, {"start", "stop", "photoFailed", "stop"}},
+        {"programmes", search, programmes, kEmptyList, {"start", "stop", "search 0", "stop"}},
+        {"programmes refused",
+         search,
+         programmes,
+         kRefused,
+         {"start", "stop", "error Genre is not available", "stop"}},
+        {"programmes not JSON", search, programmes, kNotJson, {"start", "stop", "error Internal Error"}},
+        {"photos", photos, pictures, kEmptyList, {"start", "stop", "searchPhoto 0", "stop"}},
+        {"photos refused",
+         photos,
+         pictures,
+         kRefused,
+         {"start", "stop", "error Genre is not available", "stop"}},
+        {"photos not JSON", photos, pictures, kNotJson, {"start", "stop", "photoFailed", "stop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c.send, c.answer, c.calls.size()), c.calls);
+        EXPECT_EQ(run(c.send, c.target, c.answer), c.calls);
     }
-    const auto dropped = run(search, kDropped, 3);
+    const auto dropped = run(search, programmes, kDropped);
     ASSERT_EQ(dropped.size(), 3u);
     EXPECT_EQ(dropped[2], "stop");
-    const auto droppedPhotos = run(photos, kDropped, 3);
+    const auto droppedPhotos = run(photos, pictures, kDropped);
     ASSERT_EQ(droppedPhotos.size(), 3u);
     EXPECT_EQ(droppedPhotos[1], "stop");
 }
 
 TEST_F(ExplorePresenterTest, ProgrammePhotosReportTheirCards) {
     const auto photo = [](RecordingExploreView& v) { v.keep<PhotoPresenter>().getPhoto(12); };
-    const Response cards = Response::jsonText(R"({"data":[{"id":1},{"id":2}],"meta":{},)" + kOk + "}");
-    EXPECT_EQ(run(photo, cards, 3), (std::vector<std::string>{"start", "photo 2", "stop"}));
-    EXPECT_EQ(run(photo, kNotJson, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
-    const Response refused = Response::jsonText(
+    // The page and length are the screen's own.
+    const std::string target = "/api/v1/program/12/photo?page=1&length=5";
+    const ScriptedAnswer cards =
+        ScriptedAnswer::jsonText(R"({"data":[{"id":1},{"id":2}],"meta":{},)" + kOk + "}");
+    EXPECT_EQ(run(photo, target, cards), (std::vector<std::string>{"start", "photo 2", "stop"}));
+    EXPECT_EQ(run(photo, target, kNotJson), (std::vector<std::string>{"start", "photoFailed", "stop"}));
+    const ScriptedAnswer refused = ScriptedAnswer::jsonText(
         R"({"meta":{},"status":{"code":1,"message_client":"No photos yet","message_server":""}})");
-    EXPECT_EQ(run(photo, refused, 3), (std::vector<std::string>{"start", "error No photos yet", "stop"}));
+    EXPECT_EQ(run(photo, target, refused),
+              (std::vector<std::string>{"start", "error No photos yet", "stop"}));
     // Without its meta block the answer does not decode.
-    EXPECT_EQ(run(photo, kRefused, 3), (std::vector<std::string>{"start", "photoFailed", "stop"}));
-    EXPECT_EQ(demo().requests().back().query, "page=1&length=5");
+    EXPECT_EQ(run(photo, target, kRefused), (std::vector<std::string>{"start", "photoFailed", "stop"}));
 }
 
 // Which request each call sends, by order, sort, page and length.
@@ -176,10 +191,11 @@ TEST_F(ExplorePresenterTest, TheCallChoosesTheRequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        run([&](RecordingExploreView& v) { c.call(v.keep<ExplorePresenter>()); }, kEmptyList, 3);
-        ASSERT_EQ(demo().requests().size(), 1u);
-        EXPECT_EQ(demo().requests().front().path, c.path);
-        EXPECT_EQ(demo().requests().front().query, c.query);
+        // Only that request is scripted: another fails the test.
+        const auto calls = run([&](RecordingExploreView& v) { c.call(v.keep<ExplorePresenter>()); },
+                               c.path + "?" + c.query, kEmptyList);
+        EXPECT_EQ(service().requests().size(), 1u);
+        EXPECT_EQ(calls.size(), 3u);
     }
 }
 

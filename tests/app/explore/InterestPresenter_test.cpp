@@ -1,11 +1,10 @@
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 
 #include "support/AnalyticsEvents.hpp"
-#include "support/AppServiceFixture.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +17,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // How many new accounts the analytics log has heard of.
 std::size_t registrationsLogged() {
@@ -45,74 +43,88 @@ struct RecordingInterestView : InterestView {
     }
 };
 
-const Response kRegistered = Response::jsonText(
+const ScriptedAnswer kRegistered = ScriptedAnswer::jsonText(
     R"({"data":{"access_token":"tok-new","user_id":31},"status":{"code":0,"message_client":"","message_server":""}})");
 
-class InterestPresenterTest : public support::AppServiceFixture {
+// The sign-up body the screen posts for Ana with `interests`.
+std::string registration(const std::string& interests) {
+    return R"({"device_id":")" + deviceIdentifier() + R"(","emailphone":"a@b.example","interest":[)" +
+           interests + R"(],"password":"secret","platform":"ios","username":"Ana"})";
+}
+
+class InterestPresenterTest : public support::ScriptedAppFixture {
 protected:
-    std::vector<std::string> registering(const Response& answer, std::size_t calls) {
-        demo().clearRoutes();
-        demo().addRoute("POST", "/api/v1/register", answer);
+    std::vector<std::string> registering(const ScriptedAnswer& answer, std::size_t calls) {
+        service().clear();
+        service().post("/api/v1/register", registration("3,4"), answer);
         RecordingInterestView view;
         view.presenter->registerEmail("a@b.example", "secret", "Ana", {3, 4}, {"News", "Music"});
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, 10));
         EXPECT_TRUE(drain());
+        EXPECT_EQ(view.calls.size(), calls);
         return view.calls;
     }
 };
 
 TEST_F(InterestPresenterTest, GenreAnswersReachTheViewBeforeTheLoadingEnds) {
     {
+        service().get(
+            "/api/v1/genre?infos=id%2Cname%2Cimage&status=active",
+            ScriptedAnswer::jsonText(
+                R"({"data":[{"id":1,"name":"Drama","image":""},{"id":2,"name":"Comedy","image":""},)"
+                R"({"id":3,"name":"News","image":""},{"id":4,"name":"Sports","image":""},)"
+                R"({"id":5,"name":"Music","image":""},{"id":6,"name":"Kids","image":""}],)"
+                R"("meta":{"pagination":{"current_page":1,"per_page":6,"total":6,"total_page":1},)"
+                R"("image_path":""},"status":{"code":0,"message_client":"","message_server":""}})"));
         RecordingInterestView view;
         view.presenter->getGenre();
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.calls, (std::vector<std::string>{"start", "genres 6", "stop"}));
     }
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::string shown;
     } cases[] = {
         {"refused",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":[],"meta":{"pagination":{"current_page":1,"per_page":6,"total":0,"total_page":0},"image_path":""},)"
              R"("status":{"code":4,"message_client":"Genres are resting","message_server":""}})"),
          "error Genres are resting"},
-        {"not JSON", Response::text("<html>busy</html>", 500, "text/html"), "error Internal Error"},
+        {"not JSON", ScriptedAnswer::text("<html>busy</html>", 500, "text/html"), "error Internal Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/genre", c.answer);
+        service().clear();
+        service().get("/api/v1/genre?infos=id%2Cname%2Cimage&status=active", c.answer);
         RecordingInterestView view;
         view.presenter->getGenre();
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.calls, (std::vector<std::string>{"start", c.shown, "stop"}));
     }
 }
 
 TEST_F(InterestPresenterTest, AnAcceptedRegistrationStoresItsTokenAndAFailedOneKeepsTheStoredOne) {
     Defaults::set(DefaultsKeys::token, std::string("tok-old"));
-    EXPECT_EQ(registering(Response::statusBlock(200, 3, "E-mail already used", ""), 2),
+    EXPECT_EQ(registering(ScriptedAnswer::statusBlock(200, 3, "E-mail already used", ""), 2),
               (std::vector<std::string>{"error E-mail already used", "stop"}));
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-old");
-    EXPECT_EQ(registering(Response::statusBlock(200, 0, "", "").withFault(Fault::reset), 2).back(), "stop");
+    EXPECT_EQ(registering(ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), 2).back(),
+              "stop");
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-old");
     EXPECT_EQ(registrationsLogged(), 0u);
     EXPECT_EQ(registering(kRegistered, 2), (std::vector<std::string>{"registered", "stop"}));
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-new");
     EXPECT_EQ(registrationsLogged(), 1u);
     // Accepted without an account: the stored token goes.
-    registering(Response::statusBlock(200, 0, "", ""), 2);
+    registering(ScriptedAnswer::statusBlock(200, 0, "", ""), 2);
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), std::nullopt);
 }
 
 TEST_F(InterestPresenterTest, TheTokenIsStoredWhenTheScreenHasGoneWithItsPresenter) {
-    demo().addRoute("POST", "/api/v1/register", kRegistered);
+    service().post("/api/v1/register", registration("3"), kRegistered);
     auto view = std::make_unique<RecordingInterestView>();
     view->presenter->registerEmail("a@b.example", "secret", "Ana", {3}, {"News"});
     view.reset();
-    ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "tok-new");
     EXPECT_EQ(registrationsLogged(), 1u);

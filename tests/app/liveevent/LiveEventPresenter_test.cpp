@@ -1,9 +1,8 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "RecordingLiveEventView.hpp"
-#include "support/AppServiceFixture.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +14,11 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 struct AnswerCase {
     const char* name;
-    Response answer;
+    ScriptedAnswer answer;
     std::vector<std::string> calls;
 };
 
@@ -28,30 +26,30 @@ const std::string kPresenterOk = R"("status":{"code":0,"message_client":"","mess
 constexpr const char* kTabListsPath = "/api/v3/live-event";
 const std::string kDetails = R"("chat":"1","live_at":10,"current_date":10)";
 
-class LiveEventPresenterTest : public support::AppServiceFixture {
+class LiveEventPresenterTest : public support::ScriptedAppFixture {
 protected:
+    // The query of every link request: the device id.
+    const std::string deviceQuery = "appierid=" + deviceIdentifier();
     // The first link answer asks for the tab lists once; unless `path` is theirs, they are refused
     // with code 5, which leaves the grid as it was.
     void refuseTabLists(const std::string& path = std::string()) {
         if (path != kTabListsPath) {
-            demo().addRoute("GET", kTabListsPath, Response::statusBlock(200, 5, "", ""));
+            service().get(kTabListsPath, ScriptedAnswer::statusBlock(200, 5, "", ""));
         }
     }
 
-    // One request per case against `path`, answered by the case; the calls compared once the
-    // answer has landed.
-    void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
+    // One request per case, `request`, answered by the case; the calls compared once the answer
+    // has landed.
+    void runCases(const support::ScriptedRequest& request, const std::vector<AnswerCase>& cases,
                   const std::function<void(LiveEventPresenter&)>& send) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            demo().clearRoutes();
-            demo().clearRequests();
-            demo().addRoute(method, path, c.answer);
-            refuseTabLists(path);
+            service().clear();
+            service().script(request, c.answer);
+            refuseTabLists(request.path);
             RecordingLiveEventView view;
             LiveEventPresenter presenter(&view);
             send(presenter);
-            ASSERT_TRUE(runUntilRequests(1));
             ASSERT_TRUE(drain());
             EXPECT_EQ(view.calls, c.calls);
         }
@@ -59,32 +57,32 @@ protected:
 };
 
 TEST_F(LiveEventPresenterTest, LiveLinkOutcomes) {
-    runCases("GET", "/api/v1/live-event/7/url",
+    runCases({"GET", "/api/v1/live-event/7/url", deviceQuery, ""},
              {
                  {"playable",
-                  Response::jsonText(R"({"data":{"url":"https://s/l.m3u8",)" + kDetails + "}," +
-                                     kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText(R"({"data":{"url":"https://s/l.m3u8",)" + kDetails + "}," +
+                                           kPresenterOk + "}"),
                   {"loading on", "loading off", "loading on", "event changed",
                    "play https://s/l.m3u8 as now_playing_event", "chat bar chat0", "loading off",
                    "grid now_playing_event 0"}},
                  {"code 0 without data",
-                  Response::jsonText("{" + kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText("{" + kPresenterOk + "}"),
                   {"loading on", "loading off", "loading on", "event changed", "error video",
                    "chat bar chat0", "loading off", "grid now_playing_event 0"}},
                  {"code 1",
-                  Response::statusBlock(200, 1, "Habis", ""),
+                  ScriptedAnswer::statusBlock(200, 1, "Habis", ""),
                   {"loading on", "loading off", "loading on", "error not available Habis", "loading off",
                    "grid now_playing_event 0"}},
                  {"code 12 in an HTTP 500",
-                  Response::statusBlock(500, 12, "Tidak tersedia di wilayah Anda", ""),
+                  ScriptedAnswer::statusBlock(500, 12, "Tidak tersedia di wilayah Anda", ""),
                   {"loading on", "loading off", "loading on", "error refused Tidak tersedia di wilayah Anda",
                    "loading off", "grid now_playing_event 0"}},
                  {"no status",
-                  Response::jsonText(R"({"data":{)" + kDetails + "}}"),
+                  ScriptedAnswer::jsonText(R"({"data":{)" + kDetails + "}}"),
                   {"loading on", "loading off", "loading on", "error no connection", "loading off",
                    "grid now_playing_event 0"}},
                  {"undecodable",
-                  Response::text("<html/>", 502, "text/html"),
+                  ScriptedAnswer::text("<html/>", 502, "text/html"),
                   {"loading on", "loading off", "loading on", "error no connection Internal Error",
                    "loading off", "grid now_playing_event 0"}},
              },
@@ -92,10 +90,10 @@ TEST_F(LiveEventPresenterTest, LiveLinkOutcomes) {
 }
 
 TEST_F(LiveEventPresenterTest, MissedLinkUndecodableReachesTheScreen) {
-    runCases("GET", "/api/v2/missed-event/8/url",
+    runCases({"GET", "/api/v2/missed-event/8/url", "", ""},
              {
                  {"undecodable",
-                  Response::jsonText(R"({"data":{"url":"x"}})"),
+                  ScriptedAnswer::jsonText(R"({"data":{"url":"x"}})"),
                   {"loading on", "loading off", "loading on", "error no connection Internal Error",
                    "loading off", "grid now_playing_event 0"}},
              },
@@ -103,12 +101,12 @@ TEST_F(LiveEventPresenterTest, MissedLinkUndecodableReachesTheScreen) {
 }
 
 TEST_F(LiveEventPresenterTest, TransportFailureReportsCode500) {
-    demo().addRoute("GET", "/api/v1/live-event/9/url", Response::jsonText("{}").withFault(Fault::reset));
+    service().get("/api/v1/live-event/9/url?" + deviceQuery,
+                  ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     refuseTabLists();
     RecordingLiveEventView view;
     LiveEventPresenter presenter(&view);
     presenter.getLiveEventLink(9);
-    ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(drain());
     ASSERT_EQ(view.calls.size(), 6u);
     EXPECT_TRUE(view.calls[3].starts_with("error no connection ")) << view.calls[3];
@@ -116,19 +114,19 @@ TEST_F(LiveEventPresenterTest, TransportFailureReportsCode500) {
 
 TEST_F(LiveEventPresenterTest, AnOlderLinkAnswerIsDropped) {
     // A answers last: only B's answer is applied.
-    demo().addRoute(
-        "GET", "/api/v1/live-event/1/url",
-        Response::jsonText(R"({"data":{"url":"https://s/a.m3u8",)" + kDetails + "}," + kPresenterOk + "}")
-            .withFault(Fault::trickle, 0.6));
-    demo().addRoute(
-        "GET", "/api/v2/missed-event/2/url",
-        Response::jsonText(R"({"data":{"url":"https://s/b.m3u8",)" + kDetails + "}," + kPresenterOk + "}"));
+    service().get("/api/v1/live-event/1/url?" + deviceQuery,
+                  ScriptedAnswer::jsonText(R"({"data":{"url":"https://s/a.m3u8",)" + kDetails + "}," +
+                                           kPresenterOk + "}")
+                      .after(0.6));
+    service().get("/api/v2/missed-event/2/url",
+                  ScriptedAnswer::jsonText(R"({"data":{"url":"https://s/b.m3u8",)" + kDetails + "}," +
+                                           kPresenterOk + "}"));
     refuseTabLists();
     RecordingLiveEventView view;
     LiveEventPresenter presenter(&view);
     presenter.getLiveEventLink(1);
     presenter.getMissedEventLink(2);
-    ASSERT_TRUE(runUntilRequests(2));
+    loop().advance(0.6);
     ASSERT_TRUE(drain());
     EXPECT_EQ(view.calls,
               (std::vector<std::string>{"loading on", "loading on", "loading off", "loading on",
@@ -140,60 +138,62 @@ TEST_F(LiveEventPresenterTest, TabListOutcomes) {
     const std::string empty = R"({"data":[]})";
     const std::string lists = R"({"past_event":)" + empty + R"(,"upcoming_event":)" + empty +
                               R"(,"now_playing_event":{"data":[{"id":1},{"id":2}]}})";
-    runCases("GET", "/api/v3/live-event",
+    runCases({"GET", kTabListsPath, "", ""},
              {
                  {"lists",
-                  Response::jsonText(R"({"data":)" + lists + "," + kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText(R"({"data":)" + lists + "," + kPresenterOk + "}"),
                   {"loading on", "loading off", "tabs Now Playing @0", "chat bar hidden",
                    "grid now_playing_event 2"}},
                  {"code 0 without data",
-                  Response::jsonText("{" + kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText("{" + kPresenterOk + "}"),
                   {"loading on", "loading off", "grid now_playing_event 0"}},
                  {"no status",
-                  Response::jsonText(R"({"data":)" + lists + "}"),
+                  ScriptedAnswer::jsonText(R"({"data":)" + lists + "}"),
                   {"loading on", "loading off", "grid now_playing_event 0"}},
                  {"code 1",
-                  Response::statusBlock(200, 1, "Kosong", ""),
+                  ScriptedAnswer::statusBlock(200, 1, "Kosong", ""),
                   {"loading on", "loading off", "grid failed"}},
                  {"undecodable",
-                  Response::jsonText(R"({"data":{"past_event":{}}})"),
+                  ScriptedAnswer::jsonText(R"({"data":{"past_event":{}}})"),
                   {"loading on", "loading off", "grid now_playing_event 0"}},
              },
              [](LiveEventPresenter& p) { p.getAllTabContent(); });
 }
 
 TEST_F(LiveEventPresenterTest, AgreementAndStickyOutcomes) {
-    runCases("GET", "/api/v1/agreement/live-chat/status",
+    runCases({"GET", "/api/v1/agreement/live-chat/status", "", ""},
              {
                  {"signed",
-                  Response::jsonText(R"({"data":{"is_signed":true},)" + kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText(R"({"data":{"is_signed":true},)" + kPresenterOk + "}"),
                   {"stop spinner", "chat"}},
                  {"not signed",
-                  Response::jsonText(R"({"data":{"is_signed":false},)" + kPresenterOk + "}"),
+                  ScriptedAnswer::jsonText(R"({"data":{"is_signed":false},)" + kPresenterOk + "}"),
                   {"stop spinner", "terms"}},
-                 {"undecodable", Response::text("oops", 200), {"hide chat", "stop spinner"}},
+                 {"undecodable", ScriptedAnswer::text("oops", 200), {"hide chat", "stop spinner"}},
              },
              [](LiveEventPresenter& p) { p.agreementLiveChat(false); });
-    runCases("GET", "/api/v1/sticky-message/3",
-             {
-                 {"message",
-                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kPresenterOk + "}"),
-                  {"sticky Kopi"}},
-                 {"status not examined", Response::statusBlock(200, 5, "x", ""), {"sticky "}},
-                 {"undecodable", Response::text("oops", 200), {"loading off", "grid now_playing_event 0"}},
-             },
-             [](LiveEventPresenter& p) { p.getStickyMessage(3); });
+    runCases(
+        {"GET", "/api/v1/sticky-message/3", "", ""},
+        {
+            {"message",
+             ScriptedAnswer::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kPresenterOk + "}"),
+             {"sticky Kopi"}},
+            {"status not examined", ScriptedAnswer::statusBlock(200, 5, "x", ""), {"sticky "}},
+            {"undecodable", ScriptedAnswer::text("oops", 200), {"loading off", "grid now_playing_event 0"}},
+        },
+        [](LiveEventPresenter& p) { p.getStickyMessage(3); });
 }
 
 TEST_F(LiveEventPresenterTest, SendChatOutcomes) {
-    runCases("POST", "/api/v1/chat/4",
-             {
-                 {"taken", Response::statusBlock(200, 0, "", ""), {"sent"}},
-                 {"session ended", Response::statusBlock(200, 13, "Silakan masuk", ""), {"sign in"}},
-                 {"refused", Response::statusBlock(200, 3, "Terlalu cepat", ""), {"failure Terlalu cepat"}},
-                 {"undecodable", Response::text("oops", 200), {"failure Internal Error"}},
-             },
-             [](LiveEventPresenter& p) { p.sendChat(4, " halo ", "", "rina"); });
+    runCases(
+        {"POST", "/api/v1/chat/4", "", R"({"avatar":"","msg":" halo ","user":"rina"})"},
+        {
+            {"taken", ScriptedAnswer::statusBlock(200, 0, "", ""), {"sent"}},
+            {"session ended", ScriptedAnswer::statusBlock(200, 13, "Silakan masuk", ""), {"sign in"}},
+            {"refused", ScriptedAnswer::statusBlock(200, 3, "Terlalu cepat", ""), {"failure Terlalu cepat"}},
+            {"undecodable", ScriptedAnswer::text("oops", 200), {"failure Internal Error"}},
+        },
+        [](LiveEventPresenter& p) { p.sendChat(4, " halo ", "", "rina"); });
 }
 
 // The terms, read as the live-TV screen reads them, open the chat, its terms, or close it.
@@ -233,6 +233,8 @@ TEST(LiveEventPresenterAnswers, AnswersAfterTheScreenHasGoneTellNobody) {
 // only, a refused tab list's message, the chat line's outcome; also once the screen has gone.
 TEST_F(LiveEventPresenterTest, TheStateKeepsEachAnswerAndOnlyTheLastLinkCounts) {
     refuseTabLists();
+    service().get("/api/v1/live-event/1/url?" + deviceQuery, ScriptedAnswer::statusBlock(200, 1, "", ""));
+    service().get("/api/v2/missed-event/2/url", ScriptedAnswer::statusBlock(200, 1, "", ""));
     auto view = std::make_unique<RecordingLiveEventView>();
     auto presenter = std::make_shared<LiveEventPresenter>(view.get());
     StatusModel ok;

@@ -6,6 +6,7 @@
 #include "ServiceTestFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "kits/http/BodyLimit.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,19 @@ class NetworkManagerTest : public testing::ServiceTestFixture {
 protected:
     static Response ok() { return Response::statusBlock(200, 0, "", ""); }
 };
+
+// An answer that never ends stops at the app's cap while it arrives, with the HTTP kit's error,
+// instead of taking the app's memory.
+TEST_F(NetworkManagerTest, AnEndlessAnswerStopsAtTheCap) {
+    ProbeApi endless;
+    endless.base = "https://api.dev.orvo.example";
+    endless.route = "endless/answer";
+    const auto result = send(endless);
+    ASSERT_TRUE(result && result->error());
+    EXPECT_EQ(result->error()->localizedDescription, kits::http::BodyLimit::tooLargeDescription);
+    EXPECT_NE(result->error()->detail.find(std::to_string(kMaxAnswerBytes)), std::string::npos)
+        << result->error()->detail;
+}
 
 TEST_F(NetworkManagerTest, AddressIsTheBaseJoinedToThePathWithOneSlash) {
     const struct {

@@ -1,8 +1,6 @@
 #include "Classes/UI/ProgramStory/StoryPresenter.hpp"
 
-#include "support/AppServiceFixture.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +11,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A programme-story page that writes down what it is told and keeps its presenter.
 struct RecordingStoryView : StoryView {
@@ -29,42 +26,44 @@ struct RecordingStoryView : StoryView {
     }
 };
 
-class StoryPresenterTest : public support::AppServiceFixture {};
+class StoryPresenterTest : public support::ScriptedAppFixture {};
 
 TEST_F(StoryPresenterTest, TheAnswerOrItsFailureComesBeforeTheLoadingEnds) {
     const std::string ok = R"("status":{"code":0,"message_client":"","message_server":""})";
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::string shown;
     } cases[] = {
-        {"no stories", Response::jsonText(R"({"data":[],)" + ok + "}"), "stories 0"},
-        {"refused", Response::statusBlock(200, 6, "No stories yet", ""), "error No stories yet"},
-        {"not JSON", Response::text("<html>busy</html>", 502, "text/html"), "error Internal Error"},
+        {"no stories", ScriptedAnswer::jsonText(R"({"data":[],)" + ok + "}"), "stories 0"},
+        {"refused", ScriptedAnswer::statusBlock(200, 6, "No stories yet", ""), "error No stories yet"},
+        {"not JSON", ScriptedAnswer::text("<html>busy</html>", 502, "text/html"), "error Internal Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/story/41", c.answer);
+        service().clear();
+        service().get("/api/v1/story/41", c.answer);
         RecordingStoryView view;
         view.presenter.getStoryProgram(41);
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() >= 3; }, 10));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.calls, (std::vector<std::string>{"start", c.shown, "stop"}));
     }
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/story/41", Response::jsonText("{}").withFault(Fault::reset));
+    service().clear();
+    service().get("/api/v1/story/41", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     RecordingStoryView dropped;
     dropped.presenter.getStoryProgram(41);
-    ASSERT_TRUE(loop().runUntil([&] { return dropped.calls.size() >= 3; }, 10));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(dropped.calls.size(), 3u);
     EXPECT_EQ(dropped.calls[1].rfind("error ", 0), 0u);
     EXPECT_EQ(dropped.calls[2], "stop");
 }
 
 TEST_F(StoryPresenterTest, AnAnswerAfterThePageHasGoneIsDropped) {
+    service().get("/api/v1/story/41", ScriptedAnswer::jsonText("{}"));
     auto view = std::make_unique<RecordingStoryView>();
     view->presenter.getStoryProgram(41);
     view.reset();
-    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_EQ(service().requests().size(), 1u);
     // Nothing is left to tell (the sanitizers would catch a call into the old page).
     EXPECT_TRUE(drain());
 }

@@ -7,10 +7,8 @@
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "kits/json/Decode.hpp"
 #include "kits/json/Encode.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
-#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +17,8 @@
 
 namespace orvo::test {
 namespace {
+
+using support::ScriptedAnswer;
 
 template <class Record> bool decodes(const std::string& json) {
     return kits::json::decode<Record>(json).ok();
@@ -85,25 +85,38 @@ public:
     }
 };
 
-class LiveQuizRequestsTest : public support::AppServiceFixture {
+class LiveQuizRequestsTest : public support::ScriptedAppFixture {
 protected:
     // Sends one request through a presenter and returns the view's calls once it has answered.
     std::vector<std::string> run(const std::function<void(LiveQuizPresenter&)>& send, std::size_t calls) {
         RecordingQuizView view;
         LiveQuizPresenter presenter(&view);
         send(presenter);
-        EXPECT_TRUE(loop().runUntil([&] { return view.calls.size() >= calls; }, support::kWaitTimeoutSeconds))
-            << view.calls.size();
-        drain();
+        EXPECT_TRUE(drain());
+        EXPECT_EQ(view.calls.size(), calls);
         return view.calls;
+    }
+    // The quiz's three requests for quiz `id`, each answered `answer`; the answer posted is
+    // question 1, answer 2.
+    void scriptQuiz(int id, const ScriptedAnswer& answer) {
+        const std::string quiz = "/api/v1/quiz/" + std::to_string(id);
+        service().get("/api/v1/live-quiz/" + std::to_string(id) + "/url?appierid=" + deviceIdentifier(),
+                      answer);
+        service().post(quiz + "/answer", R"({"answer_id":2,"question_id":1})", answer);
+        service().get(quiz + "/result", answer);
+    }
+    static std::optional<std::string> authorization(const kits::http::Request& request) {
+        for (const auto& [name, value] : request.headers) {
+            if (name == "Authorization") {
+                return value;
+            }
+        }
+        return std::nullopt;
     }
 };
 
 TEST_F(LiveQuizRequestsTest, EachRequestGoesToItsPathWithTheTokenWhenOneIsStored) {
     const std::string ok = R"({"status":{"code":0,"message_client":"","message_server":""}})";
-    demo().addRoute("GET", "/api/v1/live-quiz/12/url", demo_service::Response::jsonText(ok));
-    demo().addRoute("POST", "/api/v1/quiz/12/answer", demo_service::Response::jsonText(ok));
-    demo().addRoute("GET", "/api/v1/quiz/12/result", demo_service::Response::jsonText(ok));
     struct Case {
         std::function<void(LiveQuizPresenter&)> send;
         std::size_t calls;
@@ -113,90 +126,83 @@ TEST_F(LiveQuizRequestsTest, EachRequestGoesToItsPathWithTheTokenWhenOneIsStored
         {[](LiveQuizPresenter& p) { p.fetchQuizLink(12); }, 3, "GET", "/api/v1/live-quiz/12/url",
          "appierid=" + deviceIdentifier(), ""},
         {[](LiveQuizPresenter& p) { p.postAnswer(12, 34, 0); }, 1, "POST", "/api/v1/quiz/12/answer", "",
-         R"({"question_id":34,"answer_id":0})"},
+         R"({"answer_id":0,"question_id":34})"},
         {[](LiveQuizPresenter& p) { p.fetchResult(12); }, 3, "GET", "/api/v1/quiz/12/result", "", ""},
     };
     for (const auto& token : {std::optional<std::string>(), std::optional<std::string>("tk-9")}) {
         Defaults::set(DefaultsKeys::token, token);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.path + (token ? " with a token" : " without a token"));
-            demo().clearRequests();
+            // Only the request the call must send is scripted: another fails the test.
+            service().clear();
+            service().script({c.method, c.path, c.query, c.body}, ScriptedAnswer::jsonText(ok));
             run(c.send, c.calls);
-            const auto requests = demo().requests();
-            ASSERT_EQ(requests.size(), 1u);
-            EXPECT_EQ(requests[0].method, c.method);
-            EXPECT_EQ(requests[0].path, c.path);
-            EXPECT_EQ(requests[0].query, c.query);
-            EXPECT_EQ(requests[0].header("Authorization"), token);
-            if (!c.body.empty()) {
-                EXPECT_EQ(boost::json::parse(requests[0].body), boost::json::parse(c.body));
-            }
+            ASSERT_EQ(service().requests().size(), 1u);
+            EXPECT_EQ(authorization(service().requests()[0]), token);
         }
     }
 }
 
 TEST_F(LiveQuizRequestsTest, AnswersAreJudgedByTheirStatusBlockAlone) {
-    using demo_service::Response;
     struct Case {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> link, answerCalls, result;
     };
     const std::string refused =
         R"({"status":{"code":1,"message_client":"Quiz closed","message_server":"x"}})";
     const std::vector<Case> cases{
         {"code 0",
-         Response::jsonText(R"({"data":{"url":"https://v","right_answer":3,"total_point":15},)"
-                            R"("status":{"code":0,"message_client":"","message_server":""}})"),
+         ScriptedAnswer::jsonText(R"({"data":{"url":"https://v","right_answer":3,"total_point":15},)"
+                                  R"("status":{"code":0,"message_client":"","message_server":""}})"),
          {"started", "link:https://v", "finished"},
          {"answer:3"},
          {"started", "result:15", "finished"}},
         {"code 0 without data",
-         Response::jsonText(R"({"data":null,"status":{"code":0,"message_client":"","message_server":""}})"),
+         ScriptedAnswer::jsonText(
+             R"({"data":null,"status":{"code":0,"message_client":"","message_server":""}})"),
          {"started", "link:none", "finished"},
          {"answer:none"},
          {"started", "result:none", "finished"}},
         {"code 1",
-         Response::jsonText(refused),
+         ScriptedAnswer::jsonText(refused),
          {"started", "failed:Quiz closed", "finished"},
          {"failed:Quiz closed"},
          {"started", "failed:Quiz closed", "finished"}},
         {"code 1 in an HTTP 500",
-         Response::jsonText(refused, 500),
+         ScriptedAnswer::jsonText(refused, 500),
          {"started", "failed:Quiz closed", "finished"},
          {"failed:Quiz closed"},
          {"started", "failed:Quiz closed", "finished"}},
         {"no status",
-         Response::jsonText(R"({"data":{"url":"https://v"}})"),
+         ScriptedAnswer::jsonText(R"({"data":{"url":"https://v"}})"),
          {"started", "failed:", "finished"},
          {"failed:"},
          {"started", "failed:", "finished"}},
         {"HTML 500",
-         Response::text("<html>Server Error</html>", 500, "text/html"),
+         ScriptedAnswer::text("<html>Server Error</html>", 500, "text/html"),
          {"started", "failed:Internal Error", "finished"},
          {"failed:Internal Error"},
          {"started", "failed:Internal Error", "finished"}},
         {"undecodable",
-         Response::jsonText(R"({"data":{"url":5},"status":{"code":0}})"),
+         ScriptedAnswer::jsonText(R"({"data":{"url":5},"status":{"code":0}})"),
          {"started", "failed:Internal Error", "finished"},
          {"failed:Internal Error"},
          {"started", "failed:Internal Error", "finished"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/live-quiz/5/url", c.answer);
-        demo().addRoute("POST", "/api/v1/quiz/5/answer", c.answer);
-        demo().addRoute("GET", "/api/v1/quiz/5/result", c.answer);
+        service().clear();
+        scriptQuiz(5, c.answer);
         EXPECT_EQ(run([](LiveQuizPresenter& p) { p.fetchQuizLink(5); }, 3), c.link);
         EXPECT_EQ(run([](LiveQuizPresenter& p) { p.postAnswer(5, 1, 2); }, 1), c.answerCalls);
         EXPECT_EQ(run([](LiveQuizPresenter& p) { p.fetchResult(5); }, 3), c.result);
     }
 
     // A transport failure gives the client's description, which is never empty.
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/quiz/5/result",
-                    Response::jsonText("{}").withFault(demo_service::Fault::reset));
+    service().clear();
+    service().get("/api/v1/quiz/5/result",
+                  ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     const auto calls = run([](LiveQuizPresenter& p) { p.fetchResult(5); }, 3);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], "started");
@@ -207,13 +213,12 @@ TEST_F(LiveQuizRequestsTest, AnswersAreJudgedByTheirStatusBlockAlone) {
 
 // An answer that arrives after the screen has gone reaches nobody.
 TEST_F(LiveQuizRequestsTest, AnAnswerAfterTheViewHasGoneIsDropped) {
-    demo().addRoute("GET", "/api/v1/quiz/8/result", demo_service::Response::jsonText("{}"));
+    service().get("/api/v1/quiz/8/result", ScriptedAnswer::jsonText("{}"));
     auto view = std::make_unique<RecordingQuizView>();
     LiveQuizPresenter presenter(view.get());
     presenter.fetchResult(8);
     EXPECT_EQ(view->calls, std::vector<std::string>{"started"});
     view.reset();
-    ASSERT_TRUE(runUntilRequests(1));
     EXPECT_TRUE(drain());
     EXPECT_EQ(presenter.view(), nullptr);
 }

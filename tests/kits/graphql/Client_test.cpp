@@ -1,6 +1,7 @@
 #include "SampleTypes.hpp"
 
 #include "kits/graphql/Client.hpp"
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Plugin.hpp"
 
 #include "support/DemoServiceFixture.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +46,11 @@ public:
 
 class ClientTest : public support::DemoServiceFixture {
 protected:
-    Client makeClient(std::string endpoint = kEndpoint) {
+    Client makeClient(std::string endpoint = kEndpoint,
+                      std::uint64_t maxAnswerBytes = Client::Configuration{}.maxAnswerBytes) {
         Client::Configuration configuration;
         configuration.endpointURL = std::move(endpoint);
+        configuration.maxAnswerBytes = maxAnswerBytes;
         configuration.headers = [this] { return kits::http::Headers{{"x_api_token", token}}; };
         configuration.transport = kits::http::TransportSettings::fromBundle(platform::Bundle::main());
         configuration.plugins = {recorder};
@@ -214,6 +218,19 @@ TEST_F(ClientTest, FailuresAreErrorValues) {
     demo().clearRoutes();
     demo().addGraphQLRoute("Shelf", shelfAnswer("One"));
     EXPECT_EQ(fetchAndWait(client, ShelfQuery(1))->result()->source, ResultSource::server);
+}
+
+// The cap holds while the answer arrives: one byte over it fails the fetch with the HTTP kit's text.
+TEST_F(ClientTest, AnAnswerOverTheCapIsANetworkError) {
+    const auto answer = shelfAnswer("One");
+    demo().addGraphQLRoute("Shelf", answer);
+    Client atTheCap = makeClient(kEndpoint, answer.body.size());
+    EXPECT_TRUE(fetchAndWait(atTheCap, ShelfQuery(1))->isSuccess());
+    Client belowIt = makeClient(kEndpoint, answer.body.size() - 1);
+    const auto outcome = fetchAndWait(belowIt, ShelfQuery(1));
+    ASSERT_TRUE(outcome && outcome->error());
+    EXPECT_EQ(outcome->error()->kind, Error::Kind::network);
+    EXPECT_EQ(outcome->error()->localizedDescription, kits::http::BodyLimit::tooLargeDescription);
 }
 
 TEST_F(ClientTest, GraphQLErrorsWithoutDataAreASuccessWithoutData) {

@@ -10,6 +10,7 @@
 #include "kits/http/Target.hpp"
 #include "kits/http/TransportSettings.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +40,9 @@ private:
 };
 
 // A GraphQL client over one endpoint. Each fetch posts {"query", "operationName", "variables"} as
-// JSON through the HTTP kit, reads the answer's data with the query's selection tables, keeps it
-// in a normalised in-memory cache, and calls the handler exactly once, on the main queue.
+// JSON through the HTTP kit (its provider and transport), reads the answer's data with the query's
+// selection tables, keeps it in a normalised in-memory cache, and calls the handler exactly once,
+// on the main queue.
 //
 // The headers are asked for at every fetch. The cache belongs to the headers it was filled under:
 // when they change (another user's token), it is emptied before the fetch, and an answer to a
@@ -55,6 +57,9 @@ public:
         HeadersProvider headers;
         http::TransportSettings transport;
         http::Provider::Plugins plugins;
+        // The largest answer body taken (decompressed), held while it arrives: a larger one fails
+        // the fetch with the HTTP kit's "resource exceeds maximum size".
+        std::uint64_t maxAnswerBytes = std::uint64_t{32} << 20;
     };
 
     explicit Client(Configuration configuration);
