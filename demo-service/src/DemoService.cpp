@@ -166,7 +166,7 @@ struct DemoService::Impl {
 
     void serve(const httplib::Request& in, httplib::Response& out, bool tls) {
         RecordedRequest request = record(in, tls);
-        if (writeEndlessAnswer(request.path, out)) {
+        if (writeEndlessAnswer(request.path, out) || writeTricklingAnswer(request.path, out)) {
             log.record(std::move(request));
             return;
         }

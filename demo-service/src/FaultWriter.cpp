@@ -180,6 +180,27 @@ bool writeEndlessAnswer(const std::string& path, httplib::Response& out) {
     return true;
 }
 
+bool writeTricklingAnswer(const std::string& path, httplib::Response& out) {
+    if (path.rfind("/trickle/", 0) != 0) {
+        return false;
+    }
+    out.status = 200;
+    // Of a type the HTTP library does not compress: a compressor would hold the bytes back.
+    out.set_chunked_content_provider(
+        "application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+            static constexpr std::string_view start = "<html><head><title>Trickle</title></head><body>";
+            if (!sink.is_writable()) {
+                return false;
+            }
+            if (offset == 0) {
+                return sink.write(start.data(), start.size());
+            }
+            pause(0.1);
+            return sink.write(" ", 1);
+        });
+    return true;
+}
+
 void writeAnswer(const Response& response, const httplib::Request& in, httplib::Response& out) {
     withHeaders(response, out);
     switch (response.fault) {

@@ -22,4 +22,9 @@ void writeAnswer(const Response& response, const httplib::Request& in, httplib::
 // False for other paths.
 bool writeEndlessAnswer(const std::string& path, httplib::Response& out);
 
+// The trickling answer at /trickle/<name>: status 200, no length, the start of an HTML page (sent as
+// application/octet-stream, so that no compression holds it back), then a space every tenth of a second for
+// as long as the client reads: never a pause long enough for a time-out, never an end. False for other paths.
+bool writeTricklingAnswer(const std::string& path, httplib::Response& out);
+
 } // namespace demo_service

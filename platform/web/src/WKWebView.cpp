@@ -6,6 +6,7 @@
 
 #include "HTMLTitle.hpp"
 #include "WKScrollView.hpp"
+#include "kits/http/BodyLimit.hpp"
 #include "kits/http/Provider.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -79,6 +80,10 @@ std::optional<std::string> redirectTarget(const std::string& answeredURL,
 // Redirects one load follows before it fails, as the HTTP kit allows.
 constexpr int kMaximumRedirects = 16;
 
+// A load's time-out bounds a pause in its answers; the whole load, redirects included, may take
+// this many time-outs on the run loop's clock, so that a page that trickles in for ever ends too.
+constexpr double kLoadSecondsPerTimeout = 2;
+
 // Files the cookies of every answer of a load under the address that gave it: each redirect's
 // under its own, the final answer's under the address that answered last.
 void keepCookies(const std::string& answeredURL, const kits::http::Response& response) {
@@ -104,6 +109,7 @@ WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
 WKWebView::~WKWebView() {
     *alive_ = false;
     request_.cancel();
+    endDeadline();
 }
 
 std::string WKWebView::documentCookie() const {
@@ -126,6 +132,7 @@ void WKWebView::reload() {
 
 void WKWebView::stopLoading() {
     request_.cancel();
+    endDeadline();
 }
 
 bool WKWebView::canGoBack() const {
@@ -185,6 +192,8 @@ void WKWebView::navigate(std::string url, WKNavigationType type, int historyOffs
 
 void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeconds) {
     request_.cancel();
+    endDeadline();
+    ++load_;
     if (url == aboutBlank) {
         finishLoad(historyOffset, url, "");
         return;
@@ -204,7 +213,32 @@ void WKWebView::startLoad(std::string url, int historyOffset, double timeoutSeco
     }
     installDefaultOrigin(url);
     setProgress(0.1);
+    startDeadline(timeoutSeconds * kLoadSecondsPerTimeout);
     loadStep(std::move(url), historyOffset, timeoutSeconds, 0);
+}
+
+void WKWebView::startDeadline(double seconds) {
+    deadline_ = RunLoop::main().scheduleTimer(
+        seconds, false, [this, alive = std::weak_ptr<bool>(alive_), load = load_, seconds](Timer&) {
+            auto living = alive.lock();
+            if (!living || !*living || load != load_) {
+                return;
+            }
+            // The answer still arrives, slower than a time-out would notice: the load stops here.
+            timedOutLoad_ = load;
+            request_.cancel();
+            failLoad(kits::http::Error::make(kits::http::ErrorKind::timedOut,
+                                             "the page did not load within " +
+                                                 std::to_string(static_cast<long long>(seconds)) +
+                                                 " seconds"));
+        });
+}
+
+void WKWebView::endDeadline() {
+    if (auto deadline = deadline_.lock()) {
+        deadline->invalidate();
+    }
+    deadline_.reset();
 }
 
 // One step of a load. The web view follows redirects itself, so that each step sends the cookies
@@ -216,39 +250,55 @@ void WKWebView::loadStep(std::string url, int historyOffset, double timeoutSecon
     provider.setTimeout(timeoutSeconds);
     kits::http::Target target{url, "", kits::http::Method::GET, kits::http::PlainTask{}, cookieHeader(url)};
     target.followRedirects = false;
-    request_ = provider.request(target, [this, alive = std::weak_ptr<bool>(alive_), url, historyOffset,
-                                         timeoutSeconds, redirects](const kits::http::Result& result) {
-        auto living = alive.lock();
-        if (!living || !*living) {
-            return;
-        }
-        if (const auto* error = result.error()) {
-            failLoad(*error);
-            return;
-        }
-        const auto& response = *result.response();
-        keepCookies(url, response);
-        if (auto next = redirectTarget(url, response)) {
-            if (redirects >= kMaximumRedirects) {
-                failLoad(kits::http::Error::make(kits::http::ErrorKind::tooManyRedirects));
-            } else if (!loadable(URL::parse(*next))) {
-                failLoad(kits::http::Error::make(kits::http::ErrorKind::unsupportedURL,
-                                                 "a redirect to an address a web view does not load"));
-            } else {
-                if (auto* delegate = navigationDelegate()) {
-                    delegate->didReceiveServerRedirectForProvisionalNavigation(*this);
-                }
-                loadStep(std::move(*next), historyOffset, timeoutSeconds, redirects + 1);
+    // The page is held as it arrives, decoded: past the cap the load stops with the kit's error.
+    const kits::http::BodyLimit limit{maxPageBytes, kits::http::BodyLimit::Overflow::refuse};
+    request_ = requestWithLimit(
+        provider, target, limit,
+        [this, alive = std::weak_ptr<bool>(alive_), url, historyOffset, timeoutSeconds, redirects,
+         load = load_](const kits::http::Result& result, const kits::http::BodyReceipt&) {
+            auto living = alive.lock();
+            if (!living || !*living || load == timedOutLoad_) {
+                return;
             }
-            return;
+            finishStep(result, url, historyOffset, timeoutSeconds, redirects, load);
+        });
+}
+
+// What a step's answer does: another step for a redirect, else the end of the load (and of its
+// deadline, unless the answer belongs to a load a newer one replaced).
+void WKWebView::finishStep(const kits::http::Result& result, const std::string& url, int historyOffset,
+                           double timeoutSeconds, int redirects, std::uint64_t load) {
+    const auto* response = result.response();
+    const auto next = response ? redirectTarget(url, *response) : std::nullopt;
+    const bool goesOn = next && redirects < kMaximumRedirects && loadable(URL::parse(*next));
+    if (load == load_ && !goesOn) {
+        endDeadline();
+    }
+    if (const auto* error = result.error()) {
+        failLoad(*error);
+        return;
+    }
+    keepCookies(url, *response);
+    if (next) {
+        if (redirects >= kMaximumRedirects) {
+            failLoad(kits::http::Error::make(kits::http::ErrorKind::tooManyRedirects));
+        } else if (!goesOn) {
+            failLoad(kits::http::Error::make(kits::http::ErrorKind::unsupportedURL,
+                                             "a redirect to an address a web view does not load"));
+        } else {
+            if (auto* delegate = navigationDelegate()) {
+                delegate->didReceiveServerRedirectForProvisionalNavigation(*this);
+            }
+            loadStep(*next, historyOffset, timeoutSeconds, redirects + 1);
         }
-        if (response.statusCode >= 400) {
-            failLoad(kits::http::Error::make(kits::http::ErrorKind::badServerResponse,
-                                             "HTTP status " + std::to_string(response.statusCode)));
-            return;
-        }
-        finishLoad(historyOffset, url, response.body);
-    });
+        return;
+    }
+    if (response->statusCode >= 400) {
+        failLoad(kits::http::Error::make(kits::http::ErrorKind::badServerResponse,
+                                         "HTTP status " + std::to_string(response->statusCode)));
+        return;
+    }
+    finishLoad(historyOffset, url, response->body);
 }
 
 void WKWebView::layoutSubviews() {

@@ -1,3 +1,4 @@
+#include "kits/http/BodyLimit.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -8,6 +9,7 @@
 #include "platform/web/SFSafariViewController.hpp"
 #include "platform/web/WKWebView.hpp"
 #include "support/DemoServiceFixture.hpp"
+#include "support/HeapBytes.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <boost/json/serialize.hpp>
@@ -243,6 +245,76 @@ TEST_F(WebViewTest, FailedLoadsReachTheFailureCallback) {
         EXPECT_EQ(navigation.failure->kind, test.kind);
         EXPECT_TRUE(webView->html().empty());
     }
+}
+
+// A page that never ends stops at the page cap with the kit's error, and the process grows by no
+// more than the bound below meanwhile. The demo service answers from this process too: its
+// compressor's tables for the endless answer take most of the bound (the growth was some 80 MB
+// here); the page as it arrives takes at most twice the cap. Held whole, the endless page passes
+// the bound within seconds, or never ends at all.
+TEST_F(WebViewTest, AnEndlessPageFailsAtItsCapWithBoundedMemory) {
+    constexpr std::size_t kHeapBound = 128u << 20;
+    const std::size_t before = support::heapBytesInUse();
+    std::size_t growth = 0;
+    navigation.events.clear();
+    webView->load(site + "/endless/page");
+    ASSERT_TRUE(loop().runUntil(
+        [&] {
+            const std::size_t heap = support::heapBytesInUse();
+            growth = std::max(growth, heap > before ? heap - before : 0);
+            return growth > kHeapBound || navigation.settled();
+        },
+        support::kWaitTimeoutSeconds));
+    EXPECT_LE(growth, kHeapBound) << "the page was held past its cap";
+    ASSERT_EQ(navigation.events.back(), "fail");
+    EXPECT_EQ(navigation.failure->localizedDescription, kits::http::BodyLimit::tooLargeDescription);
+    EXPECT_TRUE(webView->html().empty());
+    EXPECT_FALSE(webView->isLoading());
+}
+
+// The cap is on the page as it is read, decoded: a small compressed answer of a page past the cap
+// is refused as well.
+TEST_F(WebViewTest, APageIsCountedDecodedNotAsItCameCompressed) {
+    demo().addRoute("GET", "/packed",
+                    Response::text("<html><title>Packed</title><body>" +
+                                       std::string(WKWebView::maxPageBytes, ' ') + "</body></html>",
+                                   200, "text/html"));
+    ASSERT_TRUE(loadAndWait(site + "/packed"));
+    ASSERT_EQ(navigation.events.back(), "fail");
+    EXPECT_EQ(navigation.failure->localizedDescription, kits::http::BodyLimit::tooLargeDescription);
+    const auto asked = requestsTo("/packed");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked.front().header("Accept-Encoding").value_or("").find("br"), std::string::npos)
+        << "the answer came compressed";
+}
+
+// A page that keeps arriving, too slowly to end and too steadily for a time-out, fails once twice
+// the load's time-out has passed on the run loop's clock; a page that loaded leaves no deadline.
+TEST_F(WebViewTest, APageThatTricklesForeverFailsAtItsTimeBound) {
+    servePage("/quick", "Quick");
+    ASSERT_TRUE(loadAndWait(site + "/quick"));
+    loop().advance(200);
+    EXPECT_EQ(navigation.events.back(), "finish Quick") << "the deadline ended with the load";
+
+    navigation.events.clear();
+    navigation.failure.reset();
+    webView->load(site + "/trickle/page", 30.0);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !requestsTo("/trickle/page").empty(); }, support::kWaitTimeoutSeconds));
+    loop().advance(59);
+    loop().runOnce(0.05);
+    EXPECT_TRUE(webView->isLoading());
+    EXPECT_FALSE(navigation.failure);
+    loop().advance(1);
+    ASSERT_TRUE(navigation.failure);
+    EXPECT_EQ(navigation.failure->kind, kits::http::ErrorKind::timedOut);
+    EXPECT_FALSE(webView->isLoading());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(std::count(navigation.events.begin(), navigation.events.end(), "fail"), 1)
+        << "the stopped transfer reports nothing more";
+
+    ASSERT_TRUE(loadAndWait(site + "/quick"));
+    EXPECT_EQ(navigation.events.back(), "finish Quick") << "the next load goes as usual";
 }
 
 TEST_F(WebViewTest, EveryLinkAsksThePolicyAndACancelledOneLoadsNothing) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kits/http/RequestHandle.hpp"
+#include "kits/http/Result.hpp"
+#include "platform/foundation/Timer.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIScrollView.hpp"
 #include "platform/uikit/UIView.hpp"
@@ -10,6 +12,7 @@
 
 #include <boost/json/value.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +35,10 @@ struct EvaluatedScript {
 // simulator play the page).
 class WKWebView : public UIView {
 public:
+    // What one answer of a page load may hold, decoded (the page itself, or a redirect's body): a
+    // load whose answer passes it fails with BodyLimit's error. A page fetches nothing else.
+    static constexpr std::uint64_t maxPageBytes = 8u << 20;
+
     using ScriptCompletion = std::function<void(const std::optional<boost::json::value>& result,
                                                 const std::optional<std::string>& error)>;
     // Told when "title", "URL", "estimatedProgress", "loading", "canGoBack" or "canGoForward" changes.
@@ -45,7 +52,9 @@ public:
     void setNavigationDelegate(WKNavigationDelegate* delegate) { navigationDelegate_ = delegate; }
 
     // Starts a navigation to `url` (asks the policy first). An address that is not http(s) or
-    // "about:blank" fails the navigation with unsupportedURL.
+    // "about:blank" fails the navigation with unsupportedURL. `timeoutSeconds` bounds a pause in
+    // an answer; the whole load fails with timedOut once twice that has passed on the run loop's
+    // clock.
     void load(const std::string& url, double timeoutSeconds = 60.0);
     void loadHTMLString(std::string html, const std::string& baseURL);
     // A link in the page was followed (the page's own navigation).
@@ -93,6 +102,10 @@ private:
     void navigate(std::string url, WKNavigationType type, int historyOffset, double timeoutSeconds);
     void startLoad(std::string url, int historyOffset, double timeoutSeconds);
     void loadStep(std::string url, int historyOffset, double timeoutSeconds, int redirects);
+    void finishStep(const kits::http::Result& result, const std::string& url, int historyOffset,
+                    double timeoutSeconds, int redirects, std::uint64_t load);
+    void startDeadline(double seconds);
+    void endDeadline();
     void finishLoad(int historyOffset, std::string finalURL, std::string html);
     void failLoad(const kits::http::Error& error);
     void setProgress(double progress);
@@ -115,6 +128,10 @@ private:
     std::vector<std::pair<std::size_t, Observer>> observers_;
     std::size_t nextObserver_ = 0;
     kits::http::RequestHandle request_;
+    // The loads started, counted; the one whose deadline passed (its late answer is dropped).
+    std::uint64_t load_ = 0;
+    std::uint64_t timedOutLoad_ = 0;
+    std::weak_ptr<Timer> deadline_;
     std::shared_ptr<UILabel> pageText_;
     std::shared_ptr<UIScrollView> scrollView_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
