@@ -133,7 +133,8 @@ struct ClosingLineup : platform::UIViewController {
 };
 
 TEST(DeliverGraphQLTest, AHandlerThatClosesItsScreenRunsToItsEnd) {
-    auto screen = std::make_shared<ClosingLineup>();
+    // Made apart from its control block: the screen's memory is freed with its last owner.
+    std::shared_ptr<ClosingLineup> screen(new ClosingLineup);
     screen->owner = &screen;
     const std::weak_ptr<ClosingLineup> watch = screen;
     const auto completion =

@@ -221,7 +221,8 @@ TEST(DeliverTest, AHandlerThatClosesItsScreenRunsToItsEndAndTheScreenGoesAfterIt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto screen = std::make_shared<ClosingScreen>();
+        // Made apart from its control block: the screen's memory is freed with its last owner.
+        std::shared_ptr<ClosingScreen> screen(new ClosingScreen);
         screen->presenter->owner = &screen;
         const std::weak_ptr<ClosingScreen> watch = screen;
         const Completion completion = c.completion(*screen);
