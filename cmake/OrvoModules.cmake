@@ -39,7 +39,7 @@ function(orvo_module NAME)
     # their cairo leaves out backends whose functions Debian's headers still declare
     # (cmake/OrvoCairo.cmake), and a call into one fails the link rather than the run. Not with the
     # sanitizers, whose runtime the program brings.
-    if(NOT ORVO_SHARED_LIBS AND NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
+    if(NOT ORVO_SHARED_LIBS AND NOT ORVO_SANITIZE AND NOT ORVO_FUZZ AND NOT ORVO_TSAN)
       target_link_options(${NAME}_loaded PRIVATE LINKER:-z,defs)
     endif()
     # Built whenever the library that loads it is.
