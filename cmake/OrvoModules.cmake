@@ -38,7 +38,7 @@ function(orvo_module NAME)
     # In the shipped programs every function the loaded library calls is found when it is linked,
     # so a missing one fails the link rather than the run. Not with the sanitizers, whose runtime
     # the program brings.
-    if(NOT ORVO_SHARED_LIBS AND NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
+    if(NOT ORVO_SHARED_LIBS AND NOT ORVO_SANITIZE AND NOT ORVO_FUZZ AND NOT ORVO_TSAN)
       target_link_options(${NAME}_loaded PRIVATE LINKER:-z,defs)
     endif()
     # Built whenever the library that loads it is.

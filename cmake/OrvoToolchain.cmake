@@ -75,7 +75,7 @@ else()
   # named --as-needed, so a program that uses none of them does not load it (GNU ld, which takes
   # --as-needed in command-line order, leaves them where the targets name them). Not with the
   # sanitizers, whose runtime comes first.
-  if(NOT ORVO_SANITIZE AND NOT ORVO_FUZZ)
+  if(NOT ORVO_SANITIZE AND NOT ORVO_FUZZ AND NOT ORVO_TSAN)
     add_link_options("$<$<LINK_LANGUAGE:CXX>:LINKER:--push-state,--no-as-needed,-lc,--pop-state;-lcrypto;LINKER:--push-state,--no-as-needed,-lstdc++,-lm,-lgcc_s,--pop-state;-licuuc;-lboost_json;-lssl>")
   endif()
 endif()
@@ -97,6 +97,16 @@ endif()
 if(ORVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ThreadSanitizer (scripts/tsan): a build of its own, since its runtime cannot share a program with
+# AddressSanitizer's or libFuzzer's.
+if(ORVO_TSAN)
+  if(ORVO_SANITIZE OR ORVO_FUZZ)
+    message(FATAL_ERROR "ORVO_TSAN goes alone: turn ORVO_SANITIZE and ORVO_FUZZ off")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Libraries linked by fuzz targets: compiled with coverage for libFuzzer when fuzzing is on. Test

@@ -14,29 +14,43 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <array>
 #include <iostream>
+#include <span>
 
 namespace orvo {
 
 namespace {
 
-// A notification's payload as printed: the alert's text a person reads (a one-time code may stand
-// in it: an alert given as text, its body, subtitle and their arguments) left out, its title kept;
-// the rest masked as the request log masks a body.
-std::string printablePayload(boost::json::object payload) {
-    if (auto* aps = payload.if_contains("aps"); aps != nullptr && aps->is_object()) {
-        if (auto* alert = aps->as_object().if_contains("alert")) {
-            if (auto* parts = alert->if_object()) {
-                for (const char* text : {"body", "subtitle", "loc-args", "subtitle-loc-args"}) {
-                    if (auto* part = parts->if_contains(text)) {
-                        *part = kits::http::kMask;
-                    }
-                }
-            } else {
-                *alert = kits::http::kMask;
-            }
+// The alert texts a person reads: a one-time code may stand in any of them.
+constexpr std::array kNotificationAlertTexts{"title",          "subtitle",          "body",
+                                             "title-loc-args", "subtitle-loc-args", "loc-args"};
+// The push SDK's own copy of the alert, which the service extension shows as title and body.
+constexpr std::array kPushSdkAlertTexts{"title", "body"};
+
+void maskAlertMembers(boost::json::value* object, std::span<const char* const> names) {
+    if (object == nullptr || !object->is_object()) {
+        return;
+    }
+    for (const char* name : names) {
+        if (auto* member = object->as_object().if_contains(name)) {
+            *member = kits::http::kMask;
         }
     }
+}
+
+// A notification's payload as printed: the alert's texts (an alert given as text, its title,
+// subtitle, body and their arguments, and the SDK's title and body that the extension shows in
+// their place) left out; the rest masked as the request log masks a body.
+std::string printablePayload(boost::json::object payload) {
+    if (auto* aps = payload.if_contains("aps"); aps != nullptr && aps->is_object()) {
+        if (auto* alert = aps->as_object().if_contains("alert"); alert != nullptr && !alert->is_object()) {
+            *alert = kits::http::kMask;
+        } else {
+            maskAlertMembers(alert, kNotificationAlertTexts);
+        }
+    }
+    maskAlertMembers(payload.if_contains("qg"), kPushSdkAlertTexts);
     return kits::http::maskBody(boost::json::serialize(payload), "application/json");
 }
 

@@ -7,7 +7,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,8 +36,11 @@ int connectionSocket(const httplib::Request& in) {
         } catch (...) {
             continue;
         }
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) {
+        // Told a socket by its link's text rather than by fstat: the descriptors of other threads
+        // (the client's, the listener's) are only looked at by name, never used.
+        std::error_code linkError;
+        const auto target = std::filesystem::read_symlink(entry.path(), linkError);
+        if (linkError || target.native().rfind("socket:", 0) != 0) {
             continue;
         }
         sockaddr_in local{}, peer{};

@@ -2,8 +2,9 @@
 # lines skipped), the text value of any SETTINGS entry or a credential a test signed in with (the
 # lines of the *.credentials files the test programs leave in LOGS) occurs in any log file in LOGS
 # (the request logs, and the standard output and error of every test program and simulator run),
-# as written or percent-encoded. Entries named in PUBLIC (one a line) hold no secret and are left
-# out.
+# as written or percent-encoded, or when an item or member whose value is always masked
+# ("appierid", the device id) shows a value. Entries named in PUBLIC (one a line) hold no secret
+# and are left out.
 cmake_minimum_required(VERSION 3.20)
 if(CLEAR)
   file(REMOVE_RECURSE "${LOGS}")
@@ -91,10 +92,27 @@ file(WRITE "${patternFile}" "${patterns}\n")
 execute_process(COMMAND grep -F -o -H -f "${patternFile}" ${logs}
   OUTPUT_VARIABLE hits RESULT_VARIABLE status)
 file(REMOVE "${patternFile}")
+set(report "")
 if(status EQUAL 0)
   # Name the log and the secret's first characters only: this output is a log too.
   string(REGEX REPLACE "([^\n]*/)?([^/:\n]+):([^\n][^\n]?[^\n]?[^\n]?)[^\n]*" "\\2: a secret starting \"\\3\"" report "${hits}")
-  message(FATAL_ERROR "secrets in clear in the logs:\n${report}")
 elseif(NOT status EQUAL 1)
   message(FATAL_ERROR "could not scan the logs (grep exited with ${status})")
+endif()
+
+# Values no test can know in advance (the device id is made at each start) are found by the name
+# that carries them: every log line shows such an item or member masked, never its value.
+set(maskedNames "appierid")
+foreach(name IN LISTS maskedNames)
+  execute_process(COMMAND grep -E -i -o -H "${name}(=|%3D|\"[[:space:]]*:[[:space:]]*\")[^*&\"%]" ${logs}
+    OUTPUT_VARIABLE hits RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    string(REGEX REPLACE "([^\n]*/)?([^/:\n]+):[^\n]*" "\\2: ${name} in clear" named "${hits}")
+    string(APPEND report "${named}")
+  elseif(NOT status EQUAL 1)
+    message(FATAL_ERROR "could not scan the logs (grep exited with ${status})")
+  endif()
+endforeach()
+if(NOT report STREQUAL "")
+  message(FATAL_ERROR "secrets in clear in the logs:\n${report}")
 endif()

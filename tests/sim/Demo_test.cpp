@@ -225,14 +225,16 @@ TEST_F(DemoRun, APushWithADeepLinkFollowsIt) {
 
 TEST_F(DemoRun, APushGoesThroughTheServiceExtensionAndAChatLineIsPosted) {
     std::ofstream(folder / "payload.json")
-        << R"({"aps":{"mutable-content":1,"alert":{"title":"Orvo"}},"qg":{"id":"n-9","title":"Live now"}})";
+        << R"({"aps":{"mutable-content":1,"alert":{"title":"Orvo"}},"qg":{"id":"n-9","title":"Live now","body":"Final"}})";
     std::ofstream(folder / "script.txt") << "push payload.json\n"
                                             "chat-post chat1 {\"u\":\"rina\",\"m\":\"Halo\",\"i\":\"\"}\n"
                                             "quit\n";
     ASSERT_EQ(run("--script script.txt"), 0) << err;
-    EXPECT_NE(err.find("\"alert\":{\"title\":\"Live now\"}"), std::string::npos)
+    // Only the extension adds a body: the app prints the payload as it rewrote it, its texts masked.
+    EXPECT_NE(err.find(R"("alert":{"title":"***","body":"***"})"), std::string::npos)
         << "the app gets the payload as the extension rewrote it\n"
         << err;
+    EXPECT_EQ(err.find("Live now"), std::string::npos) << err;
     EXPECT_NE(out.find("posted to chat1 at "), std::string::npos) << out;
 }
 

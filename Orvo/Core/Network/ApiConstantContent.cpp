@@ -1,11 +1,11 @@
 // Live chat, sticky ads, live events and the programme catalogue: episodes, extras, clips, photos,
 // programme detail, ratings, genres.
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/AppierIdQuery.hpp"
 #include "Core/Network/PagingParameters.hpp"
 
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/FixedAddresses.hpp"
-#include "Core/Storage/DeviceIdentifier.hpp"
 
 #include <string>
 
@@ -16,11 +16,6 @@ namespace {
 using enum AuthorizationRule;
 using kits::http::Parameters;
 using kits::http::ParameterValue;
-
-// The measurement id that content requests carry as "appierid".
-Parameters appierId() {
-    return Parameters{{"appierid", deviceIdentifier()}};
-}
 
 } // namespace
 
@@ -57,21 +52,18 @@ ApiEndpoint ApiConstant::getTvLink::endpoint() const {
 
 ApiEndpoint ApiConstant::listLiveEvent::endpoint() const {
     Parameters query = paging(page, length);
-    query.merge(appierId());
     query.emplace("type", "non on air");
-    return ApiEndpoint::get(restBaseV1(), "/now-playing-event", token, std::move(query));
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/now-playing-event", token, std::move(query)));
 }
 
 ApiEndpoint ApiConstant::listUpcomingEvent::endpoint() const {
     Parameters query = paging(page, length);
-    query.merge(appierId());
-    return ApiEndpoint::get(restBaseV1(), "/upcoming-event", token, std::move(query));
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/upcoming-event", token, std::move(query)));
 }
 
 ApiEndpoint ApiConstant::listMissedEvent::endpoint() const {
     Parameters query = paging(page, length);
-    query.merge(appierId());
-    return ApiEndpoint::get(restBaseV1(), "/past-event", token, std::move(query));
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/past-event", token, std::move(query)));
 }
 
 ApiEndpoint ApiConstant::linkMissedEvent::endpoint() const {
@@ -79,7 +71,7 @@ ApiEndpoint ApiConstant::linkMissedEvent::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::getEpisode::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id), token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id), token));
 }
 
 ApiEndpoint ApiConstant::getEpisodeList::endpoint() const {
@@ -90,11 +82,11 @@ ApiEndpoint ApiConstant::getEpisodeList::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::getEpisodeLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id) + "/url", token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/episode/" + std::to_string(id) + "/url", token));
 }
 
 ApiEndpoint ApiConstant::getExtras::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "/extra/" + std::to_string(id), token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "/extra/" + std::to_string(id), token));
 }
 
 ApiEndpoint ApiConstant::getExtrasList::endpoint() const {
@@ -103,11 +95,11 @@ ApiEndpoint ApiConstant::getExtrasList::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::getExtrasLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "extra/" + std::to_string(id) + "/url", token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "extra/" + std::to_string(id) + "/url", token));
 }
 
 ApiEndpoint ApiConstant::getClip::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id), token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id), token));
 }
 
 ApiEndpoint ApiConstant::getClipList::endpoint() const {
@@ -116,7 +108,7 @@ ApiEndpoint ApiConstant::getClipList::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::getClipLink::endpoint() const {
-    return ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id) + "/url", token, appierId());
+    return withAppierId(ApiEndpoint::get(restBaseV1(), "clip/" + std::to_string(id) + "/url", token));
 }
 
 ApiEndpoint ApiConstant::getPhoto::endpoint() const {

@@ -1,5 +1,6 @@
 // The short-video service: home, competitions, videos, comments, follows, search and uploads.
 #include "Core/Network/ApiConstant.hpp"
+#include "Core/Network/AppierIdQuery.hpp"
 #include "Core/Network/PagingParameters.hpp"
 
 #include "Core/Network/Environment.hpp"
@@ -182,8 +183,7 @@ ApiEndpoint ApiConstant::UGCUploadStatus::endpoint() const {
 }
 
 ApiEndpoint ApiConstant::UGCPlayVideo::endpoint() const {
-    return get(vote("/play"), token,
-               Parameters{{"video_id", videoID}, {"platform", "ios"}, {"appierid", deviceIdentifier()}});
+    return withAppierId(get(vote("/play"), token, Parameters{{"video_id", videoID}, {"platform", "ios"}}));
 }
 
 ApiEndpoint ApiConstant::UGCPinnedVideo::endpoint() const {

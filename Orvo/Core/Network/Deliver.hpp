@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Network/ApiOutcome.hpp"
+#include "Core/Network/OutputOwner.hpp"
 #include "Core/Network/ResponseHandling.hpp"
 #include "kits/http/Result.hpp"
 #include "platform/uikit/Object.hpp"
@@ -26,8 +27,21 @@ template <class Output> std::shared_ptr<Output> lockOutput(const std::weak_ptr<O
     return output.lock();
 }
 
-template <class Output> Output* lockOutput(const platform::WeakRef<Output>& output) {
-    return output.get();
+// A platform object held for the length of a call: through the shared owner of the object, or of
+// the view of a presenter (a screen keeps its presenter), so that a handler that closes the screen
+// does not free what it runs in. An object with no shared owner is handed over as it is.
+template <class Output> std::shared_ptr<Output> lockOutput(const platform::WeakRef<Output>& output) {
+    Output* object = output.get();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<const void> owner = sharedOwnerOf(*object);
+    if constexpr (requires { sharedOwnerOf(*object->view()); }) {
+        if (!owner && object->view() != nullptr) {
+            owner = sharedOwnerOf(*object->view());
+        }
+    }
+    return std::shared_ptr<Output>(std::move(owner), object);
 }
 
 template <class Model, AnswerReading reading> ApiOutcome<Model> read(const kits::http::Result& result) {
@@ -55,7 +69,9 @@ template <class Model, AnswerReading reading> ApiOutcome<Model> read(const kits:
 //
 // calls `output->followAnswered(userID, true, ApiOutcome<VideoTalentEntity>)`. The output is a
 // `std::weak_ptr` (an interactor's presenter) or a `platform::WeakRef` (a view, or a presenter the
-// view keeps that is itself a platform object).
+// view keeps that is itself a platform object). It is held strongly while `answered` runs (a
+// WeakRef through its screen's owner, see lockOutput), so a handler that closes its screen goes on
+// in memory that is still there.
 template <class Model, AnswerReading reading = AnswerReading::judged, class Holder, class Method,
           class... Bound>
 std::function<void(const kits::http::Result&)> deliver(Holder output, Method answered, Bound... bound) {

@@ -1,5 +1,6 @@
 #include "Core/Network/HomeApi.hpp"
 
+#include "Core/Network/AppierIdQuery.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
@@ -61,9 +62,7 @@ struct HomeAddress {
                             c.length);
     }
     std::string operator()(const HomeApi::schedule& c) const {
-        return appendingQueryItems(
-            restBaseV1() + "/epg",
-            {{"date", c.date}, {"channel", c.channel}, {"appierid", deviceIdentifier()}});
+        return appendingQueryItems(restBaseV1() + "/epg", {{"date", c.date}, {"channel", c.channel}});
     }
     // The service's address as it is; the task adds "platform" after page and length.
     std::string operator()(const HomeApi::homepageCustom& c) const {
@@ -95,7 +94,7 @@ ApiEndpoint HomeApi::endpoint() const {
     if (std::holds_alternative<homeCustomParam>(value) || std::holds_alternative<visitor>(value)) {
         call.authorization = AuthorizationRule::none;
     }
-    return call;
+    return std::holds_alternative<schedule>(value) ? withAppierId(std::move(call)) : call;
 }
 
 } // namespace orvo

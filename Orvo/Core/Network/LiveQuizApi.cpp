@@ -1,7 +1,7 @@
 #include "Core/Network/LiveQuizApi.hpp"
 
+#include "Core/Network/AppierIdQuery.hpp"
 #include "Core/Network/Environment.hpp"
-#include "Core/Storage/DeviceIdentifier.hpp"
 
 #include <string>
 
@@ -9,9 +9,9 @@ namespace orvo {
 
 ApiEndpoint LiveQuizApi::endpoint() const {
     if (const auto* link = std::get_if<urlLiveQuiz>(&value)) {
-        return ApiEndpoint::get(restBaseV1(), "/live-quiz/" + std::to_string(link->liveQuizId) + "/url",
-                                AuthorizationRule::token,
-                                kits::http::Parameters{{"appierid", deviceIdentifier()}});
+        return withAppierId(ApiEndpoint::get(restBaseV1(),
+                                             "/live-quiz/" + std::to_string(link->liveQuizId) + "/url",
+                                             AuthorizationRule::token));
     }
     if (const auto* sent = std::get_if<answer>(&value)) {
         return ApiEndpoint::post(

@@ -1,8 +1,8 @@
 #include "Core/Network/LiveTVApi.hpp"
 
+#include "Core/Network/AppierIdQuery.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
-#include "Core/Storage/DeviceIdentifier.hpp"
 
 #include <string>
 
@@ -13,11 +13,10 @@ namespace {
 // Every value is one encoded query value: a date or channel text cannot add parameters.
 struct LiveTVAddress {
     std::string operator()(const LiveTVApi::schedule& c) const {
-        return appendingQueryItems(restBaseV1() + "/epg",
-                                   {{"date", c.date}, {"channel", c.channel}, device()});
+        return appendingQueryItems(restBaseV1() + "/epg", {{"date", c.date}, {"channel", c.channel}});
     }
     std::string operator()(const LiveTVApi::getTvLink& c) const {
-        return appendingQueryItems(restBaseV1() + "/live-event/" + std::to_string(c.id) + "/url", {device()});
+        return restBaseV1() + "/live-event/" + std::to_string(c.id) + "/url";
     }
     std::string operator()(const LiveTVApi::listLiveEvent& c) const {
         return appendingQueryItems(restBaseV2() + "/live-event",
@@ -27,11 +26,16 @@ struct LiveTVAddress {
         return restBaseV1() + "/chat/" + std::to_string(c.channelId);
     }
     std::string operator()(const LiveTVApi::newSchedule& c) const {
-        return appendingQueryItems(restBaseV2() + "/epg", {{"channel", c.channel}, device()});
+        return appendingQueryItems(restBaseV2() + "/epg", {{"channel", c.channel}});
     }
-
-    static QueryItem device() { return QueryItem::credential("appierid", deviceIdentifier()); }
 };
+
+// The schedules and the channel's stream carry the device id.
+bool liveTVCarriesAppierId(const LiveTVApi::Case& value) {
+    return std::holds_alternative<LiveTVApi::schedule>(value) ||
+           std::holds_alternative<LiveTVApi::getTvLink>(value) ||
+           std::holds_alternative<LiveTVApi::newSchedule>(value);
+}
 
 } // namespace
 
@@ -41,7 +45,8 @@ ApiEndpoint LiveTVApi::endpoint() const {
         return ApiEndpoint::post(std::move(address), "", AuthorizationRule::token,
                                  {{"msg", chat->msg}, {"avatar", chat->avatar}, {"user", chat->user}});
     }
-    return ApiEndpoint::get(std::move(address), "", AuthorizationRule::token);
+    ApiEndpoint call = ApiEndpoint::get(std::move(address), "", AuthorizationRule::token);
+    return liveTVCarriesAppierId(value) ? withAppierId(std::move(call)) : call;
 }
 
 } // namespace orvo

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,8 +30,40 @@ std::string lowercased(std::string_view text) {
     return out;
 }
 
-std::set<std::string> loadHosts(const platform::Bundle& bundle) {
-    std::set<std::string> hosts;
+constexpr int kServiceHttpsPort = 443;
+
+// One origin of the service over HTTPS: a listed name is a host ("api.orvo.example", port 443) or
+// a host and its port ("api.orvo.example:8443").
+struct ServiceOrigin {
+    std::string host;
+    int port = kServiceHttpsPort;
+
+    auto operator<=>(const ServiceOrigin&) const = default;
+};
+
+std::optional<ServiceOrigin> serviceOriginOf(std::string_view name) {
+    const auto bracket = name.rfind(']');
+    const auto colon = name.rfind(':');
+    if (colon == std::string_view::npos || (bracket != std::string_view::npos && colon < bracket)) {
+        return ServiceOrigin{lowercased(name)};
+    }
+    const std::string_view digits = name.substr(colon + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port <= 0 ||
+        port > 65535) {
+        return std::nullopt;
+    }
+    return ServiceOrigin{lowercased(name.substr(0, colon)), port};
+}
+
+struct ServiceHostList {
+    std::set<std::string> names;
+    std::set<ServiceOrigin> origins;
+};
+
+ServiceHostList loadHosts(const platform::Bundle& bundle) {
+    ServiceHostList hosts;
     auto file = bundle.resourcePath("ServiceHosts.json");
     if (!file) {
         return hosts;
@@ -43,13 +77,16 @@ std::set<std::string> loadHosts(const platform::Bundle& bundle) {
     }
     for (const auto& [environment, kinds] : table.value()) {
         for (const auto& [kind, name] : kinds) {
-            hosts.insert(lowercased(name));
+            hosts.names.insert(lowercased(name));
+            if (auto origin = serviceOriginOf(name)) {
+                hosts.origins.insert(std::move(*origin));
+            }
         }
     }
     return hosts;
 }
 
-using Hosts = std::shared_ptr<const std::set<std::string>>;
+using Hosts = std::shared_ptr<const ServiceHostList>;
 
 // The hosts of the main bundle, read again only when the host installs another bundle. Each caller
 // shares the set it was given, so a check copies no names.
@@ -60,7 +97,7 @@ Hosts mainHosts() {
     const platform::Bundle bundle = platform::Bundle::main();
     std::lock_guard lock(mutex);
     if (!hosts || loadedFrom != bundle.resourcesPath()) {
-        hosts = std::make_shared<const std::set<std::string>>(loadHosts(bundle));
+        hosts = std::make_shared<const ServiceHostList>(loadHosts(bundle));
         loadedFrom = bundle.resourcesPath();
     }
     return hosts;
@@ -69,12 +106,18 @@ Hosts mainHosts() {
 } // namespace
 
 bool ServiceHosts::contains(std::string_view host) {
-    return !host.empty() && mainHosts()->count(lowercased(host)) > 0;
+    if (host.empty()) {
+        return false;
+    }
+    const std::string name = lowercased(host);
+    const Hosts hosts = mainHosts();
+    return std::any_of(hosts->origins.begin(), hosts->origins.end(),
+                       [&name](const ServiceOrigin& origin) { return origin.host == name; });
 }
 
 std::vector<std::string> ServiceHosts::all() {
     const Hosts hosts = mainHosts();
-    return {hosts->begin(), hosts->end()};
+    return {hosts->names.begin(), hosts->names.end()};
 }
 
 bool ServiceHosts::mayCarryCredentials(std::string_view address) {
@@ -83,7 +126,11 @@ bool ServiceHosts::mayCarryCredentials(std::string_view address) {
 }
 
 bool ServiceHosts::mayCarryCredentials(const platform::URL& address) {
-    return address.scheme() == "https" && contains(address.host());
+    if (address.scheme() != "https" || address.host().empty()) {
+        return false;
+    }
+    const ServiceOrigin origin{address.host(), address.port().value_or(kServiceHttpsPort)};
+    return mainHosts()->origins.count(origin) > 0;
 }
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #include "Core/Storage/DeviceIdentifier.hpp"
 
+#include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/UUID.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/services/AdvertisingIdentifierManager.hpp"
@@ -19,9 +20,12 @@ std::string makeDeviceIdentifier(bool trackingEnabled, const std::optional<std::
 const std::string& currentDeviceId() {
     static const std::string identifier = [] {
         const auto& manager = platform::AdvertisingIdentifierManager::sharedManager();
-        return makeDeviceIdentifier(
+        std::string made = makeDeviceIdentifier(
             manager.isAdvertisingTrackingEnabled(), platform::UserDefaults::standard().string("idfaKey"),
             manager.advertisingIdentifier(), platform::VendorIdentifier::shared().identifierForVendor());
+        // Whatever request, item or member carries it, no log line shows it.
+        kits::http::rememberSecretValue(made);
+        return made;
     }();
     return identifier;
 }

@@ -8,7 +8,8 @@ namespace orvo {
 // The one text by which the app identifies the device to the service and the measurement
 // services. Made on first use (concurrent first uses wait for one computation) and never made
 // again while the process runs: a change of the tracking permission, of the stored "idfaKey" or
-// of the vendor identifier shows from the next launch.
+// of the vendor identifier shows from the next launch. It is sent where the service asks for it
+// and masked in every log line.
 const std::string& currentDeviceId();
 
 // The same value, under the name the analytics code uses.

@@ -47,7 +47,8 @@ constexpr std::array kSecretParts{std::string_view("token"), std::string_view("p
 constexpr std::array kSecretNames{std::string_view("authorization"), std::string_view("proxyauthorization"),
                                   std::string_view("cookie"),        std::string_view("setcookie"),
                                   std::string_view("otp"),           std::string_view("otpcode"),
-                                  std::string_view("newpass"),       std::string_view("key")};
+                                  std::string_view("newpass"),       std::string_view("key"),
+                                  std::string_view("signature")};
 
 // "a=1&token=x" with every secret item's value masked.
 std::string maskPairs(std::string_view pairs) {

@@ -12,7 +12,16 @@ std::optional<HLSTimeline::Merge> HLSTimeline::merge(const HLSMediaPlaylist& pla
         return Merge{};
     }
     Merge merge;
-    merge.restart = !empty() && isRestart(playlist);
+    if (!empty() && isRestart(playlist)) {
+        // A window numbered below the one held is a restart only when the next reload goes on
+        // from it: one that swung back, or another encoder answering in turn, adds nothing.
+        if (!continuesHeldBack(playlist)) {
+            heldBack_ = playlist.segments;
+            merge.heldBack = true;
+            return merge;
+        }
+        merge.restart = true;
+    }
     // The segments the timeline does not hold yet: all of them after a restart, else those
     // numbered after its last one.
     auto firstNew = playlist.segments.begin();
@@ -32,6 +41,7 @@ std::optional<HLSTimeline::Merge> HLSTimeline::merge(const HLSMediaPlaylist& pla
         }
         addresses.push_back(std::move(*address));
     }
+    heldBack_.clear();
     if (merge.restart) {
         ++epoch_;
     }
@@ -70,6 +80,24 @@ bool HLSTimeline::isRestart(const HLSMediaPlaylist& playlist) const {
             const HLSTimelineSegment* held = firstInEpochFrom(segment.sequence);
             return held != nullptr && held->sequence == segment.sequence && held->uri == segment.uri;
         });
+}
+
+// Whether a reload goes on from the window held back: it holds one of its segments (same number,
+// same address), or it starts right after its last one.
+bool HLSTimeline::continuesHeldBack(const HLSMediaPlaylist& playlist) const {
+    if (heldBack_.empty()) {
+        return false;
+    }
+    const std::int64_t last = heldBack_.back().sequence;
+    if (last != std::numeric_limits<std::int64_t>::max() && playlist.segments.front().sequence == last + 1) {
+        return true;
+    }
+    return std::any_of(playlist.segments.begin(), playlist.segments.end(), [this](const HLSSegment& segment) {
+        auto held = std::lower_bound(
+            heldBack_.begin(), heldBack_.end(), segment.sequence,
+            [](const HLSSegment& candidate, std::int64_t sequence) { return candidate.sequence < sequence; });
+        return held != heldBack_.end() && held->sequence == segment.sequence && held->uri == segment.uri;
+    });
 }
 
 const HLSTimelineSegment* HLSTimeline::firstInEpochFrom(std::int64_t sequence) const {

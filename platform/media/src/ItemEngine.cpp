@@ -479,7 +479,10 @@ std::pair<double, double> ItemEngine::seekableRange() const {
     if (!live_) {
         return {0, duration_};
     }
-    return timeline_.window();
+    // After a restart the window starts where the new numbering does, ahead of what is playing:
+    // the range reaches back to the playhead, whose segments the timeline still holds.
+    const auto [low, high] = timeline_.window();
+    return {std::min(low, currentTime()), high};
 }
 
 void ItemEngine::seek(double target, std::function<void(bool)> completion) {

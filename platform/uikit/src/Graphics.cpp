@@ -1,6 +1,7 @@
 #include "Graphics.hpp"
 
 #include "platform/foundation/AddressSanitizer.hpp"
+#include "platform/foundation/ThreadSanitizer.hpp"
 
 #include <dlfcn.h>
 
@@ -41,9 +42,11 @@ private:
 
 // How the module is opened. Its libraries' symbols are looked up among themselves first (they
 // interpose nothing of the program's), which spares each look-up a pass over the program's own
-// libraries; not under the address sanitizer, whose allocator the libraries must bind to.
-constexpr int openFlags =
-    ORVO_ADDRESS_SANITIZER ? RTLD_LAZY | RTLD_LOCAL : RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+// libraries; not under the address or thread sanitizer, whose allocator and interceptors the
+// libraries must bind to.
+constexpr int openFlags = ORVO_ADDRESS_SANITIZER || ORVO_THREAD_SANITIZER
+                              ? RTLD_LAZY | RTLD_LOCAL
+                              : RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
 
 struct LoadedGraphics {
     const Graphics* graphics = nullptr;

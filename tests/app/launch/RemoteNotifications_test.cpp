@@ -56,8 +56,9 @@ TEST_F(RemoteNotificationsTest, AFailedRegistrationIsOnlyPrinted) {
     EXPECT_TRUE(app->window) << "the app keeps running without a device token";
 }
 
-// A tapped notification's payload is printed without the alert's text (a one-time code may stand
-// in it; the title stays) and with every secret member masked.
+// A tapped notification's payload is printed without the alert's texts (a one-time code may stand
+// in any of them, and in the push SDK's title and body that the extension shows in their place)
+// and with every secret member masked.
 TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
     launch();
     EXPECT_TRUE(drain());
@@ -68,9 +69,16 @@ TEST_F(RemoteNotificationsTest, ATappedNotificationPrintsNoCodeOrToken) {
     };
     const Case cases[] = {
         {"alert text", R"({"aps":{"alert":"Your code is 804 519"},"deeplink":"orvo://home"})", "orvo://home"},
-        {"alert body", R"({"aps":{"alert":{"title":"Sign in","body":"Code 804519"},"badge":1}})", "Sign in"},
+        {"alert title", R"({"aps":{"alert":{"title":"Code 804519","body":"Sign in"},"badge":1}})",
+         R"("alert":{"title":"***","body":"***"},"badge":1)"},
         {"alert subtitle", R"({"aps":{"alert":{"subtitle":"804519","loc-args":["804519"]}}})", "subtitle"},
+        {"title arguments", R"({"aps":{"alert":{"title-loc-key":"OTP","title-loc-args":["804519"]}}})",
+         R"("title-loc-key":"OTP")"},
+        {"the SDK's title",
+         R"({"aps":{"alert":{}},"qg":{"id":"n-4","title":"804519 is your code","body":"804"}})",
+         R"("qg":{"id":"n-4","title":"***","body":"***"})"},
         {"token member", R"({"aps":{},"access_token":"804519-push-token"})", "access_token"},
+        {"signature member", R"({"aps":{},"data":{"signature":"804a9f0c3e"}})", R"("signature":"***")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

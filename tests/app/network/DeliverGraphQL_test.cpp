@@ -3,6 +3,7 @@
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/Object.hpp"
+#include "platform/uikit/UIViewController.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,29 @@ TEST(DeliverGraphQLTest, BoundValuesComeFirstAndAGoneOutputHearsNothing) {
     gone.reset();
     completion(answered(Page{1}, std::nullopt)); // nothing to hear it: dropped, no crash
     EXPECT_TRUE(weak.expired());
+}
+
+// A lineup screen whose handler closes it (drops its last owner) and then records the page.
+struct ClosingLineup : platform::UIViewController {
+    std::shared_ptr<ClosingLineup>* owner = nullptr;
+    int page = 0;
+
+    void pageAnswered(ApiOutcome<GraphQLAnswer<Page>> outcome) {
+        owner->reset();
+        page = outcome.model()->data.number;
+    }
+};
+
+TEST(DeliverGraphQLTest, AHandlerThatClosesItsScreenRunsToItsEnd) {
+    // Made apart from its control block: the screen's memory is freed with its last owner.
+    std::shared_ptr<ClosingLineup> screen(new ClosingLineup);
+    screen->owner = &screen;
+    const std::weak_ptr<ClosingLineup> watch = screen;
+    const auto completion =
+        deliverGraphQL<Page>(platform::WeakRef<ClosingLineup>(screen.get()), &ClosingLineup::pageAnswered);
+    // Under the address sanitizer a handler left in freed memory stops the test here.
+    completion(answered(Page{4}, std::nullopt));
+    EXPECT_TRUE(watch.expired()) << "the screen is freed once the call has returned";
 }
 
 // A function taking the output first serves as the method, as an interactor's reading does.

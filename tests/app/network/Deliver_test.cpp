@@ -1,13 +1,16 @@
 #include "Core/Network/Deliver.hpp"
 #include "Core/Network/Models/RawAnswer.hpp"
 
+#include "ScreenKit/Base/BasePresenter.hpp"
 #include "kits/http/Error.hpp"
 #include "kits/json/Key.hpp"
 #include "platform/uikit/Object.hpp"
+#include "platform/uikit/UIViewController.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +169,68 @@ TEST(DeliverTest, AnAnswerThatFindsNoOutputIsDropped) {
     }
     toView(answer(kOk));
     EXPECT_EQ(tally, 0);
+}
+
+// A screen that keeps its presenter, as the two-part screens do; whoever holds `owner` keeps the
+// screen. Each handler closes the screen (drops its last owner) and then goes on with its state.
+struct ClosingScreen;
+struct ClosingPresenter : BasePresenter<ClosingScreen> {
+    using BasePresenter::BasePresenter;
+    std::shared_ptr<ClosingScreen>* owner = nullptr;
+    std::vector<std::int64_t> heard;
+
+    void listAnswered(ApiOutcome<ListAnswer> outcome);
+};
+struct ClosingScreen : platform::UIViewController {
+    std::unique_ptr<ClosingPresenter> presenter = std::make_unique<ClosingPresenter>(this);
+    std::vector<std::int64_t> heard;
+
+    void listAnswered(ApiOutcome<ListAnswer> outcome) {
+        presenter->owner->reset();
+        heard = outcome.model()->items;
+    }
+};
+void ClosingPresenter::listAnswered(ApiOutcome<ListAnswer> outcome) {
+    owner->reset();
+    heard = outcome.model()->items;
+}
+
+TEST(DeliverTest, AHandlerThatClosesItsScreenRunsToItsEndAndTheScreenGoesAfterIt) {
+    using Completion = std::function<void(const kits::http::Result&)>;
+    const auto noStep = [](const ApiOutcome<ListAnswer>&) {};
+    const struct {
+        const char* name;
+        std::function<Completion(ClosingScreen&)> completion;
+    } cases[] = {
+        {"the screen",
+         [](ClosingScreen& screen) {
+             return deliver<ListAnswer>(platform::WeakRef<ClosingScreen>(&screen),
+                                        &ClosingScreen::listAnswered);
+         }},
+        {"the presenter it keeps",
+         [](ClosingScreen& screen) {
+             return deliver<ListAnswer>(platform::WeakRef<ClosingPresenter>(screen.presenter.get()),
+                                        &ClosingPresenter::listAnswered);
+         }},
+        {"after a step",
+         [noStep](ClosingScreen& screen) {
+             return deliverAfter<ListAnswer>(noStep,
+                                             platform::WeakRef<ClosingPresenter>(screen.presenter.get()),
+                                             &ClosingPresenter::listAnswered);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Made apart from its control block: the screen's memory is freed with its last owner.
+        std::shared_ptr<ClosingScreen> screen(new ClosingScreen);
+        screen->presenter->owner = &screen;
+        const std::weak_ptr<ClosingScreen> watch = screen;
+        const Completion completion = c.completion(*screen);
+        // Under the address sanitizer a handler left in freed memory stops the test here.
+        completion(answer(kOk));
+        EXPECT_EQ(screen, nullptr);
+        EXPECT_TRUE(watch.expired()) << "the screen is freed once the call has returned";
+    }
 }
 
 TEST(DeliverTest, TheStepBeforeTheOutputRunsOnEveryAnswerEvenWhenTheOutputHasGone) {

@@ -18,13 +18,13 @@ using httptest::DemoServiceTest;
 namespace {
 
 TEST(SecretMaskingTest, NamesThatHoldSecrets) {
-    for (const char* name :
-         {"Authorization", "authorization", "x_api_token", "X-Api-Key", "access_token", "token", "tokenNews",
-          "hostToken", "password", "new_password", "repassword", "apikey", "api_key", "otp", "otp_code",
-          "client_secret", "Cookie", "key", "newpass"})
+    for (const char* name : {"Authorization", "authorization", "x_api_token", "X-Api-Key", "access_token",
+                             "token",         "tokenNews",     "hostToken",   "password",  "new_password",
+                             "repassword",    "apikey",        "api_key",     "otp",       "otp_code",
+                             "client_secret", "Cookie",        "key",         "newpass",   "signature"})
         EXPECT_TRUE(isSecretName(name)) << name;
-    for (const char* name :
-         {"username", "code", "platform", "device_id", "Content-Type", "page", "keyword", "otpType"})
+    for (const char* name : {"username", "code", "platform", "device_id", "Content-Type", "page", "keyword",
+                             "otpType", "signatures"})
         EXPECT_FALSE(isSecretName(name)) << name;
 }
 

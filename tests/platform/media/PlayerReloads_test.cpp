@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -54,9 +55,17 @@ protected:
         });
     }
 
+    // A fresh item of the live address, whose reloads get `windows` in turn.
+    std::shared_ptr<AVPlayerItem> itemServing(std::vector<Window> windows) {
+        demo().clearRoutes();
+        demo().clearRequests();
+        serve(std::move(windows));
+        return makeItem(kAddress);
+    }
+
     // Plays for `seconds` of the clock, a second at a time, each answer landed before the next;
     // checks on every step that time moves forward within what was fetched and the seekable
-    // range lies on the timeline.
+    // range lies on the timeline and holds the playhead.
     // With `untilEdge`, stops early once every window was served and the live edge reached.
     void play(AVPlayer& player, const AVPlayerItem& item, int seconds, bool untilEdge = false) {
         double last = player.currentTime().seconds();
@@ -73,6 +82,8 @@ protected:
             ASSERT_LE(now, item.loadedTimeRangeEnd() + 1e-9) << "at " << second;
             ASSERT_TRUE(std::isfinite(low) && std::isfinite(high) && 0 <= low && low <= high)
                 << "at " << second;
+            ASSERT_TRUE(low <= now && now <= high) << "at " << second << ": the playhead " << now
+                                                   << " lies outside [" << low << ", " << high << "]";
             last = now;
         }
     }
@@ -137,10 +148,7 @@ TEST_F(PlayerReloadsTest, PlaybackGoesOnAcrossJumpsRestartsAndStaleReloads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        demo().clearRoutes();
-        demo().clearRequests();
-        serve(c.windows);
-        auto item = makeItem(kAddress);
+        auto item = itemServing(c.windows);
         AVPlayer player(item);
         ASSERT_TRUE(waitUntilLoaded(*item));
         ASSERT_DOUBLE_EQ(player.currentTime().seconds(), 12);
@@ -149,6 +157,58 @@ TEST_F(PlayerReloadsTest, PlaybackGoesOnAcrossJumpsRestartsAndStaleReloads) {
         EXPECT_DOUBLE_EQ(player.currentTime().seconds(), c.liveEdge) << "played on to the live edge";
         EXPECT_EQ(item->seekableTimeRange(), c.seekable);
         EXPECT_EQ(countRequests(c.lastSegment), 1u);
+        EXPECT_EQ(segmentsFetchedTwice(), std::vector<std::string>{});
+    }
+}
+
+// Reloads that go back and forth between two numberings: the timeline keeps to the stream's clock
+// (each reload brings what the time since the last one made), so after two minutes the live edge
+// is two minutes on and the playhead, twelve seconds behind it, in the seekable range.
+TEST_F(PlayerReloadsTest, WindowsThatSwingBackAndForthKeepTheTimelineToTheClock) {
+    constexpr int kSeconds = 120;
+    struct Case {
+        const char* what;
+        std::function<Window(std::int64_t reload)> window; // the answer to the reload of that number
+        // After two minutes: the latest window (the seekable range reaches back to the playhead
+        // when that is behind it).
+        std::pair<double, double> latest;
+    };
+    const Case cases[] = {
+        {"two encoders answering in turn",
+         [](std::int64_t i) {
+             return i % 2 == 0 ? Window{100 + i, "a"} : Window{60 + i, "b"};
+         },
+         {120, 144}},
+        {"a window that moves back by 40 s and forth again",
+         [](std::int64_t i) { return Window{(i % 2 == 0 ? 100 : 90) + i}; },
+         {120, 144}},
+        {"two encoders numbered two apart",
+         [](std::int64_t i) {
+             return i % 2 == 0 ? Window{100 + i, "a"} : Window{98 + i, "b"};
+         },
+         {120, 144}},
+        {"an encoder restart that goes on from its window",
+         [](std::int64_t i) {
+             return i < 5 ? Window{100 + i} : Window{1 + i - 5, "b"};
+         },
+         {136, 160}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Window> windows;
+        for (std::int64_t reload = 0; reload <= kSeconds / kSegmentSeconds + 5; ++reload) {
+            windows.push_back(c.window(reload));
+        }
+        auto item = itemServing(windows);
+        AVPlayer player(item);
+        ASSERT_TRUE(waitUntilLoaded(*item));
+        player.play();
+        play(player, *item, kSeconds);
+        // It played on all along (but for the first segment's fetch).
+        const double playhead = player.currentTime().seconds();
+        EXPECT_GE(playhead, 12 + kSeconds - 1);
+        EXPECT_EQ(item->seekableTimeRange(),
+                  std::make_pair(std::min(c.latest.first, playhead), c.latest.second));
         EXPECT_EQ(segmentsFetchedTwice(), std::vector<std::string>{});
     }
 }
@@ -198,10 +258,7 @@ TEST_F(PlayerReloadsTest, RandomReloadSequencesPlayOnToTheLiveEdge) {
             std::find_if(windows.rbegin(), windows.rend(), [](const Window& w) { return w.first; });
         windows.push_back(*lastAnswer);
 
-        demo().clearRoutes();
-        demo().clearRequests();
-        serve(windows);
-        auto item = makeItem(kAddress);
+        auto item = itemServing(windows);
         AVPlayer player(item);
         ASSERT_TRUE(waitUntilLoaded(*item));
         player.play();

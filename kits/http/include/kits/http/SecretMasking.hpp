@@ -10,7 +10,7 @@ namespace kits::http {
 //   - contains "token", "password", "apikey" or "secret" (Authorization-style tokens, x_api_token,
 //     access_token, password, new_password, repassword, apikey, api_key, x-api-key, ...), or
 //   - is one of "authorization", "proxyauthorization", "cookie", "setcookie", "otp", "otpcode",
-//     "newpass", "key".
+//     "newpass", "key", "signature".
 // The rule is the same for header names, query names and JSON member names.
 bool isSecretName(std::string_view name);
 

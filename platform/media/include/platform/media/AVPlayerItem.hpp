@@ -67,7 +67,8 @@ public:
     bool isPlaybackBufferEmpty() const;
     // Where what has been fetched ahead of the playhead ends, in seconds of the item.
     double loadedTimeRangeEnd() const;
-    // Where the item can be sought: [0, duration] on demand, the playlist's window when live.
+    // Where the item can be sought: [0, duration] on demand, the playlist's window when live
+    // (reaching back to the playhead, which it always holds).
     std::pair<double, double> seekableTimeRange() const;
 
     // How far ahead of the playhead segments are fetched, in seconds; 0: three target durations.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,9 @@ struct HLSTimelineSegment {
 // give them. A live window may jump (reloads that failed for a while), and an encoder restart may
 // number its segments again from a lower number: both join the timeline as a discontinuity, and
 // playback goes on across them. Stale reloads (a window the timeline is already past) add nothing.
+// A window that would be a restart is held back until the next reload goes on from it: a window
+// that swings back and forth, or two encoders answering in turn, never adds a whole window each
+// time, so the timeline does not run ahead of the stream's clock.
 // Lookups go by position and are checked; no sequence arithmetic can overflow.
 class HLSTimeline {
 public:
@@ -37,8 +41,9 @@ public:
     // What a reload did to the timeline.
     struct Merge {
         std::size_t added = 0;
-        bool gap = false;     // the window jumped past segments never seen
-        bool restart = false; // the numbering started again
+        bool gap = false;      // the window jumped past segments never seen
+        bool restart = false;  // the numbering started again
+        bool heldBack = false; // a restart not yet confirmed by the next reload: nothing added
     };
     // Turns a playlist's segment address into an absolute one; nothing when it forms no address.
     using Resolver = std::function<std::optional<std::string>(const std::string& uri)>;
@@ -67,11 +72,13 @@ private:
     // The first segment of the current numbering at or after `sequence`.
     const HLSTimelineSegment* firstInEpochFrom(std::int64_t sequence) const;
     bool isRestart(const HLSMediaPlaylist& playlist) const;
+    bool continuesHeldBack(const HLSMediaPlaylist& playlist) const;
 
     std::deque<HLSTimelineSegment> segments_;
     std::int64_t nextPosition_ = 0;
     std::int64_t epoch_ = 0;
-    std::int64_t windowFirst_ = 0; // position
+    std::int64_t windowFirst_ = 0;     // position
+    std::vector<HLSSegment> heldBack_; // the last reload that would have been a restart
 };
 
 } // namespace platform
