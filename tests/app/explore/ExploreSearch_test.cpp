@@ -120,9 +120,9 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
         ASSERT_NE(cards, nullptr);
         ASSERT_TRUE(loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); },
                                     support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; },
-                            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return !cards->state().requesting && cards->tableView()->numberOfRows(0) > 0; },
+            support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         demo().clearRequests();
 
