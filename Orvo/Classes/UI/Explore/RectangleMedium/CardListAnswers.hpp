@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListBookmarks.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListContent.hpp"
 #include "Classes/UI/More/MyList/MyListView.hpp"
