@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.hpp"
 
 #include <charconv>
+#include <utility>
 
 namespace orvo {
 
