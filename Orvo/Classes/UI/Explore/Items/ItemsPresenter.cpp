@@ -9,11 +9,11 @@
 
 namespace orvo {
 
-std::string ItemsState::category() const {
-    if (!input.mode) {
+std::string itemsCategory(std::optional<ItemViewMoreType> mode) {
+    if (!mode) {
         return "";
     }
-    switch (*input.mode) {
+    switch (*mode) {
     case ItemViewMoreType::EXPLORE_PROGRAM:
         return "program";
     case ItemViewMoreType::EXPLORE_EPISODE:

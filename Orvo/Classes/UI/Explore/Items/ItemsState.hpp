@@ -15,6 +15,10 @@
 
 namespace orvo {
 
+// The path word of the genre request of a mode ("program", "episode", "extra", "clip", "photo",
+// the two search words, or empty).
+std::string itemsCategory(std::optional<ItemViewMoreType> mode);
+
 // What the item grid is opened on: its mode and what its requests name.
 struct ItemsInput {
     std::optional<ItemViewMoreType> mode;
@@ -70,8 +74,7 @@ struct ItemsState {
     bool isGalleryGrid() const {
         return input.typeCell == TypeCell::photo && input.mode != ItemViewMoreType::EXPLORE_SEARCH_PHOTO;
     }
-    // The path word of the genre request of the mode.
-    std::string category() const;
+    std::string category() const { return itemsCategory(input.mode); }
     // The header's title: in the search modes empty until a keyword is stored, then "No Result" or
     // "Search Result"; elsewhere the genre's name, or "Recommendation For You" without one.
     std::string headerTitle() const;

@@ -100,9 +100,7 @@ ItemsInput ItemsViewController::input(std::optional<std::string> keyword) const 
 }
 
 std::string ItemsViewController::categoryFor(std::optional<ItemViewMoreType> mode) {
-    ItemsState state;
-    state.input.mode = mode;
-    return state.category();
+    return itemsCategory(mode);
 }
 
 bool ItemsViewController::isGalleryGrid() const {
