@@ -43,7 +43,7 @@ protected:
             drain();
             list->search("harbour");
             loop().advance(RectangleMediumViewController::kDelayedStep);
-            settle(1, [&] { return !list->isRequesting && rows() == 2; });
+            settle(1, [&] { return !list->state().requesting && rows() == 2; });
         }
         demo().clearRequests();
         platform::AnalyticsService::shared().reset();

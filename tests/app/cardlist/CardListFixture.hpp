@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/RectangleMediumCardCell.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListBookmarks.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 
 #include "demo_service/Response.hpp"

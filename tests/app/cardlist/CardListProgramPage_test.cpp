@@ -108,7 +108,7 @@ TEST_F(CardListProgramPageTest, ShowMoreAsksForTheNextPageOnlyWhenTheLastOneArri
     settle(1, [&] { return owner.loaded.size() == 2; });
     EXPECT_EQ(requests(), std::vector<std::string>{"GET /api/v1/program/7/extra?page=2&length=5"});
     EXPECT_EQ(rows(), 7);
-    EXPECT_TRUE(list->extrasMore);
+    EXPECT_TRUE(list->state().extras.more);
     // Both pages are shown, in the order they arrived.
     ASSERT_EQ(list->extrasData().size(), 7u);
     EXPECT_EQ(list->extrasData().front().id, 1);
@@ -150,7 +150,7 @@ TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
                     Response::jsonText(R"({"data":{"episode":[{"id":2}],"clip":[{"id":1}]},)"
                                        R"("status":{"code":0,"message_client":"","message_server":""}})"));
     open(TypeCell::episode);
-    settle(2, [&] { return !owner.loaded.empty() && !list->myListEpisode.empty(); });
+    settle(2, [&] { return !owner.loaded.empty() && !list->bookmarks().myListEpisode().empty(); });
     const auto tint = [&](int r) { return card(r).addPlaylistButton->tintColor(); };
     EXPECT_EQ(tint(0), platform::UIColor::white());
     EXPECT_EQ(tint(1), platform::UIColor(0, 121 / 255.0, 1, 1));
@@ -163,17 +163,22 @@ TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
     demo().addRoute("DELETE", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     list->addPlaylistActionWithSender(card(1).addPlaylistButton.get());
-    settle(2, [&] { return list->myListEpisode.empty(); });
+    settle(2, [&] { return list->bookmarks().myListEpisode().empty(); });
     EXPECT_EQ(requests(), (std::vector<std::string>{"DELETE /api/v1/bookmark?id=2&type=episode",
                                                     "GET /api/v1/bookmark/7"}));
     EXPECT_EQ(tint(1), platform::UIColor::white());
 
     // "Bookmark list not found" clears every icon; other messages change nothing.
-    list->myListEpisode = {ContentMyListByProgram{2}};
-    list->showErrorMessage("Something else");
-    EXPECT_EQ(list->myListEpisode.size(), 1u);
-    list->showErrorMessage("Bookmark list not found");
-    EXPECT_TRUE(list->myListEpisode.empty());
+    demo().clearRoutes();
+    demo().addRoute("GET", "/api/v1/bookmark/7",
+                    Response::jsonText(R"({"data":{"episode":[{"id":2}]},)"
+                                       R"("status":{"code":0,"message_client":"","message_server":""}})"));
+    list->bookmarks().bookmarkChanged();
+    settle(1, [&] { return list->bookmarks().myListEpisode().size() == 1; });
+    list->bookmarks().showErrorMessage("Something else");
+    EXPECT_EQ(list->bookmarks().myListEpisode().size(), 1u);
+    list->bookmarks().showErrorMessage("Bookmark list not found");
+    EXPECT_TRUE(list->bookmarks().myListEpisode().empty());
 }
 
 TEST_F(CardListProgramPageTest, AnAddNeedingSignInIsHandedToTheOwner) {
@@ -249,7 +254,7 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     platform::CATransaction::flush();
     EXPECT_EQ(list->presentedViewController(), nullptr);
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedSeason), std::optional<std::string>("2"));
-    EXPECT_EQ(list->selectedSeason, 2);
+    EXPECT_EQ(list->state().selectedSeason, 2);
     settle(2, [&] { return owner.seasons == std::vector<std::int64_t>{2}; });
     drain();
     const auto sent = requests();

@@ -64,7 +64,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     EXPECT_EQ(requests(),
               std::vector<std::string>{"GET /api/v1/search/episode?page=2&length=10&q=harbour%20lights"});
     EXPECT_EQ(rows(), 19);
-    EXPECT_TRUE(list->episodeLast);
+    EXPECT_TRUE(list->state().episodes.last);
 
     // The same keyword again does nothing.
     demo().clearRequests();
@@ -116,7 +116,7 @@ TEST_F(CardListSearchPageTest, TheHeaderFollowsTheSearch) {
     // the indicator still running.
     EXPECT_EQ(header->titleButton->currentTitle(), "Searching...");
     EXPECT_TRUE(header->loadingIndicatorView->isAnimating());
-    settle(1, [&] { return !list->isRequesting && list->extrasLast; });
+    settle(1, [&] { return !list->state().requesting && list->state().extras.last; });
     loop().runUntil([&] { return header->titleButton->currentTitle() == "No Result"; },
                     support::kWaitTimeoutSeconds);
     EXPECT_EQ(header->titleButton->currentTitle(), "No Result");

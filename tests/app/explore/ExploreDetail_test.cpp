@@ -7,9 +7,12 @@
 
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIButton.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
+#include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/ViewQuery.hpp"
+#include "support/TextContrast.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,34 @@ TEST(RectangleMediumCardCollectionCellTest, FitsItsContentAndReportsItsPosition)
     EXPECT_EQ(taps, (std::vector<std::string>{"share 0", "playlist 4", "download 4"}));
 }
 
+// The card's three buttons are white catalogue icons, not words cut to fit a 28-point button.
+TEST(RectangleMediumCardCollectionCellTest, ItsButtonsAreIcons) {
+    auto card = cardFromNib();
+    ASSERT_NE(card, nullptr);
+    const struct {
+        const char* identifier;
+        const char* image;
+    } buttons[] = {
+        {"card.addPlaylist", "ic_add_playlist"},
+        {"card.share", "ic_share_white"},
+        {"card.download", "ic_download_white"},
+    };
+    for (const auto& c : buttons) {
+        SCOPED_TRACE(c.identifier);
+        platform::UIButton* button = nullptr;
+        for (const auto& part : card->contentView()->subviews()) {
+            if (part->accessibilityIdentifier() == c.identifier) {
+                button = dynamic_cast<platform::UIButton*>(part.get());
+            }
+        }
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->title(platform::normal).has_value()) << "no text";
+        ASSERT_NE(button->currentImage(), nullptr);
+        EXPECT_EQ(button->currentImage()->name(), c.image);
+        EXPECT_EQ(button->tintColor(), platform::UIColor::white());
+    }
+}
+
 class ExploreDetailTest : public ExploreScreenFixture {
 protected:
     void SetUp() override {
@@ -118,18 +149,46 @@ TEST_F(ExploreDetailTest, EachTabIsAGridOfItsKindForTheGenre) {
         tapTab(i);
         ASSERT_EQ(detail->pagingMenu()->currentIndex(), i);
         auto* page = grid(i);
-        ASSERT_TRUE(loop().runUntil([&] { return requestsTo(tabs[i].path) == 1 && !page->isRequesting; },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return requestsTo(tabs[i].path) == 1 && !page->presenter().state().requesting; },
+            support::kWaitTimeoutSeconds));
         EXPECT_EQ(page->itemViewMoreType, tabs[i].mode);
         EXPECT_EQ(page->genreId, 2);
         EXPECT_EQ(page->itemSize, tabs[i].itemSize);
         EXPECT_EQ(page->itemLineSpacing, tabs[i].lineSpacing);
         EXPECT_FALSE(page->sortByIsHidden);
         EXPECT_TRUE(page->navBarIsHidden);
-        EXPECT_EQ(page->dataList.size(), tabs[i].items);
+        EXPECT_EQ(page->presenter().state().items.size(), tabs[i].items);
     }
     EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty())
         << "switching tabs logs nothing";
+    ASSERT_TRUE(drain());
+}
+
+// Each kind's sort field shows above its grid: the sort icon and "Sort by", then the chosen order,
+// both readable on the page's grey.
+TEST_F(ExploreDetailTest, TheSortFieldCanBeReadOnThePage) {
+    tapTab(0);
+    auto* page = grid(0);
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return requestsTo("/api/v1/search/2/program") == 1 && !page->presenter().state().requesting; },
+        support::kWaitTimeoutSeconds));
+    auto* sort = page->outlets().sort.get();
+    ASSERT_NE(sort, nullptr);
+    EXPECT_FALSE(sort->isHidden());
+    ASSERT_NE(sort->leftView(), nullptr) << "the sort icon";
+    const auto background = page->outlets().grid->backgroundColor();
+    ASSERT_TRUE(background);
+    const auto& placeholder = sort->attributedPlaceholder();
+    ASSERT_TRUE(placeholder && !placeholder->runs().empty());
+    EXPECT_EQ(placeholder->string(), "Sort by");
+    const auto placeholderColour = placeholder->runs().front().attributes.foregroundColor;
+    ASSERT_TRUE(placeholderColour) << "the default placeholder grey cannot be read on the page";
+    EXPECT_GE(support::contrast(*placeholderColour, *background), 4.5);
+
+    page->chooseSort(1);
+    EXPECT_EQ(sort->text(), "Latest Post");
+    EXPECT_GE(support::contrast(sort->textColor(), *background), 4.5);
     ASSERT_TRUE(drain());
 }
 
@@ -140,9 +199,12 @@ TEST_F(ExploreDetailTest, CardsOfTheKindTabsDoNotOverlap) {
         SCOPED_TRACE(tab);
         tapTab(tab);
         auto* page = grid(tab);
-        ASSERT_TRUE(loop().runUntil([&] { return page->dataList.size() == 5 && !page->isRequesting; },
-                                    support::kWaitTimeoutSeconds));
-        auto* list = page->collectionView.get();
+        ASSERT_TRUE(loop().runUntil(
+            [&] {
+                return page->presenter().state().items.size() == 5 && !page->presenter().state().requesting;
+            },
+            support::kWaitTimeoutSeconds));
+        auto* list = page->outlets().grid.get();
         window->layoutIfNeeded();
         platform::CATransaction::flush();
         list->layoutIfNeeded();
@@ -164,7 +226,7 @@ TEST_F(ExploreDetailTest, CardsOfTheKindTabsDoNotOverlap) {
                     << part->accessibilityIdentifier() << " inside card " << item;
             }
             EXPECT_EQ(card->titleLabel->text(),
-                      page->dataList[static_cast<std::size_t>(item)].title.value_or(""));
+                      page->presenter().state().items[static_cast<std::size_t>(item)].title.value_or(""));
         }
         for (std::size_t k = 1; k < frames.size(); ++k) {
             EXPECT_GE(frames[k].minY(), frames[k - 1].maxY() + 4)

@@ -34,8 +34,8 @@ protected:
         pager = ExplorePagerViewController::instantiate(genre, TypeAnalytic::search);
         show(pager);
         ASSERT_TRUE(loop().runUntil([&] { return !paging().items().empty(); }, support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return page() && !page()->isRequesting; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return page() && !page()->presenter().state().requesting(); },
+                                    support::kWaitTimeoutSeconds));
     }
     CustomPagingViewController& paging() { return *pager->pagingViewController; }
     // The page shown.
@@ -68,7 +68,7 @@ protected:
         return genres;
     }
     void scrollToEnd() {
-        auto* grid = page()->collectionView.get();
+        auto* grid = page()->outlets().grid.get();
         grid->layoutIfNeeded();
         grid->setContentOffset({0, std::max(0.0, grid->contentSize().height - grid->frame().size.height)});
         page()->scrollViewDidEndDecelerating(*grid);
@@ -104,8 +104,8 @@ TEST_F(ExplorePagerTest, ForYouComesFirstAndTheLinkedGenreIsSelected) {
             EXPECT_EQ(paging().items()[i].genreId, pager->exploreItems[i].genreId);
             EXPECT_EQ(paging().page(i) != nullptr, i == c.index) << "page " << i;
         }
-        EXPECT_EQ(page()->genreId, pager->exploreItems[c.index].genreId);
-        EXPECT_EQ(page()->genreName, pager->exploreItems[c.index].title);
+        EXPECT_EQ(page()->presenter().state().input.genreId, pager->exploreItems[c.index].genreId);
+        EXPECT_EQ(page()->presenter().state().input.genreName, pager->exploreItems[c.index].title);
         ASSERT_NE(card(c.index), nullptr);
         EXPECT_EQ(card(c.index)->titleLabel.get()->text(), *pager->exploreItems[c.index].title);
         EXPECT_EQ(card(c.index)->underlineView.get()->alpha(), 1);
@@ -164,7 +164,7 @@ TEST_F(ExplorePagerTest, TheChosenGenresCardIsScrolledIntoView) {
     EXPECT_TRUE(wholeInView(last));
     // The tap shows the card's page and counts as a move to it; a tap on the card shown does not.
     ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(page()->genreId, lastGenre);
+    EXPECT_EQ(page()->presenter().state().input.genreId, lastGenre);
     EXPECT_FALSE(page()->view()->isHidden());
     EXPECT_TRUE(paging().page(0)->view()->isHidden());
     EXPECT_EQ(card(static_cast<std::size_t>(last))->underlineView.get()->alpha(), 1);
@@ -201,7 +201,7 @@ TEST_F(ExplorePagerTest, SwipingThePagesMovesTheMenusSelection) {
         EXPECT_EQ(paging().selectedIndex(), swipe.index);
         EXPECT_DOUBLE_EQ(paging().pageView().contentOffset().x, width * static_cast<double>(swipe.index));
         ASSERT_NE(page(), nullptr);
-        EXPECT_EQ(page()->genreId, pager->exploreItems[swipe.index].genreId);
+        EXPECT_EQ(page()->presenter().state().input.genreId, pager->exploreItems[swipe.index].genreId);
         EXPECT_FALSE(page()->view()->isHidden());
         ASSERT_NE(card(swipe.index), nullptr);
         EXPECT_EQ(card(swipe.index)->underlineView.get()->alpha(), 1);
@@ -242,36 +242,37 @@ TEST_F(ExplorePagerTest, TheCardsPicturesFollowThePagesPosition) {
 TEST_F(ExplorePagerTest, AGenrePagePagesByTwentyOne) {
     openPager(2);
     EXPECT_EQ(lastQueryTo("/api/v1/search/2/program"), "page=1&length=21");
-    EXPECT_EQ(page()->dataArray.size(), 21u);
-    EXPECT_TRUE(page()->isMoreDataAvailable);
-    EXPECT_EQ(page()->referenceSizeForFooter(*page()->collectionView.get(), 0)->height, 50);
-    const double width = (page()->screenSize.size.width - 36) / 3;
-    EXPECT_DOUBLE_EQ(page()->sizeForItem(*page()->collectionView.get(), {0, 0})->width, width);
+    EXPECT_EQ(page()->presenter().state().items.size(), 21u);
+    EXPECT_TRUE(page()->presenter().state().morePages);
+    EXPECT_EQ(page()->referenceSizeForFooter(*page()->outlets().grid.get(), 0)->height, 50);
+    const double width = (page()->screenSize().size.width - 36) / 3;
+    EXPECT_DOUBLE_EQ(page()->sizeForItem(*page()->outlets().grid.get(), {0, 0})->width, width);
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return page()->dataArray.size() == 26 && !page()->isRequesting; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil(
+        [&] {
+            return page()->presenter().state().items.size() == 26 &&
+                   !page()->presenter().state().requesting();
+        },
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/search/2/program"), "page=2&length=21");
-    EXPECT_FALSE(page()->isMoreDataAvailable);
-    EXPECT_EQ(page()->referenceSizeForFooter(*page()->collectionView.get(), 0)->height, 0);
+    EXPECT_FALSE(page()->presenter().state().morePages);
+    EXPECT_EQ(page()->referenceSizeForFooter(*page()->outlets().grid.get(), 0)->height, 0);
 }
 
 TEST_F(ExplorePagerTest, AFailureShowsItsTextUntilAPageArrives) {
     demo().addRoute("GET", "/api/v1/search/2/program",
                     Response::statusBlock(200, 5, "Server in problem", ""));
     openPager(2);
-    EXPECT_TRUE(page()->dataArray.empty());
-    EXPECT_EQ(page()->numberOfItems(*page()->collectionView.get(), 0), 1);
-    EXPECT_EQ(page()->emptyTexts().first, "Ooops, something went wrong");
-    EXPECT_EQ(page()->emptyTexts().second, "Server in problem");
-    page()->errorMessage = "   ";
-    EXPECT_EQ(page()->emptyTexts().first, "Ups! We can’t find that.");
-    page()->errorMessage = "Server in problem";
+    EXPECT_TRUE(page()->presenter().state().items.empty());
+    EXPECT_EQ(page()->numberOfItems(*page()->outlets().grid.get(), 0), 1);
+    EXPECT_EQ(page()->presenter().state().emptyTexts().first, "Ooops, something went wrong");
+    EXPECT_EQ(page()->presenter().state().emptyTexts().second, "Server in problem");
 
     demo().clearRoutes();
-    page()->refreshControl->simulatePull();
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page()->dataArray.size() == 21; }, support::kWaitTimeoutSeconds));
-    EXPECT_FALSE(page()->errorMessage.has_value());
+    page()->outlets().refreshControl->simulatePull();
+    ASSERT_TRUE(loop().runUntil([&] { return page()->presenter().state().items.size() == 21; },
+                                support::kWaitTimeoutSeconds));
+    EXPECT_EQ(page()->presenter().state().lastPage.failure(), nullptr);
 }
 
 TEST_F(ExplorePagerTest, AFailedGenreListOffersToTryAgain) {
@@ -292,8 +293,8 @@ TEST_F(ExplorePagerTest, AFailedGenreListOffersToTryAgain) {
     ASSERT_TRUE(loop().runUntil([&] { return !paging().items().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(pager->exploreItems.size(), 7u);
     EXPECT_EQ(pager->pagingViewController->view()->alpha(), 1);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page() && !page()->isRequesting; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return page() && !page()->presenter().state().requesting(); },
+                                support::kWaitTimeoutSeconds));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         // bookmarks are fetched beside it, in either order: every answer is in before the test.
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(support::drain());
-        ASSERT_FALSE(grid(0)->isRequesting);
+        ASSERT_FALSE(grid(0)->presenter().state().requesting);
         demo().clearRequests();
         platform::AnalyticsService::shared().clearCalls();
     }
@@ -54,7 +54,8 @@ TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOr
     loop().advance(1.9);
     type("e"); // "abcde": the waiting search starts again
     loop().advance(1.9);
-    EXPECT_FALSE(grid(0)->currentKeyword.has_value() && *grid(0)->currentKeyword == "abcde");
+    EXPECT_FALSE(grid(0)->presenter().state().keyword.has_value() &&
+                 *grid(0)->presenter().state().keyword == "abcde");
     loop().advance(0.1);
     loop().advance(0.2); // the grid's own short wait
     ASSERT_TRUE(runUntilRequests(1));
@@ -62,7 +63,8 @@ TEST_F(ExploreSearchTest, SearchesTwoSecondsAfterTheLastChangeOfFourCharactersOr
     EXPECT_EQ(
         support::loggedEvents(support::ScreenNames::listed),
         (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword", "search_keyword"}));
-    ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->isRequesting; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return !grid(0)->presenter().state().requesting; },
+                                support::kWaitTimeoutSeconds));
 }
 
 TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
@@ -80,8 +82,8 @@ TEST_F(ExploreSearchTest, ATabChangeSearchesTheNewPageAndIsReported) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"search_scroll_vertical", "explore_content_by_keyword",
                                         "search_keyword", "search_tab_clicked", "screen search/photo"}));
-    ASSERT_TRUE(
-        loop().runUntil([&] { return grid(4)->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return grid(4)->presenter().state().items.size() == 10; },
+                                support::kWaitTimeoutSeconds));
 }
 
 TEST_F(ExploreSearchTest, ClearingAndLeavingAreReported) {
@@ -118,9 +120,9 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
         ASSERT_NE(cards, nullptr);
         ASSERT_TRUE(loop().runUntil([&] { return askedWith(tab.searchPath, "page=1&length=10&q=harbour"); },
                                     support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return !cards->isRequesting && cards->tableView()->numberOfRows(0) > 0; },
-                            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return !cards->state().requesting && cards->tableView()->numberOfRows(0) > 0; },
+            support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
         demo().clearRequests();
 
@@ -138,12 +140,13 @@ TEST_F(ExploreSearchTest, ACardOpensThePlayerPageOfItsProgramme) {
 }
 
 TEST_F(ExploreSearchTest, ThePhotoPageStartsWithTheOpenersKeyword) {
-    EXPECT_EQ(grid(0)->currentKeyword, "");
-    EXPECT_EQ(grid(4)->currentKeyword, "");
+    EXPECT_EQ(grid(0)->presenter().state().keyword, "");
+    EXPECT_EQ(grid(4)->presenter().state().keyword, "");
     auto opened = std::make_shared<ExploreSearchViewController>();
     opened->searchKeyword = "harbour";
-    EXPECT_EQ(dynamic_cast<ItemsViewController*>(opened->viewControllers()[4].get())->currentKeyword,
-              "harbour");
+    EXPECT_EQ(
+        dynamic_cast<ItemsViewController*>(opened->viewControllers()[4].get())->presenter().state().keyword,
+        "harbour");
     EXPECT_TRUE(dynamic_cast<RectangleMediumViewController*>(opened->viewControllers()[1].get()));
 }
 

@@ -32,9 +32,9 @@ protected:
         waitForGrid();
     }
     void waitForGrid() {
-        ASSERT_TRUE(
-            loop().runUntil([&] { return requestsTo(gridPath()) > 0 && !tab->shownGrid()->isRequesting; },
-                            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil(
+            [&] { return requestsTo(gridPath()) > 0 && !tab->shownGrid()->presenter().state().requesting; },
+            support::kWaitTimeoutSeconds));
     }
     std::string gridPath() const {
         const auto* grid = tab->shownGrid();

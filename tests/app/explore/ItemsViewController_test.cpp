@@ -51,17 +51,22 @@ protected:
     void load() {
         show(grid);
         EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(loop().runUntil([&] { return !grid->presenter().state().requesting; },
+                                    support::kWaitTimeoutSeconds));
     }
     void searchAndWait(const std::string& keyword, std::size_t items) {
         grid->searchWithKeyword(keyword);
         loop().advance(0.2);
-        EXPECT_TRUE(loop().runUntil([&] { return grid->dataList.size() == items && !grid->isRequesting; },
-                                    support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(loop().runUntil(
+            [&] {
+                return grid->presenter().state().items.size() == items &&
+                       !grid->presenter().state().requesting;
+            },
+            support::kWaitTimeoutSeconds));
     }
     // Scrolls to the end and lets the grid ask for its next page.
     void scrollToEnd() {
-        auto* view = grid->collectionView.get();
+        auto* view = grid->outlets().grid.get();
         view->layoutIfNeeded();
         const double bottom = std::max(0.0, view->contentSize().height - view->frame().size.height);
         view->setContentOffset({0, bottom});
@@ -125,19 +130,21 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     demo().clearRequests();
     searchAndWait("harbour", 10);
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=harbour");
-    EXPECT_TRUE(grid->isMoreDataAvailable);
-    EXPECT_EQ(grid->currentPage, 2);
+    EXPECT_TRUE(grid->presenter().state().morePages);
+    EXPECT_EQ(grid->presenter().state().cursor.nextPage(), 2);
     EXPECT_EQ(grid->headerTitle(), "Search Result");
-    EXPECT_EQ(grid->referenceSizeForFooter(*grid->collectionView.get(), 0)->height, 50);
-    EXPECT_EQ(grid->dataList[0].image, "https://images.orvo.example/explore/300/poster-1.jpg");
-    EXPECT_EQ(grid->dataList[0].label, "NEW");
+    EXPECT_EQ(grid->referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 50);
+    EXPECT_EQ(grid->presenter().state().items[0].image,
+              "https://images.orvo.example/explore/300/poster-1.jpg");
+    EXPECT_EQ(grid->presenter().state().items[0].label, "NEW");
 
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14 && !grid->isRequesting; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return grid->presenter().state().items.size() == 14 && !grid->presenter().state().requesting; },
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=2&length=10&q=harbour");
-    EXPECT_FALSE(grid->isMoreDataAvailable);
-    EXPECT_EQ(grid->referenceSizeForFooter(*grid->collectionView.get(), 0)->height, 0);
+    EXPECT_FALSE(grid->presenter().state().morePages);
+    EXPECT_EQ(grid->referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 0);
     const auto asked = requestsTo("/api/v1/search/program");
     scrollToEnd();
     loop().advance(1);
@@ -160,13 +167,15 @@ TEST_F(ItemsViewControllerTest, AFailedPageKeepsTheListAndRetriesOnTheNextScroll
     scrollToEnd();
     ASSERT_TRUE(loop().runUntil([&] { return requestsTo("/api/v1/search/program") == asked + 1; },
                                 support::kWaitTimeoutSeconds));
-    ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(grid->dataList.size(), 10u);
-    EXPECT_EQ(grid->currentPage, 2);
-    EXPECT_TRUE(grid->isMoreDataAvailable);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !grid->presenter().state().requesting; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(grid->presenter().state().items.size(), 10u);
+    EXPECT_EQ(grid->presenter().state().cursor.nextPage(), 2);
+    EXPECT_TRUE(grid->presenter().state().morePages);
     demo().clearRoutes();
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 14; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->presenter().state().items.size() == 14; },
+                                support::kWaitTimeoutSeconds));
 }
 
 // Two keywords 0.1 s apart: the first one's search never starts. Two keywords both asked for, with
@@ -179,7 +188,8 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
     loop().advance(0.1);
     grid->searchWithKeyword("harbour");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->presenter().state().items.size() == 10; },
+                                support::kWaitTimeoutSeconds));
     ASSERT_EQ(requestsTo("/api/v1/search/program"), 1u);
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=1&length=10&q=harbour");
 
@@ -195,7 +205,8 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
                                 support::kWaitTimeoutSeconds));
     grid->searchWithKeyword("harbour");
     loop().advance(0.2);
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 10; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return grid->presenter().state().items.size() == 10; },
+                                support::kWaitTimeoutSeconds));
     // A request answered after the slow one has surely finished: by then its answer has come.
     demo().addRoute("GET", "/api/v1/late",
                     Response::statusBlock(200, 0, "", "").withFault(Fault::trickle, 0.6));
@@ -203,9 +214,9 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
     auto handle =
         NetworkManager<LateApi>().request(LateApi{}, [&](const kits::http::Result&) { lateDone = true; });
     ASSERT_TRUE(loop().runUntil([&] { return lateDone; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(grid->dataList.size(), 10u);
-    EXPECT_EQ(grid->currentKeyword, "harbour");
-    EXPECT_FALSE(grid->isRequesting);
+    EXPECT_EQ(grid->presenter().state().items.size(), 10u);
+    EXPECT_EQ(grid->presenter().state().keyword, "harbour");
+    EXPECT_FALSE(grid->presenter().state().requesting);
 }
 
 TEST_F(ItemsViewControllerTest, PhotoSearchMeasuresEveryPictureAndSkipsEmptyGalleries) {
@@ -213,17 +224,19 @@ TEST_F(ItemsViewControllerTest, PhotoSearchMeasuresEveryPictureAndSkipsEmptyGall
     grid->typeCell = TypeCell::photo;
     load();
     searchAndWait("harbour", 10);
-    const auto& first = grid->dataList.front();
+    const auto& first = grid->presenter().state().items.front();
     EXPECT_EQ(first.listImage->size(), 5u);
     EXPECT_GT(first.maxHeight, 0);
-    EXPECT_EQ(first.image->find("https://images.orvo.example/explore/" + std::to_string(grid->widthScreen)),
+    EXPECT_EQ(first.image->find("https://images.orvo.example/explore/" +
+                                std::to_string(grid->presenter().state().input.widthScreen)),
               0u);
-    EXPECT_TRUE(grid->isMoreDataAvailable);
+    EXPECT_TRUE(grid->presenter().state().morePages);
     scrollToEnd();
     // Page 2: three hits, one without pictures.
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 12 && !grid->isRequesting; },
-                                support::kWaitTimeoutSeconds));
-    EXPECT_FALSE(grid->isMoreDataAvailable);
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return grid->presenter().state().items.size() == 12 && !grid->presenter().state().requesting; },
+        support::kWaitTimeoutSeconds));
+    EXPECT_FALSE(grid->presenter().state().morePages);
 }
 
 TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
@@ -241,11 +254,11 @@ TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
     grid->delegateItems = host.get();
     load();
     ASSERT_TRUE(loop().runUntil([&] { return !host->heights.empty(); }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(grid->numberOfItems(*grid->collectionView.get(), 0), 2);
+    EXPECT_EQ(grid->numberOfItems(*grid->outlets().grid.get(), 0), 2);
     // 320 × 180 pictures shown across the 390-point screen; a card with nothing to measure keeps
     // a pager of the standard height.
-    EXPECT_EQ(grid->photoData[0].maxHeight, 219.375);
-    EXPECT_EQ(grid->photoData[1].maxHeight, 200);
+    EXPECT_EQ(grid->presenter().state().galleries[0].maxHeight, 219.375);
+    EXPECT_EQ(grid->presenter().state().galleries[1].maxHeight, 200);
     EXPECT_EQ(host->heights.back(), grid->contentHeight);
     EXPECT_EQ(grid->contentHeight, grid->measureContentHeight() + 50);
 }
@@ -272,11 +285,12 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
         demo().clearRequests();
         grid->chooseSort(c.choice);
         ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return !grid->isRequesting; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(loop().runUntil([&] { return !grid->presenter().state().requesting; },
+                                    support::kWaitTimeoutSeconds));
         // Counted by path: a poster of the list loaded before may still reach the service now.
         EXPECT_EQ(requestsTo(c.path), 1u);
         EXPECT_EQ(lastQueryTo(c.path), c.query);
-        EXPECT_EQ(grid->sortTF.get()->text(), ItemsViewController::sortTitles[c.choice]);
+        EXPECT_EQ(grid->outlets().sort.get()->text(), ItemsViewController::sortTitles[c.choice]);
     }
 }
 
@@ -304,13 +318,14 @@ TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
     grid->titleString = "Drama picks";
     load();
     EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=1&length=21&platform=ios");
-    ASSERT_EQ(grid->dataList.size(), 10u);
-    EXPECT_EQ(grid->dataList[0].image, "https://i.example/300/p.jpg");
-    EXPECT_TRUE(grid->isMoreDataAvailable);
-    EXPECT_EQ(grid->referenceSizeForHeader(*grid->collectionView.get(), 0)->height, 0);
+    ASSERT_EQ(grid->presenter().state().items.size(), 10u);
+    EXPECT_EQ(grid->presenter().state().items[0].image, "https://i.example/300/p.jpg");
+    EXPECT_TRUE(grid->presenter().state().morePages);
+    EXPECT_EQ(grid->referenceSizeForHeader(*grid->outlets().grid.get(), 0)->height, 0);
     scrollToEnd();
-    ASSERT_TRUE(loop().runUntil([&] { return grid->dataList.size() == 20 && !grid->isRequesting; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil(
+        [&] { return grid->presenter().state().items.size() == 20 && !grid->presenter().state().requesting; },
+        support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=2&length=21&platform=ios");
 }
 
@@ -319,9 +334,9 @@ TEST_F(ItemsViewControllerTest, ATappedProgrammeOpensItsPage) {
     open(ItemViewMoreType::EXPLORE);
     grid->delegate = grid.get();
     load();
-    ASSERT_FALSE(grid->dataList.empty());
+    ASSERT_FALSE(grid->presenter().state().items.empty());
     platform::AnalyticsService::shared().clearCalls();
-    grid->didSelectItem(*grid->collectionView.get(), {0, 0});
+    grid->didSelectItem(*grid->outlets().grid.get(), {0, 0});
     platform::CATransaction::flush();
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
     bool reported = false;

@@ -13,6 +13,7 @@
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
+#include "support/TextContrast.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include "demo_service/Response.hpp"
@@ -228,13 +229,6 @@ TEST_F(TalentUserFollowTest, TheFilterMatchesNamesInAnyCase) {
     EXPECT_EQ(list->presenter->state().rows().size(), 6u) << "the received rows stay";
 }
 
-// WCAG relative luminance of an opaque colour.
-double luminance(const platform::UIColor& colour) {
-    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redComponent()) + 0.7152 * linear(colour.greenComponent()) +
-           0.0722 * linear(colour.blueComponent());
-}
-
 // The search field's placeholder can be read on the page's dark grey (3:1 at least).
 TEST_F(TalentUserFollowTest, TheSearchPlaceholderCanBeRead) {
     demo().addRoute("GET", kFollowersPath, Response::jsonText(shortVideoBody("creator-followers.json")));
@@ -247,9 +241,7 @@ TEST_F(TalentUserFollowTest, TheSearchPlaceholderCanBeRead) {
     ASSERT_TRUE(colour);
     const auto background = list->view()->backgroundColor();
     ASSERT_TRUE(background);
-    const double lighter = std::max(luminance(*colour), luminance(*background));
-    const double darker = std::min(luminance(*colour), luminance(*background));
-    EXPECT_GE((lighter + 0.05) / (darker + 0.05), 3.0);
+    EXPECT_GE(support::contrast(*colour, *background), 3.0);
 }
 
 TEST_F(TalentUserFollowTest, ARowShowsItsStateAndOpensItsCreator) {

@@ -192,10 +192,7 @@ std::size_t ExplorePagerViewController::selectedIndex() const {
 }
 
 std::shared_ptr<platform::UIViewController> ExplorePagerViewController::pageFor(const ImageItem& item) {
-    auto page = std::make_shared<ExploreContentViewController>();
-    page->genreId = item.genreId;
-    page->genreName = item.title.value_or("");
-    page->delegate = this;
+    auto page = ExploreContentViewController::create({item.genreId, item.title.value_or("")}, this);
     if (typeAnalytic == TypeAnalytic::library) {
         AnalyticManager::shared().logLibraryCategoryClicked();
     }

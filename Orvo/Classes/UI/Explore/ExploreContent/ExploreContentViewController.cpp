@@ -2,12 +2,9 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
-#include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
 #include "Classes/UI/Explore/ExploreColors.hpp"
-#include "Classes/UI/Explore/Items/ItemsMapping.hpp"
-#include "Extension/Extension+String.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -29,27 +26,23 @@ constexpr const char* kHeaderId = "ItemTitleHeader";
 constexpr const char* kFooterId = "LoadingCollectionReusableView";
 constexpr const char* kEmptyId = "EmptyErrorCollectionViewCell";
 
-std::vector<std::shared_ptr<platform::UIView>> makeGenrePageViews(platform::Object* owner) {
-    const auto bounds = platform::UIScreen::main().bounds();
-    auto root = std::make_shared<platform::UIView>(bounds);
-    auto grid = nibparts::add(*root,
-                              std::make_shared<platform::UICollectionView>(
-                                  CGRect{}, std::make_shared<platform::UICollectionViewFlowLayout>()),
-                              bounds, "genre.grid");
-    grid->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    if (auto* page = dynamic_cast<ExploreContentViewController*>(owner)) {
-        page->collectionView = grid.get();
-    }
-    return {root};
-}
-
 } // namespace
 
 ExploreContentViewController::ExploreContentViewController()
-    : platform::UIViewController("ExploreContentViewController") {
-    if (!platform::UINib::exists(nibName())) {
-        platform::UINib::registerNib(nibName(), makeGenrePageViews);
-    }
+    : platform::UIViewController("ExploreContentViewController"),
+      presenter_(std::make_unique<ExploreContentPresenter>(this)) {
+    registerExploreContentNib();
+}
+
+ExploreContentViewController::~ExploreContentViewController() = default;
+
+std::shared_ptr<ExploreContentViewController>
+ExploreContentViewController::create(ExploreContentInput input,
+                                     ExploreContentViewControllerDelegate* delegate) {
+    auto page = std::make_shared<ExploreContentViewController>();
+    page->presenter_->open(std::move(input));
+    page->delegate_ = delegate;
+    return page;
 }
 
 void ExploreContentViewController::viewDidLoad() {
@@ -57,7 +50,7 @@ void ExploreContentViewController::viewDidLoad() {
     view()->setBackgroundColor(explorePageGrey());
     registerStateViewNibs();
     SliderCollectionCell::registerNib();
-    if (auto* grid = collectionView.get()) {
+    if (auto* grid = outlets_.grid.get()) {
         grid->setBackgroundColor(explorePageGrey());
         grid->registerNib(platform::UINib(kEmptyId), kEmptyId);
         grid->registerNib(platform::UINib(kCardId), kCardId);
@@ -69,112 +62,57 @@ void ExploreContentViewController::viewDidLoad() {
                                        kFooterId);
         grid->setDelegate(this);
         grid->setDataSource(this);
-        refreshControl = std::make_shared<platform::UIRefreshControl>();
-        refreshControl->setTintColor(UIColor::red());
-        refreshControl->addTarget(this, &ExploreContentViewController::handleRefreshControl,
-                                  platform::valueChanged);
-        grid->setRefreshControl(refreshControl);
+        if (const auto& refresh = outlets_.refreshControl) {
+            refresh->setTintColor(UIColor::red());
+            refresh->addTarget(this, &ExploreContentViewController::handleRefreshControl,
+                               platform::valueChanged);
+            grid->setRefreshControl(refresh);
+        }
     }
-    explorePresenter = std::make_unique<ExplorePresenter>(this);
-    currentPage = 1;
-    loadCurrentPage();
-}
-
-void ExploreContentViewController::loadCurrentPage() {
-    if (genreId == forYouGenreId) {
-        explorePresenter->getRecommendation("", "", currentPage, requestLimit);
-    } else {
-        explorePresenter->getGenreCategory(genreId, "program", "", currentPage, requestLimit);
-    }
+    presenter_->viewDidLoad();
 }
 
 void ExploreContentViewController::handleRefreshControl() {
-    currentPage = 1;
-    isMoreDataAvailable = false;
-    loadCurrentPage();
+    presenter_->refresh();
 }
 
-void ExploreContentViewController::startLoading() {
-    isRequesting = true;
-    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(true);
-    if (auto* grid = collectionView.get()) {
+void ExploreContentViewController::drawItems() {
+    if (auto* grid = outlets_.grid.get()) {
         grid->reloadData();
     }
 }
 
-void ExploreContentViewController::finishLoading() {
-    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(false);
+void ExploreContentViewController::drawNetworkActivity(bool active) {
+    platform::UIApplication::shared().setNetworkActivityIndicatorVisible(active);
 }
 
-void ExploreContentViewController::answered(std::vector<HeadlineModel> items) {
-    isRequesting = false;
-    // A page that arrived answers any earlier failure.
-    errorMessage.reset();
-    if (refreshControl && refreshControl->isRefreshing()) {
-        refreshControl->endRefreshing();
+void ExploreContentViewController::endRefreshing() {
+    if (const auto& refresh = outlets_.refreshControl; refresh && refresh->isRefreshing()) {
+        refresh->endRefreshing();
     }
-    if (currentPage == 1) {
-        dataArray.clear();
-    }
-    const bool full = items.size() > 20;
-    dataArray.insert(dataArray.end(), items.begin(), items.end());
-    isMoreDataAvailable = full;
-    if (full) {
-        ++currentPage;
-    }
-    if (auto* grid = collectionView.get()) {
-        grid->reloadData();
-    }
-}
-
-void ExploreContentViewController::showRecommendation(const RecommendationModel& model) {
-    answered(itemsmapping::recommendations(model));
-}
-
-void ExploreContentViewController::showGenreCategory(const GenreCategoryModel& model) {
-    answered(itemsmapping::genreItems(model, "program"));
-}
-
-void ExploreContentViewController::showFailure(const std::string& message) {
-    errorMessage = message;
-    if (refreshControl && refreshControl->isRefreshing()) {
-        refreshControl->endRefreshing();
-    }
-    isRequesting = false;
-    isMoreDataAvailable = false;
-    if (auto* grid = collectionView.get()) {
-        grid->reloadData();
-    }
-}
-
-std::pair<std::string, std::string> ExploreContentViewController::emptyTexts() const {
-    if (errorMessage && !isBlank(*errorMessage)) {
-        return {"Ooops, something went wrong", *errorMessage};
-    }
-    return {"Ups! We can’t find that.",
-            "Try seaching for another keyword, movie title, actor & actris, creator, writer or genre."};
 }
 
 int ExploreContentViewController::numberOfItems(platform::UICollectionView&, int) {
-    if (dataArray.empty()) {
-        return isRequesting ? 0 : 1;
+    const auto& state = presenter_->state();
+    if (state.items.empty()) {
+        return state.requesting() ? 0 : 1;
     }
-    return static_cast<int>(dataArray.size());
+    return static_cast<int>(state.items.size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 ExploreContentViewController::cellForItem(platform::UICollectionView& grid, IndexPath indexPath) {
-    if (dataArray.empty()) {
+    const HeadlineModel* item = presenter_->item(static_cast<std::size_t>(indexPath.item));
+    if (item == nullptr) {
         auto cell = grid.dequeueReusableCell(kEmptyId, indexPath);
         if (auto* empty = dynamic_cast<EmptyErrorCollectionViewCell*>(cell.get())) {
-            const auto texts = emptyTexts();
+            const auto texts = presenter_->state().emptyTexts();
             empty->configure(texts.first, texts.second, platform::UIImage::named("ic_sad_face"));
         }
         return cell;
     }
     auto cell = grid.dequeueReusableCell(kCardId, indexPath);
     if (auto* card = dynamic_cast<SliderCollectionCell*>(cell.get())) {
-        const HeadlineModel& item = dataArray[static_cast<std::size_t>(indexPath.item)];
         if (auto* live = card->lblLive.get()) {
             live->setHidden(true);
         }
@@ -185,7 +123,7 @@ ExploreContentViewController::cellForItem(platform::UICollectionView& grid, Inde
             fresh->setHidden(true);
         }
         if (auto* picture = card->ivContent.get()) {
-            kits::imagecache::setImage(*picture, item.image,
+            kits::imagecache::setImage(*picture, item->image,
                                        platform::UIImage::named("placeholder_portrait"));
             picture->layer()->setCornerRadius(5);
             picture->setClipsToBounds(true);
@@ -212,62 +150,63 @@ ExploreContentViewController::viewForSupplementaryElement(platform::UICollection
         if (auto* title = header->titleLabel.get()) {
             title->setFont(platform::UIFont::named("HelveticaNeue-Bold", 13)
                                .value_or(platform::UIFont::boldSystemFont(13)));
-            title->setText(genreName);
+            title->setText(presenter_->state().input.genreName);
         }
     }
     return view;
 }
 
 std::optional<CGSize> ExploreContentViewController::sizeForItem(platform::UICollectionView& grid, IndexPath) {
-    if (dataArray.empty()) {
-        return isRequesting ? CGSize{0, 0} : grid.bounds().size;
+    const auto& state = presenter_->state();
+    if (state.items.empty()) {
+        return state.requesting() ? CGSize{0, 0} : grid.bounds().size;
     }
     const double width =
-        (screenSize.size.width - sectionInset.left - sectionInset.right - 2 * itemLineSpacing) /
-        numberOfColumns;
+        (screenSize_.size.width - kSectionInset.left - kSectionInset.right - 2 * kItemLineSpacing) / kColumns;
     return CGSize{width, width * 1.5};
 }
 
 std::optional<platform::UIEdgeInsets>
 ExploreContentViewController::insetForSection(platform::UICollectionView&, int) {
-    return sectionInset;
+    return kSectionInset;
 }
 
 std::optional<platform::CGFloat>
 ExploreContentViewController::minimumLineSpacingForSection(platform::UICollectionView&, int) {
-    return itemLineSpacing;
+    return kItemLineSpacing;
 }
 
 std::optional<CGSize> ExploreContentViewController::referenceSizeForHeader(platform::UICollectionView&, int) {
-    return dataArray.empty() ? CGSize{0, 0} : CGSize{screenSize.size.width, 50};
+    return presenter_->state().items.empty() ? CGSize{0, 0} : CGSize{screenSize_.size.width, 50};
 }
 
 std::optional<CGSize> ExploreContentViewController::referenceSizeForFooter(platform::UICollectionView&, int) {
-    const bool firstPageLoading = currentPage == 1 && isRequesting && dataArray.empty();
-    return isMoreDataAvailable || firstPageLoading ? CGSize{screenSize.size.width, 50} : CGSize{0, 0};
+    const auto& state = presenter_->state();
+    const bool firstPageLoading = state.cursor.nextPage() == 1 && state.requesting() && state.items.empty();
+    return state.morePages || firstPageLoading ? CGSize{screenSize_.size.width, 50} : CGSize{0, 0};
 }
 
 void ExploreContentViewController::didSelectItem(platform::UICollectionView&, IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.item);
-    if (row >= dataArray.size()) {
+    const HeadlineModel* item = presenter_->item(static_cast<std::size_t>(indexPath.item));
+    if (item == nullptr) {
         return;
     }
-    const HeadlineModel& item = dataArray[row];
-    if (auto* pager = delegate.get()) {
-        pager->didSelectProgram(item.id);
+    if (auto* pager = delegate_.get()) {
+        pager->didSelectProgram(item->id);
     }
-    AnalyticManager::shared().logLibraryProgramClicked(item.title.value_or("N/A"), std::to_string(item.id),
+    AnalyticManager::shared().logLibraryProgramClicked(item->title.value_or("N/A"), std::to_string(item->id),
                                                        "N/A");
 }
 
 void ExploreContentViewController::loadMoreIfNeeded(platform::UIScrollView& scrollView) {
-    if (isRequesting || !isMoreDataAvailable) {
+    const auto& state = presenter_->state();
+    if (state.requesting() || !state.morePages) {
         return;
     }
     const double remaining =
         scrollView.contentSize().height - scrollView.frame().size.height - scrollView.contentOffset().y;
     if (remaining < 10) {
-        loadCurrentPage();
+        presenter_->nearEnd();
     }
 }
 

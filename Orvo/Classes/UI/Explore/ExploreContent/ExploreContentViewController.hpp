@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
-#include "Classes/UI/Home/Model/HeadlineModel.hpp"
+#include "Classes/UI/Explore/ExploreContent/ExploreContentNib.hpp"
+#include "Classes/UI/Explore/ExploreContent/ExploreContentPresenter.hpp"
+#include "Classes/UI/Explore/ExploreContent/ExploreContentView.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIRefreshControl.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -23,46 +24,35 @@ public:
 
 // One page of the genre pager: the programmes of one genre (or, for genre 999, the viewer's
 // recommendations) in a three-column grid that loads 21 at a time, with pull to refresh and an
-// empty or error cell when there is nothing to show.
+// empty or error cell when there is nothing to show. Its presenter keeps what it shows.
 class ExploreContentViewController : public platform::UIViewController,
-                                     public ExploreView,
+                                     public ExploreContentView,
                                      public platform::UICollectionViewDataSource,
                                      public platform::UICollectionViewDelegateFlowLayout {
 public:
-    static constexpr std::int64_t forYouGenreId = 999;
+    static constexpr std::int64_t forYouGenreId = ExploreContentState::kForYouGenreId;
 
     ExploreContentViewController();
+    ~ExploreContentViewController() override;
 
-    platform::WeakRef<platform::UICollectionView> collectionView;
-    std::shared_ptr<platform::UIRefreshControl> refreshControl;
-    std::int64_t genreId = 0;
-    std::string genreName;
-    std::unique_ptr<ExplorePresenter> explorePresenter;
-    bool isMoreDataAvailable = false;
-    bool isRequesting = false;
-    std::int64_t currentPage = 1;
-    std::int64_t requestLimit = 21;
-    double itemLineSpacing = 10;
-    platform::UIEdgeInsets sectionInset{5, 8, 8, 8};
-    double numberOfColumns = 3;
-    platform::CGRect screenSize = platform::UIScreen::main().bounds();
-    std::optional<std::string> errorMessage;
-    platform::WeakRef<ExploreContentViewControllerDelegate> delegate;
-    std::vector<HeadlineModel> dataArray;
+    // A page of the genre, telling `delegate` which programme is picked.
+    static std::shared_ptr<ExploreContentViewController>
+    create(ExploreContentInput input, ExploreContentViewControllerDelegate* delegate);
+
+    // The interface file hands the page its views.
+    void connect(ExploreContentOutlets outlets) { outlets_ = std::move(outlets); }
+    const ExploreContentOutlets& outlets() const { return outlets_; }
+    const ExploreContentPresenter& presenter() const { return *presenter_; }
+    // The width the grid's three columns share: the main screen's when the page was made.
+    const platform::CGRect& screenSize() const { return screenSize_; }
 
     void viewDidLoad() override;
     void handleRefreshControl();
-    void loadCurrentPage();
 
-    // The empty or error cell's texts as they stand.
-    std::pair<std::string, std::string> emptyTexts() const;
-
-    void startLoading() override;
-    void finishLoading() override;
-    void showFailure(const std::string& message) override;
-    void showSignInRequired() override {}
-    void showRecommendation(const RecommendationModel& model) override;
-    void showGenreCategory(const GenreCategoryModel& model) override;
+    // ExploreContentView
+    void drawItems() override;
+    void drawNetworkActivity(bool active) override;
+    void endRefreshing() override;
 
     int numberOfItems(platform::UICollectionView& grid, int section) override;
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& grid,
@@ -87,8 +77,16 @@ public:
     void scrollViewDidEndScrollingAnimation(platform::UIScrollView& scrollView) override;
 
 private:
-    void answered(std::vector<HeadlineModel> items);
     void loadMoreIfNeeded(platform::UIScrollView& scrollView);
+
+    static constexpr double kItemLineSpacing = 10;
+    static constexpr double kColumns = 3;
+    static constexpr platform::UIEdgeInsets kSectionInset{5, 8, 8, 8};
+
+    ExploreContentOutlets outlets_;
+    std::unique_ptr<ExploreContentPresenter> presenter_;
+    platform::WeakRef<ExploreContentViewControllerDelegate> delegate_;
+    platform::CGRect screenSize_ = platform::UIScreen::main().bounds();
 };
 
 } // namespace orvo

@@ -1,10 +1,10 @@
 #include "Classes/UI/Explore/Items/ItemsSearchRelay.hpp"
 
-#include "Classes/UI/Explore/Items/ItemsViewController.hpp"
+#include "Classes/UI/Explore/Items/ItemsPresenter.hpp"
 
 namespace orvo {
 
-ItemsSearchRelay::ItemsSearchRelay(ItemsViewController* grid) : grid_(grid) {}
+ItemsSearchRelay::ItemsSearchRelay(ItemsPresenter* grid) : grid_(grid) {}
 
 void ItemsSearchRelay::startLoading() {
     if (auto* grid = grid_.get()) {

@@ -8,14 +8,14 @@
 
 namespace orvo {
 
-class ItemsViewController;
+class ItemsPresenter;
 
-// The view of the search requests of one keyword. The grid keeps the relay of the keyword it
+// The view of the search requests of one keyword. The grid's interactor keeps the relay of the keyword it
 // searches now; once a new keyword replaces it, the presenters find their view gone and the older
 // keyword's answers are dropped.
 class ItemsSearchRelay : public ExploreView, public PhotoView {
 public:
-    explicit ItemsSearchRelay(ItemsViewController* grid);
+    explicit ItemsSearchRelay(ItemsPresenter* grid);
 
     ExplorePresenter programmes{this};
     PhotoPresenter photos{this};
@@ -32,7 +32,7 @@ public:
     void didSearchPhoto(const ExploreSearchResultModel& model) override;
 
 private:
-    platform::WeakRef<ItemsViewController> grid_;
+    platform::WeakRef<ItemsPresenter> grid_;
 };
 
 } // namespace orvo

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
-#include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
-#include "Classes/UI/Explore/ExplorePresenter/ExplorePresenter.hpp"
+#include "Classes/UI/Explore/Items/ItemsPresenter.hpp"
+#include "Classes/UI/Explore/Items/ItemsView.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewDelegate.hpp"
-#include "Classes/UI/Explore/Photo/PhotoPresenter.hpp"
 #include "Classes/UI/Home/Model/HeadlineModel.hpp"
-#include "Core/Network/ApiOutcome.hpp"
-#include "Core/Network/HomeApi.hpp"
-#include "Core/Network/Models/HomePageContentModel.hpp"
-#include "Core/Network/NetworkManager.hpp"
 #include "ScreenKit/Enums/ItemViewMoreType.hpp"
 #include "ScreenKit/Enums/TypeCell.hpp"
 #include "platform/uikit/Geometry.hpp"
@@ -26,17 +21,22 @@
 
 namespace orvo {
 
-class ItemsSearchRelay;
+class ItemTitleHeader;
 class RectangleMediumCardCollectionCell;
+
+// The views of the item grid that it draws into: the grid and the sort field above it.
+struct ItemsOutlets {
+    platform::WeakRef<platform::UICollectionView> grid;
+    platform::WeakRef<platform::UITextField> sort;
+};
 
 // A grid of items in one of nine modes (itemViewMoreType): the explore tab's recommendations and
 // genre lists, the explore detail pager's kinds, the search pager's programme and photo results,
-// a programme's photo cards and a home lineup's show-more page. It asks for its own items when its
-// view loads, pages where its mode pages, searches when it is handed a keyword and tells its host
-// its content height.
+// a programme's photo cards and a home lineup's show-more page. Its presenter asks for its items
+// when its view loads, pages where its mode pages and searches when the grid is handed a keyword;
+// the grid draws what the presenter keeps and tells its host its content height.
 class ItemsViewController : public platform::UIViewController,
-                            public ExploreView,
-                            public PhotoView,
+                            public ItemsView,
                             public platform::UICollectionViewDataSource,
                             public platform::UICollectionViewDelegateFlowLayout,
                             public platform::UITextFieldDelegate {
@@ -62,10 +62,13 @@ public:
     static std::string categoryFor(std::optional<ItemViewMoreType> mode);
     std::string category() const { return categoryFor(itemViewMoreType); }
 
-    platform::WeakRef<platform::UICollectionView> collectionView;
-    platform::WeakRef<platform::UITextField> sortTF;
+    // The interface file hands the grid its views.
+    void connect(ItemsOutlets outlets) { outlets_ = std::move(outlets); }
+    const ItemsOutlets& outlets() const { return outlets_; }
+    const ItemsPresenter& presenter() const { return *presenter_; }
 
-    // Set by the opener before the view loads.
+    // Set by the opener before the view loads; the mode, genre, lineup, programme, cell kind and
+    // keyword go to the presenter when it loads.
     std::optional<std::int64_t> programId;
     bool navBarIsHidden = false;
     bool sortByIsHidden = true;
@@ -81,25 +84,11 @@ public:
     std::optional<TypeCell> typeCell;
     std::optional<std::string> titleString;
     bool isScrollEnabled = true;
-    std::optional<std::string> currentKeyword;
     TypeAnalytic typeAnalytic = TypeAnalytic::other;
     std::optional<ItemViewMoreType> itemViewMoreType;
 
-    // What the grid shows and where its paging stands.
-    std::vector<HeadlineModel> dataList;
-    PhotoModel photoModel;
-    std::vector<DataPhoto> photoData;
-    bool isMoreDataAvailable = false;
-    bool isRequesting = false;
-    std::int64_t currentPage = 1;
-    std::int64_t searchRequestLimit = 10;
-    std::int64_t homeRequestLimit = 21;
+    // The height last reported to `delegateItems` (0 before the first report).
     double contentHeight = 0;
-    std::int64_t widthScreen = 0;
-
-    std::unique_ptr<ExplorePresenter> explorePresenter;
-    std::unique_ptr<PhotoPresenter> photoPresenter;
-    NetworkManager<HomeApi> homeProvider;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -109,16 +98,13 @@ public:
         return platform::UIStatusBarStyle::lightContent;
     }
 
-    void setupSortField();
     // Reports the content height (plus 50) to the host, on the next turn of the main queue.
     void refreshContentHeight();
     double measureContentHeight();
     // Asks for the next page when the end of the grid is near.
     void loadMoreIfNeeded();
-    // A keyword from the search pager: a new one empties the grid and is asked for 0.2 s later; a
-    // search still waiting is cancelled, and answers for an earlier keyword are dropped.
+    // A keyword from the search pager (see ItemsPresenter::searchWithKeyword).
     void searchWithKeyword(const std::string& keyword);
-    void requestSearchPage(const std::string& keyword);
     // A choice of the sort menu (0 "A-Z", 1 "Latest Post"): the list again in that order.
     void chooseSort(int index);
     // The header's title as it stands.
@@ -126,21 +112,12 @@ public:
     bool isGalleryGrid() const;
     void backButtonAction();
 
-    // BaseView
-    void startLoading() override;
-    void finishLoading() override;
-    void showFailure(const std::string& message) override;
-    void showSignInRequired() override {}
-    // ExploreView
-    void showRecommendation(const RecommendationModel& model) override;
-    void showGenreCategory(const GenreCategoryModel& model) override;
-    void showSearchResult(const ExploreSearchResultModel& model) override;
-    // PhotoView
-    void didGetPhoto(const PhotoModel& model) override;
-    void didFailGetPhoto() override {}
-    void didSearchPhoto(const ExploreSearchResultModel& model) override;
-    // A page of the home lineup's contents.
-    void showHomepageContent(const HomePageContentModel& model);
+    // ItemsView
+    void drawItems() override;
+    void drawHeader() override;
+    void drawSearching() override;
+    void drawLoading(bool loading) override;
+    void drawGalleryHeights() override;
 
     // Collection view
     int numberOfItems(platform::UICollectionView& grid, int section) override;
@@ -168,24 +145,18 @@ public:
     bool textFieldShouldBeginEditing(platform::UITextField& field) override;
 
 private:
-    friend class ItemsSearchRelay;
-
-    bool isSearchMode() const;
-    void requestFirstPage();
-    void requestHomePage();
-    void homePageAnswered(ApiOutcome<HomePageContentModel> outcome);
-    void appendPage(std::vector<HeadlineModel> items);
-    void reloadGrid();
-    void redrawHeader();
-    void measureGalleries();
+    bool isSearchMode() const { return presenter_->state().isSearchMode(); }
+    const std::vector<HeadlineModel>& items() const { return presenter_->state().items; }
+    // What the presenter is opened on: the opener's settings and `keyword`.
+    ItemsInput input(std::optional<std::string> keyword) const;
+    // The header of the grid's section while it is on screen.
+    ItemTitleHeader* shownHeader() const;
     void openItem(std::size_t row);
     // Pushes the photo gallery page with the grid's cards, or its photo search results.
     void openGallery();
 
-    // The relay of the keyword searched now; replacing it drops the answers of the one before.
-    std::shared_ptr<ItemsSearchRelay> searchRelay_;
-    std::uint64_t searchGeneration_ = 0;
-    bool isProbing_ = false;
+    ItemsOutlets outlets_;
+    std::unique_ptr<ItemsPresenter> presenter_;
     // The card the grid measures its cards' heights on.
     std::shared_ptr<RectangleMediumCardCollectionCell> sizingCard_;
 };

@@ -84,32 +84,27 @@ void fillCardTexts(RectangleMediumCardCollectionCell& card, const HeadlineModel&
     }
 }
 
+// The programme's last photo answer (an empty one before it has come).
+const PhotoModel& galleryModel(const ItemsState& state) {
+    static const PhotoModel none;
+    const PhotoModel* model = state.photos.value();
+    return model ? *model : none;
+}
+
 } // namespace
 
 std::string ItemsViewController::headerTitle() const {
-    if (isSearchMode()) {
-        // Nothing typed yet: no verdict on a search that has not run.
-        if (!currentKeyword || currentKeyword->empty()) {
-            return "";
-        }
-        return dataList.empty() ? "No Result" : "Search Result";
-    }
-    return genreName.empty() ? "Recommendation For You" : genreName;
+    return presenter_->state().headerTitle();
 }
 
-void ItemsViewController::reloadGrid() {
-    if (auto* grid = collectionView.get()) {
+void ItemsViewController::drawItems() {
+    if (auto* grid = outlets_.grid.get()) {
         grid->reloadData();
     }
 }
 
-void ItemsViewController::redrawHeader() {
-    auto* grid = collectionView.get();
-    if (!grid) {
-        return;
-    }
-    if (auto* header = dynamic_cast<ItemTitleHeader*>(grid->supplementaryView(
-            platform::UICollectionViewFlowLayout::elementKindSectionHeader, {0, 0}))) {
+void ItemsViewController::drawHeader() {
+    if (auto* header = shownHeader()) {
         header->stopLoading();
         if (auto* title = header->titleLabel.get()) {
             title->setText(headerTitle());
@@ -118,7 +113,7 @@ void ItemsViewController::redrawHeader() {
 }
 
 int ItemsViewController::numberOfItems(platform::UICollectionView&, int) {
-    return static_cast<int>(isGalleryGrid() ? photoData.size() : dataList.size());
+    return static_cast<int>(isGalleryGrid() ? presenter_->state().galleries.size() : items().size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
@@ -127,11 +122,11 @@ ItemsViewController::cellForItem(platform::UICollectionView& grid, IndexPath ind
     if (isGalleryGrid()) {
         auto cell = grid.dequeueReusableCell(cellSliderCollectionId, indexPath);
         if (auto* poster = dynamic_cast<SliderCollectionCell*>(cell.get())) {
-            fillGallery(*poster, photoModel, photoData[row]);
+            fillGallery(*poster, galleryModel(presenter_->state()), presenter_->state().galleries[row]);
         }
         return cell;
     }
-    const HeadlineModel& item = dataList[row];
+    const HeadlineModel& item = items()[row];
     if (isCardMode(itemViewMoreType)) {
         auto cell = grid.dequeueReusableCell(cellRectangleId, indexPath);
         if (auto* card = dynamic_cast<RectangleMediumCardCollectionCell*>(cell.get())) {
@@ -176,7 +171,7 @@ ItemsViewController::viewForSupplementaryElement(platform::UICollectionView& gri
 
 std::optional<CGSize> ItemsViewController::sizeForItem(platform::UICollectionView&, IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.item);
-    if (!isCardMode(itemViewMoreType) || isGalleryGrid() || row >= dataList.size()) {
+    if (!isCardMode(itemViewMoreType) || isGalleryGrid() || row >= items().size()) {
         return itemSize;
     }
     // A card is as high as its texts need at the grid's width: measured on a card kept for it.
@@ -190,7 +185,7 @@ std::optional<CGSize> ItemsViewController::sizeForItem(platform::UICollectionVie
             return itemSize;
         }
     }
-    fillCardTexts(*sizingCard_, dataList[row], itemViewMoreType);
+    fillCardTexts(*sizingCard_, items()[row], itemViewMoreType);
     auto proposed = platform::UICollectionViewLayoutAttributes::forCell(indexPath);
     proposed->setFrame({{0, 0}, itemSize});
     return sizingCard_->preferredLayoutAttributesFitting(*proposed)->size;
@@ -220,7 +215,7 @@ std::optional<CGSize> ItemsViewController::referenceSizeForHeader(platform::UICo
 
 std::optional<CGSize> ItemsViewController::referenceSizeForFooter(platform::UICollectionView& grid, int) {
     const bool pages = isSearchMode() || itemViewMoreType == ItemViewMoreType::HOMEPAGE;
-    if (isMoreDataAvailable && pages) {
+    if (presenter_->state().morePages && pages) {
         return CGSize{grid.bounds().size.width, 50};
     }
     return CGSize{0, 0};
@@ -235,8 +230,8 @@ void ItemsViewController::openItem(std::size_t row) {
     if (typeCell == TypeCell::photo || category() == "exploreSearchPhoto") {
         // A gallery opens the photo gallery page with every card (or search result) of the grid.
         if (itemViewMoreType == ItemViewMoreType::EXPLORE_SEARCH_PHOTO && typeCell == TypeCell::photo &&
-            row < dataList.size()) {
-            const HeadlineModel& item = dataList[row];
+            row < items().size()) {
+            const HeadlineModel& item = items()[row];
             AnalyticManager::shared().logSearchContentClicked(
                 std::to_string(item.programId.value_or(0)), item.programTitle.value_or(""), "photo",
                 std::to_string(item.id), item.title.value_or(""), item.image.value_or(""), "");
@@ -244,10 +239,10 @@ void ItemsViewController::openItem(std::size_t row) {
         openGallery();
         return;
     }
-    if (row >= dataList.size()) {
+    if (row >= items().size()) {
         return;
     }
-    const HeadlineModel& item = dataList[row];
+    const HeadlineModel& item = items()[row];
     if (host != nullptr && host->navigationController() != nullptr) {
         ContentTapItem tap;
         tap.type = "program";
@@ -268,9 +263,10 @@ void ItemsViewController::openGallery() {
         return;
     }
     const bool cards = isGalleryGrid();
-    auto gallery = ModuleBuilder::createPhotoDetailModule(cards ? photoData : std::vector<DataPhoto>{},
-                                                          cards ? &photoModel : nullptr,
-                                                          cards ? std::vector<HeadlineModel>{} : dataList);
+    const ItemsState& state = presenter_->state();
+    auto gallery = ModuleBuilder::createPhotoDetailModule(cards ? state.galleries : std::vector<DataPhoto>{},
+                                                          cards ? &galleryModel(state) : nullptr,
+                                                          cards ? std::vector<HeadlineModel>{} : state.items);
     navigation->pushViewController(std::move(gallery), true);
 }
 
@@ -291,7 +287,7 @@ void ItemsViewController::scrollViewDidEndScrollingAnimation(platform::UIScrollV
 }
 
 bool ItemsViewController::textFieldShouldBeginEditing(platform::UITextField& field) {
-    if (&field != sortTF.get()) {
+    if (&field != outlets_.sort.get()) {
         return true;
     }
     // The sort menu: its two orders under the field.

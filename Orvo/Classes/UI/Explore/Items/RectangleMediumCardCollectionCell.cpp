@@ -3,6 +3,7 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIControl.hpp"
 #include "platform/uikit/UIFont.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
 #include <algorithm>
@@ -37,10 +38,16 @@ std::shared_ptr<platform::UILabel> cardLabel(platform::UIFont font, UIColor colo
     return label;
 }
 
-std::shared_ptr<platform::UIButton> cardButton(const std::string& title, const std::string& identifier) {
+// A button drawn as the white catalogue icon `image` (registered at the button's size when the
+// catalogue has none, as in the tests).
+std::shared_ptr<platform::UIButton> cardButton(const char* image, const std::string& identifier) {
+    if (!platform::UIImage::named(image)) {
+        platform::UIImage::registerNamed(image, CGSize{22, 22});
+    }
     auto button = std::make_shared<platform::UIButton>(CGRect{0, 0, kButton, kButton});
-    button->setTitle(title);
-    button->setTitleColor(UIColor::white());
+    button->setImage(
+        platform::UIImage::named(image)->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate));
+    button->setTintColor(UIColor::white());
     button->setAccessibilityIdentifier(identifier);
     return button;
 }
@@ -73,9 +80,9 @@ void RectangleMediumCardCollectionCell::registerNib() {
         for (const auto& label : {title, episode, desc}) {
             content->addSubview(label);
         }
-        auto playlist = cardButton("+", "card.addPlaylist");
-        auto share = cardButton("Share", "card.share");
-        auto download = cardButton("Download", "card.download");
+        auto playlist = cardButton(kPlaylistImage, "card.addPlaylist");
+        auto share = cardButton(kShareImage, "card.share");
+        auto download = cardButton(kDownloadImage, "card.download");
         playlist->addTarget(card.get(), &RectangleMediumCardCollectionCell::onTappedAddPlaylist,
                             platform::touchUpInside);
         share->addTarget(card.get(), &RectangleMediumCardCollectionCell::onTappedShare,

@@ -21,6 +21,10 @@ public:
 
     static constexpr const char* nibName = "RectangleMediumCardCollectionCell";
     static void registerNib();
+    // The catalogue icons of the three buttons.
+    static constexpr const char* kPlaylistImage = "ic_add_playlist";
+    static constexpr const char* kShareImage = "ic_share_white";
+    static constexpr const char* kDownloadImage = "ic_download_white";
 
     platform::WeakRef<platform::UILabel> descLabel;
     platform::WeakRef<platform::UILabel> episodeLabel;

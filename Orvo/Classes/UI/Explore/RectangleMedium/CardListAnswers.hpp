@@ -1,7 +1,8 @@
 #pragma once
 
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
-#include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListBookmarks.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListContent.hpp"
 #include "Classes/UI/More/MyList/MyListView.hpp"
 #include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
 #include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
@@ -9,78 +10,84 @@
 
 namespace orvo {
 
-// The view a card list's presenters report to: it hands every report to the list while the list
-// lives. The list replaces its content relay for a new keyword or season; the presenters' answers
-// to the replaced one (held weakly) are then dropped.
+// The view a card list's presenters report to: it hands the course of every request and the
+// content pages to the list's content part, the bookmark answers and every failure to its
+// bookmark part, while they live. The content part replaces its relay for a new keyword or
+// season; the presenters' answers to the replaced one (held weakly) are then dropped.
 class CardListAnswers : public EpisodeView, public ExtrasView, public ClipView, public MyListView {
 public:
-    explicit CardListAnswers(RectangleMediumViewController* list) : list_(list) {}
+    CardListAnswers(CardListContent* content, CardListBookmarks* bookmarks)
+        : content_(content), bookmarks_(bookmarks) {}
 
     void startLoading() override {
-        each([](auto& l) { l.startLoading(); });
+        content([](auto& c) { c.startLoading(); });
     }
     void finishLoading() override {
-        each([](auto& l) { l.stopLoading(); });
+        content([](auto& c) { c.stopLoading(); });
     }
     void showFailure(const std::string& message) override {
-        each([&](auto& l) { l.showErrorMessage(message); });
+        bookmarks([&](auto& b) { b.showErrorMessage(message); });
     }
     void showSignInRequired() override {
-        each([](auto& l) { l.showLoginRequired(); });
+        content([](auto& c) { c.showLoginRequired(); });
     }
 
     void showEpisode(const EpisodeModel& model) override {
-        each([&](auto& l) { l.showEpisode(model); });
+        content([&](auto& c) { c.showEpisode(model); });
     }
     void showEpisodeLink(const GetLinkModel&) override {}
     void showEpisodeEmpty() override {
-        each([](auto& l) { l.showFailed(); });
+        content([](auto& c) { c.showFailed(); });
     }
-    void showSearchEpisode(const EpisodeModel& model, std::int64_t page) override {
-        each([&](auto& l) { l.showSearchEpisode(model, page); });
-    }
+    void showSearchEpisode(const EpisodeModel& model, std::int64_t) override { searchPage(model); }
     void showExtras(const ExtrasModel& model) override {
-        each([&](auto& l) { l.showExtras(model); });
+        content([&](auto& c) { c.showExtras(model); });
     }
     void showExtrasLink(const GetLinkModel&) override {}
     void showExtrasEmpty() override {
-        each([](auto& l) { l.showFailed(); });
+        content([](auto& c) { c.showFailed(); });
     }
-    void showSearchExtras(const ExtrasModel& model, std::int64_t page) override {
-        each([&](auto& l) { l.showSearchExtras(model, page); });
-    }
+    void showSearchExtras(const ExtrasModel& model, std::int64_t) override { searchPage(model); }
     void showClip(const ClipModel& model) override {
-        each([&](auto& l) { l.showClip(model); });
+        content([&](auto& c) { c.showClip(model); });
     }
     void showClipLink(const GetLinkModel&) override {}
     void showClipEmpty() override {
-        each([](auto& l) { l.showFailed(); });
+        content([](auto& c) { c.showFailed(); });
     }
-    void showSearchClip(const ClipModel& model, std::int64_t page) override {
-        each([&](auto& l) { l.showSearchClip(model, page); });
-    }
+    void showSearchClip(const ClipModel& model, std::int64_t) override { searchPage(model); }
 
     void showBookmark(const MyListModel&) override {
-        each([](auto& l) { l.showBookmarkOrCheck(); });
+        bookmarks([](auto& b) { b.showBookmarkOrCheck(); });
     }
     void showBookmarkCheck(const CheckMyListModel&) override {
-        each([](auto& l) { l.showBookmarkOrCheck(); });
+        bookmarks([](auto& b) { b.showBookmarkOrCheck(); });
     }
     void showBookmarkByProgram(const MyListByProgramModel&) override {
-        each([](auto& l) { l.showBookmarkByProgram(); });
+        bookmarks([](auto& b) { b.showBookmarkByProgram(); });
     }
     void bookmarkChanged(bool, const MyListModel&) override {
-        each([](auto& l) { l.bookmarkChanged(); });
+        bookmarks([](auto& b) { b.bookmarkChanged(); });
     }
 
 private:
-    template <class F> void each(F f) {
-        if (auto* list = list_.get()) {
-            f(*list);
+    template <class Model> void searchPage(const Model& model) {
+        const auto count = model.data ? model.data->size() : 0;
+        content([&](auto& c) { c.showSearchPage(count); });
+    }
+    template <class F> void content(F f) {
+        if (auto* part = content_.get()) {
+            f(*part);
+        }
+    }
+    template <class F> void bookmarks(F f) {
+        if (auto* part = bookmarks_.get()) {
+            f(*part);
         }
     }
 
-    platform::WeakRef<RectangleMediumViewController> list_;
+    platform::WeakRef<CardListContent> content_;
+    platform::WeakRef<CardListBookmarks> bookmarks_;
 };
 
 } // namespace orvo

@@ -1,29 +1,25 @@
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
-#include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/PresentSeasonPicker.hpp"
 #include "Classes/CustomView/LibraryAlturaCell.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/ShowMoreCell.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
-#include "Classes/UI/Explore/RectangleMedium/CardListAnswers.hpp"
-#include "Classes/UI/More/MyList/MyListPresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
-#include "Core/Storage/BookmarkManager.hpp"
-#include "Core/Storage/Defaults.hpp"
-#include "Core/Storage/DefaultsKeys.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListBookmarks.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListContent.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListEvents.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/ShareHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINib.hpp"
 
-#include <charconv>
 #include <utility>
 
 namespace orvo {
@@ -43,16 +39,7 @@ std::string localized(const std::string& text) {
     return localizedString(Bundle::main(), text, text);
 }
 
-// The stored season as a number; nothing when the text is not a whole number.
-std::optional<std::int64_t> seasonNumber(const std::string& text) {
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
+constexpr const char* kAlturaPageSetting = "alturaPageUrl";
 
 } // namespace
 
@@ -66,9 +53,20 @@ RectangleMediumViewController::RectangleMediumViewController()
     if (!UINib::exists("LoadingTableViewCell")) {
         registerStateViewNibs();
     }
+    content_ = std::make_shared<CardListContent>(this);
+    bookmarks_ = std::make_shared<CardListBookmarks>(this);
+    events_ = std::make_unique<CardListEvents>(this);
 }
 
 RectangleMediumViewController::~RectangleMediumViewController() = default;
+
+CardListContext RectangleMediumViewController::context() const {
+    return {programId, programTitle, typeAnalytic, typeCell, typePage, delegate.get()};
+}
+
+const CardListState& RectangleMediumViewController::state() const {
+    return content_->state();
+}
 
 void RectangleMediumViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
@@ -80,34 +78,9 @@ void RectangleMediumViewController::viewDidLoad() {
     view()->addSubview(tableView_);
     setUpTableView();
 
-    platform::WeakRef<RectangleMediumViewController> self(this);
-    bookmarkObserver_ = NotificationCenter::defaultCenter().addObserver(
-        BookmarkManager::kRequestAllBookmarkSuccessNotification, [self](const Notification&) {
-            if (auto* list = self.get()) {
-                list->reloadTableView();
-            }
-        });
-    if (const auto stored = Defaults::get(DefaultsKeys::isShowAltura)) {
-        showAltura = *stored;
-    }
-
-    answers_ = std::make_shared<CardListAnswers>(this);
-    bookmarkAnswers_ = std::make_shared<CardListAnswers>(this);
-    mylistPresenter_ = ModuleBuilder::createMyListPresenter(bookmarkAnswers_.get());
-    episodePresenter_ = ModuleBuilder::createEpisodePresenter(answers_.get());
-    extrasPresenter_ = ModuleBuilder::createExtrasPresenter(answers_.get());
-    clipPresenter_ = ModuleBuilder::createClipPresenter(answers_.get());
-
-    if (!typeCell || *typeCell == TypeCell::foto) {
-        return;
-    }
-    if (typePage == TypePage::search) {
-        episodeLast = extrasLast = clipsLast = true;
-        BookmarkManager::shared().requestAllBookmark();
-        return;
-    }
-    requestNextProgramPage();
-    mylistPresenter_->getBookmarkPageById(programId);
+    bookmarks_->start(*content_);
+    content_->start(*bookmarks_);
+    bookmarks_->askFirst();
 }
 
 void RectangleMediumViewController::setUpTableView() {
@@ -144,120 +117,23 @@ double RectangleMediumViewController::measuredHeight() const {
                                            : clipContentHeight;
 }
 
-// ---- What the list holds
-
-namespace {
-
-// What a kind's presenter shows, or an empty list before the presenter exists.
-template <class Presenter> const auto& shownOf(const std::unique_ptr<Presenter>& presenter) {
-    using Items = decltype(presenter->state().shown.items);
-    static const Items none;
-    return presenter ? presenter->state().shown.items : none;
-}
-
-template <class Presenter>
-std::optional<std::string> imagePathOf(const std::unique_ptr<Presenter>& presenter) {
-    if (!presenter || !presenter->state().shown.latest) {
-        return std::nullopt;
-    }
-    return presenter->state().shown.latest->meta.imagePath;
-}
-
-} // namespace
-
 const std::vector<DataEpisode>& RectangleMediumViewController::episodeData() const {
-    return shownOf(episodePresenter_);
+    return content_->episodeData();
 }
 
 const std::vector<DataExtras>& RectangleMediumViewController::extrasData() const {
-    return shownOf(extrasPresenter_);
+    return content_->extrasData();
 }
 
 const std::vector<DataClip>& RectangleMediumViewController::clipData() const {
-    return shownOf(clipPresenter_);
+    return content_->clipData();
 }
 
-std::size_t RectangleMediumViewController::currentCount() const {
-    if (!typeCell) {
-        return 0;
-    }
-    switch (*typeCell) {
-    case TypeCell::episode:
-        return episodeData().size();
-    case TypeCell::extras:
-        return extrasData().size();
-    case TypeCell::clip:
-        return clipData().size();
-    case TypeCell::foto:
-        return 0;
-    }
-    return 0;
-}
-
-bool RectangleMediumViewController::currentLast() const {
-    if (!typeCell) {
-        return true;
-    }
-    switch (*typeCell) {
-    case TypeCell::episode:
-        return episodeLast;
-    case TypeCell::extras:
-        return extrasLast;
-    case TypeCell::clip:
-        return clipsLast;
-    case TypeCell::foto:
-        return true;
-    }
-    return true;
-}
-
-std::optional<RectangleMediumItem> RectangleMediumViewController::itemAt(std::size_t row) const {
-    if (!typeCell || row >= currentCount()) {
+std::optional<RectangleMediumItem> RectangleMediumViewController::itemOf(const UIButton* sender) const {
+    if (!sender || sender->tag() < 0) {
         return std::nullopt;
     }
-    switch (*typeCell) {
-    case TypeCell::episode:
-        return Item::of(episodeData()[row]);
-    case TypeCell::extras:
-        return Item::of(extrasData()[row]);
-    case TypeCell::clip:
-        return Item::of(clipData()[row]);
-    case TypeCell::foto:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> RectangleMediumViewController::imagePath() const {
-    switch (typeCell.value_or(TypeCell::foto)) {
-    case TypeCell::episode:
-        return imagePathOf(episodePresenter_);
-    case TypeCell::extras:
-        return imagePathOf(extrasPresenter_);
-    case TypeCell::clip:
-        return imagePathOf(clipPresenter_);
-    case TypeCell::foto:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::string RectangleMediumViewController::imageAddress(const Item& item) const {
-    return imagePath().value_or("-") + "400" + item.landscapeImage.value_or("-");
-}
-
-std::string RectangleMediumViewController::typeWord() const {
-    switch (typeCell.value_or(TypeCell::foto)) {
-    case TypeCell::episode:
-        return "episode";
-    case TypeCell::extras:
-        return "extra";
-    case TypeCell::clip:
-        return "clip";
-    case TypeCell::foto:
-        break;
-    }
-    return "";
+    return content_->itemAt(static_cast<std::size_t>(sender->tag()));
 }
 
 // ---- Rows and header
@@ -266,13 +142,13 @@ int RectangleMediumViewController::numberOfRows(UITableView&, int) {
     if (!typeCell || *typeCell == TypeCell::foto) {
         return 0;
     }
-    return static_cast<int>(currentCount()) + (currentLast() ? 0 : 1);
+    return static_cast<int>(content_->currentCount()) + (content_->currentLast() ? 0 : 1);
 }
 
 std::shared_ptr<UITableViewCell> RectangleMediumViewController::cellForRow(UITableView& tableView,
                                                                            IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row());
-    if (row == currentCount()) {
+    if (row == content_->currentCount()) {
         return extraRow(tableView, indexPath.row());
     }
     auto cell = tableView.dequeueReusableCell(kCellId, indexPath);
@@ -285,12 +161,13 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::cellForRow(UITab
 }
 
 void RectangleMediumViewController::configureCard(RectangleMediumCardCell& cell, std::size_t row) {
-    const auto item = itemAt(row);
+    const auto item = content_->itemAt(row);
     if (!item) {
         return;
     }
     if (auto* image = cell.cardImage.get()) {
-        kits::imagecache::setImage(*image, imageAddress(*item), UIImage::named("placeholder_landscape"));
+        kits::imagecache::setImage(*image, content_->imageAddress(*item),
+                                   UIImage::named("placeholder_landscape"));
     }
     if (auto* title = cell.titleLabel.get()) {
         title->setText(item->title.value_or(""));
@@ -316,7 +193,7 @@ void RectangleMediumViewController::configureCard(RectangleMediumCardCell& cell,
         bookmark->removeTarget(this);
         bookmark->addTarget(this, &RectangleMediumViewController::addPlaylistActionWithSender, touchUpInside);
     }
-    updateBookmarkButton(item->id.value_or(0), cell);
+    bookmarks_->drawButton(item->id.value_or(0), cell);
     if (auto* share = cell.shareButton.get()) {
         share->setTag(tag);
         share->removeTarget(this);
@@ -335,13 +212,13 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
         }
         return cell;
     }
-    if (currentCount() == 0) {
+    if (content_->currentCount() == 0) {
         auto cell = tableView.dequeueReusableCell(kCellId, path);
         cell->contentView()->setBackgroundColor(setBackgroundColor);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
         return cell;
     }
-    if (typeCell == TypeCell::episode && isShowAlturaView) {
+    if (typeCell == TypeCell::episode && state().isShowAlturaView) {
         auto cell = tableView.dequeueReusableCell(kCellLibraryAltura, path);
         cell->contentView()->setBackgroundColor(setBackgroundColor);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
@@ -369,13 +246,14 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
 
 // Each kind of row is as high as its interface file lays it out.
 std::optional<CGFloat> RectangleMediumViewController::heightForRow(UITableView&, IndexPath indexPath) {
-    if (static_cast<std::size_t>(indexPath.row()) != currentCount() || currentCount() == 0) {
-        return typePage == TypePage::search && currentCount() == 0 ? 44 : RectangleMediumCardCell::kRowHeight;
+    const std::size_t count = content_->currentCount();
+    if (static_cast<std::size_t>(indexPath.row()) != count || count == 0) {
+        return typePage == TypePage::search && count == 0 ? 44 : RectangleMediumCardCell::kRowHeight;
     }
     if (typePage == TypePage::search) {
         return 44;
     }
-    if (typeCell == TypeCell::episode && isShowAlturaView) {
+    if (typeCell == TypeCell::episode && state().isShowAlturaView) {
         return LibraryAlturaCell::kRowHeight;
     }
     return ShowMoreCell::kRowHeight;
@@ -389,7 +267,7 @@ std::optional<CGFloat> RectangleMediumViewController::heightForHeader(UITableVie
 }
 
 std::string RectangleMediumViewController::seasonTitle() const {
-    return "Season " + std::to_string(selectedSeason);
+    return "Season " + std::to_string(state().selectedSeason);
 }
 
 std::shared_ptr<UIView> RectangleMediumViewController::viewForHeader(UITableView&, int) {
@@ -417,10 +295,10 @@ void RectangleMediumViewController::configureSearchHeader(SeasonSectionView& hea
         button->setImage(nullptr);
     }
     const bool noType = !typeCell || *typeCell == TypeCell::foto;
-    const bool empty = !noType && currentCount() == 0;
+    const bool empty = !noType && content_->currentCount() == 0;
     switch (state) {
     case 1:
-        if (!currentKeyword) {
+        if (!this->state().keyword) {
             header.stopLoading(std::string());
         } else {
             header.stopLoading(empty ? localized("No Result") : "Search Result");
@@ -447,197 +325,65 @@ void RectangleMediumViewController::reloadTableView() {
     }
 }
 
-// ---- Presenter reports
-
-void RectangleMediumViewController::startLoading() {
-    isRequesting = true;
-    if (typePage == TypePage::search && header_) {
-        configureSearchHeader(*header_, 0);
+void RectangleMediumViewController::drawSearchHeader(int state) {
+    if (header_) {
+        configureSearchHeader(*header_, state);
     }
 }
 
-void RectangleMediumViewController::stopLoading() {
-    isRequesting = false;
-}
-
-void RectangleMediumViewController::showErrorMessage(const std::string& message) {
-    if (message != "Bookmark list not found") {
-        return;
-    }
-    myListEpisode.clear();
-    myListExtra.clear();
-    myListClip.clear();
-    reloadTableView();
-}
-
-void RectangleMediumViewController::showLoginRequired() {
-    if (auto* host = delegate.get()) {
-        host->showLoginRequired();
-    }
-}
-
-void RectangleMediumViewController::showFailed() {
-    switch (typeCell.value_or(TypeCell::foto)) {
-    case TypeCell::episode:
-        episodeLast = true;
-        break;
-    case TypeCell::extras:
-        extrasLast = true;
-        break;
-    case TypeCell::clip:
-        clipsLast = true;
-        break;
-    case TypeCell::foto:
-        break;
-    }
-    reloadTableView();
-    if (typePage == TypePage::search && header_) {
-        configureSearchHeader(*header_, 2);
-    }
-}
-
-template <class Model>
-void RectangleMediumViewController::programPageShown(const Model& model, bool& last, int kindCode) {
-    const auto& items = model.data;
-    if (kindCode == 0) {
-        const auto& pagination = model.meta.pagination;
-        if (pagination && pagination->total &&
-            *pagination->total == static_cast<std::int64_t>(currentCount())) {
-            if (showAltura) {
-                isShowAlturaView = true;
-                last = false;
-            } else {
-                last = true;
-            }
-        }
-    } else if (!items || items->size() < static_cast<std::size_t>(kProgramPageLength)) {
-        last = true;
-    }
-    if (auto* host = delegate.get()) {
-        host->didReloadList(kindCode);
-    }
-    reloadTableView();
-    refreshContentHeight();
-}
-
-void RectangleMediumViewController::showEpisode(const EpisodeModel& model) {
-    if (typePage != TypePage::other || typeCell != TypeCell::episode) {
-        return;
-    }
-    programPageShown(model, episodeLast, 0);
-}
-
-void RectangleMediumViewController::showExtras(const ExtrasModel& model) {
-    if (typePage != TypePage::other || typeCell != TypeCell::extras) {
-        return;
-    }
-    programPageShown(model, extrasLast, 1);
-}
-
-void RectangleMediumViewController::showClip(const ClipModel& model) {
-    if (typePage != TypePage::other || typeCell != TypeCell::clip) {
-        return;
-    }
-    programPageShown(model, clipsLast, 2);
-}
-
-// ---- Programme pages: paging and seasons
-
-void RectangleMediumViewController::requestNextProgramPage() {
-    if (!typeCell || typePage != TypePage::other) {
-        return;
-    }
-    switch (*typeCell) {
-    case TypeCell::episode:
-        episodePresenter_->getEpisode(programId, selectedSeason, episodePresenter_->state().shown.page + 1,
-                                      kProgramPageLength);
-        return;
-    case TypeCell::extras:
-        extrasPresenter_->getExtras(programId, extrasPresenter_->state().shown.page + 1, kProgramPageLength);
-        return;
-    case TypeCell::clip:
-        clipPresenter_->getClip(programId, clipPresenter_->state().shown.page + 1, kProgramPageLength);
-        return;
-    case TypeCell::foto:
-        return;
-    }
-}
-
-void RectangleMediumViewController::setCurrentMore() {
-    switch (typeCell.value_or(TypeCell::foto)) {
-    case TypeCell::episode:
-        episodeMore = true;
-        return;
-    case TypeCell::extras:
-        extrasMore = true;
-        return;
-    case TypeCell::clip:
-        clipsMore = true;
-        return;
-    case TypeCell::foto:
-        return;
-    }
-}
+// ---- Row actions
 
 void RectangleMediumViewController::showMoreActionWithSender(UIButton* sender) {
-    if (sender && static_cast<std::size_t>(sender->tag()) == currentCount() && !isRequesting) {
-        requestNextProgramPage();
-        setCurrentMore();
+    if (sender && sender->tag() >= 0) {
+        content_->showMore(static_cast<std::size_t>(sender->tag()));
     }
-    logShowMore();
+    events_->showMore();
 }
 
 void RectangleMediumViewController::didSelectRow(UITableView&, IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row());
-    if (row == currentCount()) {
-        if (typePage != TypePage::other || isRequesting) {
-            return;
-        }
-        if (typeCell == TypeCell::episode && showAltura) {
-            return;
-        }
-        requestNextProgramPage();
-        setCurrentMore();
+    if (row == content_->currentCount()) {
+        content_->extraRowPicked();
         return;
     }
-    const auto item = itemAt(row);
-    if (!item) {
+    const auto item = content_->itemAt(row);
+    if (!item || !typeCell) {
         return;
     }
-    RectangleMediumContent content;
-    content.id = item->id.value_or(0);
-    content.imageUrl = imageAddress(*item);
+    RectangleMediumContent picked;
+    picked.id = item->id.value_or(0);
+    picked.imageUrl = content_->imageAddress(*item);
     const bool clip = typeCell == TypeCell::clip;
     switch (*typeCell) {
     case TypeCell::episode:
-        content.kind = 1;
-        content.displayTitle = "S" + std::to_string(item->season.value_or(1)) + ":E" +
-                               std::to_string(item->episode.value_or(1)) + " " + item->title.value_or("");
+        picked.kind = 1;
+        picked.displayTitle = "S" + std::to_string(item->season.value_or(1)) + ":E" +
+                              std::to_string(item->episode.value_or(1)) + " " + item->title.value_or("");
         break;
     case TypeCell::extras:
-        content.kind = 2;
-        content.displayTitle = item->title.value_or("");
+        picked.kind = 2;
+        picked.displayTitle = item->title.value_or("");
         break;
     case TypeCell::clip:
-        content.kind = 3;
-        content.displayTitle = item->title.value_or("N/A");
+        picked.kind = 3;
+        picked.displayTitle = item->title.value_or("N/A");
         break;
     case TypeCell::foto:
         return;
     }
-    content.title = item->title;
-    content.spare = clip ? "N/A" : "";
-    content.programTitle = item->programTitle.value_or(clip ? "N/A" : "");
-    content.programId = std::to_string(item->programID.value_or(0));
-    content.typeAnalytic = typeAnalytic;
+    picked.title = item->title;
+    picked.spare = clip ? "N/A" : "";
+    picked.programTitle = item->programTitle.value_or(clip ? "N/A" : "");
+    picked.programId = std::to_string(item->programID.value_or(0));
+    picked.typeAnalytic = typeAnalytic;
     if (auto* host = delegate.get()) {
-        host->openContent(content);
+        host->openContent(picked);
     }
-    logItemTapped(*item);
+    events_->itemTapped(*item);
 }
 
 void RectangleMediumViewController::seasonButtonPressed() {
-    if (isRequesting) {
+    if (state().requesting) {
         return;
     }
     seasonListener_ = presentSeasonPicker(*this, programId, typeAnalytic, programTitle,
@@ -649,39 +395,67 @@ void RectangleMediumViewController::seasonButtonPressed() {
 }
 
 void RectangleMediumViewController::didSelectCalendarItem() {
-    reloadSelectedSeason();
+    if (content_->seasonChosen()) {
+        events_->seasonChosen(state().selectedSeason);
+    }
 }
 
-void RectangleMediumViewController::renewAnswers() {
-    answers_ = std::make_shared<CardListAnswers>(this);
-    episodePresenter_->setView(answers_.get());
-    extrasPresenter_->setView(answers_.get());
-    clipPresenter_->setView(answers_.get());
-    isRequesting = false;
+void RectangleMediumViewController::addPlaylistActionWithSender(UIButton* sender) {
+    const auto item = itemOf(sender);
+    if (!item || !isViewLoaded()) {
+        return;
+    }
+    events_->bookmark(*item, bookmarks_->toggle(*item));
 }
 
-void RectangleMediumViewController::reloadSelectedSeason() {
-    const auto stored = Defaults::get(DefaultsKeys::selectedSeason);
-    if (!stored) {
+void RectangleMediumViewController::shareActionWithSender(UIButton* sender) {
+    const auto item = itemOf(sender);
+    if (!item) {
         return;
     }
-    const auto season = seasonNumber(*stored);
-    if (!season) {
+    if (item->shareLink && !item->shareLink->empty()) {
+        shareContent(*this, std::to_string(item->id.value_or(0)), context().typeWord(),
+                     item->title.value_or(""), "", *item->shareLink);
+    }
+    events_->share(*item);
+}
+
+void RectangleMediumViewController::goToWebWithSender(UIButton*) {
+    const auto address = Bundle::main().settingString(kAlturaPageSetting);
+    if (!address || !URL::parse(*address)) {
         return;
     }
-    episodeLast = false;
-    isShowAlturaView = false;
-    selectedSeason = *season;
-    if (!episodePresenter_) {
+    UIApplication::shared().open(*address);
+    AnalyticManager::shared().logClickGoToAltura();
+}
+
+// ---- Search pages
+
+void RectangleMediumViewController::search(const std::string& keyword) {
+    content_->search(keyword);
+}
+
+void RectangleMediumViewController::loadMoreIfNeeded() {
+    if (!tableView_) {
         return;
     }
-    episodePresenter_->startOver();
-    renewAnswers();
-    episodePresenter_->getEpisode(programId, selectedSeason, 1, kProgramPageLength);
-    if (auto* host = delegate.get()) {
-        host->didSelectSeason(selectedSeason);
+    const auto& table = *tableView_;
+    if (table.contentSize().height - table.frame().size.height - table.contentOffset().y < 10) {
+        content_->nearEnd();
     }
-    logSeasonChosen();
+}
+
+void RectangleMediumViewController::scrollViewWillBeginDragging(UIScrollView&) {
+    loadMoreIfNeeded();
+}
+
+void RectangleMediumViewController::scrollViewDidEndDragging(UIScrollView&, bool) {
+    loadMoreIfNeeded();
+}
+
+void RectangleMediumViewController::scrollViewDidEndDecelerating(UIScrollView&) {
+    events_->seasonListSeen(state().selectedSeason);
+    loadMoreIfNeeded();
 }
 
 // ---- Content height
