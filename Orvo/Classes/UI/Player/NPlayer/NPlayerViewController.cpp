@@ -87,9 +87,9 @@ void NPlayerViewController::hideControls() {
 }
 
 void NPlayerViewController::waitForItem() {
+    endPlaybackSession();
     showLoading(true);
     hideControls();
-    player_->replaceCurrentItem(nullptr);
 }
 
 void NPlayerViewController::viewDidLoad() {
@@ -169,6 +169,47 @@ void NPlayerViewController::viewDidAppear(bool animated) {
         adsManager_->discardAdBreak();
     }
     startPlayback();
+    resumeIfAway();
+}
+
+void NPlayerViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    switch (presenter->sessionOnDisappear(disappearance())) {
+    case NPlayerDisappearance::covered:
+        return;
+    case NPlayerDisappearance::leaving:
+        endPlaybackSession(false);
+        return;
+    case NPlayerDisappearance::away:
+        endPlaybackSession(true);
+        return;
+    }
+}
+
+// Presented over (the presentation is set on the root before it starts), popped or dismissed (the
+// screen or one of its containers), or else away: a tab, pillar or page pushed in its place.
+NPlayerDisappearance NPlayerViewController::disappearance() const {
+    bool leaving = false;
+    for (const platform::UIViewController* shown = this; shown; shown = shown->parent()) {
+        if (shown->presentedViewController() && !shown->presentedViewController()->isBeingDismissed()) {
+            return NPlayerDisappearance::covered;
+        }
+        leaving = leaving || shown->isMovingFromParent() || shown->isBeingDismissed();
+    }
+    return leaving ? NPlayerDisappearance::leaving : NPlayerDisappearance::away;
+}
+
+// The link whose session ended while the screen was away plays again from its posted position,
+// with the host's next/previous choice it had.
+void NPlayerViewController::resumeIfAway() {
+    auto resume = presenter->takeResume();
+    if (!resume || player_->currentItem()) {
+        return;
+    }
+    playLink(std::move(resume->link), resume->kind, std::move(resume->clusterName));
+    if (resume->nextPrev) {
+        showNextPrevButtons(resume->nextPrev->first, resume->nextPrev->second);
+    }
 }
 
 void NPlayerViewController::viewDidDisappear(bool animated) {
@@ -197,7 +238,7 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
     endPlaybackSession();
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
-    presenter->linkHanded(std::move(link));
+    presenter->linkHanded(std::move(link), clusterName);
     const auto url = streamURL(address);
     const std::uint64_t generation = ++generation_;
     if (!url || !view()->window()) {
@@ -317,6 +358,10 @@ void NPlayerViewController::startPlayback() {
 }
 
 void NPlayerViewController::endPlaybackSession() {
+    endPlaybackSession(false);
+}
+
+void NPlayerViewController::endPlaybackSession(bool away) {
     if (!player_->currentItem()) {
         return;
     }
@@ -324,7 +369,7 @@ void NPlayerViewController::endPlaybackSession() {
     setAdLayerHidden(true);
     player_->pause();
     player_->replaceCurrentItem(nullptr);
-    presenter->sessionEnded(seconds);
+    presenter->sessionEnded(seconds, away);
     auto& conviva = ConvivaManager::shared();
     if (conviva.videoAnalytics) {
         conviva.videoAnalytics->reportPlaybackEnded();

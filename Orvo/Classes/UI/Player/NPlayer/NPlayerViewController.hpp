@@ -92,8 +92,8 @@ public:
     void showLoading(bool loading);
     // The controls overlay goes until the next tap.
     void hideControls();
-    // The host's next item is on its way: the indicator spins, the controls hide and the item goes
-    // (its session is not ended: no watch position is posted).
+    // The host's next item is on its way: the item playing ends its session (its watch position is
+    // posted), the indicator spins and the controls hide.
     void waitForItem();
 
     // Host operations.
@@ -102,6 +102,9 @@ public:
     void startPlayback();
     // The content pauses (when an item is set) and the play button shows.
     void pauseContent();
+    // The one place a session ends (a no-op without an item): the watch position is posted, the
+    // item goes and the video-quality session ends. The player's back, a new link or address, a
+    // stop, the host's own exits and the screen leaving (viewWillDisappear) all end it here.
     void endPlaybackSession();
     void stopPlayer(NPlayerType type);
     void showNextPrevButtons(bool showNext, bool showPrev);
@@ -172,6 +175,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    // The screen leaving for good ends the session; away for a while (another tab or pillar, a
+    // page pushed over it) it ends a session with a watch position, which plays again from there
+    // when the screen is back (viewDidAppear); something presented over it only pauses.
+    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     unsigned supportedInterfaceOrientations() const override;
@@ -194,6 +201,9 @@ private:
     void showContentError();
     void loadContentLink();
     void observePlaybackTime(bool timed);
+    void endPlaybackSession(bool away);
+    NPlayerDisappearance disappearance() const;
+    void resumeIfAway();
 
     std::shared_ptr<platform::AVPlayer> player_;
     NPlayerOutlets outlets_;
