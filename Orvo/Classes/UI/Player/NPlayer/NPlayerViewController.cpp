@@ -1,14 +1,11 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerContentLink.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
-#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/OrientationChange.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
@@ -407,22 +404,10 @@ void NPlayerViewController::checkCapture() {
 }
 
 void NPlayerViewController::loadContentLink() {
-    // A player without a content type of its own waits for its host's playLink or playUrl. The
-    // type is compared exactly ("Episode" is none of these).
-    const std::int64_t item = state().itemId.value_or(0);
-    const auto& contentType = state().opened.contentType;
-    if (contentType == "episode") {
-        episodePresenter_ = std::make_shared<EpisodePresenter>(this);
-        episodePresenter_->getEpisodeLink(item);
-    } else if (contentType == "extra") {
-        extrasPresenter_ = std::make_shared<ExtrasPresenter>(this);
-        extrasPresenter_->getExtrasLink(item);
-    } else if (contentType == "clip") {
-        clipPresenter_ = std::make_shared<ClipPresenter>(this);
-        clipPresenter_->getClipLink(item);
-    } else if (contentType == "catchup") {
-        catchUpTVPresenter_ = std::make_shared<ItemCatchUpTVPresenter>(this);
-        catchUpTVPresenter_->getLink(item);
+    // A player without a content type of its own waits for its host's playLink or playUrl.
+    contentLink_ = std::make_shared<NPlayerContentLink>(this);
+    if (!contentLink_->load(state().opened.contentType.value_or(""), state().itemId.value_or(0))) {
+        contentLink_.reset();
     }
 }
 
@@ -432,19 +417,6 @@ void NPlayerViewController::showContentError() {
     outlets_.lblErrorMessage->setHidden(false);
     controls_->hidePlay();
 }
-
-void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {
-    if (link.data) {
-        playUrl(link.data->url, link.data->vmap);
-    } else {
-        playUrl(std::nullopt, std::nullopt);
-    }
-}
-
-// A refused catch-up link, a failed request and the other answers leave the player empty.
-void NPlayerViewController::getLinkFailure(std::int64_t, const std::string&) {}
-void NPlayerViewController::showMessage(const std::string&) {}
-void NPlayerViewController::showFailure(const std::string&) {}
 
 unsigned NPlayerViewController::supportedInterfaceOrientations() const {
     return platform::orientationPortrait | platform::orientationLandscapeRight;
