@@ -24,6 +24,8 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
+#include "platform/uikit/UIDevice.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,22 +179,48 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     loop().advance(0);
     EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), 22);
     EXPECT_FALSE(page->trailerButton->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); },
-                                support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(page->trailerPlayerVC->controls().outlets().btnBackPlayer->isHidden());
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !page->trailer().box()->isHidden(); }, support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(page->trailer().player()->controls().outlets().btnBackPlayer->isHidden());
     // The trailer box lies over the page's top corner: the page's back button stays in front of it.
     window->layoutIfNeeded();
     auto* back = page->backButton.get();
     const auto backCentre = back->convert(platform::CGPoint{20, 20}, nullptr);
-    EXPECT_TRUE(page->trailerContainerView->convert(page->trailerContainerView->bounds(), nullptr)
-                    .contains(backCentre));
+    EXPECT_TRUE(
+        page->trailer().box()->convert(page->trailer().box()->bounds(), nullptr).contains(backCentre));
     const auto& parts = page->view()->subviews();
     const auto at = [&](const platform::UIView* part) {
         return std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.get() == part; }) -
                parts.begin();
     };
-    EXPECT_GT(at(back), at(page->trailerContainerView.get())) << "the back button lies in front of the box";
+    EXPECT_GT(at(back), at(page->trailer().box().get())) << "the back button lies in front of the box";
     EXPECT_EQ(Defaults::get(DefaultsKeys::isShowAltura), false);
+}
+
+// The trailer box's buttons: fullscreen in landscape fills the page with the box in front, back in
+// portrait it floats at the top again; its close button ends the trailer and hides the box.
+TEST_F(ProgramDetailPageTest, TheTrailerBoxGoesFullScreenAndCloses) {
+    auto page = open(70);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !page->trailer().box()->isHidden(); }, support::kWaitTimeoutSeconds));
+    auto& box = *page->trailer().box();
+    const auto& parts = page->view()->subviews();
+
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
+    page->trailer().playerDidTapFullscreen();
+    window->layoutIfNeeded();
+    EXPECT_EQ(box.frame(), page->view()->bounds());
+    EXPECT_EQ(parts.back().get(), &box) << "the box lies in front of the page";
+
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::portrait);
+    page->trailer().playerDidTapFullscreen();
+    window->layoutIfNeeded();
+    EXPECT_EQ(box.frame().origin, (platform::CGPoint{12, 12}));
+    EXPECT_EQ(parts.back().get(), page->backButton.get()) << "the back button is in front again";
+
+    page->trailer().closeButton()->sendActions(platform::touchUpInside);
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(page->trailer().player()->videoPlayer()->currentItem(), nullptr);
 }
 
 // A film with an empty extras list, a failing clip probe and photos: only Photos and its filler.
@@ -203,7 +231,7 @@ TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
     EXPECT_EQ(page->programSubTitleLabel->text(), "| 2023 |  |");
     EXPECT_EQ(page->programSummaryLabel->text(), "A night drive along the coast.");
     EXPECT_TRUE(page->trailerButton->isHidden());
-    EXPECT_TRUE(page->trailerContainerView->isHidden());
+    EXPECT_TRUE(page->trailer().box()->isHidden());
 }
 
 // A detail refused by the service: the cover goes and the message offers the way back.

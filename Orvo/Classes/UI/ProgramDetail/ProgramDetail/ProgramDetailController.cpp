@@ -79,7 +79,7 @@ void fitPageContent(platform::UIScrollView& page) {
 
 ProgramDetailController::ProgramDetailController()
     : platform::UIViewController("ProgramDetailController"),
-      trailerPlayerVC(ModuleBuilder::createNPlayerModule()) {
+      trailer_(std::make_shared<ProgramDetailTrailer>(this)) {
     registerPlainScreenNib(nibName());
 }
 
@@ -96,8 +96,7 @@ void ProgramDetailController::viewDidLoad() {
     setRateImage(state().rateStatus);
     // The page's requests go out first; the trailer player is made ready while they are answered.
     presenter->viewLoaded();
-    setUpTrailerBox();
-    trailerContainerView->setHidden(true);
+    trailer_->install();
     // The loading cover the detail request put up stays in front of the box and the back button.
     if (auto* cover = view()->viewWithTag(loadingOverlayTag)) {
         view()->bringSubviewToFront(cover);
@@ -383,9 +382,9 @@ void ProgramDetailController::fillHeader(const ProgramDetailHeader& header) {
         if (auto* row = trailerButton->superview()) {
             row->setNeedsLayout();
         }
-        startTrailer();
+        trailer_->start(header.trailerUrl);
     } else {
-        trailerContainerView->setHidden(true);
+        trailer_->hide();
     }
     programSummaryLabel->setText(header.summary);
     refreshBookmarkImage();
