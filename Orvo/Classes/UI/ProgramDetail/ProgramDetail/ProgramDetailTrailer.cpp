@@ -89,52 +89,56 @@ void ProgramDetailTrailer::hide() {
 }
 
 void ProgramDetailTrailer::layoutPortrait() {
-    auto* host = page_.get();
-    if (!host || !box_) {
-        return;
-    }
-    auto& root = *host->trailerPage().view();
-    platform::NSLayoutConstraint::deactivate(constraints_);
     const double width = platform::UIScreen::main().bounds().size.width;
-    constraints_ = {
-        box_->topAnchor().constraint(root.topAnchor(), kBoxInset),
-        box_->leadingAnchor().constraint(root.leadingAnchor(), kBoxInset),
-        box_->trailingAnchor().constraint(root.trailingAnchor(), -kBoxInset),
-        box_->heightAnchor().constraint((width - 2 * kBoxInset) * kBoxAspect),
-        closeButton_->topAnchor().constraint(box_->topAnchor(), kCloseTop),
-        closeButton_->trailingAnchor().constraint(box_->trailingAnchor(), -kClosePortraitTrailing),
-        closeButton_->widthAnchor().constraint(kCloseSide),
-        closeButton_->heightAnchor().constraint(kCloseSide),
-    };
-    platform::NSLayoutConstraint::activate(constraints_);
-    box_->layer()->setCornerRadius(kBoxCornerRadius);
-    // The box lies over the page's top corner: the page's back button stays in front of it.
-    if (auto* front = host->inFrontOfTrailer()) {
-        root.bringSubviewToFront(front);
-    }
+    relayout(false, [&](platform::UIView& root) {
+        return std::vector<std::shared_ptr<platform::NSLayoutConstraint>>{
+            box_->topAnchor().constraint(root.topAnchor(), kBoxInset),
+            box_->leadingAnchor().constraint(root.leadingAnchor(), kBoxInset),
+            box_->trailingAnchor().constraint(root.trailingAnchor(), -kBoxInset),
+            box_->heightAnchor().constraint((width - 2 * kBoxInset) * kBoxAspect),
+        };
+    });
 }
 
 void ProgramDetailTrailer::layoutLandscape() {
+    relayout(true, [&](platform::UIView& root) {
+        return std::vector<std::shared_ptr<platform::NSLayoutConstraint>>{
+            box_->topAnchor().constraint(root.topAnchor()),
+            box_->leadingAnchor().constraint(root.leadingAnchor()),
+            box_->trailingAnchor().constraint(root.trailingAnchor()),
+            box_->bottomAnchor().constraint(root.bottomAnchor()),
+        };
+    });
+}
+
+// The box's own constraints, then the close button's at its top trailing corner. In portrait the
+// box is rounded and the page's back button stays in front of it; full screen, the box is in
+// front and the player's own controls lead back.
+void ProgramDetailTrailer::relayout(
+    bool fullScreen,
+    const std::function<std::vector<std::shared_ptr<platform::NSLayoutConstraint>>(platform::UIView&)>&
+        placeBox) {
     auto* host = page_.get();
     if (!host || !box_) {
         return;
     }
     auto& root = *host->trailerPage().view();
     platform::NSLayoutConstraint::deactivate(constraints_);
-    constraints_ = {
-        box_->topAnchor().constraint(root.topAnchor()),
-        box_->leadingAnchor().constraint(root.leadingAnchor()),
-        box_->trailingAnchor().constraint(root.trailingAnchor()),
-        box_->bottomAnchor().constraint(root.bottomAnchor()),
-        closeButton_->topAnchor().constraint(box_->topAnchor(), kCloseTop),
-        closeButton_->trailingAnchor().constraint(box_->trailingAnchor(), -kCloseLandscapeTrailing),
-        closeButton_->widthAnchor().constraint(kCloseSide),
-        closeButton_->heightAnchor().constraint(kCloseSide),
-    };
+    constraints_ = placeBox(root);
+    const double trailing = fullScreen ? kCloseLandscapeTrailing : kClosePortraitTrailing;
+    for (auto constraint : {closeButton_->topAnchor().constraint(box_->topAnchor(), kCloseTop),
+                            closeButton_->trailingAnchor().constraint(box_->trailingAnchor(), -trailing),
+                            closeButton_->widthAnchor().constraint(kCloseSide),
+                            closeButton_->heightAnchor().constraint(kCloseSide)}) {
+        constraints_.push_back(std::move(constraint));
+    }
     platform::NSLayoutConstraint::activate(constraints_);
-    box_->layer()->setCornerRadius(0);
-    // Full screen, the player's own controls lead back.
-    root.bringSubviewToFront(box_.get());
+    box_->layer()->setCornerRadius(fullScreen ? 0 : kBoxCornerRadius);
+    if (fullScreen) {
+        root.bringSubviewToFront(box_.get());
+    } else if (auto* front = host->inFrontOfTrailer()) {
+        root.bringSubviewToFront(front);
+    }
 }
 
 void ProgramDetailTrailer::start(const std::string& trailerUrl, std::function<void()> started) {

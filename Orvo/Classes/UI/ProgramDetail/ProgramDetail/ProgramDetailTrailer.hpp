@@ -57,6 +57,10 @@ public:
 
 private:
     void layoutLandscape();
+    void relayout(
+        bool fullScreen,
+        const std::function<std::vector<std::shared_ptr<platform::NSLayoutConstraint>>(platform::UIView&)>&
+            placeBox);
 
     platform::WeakRef<ProgramDetailTrailerHost> page_;
     std::shared_ptr<NPlayerViewController> player_;
