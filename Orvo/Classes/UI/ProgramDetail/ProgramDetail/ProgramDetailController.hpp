@@ -7,6 +7,7 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailOutlets.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailProtocols.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailState.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailTrailer.hpp"
@@ -63,20 +64,7 @@ public:
     ProgramDetailTrailer& trailer() const { return *trailer_; }
 
     // The page's views (made when the view loads).
-    std::shared_ptr<platform::UIScrollView> scrollView;
-    std::shared_ptr<platform::UIImageView> ivHeader, coverImage;
-    std::shared_ptr<platform::NSLayoutConstraint> ivHeaderTop, ivHeaderHeight;
-    std::shared_ptr<platform::UIView> shadowView;
-    std::shared_ptr<platform::CAGradientLayer> gradient;
-    std::shared_ptr<platform::UIButton> backButton, trailerButton, playButton, rateButton, myListButton,
-        shareButton;
-    std::shared_ptr<platform::UILabel> programTitleLabel, programSubTitleLabel, programSummaryLabel;
-    std::shared_ptr<platform::UIStackView> stackView;
-    std::shared_ptr<platform::UIImageView> rateImage, bookmarkImage;
-    std::shared_ptr<platform::UIView> tabPagerView;
-    std::shared_ptr<platform::NSLayoutConstraint> tabPagerViewHeight;
-    std::shared_ptr<PagingMenuView> pager;
-    std::shared_ptr<SliderCollectionView> relatedView;
+    const ProgramDetailOutlets& outlets() const { return outlets_; }
 
     // Builds the page and lets the presenter send its requests.
     void viewDidLoad() override;
@@ -106,7 +94,7 @@ public:
 
     // What the trailer box asks of the page, and the rate screen's word.
     platform::UIViewController& trailerPage() override { return *this; }
-    platform::UIView* inFrontOfTrailer() const override { return backButton.get(); }
+    platform::UIView* inFrontOfTrailer() const override { return outlets_.backButton.get(); }
     void didChangeRate() override;
 
     // The page's buttons.
@@ -150,6 +138,7 @@ private:
     std::vector<std::shared_ptr<platform::UIViewController>> pagerPages_;
     double tabPagerContentHeight_ = 0;
     const std::shared_ptr<ProgramDetailTrailer> trailer_;
+    ProgramDetailOutlets outlets_;
 };
 
 } // namespace orvo
