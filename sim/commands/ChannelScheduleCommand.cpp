@@ -18,13 +18,16 @@ namespace {
 // on air), as a live-TV lineup item of the home page would carry it: its day and start as the
 // schedule gives them, in the service's zone.
 std::optional<LiveTypeData> nextProgramme(const NewLiveTVViewController& page) {
-    const auto& shown = page.tempEpgData;
-    if (shown.empty()) {
+    const auto& state = page.presenter->state();
+    const auto& shown = state.programmes;
+    if (shown.empty() || state.playingMarks.size() != shown.size()) {
         return std::nullopt;
     }
-    auto next =
-        std::find_if(shown.begin(), shown.end(), [](const NewLiveTVEpg& entry) { return !entry.live; });
-    const auto& programme = next == shown.end() ? shown.front() : *next;
+    const auto marked = std::find_if(state.playingMarks.begin(), state.playingMarks.end(),
+                                     [](const std::optional<bool>& mark) { return !mark; });
+    const auto& programme = marked == state.playingMarks.end()
+                                ? shown.front()
+                                : shown[std::size_t(marked - state.playingMarks.begin())];
     LiveTypeData item;
     item.title = programme.title;
     item.todayDate = programme.date;

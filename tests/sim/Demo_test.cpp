@@ -438,6 +438,40 @@ TEST_F(DemoRun, ContentLinksOpenThePlayerDetailPageWithItsTabs) {
     }
 }
 
+// The main player shows in the outline (its item, time and play state), and an episode left by
+// the navigation's back (a person's edge swipe) posts its watch position once.
+TEST_F(DemoRun, TheOutlineShowsTheMainPlayerAndLeavingAnEpisodePostsItsPosition) {
+    std::ofstream(folder / "player.script") << "tap Skip\n"
+                                               "open orvoplus://orvo/episode?content_id=5\n"
+                                               "wait 8\n"
+                                               "screen\n"
+                                               "back\n"
+                                               "wait 1\n"
+                                               "tap \"Live TV\"\n"
+                                               "wait 2\n"
+                                               "screen\n"
+                                               "quit\n";
+    ASSERT_EQ(run("--script player.script"), 0) << err;
+    const std::string all = out + err;
+    const std::regex posts("Request: POST https://api\\.orvo\\.example/api/v1/history");
+    EXPECT_EQ(std::distance(std::sregex_iterator(all.begin(), all.end(), posts), std::sregex_iterator()), 1)
+        << all;
+
+    const auto episode = out.find("[PlayerDetailViewController]");
+    ASSERT_NE(episode, std::string::npos) << out;
+    const auto liveTv = out.find("[LiveTVViewController]", episode);
+    ASSERT_NE(liveTv, std::string::npos) << out;
+    const std::string episodeOutline = out.substr(episode, liveTv - episode);
+    EXPECT_TRUE(std::regex_search(episodeOutline,
+                                  std::regex("players:\nplayer https://\\S+ readyToPlay [0-9.]+/[0-9.]+ s "
+                                             "rate 1 playing")))
+        << episodeOutline;
+    EXPECT_TRUE(std::regex_search(out.substr(liveTv),
+                                  std::regex("players:\nplayer https://\\S+ readyToPlay [0-9.]+/live s "
+                                             "rate 1 playing")))
+        << out.substr(liveTv);
+}
+
 } // namespace
 
 namespace {

@@ -135,7 +135,7 @@ protected:
     platform::UIAlertController* alert() const { return support::presentedAlert({page.get()}); }
 
     std::string rowIcon(int row) {
-        const auto cell = page->cellForRow(*page->containerEpgTableView, platform::IndexPath{0, row});
+        const auto cell = page->cellForRow(page->programmeTable(), platform::IndexPath{0, row});
         auto* content = dynamic_cast<ItemContentLiveTVCell*>(cell.get());
         return content && content->playPauseImage->image() ? content->playPauseImage->image()->name() : "";
     }
@@ -149,11 +149,13 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     ASSERT_TRUE(loop().runUntil(
         [&] { return hasRequest("/api/v2/epg", "orvo") && hasRequest("/api/v1/live-event/1/url"); },
         support::kWaitTimeoutSeconds));
-    ASSERT_TRUE(
-        loop().runUntil([&] { return page->tempEpgData.size() == 3 && page->FPlayerVC->state().itemId == 1; },
-                        support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->activeDates, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{true, false, false, false}));
+    ASSERT_TRUE(loop().runUntil(
+        [&] {
+            return page->presenter->state().playingMarks.size() == 3 && page->player()->state().itemId == 1;
+        },
+        support::kWaitTimeoutSeconds));
+    EXPECT_EQ(page->presenter->state().markedDays, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(page->presenter->state().channel, (NewLiveTVChannelFlags{true, false, false, false}));
     EXPECT_EQ(rowIcon(0), "ic_play_grey");
     EXPECT_EQ(rowIcon(2), "ic_pause");
 
@@ -166,18 +168,18 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     EXPECT_EQ(rowIcon(0), "ic_pause");
     EXPECT_EQ(rowIcon(2), "ic_play_grey");
     ASSERT_TRUE(
-        loop().runUntil([&] { return page->FPlayerVC->state().itemId == 3; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->FPlayerVC->controls().outlets().titlePlayer->text(), "P3");
+        loop().runUntil([&] { return page->player()->state().itemId == 3; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(page->player()->controls().outlets().titlePlayer->text(), "P3");
 
     // Past rows share as catch-up even while playing; upcoming rows as live.
     EXPECT_EQ(page->shareText(0), "Catch Up TV - kavi : P3\nhttps://o.example/3");
     page->selectDay(2);
-    EXPECT_EQ(page->activeDates, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(page->presenter->state().markedDays, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(rowIcon(0), "ic_wait");
     EXPECT_EQ(page->shareText(0), "Live TV - kavi : P6\nhttps://o.example/6");
     // The play/pause control of an upcoming row does nothing.
     page->togglePlayPause(0);
-    EXPECT_TRUE(page->isPlayPlayer);
+    EXPECT_TRUE(page->presenter->state().playing);
 }
 
 // The programme on air is scrolled to the middle of the list (as far as the list scrolls), with
@@ -188,9 +190,9 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
         std::string flags(12, 'f');
         flags[static_cast<std::size_t>(liveRow)] = 't';
         showAnswering(scheduleJson({"ff", flags, "fff"}, 1));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return page->tempEpgData.size() == 12; }, support::kWaitTimeoutSeconds));
-        auto& table = *page->containerEpgTableView;
+        ASSERT_TRUE(loop().runUntil([&] { return page->programmeTable().numberOfRows(0) == 12; },
+                                    support::kWaitTimeoutSeconds));
+        auto& table = page->programmeTable();
         const auto live = table.rectForRow(platform::IndexPath{0, liveRow});
         const auto firstInView = [&] {
             for (int row = 0; row < 12; ++row) {
@@ -220,13 +222,14 @@ TEST_F(ChannelScheduleTest, TheProgrammeOnAirScrollsToTheMiddleOfTheList) {
 TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleAndItsLiveLink) {
     showAnswering(scheduleJson({"t"}, 0), false);
     // The first channel's schedule is shown before the tab is tapped.
-    ASSERT_TRUE(loop().runUntil([&] { return page->tempEpgData.size() == 1; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(loop().runUntil([&] { return page->presenter->state().playingMarks.size() == 1; },
+                                support::kWaitTimeoutSeconds));
     demo().addRoute("GET", "/api/v1/live-event/3/url", Response::statusBlock(200, 0, "", ""));
     page->selectTab(2);
     ASSERT_TRUE(loop().runUntil(
         [&] { return hasRequest("/api/v2/epg", "pelotv") && hasRequest("/api/v1/live-event/3/url"); },
         support::kWaitTimeoutSeconds));
-    EXPECT_EQ(page->isActiveBorderTV, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(page->presenter->state().channel, (NewLiveTVChannelFlags{false, false, true, false}));
 }
 
 // The presenter's side of a tab: the schedule is asked for before the live link, by number.
@@ -283,15 +286,15 @@ TEST_F(ChannelScheduleTest, BadSchedulesShowTheirTextInAnAlert) {
         page = NewLiveTVRouter::createModule();
         showAnswering(c.body, false);
         ASSERT_TRUE(loop().runUntil([&] { return hasRequest("/api/v2/epg"); }, support::kWaitTimeoutSeconds));
-        loop().runUntil([&] { return alert() != nullptr || !page->tempEpgData.empty(); },
+        loop().runUntil([&] { return alert() != nullptr || !page->presenter->state().playingMarks.empty(); },
                         support::kWaitTimeoutSeconds);
         if (c.message.empty()) {
             EXPECT_EQ(alert(), nullptr);
-            EXPECT_EQ(page->tempEpgData.size(), 1u);
+            EXPECT_EQ(page->presenter->state().playingMarks.size(), 1u);
         } else {
             ASSERT_NE(alert(), nullptr);
             EXPECT_EQ(alert()->message(), c.message);
-            EXPECT_TRUE(page->tempEpgData.empty());
+            EXPECT_TRUE(page->presenter->state().playingMarks.empty());
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 #include "Classes/UGC/Upload/UploadGalery/UploadGaleryViewController.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewPresenter.hpp"
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewViewController.hpp"
 #include "CompetitionPaths.hpp"
 #include "Core/Storage/Defaults.hpp"
@@ -394,7 +395,7 @@ TEST_F(CompetitionTalentTest, TheUploadPathHandsTheVideoToTheTabsOnlyWhenRegiste
         screen->didSelectGaleryVideo(file, platform::CMTime::makeWithSeconds(75));
         auto preview = std::dynamic_pointer_cast<UploadPreviewViewController>(presented());
         ASSERT_TRUE(preview);
-        EXPECT_EQ(preview->urlVideo, "file:///tmp/clip.mov");
+        EXPECT_EQ(preview->presenter->state().urlVideo, "file:///tmp/clip.mov");
         EXPECT_EQ(preview->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
         navigation->dismiss(false);
 

@@ -193,8 +193,8 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     auto preview =
         std::dynamic_pointer_cast<UploadPreviewViewController>(navigation->presentedViewController());
     ASSERT_TRUE(preview);
-    preview->descriptionTypeTextView->setText("My dance");
-    preview->uploadButton->sendActions(platform::touchUpInside);
+    preview->outlets().descriptionTypeTextView->setText("My dance");
+    preview->outlets().uploadButton->sendActions(platform::touchUpInside);
     loop().advance(0.5);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
 

@@ -407,6 +407,24 @@ TEST_F(LiveTVScreenTest, OpenedOnACatchUpShowsTheCatchUpPageAndAsksForIt) {
     EXPECT_FALSE(recordingAsked(31));
 }
 
+// A swipe moves between the live and catch-up pages (none past either end) and the content tab
+// follows the page it ends on.
+TEST_F(LiveTVScreenTest, ASwipeBetweenThePagesMovesTheContentTab) {
+    show("1");
+    auto& pages = *screen->outlets().pageControl;
+    using Direction = platform::UIPageViewControllerNavigationDirection;
+    EXPECT_FALSE(pages.swipe(Direction::reverse)) << "nothing before the live page";
+    ASSERT_TRUE(pages.swipe(Direction::forward));
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(pages.viewControllers().front(), screen->outlets().catchUpPage);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 1u);
+    EXPECT_FALSE(pages.swipe(Direction::forward)) << "nothing after the catch-up page";
+    ASSERT_TRUE(pages.swipe(Direction::reverse));
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(pages.viewControllers().front(), screen->outlets().livePage);
+    EXPECT_EQ(screen->outlets().contentTabBar->selectedIndex(), 0u);
+}
+
 // The player's full-screen button: in landscape the player takes the portrait width as its height
 // and the sticky bar hides; back in portrait it is 260 high again.
 TEST_F(LiveTVScreenTest, FullScreenFollowsTheOrientation) {

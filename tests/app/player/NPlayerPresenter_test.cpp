@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -150,6 +151,68 @@ TEST_F(NPlayerPresenterTest, AnEndedSessionPostsItsWatchPositionAndLetsTheLinkGo
     presenter->interactor.reset();
     presenter->sessionEnded(5);
     EXPECT_FALSE(presenter->state().link);
+}
+
+// A screen away for a while ends only a session that posts a watch position, and keeps its link
+// to play again from there; one presented over or left for good keeps nothing.
+TEST_F(NPlayerPresenterTest, ADisappearingScreenEndsASessionWithAWatchPositionAndKeepsItToResume) {
+    using D = NPlayerDisappearance;
+    struct Case {
+        const char* name;
+        std::optional<GetLinkModel> link;
+        D disappearance;
+        D session;
+    } cases[] = {
+        {"an episode, away", streamLink(vodStream(), 30), D::away, D::away},
+        {"an episode, leaving", streamLink(vodStream(), 30), D::leaving, D::leaving},
+        {"an episode, covered", streamLink(vodStream(), 30), D::covered, D::covered},
+        {"no id, away", streamLink(vodStream(), 30, std::nullopt), D::away, D::covered},
+        {"no content type, away", streamLink(vodStream(), 30, 42, std::nullopt), D::away, D::covered},
+        {"a plain address, away", std::nullopt, D::away, D::covered},
+        {"a plain address, leaving", std::nullopt, D::leaving, D::leaving},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter->addressHanded();
+        presenter->sessionEnded(0);
+        if (c.link) {
+            play(*c.link, NPlayerType::catchup);
+        }
+        EXPECT_EQ(presenter->sessionOnDisappear(c.disappearance), c.session);
+    }
+
+    // Away: the position is posted and kept as the link's watch position, with the kind, the
+    // cluster and the host's next/previous choice.
+    interactor->histories.clear();
+    presenter->linkHanded(streamLink(vodStream(), 30, 7, std::string("catchup")), std::string("Orvo"));
+    presenter->linkLoading(NPlayerType::catchup);
+    presenter->linkItemSet(NPlayerType::catchup);
+    ASSERT_TRUE(presenter->nextPrevChosen(true, false));
+    presenter->sessionEnded(95.6, true);
+    EXPECT_EQ(interactor->histories,
+              (std::vector<std::tuple<std::int64_t, std::string, std::int64_t>>{{7, "catchup", 95}}));
+    EXPECT_FALSE(presenter->state().link);
+    auto resume = presenter->takeResume();
+    ASSERT_TRUE(resume);
+    EXPECT_EQ(resume->link.data->lastDuration, 95);
+    EXPECT_EQ(resume->kind, NPlayerType::catchup);
+    EXPECT_EQ(resume->clusterName, "Orvo");
+    EXPECT_EQ(resume->nextPrev, std::make_optional(std::make_pair(true, false)));
+    EXPECT_FALSE(presenter->takeResume()) << "taken once";
+
+    // Whatever the host hands next replaces the kept link.
+    for (const auto& handOver : std::vector<std::function<void()>>{
+             [&] { presenter->linkHanded(streamLink(vodStream())); }, [&] { presenter->addressHanded(); },
+             [&] { presenter->stopped(NPlayerType::catchup); }}) {
+        play(streamLink(vodStream(), 30), NPlayerType::vod);
+        presenter->sessionEnded(50, true);
+        handOver();
+        EXPECT_FALSE(presenter->takeResume());
+    }
+    // Ended for good, nothing is kept.
+    play(streamLink(vodStream(), 30), NPlayerType::vod);
+    presenter->sessionEnded(50);
+    EXPECT_FALSE(presenter->takeResume());
 }
 
 TEST_F(NPlayerPresenterTest, TheHostsNextAndPreviousWaitForTheLoadingLinksKind) {

@@ -24,6 +24,8 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
+#include "platform/uikit/UIDevice.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,36 +165,62 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
         EXPECT_GT(std::find(sent.begin(), sent.end(), probe) - sent.begin(), detail) << probe;
     }
 
-    EXPECT_EQ(page->programTitleLabel->text(), "Tides of Varo");
-    EXPECT_EQ(page->programSubTitleLabel->text(), "| 2024 | Drama, Family |");
+    EXPECT_EQ(page->outlets().programTitleLabel->text(), "Tides of Varo");
+    EXPECT_EQ(page->outlets().programSubTitleLabel->text(), "| 2024 | Drama, Family |");
     EXPECT_EQ(
-        page->programSummaryLabel->text(),
+        page->outlets().programSummaryLabel->text(),
         "Three generations of a fishing family hold on to their harbour as the town around them changes."
         "\n\nArtis: Ana Reyes, Tomas Varga, Lia Moreno");
     EXPECT_EQ(page->pagerTabs(), (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
     EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages().back().get()), nullptr);
     EXPECT_EQ(page->presenter->state().firstEpisode, 1);
-    ASSERT_TRUE(loop().runUntil([&] { return !page->relatedView->showMoreButton->isHidden(); },
+    ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().relatedView->showMoreButton->isHidden(); },
                                 support::kWaitTimeoutSeconds));
     loop().advance(0);
-    EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), 22);
-    EXPECT_FALSE(page->trailerButton->isHidden());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->trailerContainerView->isHidden(); },
-                                support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(page->trailerPlayerVC->controls().outlets().btnBackPlayer->isHidden());
+    EXPECT_EQ(page->outlets().relatedView->collectionView->numberOfItems(0), 22);
+    EXPECT_FALSE(page->outlets().trailerButton->isHidden());
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !page->trailer().box()->isHidden(); }, support::kWaitTimeoutSeconds));
+    EXPECT_TRUE(page->trailer().player()->controls().outlets().btnBackPlayer->isHidden());
     // The trailer box lies over the page's top corner: the page's back button stays in front of it.
     window->layoutIfNeeded();
-    auto* back = page->backButton.get();
+    auto* back = page->outlets().backButton.get();
     const auto backCentre = back->convert(platform::CGPoint{20, 20}, nullptr);
-    EXPECT_TRUE(page->trailerContainerView->convert(page->trailerContainerView->bounds(), nullptr)
-                    .contains(backCentre));
+    EXPECT_TRUE(
+        page->trailer().box()->convert(page->trailer().box()->bounds(), nullptr).contains(backCentre));
     const auto& parts = page->view()->subviews();
     const auto at = [&](const platform::UIView* part) {
         return std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.get() == part; }) -
                parts.begin();
     };
-    EXPECT_GT(at(back), at(page->trailerContainerView.get())) << "the back button lies in front of the box";
+    EXPECT_GT(at(back), at(page->trailer().box().get())) << "the back button lies in front of the box";
     EXPECT_EQ(Defaults::get(DefaultsKeys::isShowAltura), false);
+}
+
+// The trailer box's buttons: fullscreen in landscape fills the page with the box in front, back in
+// portrait it floats at the top again; its close button ends the trailer and hides the box.
+TEST_F(ProgramDetailPageTest, TheTrailerBoxGoesFullScreenAndCloses) {
+    auto page = open(70);
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !page->trailer().box()->isHidden(); }, support::kWaitTimeoutSeconds));
+    auto& box = *page->trailer().box();
+    const auto& parts = page->view()->subviews();
+
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::landscapeLeft);
+    page->trailer().playerDidTapFullscreen();
+    window->layoutIfNeeded();
+    EXPECT_EQ(box.frame(), page->view()->bounds());
+    EXPECT_EQ(parts.back().get(), &box) << "the box lies in front of the page";
+
+    platform::UIDevice::current().setOrientation(platform::UIDeviceOrientation::portrait);
+    page->trailer().playerDidTapFullscreen();
+    window->layoutIfNeeded();
+    EXPECT_EQ(box.frame().origin, (platform::CGPoint{12, 12}));
+    EXPECT_EQ(parts.back().get(), page->outlets().backButton.get()) << "the back button is in front again";
+
+    page->trailer().closeButton()->sendActions(platform::touchUpInside);
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(page->trailer().player()->videoPlayer()->currentItem(), nullptr);
 }
 
 // A film with an empty extras list, a failing clip probe and photos: only Photos and its filler.
@@ -200,10 +228,10 @@ TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
     auto page = open(71);
     ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs().empty(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(page->pagerTabs(), (std::vector<std::string>{"Photos", ""}));
-    EXPECT_EQ(page->programSubTitleLabel->text(), "| 2023 |  |");
-    EXPECT_EQ(page->programSummaryLabel->text(), "A night drive along the coast.");
-    EXPECT_TRUE(page->trailerButton->isHidden());
-    EXPECT_TRUE(page->trailerContainerView->isHidden());
+    EXPECT_EQ(page->outlets().programSubTitleLabel->text(), "| 2023 |  |");
+    EXPECT_EQ(page->outlets().programSummaryLabel->text(), "A night drive along the coast.");
+    EXPECT_TRUE(page->outlets().trailerButton->isHidden());
+    EXPECT_TRUE(page->trailer().box()->isHidden());
 }
 
 // A detail refused by the service: the cover goes and the message offers the way back.
@@ -237,8 +265,8 @@ TEST_F(ProgramDetailPageTest, ShowMoreFollowsTheRelatedCount) {
         model.data = std::vector<ItemRecommendationModel>(count);
         page->showRelated(model);
         loop().advance(0);
-        EXPECT_EQ(page->relatedView->collectionView->numberOfItems(0), static_cast<int>(count));
-        EXPECT_EQ(page->relatedView->showMoreButton->isHidden(), count < 22);
+        EXPECT_EQ(page->outlets().relatedView->collectionView->numberOfItems(0), static_cast<int>(count));
+        EXPECT_EQ(page->outlets().relatedView->showMoreButton->isHidden(), count < 22);
     }
 }
 
@@ -267,7 +295,7 @@ TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
     Defaults::set(DefaultsKeys::isProgramRated, std::string("INDIFFERENT"));
     page->rateButtonAction();
     EXPECT_EQ(interactor->asked, std::vector<std::string>{"rate 7 program INDIFFERENT"});
-    EXPECT_EQ(page->rateImage->image()->name(), "ic_dislike_rated");
+    EXPECT_EQ(page->outlets().rateImage->image()->name(), "ic_dislike_rated");
     page->presenter->rateAnswered(rated("INDIFFERENT"));
     page->rateButtonAction();
     EXPECT_NE(dynamic_cast<RateViewController*>(navigation->presentedViewController().get()), nullptr);
@@ -279,7 +307,7 @@ TEST_F(ProgramDetailPageTest, RateAndMyListActOnThePagesOwnState) {
     page->myListButtonAction();
     EXPECT_EQ(interactor->asked, (std::vector<std::string>{"bookmark+ 7 program", "bookmark+ 7 program"}));
     page->presenter->bookmarkChecked(CheckMyListModel{});
-    EXPECT_EQ(page->bookmarkImage->tintColor(), platform::UIColor::rgb255(0, 121, 255));
+    EXPECT_EQ(page->outlets().bookmarkImage->tintColor(), platform::UIColor::rgb255(0, 121, 255));
     interactor->asked.clear();
     page->myListButtonAction();
     EXPECT_EQ(interactor->asked, std::vector<std::string>{"bookmark- 7 program"});
@@ -371,7 +399,7 @@ TEST_F(ProgramDetailPageTest, TheLastReportedPageHeightWins) {
     loop().advance(0.1);
     page->updateContentHeight(500);
     loop().advance(0.5);
-    EXPECT_EQ(page->tabPagerViewHeight->constant(), 548);
+    EXPECT_EQ(page->outlets().tabPagerViewHeight->constant(), 548);
 }
 
 // The tab on screen sizes the area below the tab row: a tab the viewer has left that reports its
@@ -385,20 +413,20 @@ TEST_F(ProgramDetailPageTest, ALateHeightOfATabLeftDoesNotSizeTheTabShown) {
     auto* photos = dynamic_cast<ItemsViewController*>(page->pagerPages()[3].get());
     ASSERT_NE(extras, nullptr);
     ASSERT_NE(photos, nullptr);
-    page->pager->moveToPage(3);
+    page->outlets().pager->moveToPage(3);
     // The grid measures its photos once their pictures are probed; the page takes the height 0.3 s
     // after it is told (virtual time moves on while the answers come in).
     ASSERT_TRUE(loop().runUntil(
         [&] {
             loop().advance(0.1);
             return photos->contentHeight > 0 &&
-                   page->tabPagerViewHeight->constant() == photos->contentHeight + 48;
+                   page->outlets().tabPagerViewHeight->constant() == photos->contentHeight + 48;
         },
         support::kWaitTimeoutSeconds));
     extras->extrasContentHeight = photos->contentHeight - 100;
     page->updateContentHeight(extras->measuredHeight());
     loop().advance(0.5);
-    EXPECT_EQ(page->tabPagerViewHeight->constant(), photos->contentHeight + 48);
+    EXPECT_EQ(page->outlets().tabPagerViewHeight->constant(), photos->contentHeight + 48);
 }
 
 // A tab's list grows the page: the page then scrolls to the list's end, and it ends above the tab
@@ -406,11 +434,12 @@ TEST_F(ProgramDetailPageTest, ALateHeightOfATabLeftDoesNotSizeTheTabShown) {
 TEST_F(ProgramDetailPageTest, ThePageScrollsToTheEndOfItsTallestTab) {
     auto page = openRecorded(TypeAnalytic::home);
     auto& root = *page->view();
-    auto& scroll = *page->scrollView;
+    auto& scroll = *page->outlets().scrollView;
     for (const double height : {300.0, 1500.0}) {
         page->updateContentHeight(height);
         loop().advance(0.5);
-        const auto tabs = page->tabPagerView->convert(page->tabPagerView->bounds(), &scroll);
+        const auto tabs =
+            page->outlets().tabPagerView->convert(page->outlets().tabPagerView->bounds(), &scroll);
         EXPECT_DOUBLE_EQ(tabs.size.height, height + 48);
         EXPECT_GE(scroll.contentSize().height, tabs.origin.y + tabs.size.height) << height;
     }

@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<UploadPreviewViewController> openPreview(const std::string& file, double seconds) {
         auto preview =
             ModuleBuilder::createUploadPreviewModule(file, platform::CMTime::makeWithSeconds(seconds));
-        preview->delegate = opener.get();
+        preview->setDelegate(opener.get());
         opener->present(preview, false);
         platform::CATransaction::flush();
         return preview;
@@ -239,8 +239,8 @@ TEST_F(UploadPathTest, TheUploadButtonChecksSignInAndTitleThenHandsTheVideoBack)
             signIn();
         opener->confirmed.clear();
         auto preview = openPreview("file:///tmp/clip.mov", 75);
-        preview->descriptionTypeTextView->setText(c.title);
-        preview->uploadButton->sendActions(platform::touchUpInside);
+        preview->outlets().descriptionTypeTextView->setText(c.title);
+        preview->outlets().uploadButton->sendActions(platform::touchUpInside);
         loop().advance(0.5);
         bool prompt = false;
         for (const auto& child : preview->children())
@@ -251,7 +251,7 @@ TEST_F(UploadPathTest, TheUploadButtonChecksSignInAndTitleThenHandsTheVideoBack)
             EXPECT_EQ(opener->confirmed[0].file, "file:///tmp/clip.mov");
             EXPECT_EQ(opener->confirmed[0].title, c.title);
             EXPECT_TRUE(opener->confirmed[0].afterDismissal);
-            EXPECT_EQ(preview->player->currentItem(), nullptr);
+            EXPECT_EQ(preview->player()->currentItem(), nullptr);
         } else {
             EXPECT_TRUE(opener->confirmed.empty());
             EXPECT_EQ(opener->presentedViewController(), preview);
@@ -265,12 +265,12 @@ TEST_F(UploadPathTest, TheUploadButtonChecksSignInAndTitleThenHandsTheVideoBack)
 TEST_F(UploadPathTest, OnlyTheEndOfItsOwnVideoUploads) {
     signIn();
     auto preview = openPreview("file:///tmp/clip.mov", 75);
-    preview->descriptionTypeTextView->setText("Dance");
+    preview->outlets().descriptionTypeTextView->setText("Dance");
     platform::AVPlayer other(*platform::URL::parse("file:///tmp/other.mov"));
     other.simulatePlayToEnd();
     loop().advance(0.5);
     EXPECT_TRUE(opener->confirmed.empty());
-    preview->player->simulatePlayToEnd();
+    preview->player()->simulatePlayToEnd();
     loop().advance(0.5);
     ASSERT_EQ(opener->confirmed.size(), 1u);
     EXPECT_EQ(opener->confirmed[0].title, "Dance");
@@ -278,7 +278,7 @@ TEST_F(UploadPathTest, OnlyTheEndOfItsOwnVideoUploads) {
 
 TEST_F(UploadPathTest, TheSliderAndTimesFollowThePlayback) {
     auto shortPreview = openPreview("file:///tmp/short.mov", 0.5);
-    EXPECT_FLOAT_EQ(shortPreview->uploadSliderView->maximumValue(), 1.0f);
+    EXPECT_FLOAT_EQ(shortPreview->outlets().uploadSliderView->maximumValue(), 1.0f);
     opener->dismiss(false);
 
     const auto file = sandbox() / "clip.mov";
@@ -286,51 +286,51 @@ TEST_F(UploadPathTest, TheSliderAndTimesFollowThePlayback) {
     const std::string address = "file://" + file.string();
     platform::MediaConditions::current().setAssetDuration(address, platform::CMTime::makeWithSeconds(75.9));
     auto preview = openPreview(address, 75.9);
-    EXPECT_EQ(preview->totalDurationLabel->text(), "00:01:15");
-    EXPECT_FLOAT_EQ(preview->uploadSliderView->maximumValue(), 75.9f);
+    EXPECT_EQ(preview->outlets().totalDurationLabel->text(), "00:01:15");
+    EXPECT_FLOAT_EQ(preview->outlets().uploadSliderView->maximumValue(), 75.9f);
     loop().advance(3.7);
-    EXPECT_EQ(preview->startDurationLabel->text(), "00:00:03");
-    EXPECT_FLOAT_EQ(preview->uploadSliderView->value(), 3.0f);
-    preview->uploadSliderView->simulateSlide(12.7f);
+    EXPECT_EQ(preview->outlets().startDurationLabel->text(), "00:00:03");
+    EXPECT_FLOAT_EQ(preview->outlets().uploadSliderView->value(), 3.0f);
+    preview->outlets().uploadSliderView->simulateSlide(12.7f);
     loop().advance(0.01);
-    EXPECT_NEAR(preview->player->currentTime().seconds(), 12.0, 0.05);
+    EXPECT_NEAR(preview->player()->currentTime().seconds(), 12.0, 0.05);
 }
 
 TEST_F(UploadPathTest, TheTitleEditorShowsWhatWasTyped) {
     auto preview = openPreview("file:///tmp/clip.mov", 75);
-    const std::string before = preview->contentDescriptionLabel->text();
-    preview->openDescriptionButton->sendActions(platform::touchUpInside);
-    EXPECT_FALSE(preview->descriptionTypeView->isHidden());
-    EXPECT_TRUE(preview->addTextLabel->isHidden());
-    preview->sendDescriptionButton->sendActions(platform::touchUpInside); // nothing typed
-    EXPECT_TRUE(preview->descriptionTypeView->isHidden());
-    EXPECT_EQ(preview->contentDescriptionLabel->text(), before);
+    const std::string before = preview->outlets().contentDescriptionLabel->text();
+    preview->outlets().openDescriptionButton->sendActions(platform::touchUpInside);
+    EXPECT_FALSE(preview->outlets().descriptionTypeView->isHidden());
+    EXPECT_TRUE(preview->outlets().addTextLabel->isHidden());
+    preview->outlets().sendDescriptionButton->sendActions(platform::touchUpInside); // nothing typed
+    EXPECT_TRUE(preview->outlets().descriptionTypeView->isHidden());
+    EXPECT_EQ(preview->outlets().contentDescriptionLabel->text(), before);
 
-    preview->openDescriptionButton->sendActions(platform::touchUpInside);
-    preview->descriptionTypeTextView->setText("Night moves");
-    preview->sendDescriptionButton->sendActions(platform::touchUpInside);
-    EXPECT_EQ(preview->contentDescriptionLabel->text(), "Night moves");
-    EXPECT_FALSE(preview->addTextLabel->isHidden());
+    preview->outlets().openDescriptionButton->sendActions(platform::touchUpInside);
+    preview->outlets().descriptionTypeTextView->setText("Night moves");
+    preview->outlets().sendDescriptionButton->sendActions(platform::touchUpInside);
+    EXPECT_EQ(preview->outlets().contentDescriptionLabel->text(), "Night moves");
+    EXPECT_FALSE(preview->outlets().addTextLabel->isHidden());
 }
 
 TEST_F(UploadPathTest, ClosingThePreviewAsksFirstAndHandsNothingBack) {
     signIn();
     auto preview = openPreview("file:///tmp/clip.mov", 75);
-    preview->descriptionTypeTextView->setText("Dance");
-    preview->closeButton->sendActions(platform::touchUpInside);
+    preview->outlets().descriptionTypeTextView->setText("Dance");
+    preview->outlets().closeButton->sendActions(platform::touchUpInside);
     loop().advance(0.1);
-    ASSERT_TRUE(preview->popupPreview);
-    preview->popupPreview->closeButton->sendActions(platform::touchUpInside);
+    ASSERT_TRUE(preview->closeQuestion());
+    preview->closeQuestion()->closeButton->sendActions(platform::touchUpInside);
     loop().advance(0.6);
     EXPECT_EQ(opener->presentedViewController(), preview);
-    EXPECT_EQ(preview->player->rate(), 1.0);
+    EXPECT_EQ(preview->player()->rate(), 1.0);
 
-    preview->closeButton->sendActions(platform::touchUpInside);
+    preview->outlets().closeButton->sendActions(platform::touchUpInside);
     loop().advance(0.1);
-    preview->popupPreview->endButton->sendActions(platform::touchUpInside);
+    preview->closeQuestion()->endButton->sendActions(platform::touchUpInside);
     loop().advance(0.6);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
-    EXPECT_EQ(preview->player, nullptr);
+    EXPECT_EQ(preview->player(), nullptr);
     EXPECT_TRUE(opener->confirmed.empty());
 }
 

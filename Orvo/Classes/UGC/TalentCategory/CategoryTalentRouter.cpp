@@ -34,7 +34,7 @@ void CategoryTalentRouter::openUploadPreview(const std::string& fileURL, platfor
     if (!sheet)
         return;
     auto preview = ModuleBuilder::createUploadPreviewModule(fileURL, duration);
-    preview->delegate = sheet;
+    preview->setDelegate(sheet);
     preview->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     preview->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
     preview->setHidesBottomBarWhenPushed(true);

@@ -70,7 +70,7 @@ void CompetitionTalentRouter::openUploadPreview(const std::string& fileURL, plat
     if (!screen)
         return;
     auto preview = ModuleBuilder::createUploadPreviewModule(fileURL, duration);
-    preview->delegate = screen;
+    preview->setDelegate(screen);
     preview->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     preview->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
     screen->present(std::move(preview), true);

@@ -45,7 +45,7 @@ void TalentComDetailRouter::presentPreview(const std::string& fileURL, platform:
     if (!page)
         return;
     auto preview = ModuleBuilder::createUploadPreviewModule(fileURL, duration);
-    preview->delegate = page;
+    preview->setDelegate(page);
     preview->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     preview->setModalTransitionStyle(platform::UIModalTransitionStyle::coverVertical);
     page->present(std::move(preview), true);

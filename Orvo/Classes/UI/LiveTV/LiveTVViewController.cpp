@@ -260,12 +260,8 @@ void LiveTVViewController::setupPages() {
     outlets_.livePage->open(this, 0);
     outlets_.catchUpPage = std::make_shared<ItemCatchUpController>();
     outlets_.catchUpPage->open(this, 1);
-    viewControllerList_ = {outlets_.livePage, outlets_.catchUpPage};
-    outlets_.pageControl = std::make_shared<platform::UIPageViewController>();
-    outlets_.pageControl->dataSource =
-        std::shared_ptr<platform::UIPageViewControllerDataSource>(shared_from_this(), this);
-    outlets_.pageControl->delegate =
-        std::shared_ptr<platform::UIPageViewControllerDelegate>(shared_from_this(), this);
+    pages_ = LiveTVPages::make(this, {outlets_.livePage, outlets_.catchUpPage});
+    outlets_.pageControl = pages_->controller();
     platform::WeakRef<LiveTVViewController> self(this);
     platform::RunLoop::main().async([self] {
         if (auto* screen = self.get()) {
@@ -290,9 +286,7 @@ void LiveTVViewController::showInitialPage() {
 void LiveTVViewController::showPage(std::size_t index,
                                     platform::UIPageViewControllerNavigationDirection direction,
                                     bool animated) {
-    if (index < viewControllerList_.size()) {
-        outlets_.pageControl->setViewControllers({viewControllerList_[index]}, direction, animated);
-    }
+    pages_->show(index, direction, animated);
 }
 
 void LiveTVViewController::embedPlayer() {
@@ -443,36 +437,7 @@ bool LiveTVViewController::switchContent(const platform::MDCTabBarItem& item) {
 
 // MARK: - Pages
 
-std::size_t LiveTVViewController::pageIndex(const platform::UIViewController& page) const {
-    for (std::size_t index = 0; index < viewControllerList_.size(); ++index) {
-        if (viewControllerList_[index].get() == &page) {
-            return index;
-        }
-    }
-    return viewControllerList_.size();
-}
-
-std::shared_ptr<platform::UIViewController>
-LiveTVViewController::pageViewControllerBefore(platform::UIPageViewController&,
-                                               platform::UIViewController& page) {
-    const std::size_t index = pageIndex(page);
-    return index == 0 || index >= viewControllerList_.size() ? nullptr : viewControllerList_[index - 1];
-}
-
-std::shared_ptr<platform::UIViewController>
-LiveTVViewController::pageViewControllerAfter(platform::UIPageViewController&,
-                                              platform::UIViewController& page) {
-    const std::size_t index = pageIndex(page);
-    return index + 1 >= viewControllerList_.size() ? nullptr : viewControllerList_[index + 1];
-}
-
-void LiveTVViewController::pageViewControllerDidFinishAnimating(
-    platform::UIPageViewController& pageViewController, bool,
-    const std::vector<std::shared_ptr<platform::UIViewController>>&, bool completed) {
-    if (!completed || pageViewController.viewControllers().empty()) {
-        return;
-    }
-    const std::size_t index = pageIndex(*pageViewController.viewControllers().back());
+void LiveTVViewController::pageSwiped(std::size_t index) {
     if (index < tabList_.size()) {
         outlets_.contentTabBar->setSelectedItem(index, true);
     }
@@ -501,8 +466,8 @@ void LiveTVViewController::playStream(bool isLive, const std::string& title,
 }
 
 std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const {
-    if (viewControllerList_.empty() || viewControllerList_.back() != outlets_.catchUpPage ||
-        !outlets_.catchUpPage->state().selectedCatchup || !outlets_.catchUpPage->state().itemScheduleModel) {
+    if (!outlets_.catchUpPage || !outlets_.catchUpPage->state().selectedCatchup ||
+        !outlets_.catchUpPage->state().itemScheduleModel) {
         return std::nullopt;
     }
     const auto& rows = *outlets_.catchUpPage->state().itemScheduleModel;

@@ -7,6 +7,7 @@
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
 #include "Classes/UI/LiveTV/LiveTVChat.hpp"
 #include "Classes/UI/LiveTV/LiveTVOutlets.hpp"
+#include "Classes/UI/LiveTV/LiveTVPages.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
@@ -26,7 +27,6 @@
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
-#include "platform/uikit/UIPageViewController.hpp"
 #include "platform/uikit/UITabBarItem.hpp"
 #include "platform/uikit/UITableView.hpp"
 #include "platform/uikit/UITapGestureRecognizer.hpp"
@@ -46,16 +46,16 @@ class ItemLiveController;
 class NPlayerViewController;
 
 // The live-TV screen: one of the four channels live in the embedded player, the channel tabs, the
-// live and catch-up pages, the sponsor's sticky message and the channel's live chat.
+// live and catch-up pages, the sponsor's sticky message and the channel's live chat. The pages,
+// the chat and the sticky message are parts of their own.
 class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
                              public LiveTVCatchUpHost,
                              public StickyMessageHost,
                              public LiveTVChatHost,
+                             public LiveTVPagesHost,
                              public NPlayerViewControllerDelegate,
-                             public platform::MDCTabBarDelegate,
-                             public platform::UIPageViewControllerDataSource,
-                             public platform::UIPageViewControllerDelegate {
+                             public platform::MDCTabBarDelegate {
 public:
     LiveTVViewController();
     ~LiveTVViewController() override;
@@ -173,14 +173,8 @@ public:
     void playerDidTapPrev() override { playPreviousCatchUp(); }
     // Tab bars
     bool tabBarShouldSelectItem(platform::MDCTabBar& tabBar, const platform::MDCTabBarItem& item) override;
-    // Page view
-    std::shared_ptr<platform::UIViewController>
-    pageViewControllerBefore(platform::UIPageViewController&, platform::UIViewController& page) override;
-    std::shared_ptr<platform::UIViewController>
-    pageViewControllerAfter(platform::UIPageViewController&, platform::UIViewController& page) override;
-    void pageViewControllerDidFinishAnimating(
-        platform::UIPageViewController& pageViewController, bool finished,
-        const std::vector<std::shared_ptr<platform::UIViewController>>& previous, bool completed) override;
+    // LiveTVPagesHost
+    void pageSwiped(std::size_t index) override;
 
 private:
     void buildScreen();
@@ -196,7 +190,6 @@ private:
     bool switchChannel(const platform::MDCTabBarItem& item);
     bool switchContent(const platform::MDCTabBarItem& item);
     void logStickyClick(const DataSticky& message, const char* clickedType) const;
-    std::size_t pageIndex(const platform::UIViewController& page) const;
     std::optional<std::size_t> currentCatchUpPosition() const;
 
     bool opensOnCatchUp() const { return presenter_->state().openedCatchUp.has_value(); }
@@ -204,7 +197,7 @@ private:
     std::unique_ptr<LiveTVPresenter> presenter_;
     std::shared_ptr<NPlayerViewController> FPlayerVC_;
     LiveTVOutlets outlets_;
-    std::vector<std::shared_ptr<platform::UIViewController>> viewControllerList_;
+    std::shared_ptr<LiveTVPages> pages_;
     std::vector<platform::MDCTabBarItem> tabList_, tabChannelList_;
     platform::WeakRef<ChannelTypeProtocol> channelTypeDelegate_;
     platform::WeakRef<ItemCatchUpProtocol> itemCatchUpDelegate_;

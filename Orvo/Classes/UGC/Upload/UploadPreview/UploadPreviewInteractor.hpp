@@ -1,12 +1,10 @@
 #pragma once
 
-#include "App/ModuleBuilder/ModuleParts.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewProtocols.hpp"
 
 namespace orvo {
 
-class UploadPreviewPresenter;
-
-// The work of the screen `UploadPreviewViewController` that is not shown on it.
-class UploadPreviewInteractor : public ModuleInteractor<UploadPreviewPresenter> {};
+// The preview's requests: none (its opener uploads the file).
+class UploadPreviewInteractor : public UploadPreviewInteractorInputProtocol {};
 
 } // namespace orvo

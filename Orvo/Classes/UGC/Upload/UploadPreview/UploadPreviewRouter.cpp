@@ -11,9 +11,8 @@ namespace orvo {
 
 std::shared_ptr<UploadPreviewViewController> UploadPreviewRouter::createModule(std::string urlVideo,
                                                                                platform::CMTime duration) {
-    auto module = beginModule<UploadPreviewPresenter>();
-    module.view->urlVideo = std::move(urlVideo);
-    module.view->duration = duration;
+    auto module = beginModule<UploadPreviewPresenter, UploadPreviewViewController, UploadPreviewInteractor>();
+    module.presenter->open(std::move(urlVideo), duration);
     return module.finish();
 }
 

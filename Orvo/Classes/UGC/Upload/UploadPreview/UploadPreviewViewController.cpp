@@ -2,7 +2,6 @@
 
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/Upload/UploadPreview/UploadPreviewPresenter.hpp"
-#include "Core/Storage/ProfileStore.hpp"
 #include "Extension/PlaybackTime.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -52,31 +51,40 @@ UploadPreviewViewController::UploadPreviewViewController()
 void UploadPreviewViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     buildView();
-    setupPlayer();
+    outlets_.descriptionTypeTextView->setDelegate(this);
+    if (presenter) {
+        presenter->viewDidLoad();
+    }
+    observeEnd();
+    platform::WeakRef<UploadPreviewViewController> self = this;
+    auto backgroundTap = std::make_shared<platform::UITapGestureRecognizer>();
+    backgroundTap->addAction([self](platform::UIGestureRecognizer&) {
+        if (auto* screen = self.get(); screen && screen->presenter)
+            screen->presenter->backgroundTapped();
+    });
+    outlets_.containerView->addGestureRecognizer(backgroundTap);
+    auto titleTap = std::make_shared<platform::UITapGestureRecognizer>();
+    titleTap->addAction([self](platform::UIGestureRecognizer&) {
+        if (auto* screen = self.get(); screen && screen->presenter)
+            screen->presenter->editorOpened();
+    });
+    outlets_.contentDescriptionLabel->setUserInteractionEnabled(true);
+    outlets_.contentDescriptionLabel->addGestureRecognizer(titleTap);
+}
+
+// The end of this preview's own video counts as "Upload".
+void UploadPreviewViewController::observeEnd() {
     platform::WeakRef<UploadPreviewViewController> self = this;
     endObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
         platform::AVPlayerItem::didPlayToEndTimeNotification, [self](const platform::Notification& note) {
             auto* screen = self.get();
-            if (!screen || !screen->player)
+            if (!screen || !screen->player_ || !screen->presenter)
                 return;
             // Another player's item reaching its end is not this preview's business.
             const auto* ended = note.userInfo ? platform::AVPlayerItem::sender(*note.userInfo) : nullptr;
-            if (ended && ended == screen->player->currentItem().get())
-                screen->playerDidFinishPlaying();
+            if (ended && ended == screen->player_->currentItem().get())
+                screen->presenter->uploadTapped(screen->outlets_.descriptionTypeTextView->text());
         });
-    auto backgroundTap = std::make_shared<platform::UITapGestureRecognizer>();
-    backgroundTap->addAction([self](platform::UIGestureRecognizer&) {
-        if (auto* screen = self.get())
-            screen->didTapView();
-    });
-    containerView->addGestureRecognizer(backgroundTap);
-    auto titleTap = std::make_shared<platform::UITapGestureRecognizer>();
-    titleTap->addAction([self](platform::UIGestureRecognizer&) {
-        if (auto* screen = self.get())
-            screen->openDescription();
-    });
-    contentDescriptionLabel->setUserInteractionEnabled(true);
-    contentDescriptionLabel->addGestureRecognizer(titleTap);
 }
 
 void UploadPreviewViewController::buildView() {
@@ -84,200 +92,191 @@ void UploadPreviewViewController::buildView() {
     for (const auto& child : root.subviews())
         child->setHidden(true); // the nib's title: the player takes its place
     root.setBackgroundColor(platform::UIColor::black());
-    containerView = std::make_shared<platform::UIView>();
-    containerView->setAccessibilityIdentifier("preview.container");
-    previewImageView = std::make_shared<platform::UIImageView>();
-    previewImageView->setAccessibilityIdentifier("preview.video");
-    containerView->addSubview(previewImageView);
-    root.addSubview(containerView);
+    auto& o = outlets_;
+    o.containerView = std::make_shared<platform::UIView>();
+    o.containerView->setAccessibilityIdentifier("preview.container");
+    o.previewImageView = std::make_shared<platform::UIImageView>();
+    o.previewImageView->setAccessibilityIdentifier("preview.video");
+    o.containerView->addSubview(o.previewImageView);
+    root.addSubview(o.containerView);
 
-    closeButton = barButton("preview.close", "Close");
-    openDescriptionButton = barButton("preview.addTitle", "Add title");
-    uploadButton = barButton("preview.upload", "Upload");
-    uploadButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
-    addTextLabel = captionLabel("preview.addText", "Add a title");
-    uploadTextLabel = captionLabel("preview.uploadText", "Upload");
-    contentDescriptionLabel = captionLabel("preview.title", "Tap to write a title");
-    contentDescriptionLabel->setFont(platform::UIFont::boldSystemFont(15));
-    startDurationLabel = captionLabel("preview.elapsed", "00:00:00");
-    totalDurationLabel = captionLabel("preview.total", "00:00:00");
-    totalDurationLabel->setTextAlignment(platform::NSTextAlignment::right);
-    uploadSliderView = std::make_shared<platform::UISlider>();
-    uploadSliderView->setAccessibilityIdentifier("preview.slider");
+    o.closeButton = barButton("preview.close", "Close");
+    o.openDescriptionButton = barButton("preview.addTitle", "Add title");
+    o.uploadButton = barButton("preview.upload", "Upload");
+    o.uploadButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    o.addTextLabel = captionLabel("preview.addText", "Add a title");
+    o.uploadTextLabel = captionLabel("preview.uploadText", "Upload");
+    o.contentDescriptionLabel = captionLabel("preview.title", "Tap to write a title");
+    o.contentDescriptionLabel->setFont(platform::UIFont::boldSystemFont(15));
+    o.startDurationLabel = captionLabel("preview.elapsed", "00:00:00");
+    o.totalDurationLabel = captionLabel("preview.total", "00:00:00");
+    o.totalDurationLabel->setTextAlignment(platform::NSTextAlignment::right);
+    o.uploadSliderView = std::make_shared<platform::UISlider>();
+    o.uploadSliderView->setAccessibilityIdentifier("preview.slider");
+    o.uploadSliderView->setMinimumValue(0);
 
-    descriptionTypeView = std::make_shared<platform::UIView>();
-    descriptionTypeView->setAccessibilityIdentifier("preview.editor");
-    descriptionTypeView->setBackgroundColor(platform::UIColor(0, 0, 0, 0.8));
-    descriptionTypeView->setHidden(true);
-    descriptionTypeTextView = std::make_shared<platform::UITextView>();
-    descriptionTypeTextView->setAccessibilityIdentifier("preview.titleField");
-    sendDescriptionButton = barButton("preview.sendTitle", "Done");
-    descriptionTypeView->addSubview(descriptionTypeTextView);
-    descriptionTypeView->addSubview(sendDescriptionButton);
+    o.descriptionTypeView = std::make_shared<platform::UIView>();
+    o.descriptionTypeView->setAccessibilityIdentifier("preview.editor");
+    o.descriptionTypeView->setBackgroundColor(platform::UIColor(0, 0, 0, 0.8));
+    o.descriptionTypeView->setHidden(true);
+    o.descriptionTypeTextView = std::make_shared<platform::UITextView>();
+    o.descriptionTypeTextView->setAccessibilityIdentifier("preview.titleField");
+    o.sendDescriptionButton = barButton("preview.sendTitle", "Done");
+    o.descriptionTypeView->addSubview(o.descriptionTypeTextView);
+    o.descriptionTypeView->addSubview(o.sendDescriptionButton);
 
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             closeButton, openDescriptionButton, uploadButton, addTextLabel, uploadTextLabel,
-             contentDescriptionLabel, startDurationLabel, totalDurationLabel, uploadSliderView,
-             descriptionTypeView})
+             o.closeButton, o.openDescriptionButton, o.uploadButton, o.addTextLabel, o.uploadTextLabel,
+             o.contentDescriptionLabel, o.startDurationLabel, o.totalDurationLabel, o.uploadSliderView,
+             o.descriptionTypeView})
         root.addSubview(part);
 
     platform::WeakRef<UploadPreviewViewController> self = this;
-    auto on = [self](platform::UIButton& button, void (UploadPreviewViewController::*action)()) {
+    auto on = [self](platform::UIButton& button, void (*action)(UploadPreviewViewController&)) {
         button.addAction(platform::touchUpInside, [self, action](platform::UIControl&) {
-            if (auto* screen = self.get())
-                (screen->*action)();
+            if (auto* screen = self.get(); screen && screen->presenter)
+                action(*screen);
         });
     };
-    on(*closeButton, &UploadPreviewViewController::closePreviewButton);
-    on(*openDescriptionButton, &UploadPreviewViewController::openDescription);
-    on(*uploadButton, &UploadPreviewViewController::uploadContentButton);
-    on(*sendDescriptionButton, &UploadPreviewViewController::sendContentDescriptionButton);
+    on(*o.closeButton, [](UploadPreviewViewController& page) { page.presenter->closeTapped(); });
+    on(*o.openDescriptionButton, [](UploadPreviewViewController& page) { page.presenter->editorOpened(); });
+    on(*o.uploadButton, [](UploadPreviewViewController& page) {
+        page.presenter->uploadTapped(page.outlets_.descriptionTypeTextView->text());
+    });
+    on(*o.sendDescriptionButton, [](UploadPreviewViewController& page) {
+        page.presenter->editorClosed(page.outlets_.descriptionTypeTextView->text());
+    });
+    o.uploadSliderView->addAction(platform::valueChanged, [self](platform::UIControl&) {
+        if (auto* screen = self.get())
+            screen->handleSliderChange();
+    });
     viewWillLayoutSubviews();
 }
 
 void UploadPreviewViewController::viewWillLayoutSubviews() {
     platform::UIViewController::viewWillLayoutSubviews();
-    if (videoLayer)
-        videoLayer->setFrame(platform::UIScreen::main().bounds());
-    if (!containerView)
+    if (videoLayer_)
+        videoLayer_->setFrame(platform::UIScreen::main().bounds());
+    auto& o = outlets_;
+    if (!o.containerView)
         return;
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     const double height = bounds.size.height;
-    containerView->setFrame(bounds);
-    previewImageView->setFrame(bounds);
-    closeButton->setFrame({8, 24, 80, kBarHeight});
-    openDescriptionButton->setFrame({width - 108, 24, 100, kBarHeight});
-    contentDescriptionLabel->setFrame({16, height - 150, width - 32, 24});
-    startDurationLabel->setFrame({16, height - 118, 80, 20});
-    uploadSliderView->setFrame({100, height - 118, width - 200, 20});
-    totalDurationLabel->setFrame({width - 96, height - 118, 80, 20});
-    addTextLabel->setFrame({16, height - 84, width / 2 - 24, 20});
-    uploadTextLabel->setFrame({width / 2 + 8, height - 84, width / 2 - 24, 20});
-    uploadButton->setFrame({width / 2 + 8, height - 60, width / 2 - 24, kBarHeight});
-    descriptionTypeView->setFrame({0, height / 2 - kEditorHeight, width, kEditorHeight});
-    descriptionTypeTextView->setFrame({16, 12, width - 100, kEditorHeight - 24});
-    sendDescriptionButton->setFrame({width - 76, 12, 60, kBarHeight});
+    o.containerView->setFrame(bounds);
+    o.previewImageView->setFrame(bounds);
+    o.closeButton->setFrame({8, 24, 80, kBarHeight});
+    o.openDescriptionButton->setFrame({width - 108, 24, 100, kBarHeight});
+    o.contentDescriptionLabel->setFrame({16, height - 150, width - 32, 24});
+    o.startDurationLabel->setFrame({16, height - 118, 80, 20});
+    o.uploadSliderView->setFrame({100, height - 118, width - 200, 20});
+    o.totalDurationLabel->setFrame({width - 96, height - 118, 80, 20});
+    o.addTextLabel->setFrame({16, height - 84, width / 2 - 24, 20});
+    o.uploadTextLabel->setFrame({width / 2 + 8, height - 84, width / 2 - 24, 20});
+    o.uploadButton->setFrame({width / 2 + 8, height - 60, width / 2 - 24, kBarHeight});
+    o.descriptionTypeView->setFrame({0, height / 2 - kEditorHeight, width, kEditorHeight});
+    o.descriptionTypeTextView->setFrame({16, 12, width - 100, kEditorHeight - 24});
+    o.sendDescriptionButton->setFrame({width - 76, 12, 60, kBarHeight});
 }
 
-void UploadPreviewViewController::setupPlayer() {
-    descriptionTypeTextView->setDelegate(this);
-    auto url = urlVideo ? platform::URL::parse(*urlVideo) : std::nullopt;
-    player = std::make_shared<platform::AVPlayer>(url.value_or(*platform::URL::parse("file:///")));
-    videoLayer = std::make_shared<platform::AVPlayerLayer>(player);
-    previewImageView->layer()->addSublayer(videoLayer);
-    setupSlider(duration);
-    player->play();
+void UploadPreviewViewController::playVideo(const std::optional<std::string>& url) {
+    auto address = url ? platform::URL::parse(*url) : std::nullopt;
+    player_ = std::make_shared<platform::AVPlayer>(address.value_or(*platform::URL::parse("file:///")));
+    videoLayer_ = std::make_shared<platform::AVPlayerLayer>(player_);
+    outlets_.previewImageView->layer()->addSublayer(videoLayer_);
+    observeTime();
+    player_->play();
 }
 
-void UploadPreviewViewController::setupSlider(std::optional<platform::CMTime> length) {
-    uploadSliderView->setMinimumValue(0);
-    // Without a length there is nothing to show: the total and the slider's range stay as built.
-    if (length && length->isNumeric()) {
-        const double seconds = length->seconds();
-        uploadSliderView->setMaximumValue(seconds > 1 ? static_cast<float>(seconds) : 1.0f);
-        totalDurationLabel->setText(formatPlaybackTime(wholeSeconds(seconds), true));
-    }
+void UploadPreviewViewController::drawLength(double seconds) {
+    outlets_.uploadSliderView->setMaximumValue(seconds > 1 ? static_cast<float>(seconds) : 1.0f);
+    outlets_.totalDurationLabel->setText(formatPlaybackTime(wholeSeconds(seconds), true));
+}
+
+void UploadPreviewViewController::observeTime() {
     platform::WeakRef<UploadPreviewViewController> self = this;
-    uploadSliderView->addAction(platform::valueChanged, [self](platform::UIControl&) {
-        if (auto* screen = self.get())
-            screen->handleSliderChange();
-    });
     timeObserver_ =
-        player->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [self](platform::CMTime time) {
+        player_->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [self](platform::CMTime time) {
             auto* screen = self.get();
             if (!screen)
                 return;
             const auto seconds = wholeSeconds(time.seconds());
-            screen->startDurationLabel->setText(formatPlaybackTime(seconds, true));
-            screen->uploadSliderView->setValue(static_cast<float>(seconds));
+            screen->outlets_.startDurationLabel->setText(formatPlaybackTime(seconds, true));
+            screen->outlets_.uploadSliderView->setValue(static_cast<float>(seconds));
         });
 }
 
-void UploadPreviewViewController::openDescription() {
-    descriptionTypeView->setHidden(false);
-    descriptionTypeTextView->becomeFirstResponder();
-    descriptionTypeTextView->setBackgroundColor(platform::UIColor(0.1568452, 0.1568739, 0.1568389, 1));
-    descriptionTypeTextView->setTextColor(platform::UIColor::white());
-    addTextLabel->setHidden(true);
-    uploadTextLabel->setHidden(true);
-}
-
-void UploadPreviewViewController::closeDescription() {
-    descriptionTypeView->setHidden(true);
-    addTextLabel->setHidden(false);
-    uploadTextLabel->setHidden(false);
-    if (!descriptionTypeTextView->text().empty())
-        contentDescriptionLabel->setText(descriptionTypeTextView->text());
+void UploadPreviewViewController::drawEditor(bool open) {
+    auto& o = outlets_;
+    o.descriptionTypeView->setHidden(!open);
+    o.addTextLabel->setHidden(open);
+    o.uploadTextLabel->setHidden(open);
+    if (open) {
+        o.descriptionTypeTextView->becomeFirstResponder();
+        o.descriptionTypeTextView->setBackgroundColor(platform::UIColor(0.1568452, 0.1568739, 0.1568389, 1));
+        o.descriptionTypeTextView->setTextColor(platform::UIColor::white());
+        return;
+    }
+    o.contentDescriptionLabel->setHidden(false);
     view()->endEditing(true);
 }
 
-void UploadPreviewViewController::sendContentDescriptionButton() {
-    closeDescription();
+void UploadPreviewViewController::drawTitle(const std::string& title) {
+    outlets_.contentDescriptionLabel->setText(title);
 }
 
 void UploadPreviewViewController::textViewDidEndEditing(platform::UITextView& textView) {
     textView.resignFirstResponder();
-    closeDescription();
-}
-
-void UploadPreviewViewController::didTapView() {
-    descriptionTypeView->setHidden(true);
-    addTextLabel->setHidden(false);
-    uploadTextLabel->setHidden(false);
-    contentDescriptionLabel->setHidden(false);
-    view()->endEditing(true);
+    if (presenter)
+        presenter->editorClosed(textView.text());
 }
 
 void UploadPreviewViewController::handleSliderChange() {
-    if (player)
-        player->seek(platform::CMTime::make(wholeSeconds(uploadSliderView->value()), 1));
+    if (player_)
+        player_->seek(platform::CMTime::make(wholeSeconds(outlets_.uploadSliderView->value()), 1));
 }
 
-void UploadPreviewViewController::playerDidFinishPlaying() {
-    uploadContentButton();
+void UploadPreviewViewController::showSignInRequired() {
+    showCustomDialog(*this, "\nto access this feature.");
 }
 
-void UploadPreviewViewController::uploadContentButton() {
-    if (!ProfileStore::isSignedIn()) {
-        showCustomDialog(*this, "\nto access this feature.");
-        return;
-    }
-    // Spaces count as a title; it goes as typed.
-    const std::string title = descriptionTypeTextView->text();
-    if (title.empty()) {
-        showUploadVideoAlert(*this, "Video title not found");
-        return;
-    }
+void UploadPreviewViewController::showTitleMissing() {
+    showUploadVideoAlert(*this, "Video title not found");
+}
+
+void UploadPreviewViewController::handOver(const std::string& url, const std::string& title) {
     // The preview may be gone once dismissed: the hand-back carries what it needs.
-    dismiss(true, [player = player, url = urlVideo, target = delegate, title] {
-        if (!url)
-            return;
+    dismiss(true, [player = player_, url, target = delegate_, title] {
         if (player) {
             player->pause();
             player->replaceCurrentItem(nullptr);
         }
-        auto fileURL = platform::URL::parse(*url);
+        auto fileURL = platform::URL::parse(url);
         if (auto* opener = target.get(); opener && fileURL)
             opener->didConfirmUpload(*fileURL, title);
     });
 }
 
-void UploadPreviewViewController::closePreviewButton() {
-    popupPreview = std::make_shared<PopupPreviewUpload>();
-    popupPreview->delegate = this;
-    popupPreview->show();
+void UploadPreviewViewController::askToClose() {
+    popupPreview_ = std::make_shared<PopupPreviewUpload>();
+    popupPreview_->delegate = this;
+    popupPreview_->show();
 }
 
 void UploadPreviewViewController::endProcessPreviewUpload() {
-    if (player) {
-        player->pause();
+    if (presenter)
+        presenter->closeConfirmed();
+}
+
+void UploadPreviewViewController::close() {
+    if (player_) {
+        player_->pause();
         if (timeObserver_)
-            player->removeTimeObserver(timeObserver_);
+            player_->removeTimeObserver(timeObserver_);
     }
-    player.reset();
-    if (videoLayer)
-        videoLayer->setPlayer(nullptr);
+    player_.reset();
+    if (videoLayer_)
+        videoLayer_->setPlayer(nullptr);
     dismiss(true);
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "App/Upload/PopupPreviewUpload.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewOutlets.hpp"
+#include "Classes/UGC/Upload/UploadPreview/UploadPreviewProtocols.hpp"
 #include "Core/ShortVideo/UploadPathProtocols.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/AVPlayerLayer.hpp"
-#include "platform/media/CMTime.hpp"
-#include "platform/uikit/UIButton.hpp"
-#include "platform/uikit/UIImageView.hpp"
-#include "platform/uikit/UILabel.hpp"
-#include "platform/uikit/UISlider.hpp"
-#include "platform/uikit/UITextView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
@@ -21,61 +17,55 @@ namespace orvo {
 
 class UploadPreviewPresenter;
 
-// Plays a picked video back before it is uploaded, with its position, and takes its title. "Upload"
-// (or the video reaching its end) checks the sign-in and the title, closes the preview and hands
-// the file and title to the delegate; closing asks first and hands nothing back.
+// Plays a picked video back before it is uploaded, with its position, and takes its title. Its
+// presenter decides what "Upload" (or the video reaching its end) and closing do; the page draws
+// and forwards its taps.
 class UploadPreviewViewController : public platform::UIViewController,
+                                    public UploadPreviewViewProtocol,
                                     public platform::UITextViewDelegate,
                                     public PopupPreviewProtocol {
 public:
     UploadPreviewViewController();
 
+    // Set by the factory.
     std::shared_ptr<UploadPreviewPresenter> presenter;
-    std::optional<std::string> urlVideo;
-    std::optional<platform::CMTime> duration;
     // The screen that asked for the preview.
-    platform::WeakRef<UploadPreviewProtocol> delegate;
-    std::shared_ptr<platform::AVPlayer> player;
-    std::shared_ptr<platform::AVPlayerLayer> videoLayer;
-    std::shared_ptr<PopupPreviewUpload> popupPreview;
+    void setDelegate(UploadPreviewProtocol* opener) { delegate_ = opener; }
 
-    std::shared_ptr<platform::UIView> containerView;
-    std::shared_ptr<platform::UIImageView> previewImageView;
-    std::shared_ptr<platform::UIView> descriptionTypeView;
-    std::shared_ptr<platform::UITextView> descriptionTypeTextView;
-    std::shared_ptr<platform::UILabel> contentDescriptionLabel;
-    std::shared_ptr<platform::UILabel> startDurationLabel;
-    std::shared_ptr<platform::UILabel> totalDurationLabel;
-    std::shared_ptr<platform::UISlider> uploadSliderView;
-    std::shared_ptr<platform::UILabel> addTextLabel;
-    std::shared_ptr<platform::UILabel> uploadTextLabel;
-    std::shared_ptr<platform::UIButton> closeButton;
-    std::shared_ptr<platform::UIButton> openDescriptionButton;
-    std::shared_ptr<platform::UIButton> uploadButton;
-    std::shared_ptr<platform::UIButton> sendDescriptionButton;
+    const UploadPreviewOutlets& outlets() const { return outlets_; }
+    // The preview's player (none once closed) and the close question (once asked).
+    const std::shared_ptr<platform::AVPlayer>& player() const { return player_; }
+    const std::shared_ptr<PopupPreviewUpload>& closeQuestion() const { return popupPreview_; }
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
 
-    void setupPlayer();
-    void setupSlider(std::optional<platform::CMTime> length);
-
-    void closePreviewButton();
-    void openDescription();
-    void uploadContentButton();
-    void sendContentDescriptionButton();
-    void handleSliderChange();
-    void didTapView();
-    // The end of this preview's own video: the same steps as the upload button.
-    void playerDidFinishPlaying();
+    // UploadPreviewViewProtocol
+    void playVideo(const std::optional<std::string>& url) override;
+    void drawLength(double seconds) override;
+    void drawEditor(bool open) override;
+    void drawTitle(const std::string& title) override;
+    void showSignInRequired() override;
+    void showTitleMissing() override;
+    void askToClose() override;
+    void handOver(const std::string& url, const std::string& title) override;
+    void close() override;
 
     void textViewDidEndEditing(platform::UITextView& view) override;
+    // The close question answered "end".
     void endProcessPreviewUpload() override;
 
 private:
     void buildView();
-    void closeDescription();
+    void observeEnd();
+    void observeTime();
+    void handleSliderChange();
 
+    UploadPreviewOutlets outlets_;
+    platform::WeakRef<UploadPreviewProtocol> delegate_;
+    std::shared_ptr<platform::AVPlayer> player_;
+    std::shared_ptr<platform::AVPlayerLayer> videoLayer_;
+    std::shared_ptr<PopupPreviewUpload> popupPreview_;
     platform::ObserverToken endObserver_;
     platform::AVPlayer::TimeObserverToken timeObserver_ = 0;
 };

@@ -73,9 +73,8 @@ void LiveEventPlayback::play(const LiveEventDetailsEntity& details, LiveEventTyp
     }
     outlets_.errorView->setHidden(true);
     outlets_.playerArea->setHidden(false);
-    player_->endPlaybackSession();
-    player_->destroyAdsManager();
     player_->waitForItem();
+    player_->destroyAdsManager();
     player_->nameItem(event.id.value_or(0), event.title.value_or(""));
     isWaitingIsAssetValid_ = true;
     const std::string url = event.url.value_or("");

@@ -197,10 +197,9 @@ void ItemCatchUpController::didSelectCatchUp(int index) {
     state_.selectedTitle = entry.title;
     auto* host = host_.get();
     if (host) {
-        // The item playing ends its session (its watch position is posted) before the player
-        // waits for the row's link.
+        // The item playing ends its session (its watch position is posted) as the player waits
+        // for the row's link.
         if (auto* player = host->embeddedPlayer(); player && player->isViewLoaded()) {
-            player->endPlaybackSession();
             player->waitForItem();
         }
     }

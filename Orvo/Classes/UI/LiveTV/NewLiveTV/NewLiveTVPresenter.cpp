@@ -26,6 +26,60 @@ void NewLiveTVPresenter::getCatchUpLink(std::int64_t id, const std::string& titl
     }
 }
 
+bool NewLiveTVPresenter::selectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(kNewLiveTVChannels.size())) {
+        return false;
+    }
+    loadChannel(std::string(kNewLiveTVChannels[static_cast<std::size_t>(index)].tabName));
+    state_.channel = {};
+    state_.channel[static_cast<std::size_t>(index)] = true;
+    return true;
+}
+
+bool NewLiveTVPresenter::selectDay(int index) {
+    const auto* schedule = state_.schedule.value();
+    if (!schedule || index < 0 || index >= static_cast<int>(schedule->data.size())) {
+        return false;
+    }
+    state_.markedDays.assign(state_.markedDays.size(), false);
+    if (index < static_cast<int>(state_.markedDays.size())) {
+        state_.markedDays[static_cast<std::size_t>(index)] = true;
+    }
+    showDay(schedule->data[static_cast<std::size_t>(index)]);
+    return true;
+}
+
+void NewLiveTVPresenter::showDay(const NewLiveTVDatum& day) {
+    state_.programmes = day.epg;
+    state_.playingMarks.clear();
+    for (const auto& programme : day.epg) {
+        state_.playingMarks.push_back(programme.live);
+    }
+}
+
+bool NewLiveTVPresenter::selectProgramme(int row) {
+    if (row < 0 || row >= static_cast<int>(state_.programmes.size())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < state_.playingMarks.size(); ++i) {
+        if (state_.playingMarks[i]) {
+            state_.playingMarks[i] = static_cast<int>(i) == row;
+        }
+    }
+    const auto& programme = state_.programmes[static_cast<std::size_t>(row)];
+    getCatchUpLink(programme.id, programme.title);
+    return true;
+}
+
+std::optional<bool> NewLiveTVPresenter::togglePlaying(int row) {
+    if (row < 0 || row >= static_cast<int>(state_.playingMarks.size()) ||
+        !state_.playingMarks[static_cast<std::size_t>(row)].value_or(false)) {
+        return std::nullopt;
+    }
+    state_.playing = !state_.playing;
+    return state_.playing;
+}
+
 void NewLiveTVPresenter::scheduleAnswered(NewLiveTVChannelFlags channelFlags,
                                           ApiOutcome<NewLiveTVEntityModel> outcome) {
     const NewLiveTVEntityModel* model = outcome.model();
@@ -37,6 +91,14 @@ void NewLiveTVPresenter::scheduleAnswered(NewLiveTVChannelFlags channelFlags,
     } else if (model) {
         state_.schedule = LoadState<NewLiveTVEntityModel>::loaded(applyLiveFlagPass(*model));
         state_.channel = channelFlags;
+        const auto& days = state_.schedule.value()->data;
+        state_.markedDays.clear();
+        for (const auto& day : days) {
+            state_.markedDays.push_back(day.active);
+            if (day.active) {
+                showDay(day);
+            }
+        }
     } else {
         state_.schedule = LoadState<NewLiveTVEntityModel>::failed(outcome.failure()->message);
     }

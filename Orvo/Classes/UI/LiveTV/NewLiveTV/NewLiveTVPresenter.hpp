@@ -27,11 +27,15 @@ public:
     void loadChannel(const std::string& tabName) override;
     void getCatchUpLink(std::int64_t id, const std::string& title) override;
 
-    const NewLiveTVState& state() const { return state_; }
+    const NewLiveTVState& state() const override { return state_; }
+    bool selectTab(int index) override;
+    bool selectDay(int index) override;
+    bool selectProgramme(int row) override;
+    std::optional<bool> togglePlaying(int row) override;
 
     // A decoded schedule whose meta block is not null, or whose status code is not 0, is a failure
     // ("Internal Error" or its client text); an accepted one goes through the live-flag pass and is
-    // shown with its tab.
+    // shown with its tab, its active days marked and the (last) active day's programmes.
     void scheduleAnswered(NewLiveTVChannelFlags channelFlags,
                           ApiOutcome<NewLiveTVEntityModel> outcome) override;
     // Plays the channel live: the player's id is the link's content id (absent stays absent). A
@@ -47,6 +51,7 @@ private:
     const GetLinkModel* playable(const ApiOutcome<GetLinkModel>& outcome,
                                  const std::optional<std::string>& missingStatus);
     void showError(const std::string& message);
+    void showDay(const NewLiveTVDatum& day);
 
     NewLiveTVState state_;
 };

@@ -30,15 +30,25 @@ public:
                           const GetLinkModel& link) = 0;
 };
 
-// What the page asks of the module.
+// What the page asks of the module, and the state it draws from.
 class NewLiveTVPresenterProtocol {
 public:
     virtual ~NewLiveTVPresenterProtocol() = default;
 
+    virtual const NewLiveTVState& state() const = 0;
     // A tab name ("Orvo", "Kavi", "Pelo", "Varo"): its schedule, then its live stream.
     virtual void loadChannel(const std::string& tabName) = 0;
     // The recording of a programme the user tapped.
     virtual void getCatchUpLink(std::int64_t id, const std::string& title) = 0;
+    // The tab at `index` (0 to 3) is marked at once and its channel asked for; false outside.
+    virtual bool selectTab(int index) = 0;
+    // The day at `index` is the only one marked and its programmes are shown; false outside.
+    virtual bool selectDay(int index) = 0;
+    // The row tapped takes the playing mark and its recording is asked for; false outside.
+    virtual bool selectProgramme(int row) = 0;
+    // The play/pause control of `row`: only the row marked as playing toggles the player; the
+    // player's new state, or none.
+    virtual std::optional<bool> togglePlaying(int row) = 0;
 };
 
 // The requests; the interactor holds the presenter weakly.

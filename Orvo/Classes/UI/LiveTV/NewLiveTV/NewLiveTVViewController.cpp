@@ -47,7 +47,8 @@ bool isLandscape() {
 } // namespace
 
 NewLiveTVViewController::NewLiveTVViewController()
-    : platform::UIViewController("NewLiveTVViewController"), FPlayerVC(ModuleBuilder::createNPlayerModule()) {
+    : platform::UIViewController("NewLiveTVViewController"),
+      FPlayerVC_(ModuleBuilder::createNPlayerModule()) {
     registerPlainScreenNib(nibName());
 }
 
@@ -55,7 +56,7 @@ void NewLiveTVViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     setupView();
     if (presenter) {
-        presenter->loadChannel(firstChannel);
+        presenter->loadChannel(dataTV_.front());
     }
 }
 
@@ -64,58 +65,58 @@ void NewLiveTVViewController::setupView() {
     root->setBackgroundColor(kBackground);
 
     // The programmes go under the player and the strips, so a row scrolled up passes behind them.
-    containerEpgTableView = std::make_shared<platform::UITableView>();
-    containerEpgTableView->setDelegate(this);
-    containerEpgTableView->setDataSource(this);
-    containerEpgTableView->registerClass<ItemContentLiveTVCell>(ItemContentLiveTVCell::reuseIdentifier);
-    containerEpgTableView->setRowHeight(64);
-    containerEpgTableView->setBackgroundColor(kBackground);
-    containerEpgTableView->setAccessibilityIdentifier("newLiveTV.programmes");
-    containerEpgTableView->setClipsToBounds(true);
-    root->addSubview(containerEpgTableView);
+    containerEpgTableView_ = std::make_shared<platform::UITableView>();
+    containerEpgTableView_->setDelegate(this);
+    containerEpgTableView_->setDataSource(this);
+    containerEpgTableView_->registerClass<ItemContentLiveTVCell>(ItemContentLiveTVCell::reuseIdentifier);
+    containerEpgTableView_->setRowHeight(64);
+    containerEpgTableView_->setBackgroundColor(kBackground);
+    containerEpgTableView_->setAccessibilityIdentifier("newLiveTV.programmes");
+    containerEpgTableView_->setClipsToBounds(true);
+    root->addSubview(containerEpgTableView_);
 
-    FPlayerView = std::make_shared<platform::UIView>();
-    FPlayerView->setBackgroundColor(platform::UIColor::black());
-    FPlayerView->setAccessibilityIdentifier("newLiveTV.player");
-    root->addSubview(FPlayerView);
+    FPlayerView_ = std::make_shared<platform::UIView>();
+    FPlayerView_->setBackgroundColor(platform::UIColor::black());
+    FPlayerView_->setAccessibilityIdentifier("newLiveTV.player");
+    root->addSubview(FPlayerView_);
 
-    containerTvCollectionView = horizontalStrip("newLiveTV.tabs");
-    containerTvCollectionView->setDelegate(this);
-    containerTvCollectionView->setDataSource(this);
-    containerTvCollectionView->registerClass<ItemLiveTVCell>(ItemLiveTVCell::reuseIdentifier);
-    root->addSubview(containerTvCollectionView);
+    containerTvCollectionView_ = horizontalStrip("newLiveTV.tabs");
+    containerTvCollectionView_->setDelegate(this);
+    containerTvCollectionView_->setDataSource(this);
+    containerTvCollectionView_->registerClass<ItemLiveTVCell>(ItemLiveTVCell::reuseIdentifier);
+    root->addSubview(containerTvCollectionView_);
 
-    containerDateCollectionView = horizontalStrip("newLiveTV.days");
-    containerDateCollectionView->setDelegate(this);
-    containerDateCollectionView->setDataSource(this);
-    containerDateCollectionView->registerClass<ItemDateLiveTVCell>(ItemDateLiveTVCell::reuseIdentifier);
-    root->addSubview(containerDateCollectionView);
+    containerDateCollectionView_ = horizontalStrip("newLiveTV.days");
+    containerDateCollectionView_->setDelegate(this);
+    containerDateCollectionView_->setDataSource(this);
+    containerDateCollectionView_->registerClass<ItemDateLiveTVCell>(ItemDateLiveTVCell::reuseIdentifier);
+    root->addSubview(containerDateCollectionView_);
 
     layoutAreas();
 
-    addChild(FPlayerVC);
-    FPlayerVC->embed(this, {.kind = NPlayerType::liveTv});
-    FPlayerVC->view()->setFrame(FPlayerView->bounds());
-    FPlayerVC->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    FPlayerView->addSubview(FPlayerVC->view());
-    FPlayerVC->didMove(this);
-    widthScreen = platform::UIScreen::main().bounds().size.width;
+    addChild(FPlayerVC_);
+    FPlayerVC_->embed(this, {.kind = NPlayerType::liveTv});
+    FPlayerVC_->view()->setFrame(FPlayerView_->bounds());
+    FPlayerVC_->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    FPlayerView_->addSubview(FPlayerVC_->view());
+    FPlayerVC_->didMove(this);
+    widthScreen_ = platform::UIScreen::main().bounds().size.width;
 }
 
 void NewLiveTVViewController::layoutAreas() {
-    if (!FPlayerView) {
+    if (!FPlayerView_) {
         return;
     }
     const auto bounds = view()->bounds();
     const double width = bounds.size.width;
     double y = view()->safeAreaInsets().top;
-    FPlayerView->setFrame(CGRect{0, y, width, FPlayerViewHeight});
-    y += FPlayerViewHeight;
-    containerTvCollectionView->setFrame(CGRect{0, y, width, containerTvHeight});
-    y += containerTvHeight;
-    containerDateCollectionView->setFrame(CGRect{0, y, width, containerDateHeight});
-    y += containerDateHeight;
-    containerEpgTableView->setFrame(CGRect{0, y, width, std::max(0.0, bounds.size.height - y)});
+    FPlayerView_->setFrame(CGRect{0, y, width, FPlayerViewHeight_});
+    y += FPlayerViewHeight_;
+    containerTvCollectionView_->setFrame(CGRect{0, y, width, containerTvHeight_});
+    y += containerTvHeight_;
+    containerDateCollectionView_->setFrame(CGRect{0, y, width, containerDateHeight_});
+    y += containerDateHeight_;
+    containerEpgTableView_->setFrame(CGRect{0, y, width, std::max(0.0, bounds.size.height - y)});
 }
 
 void NewLiveTVViewController::viewDidLayoutSubviews() {
@@ -136,41 +137,40 @@ void NewLiveTVViewController::viewWillAppear(bool animated) {
     }
 }
 
-void NewLiveTVViewController::showSchedule(const NewLiveTVEntityModel& schedule,
-                                           NewLiveTVChannelFlags channelFlags) {
+void NewLiveTVViewController::showSchedule(const NewLiveTVEntityModel&, NewLiveTVChannelFlags) {
     platform::WeakRef<NewLiveTVViewController> self(this);
-    platform::RunLoop::main().async([self, schedule, channelFlags] {
+    platform::RunLoop::main().async([self] {
         if (self) {
-            self->applySchedule(schedule, channelFlags);
+            self->applySchedule();
         }
     });
 }
 
-void NewLiveTVViewController::applySchedule(const NewLiveTVEntityModel& schedule,
-                                            NewLiveTVChannelFlags channelFlags) {
-    isActiveBorderTV.assign(channelFlags.begin(), channelFlags.end());
-    containerTvCollectionView->reloadData();
-    dateData = schedule.data;
-    containerDateCollectionView->reloadData();
-    activeDates.clear();
+const std::vector<NewLiveTVDatum>& NewLiveTVViewController::days() const {
+    static const std::vector<NewLiveTVDatum> none;
+    const auto* schedule = presenter ? presenter->state().schedule.value() : nullptr;
+    return schedule ? schedule->data : none;
+}
+
+void NewLiveTVViewController::applySchedule() {
+    containerTvCollectionView_->reloadData();
+    containerDateCollectionView_->reloadData();
     platform::WeakRef<NewLiveTVViewController> self(this);
-    for (std::size_t day = 0; day < dateData.size(); ++day) {
-        activeDates.push_back(dateData[day].active);
-        if (dateData[day].active) {
+    const auto& shown = days();
+    for (std::size_t day = 0; day < shown.size(); ++day) {
+        if (shown[day].active) {
             const int item = static_cast<int>(day);
             platform::RunLoop::main().async([self, item] {
                 if (self) {
-                    self->containerDateCollectionView->scrollToItem(
+                    self->containerDateCollectionView_->scrollToItem(
                         platform::IndexPath{0, item}, platform::scrollPositionCenteredHorizontally, true);
                 }
             });
-            epgData = dateData[day].epg;
-            tempEpgData = epgData;
-            containerEpgTableView->reloadData();
+            containerEpgTableView_->reloadData();
         }
     }
-    containerDateCollectionView->reloadData();
-    for (const auto& day : dateData) {
+    containerDateCollectionView_->reloadData();
+    for (const auto& day : shown) {
         for (std::size_t row = 0; row < day.epg.size(); ++row) {
             if (!day.epg[row].live.value_or(false)) {
                 continue;
@@ -178,7 +178,7 @@ void NewLiveTVViewController::applySchedule(const NewLiveTVEntityModel& schedule
             const int liveRow = static_cast<int>(row);
             platform::RunLoop::main().async([self, liveRow] {
                 platform::RunLoop::main().async([self, liveRow] {
-                    if (self && liveRow < static_cast<int>(self->tempEpgData.size())) {
+                    if (self && liveRow < static_cast<int>(self->presenter->state().playingMarks.size())) {
                         self->scrollRowToMiddle(liveRow);
                     }
                 });
@@ -191,7 +191,7 @@ void NewLiveTVViewController::applySchedule(const NewLiveTVEntityModel& schedule
 // there (the one it cuts, else the next) so that the first row in view is whole under the day
 // strip, unless that would put the row itself out of view.
 void NewLiveTVViewController::scrollRowToMiddle(int row) {
-    auto& table = *containerEpgTableView;
+    auto& table = *containerEpgTableView_;
     const auto rect = table.rectForRow(platform::IndexPath{0, row});
     const double height = table.bounds().size.height;
     const double lowest = table.minimumContentOffset().y;
@@ -225,10 +225,10 @@ void NewLiveTVViewController::showError(const std::string& message) {
 
 void NewLiveTVViewController::playLink(bool live, const std::string& title,
                                        std::optional<std::int64_t> contentId, const GetLinkModel& link) {
-    FPlayerVC->nameItem(contentId);
-    FPlayerVC->playLink(link, live ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
+    FPlayerVC_->nameItem(contentId);
+    FPlayerVC_->playLink(link, live ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
     if (!live) {
-        FPlayerVC->showTitle(title);
+        FPlayerVC_->showTitle(title);
     }
 }
 
@@ -242,10 +242,10 @@ void NewLiveTVViewController::playerDidTapFullscreen() {
 
 void NewLiveTVViewController::layoutForOrientation() {
     const bool landscape = isLandscape();
-    FPlayerViewHeight = landscape ? widthScreen : 260;
-    containerTvHeight = landscape ? 0 : 47;
-    containerDateHeight = landscape ? 0 : 65;
-    containerEpgTableView->setHidden(landscape);
+    FPlayerViewHeight_ = landscape ? widthScreen_ : 260;
+    containerTvHeight_ = landscape ? 0 : 47;
+    containerDateHeight_ = landscape ? 0 : 65;
+    containerEpgTableView_->setHidden(landscape);
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(landscape);
     }
@@ -253,66 +253,45 @@ void NewLiveTVViewController::layoutForOrientation() {
 }
 
 void NewLiveTVViewController::selectTab(int index) {
-    if (index < 0 || index >= static_cast<int>(dataTV.size())) {
-        return;
+    if (presenter && presenter->selectTab(index)) {
+        containerTvCollectionView_->reloadData();
     }
-    if (presenter) {
-        presenter->loadChannel(dataTV[static_cast<std::size_t>(index)]);
-    }
-    isActiveBorderTV.assign(dataTV.size(), false);
-    isActiveBorderTV[static_cast<std::size_t>(index)] = true;
-    containerTvCollectionView->reloadData();
 }
 
 void NewLiveTVViewController::selectDay(int index) {
-    if (index < 0 || index >= static_cast<int>(dateData.size())) {
+    if (!presenter || !presenter->selectDay(index)) {
         return;
-    }
-    activeDates.assign(activeDates.size(), false);
-    if (index < static_cast<int>(activeDates.size())) {
-        activeDates[static_cast<std::size_t>(index)] = true;
     }
     platform::WeakRef<NewLiveTVViewController> self(this);
     platform::RunLoop::main().async([self, index] {
         if (self) {
-            self->containerDateCollectionView->scrollToItem(
+            self->containerDateCollectionView_->scrollToItem(
                 platform::IndexPath{0, index}, platform::scrollPositionCenteredHorizontally, true);
         }
     });
-    containerDateCollectionView->reloadData();
-    epgData = dateData[static_cast<std::size_t>(index)].epg;
-    tempEpgData = epgData;
-    containerEpgTableView->reloadData();
+    containerDateCollectionView_->reloadData();
+    containerEpgTableView_->reloadData();
 }
 
 void NewLiveTVViewController::selectProgramme(int row) {
-    if (row < 0 || row >= static_cast<int>(tempEpgData.size())) {
-        return;
+    if (presenter && presenter->selectProgramme(row)) {
+        containerEpgTableView_->reloadData();
     }
-    for (std::size_t i = 0; i < tempEpgData.size(); ++i) {
-        if (tempEpgData[i].live) {
-            tempEpgData[i].live = static_cast<int>(i) == row;
-        }
-    }
-    if (presenter && row < static_cast<int>(epgData.size())) {
-        const auto& programme = epgData[static_cast<std::size_t>(row)];
-        presenter->getCatchUpLink(programme.id, programme.title);
-    }
-    containerEpgTableView->reloadData();
 }
 
 std::string NewLiveTVViewController::shareText(int row) const {
-    if (row < 0 || row >= static_cast<int>(epgData.size())) {
+    const auto& programmes = presenter ? presenter->state().programmes : std::vector<NewLiveTVEpg>{};
+    if (row < 0 || row >= static_cast<int>(programmes.size())) {
         return {};
     }
-    const auto& programme = epgData[static_cast<std::size_t>(row)];
+    const auto& programme = programmes[static_cast<std::size_t>(row)];
     const bool past = programme.live.has_value() && !*programme.live;
     return std::string(past ? "Catch Up TV - " : "Live TV - ") + std::string(rawValue(programme.channel)) +
            " : " + programme.title + "\n" + programme.shareLink;
 }
 
 void NewLiveTVViewController::shareProgramme(int row) {
-    if (row < 0 || row >= static_cast<int>(epgData.size())) {
+    if (!presenter || row < 0 || row >= static_cast<int>(presenter->state().programmes.size())) {
         return;
     }
     present(std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{shareText(row)}),
@@ -320,47 +299,48 @@ void NewLiveTVViewController::shareProgramme(int row) {
 }
 
 void NewLiveTVViewController::togglePlayPause(int row) {
-    if (row < 0 || row >= static_cast<int>(tempEpgData.size()) ||
-        !tempEpgData[static_cast<std::size_t>(row)].live.value_or(false)) {
+    const auto playing = presenter ? presenter->togglePlaying(row) : std::nullopt;
+    if (!playing) {
         return;
     }
-    if (isPlayPlayer) {
-        FPlayerVC->pauseContent();
-        isPlayPlayer = false;
+    if (*playing) {
+        FPlayerVC_->startPlayback();
     } else {
-        FPlayerVC->startPlayback();
-        isPlayPlayer = true;
+        FPlayerVC_->pauseContent();
     }
 }
 
 int NewLiveTVViewController::numberOfItems(platform::UICollectionView& collectionView, int) {
-    if (&collectionView == containerTvCollectionView.get()) {
-        return static_cast<int>(dataTV.size());
+    if (&collectionView == containerTvCollectionView_.get()) {
+        return static_cast<int>(dataTV_.size());
     }
-    return static_cast<int>(dateData.size());
+    return static_cast<int>(days().size());
 }
 
 std::shared_ptr<platform::UICollectionViewCell>
 NewLiveTVViewController::cellForItem(platform::UICollectionView& collectionView,
                                      platform::IndexPath indexPath) {
     const auto item = static_cast<std::size_t>(indexPath.item);
-    if (&collectionView == containerTvCollectionView.get()) {
+    if (&collectionView == containerTvCollectionView_.get()) {
         auto cell = collectionView.dequeueReusableCell(ItemLiveTVCell::reuseIdentifier, indexPath);
-        if (auto* tab = dynamic_cast<ItemLiveTVCell*>(cell.get()); tab && item < dataTV.size()) {
-            tab->configure(dataTV[item], item < isActiveBorderTV.size() && isActiveBorderTV[item]);
+        if (auto* tab = dynamic_cast<ItemLiveTVCell*>(cell.get()); tab && item < dataTV_.size()) {
+            tab->configure(dataTV_[item], presenter && item < presenter->state().channel.size() &&
+                                              presenter->state().channel[item]);
         }
         return cell;
     }
     auto cell = collectionView.dequeueReusableCell(ItemDateLiveTVCell::reuseIdentifier, indexPath);
-    if (auto* day = dynamic_cast<ItemDateLiveTVCell*>(cell.get()); day && item < dateData.size()) {
-        day->configure(dateData[item], item < activeDates.size() && activeDates[item]);
+    const auto& shown = days();
+    if (auto* day = dynamic_cast<ItemDateLiveTVCell*>(cell.get()); day && item < shown.size()) {
+        const auto& marked = presenter->state().markedDays;
+        day->configure(shown[item], item < marked.size() && marked[item]);
     }
     return cell;
 }
 
 void NewLiveTVViewController::didSelectItem(platform::UICollectionView& collectionView,
                                             platform::IndexPath indexPath) {
-    if (&collectionView == containerTvCollectionView.get()) {
+    if (&collectionView == containerTvCollectionView_.get()) {
         selectTab(indexPath.item);
     } else {
         selectDay(indexPath.item);
@@ -369,24 +349,25 @@ void NewLiveTVViewController::didSelectItem(platform::UICollectionView& collecti
 
 std::optional<platform::CGSize>
 NewLiveTVViewController::sizeForItem(platform::UICollectionView& collectionView, platform::IndexPath) {
-    if (&collectionView == containerTvCollectionView.get()) {
-        const double width = collectionView.bounds().size.width / static_cast<double>(dataTV.size()) - 8;
+    if (&collectionView == containerTvCollectionView_.get()) {
+        const double width = collectionView.bounds().size.width / static_cast<double>(dataTV_.size()) - 8;
         return platform::CGSize{width, 46};
     }
     return platform::CGSize{50, 65};
 }
 
 int NewLiveTVViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(tempEpgData.size());
+    return presenter ? static_cast<int>(presenter->state().playingMarks.size()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell>
 NewLiveTVViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell(ItemContentLiveTVCell::reuseIdentifier, indexPath);
     const auto row = static_cast<std::size_t>(indexPath.row());
+    const auto* state = presenter ? &presenter->state() : nullptr;
     if (auto* content = dynamic_cast<ItemContentLiveTVCell*>(cell.get());
-        content && row < epgData.size() && row < tempEpgData.size()) {
-        content->configure(epgData[row], tempEpgData[row].live);
+        content && state && row < state->programmes.size() && row < state->playingMarks.size()) {
+        content->configure(state->programmes[row], state->playingMarks[row]);
         content->id = indexPath.row();
         content->delegate = this;
     }

@@ -30,26 +30,12 @@ class NewLiveTVViewController : public platform::UIViewController,
 public:
     NewLiveTVViewController();
 
+    // Set by the factory; the page draws from its state and never writes it.
     std::shared_ptr<NewLiveTVPresenterProtocol> presenter;
 
-    std::shared_ptr<platform::UIView> FPlayerView;
-    std::shared_ptr<platform::UICollectionView> containerTvCollectionView;
-    std::shared_ptr<platform::UICollectionView> containerDateCollectionView;
-    std::shared_ptr<platform::UITableView> containerEpgTableView;
-    double FPlayerViewHeight = 260;
-    double containerTvHeight = 47;
-    double containerDateHeight = 65;
-
-    std::vector<std::string> dataTV{"Orvo", "Kavi", "Pelo", "Varo"};
-    std::vector<bool> isActiveBorderTV{true, false, false, false};
-    std::string firstChannel = "Orvo";
-    std::vector<NewLiveTVDatum> dateData;
-    std::vector<bool> activeDates;
-    std::vector<NewLiveTVEpg> epgData;
-    std::vector<NewLiveTVEpg> tempEpgData;
-    std::shared_ptr<NPlayerViewController> FPlayerVC;
-    double widthScreen = 0;
-    bool isPlayPlayer = true;
+    // The embedded player and the programme list.
+    const std::shared_ptr<NPlayerViewController>& player() const { return FPlayerVC_; }
+    platform::UITableView& programmeTable() const { return *containerEpgTableView_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -94,10 +80,24 @@ public:
 
 private:
     void setupView();
-    void applySchedule(const NewLiveTVEntityModel& schedule, NewLiveTVChannelFlags channelFlags);
+    void applySchedule();
+    // The days of the schedule shown (none before one is loaded).
+    const std::vector<NewLiveTVDatum>& days() const;
     void layoutAreas();
     // Scrolls the programme list so that `row` sits in its middle (as far as the list scrolls).
     void scrollRowToMiddle(int row);
+
+    // The channel tabs' titles.
+    const std::vector<std::string> dataTV_{"Orvo", "Kavi", "Pelo", "Varo"};
+    std::shared_ptr<NPlayerViewController> FPlayerVC_;
+    std::shared_ptr<platform::UIView> FPlayerView_;
+    std::shared_ptr<platform::UICollectionView> containerTvCollectionView_;
+    std::shared_ptr<platform::UICollectionView> containerDateCollectionView_;
+    std::shared_ptr<platform::UITableView> containerEpgTableView_;
+    double FPlayerViewHeight_ = 260;
+    double containerTvHeight_ = 47;
+    double containerDateHeight_ = 65;
+    double widthScreen_ = 0;
 };
 
 } // namespace orvo

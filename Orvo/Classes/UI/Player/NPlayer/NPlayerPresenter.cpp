@@ -4,6 +4,7 @@
 #include "ScreenKit/Helpers/PlayerHelper.hpp"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -41,14 +42,16 @@ void NPlayerPresenter::nameItem(std::optional<std::int64_t> id, std::optional<st
     }
 }
 
-void NPlayerPresenter::linkHanded(GetLinkModel link) {
+void NPlayerPresenter::linkHanded(GetLinkModel link, std::optional<std::string> clusterName) {
     state_.link = std::move(link);
+    state_.clusterName = std::move(clusterName);
     addressHanded();
 }
 
 void NPlayerPresenter::addressHanded() {
     state_.hostNextPrev.reset();
     state_.loadingKind.reset();
+    state_.resume.reset();
 }
 
 void NPlayerPresenter::linkLoading(NPlayerType kind) {
@@ -75,14 +78,37 @@ std::optional<std::int64_t> NPlayerPresenter::resumeSeek() {
     return watched > kFirstStartSeconds ? watched : kFirstStartSeconds;
 }
 
-void NPlayerPresenter::sessionEnded(double seconds) {
-    const auto* data = state_.link && state_.link->data ? &*state_.link->data : nullptr;
-    if (data && data->id && data->contentType && interactor) {
-        interactor->postHistory(*data->id, *data->contentType,
-                                std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
+void NPlayerPresenter::sessionEnded(double seconds, bool away) {
+    const std::int64_t position = std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0;
+    if (postsWatchPosition()) {
+        const auto& data = *state_.link->data;
+        if (interactor) {
+            interactor->postHistory(*data.id, *data.contentType, position);
+        }
+        if (away) {
+            NPlayerResume resume{*state_.link, state_.kind, state_.clusterName, state_.hostNextPrev};
+            resume.link.data->lastDuration = position;
+            state_.resume = std::move(resume);
+        }
     }
     state_.link.reset();
     state_.resumeSeeked = false;
+}
+
+bool NPlayerPresenter::postsWatchPosition() const {
+    const auto* data = state_.link && state_.link->data ? &*state_.link->data : nullptr;
+    return data && data->id && data->contentType;
+}
+
+NPlayerDisappearance NPlayerPresenter::sessionOnDisappear(NPlayerDisappearance disappearance) const {
+    if (disappearance == NPlayerDisappearance::away && !postsWatchPosition()) {
+        return NPlayerDisappearance::covered;
+    }
+    return disappearance;
+}
+
+std::optional<NPlayerResume> NPlayerPresenter::takeResume() {
+    return std::exchange(state_.resume, std::nullopt);
 }
 
 bool NPlayerPresenter::nextPrevChosen(bool showNext, bool showPrev) {

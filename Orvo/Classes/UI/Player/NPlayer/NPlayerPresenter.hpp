@@ -33,8 +33,9 @@ public:
     void nameItem(std::optional<std::int64_t> id, std::optional<std::string> title);
 
     // A host's link replaces the session's; the host's next/previous choice starts again.
-    void linkHanded(GetLinkModel link);
-    // A plain address: the host's next/previous choice starts again; the link stays.
+    void linkHanded(GetLinkModel link, std::optional<std::string> clusterName = std::nullopt);
+    // A plain address: the host's next/previous choice starts again; the link stays. Either way a
+    // link kept to play again is dropped: the host moved on.
     void addressHanded();
     // The handed link's asset loads as `kind`; then its item is set and the kind plays.
     void linkLoading(NPlayerType kind);
@@ -47,7 +48,15 @@ public:
     std::optional<std::int64_t> resumeSeek();
     // The session ended at `seconds`: its link's watch position is posted (an item with an id and
     // a content type; a time that is not finite as 0), the link goes and the next item seeks again.
-    void sessionEnded(double seconds);
+    // `away`: the screen is away for a while, so the link is kept to play again from that position.
+    void sessionEnded(double seconds, bool away = false);
+    // Whether the session posts a watch position when it ends (its link has an id and a type).
+    bool postsWatchPosition() const;
+    // What a disappearance of the player's screen does to the session: a screen away for a while
+    // keeps a session that posts nothing (a plain address, a link without id) paused, as if covered.
+    NPlayerDisappearance sessionOnDisappear(NPlayerDisappearance disappearance) const;
+    // The link kept to play again when the screen is back, taken once.
+    std::optional<NPlayerResume> takeResume();
 
     // The host chose next and previous: kept for a kind that has them (the loading link's kind
     // while it loads); true when the controls show it now (no link loading).

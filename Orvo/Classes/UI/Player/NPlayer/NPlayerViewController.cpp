@@ -1,14 +1,11 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerContentLink.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
-#include "Classes/UI/Player/ProgramVideos/ClipPresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/EpisodePresenter.hpp"
-#include "Classes/UI/Player/ProgramVideos/ExtrasPresenter.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/OrientationChange.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
@@ -87,9 +84,9 @@ void NPlayerViewController::hideControls() {
 }
 
 void NPlayerViewController::waitForItem() {
+    endPlaybackSession();
     showLoading(true);
     hideControls();
-    player_->replaceCurrentItem(nullptr);
 }
 
 void NPlayerViewController::viewDidLoad() {
@@ -169,6 +166,47 @@ void NPlayerViewController::viewDidAppear(bool animated) {
         adsManager_->discardAdBreak();
     }
     startPlayback();
+    resumeIfAway();
+}
+
+void NPlayerViewController::viewWillDisappear(bool animated) {
+    platform::UIViewController::viewWillDisappear(animated);
+    switch (presenter->sessionOnDisappear(disappearance())) {
+    case NPlayerDisappearance::covered:
+        return;
+    case NPlayerDisappearance::leaving:
+        endPlaybackSession(false);
+        return;
+    case NPlayerDisappearance::away:
+        endPlaybackSession(true);
+        return;
+    }
+}
+
+// Presented over (the presentation is set on the root before it starts), popped or dismissed (the
+// screen or one of its containers), or else away: a tab, pillar or page pushed in its place.
+NPlayerDisappearance NPlayerViewController::disappearance() const {
+    bool leaving = false;
+    for (const platform::UIViewController* shown = this; shown; shown = shown->parent()) {
+        if (shown->presentedViewController() && !shown->presentedViewController()->isBeingDismissed()) {
+            return NPlayerDisappearance::covered;
+        }
+        leaving = leaving || shown->isMovingFromParent() || shown->isBeingDismissed();
+    }
+    return leaving ? NPlayerDisappearance::leaving : NPlayerDisappearance::away;
+}
+
+// The link whose session ended while the screen was away plays again from its posted position,
+// with the host's next/previous choice it had.
+void NPlayerViewController::resumeIfAway() {
+    auto resume = presenter->takeResume();
+    if (!resume || player_->currentItem()) {
+        return;
+    }
+    playLink(std::move(resume->link), resume->kind, std::move(resume->clusterName));
+    if (resume->nextPrev) {
+        showNextPrevButtons(resume->nextPrev->first, resume->nextPrev->second);
+    }
 }
 
 void NPlayerViewController::viewDidDisappear(bool animated) {
@@ -197,7 +235,7 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
     endPlaybackSession();
     destroyAdsManager();
     const std::string address = link.data ? link.data->url.value_or("") : "";
-    presenter->linkHanded(std::move(link));
+    presenter->linkHanded(std::move(link), clusterName);
     const auto url = streamURL(address);
     const std::uint64_t generation = ++generation_;
     if (!url || !view()->window()) {
@@ -317,6 +355,10 @@ void NPlayerViewController::startPlayback() {
 }
 
 void NPlayerViewController::endPlaybackSession() {
+    endPlaybackSession(false);
+}
+
+void NPlayerViewController::endPlaybackSession(bool away) {
     if (!player_->currentItem()) {
         return;
     }
@@ -324,7 +366,7 @@ void NPlayerViewController::endPlaybackSession() {
     setAdLayerHidden(true);
     player_->pause();
     player_->replaceCurrentItem(nullptr);
-    presenter->sessionEnded(seconds);
+    presenter->sessionEnded(seconds, away);
     auto& conviva = ConvivaManager::shared();
     if (conviva.videoAnalytics) {
         conviva.videoAnalytics->reportPlaybackEnded();
@@ -362,22 +404,10 @@ void NPlayerViewController::checkCapture() {
 }
 
 void NPlayerViewController::loadContentLink() {
-    // A player without a content type of its own waits for its host's playLink or playUrl. The
-    // type is compared exactly ("Episode" is none of these).
-    const std::int64_t item = state().itemId.value_or(0);
-    const auto& contentType = state().opened.contentType;
-    if (contentType == "episode") {
-        episodePresenter_ = std::make_shared<EpisodePresenter>(this);
-        episodePresenter_->getEpisodeLink(item);
-    } else if (contentType == "extra") {
-        extrasPresenter_ = std::make_shared<ExtrasPresenter>(this);
-        extrasPresenter_->getExtrasLink(item);
-    } else if (contentType == "clip") {
-        clipPresenter_ = std::make_shared<ClipPresenter>(this);
-        clipPresenter_->getClipLink(item);
-    } else if (contentType == "catchup") {
-        catchUpTVPresenter_ = std::make_shared<ItemCatchUpTVPresenter>(this);
-        catchUpTVPresenter_->getLink(item);
+    // A player without a content type of its own waits for its host's playLink or playUrl.
+    contentLink_ = std::make_shared<NPlayerContentLink>(this);
+    if (!contentLink_->load(state().opened.contentType.value_or(""), state().itemId.value_or(0))) {
+        contentLink_.reset();
     }
 }
 
@@ -387,19 +417,6 @@ void NPlayerViewController::showContentError() {
     outlets_.lblErrorMessage->setHidden(false);
     controls_->hidePlay();
 }
-
-void NPlayerViewController::getLinkSuccess(const GetLinkModel& link) {
-    if (link.data) {
-        playUrl(link.data->url, link.data->vmap);
-    } else {
-        playUrl(std::nullopt, std::nullopt);
-    }
-}
-
-// A refused catch-up link, a failed request and the other answers leave the player empty.
-void NPlayerViewController::getLinkFailure(std::int64_t, const std::string&) {}
-void NPlayerViewController::showMessage(const std::string&) {}
-void NPlayerViewController::showFailure(const std::string&) {}
 
 unsigned NPlayerViewController::supportedInterfaceOrientations() const {
     return platform::orientationPortrait | platform::orientationLandscapeRight;

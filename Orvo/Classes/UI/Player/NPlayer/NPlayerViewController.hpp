@@ -1,16 +1,13 @@
 #pragma once
 
-#include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVView.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerContentHost.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInput.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerOutlets.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerState.hpp"
-#include "Classes/UI/Player/ProgramVideos/ClipView.hpp"
-#include "Classes/UI/Player/ProgramVideos/EpisodeView.hpp"
-#include "Classes/UI/Player/ProgramVideos/ExtrasView.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -40,25 +37,20 @@ namespace orvo {
 
 class NPlayerPresenter;
 class NPlayerAdsBridge;
-class ItemCatchUpTVPresenter;
-class EpisodePresenter;
-class ExtrasPresenter;
-class ClipPresenter;
+class NPlayerContentLink;
 
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
 // item to the watch position, reports the session to the video-quality service, posts the watch
-// position when the session ends. It composes three parts, each with its own views: the controls
-// overlay, the banner over live kinds and the controls over a playing ad.
+// position when the session ends. It composes its parts: three with their own views (the controls
+// overlay, the banner over live kinds and the controls over a playing ad) and, in content mode,
+// the part that fetches its own item's link.
 class NPlayerViewController : public platform::UIViewController,
                               public NPlayerViewProtocol,
                               public NPlayerControlsHost,
                               public NPlayerBannerHost,
                               public NPlayerAdControlsHost,
-                              public ItemCatchUpTVView,
-                              public EpisodeView,
-                              public ExtrasView,
-                              public ClipView {
+                              public NPlayerContentHost {
     // The parts, made with the page (their views when its view loads); they hold the page weakly.
     const std::shared_ptr<NPlayerControls> controls_;
     const std::shared_ptr<NPlayerBanner> banner_;
@@ -92,8 +84,8 @@ public:
     void showLoading(bool loading);
     // The controls overlay goes until the next tap.
     void hideControls();
-    // The host's next item is on its way: the indicator spins, the controls hide and the item goes
-    // (its session is not ended: no watch position is posted).
+    // The host's next item is on its way: the item playing ends its session (its watch position is
+    // posted), the indicator spins and the controls hide.
     void waitForItem();
 
     // Host operations.
@@ -102,6 +94,9 @@ public:
     void startPlayback();
     // The content pauses (when an item is set) and the play button shows.
     void pauseContent();
+    // The one place a session ends (a no-op without an item): the watch position is posted, the
+    // item goes and the video-quality session ends. The player's back, a new link or address, a
+    // stop, the host's own exits and the screen leaving (viewWillDisappear) all end it here.
     void endPlaybackSession();
     void stopPlayer(NPlayerType type);
     void showNextPrevButtons(bool showNext, bool showPrev);
@@ -142,27 +137,12 @@ public:
     // Drops the running ad break; the content resumes.
     void skipAds();
 
-    // An episode, extra or clip link plays with its ad tag; one refused leaves the error label.
-    void showEpisodeLink(const GetLinkModel& link) override { getLinkSuccess(link); }
-    void showExtrasLink(const GetLinkModel& link) override { getLinkSuccess(link); }
-    void showClipLink(const GetLinkModel& link) override { getLinkSuccess(link); }
-    void showEpisodeEmpty() override { showContentError(); }
-    void showExtrasEmpty() override { showContentError(); }
-    void showClipEmpty() override { showContentError(); }
-    // Lists and searches are not the player's.
-    void showEpisode(const EpisodeModel&) override {}
-    void showExtras(const ExtrasModel&) override {}
-    void showClip(const ClipModel&) override {}
-    void showSearchEpisode(const EpisodeModel&, std::int64_t) override {}
-    void showSearchExtras(const ExtrasModel&, std::int64_t) override {}
-    void showSearchClip(const ClipModel&, std::int64_t) override {}
-    void getLinkSuccess(const GetLinkModel& link) override;
-    void getLinkFailure(std::int64_t code, const std::string& message) override;
-    void showMessage(const std::string& message) override;
-    void startLoading() override {}
-    void finishLoading() override {}
-    void showFailure(const std::string& message) override;
-    void showSignInRequired() override {}
+    // What the content-mode part hands the player.
+    void playContentUrl(std::optional<std::string> url, std::optional<std::string> adTag) override {
+        playUrl(std::move(url), std::move(adTag));
+    }
+    // The content-mode link was refused: the error label takes the play button's place.
+    void showContentError() override;
 
     // The alert of an item that cannot play.
     static constexpr const char* kCannotLoadTitle = "Cannot load the video";
@@ -172,6 +152,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    // The screen leaving for good ends the session; away for a while (another tab or pillar, a
+    // page pushed over it) it ends a session with a watch position, which plays again from there
+    // when the screen is back (viewDidAppear); something presented over it only pauses.
+    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     unsigned supportedInterfaceOrientations() const override;
@@ -190,10 +174,11 @@ private:
     void loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready);
     void setItem(const platform::URL& url, platform::CMTime duration);
     void presentUnplayableAlert();
-    // The content-mode link was refused: the error label takes the play button's place.
-    void showContentError();
     void loadContentLink();
     void observePlaybackTime(bool timed);
+    void endPlaybackSession(bool away);
+    NPlayerDisappearance disappearance() const;
+    void resumeIfAway();
 
     std::shared_ptr<platform::AVPlayer> player_;
     NPlayerOutlets outlets_;
@@ -202,12 +187,8 @@ private:
     std::shared_ptr<NPlayerAdsBridge> adsBridge_;
     // The loader of the current ad request.
     std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
-    // Content mode: the presenter that fetches the link of this player's item, by its content type
-    // ("episode", "extra", "clip" or "catchup"); kept while the player lives.
-    std::shared_ptr<EpisodePresenter> episodePresenter_;
-    std::shared_ptr<ExtrasPresenter> extrasPresenter_;
-    std::shared_ptr<ClipPresenter> clipPresenter_;
-    std::shared_ptr<ItemCatchUpTVPresenter> catchUpTVPresenter_;
+    // Content mode: the part that fetches this player's own item's link; kept while the player lives.
+    std::shared_ptr<NPlayerContentLink> contentLink_;
     platform::KeyValueObservation waitingObservation_;
     std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
     std::vector<platform::ObserverToken> observers_;

@@ -50,6 +50,9 @@ void NPlayerViewController::buildViews() {
     auto& o = outlets_;
     o.playerView = std::make_shared<platform::UIView>();
     o.playerView->setAccessibilityIdentifier("player.video");
+    o.videoSurface = std::make_shared<platform::AVPlayerLayer>(player_);
+    o.videoSurface->videoGravity = platform::AVPlayerLayer::gravityResizeAspect;
+    o.playerView->layer()->addSublayer(o.videoSurface);
     root.addSubview(o.playerView);
     o.adsRollPlayerView = std::make_shared<platform::UIView>();
     o.adsRollPlayerView->setAccessibilityIdentifier("player.ads");
@@ -82,6 +85,7 @@ void NPlayerViewController::layoutViews() {
     const double width = bounds.size.width;
     const double height = bounds.size.height;
     o.playerView->setFrame(bounds);
+    o.videoSurface->setFrame({0, 0, width, height});
     o.adsRollPlayerView->setFrame(bounds);
     o.loadingActivity->setCenter({width / 2, height / 2});
     o.lblErrorMessage->setFrame({16, height / 2 - 12, std::max(0.0, width - 32), 24});

@@ -79,7 +79,7 @@ void fitPageContent(platform::UIScrollView& page) {
 
 ProgramDetailController::ProgramDetailController()
     : platform::UIViewController("ProgramDetailController"),
-      trailerPlayerVC(ModuleBuilder::createNPlayerModule()) {
+      trailer_(std::make_shared<ProgramDetailTrailer>(this)) {
     registerPlainScreenNib(nibName());
 }
 
@@ -96,8 +96,7 @@ void ProgramDetailController::viewDidLoad() {
     setRateImage(state().rateStatus);
     // The page's requests go out first; the trailer player is made ready while they are answered.
     presenter->viewLoaded();
-    setUpTrailerBox();
-    trailerContainerView->setHidden(true);
+    trailer_->install();
     // The loading cover the detail request put up stays in front of the box and the back button.
     if (auto* cover = view()->viewWithTag(loadingOverlayTag)) {
         view()->bringSubviewToFront(cover);
@@ -130,94 +129,96 @@ void ProgramDetailController::viewWillDisappear(bool animated) {
 
 void ProgramDetailController::viewDidLayoutSubviews() {
     platform::UIViewController::viewDidLayoutSubviews();
-    if (shadowView && gradient) {
-        gradient->setFrame(shadowView->bounds());
+    if (outlets_.shadowView && outlets_.gradient) {
+        outlets_.gradient->setFrame(outlets_.shadowView->bounds());
     }
-    if (scrollView) {
-        fitPageContent(*scrollView);
+    if (outlets_.scrollView) {
+        fitPageContent(*outlets_.scrollView);
     }
-    platform::RunLoop::main().asyncAfter(kHeaderHeightDelay,
-                                         [self = platform::WeakRef<ProgramDetailController>(this)] {
-                                             auto* page = self.get();
-                                             if (!page || !page->stackView || !page->ivHeaderHeight) {
-                                                 return;
-                                             }
-                                             const auto column = page->stackView->frame();
-                                             const double bottom = column.origin.y + column.size.height + 10;
-                                             if (page->ivHeaderHeight->constant() != bottom) {
-                                                 page->ivHeaderHeight->setConstant(bottom);
-                                                 page->view()->setNeedsLayout();
-                                             }
-                                         });
+    platform::RunLoop::main().asyncAfter(
+        kHeaderHeightDelay, [self = platform::WeakRef<ProgramDetailController>(this)] {
+            auto* page = self.get();
+            if (!page || !page->outlets_.stackView || !page->outlets_.ivHeaderHeight) {
+                return;
+            }
+            const auto column = page->outlets_.stackView->frame();
+            const double bottom = column.origin.y + column.size.height + 10;
+            if (page->outlets_.ivHeaderHeight->constant() != bottom) {
+                page->outlets_.ivHeaderHeight->setConstant(bottom);
+                page->view()->setNeedsLayout();
+            }
+        });
 }
 
 void ProgramDetailController::scrollViewDidScroll(platform::UIScrollView& scrolled) {
-    if (ivHeaderTop) {
-        ivHeaderTop->setConstant(std::min(scrolled.contentOffset().y, 0.0));
+    if (outlets_.ivHeaderTop) {
+        outlets_.ivHeaderTop->setConstant(std::min(scrolled.contentOffset().y, 0.0));
     }
 }
 
 void ProgramDetailController::buildPage() {
     auto& root = *view();
     root.setBackgroundColor(kPageBackground);
-    scrollView = std::make_shared<platform::UIScrollView>();
-    scrollView->setAccessibilityIdentifier("programDetail.scroll");
-    scrollView->setBackgroundColor(kPageBackground);
-    scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root.addSubview(scrollView);
-    scrollView->topAnchor().constraint(root.topAnchor())->setActive(true);
-    scrollView->leadingAnchor().constraint(root.leadingAnchor())->setActive(true);
-    scrollView->trailingAnchor().constraint(root.trailingAnchor())->setActive(true);
+    outlets_.scrollView = std::make_shared<platform::UIScrollView>();
+    outlets_.scrollView->setAccessibilityIdentifier("programDetail.scroll");
+    outlets_.scrollView->setBackgroundColor(kPageBackground);
+    outlets_.scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(outlets_.scrollView);
+    outlets_.scrollView->topAnchor().constraint(root.topAnchor())->setActive(true);
+    outlets_.scrollView->leadingAnchor().constraint(root.leadingAnchor())->setActive(true);
+    outlets_.scrollView->trailingAnchor().constraint(root.trailingAnchor())->setActive(true);
     // The page ends above the tab bar.
-    scrollView->bottomAnchor().constraint(root.safeAreaLayoutGuide().bottomAnchor())->setActive(true);
-    scrollView->setDelegate(this);
+    outlets_.scrollView->bottomAnchor()
+        .constraint(root.safeAreaLayoutGuide().bottomAnchor())
+        ->setActive(true);
+    outlets_.scrollView->setDelegate(this);
 
     // The header picture stays hidden under a blur; the page shows the cover.
-    ivHeader = std::make_shared<platform::UIImageView>();
-    ivHeader->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView->addSubview(ivHeader);
-    ivHeaderTop = ivHeader->topAnchor().constraint(scrollView->topAnchor());
-    ivHeaderTop->setActive(true);
-    ivHeader->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
-    ivHeader->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
-    ivHeaderHeight = ivHeader->heightAnchor().constraint(0.0);
-    ivHeaderHeight->setActive(true);
+    outlets_.ivHeader = std::make_shared<platform::UIImageView>();
+    outlets_.ivHeader->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.scrollView->addSubview(outlets_.ivHeader);
+    outlets_.ivHeaderTop = outlets_.ivHeader->topAnchor().constraint(outlets_.scrollView->topAnchor());
+    outlets_.ivHeaderTop->setActive(true);
+    outlets_.ivHeader->leadingAnchor().constraint(outlets_.scrollView->leadingAnchor())->setActive(true);
+    outlets_.ivHeader->widthAnchor().constraint(root.bounds().size.width)->setActive(true);
+    outlets_.ivHeaderHeight = outlets_.ivHeader->heightAnchor().constraint(0.0);
+    outlets_.ivHeaderHeight->setActive(true);
     auto blur = std::make_shared<platform::UIVisualEffectView>(
         platform::UIBlurEffect{platform::UIBlurEffectStyle::dark});
-    blur->setFrame(ivHeader->bounds());
+    blur->setFrame(outlets_.ivHeader->bounds());
     blur->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
                               platform::UIViewAutoresizing::flexibleHeight);
-    ivHeader->addSubview(blur);
-    ivHeader->setHidden(true);
+    outlets_.ivHeader->addSubview(blur);
+    outlets_.ivHeader->setHidden(true);
 
     auto cover = buildCover();
-    scrollView->addSubview(cover);
-    cover->topAnchor().constraint(scrollView->topAnchor())->setActive(true);
-    cover->leadingAnchor().constraint(scrollView->leadingAnchor())->setActive(true);
+    outlets_.scrollView->addSubview(cover);
+    cover->topAnchor().constraint(outlets_.scrollView->topAnchor())->setActive(true);
+    cover->leadingAnchor().constraint(outlets_.scrollView->leadingAnchor())->setActive(true);
 
     // The texts, buttons, tabs and related programmes inside the page's margins.
     auto page = std::make_shared<platform::UIStackView>();
     page->setAxis(platform::UILayoutConstraintAxis::vertical);
     page->setSpacing(16);
     page->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView->addSubview(page);
+    outlets_.scrollView->addSubview(page);
     page->topAnchor().constraint(cover->bottomAnchor(), 4)->setActive(true);
-    page->leadingAnchor().constraint(scrollView->leadingAnchor(), kMargin)->setActive(true);
+    page->leadingAnchor().constraint(outlets_.scrollView->leadingAnchor(), kMargin)->setActive(true);
     page->widthAnchor().constraint(root.bounds().size.width - 2 * kMargin)->setActive(true);
     buildHeader(*page);
     buildTabArea(*page);
     buildRelated(*page);
     page->addArrangedSubview(std::make_shared<platform::UIView>());
 
-    backButton = pageButton("", "programDetail.back");
-    backButton->setImage(platform::UIImage::named("ic_back"));
-    backButton->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root.addSubview(backButton);
-    backButton->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 8)->setActive(true);
-    backButton->leadingAnchor().constraint(root.leadingAnchor(), 8)->setActive(true);
-    backButton->widthAnchor().constraint(40.0)->setActive(true);
-    backButton->heightAnchor().constraint(40.0)->setActive(true);
-    backButton->addTarget(this, &ProgramDetailController::doClickBack, platform::touchUpInside);
+    outlets_.backButton = pageButton("", "programDetail.back");
+    outlets_.backButton->setImage(platform::UIImage::named("ic_back"));
+    outlets_.backButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(outlets_.backButton);
+    outlets_.backButton->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 8)->setActive(true);
+    outlets_.backButton->leadingAnchor().constraint(root.leadingAnchor(), 8)->setActive(true);
+    outlets_.backButton->widthAnchor().constraint(40.0)->setActive(true);
+    outlets_.backButton->heightAnchor().constraint(40.0)->setActive(true);
+    outlets_.backButton->addTarget(this, &ProgramDetailController::doClickBack, platform::touchUpInside);
 }
 
 std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
@@ -228,12 +229,14 @@ std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
     // placeholder's is 90 points wide) never sizes the cover.
     cover->widthAnchor().constraint(width)->setActive(true);
     cover->heightAnchor().constraint(width * kCoverAspect)->setActive(true);
-    coverImage = std::make_shared<platform::UIImageView>(platform::UIImage::named("placeholder_portrait"));
-    coverImage->setAccessibilityIdentifier("programDetail.cover");
-    coverImage->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-    coverImage->setClipsToBounds(true);
-    shadowView = std::make_shared<platform::UIView>();
-    for (const auto& part : {std::static_pointer_cast<platform::UIView>(coverImage), shadowView}) {
+    outlets_.coverImage =
+        std::make_shared<platform::UIImageView>(platform::UIImage::named("placeholder_portrait"));
+    outlets_.coverImage->setAccessibilityIdentifier("programDetail.cover");
+    outlets_.coverImage->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    outlets_.coverImage->setClipsToBounds(true);
+    outlets_.shadowView = std::make_shared<platform::UIView>();
+    for (const auto& part :
+         {std::static_pointer_cast<platform::UIView>(outlets_.coverImage), outlets_.shadowView}) {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
         cover->addSubview(part);
         part->topAnchor().constraint(cover->topAnchor())->setActive(true);
@@ -241,25 +244,26 @@ std::shared_ptr<platform::UIView> ProgramDetailController::buildCover() {
         part->trailingAnchor().constraint(cover->trailingAnchor())->setActive(true);
         part->bottomAnchor().constraint(cover->bottomAnchor())->setActive(true);
     }
-    gradient = platform::CAGradientLayer::make();
+    outlets_.gradient = platform::CAGradientLayer::make();
     return cover;
 }
 
 void ProgramDetailController::buildHeader(platform::UIStackView& page) {
     const double width = view()->bounds().size.width - 2 * kMargin;
-    stackView = std::make_shared<platform::UIStackView>();
-    stackView->setAxis(platform::UILayoutConstraintAxis::vertical);
-    stackView->setSpacing(8);
-    programTitleLabel = pageLabel(20, true, "programDetail.title");
-    programSubTitleLabel = pageLabel(12, false, "programDetail.subtitle");
-    programSubTitleLabel->setTextColor(platform::UIColor::lightGray());
-    programSummaryLabel = pageLabel(13, false, "programDetail.summary");
-    for (const auto& label : {programTitleLabel, programSubTitleLabel, programSummaryLabel}) {
+    outlets_.stackView = std::make_shared<platform::UIStackView>();
+    outlets_.stackView->setAxis(platform::UILayoutConstraintAxis::vertical);
+    outlets_.stackView->setSpacing(8);
+    outlets_.programTitleLabel = pageLabel(20, true, "programDetail.title");
+    outlets_.programSubTitleLabel = pageLabel(12, false, "programDetail.subtitle");
+    outlets_.programSubTitleLabel->setTextColor(platform::UIColor::lightGray());
+    outlets_.programSummaryLabel = pageLabel(13, false, "programDetail.summary");
+    for (const auto& label :
+         {outlets_.programTitleLabel, outlets_.programSubTitleLabel, outlets_.programSummaryLabel}) {
         label->setPreferredMaxLayoutWidth(width);
-        stackView->addArrangedSubview(label);
+        outlets_.stackView->addArrangedSubview(label);
     }
-    buildActions(*stackView);
-    page.addArrangedSubview(stackView);
+    buildActions(*outlets_.stackView);
+    page.addArrangedSubview(outlets_.stackView);
 }
 
 void ProgramDetailController::buildActions(platform::UIStackView& column) {
@@ -267,18 +271,19 @@ void ProgramDetailController::buildActions(platform::UIStackView& column) {
     buttons->setAxis(platform::UILayoutConstraintAxis::horizontal);
     buttons->setSpacing(8);
     buttons->setDistribution(platform::UIStackViewDistribution::fillEqually);
-    playButton = pageButton("Play", "programDetail.play");
-    playButton->setBackgroundColor(platform::UIColor::red());
-    playButton->addTarget(this, &ProgramDetailController::playButtonAction, platform::touchUpInside);
-    trailerButton = pageButton("Trailer", "programDetail.trailer");
-    trailerButton->setBackgroundColor(kTabBackground);
-    trailerButton->imageView()->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    trailerButton->setHidden(true);
-    trailerButton->addTarget(this, &ProgramDetailController::trailerButtonAction, platform::touchUpInside);
-    buttons->addArrangedSubview(playButton);
-    buttons->addArrangedSubview(trailerButton);
+    outlets_.playButton = pageButton("Play", "programDetail.play");
+    outlets_.playButton->setBackgroundColor(platform::UIColor::red());
+    outlets_.playButton->addTarget(this, &ProgramDetailController::playButtonAction, platform::touchUpInside);
+    outlets_.trailerButton = pageButton("Trailer", "programDetail.trailer");
+    outlets_.trailerButton->setBackgroundColor(kTabBackground);
+    outlets_.trailerButton->imageView()->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    outlets_.trailerButton->setHidden(true);
+    outlets_.trailerButton->addTarget(this, &ProgramDetailController::trailerButtonAction,
+                                      platform::touchUpInside);
+    buttons->addArrangedSubview(outlets_.playButton);
+    buttons->addArrangedSubview(outlets_.trailerButton);
     buttons->heightAnchor().constraint(36.0)->setActive(true);
-    playButton->heightAnchor().constraint(36.0)->setActive(true);
+    outlets_.playButton->heightAnchor().constraint(36.0)->setActive(true);
     column.addArrangedSubview(buttons);
 
     auto row = std::make_shared<platform::UIStackView>();
@@ -294,11 +299,11 @@ void ProgramDetailController::buildActions(platform::UIStackView& column) {
     };
     std::shared_ptr<platform::UIImageView> shareImage;
     const Action actions[] = {
-        {&rateButton, &rateImage, "ic_main_like", "Rate", "programDetail.rate",
+        {&outlets_.rateButton, &outlets_.rateImage, "ic_main_like", "Rate", "programDetail.rate",
          &ProgramDetailController::rateButtonAction},
-        {&myListButton, &bookmarkImage, "ic_add_playlist", "My List", "programDetail.myList",
-         &ProgramDetailController::myListButtonAction},
-        {&shareButton, &shareImage, "ic_share", "Share", "programDetail.share",
+        {&outlets_.myListButton, &outlets_.bookmarkImage, "ic_add_playlist", "My List",
+         "programDetail.myList", &ProgramDetailController::myListButtonAction},
+        {&outlets_.shareButton, &shareImage, "ic_share", "Share", "programDetail.share",
          &ProgramDetailController::shareButtonAction},
     };
     for (const auto& action : actions) {
@@ -322,24 +327,24 @@ void ProgramDetailController::buildActions(platform::UIStackView& column) {
 }
 
 void ProgramDetailController::buildTabArea(platform::UIStackView& page) {
-    tabPagerView = std::make_shared<platform::UIView>();
-    tabPagerView->setAccessibilityIdentifier("programDetail.tabs");
-    tabPagerView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    tabPagerViewHeight = tabPagerView->heightAnchor().constraint(kTabBarHeight);
-    tabPagerViewHeight->setActive(true);
-    page.addArrangedSubview(tabPagerView);
+    outlets_.tabPagerView = std::make_shared<platform::UIView>();
+    outlets_.tabPagerView->setAccessibilityIdentifier("programDetail.tabs");
+    outlets_.tabPagerView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.tabPagerViewHeight = outlets_.tabPagerView->heightAnchor().constraint(kTabBarHeight);
+    outlets_.tabPagerViewHeight->setActive(true);
+    page.addArrangedSubview(outlets_.tabPagerView);
 }
 
 void ProgramDetailController::buildRelated(platform::UIStackView& page) {
-    relatedView = std::make_shared<SliderCollectionView>(
+    outlets_.relatedView = std::make_shared<SliderCollectionView>(
         platform::CGRect{0, 0, view()->bounds().size.width, kRelatedRowHeight});
-    relatedView->setAccessibilityIdentifier("programDetail.related");
-    relatedView->heightAnchor().constraint(kRelatedRowHeight)->setActive(true);
-    relatedView->lblTitle->setText("Related Program");
-    relatedView->typeAnalytic = typeAnalytic();
-    relatedView->delegate = this;
-    relatedView->setTintColor(platform::UIColor::black());
-    page.addArrangedSubview(relatedView);
+    outlets_.relatedView->setAccessibilityIdentifier("programDetail.related");
+    outlets_.relatedView->heightAnchor().constraint(kRelatedRowHeight)->setActive(true);
+    outlets_.relatedView->lblTitle->setText("Related Program");
+    outlets_.relatedView->typeAnalytic = typeAnalytic();
+    outlets_.relatedView->delegate = this;
+    outlets_.relatedView->setTintColor(platform::UIColor::black());
+    page.addArrangedSubview(outlets_.relatedView);
 }
 
 void ProgramDetailController::showProgramDetail(const LoadState<ProgramDetailModel>& state) {
@@ -368,32 +373,33 @@ void ProgramDetailController::showDetailFailure(const std::string& message) {
 }
 
 void ProgramDetailController::fillHeader(const ProgramDetailHeader& header) {
-    kits::imagecache::setImage(*ivHeader, header.pictureAddress,
+    kits::imagecache::setImage(*outlets_.ivHeader, header.pictureAddress,
                                platform::UIImage::named("placeholder_square"));
-    kits::imagecache::setImage(*coverImage, header.coverAddress,
+    kits::imagecache::setImage(*outlets_.coverImage, header.coverAddress,
                                platform::UIImage::named("placeholder_portrait"));
     auto shade = platform::CAGradientLayer::make();
-    shade->setFrame({0, 0, coverImage->bounds().size.width, coverImage->bounds().size.height});
+    shade->setFrame(
+        {0, 0, outlets_.coverImage->bounds().size.width, outlets_.coverImage->bounds().size.height});
     shade->colors = {platform::UIColor::rgba(1, 1, 1, 0), platform::UIColor::black()};
-    coverImage->layer()->addSublayer(shade);
-    programTitleLabel->setText(header.title);
-    programSubTitleLabel->setText(header.subtitle);
+    outlets_.coverImage->layer()->addSublayer(shade);
+    outlets_.programTitleLabel->setText(header.title);
+    outlets_.programSubTitleLabel->setText(header.subtitle);
     if (!header.trailerUrl.empty()) {
-        trailerButton->setHidden(false);
-        if (auto* row = trailerButton->superview()) {
+        outlets_.trailerButton->setHidden(false);
+        if (auto* row = outlets_.trailerButton->superview()) {
             row->setNeedsLayout();
         }
-        startTrailer();
+        trailer_->start(header.trailerUrl);
     } else {
-        trailerContainerView->setHidden(true);
+        trailer_->hide();
     }
-    programSummaryLabel->setText(header.summary);
+    outlets_.programSummaryLabel->setText(header.summary);
     refreshBookmarkImage();
-    gradient->colors = {platform::UIColor::clear(), platform::UIColor::rgba(0, 0, 0, 0.9)};
-    gradient->locations = std::vector<double>{0, 0.7};
-    gradient->startPoint = {0.5, 0};
-    gradient->endPoint = {0.5, 1};
-    shadowView->layer()->insertSublayer(gradient, std::size_t{0});
+    outlets_.gradient->colors = {platform::UIColor::clear(), platform::UIColor::rgba(0, 0, 0, 0.9)};
+    outlets_.gradient->locations = std::vector<double>{0, 0.7};
+    outlets_.gradient->startPoint = {0.5, 0};
+    outlets_.gradient->endPoint = {0.5, 1};
+    outlets_.shadowView->layer()->insertSublayer(outlets_.gradient, std::size_t{0});
     view()->setNeedsLayout();
     platform::RunLoop::main().asyncAfter(kCoverRemovalDelay,
                                          [self = platform::WeakRef<ProgramDetailController>(this)] {
@@ -455,15 +461,15 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
         pagerPages_.push_back(std::make_shared<platform::UIViewController>());
     }
     if (pagerPages_.empty()) {
-        tabPagerView->setHidden(true);
-        tabPagerViewHeight->setConstant(0);
+        outlets_.tabPagerView->setHidden(true);
+        outlets_.tabPagerViewHeight->setConstant(0);
         return;
     }
     setUpPager();
 }
 
 void ProgramDetailController::setUpPager() {
-    tabPagerView->setBackgroundColor(kTabBackground);
+    outlets_.tabPagerView->setBackgroundColor(kTabBackground);
     PagingMenuOptions options;
     options.backgroundColor = kTabBackground;
     options.selectedBackgroundColor = platform::UIColor::clear();
@@ -473,30 +479,31 @@ void ProgramDetailController::setUpPager() {
     options.font =
         platform::UIFont::named("OpenSans-SemiBold", 11).value_or(platform::UIFont::systemFont(11));
     options.menuHeight = kTabBarHeight;
-    pager = std::make_shared<PagingMenuView>(options);
-    pager->setTranslatesAutoresizingMaskIntoConstraints(false);
-    tabPagerView->addSubview(pager);
-    pager->topAnchor().constraint(tabPagerView->topAnchor())->setActive(true);
-    pager->leadingAnchor().constraint(tabPagerView->leadingAnchor())->setActive(true);
-    pager->trailingAnchor().constraint(tabPagerView->trailingAnchor())->setActive(true);
-    pager->bottomAnchor().constraint(tabPagerView->bottomAnchor())->setActive(true);
-    pager->build(*this, pagerTabs_, pagerPages_, 0);
-    pager->didMoveToPage = [self = platform::WeakRef<ProgramDetailController>(this)](std::size_t index) {
-        if (auto* page = self.get()) {
-            page->didMoveToPage(index);
-        }
-    };
+    outlets_.pager = std::make_shared<PagingMenuView>(options);
+    outlets_.pager->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outlets_.tabPagerView->addSubview(outlets_.pager);
+    outlets_.pager->topAnchor().constraint(outlets_.tabPagerView->topAnchor())->setActive(true);
+    outlets_.pager->leadingAnchor().constraint(outlets_.tabPagerView->leadingAnchor())->setActive(true);
+    outlets_.pager->trailingAnchor().constraint(outlets_.tabPagerView->trailingAnchor())->setActive(true);
+    outlets_.pager->bottomAnchor().constraint(outlets_.tabPagerView->bottomAnchor())->setActive(true);
+    outlets_.pager->build(*this, pagerTabs_, pagerPages_, 0);
+    outlets_.pager->didMoveToPage =
+        [self = platform::WeakRef<ProgramDetailController>(this)](std::size_t index) {
+            if (auto* page = self.get()) {
+                page->didMoveToPage(index);
+            }
+        };
     view()->setNeedsLayout();
 }
 
 void ProgramDetailController::showRelated(const RecommendationModel& model) {
-    relatedView->relatedContentModel = model;
+    outlets_.relatedView->relatedContentModel = model;
     if (model.data && model.data->size() >= kRelatedShowMoreCount) {
-        relatedView->showMoreButton->setHidden(false);
+        outlets_.relatedView->showMoreButton->setHidden(false);
     }
     platform::RunLoop::main().async([self = platform::WeakRef<ProgramDetailController>(this)] {
         if (auto* page = self.get()) {
-            page->relatedView->collectionView->reloadData();
+            page->outlets_.relatedView->collectionView->reloadData();
             page->view()->setNeedsLayout();
         }
     });
@@ -518,23 +525,23 @@ void ProgramDetailController::setRateImage(const std::string& status) {
     const char* name = status == "LIKE"      ? "ic_like_rated"
                        : status == "DISLIKE" ? "ic_dislike_rated"
                                              : "ic_main_like";
-    rateImage->setImage(platform::UIImage::named(name));
+    outlets_.rateImage->setImage(platform::UIImage::named(name));
     view()->setNeedsLayout();
 }
 
 void ProgramDetailController::refreshBookmarkImage() {
     const bool inList = presenter && state().bookmarkState == "add";
     const auto image = platform::UIImage::named(inList ? "ic_my_list" : "ic_add_playlist");
-    bookmarkImage->setImage(image ? image->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate)
-                                  : nullptr);
-    bookmarkImage->setTintColor(inList ? kInListTint : platform::UIColor::white());
+    outlets_.bookmarkImage->setImage(
+        image ? image->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate) : nullptr);
+    outlets_.bookmarkImage->setTintColor(inList ? kInListTint : platform::UIColor::white());
     view()->setNeedsLayout();
 }
 
 // The height the tab on screen measured for itself. A tab the viewer has left may still report its
 // own (its rows measured a moment after they loaded); that must not size the area under another tab.
 double ProgramDetailController::shownTabHeight() const {
-    const std::size_t shown = pager ? pager->currentIndex() : pagerPages_.size();
+    const std::size_t shown = outlets_.pager ? outlets_.pager->currentIndex() : pagerPages_.size();
     const platform::UIViewController* page = shown < pagerPages_.size() ? pagerPages_[shown].get() : nullptr;
     double measured = 0;
     if (const auto* photos = dynamic_cast<const ItemsViewController*>(page)) {
@@ -554,11 +561,11 @@ void ProgramDetailController::updateContentHeight(double height) {
                 return;
             }
             // The page's height below the tab row: the page on screen's own.
-            page->tabPagerViewHeight->setConstant(page->shownTabHeight() + kTabBarHeight);
+            page->outlets_.tabPagerViewHeight->setConstant(page->shownTabHeight() + kTabBarHeight);
             page->view()->setNeedsLayout();
             page->view()->layoutIfNeeded();
             // The page scrolls to the end of the taller (or shorter) tab.
-            fitPageContent(*page->scrollView);
+            fitPageContent(*page->outlets_.scrollView);
             page->view()->setNeedsDisplay();
         });
 }

@@ -7,10 +7,11 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/Model/ProgramTabProbes.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailOutlets.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailProtocols.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailState.hpp"
+#include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailTrailer.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RateProtocols.hpp"
-#include "Core/Player/NPlayerViewControllerDelegate.hpp"
 #include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -39,7 +40,7 @@ class ProgramDetailController : public platform::UIViewController,
                                 public ProgramDetailViewProtocol,
                                 public RectangleMediumDelegate,
                                 public ItemsViewDelegate,
-                                public NPlayerViewControllerDelegate,
+                                public ProgramDetailTrailerHost,
                                 public RateViewDelegate,
                                 public platform::UIScrollViewDelegate {
 public:
@@ -58,26 +59,12 @@ public:
     const std::vector<std::string>& pagerTabs() const { return pagerTabs_; }
     const std::vector<std::shared_ptr<platform::UIViewController>>& pagerPages() const { return pagerPages_; }
 
-    // The trailer player, made with the page, its floating box and the box's close button.
-    std::shared_ptr<NPlayerViewController> trailerPlayerVC;
-    std::shared_ptr<platform::UIView> trailerContainerView;
-    std::shared_ptr<platform::UIButton> closeButtonTrailer;
+    // The trailer's floating box with its player, made with the page (its views when the page's
+    // view loads).
+    ProgramDetailTrailer& trailer() const { return *trailer_; }
 
     // The page's views (made when the view loads).
-    std::shared_ptr<platform::UIScrollView> scrollView;
-    std::shared_ptr<platform::UIImageView> ivHeader, coverImage;
-    std::shared_ptr<platform::NSLayoutConstraint> ivHeaderTop, ivHeaderHeight;
-    std::shared_ptr<platform::UIView> shadowView;
-    std::shared_ptr<platform::CAGradientLayer> gradient;
-    std::shared_ptr<platform::UIButton> backButton, trailerButton, playButton, rateButton, myListButton,
-        shareButton;
-    std::shared_ptr<platform::UILabel> programTitleLabel, programSubTitleLabel, programSummaryLabel;
-    std::shared_ptr<platform::UIStackView> stackView;
-    std::shared_ptr<platform::UIImageView> rateImage, bookmarkImage;
-    std::shared_ptr<platform::UIView> tabPagerView;
-    std::shared_ptr<platform::NSLayoutConstraint> tabPagerViewHeight;
-    std::shared_ptr<PagingMenuView> pager;
-    std::shared_ptr<SliderCollectionView> relatedView;
+    const ProgramDetailOutlets& outlets() const { return outlets_; }
 
     // Builds the page and lets the presenter send its requests.
     void viewDidLoad() override;
@@ -105,11 +92,9 @@ public:
     // The pager showed the tab at `index`.
     void didMoveToPage(std::size_t index);
 
-    // The trailer player's buttons and the rate screen's word.
-    void playerDidTapBack() override;
-    void playerDidTapFullscreen() override;
-    void playerDidTapNext() override;
-    void playerDidTapPrev() override;
+    // What the trailer box asks of the page, and the rate screen's word.
+    platform::UIViewController& trailerPage() override { return *this; }
+    platform::UIView* inFrontOfTrailer() const override { return outlets_.backButton.get(); }
     void didChangeRate() override;
 
     // The page's buttons.
@@ -119,12 +104,7 @@ public:
     void rateButtonAction();
     void myListButtonAction();
     void shareButtonAction();
-    void trailerCloseButtonTapped();
 
-    // Plays the trailer in its box when its address forms a URL and the stream is not empty;
-    // `started` (when given) follows a successful start.
-    void startTrailer(std::function<void()> started = {});
-    void layoutTrailerPortrait();
     void setRateImage(const std::string& status);
     void refreshBookmarkImage();
 
@@ -135,8 +115,6 @@ private:
     void buildActions(platform::UIStackView& column);
     void buildTabArea(platform::UIStackView& page);
     void buildRelated(platform::UIStackView& page);
-    void setUpTrailerBox();
-    void layoutTrailerLandscape();
     void fillHeader(const ProgramDetailHeader& header);
     void buildTabs(const std::vector<ProgramTab>& tabs);
     const ProgramDetailState& state() const;
@@ -159,7 +137,8 @@ private:
     std::vector<std::string> pagerTabs_;
     std::vector<std::shared_ptr<platform::UIViewController>> pagerPages_;
     double tabPagerContentHeight_ = 0;
-    std::vector<std::shared_ptr<platform::NSLayoutConstraint>> trailerConstraints_;
+    const std::shared_ptr<ProgramDetailTrailer> trailer_;
+    ProgramDetailOutlets outlets_;
 };
 
 } // namespace orvo

@@ -128,7 +128,7 @@ void ProgramDetailController::trailerButtonAction() {
         std::printf("print\n");
         break;
     }
-    startTrailer([self = platform::WeakRef<ProgramDetailController>(this)] {
+    trailer_->start(state().header.trailerUrl, [self = platform::WeakRef<ProgramDetailController>(this)] {
         auto* page = self.get();
         if (!page) {
             return;
@@ -136,7 +136,7 @@ void ProgramDetailController::trailerButtonAction() {
         if (deviceIsLandscape()) {
             lockOrientation(platform::orientationPortrait, platform::UIDeviceOrientation::portrait);
         }
-        page->layoutTrailerPortrait();
+        page->trailer_->layoutPortrait();
     });
     switch (familyOf(typeAnalytic())) {
     case EventFamily::home:
