@@ -1,5 +1,6 @@
 #include "platform/uikit/MDCTabBar.hpp"
 
+#include "platform/uikit/SelectionIndicator.hpp"
 #include "platform/uikit/UIFont.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace platform {
 
 MDCTabBar::MDCTabBar(const CGRect& frame) : UIView(frame) {
     indicator_ = std::make_shared<UIView>();
+    indicator_->setAccessibilityIdentifier(kSelectionIndicatorIdentifier);
     indicator_->setHidden(true);
 }
 
@@ -121,6 +123,8 @@ void MDCTabBar::tapped(std::size_t index) {
 }
 
 void MDCTabBar::placeIndicator() {
+    for (std::size_t index = 0; index < buttons_.size(); ++index)
+        buttons_[index]->setSelected(selected_ == index);
     if (!selected_ || !selectionIndicatorTemplate || *selected_ >= buttons_.size()) {
         indicator_->setHidden(true);
         return;
