@@ -43,6 +43,10 @@ void MDCTabBar::setSelectedItem(std::size_t index, bool) {
         return;
     }
     selected_ = index;
+    // The selected item's button is the selected one (set here, not in layout: a button's state
+    // change lays the bar out again).
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setSelected(i == index);
     placeIndicator();
 }
 
@@ -123,8 +127,6 @@ void MDCTabBar::tapped(std::size_t index) {
 }
 
 void MDCTabBar::placeIndicator() {
-    for (std::size_t index = 0; index < buttons_.size(); ++index)
-        buttons_[index]->setSelected(selected_ == index);
     if (!selected_ || !selectionIndicatorTemplate || *selected_ >= buttons_.size()) {
         indicator_->setHidden(true);
         return;
