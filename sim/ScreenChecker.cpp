@@ -1,6 +1,9 @@
 #include "ScreenChecker.hpp"
 
+#include "FrontScreen.hpp"
+
 #include "platform/foundation/Bundle.hpp"
+#include "platform/uikit/UIViewController.hpp"
 
 #include <boost/json/parse.hpp>
 
@@ -56,14 +59,17 @@ std::string line(const VisibilityFinding& finding) {
 
 CommandResult ScreenChecker::check(CommandResult answer, std::shared_ptr<const platform::ImageBitmap> shown) {
     std::string failures;
-    for (const VisibilityFinding& finding : check_.run(std::move(shown))) {
+    for (VisibilityFinding& finding : check_.run(std::move(shown))) {
+        // A name the catalogue lacks was asked for by the screen in front, or one just before it.
+        if (finding.screen == "-" && finding.rule == "image")
+            if (const platform::UIViewController* front = frontController())
+                finding.screen = front->typeName();
         if (exceptions_.covering(finding))
             continue;
-        const bool fails = strict_ && !finding.reportOnly;
-        if (fails)
+        if (strict_)
             failures += (failures.empty() ? "" : "\n") + line(finding);
         else
-            std::cerr << line(finding) << (finding.reportOnly ? " (report only)" : "") << '\n';
+            std::cerr << line(finding) << '\n';
     }
     if (!failures.empty() && !answer.failed())
         answer.error = failures;

@@ -12,7 +12,6 @@ namespace orvo::sim {
 
 // Runs the visibility check on each screen a script shows. Findings the exceptions file lets
 // pass are left out; the others go to standard error, and in strict mode fail the command.
-// Report-only findings never fail.
 class ScreenChecker {
 public:
     // The app's localisation keys come from the main bundle; the exceptions from their file

@@ -2,6 +2,7 @@
 
 #include "check/ScreenPixels.hpp"
 
+#include "platform/uikit/SelectionIndicator.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIControl.hpp"
@@ -114,6 +115,57 @@ void checkFit(const UILabel& label, std::vector<VisibilityFinding>& out) {
     if (whole > shown + tolerance)
         out.push_back(finding("fit", label,
                               points(shown) + " of " + points(whole) + " points of text shown, no ellipsis"));
+}
+
+// The first (or, cut at the head, the last) character of the text with the ellipsis beside it:
+// the least a label that shortens its text shows of it besides the ellipsis.
+NSAttributedString leastShown(const NSAttributedString& text, NSLineBreakMode mode) {
+    const bool head = mode == NSLineBreakMode::byTruncatingHead;
+    const NSAttributedString::Run* chosen = nullptr;
+    for (const auto& run : text.runs())
+        if (!run.text.empty() && (!chosen || head))
+            chosen = &run;
+    if (!chosen)
+        return {};
+    // One UTF-8 character: its lead byte and the continuation bytes after it.
+    const std::string& t = chosen->text;
+    const auto continues = [&t](std::size_t at) {
+        return (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80;
+    };
+    std::size_t begin = 0, end = 1;
+    if (head) {
+        begin = t.size() - 1;
+        while (begin > 0 && continues(begin))
+            --begin;
+        end = t.size();
+    } else {
+        while (end < t.size() && continues(end))
+            ++end;
+    }
+    const std::string character = t.substr(begin, end - begin), ellipsis = "\u2026";
+    return NSAttributedString(head ? ellipsis + character : character + ellipsis, chosen->attributes);
+}
+
+// ellipsis: a label (a button's title among them) too narrow to show even one character of its
+// text beside the ellipsis shows nothing but "…".
+void checkEllipsis(const UILabel& label, std::vector<VisibilityFinding>& out) {
+    const CGRect b = label.bounds();
+    if (label.text().empty() || b.width() < 1 || b.height() < 1 || !truncates(label.lineBreakMode()))
+        return;
+    const CGFloat whole = label.sizeThatFits({0, 0}).width;
+    if (whole <= b.width() + tolerance)
+        return;
+    UILabel probe;
+    probe.setFont(label.font());
+    probe.setNumberOfLines(1);
+    probe.setAttributedText(leastShown(label.textToDraw(), label.lineBreakMode()));
+    // Measured sizes are rounded up to whole points: a point of slack keeps a borderline fit out.
+    const CGFloat least = probe.sizeThatFits({0, 0}).width;
+    if (least <= b.width() + 1)
+        return;
+    out.push_back(finding("ellipsis", label,
+                          "shows only \"\u2026\": " + points(b.width()) + " points wide for a text of " +
+                              points(whole)));
 }
 
 // The colour the text is drawn in: its longest run's own colour, else the style's.
@@ -376,15 +428,55 @@ void checkKey(const UIView& view, const std::set<std::string>& keys, std::vector
 
 void checkImage(const UIImageView& view, std::vector<VisibilityFinding>& out) {
     const UIImagePtr& image = view.image();
-    if (!image || image->name().empty() || image->bitmap() || image->fillColor() ||
-        !UIImage::named(image->name()))
+    // A named image with no pixels of its own is painted as a grey box reading its name, whether
+    // the catalogue gave it or the code made it.
+    if (!image || image->name().empty() || image->bitmap() || image->fillColor())
         return;
     if (imageGlyph(image->name()))
         return;
     VisibilityFinding found =
         finding("image", view, "\"" + image->name() + "\" has no picture in the glyph map");
-    found.reportOnly = true;
+    found.names.push_back(image->name());
     out.push_back(std::move(found));
+}
+
+// The selected control among the strip's descendants (the chosen tab), or nullptr.
+const UIControl* selectedTab(const UIView& strip) {
+    for (const auto& sub : strip.subviews()) {
+        if (!ViewQuery::isShown(*sub))
+            continue;
+        if (auto* control = dynamic_cast<const UIControl*>(sub.get()); control && control->isSelected())
+            return control;
+        if (const UIControl* inner = selectedTab(*sub))
+            return inner;
+    }
+    return nullptr;
+}
+
+// indicator: a tab strip's selection indicator lies under its chosen tab, with a width of its own.
+void checkIndicator(const UIView& indicator, std::vector<VisibilityFinding>& out) {
+    if (indicator.accessibilityIdentifier() != kSelectionIndicatorIdentifier || !indicator.superview())
+        return;
+    const CGRect bar = indicator.convert(indicator.bounds(), nullptr);
+    if (bar.width() < 1) {
+        out.push_back(finding("indicator", indicator,
+                              points(bar.width()) + " points wide: no tab is marked as chosen"));
+        return;
+    }
+    const UIControl* tab = selectedTab(*indicator.superview());
+    if (!tab) {
+        out.push_back(finding("indicator", indicator, "no tab of its strip is selected"));
+        return;
+    }
+    const CGRect under = tab->convert(tab->bounds(), nullptr);
+    const CGFloat common = std::min(bar.maxX(), under.maxX()) - std::max(bar.minX(), under.minX());
+    if (common >= bar.width() / 2 && bar.midX() >= under.minX() - tolerance &&
+        bar.midX() <= under.maxX() + tolerance)
+        return;
+    out.push_back(finding("indicator", indicator,
+                          "at x " + points(bar.minX()) + " to " + points(bar.maxX()) + ", off its tab " +
+                              describeView(*tab) + " at x " + points(under.minX()) + " to " +
+                              points(under.maxX())));
 }
 
 void checkLists(UIView& view, std::vector<VisibilityFinding>& out) {
@@ -435,8 +527,11 @@ std::vector<VisibilityFinding> VisibilityCheck::run(std::shared_ptr<const platfo
         collectReachable(*window, reachable);
         for (UIView* view : reachable) {
             // A label with no room at all is not visible, but where it should be read.
-            if (auto* label = dynamic_cast<UILabel*>(view))
+            if (auto* label = dynamic_cast<UILabel*>(view)) {
                 checkFit(*label, out);
+                checkEllipsis(*label, out);
+            }
+            checkIndicator(*view, out);
             checkReach(*view, out);
         }
     }
@@ -449,7 +544,6 @@ std::vector<VisibilityFinding> VisibilityCheck::run(std::shared_ptr<const platfo
         found.view = "UIImage.named(\"" + name + "\")";
         found.detail = "not in the catalogue";
         found.names = {name};
-        found.reportOnly = true;
         out.push_back(std::move(found));
     }
     return out;

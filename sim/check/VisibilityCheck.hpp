@@ -13,13 +13,16 @@ namespace orvo::sim {
 
 // Looks at the screen as a person meets it, view by view over every visible window:
 //   fit       text that does not fit its frame (a frame 0 points wide, text cut with no ellipsis);
+//   ellipsis  a label or button title so narrow that all it shows of its text is "…";
 //   contrast  text whose colour has a contrast below 3:1 with the pixels drawn behind it;
 //   covered   an enabled control whose centre hit-tests to another view (an overlay that covers
 //             the whole screen, like a pop-up's dimming, aside);
 //   overlap   cells of one list or grid that overlap;
 //   reach     content cut off by a container that does not scroll (or past the window's edge);
+//   indicator a tab strip's selection indicator (platform::kSelectionIndicatorIdentifier) that is
+//             0 points wide or not under its strip's selected tab;
 //   key       a localisation key shown in place of its text;
-//   image     a named image the catalogue lacks, or one with no picture (report only).
+//   image     a named image the catalogue lacks, or one with no picture in the glyph map.
 class VisibilityCheck {
 public:
     // The lowest contrast ratio text may have with its background.

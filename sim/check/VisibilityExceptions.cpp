@@ -8,8 +8,8 @@
 namespace orvo::sim {
 namespace {
 
-constexpr std::array<const char*, 7> rules = {"fit",   "contrast", "covered", "overlap",
-                                              "reach", "key",      "image"};
+constexpr std::array<const char*, 9> rules = {"fit",   "ellipsis",  "contrast", "covered", "overlap",
+                                              "reach", "indicator", "key",      "image"};
 
 bool knownRule(const std::string& rule) {
     return rule == "*" || std::find(rules.begin(), rules.end(), rule) != rules.end();

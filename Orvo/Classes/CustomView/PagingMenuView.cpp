@@ -2,6 +2,7 @@
 
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
+#include "platform/uikit/SelectionIndicator.hpp"
 
 #include <initializer_list>
 #include <utility>
@@ -23,6 +24,7 @@ PagingMenuView::PagingMenuView(PagingMenuOptions options) : options_(std::move(o
     pageArea_->setClipsToBounds(true);
     indicator_ = std::make_shared<platform::UIView>();
     indicator_->setBackgroundColor(options_.indicatorColor);
+    indicator_->setAccessibilityIdentifier(platform::kSelectionIndicatorIdentifier);
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{tabRow_, pageArea_}) {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
         addSubview(part);
@@ -89,6 +91,7 @@ void PagingMenuView::moveToPage(std::size_t index) {
 void PagingMenuView::reloadMenu() {
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const bool selected = i == current_;
+        tabs_[i]->setSelected(selected);
         tabs_[i]->setTitleColor(selected ? options_.selectedTextColor : options_.textColor);
         tabs_[i]->setBackgroundColor(selected ? options_.selectedBackgroundColor : options_.backgroundColor);
     }
@@ -97,9 +100,11 @@ void PagingMenuView::reloadMenu() {
 
 void PagingMenuView::layoutSubviews() {
     platform::UIView::layoutSubviews();
-    // The indicator lies under the tab of the page shown.
+    // The indicator lies under the tab of the page shown: the row places its tabs first (its own
+    // layout would otherwise run after this one, and the first pass would find them unplaced).
+    tabRow_->layoutIfNeeded();
     if (current_ < tabs_.size()) {
-        const auto tab = tabs_[current_]->frame();
+        const auto tab = tabs_[current_]->convert(tabs_[current_]->bounds(), this);
         indicator_->setFrame(
             {tab.origin.x, options_.menuHeight - kIndicatorHeight, tab.size.width, kIndicatorHeight});
     }

@@ -125,34 +125,29 @@ PangoLayout* PangoTextEngine::layout(const std::string& plain, const Runs& runs,
     PangoAttrList* attributes = pango_attr_list_new();
     guint start = 0;
     for (const auto& run : runs) {
-        guint end = start + static_cast<guint>(run.text.size());
-        if (run.attributes.font) {
-            PangoFontDescription* description = describe(*run.attributes.font);
-            PangoAttribute* attribute = pango_attr_font_desc_new(description);
-            pango_font_description_free(description);
+        const guint end = start + static_cast<guint>(run.text.size());
+        const auto over = [&](PangoAttribute* attribute) {
             attribute->start_index = start;
             attribute->end_index = end;
             pango_attr_list_insert(attributes, attribute);
+        };
+        if (run.attributes.font) {
+            PangoFontDescription* description = describe(*run.attributes.font);
+            over(pango_attr_font_desc_new(description));
+            pango_font_description_free(description);
         }
         if (run.attributes.foregroundColor) {
             const UIColor& c = *run.attributes.foregroundColor;
-            PangoAttribute* colour = pango_attr_foreground_new(
-                channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent()));
-            colour->start_index = start;
-            colour->end_index = end;
-            pango_attr_list_insert(attributes, colour);
-            PangoAttribute* alpha = pango_attr_foreground_alpha_new(channel(c.alpha()));
-            alpha->start_index = start;
-            alpha->end_index = end;
-            pango_attr_list_insert(attributes, alpha);
+            over(pango_attr_foreground_new(channel(c.redComponent()), channel(c.greenComponent()),
+                                           channel(c.blueComponent())));
+            over(pango_attr_foreground_alpha_new(channel(c.alpha())));
         }
-        if (run.attributes.baselineOffset) {
-            PangoAttribute* rise = pango_attr_rise_new(
-                static_cast<int>(std::lround(*run.attributes.baselineOffset * PANGO_SCALE)));
-            rise->start_index = start;
-            rise->end_index = end;
-            pango_attr_list_insert(attributes, rise);
-        }
+        if (run.attributes.baselineOffset)
+            over(pango_attr_rise_new(
+                static_cast<int>(std::lround(*run.attributes.baselineOffset * PANGO_SCALE))));
+        if (run.attributes.kern)
+            over(pango_attr_letter_spacing_new(
+                static_cast<int>(std::lround(*run.attributes.kern * PANGO_SCALE))));
         start = end;
     }
     pango_layout_set_attributes(layout, attributes);

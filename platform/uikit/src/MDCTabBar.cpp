@@ -1,5 +1,6 @@
 #include "platform/uikit/MDCTabBar.hpp"
 
+#include "platform/uikit/SelectionIndicator.hpp"
 #include "platform/uikit/UIFont.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace platform {
 
 MDCTabBar::MDCTabBar(const CGRect& frame) : UIView(frame) {
     indicator_ = std::make_shared<UIView>();
+    indicator_->setAccessibilityIdentifier(kSelectionIndicatorIdentifier);
     indicator_->setHidden(true);
 }
 
@@ -41,6 +43,10 @@ void MDCTabBar::setSelectedItem(std::size_t index, bool) {
         return;
     }
     selected_ = index;
+    // The selected item's button is the selected one (set here, not in layout: a button's state
+    // change lays the bar out again).
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setSelected(i == index);
     placeIndicator();
 }
 

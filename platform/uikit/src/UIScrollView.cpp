@@ -97,6 +97,9 @@ void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
 
 void UIScrollView::setContentSize(CGSize size) {
     contentSize_ = size;
+    // Content that got shorter (a list reloaded with fewer rows) brings an offset past its new
+    // end back, as the phone does: the view shows the end of what is there, not blank space.
+    setContentOffset(clamp(contentOffset()));
 }
 
 CGPoint UIScrollView::minimumContentOffset() const {

@@ -157,6 +157,12 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
     EXPECT_EQ(interests->username(), "628123456789");
     EXPECT_EQ(interests->password(), "password-1");
     EXPECT_EQ(interests->registerType(), "PHONE");
+    auto* step = interests->lblStepTwo.get();
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(step->attributedText());
+    for (const auto& run : step->attributedText()->runs())
+        EXPECT_EQ(run.attributes.kern, 0.6) << "the whole title is spaced: " << run.text;
+    EXPECT_LE(step->sizeThatFits({0, 0}).width, step->bounds().width()) << "the spaced title fits its label";
     ASSERT_TRUE(
         loop().runUntil([&] { return interests->interestList().has_value(); }, support::kWaitTimeoutSeconds));
     EXPECT_EQ(interests->collectionView->frame().size.height, 180) << "five genres, three rows";

@@ -23,6 +23,8 @@
 #include "Classes/UI/WebView/WebViewController.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIApplication.hpp"
+#include "platform/uikit/UITextView.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 #include "support/WaitTimeout.hpp"
 #include <gtest/gtest.h>
 
@@ -222,6 +224,11 @@ protected:
 };
 
 TEST_F(LoginNewScreenTest, AgreementLinksOpenTheirPagesInTheApp) {
+    auto* agreement = dynamic_cast<platform::UITextView*>(platform::ViewQuery::find("#login.agreement"));
+    ASSERT_NE(agreement, nullptr);
+    ASSERT_TRUE(agreement->attributedText());
+    for (const auto& run : agreement->attributedText()->runs())
+        EXPECT_EQ(run.attributes.kern, -0.22) << "the whole sentence is set closer, links too: " << run.text;
     const struct {
         const char* link;
         const char* title;

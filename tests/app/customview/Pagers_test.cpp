@@ -3,8 +3,10 @@
 #include "Classes/CustomView/CustomPagingViewController.hpp"
 #include "Classes/CustomView/PagerViewCustom.hpp"
 #include "Classes/CustomView/PaggedFlowLayout.hpp"
+#include "Classes/CustomView/PagingMenuView.hpp"
 #include "KitFixture.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
+#include "platform/uikit/SelectionIndicator.hpp"
 #include "platform/uikit/UINib.hpp"
 
 #include <gtest/gtest.h>
@@ -247,6 +249,39 @@ TEST_F(Pagers, PagingMenuDrawsItsIndicatorAndBorderWhenAsked) {
         }
     }
     UINib::unregisterNib("NumberCell");
+}
+
+// The tab strip marks the tab of the page shown from its first layout on: the indicator lies
+// under that tab, as wide as it, and the tab is the selected one, before any tap and after one.
+TEST_F(Pagers, PagingMenuMarksTheTabShownFromItsFirstLayout) {
+    for (std::size_t start : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(start);
+        auto host = std::make_shared<UIViewController>();
+        show(host);
+        auto menu = std::make_shared<PagingMenuView>(PagingMenuOptions{});
+        menu->setFrame({0, 0, 390, 400});
+        host->view()->addSubview(menu);
+        std::vector<std::shared_ptr<UIViewController>> pages;
+        for (int i = 0; i < 3; ++i)
+            pages.push_back(std::make_shared<UIViewController>());
+        menu->build(*host, {"Program", "Episode", "Clips"}, pages, start);
+        window->layoutIfNeeded();
+        const UIView* indicator = nullptr;
+        for (const auto& sub : menu->subviews())
+            if (sub->accessibilityIdentifier() == kSelectionIndicatorIdentifier)
+                indicator = sub.get();
+        ASSERT_NE(indicator, nullptr);
+        for (std::size_t shown : {start, std::size_t{1}}) {
+            if (shown != start)
+                menu->tabs()[shown]->sendActions(touchUpInside);
+            window->layoutIfNeeded();
+            const CGRect tab = menu->tabs()[shown]->convert(menu->tabs()[shown]->bounds(), menu.get());
+            EXPECT_EQ(indicator->frame(), (CGRect{tab.origin.x, 43, tab.size.width, 2})) << "shown " << shown;
+            EXPECT_EQ(tab.size.width, 130);
+            for (std::size_t i = 0; i < menu->tabs().size(); ++i)
+                EXPECT_EQ(menu->tabs()[i]->isSelected(), i == shown) << "tab " << i;
+        }
+    }
 }
 
 } // namespace

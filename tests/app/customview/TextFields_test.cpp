@@ -11,8 +11,8 @@
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIToolbar.hpp"
 
-#include <gtest/gtest.h>
 #include "TestPaths.hpp"
+#include <gtest/gtest.h>
 
 using namespace platform;
 using namespace orvo;
@@ -97,8 +97,15 @@ TEST_F(TextFields, BordersAreMadeAtCreationWithTheInitialValues) {
     EXPECT_TRUE(password.isSecureTextEntry());
     EXPECT_EQ(password.layer()->borderColor(), borderGrey);
     EXPECT_EQ(password.rightViewRect({0, 0, 300, 44}), (CGRect{270, 0, 25, 44}));
-    password.toggleButton().sendActions(touchUpInside);
+    // 25 points hold a picture, not a word.
+    auto& toggle = password.toggleButton();
+    EXPECT_FALSE(toggle.currentTitle());
+    ASSERT_NE(toggle.currentImage(), nullptr);
+    EXPECT_EQ(toggle.currentImage()->name(), "ic_password_show");
+    toggle.sendActions(touchUpInside);
     EXPECT_FALSE(password.isSecureTextEntry());
+    ASSERT_NE(toggle.currentImage(), nullptr);
+    EXPECT_EQ(toggle.currentImage()->name(), "ic_password_hide");
 }
 
 TEST_F(TextFields, PhoneCodeViewsAreHiddenAgainAtEveryDraw) {

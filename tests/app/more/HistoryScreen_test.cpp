@@ -4,6 +4,7 @@
 #include "Classes/UI/More/History/HistoryViewController.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
+#include "platform/uikit/ViewQuery.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,10 @@ TEST_F(HistoryScreenTest, SortingAndClearing) {
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
     EXPECT_EQ(paging().currentPage, 1);
     EXPECT_TRUE(placeholderShown());
+    // The list was scrolled to its end: emptied, it comes back to its top, where the message is.
+    EXPECT_EQ(screen->tableView->contentOffset().y, screen->tableView->minimumContentOffset().y);
+    EXPECT_FALSE(platform::ViewQuery::visibleRect(*screen->emptyDataSet).isEmpty())
+        << "the message is in sight, not above the list's old offset";
 }
 
 TEST_F(HistoryScreenTest, CardsShowSeasonKindBookmarkAndProgress) {

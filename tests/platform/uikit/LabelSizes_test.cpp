@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -77,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                        large.font = UIFont::boldSystemFont(22);
                        l.setAttributedText(NSAttributedString(kText, large));
                    }},
+        SizeChange{"letterSpacing",
+                   [](UILabel& l) {
+                       TextAttributes spaced;
+                       spaced.kern = 0.6;
+                       l.setAttributedText(NSAttributedString(kText, spaced));
+                   }},
         SizeChange{"font", [](UILabel& l) { l.setFont(UIFont::boldSystemFont(19)); }},
         SizeChange{"numberOfLines", [](UILabel& l) { l.setNumberOfLines(2); }},
         SizeChange{"lineBreakMode", [](UILabel& l) { l.setLineBreakMode(NSLineBreakMode::byCharWrapping); }},
@@ -96,6 +103,28 @@ TEST_F(LabelWidths, ALabelIsMeasuredAtEachWidthItIsGiven) {
     }
     EXPECT_EQ(label->sizeThatFits({300, 0}), wide);
     EXPECT_GT(label->sizeThatFits({100, 0}).height, wide.height);
+}
+
+// Letter spacing adds its points between each two characters of a run, in the size a label is
+// measured to as in what it draws, so that a frame sized to the text holds it.
+TEST_F(LabelWidths, LetterSpacingWidensTheTextByItsPointsBetweenEachTwoCharacters) {
+    const std::string text = "Step 2 : Choose your interest";
+    const auto widthWith = [&text](std::optional<double> kern) {
+        TextAttributes attributes;
+        attributes.font = UIFont::systemFont(15);
+        attributes.kern = kern;
+        auto label = std::make_shared<UILabel>();
+        label->setAttributedText(NSAttributedString(text, attributes));
+        return label->sizeThatFits({0, 0}).width;
+    };
+    const CGFloat plain = widthWith(std::nullopt);
+    const auto gaps = static_cast<double>(text.size() - 1);
+    for (double kern : {0.6, -0.22, 3.0}) {
+        SCOPED_TRACE(kern);
+        // Sizes are rounded up to whole points: both widths by less than one.
+        EXPECT_NEAR(widthWith(kern) - plain, kern * gaps, 1.0);
+    }
+    EXPECT_EQ(widthWith(0), plain);
 }
 
 } // namespace

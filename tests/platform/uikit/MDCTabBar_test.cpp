@@ -47,6 +47,10 @@ TEST(MDCTabBar, TapsAskTheDelegateThenSelectAndTheIndicatorFollows) {
     bar.itemButton(2)->sendActions(touchUpInside);
     EXPECT_EQ(bar.selectedIndex(), 2u);
     EXPECT_EQ(bar.indicatorFrame(), (CGRect{200, 28, 100, 2}));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(bar.itemButton(i)->isSelected(), i == 2) << "only the selected item's button is selected";
+    bar.layoutIfNeeded();
+    EXPECT_FALSE(bar.needsLayout()) << "a layout pass settles";
     EXPECT_EQ(recorder->selected, std::vector<int>{2});
 
     recorder->allow = false;

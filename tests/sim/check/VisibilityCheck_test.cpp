@@ -2,6 +2,7 @@
 #include "check/VisibilityExceptions.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/SelectionIndicator.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
@@ -41,6 +42,24 @@ std::shared_ptr<UILabel> label(const std::string& text, CGRect frame, UIColor co
     return made;
 }
 
+// A strip of three tabs 130 points wide at `top`, `selected` the chosen one, with its indicator at
+// `bar` (in the strip).
+std::shared_ptr<UIView> tabStrip(CGRect bar, std::size_t selected, CGFloat top = 100) {
+    auto strip = std::make_shared<UIView>(CGRect{0, top, 390, 45});
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto tab = std::make_shared<UIButton>(CGRect{130.0 * static_cast<CGFloat>(i), 0, 130, 45});
+        tab->setTitle("Tab " + std::to_string(i));
+        tab->setTitleColor(UIColor::black());
+        tab->setSelected(i == selected);
+        strip->addSubview(tab);
+    }
+    auto indicator = std::make_shared<UIView>(bar);
+    indicator->setBackgroundColor(UIColor::red());
+    indicator->setAccessibilityIdentifier(kSelectionIndicatorIdentifier);
+    strip->addSubview(indicator);
+    return strip;
+}
+
 // Twelve cells of a grid whose flow layout puts its rows `spacing` points apart (a negative spacing
 // draws each row over the one before).
 class Grid : public UICollectionViewDataSource {
@@ -76,7 +95,6 @@ struct PlantedCase {
     std::function<void(UIView& root, Grid& grid)> plant;
     // The view the finding names (part of its description).
     const char* view;
-    bool reportOnly = false;
 };
 
 class PlantedFault : public support::UIKitFixture, public ::testing::WithParamInterface<PlantedCase> {
@@ -109,7 +127,6 @@ TEST_P(PlantedFault, IsFound) {
         if (finding.rule == c.rule && finding.view.find(c.view) != std::string::npos)
             found = &finding;
     ASSERT_NE(found, nullptr) << all(findings);
-    EXPECT_EQ(found->reportOnly, c.reportOnly) << found->describe();
     if (std::string(c.view).rfind("UIImage.named", 0) != 0) {
         EXPECT_EQ(found->screen, "PlantedScreen") << found->describe();
     }
@@ -198,13 +215,31 @@ INSTANTIATE_TEST_SUITE_P(
                         UIImage::registerNamed("ic_planted", {24, 24});
                         root.addSubview(std::make_shared<UIImageView>(UIImage::named("ic_planted")));
                     },
-                    "UIImageView", true},
+                    "UIImageView"},
         PlantedCase{"imageNotInTheCatalogue", "image",
                     [](UIView& root, Grid&) {
                         auto view = std::make_shared<UIImageView>(UIImage::named("ic_not_there"));
                         root.addSubview(view);
                     },
-                    "UIImage.named(\"ic_not_there\")", true}),
+                    "UIImage.named(\"ic_not_there\")"},
+        PlantedCase{"toggleTooNarrowForOneLetter", "ellipsis",
+                    [](UIView& root, Grid&) {
+                        auto toggle = std::make_shared<UIButton>(CGRect{300, 60, 25, 44});
+                        toggle->setTitle("Show");
+                        toggle->setTitleColor(UIColor::black());
+                        root.addSubview(toggle);
+                    },
+                    "\"Show\""},
+        PlantedCase{"indicatorZeroPointsWide", "indicator",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(tabStrip({0, 0, 0, 2}, 0));
+                    },
+                    "#tabStrip.indicator"},
+        PlantedCase{"indicatorUnderAnotherTab", "indicator",
+                    [](UIView& root, Grid&) {
+                        root.addSubview(tabStrip({130, 43, 130, 2}, 0));
+                    },
+                    "#tabStrip.indicator"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same screens made right give no finding at all.
@@ -228,6 +263,7 @@ TEST_F(PlantedFault, ScreensMadeRightAreClean) {
         UIImage::registerNamed("ic_mapped", {24, 24});
         registerImageGlyph("ic_mapped", {"Material Icons", "\xee\x97\x84", UIColor::black()});
         root.addSubview(std::make_shared<UIImageView>(UIImage::named("ic_mapped")));
+        root.addSubview(tabStrip({260, 43, 130, 2}, 2, 760));
         // Text an opaque view is drawn over is hidden, not hard to read.
         root.addSubview(label("Behind the list", {20, 300, 200, 21}, UIColor::white()));
         auto list = std::make_shared<UIView>(CGRect{0, 290, 390, 40});

@@ -56,9 +56,9 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyInterestViews(platform:
 }
 
 platform::NSAttributedString stepTitle() {
-    // The headless text system draws no letter spacing; the runs keep the two fonts.
     platform::TextAttributes light{UIFont::named("HelveticaNeue-Light", 15), UIColor::white(1, 1),
                                    std::nullopt};
+    light.kern = 0.6;
     platform::TextAttributes bold = light;
     bold.font = UIFont::named("HelveticaNeue-Bold", 15);
     const std::string text = InterestViewController::kStepTitle;

@@ -15,6 +15,9 @@
 #include "platform/uikit/UITapGestureRecognizer.hpp"
 #include "platform/uikit/UITextView.hpp"
 
+#include <optional>
+#include <string>
+
 namespace orvo {
 
 using platform::CGRect;
@@ -39,18 +42,23 @@ platform::NSAttributedString linkedText(const std::vector<std::pair<std::string,
     return text;
 }
 
-// A run that links to `address` (empty when the address cannot be formed).
-platform::NSAttributedString linkRun(const std::string& text, const std::string& address) {
-    platform::TextAttributes attributes{UIFont::systemFont(14), red(), std::nullopt};
-    attributes.link = address;
+// The agreement's letters are set 0.22 points closer than the font's own spacing.
+constexpr double kAgreementKern = -0.22;
+
+platform::NSAttributedString agreementRun(const std::string& text, std::optional<std::string> link) {
+    platform::TextAttributes attributes{UIFont::systemFont(14), link ? red() : UIColor::white(),
+                                        std::nullopt};
+    attributes.link = std::move(link);
+    attributes.kern = kAgreementKern;
     return platform::NSAttributedString(text, attributes);
 }
 
 platform::NSAttributedString agreementText() {
-    platform::NSAttributedString text = run("By clicking Log in button, you agree to our ", UIColor::white());
-    text.append(linkRun("Terms & Conditions", LoginNewViewController::termsAddress()));
-    text.append(run(" and ", UIColor::white()));
-    text.append(linkRun("Privacy Policy.", LoginNewViewController::privacyAddress()));
+    platform::NSAttributedString text =
+        agreementRun("By clicking Log in button, you agree to our ", std::nullopt);
+    text.append(agreementRun("Terms & Conditions", LoginNewViewController::termsAddress()));
+    text.append(agreementRun(" and ", std::nullopt));
+    text.append(agreementRun("Privacy Policy.", LoginNewViewController::privacyAddress()));
     return text;
 }
 

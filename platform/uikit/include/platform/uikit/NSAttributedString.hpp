@@ -18,6 +18,9 @@ struct TextAttributes {
     std::optional<std::string> link;
     // Points the run is raised above the line's baseline (negative: lowered).
     std::optional<double> baselineOffset;
+    // Points added between the run's characters (negative: drawn closer), counted when the text is
+    // measured as when it is drawn.
+    std::optional<double> kern;
     bool operator==(const TextAttributes&) const = default;
 };
 

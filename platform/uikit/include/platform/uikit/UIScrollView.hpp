@@ -49,6 +49,8 @@ public:
     void setContentOffset(CGPoint offset);
     void setContentOffset(CGPoint offset, bool animated);
     CGSize contentSize() const { return contentSize_; }
+    // Also brings the content offset back within the offsets a drag can reach, when the new size
+    // leaves it outside them.
     virtual void setContentSize(CGSize size);
     UIEdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(UIEdgeInsets inset) { contentInset_ = inset; }
