@@ -255,7 +255,7 @@ void TalentComDetailViewController::buildTerms() {
     tcHeadLabel->setText("Terms & Conditions");
     tcHeadImageView = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_arrow_up"));
     tcHeadImageView->setAccessibilityIdentifier("competitionDetail.termsArrow");
-    tcHeadImageView->setContentMode(platform::UIViewContentMode::center);
+    tcHeadImageView->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     tcHeadView->addSubview(tcButton);
     tcHeadView->addSubview(tcHeadLabel);
     tcHeadView->addSubview(tcHeadImageView);
