@@ -96,7 +96,10 @@ void showSnackbar(platform::UIViewController& screen, const std::string& message
     const double textWidth =
         width - insets.left - insets.right - messageInsets.left - messageInsets.right - iconWidth;
     const double textHeight = label.sizeThatFits({std::max(0.0, textWidth), 1000}).height;
-    const double height = std::max(textHeight + 2 * kSnackbarPadding, iconWidth + 16);
+    // The background reaches under the home indicator; the message stays above it.
+    const double clearance = margins.bottom == 0 ? view.safeAreaInsets().bottom : 0;
+    const double height = std::max(textHeight + 2 * kSnackbarPadding, iconWidth + 16) + clearance;
+    snackbar->setBottomClearance(clearance);
     snackbar->setFrame({margins.left, bounds.size.height - margins.bottom - height, width, height});
     view.addSubview(snackbar);
     snackbar->layoutIfNeeded();

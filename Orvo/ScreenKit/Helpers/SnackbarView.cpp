@@ -17,17 +17,23 @@ void SnackbarView::setIcon(std::shared_ptr<platform::UIImageView> icon, double i
     setNeedsLayout();
 }
 
+void SnackbarView::setBottomClearance(double points) {
+    bottomClearance_ = std::max(0.0, points);
+    setNeedsLayout();
+}
+
 void SnackbarView::layoutSubviews() {
     platform::MessageView::layoutSubviews();
-    if (!icon_) {
-        return;
+    platform::CGRect message = messageLabel()->frame();
+    message.size.height = std::max(0.0, message.size.height - bottomClearance_);
+    if (icon_) {
+        const double contentHeight = bounds().size.height - bottomClearance_;
+        icon_->setFrame({contentInsets.left, (contentHeight - iconSide_) / 2, iconSide_, iconSide_});
+        const double shift = std::min(iconSide_, message.size.width);
+        message.origin.x += shift;
+        message.size.width -= shift;
     }
-    const platform::CGRect area = bounds();
-    icon_->setFrame({contentInsets.left, (area.size.height - iconSide_) / 2, iconSide_, iconSide_});
-    const platform::CGRect message = messageLabel()->frame();
-    const double shift = std::min(iconSide_, message.size.width);
-    messageLabel()->setFrame(
-        {message.origin.x + shift, message.origin.y, message.size.width - shift, message.size.height});
+    messageLabel()->setFrame(message);
 }
 
 } // namespace orvo

@@ -386,6 +386,10 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
             EXPECT_EQ(bar->messageLabel()->frame().origin.x, 16 + icon);
             EXPECT_EQ(bar->messageLabel()->frame().origin.x + bar->messageLabel()->frame().size.width,
                       screen.size.width - 12);
+            const auto message = bar->messageLabel()->frame();
+            EXPECT_LE(bar->frame().origin.y + message.origin.y + message.size.height,
+                      screen.size.height - feed->view()->safeAreaInsets().bottom)
+                << "the message stays above the home indicator";
         }
         if (c.follow) {
             EXPECT_EQ(cell.outlets().videoFollowButton->isHidden(), c.kept);
