@@ -135,7 +135,7 @@ TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripAreAskedAgainAndGr
     EXPECT_EQ(demo().requests().front().header("authorization"), "visitor-token");
     host->list->reloadData();
     host->list->layoutIfNeeded();
-    ASSERT_TRUE(loop().runUntil([&] { return storyRequests() == 2u; }, support::kWaitTimeoutSeconds))
+    ASSERT_TRUE(loop().runUntil([&] { return storyRequests() >= 2u; }, support::kWaitTimeoutSeconds))
         << "a cell handed out again asks again";
     drain();
     ASSERT_TRUE(strip()->storiesModel.has_value()) << "and shows the answer";

@@ -210,7 +210,10 @@ TEST_F(StoryStripTest, ACellHandedOutAgainAsksAgainAndTheStripKeepsItsGroups) {
     home->collectionView()->reloadData();
     home->collectionView()->layoutIfNeeded();
     drain();
-    EXPECT_EQ(counting->asked, std::vector<std::string>{"0/0/home 0"});
+    // Once at least (other sections' answers may re-diff the list meanwhile), each time the
+    // general story query.
+    ASSERT_FALSE(counting->asked.empty()) << "the cell handed out again asks again";
+    EXPECT_EQ(counting->asked, std::vector<std::string>(counting->asked.size(), "0/0/home 0"));
     EXPECT_EQ(titles(), shown) << "the watched group stays where it went";
 }
 
@@ -235,6 +238,8 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
         demo().clearRequests();
         open();
         ASSERT_TRUE(settle([&] { return storySection() != nullptr && storyHeight() == 1; }));
+        // A hand-out before the failure came may have asked again: its answer lands first.
+        drain();
         const auto asked = storyRequests().size();
         home->collectionView()->reloadData();
         home->collectionView()->layoutIfNeeded();
