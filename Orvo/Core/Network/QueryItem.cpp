@@ -3,6 +3,7 @@
 #include "Core/Network/ServiceHosts.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
+#include "platform/foundation/URL.hpp"
 
 #include <algorithm>
 
@@ -14,19 +15,34 @@ bool carriesCredential(std::span<const QueryItem> items) {
     return std::any_of(items.begin(), items.end(), [](const QueryItem& item) { return item.isCredential; });
 }
 
+bool isHttps(std::string_view address) {
+    const auto url = platform::URL::parse(address);
+    return url && url->scheme() == "https";
+}
+
+// Whether `item` may go into the address, given what the address allows.
+bool admitted(const QueryItem& item, bool credentialsAllowed, bool https) {
+    if (item.isCredential)
+        return credentialsAllowed;
+    if (item.isAdvertisingIdentifier)
+        return https;
+    return true;
+}
+
 } // namespace
 
 std::string appendingQueryItems(std::string_view address, std::span<const QueryItem> items) {
     const bool credentialsAllowed = carriesCredential(items) && ServiceHosts::mayCarryCredentials(address);
+    const bool https = isHttps(address);
     const auto hash = address.find('#');
     const std::string_view head = address.substr(0, hash);
     std::string result(head);
     char separator = head.find('?') == std::string_view::npos ? '?' : '&';
     for (const auto& item : items) {
-        if (item.isCredential && !credentialsAllowed) {
+        if (!admitted(item, credentialsAllowed, https)) {
             continue;
         }
-        if (item.isCredential) {
+        if (item.isCredential || item.isAdvertisingIdentifier) {
             // Whatever the item is called ("q" in a link's open item), no log shows the value.
             kits::http::rememberSecretValue(item.value);
         }
@@ -63,6 +79,7 @@ std::string fillingOpenQueryItem(std::string_view address, const QueryItem& item
     }
     QueryItem filled(*name, item.value);
     filled.isCredential = item.isCredential;
+    filled.isAdvertisingIdentifier = item.isAdvertisingIdentifier;
     return appendingQueryItems(address.substr(0, start - 1), {filled});
 }
 

@@ -22,17 +22,26 @@ struct QueryItem {
         item.isCredential = true;
         return item;
     }
+    // The advertising identifier of an ad request: it goes to whichever host serves the ad, but
+    // only over HTTPS, and no log shows it.
+    static QueryItem advertisingIdentifier(std::string_view name, std::string value) {
+        QueryItem item(name, std::move(value));
+        item.isAdvertisingIdentifier = true;
+        return item;
+    }
 
     std::string_view name;
     std::string value;
     bool isCredential = false;
+    bool isAdvertisingIdentifier = false;
 };
 
 // The one way an item gets into an address. The items go after "&" when the address already has a
 // query, else after "?", ahead of any fragment. Every name and value is percent-encoded as one
 // value, so outside text (a search keyword, a date, a token) can never add an item or change the
 // address. Credential items are left out unless the address is one of the service's own hosts
-// (exact match) over HTTPS; the other items go in either way.
+// (exact match) over HTTPS; an advertising identifier is left out unless the address is HTTPS;
+// the other items go in either way.
 std::string appendingQueryItems(std::string_view address, std::span<const QueryItem> items);
 std::string appendingQueryItems(std::string_view address, std::initializer_list<QueryItem> items);
 

@@ -3,6 +3,8 @@
 
 #include "Classes/CustomView/CustomDialogNoDataViewController.hpp"
 #include "Classes/CustomView/CustomDialogViewController.hpp"
+#include "Extension/SnackbarStyle.hpp"
+#include "ScreenKit/Helpers/SnackbarView.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -25,6 +27,9 @@ void showAlert(platform::UIViewController& screen, std::optional<std::string> ti
 }
 
 namespace {
+
+// Above and below the snackbar's message.
+constexpr double kSnackbarPadding = 14;
 
 // A dark label with `message` at the bottom of the screen's view for `seconds`.
 std::shared_ptr<platform::UILabel> showTransientLabel(platform::UIViewController& screen,
@@ -61,22 +66,49 @@ void showToast(platform::UIViewController& screen, const std::string& message) {
 }
 
 void showSnackbar(platform::UIViewController& screen, const std::string& message) {
-    showTransientLabel(screen, message, kSnackbarIdentifier, kSnackbarDuration);
+    showSnackbar(screen, message, nullptr, 0);
 }
 
 void showSnackbar(platform::UIViewController& screen, const std::string& message, platform::UIImagePtr icon,
                   double iconSide) {
-    auto snackbar = showTransientLabel(screen, message, kSnackbarIdentifier, kSnackbarDuration);
-    // Room for the icon on both sides keeps the centred text clear of it.
-    const platform::CGRect frame = snackbar->frame();
-    const double height = std::max(frame.size.height, iconSide + 16);
-    snackbar->setFrame(
-        {frame.origin.x, frame.origin.y + frame.size.height - height, frame.size.width, height});
-    auto image = std::make_shared<platform::UIImageView>(std::move(icon));
-    image->setAccessibilityIdentifier(kSnackbarIconIdentifier);
-    image->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    image->setFrame({12, (height - iconSide) / 2, iconSide, iconSide});
-    snackbar->addSubview(image);
+    auto& view = *screen.view();
+    const double iconWidth = icon ? iconSide : 0;
+    auto snackbar = std::make_shared<SnackbarView>();
+    snackbar->setAccessibilityIdentifier(kSnackbarIdentifier);
+    snackbar->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
+    auto& label = *snackbar->messageLabel();
+    label.setText(message);
+    label.setTextColor(platform::UIColor::white());
+    label.setAccessibilityIdentifier(kSnackbarMessageIdentifier);
+    applySnackbarStyle(*snackbar);
+    if (icon) {
+        auto image = std::make_shared<platform::UIImageView>(std::move(icon));
+        image->setAccessibilityIdentifier(kSnackbarIconIdentifier);
+        image->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+        snackbar->setIcon(std::move(image), iconSide);
+    }
+    // Flush with the sides and the bottom, as the style's margins say.
+    const auto bounds = view.bounds();
+    const auto margins = snackbar->layoutMarginAdditions;
+    const double width = bounds.size.width - margins.left - margins.right;
+    const auto insets = snackbar->contentInsets;
+    const auto messageInsets = snackbar->messageInsets;
+    const double textWidth =
+        width - insets.left - insets.right - messageInsets.left - messageInsets.right - iconWidth;
+    const double textHeight = label.sizeThatFits({std::max(0.0, textWidth), 1000}).height;
+    // The background reaches under the home indicator; the message stays above it.
+    const double clearance = margins.bottom == 0 ? view.safeAreaInsets().bottom : 0;
+    const double height = std::max(textHeight + 2 * kSnackbarPadding, iconWidth + 16) + clearance;
+    snackbar->setBottomClearance(clearance);
+    snackbar->setFrame({margins.left, bounds.size.height - margins.bottom - height, width, height});
+    view.addSubview(snackbar);
+    snackbar->layoutIfNeeded();
+    std::weak_ptr<platform::UIView> shown = snackbar;
+    platform::RunLoop::main().asyncAfter(kSnackbarDuration, [shown] {
+        if (auto snackbarView = shown.lock()) {
+            snackbarView->removeFromSuperview();
+        }
+    });
 }
 
 void showCustomDialog(platform::UIViewController& screen, const std::string& message) {

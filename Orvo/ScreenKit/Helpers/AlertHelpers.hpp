@@ -13,8 +13,9 @@ inline constexpr const char* kToastIdentifier = "toast";
 // How long a toast stays, in seconds.
 inline constexpr double kToastDuration = 3;
 
-// Identifier of the snackbar label, and how long it stays, in seconds.
+// Identifiers of the snackbar and of its message label, and how long it stays, in seconds.
 inline constexpr const char* kSnackbarIdentifier = "snackbar";
+inline constexpr const char* kSnackbarMessageIdentifier = "snackbar.message";
 inline constexpr double kSnackbarDuration = 5;
 
 // A system alert with one button; an absent title shows only the message.
@@ -25,7 +26,8 @@ void showAlert(platform::UIViewController& screen, std::optional<std::string> ti
 // A toast with `message` at the bottom of the screen's view for three seconds.
 void showToast(platform::UIViewController& screen, const std::string& message);
 
-// A snackbar with `message` at the bottom of the screen's view for five seconds.
+// A snackbar with `message` at the bottom of the screen's view for five seconds, in the snackbar
+// style (flush with the bottom and the sides, the message inset from them).
 void showSnackbar(platform::UIViewController& screen, const std::string& message);
 
 // The sign-in prompt over the screen.

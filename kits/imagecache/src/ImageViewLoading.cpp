@@ -3,17 +3,31 @@
 #include "ImageAddress.hpp"
 #include "kits/imagecache/ImageDownloader.hpp"
 
+#include <optional>
+
 namespace kits::imagecache {
 
 void ImageDownloader::setImage(platform::UIImageView& view, const std::optional<std::string>& address,
                                platform::UIImagePtr placeholder, ImageOptions options,
                                ImageLoadCompletion completion) {
-    cancelImageLoad(view);
+    // The view's earlier load is let go only once the new one is asked for, so that a view set
+    // again to the picture it is loading (a list reloaded) keeps that download rather than
+    // starting it over.
+    std::optional<ImageLoadToken> earlier;
+    if (auto it = viewLoads_.find(&view); it != viewLoads_.end()) {
+        earlier = std::move(it->second.token);
+        viewLoads_.erase(it);
+    }
+    const auto letGoEarlier = [&] {
+        if (earlier)
+            cancel(*earlier);
+    };
     std::erase_if(viewLoads_, [](const auto& entry) { return !entry.second.view; });
     const bool loadable = address && formsImageAddress(*address);
     view.setImageURL(loadable ? *address : std::string{});
     view.setImage(std::move(placeholder));
     if (!loadable) {
+        letGoEarlier();
         loadImage(address.value_or(""), options, std::move(completion));
         return;
     }
@@ -38,6 +52,7 @@ void ImageDownloader::setImage(platform::UIImageView& view, const std::optional<
                       if (completion)
                           completion(result);
                   });
+    letGoEarlier();
     if (!*done)
         viewLoads_[&view] = {weakView, std::move(token)};
 }

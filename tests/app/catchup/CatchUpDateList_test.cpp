@@ -1,5 +1,5 @@
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
-#include "Classes/UI/LiveTV/ItemCalendar/SnackbarStyle.hpp"
+#include "Extension/SnackbarStyle.hpp"
 
 #include "ScreenAtTimeFixture.hpp"
 

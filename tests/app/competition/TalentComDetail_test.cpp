@@ -23,7 +23,9 @@
 #include "kits/json/Json.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/uikit/CAGradientLayer.hpp"
 #include "platform/uikit/CATransaction.hpp"
+#include "platform/uikit/UIImage.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -138,6 +140,78 @@ TEST_F(TalentComDetailTest, ARecordAsksForDetailPinnedAndLeaderboardThenThePageB
     EXPECT_FALSE(page->scrollView->isHidden());
     EXPECT_FALSE(page->activityView->isAnimating());
     EXPECT_EQ(page->presenter->state().selectedTab, 0);
+}
+
+// What the page looks like around its content: the white back arrow that pops the page, the
+// banner's foot fading into the page's grey, the selected tab on its white-26 band, and the terms'
+// arrow turning half a turn each time the terms fold or open.
+TEST_F(TalentComDetailTest, TheBackArrowTheBannersFadeTheSelectedTabAndTheTurningTermsArrow) {
+    platform::UIImage::registerNamed("ic_back_white", {24, 24}); // as the app's image catalogue has it
+    auto root = std::make_shared<platform::UIViewController>();
+    show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
+    navigation->setViewControllers({root, page}, false);
+    settle(4);
+
+    const auto back = page->navigationItem().leftBarButtonItem();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(page->navigationItem().leftBarButtonItems().size(), 1u);
+    ASSERT_NE(back->image(), nullptr) << "an image, not the bar's \"Back\"";
+    EXPECT_EQ(back->image()->name(), "ic_back_white");
+    EXPECT_EQ(back->image()->renderingMode(), platform::UIImage::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(back->tintColor(), platform::UIColor::white());
+
+    ASSERT_NE(page->gradView, nullptr);
+    ASSERT_FALSE(page->gradView->layer()->sublayers().empty());
+    auto gradient =
+        std::dynamic_pointer_cast<platform::CAGradientLayer>(page->gradView->layer()->sublayers().front());
+    ASSERT_NE(gradient, nullptr) << "beneath the view's other layers";
+    EXPECT_EQ(gradient->colors,
+              (std::vector<platform::UIColor>{platform::UIColor::clear(), *page->view()->backgroundColor()}));
+    EXPECT_EQ(gradient->locations, (std::vector<double>{0, 1}));
+    EXPECT_EQ(gradient->startPoint, (platform::CGPoint{0.5, 0}));
+    EXPECT_EQ(gradient->endPoint, (platform::CGPoint{0.5, 1}));
+    EXPECT_EQ(gradient->frame(), page->gradView->bounds());
+    EXPECT_EQ(page->gradView->frame().origin.y + page->gradView->frame().size.height,
+              page->imageView->frame().size.height)
+        << "over the banner's foot";
+
+    const platform::UIColor band(26.0 / 255, 26.0 / 255, 26.0 / 255, 1);
+    for (int tag = 0; tag < 3; ++tag) {
+        SCOPED_TRACE(tag);
+        page->tabTapped(tag);
+        for (int other = 0; other < 3; ++other) {
+            const auto& button = *page->tabButtons[other];
+            const auto image = button.currentBackgroundImage();
+            if (other != tag) {
+                EXPECT_EQ(image, nullptr) << "a tab not selected has no band";
+                continue;
+            }
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->fillColor(), band);
+            EXPECT_EQ(image->size(), button.frame().size);
+        }
+    }
+    page->tabTapped(0);
+
+    ASSERT_NE(page->tcHeadImageView, nullptr);
+    EXPECT_TRUE(page->tcHeadImageView->transform().isIdentity());
+    EXPECT_EQ(page->tcHeadLabel->text(), "Terms & Conditions");
+    page->tcButton->sendActions(platform::touchUpInside);
+    loop().advance(0.3);
+    const auto turned = page->tcHeadImageView->transform();
+    EXPECT_NEAR(turned.a, -1, 1e-9);
+    EXPECT_NEAR(turned.d, -1, 1e-9);
+    EXPECT_FALSE(page->termsOpen());
+    EXPECT_TRUE(page->tcTextView->isHidden());
+    page->tcButton->sendActions(platform::touchUpInside);
+    loop().advance(0.3);
+    EXPECT_NEAR(page->tcHeadImageView->transform().a, 1, 1e-9) << "a further half turn";
+    EXPECT_TRUE(page->termsOpen());
+
+    back->performAction();
+    platform::CATransaction::flush();
+    loop().advance(1);
+    EXPECT_EQ(navigation->topViewController(), root.get());
 }
 
 TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDetailHasOne) {

@@ -1,8 +1,8 @@
 #include "Classes/CustomView/LiveChat/LiveChatFeed.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatSender.hpp"
 #include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
-#include "Classes/UI/LiveTV/ItemLive/UIView+BottomBorder.hpp"
 #include "Classes/UI/LiveTV/LiveScheduleFilter.hpp"
+#include "Extension/UIView+BottomBorder.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"

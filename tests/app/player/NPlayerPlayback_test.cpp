@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
 #include "Classes/UI/Player/NPlayer/StreamAddress.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "platform/foundation/PercentEncoding.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "support/WaitTimeout.hpp"
@@ -160,15 +162,15 @@ TEST_F(NPlayerPlaybackTest, APreRollPausesTheContentUntilTheBreakEnds) {
                                 support::kWaitTimeoutSeconds));
     EXPECT_EQ(player->videoPlayer()->rate(), 0);
     EXPECT_FALSE(player->outlets().adsRollPlayerView->isHidden());
-    bool askedWithoutEscape = false;
+    std::vector<std::string> asked;
     for (const auto& request : demo().requests()) {
         if (request.path == "/ads/vast/one-linear") {
-            // The ad server is not one of the service's own hosts: it gets no device id.
-            askedWithoutEscape = request.target().find("%26") == std::string::npos &&
-                                 request.target().find("aid=") == std::string::npos;
+            // The tag without its "%26", then the advertising identifier the ad server is asked with.
+            asked.push_back(request.query);
         }
     }
-    EXPECT_TRUE(askedWithoutEscape);
+    EXPECT_EQ(asked, std::vector<std::string>{"c=1x=2&aid=" +
+                                              platform::percentEncodeQueryValue(deviceIdentifier())});
 
     loop().advance(9);
     ASSERT_TRUE(

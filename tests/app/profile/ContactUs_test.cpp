@@ -8,6 +8,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
+#include "platform/uikit/CALayer.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "support/WaitTimeout.hpp"
@@ -129,6 +130,21 @@ TEST_F(ContactUsTest, EachAnswerOfTheServiceAndTheTextsSentAsTyped) {
             EXPECT_EQ(form->tvStories.get()->text(), "Hello\nthere") << "the form keeps its texts";
         }
     }
+}
+
+// The story's box ends in a grey line one point high along its foot, and clips to itself.
+TEST_F(ContactUsTest, TheStoryBoxEndsInAOnePointGreyLine) {
+    openForm();
+    auto& story = *form->tvStories.get();
+    EXPECT_TRUE(story.layer()->masksToBounds());
+    std::vector<platform::CGRect> lines;
+    for (const auto& layer : story.layer()->sublayers()) {
+        if (layer->backgroundColor() == platform::UIColor::rgb255(0x8f, 0x8f, 0x8f)) {
+            lines.push_back(layer->frame());
+        }
+    }
+    const auto size = story.frame().size;
+    EXPECT_EQ(lines, (std::vector<platform::CGRect>{{0, size.height - 1, size.width, 1}}));
 }
 
 TEST_F(ContactUsTest, TheProfileRefillsNamePhoneAndEmailEachTimeTheFormAppears) {

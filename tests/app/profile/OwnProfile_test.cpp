@@ -20,6 +20,7 @@
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/device/ImageRepresentation.hpp"
+#include "platform/uikit/MessageView.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -439,9 +440,9 @@ TEST_F(OwnProfileTest, ThePictureUploadAndItsAnswers) {
         EXPECT_EQ(alert ? alert->message() : std::nullopt, c.alert);
         bool snackbar = false;
         for (const auto& child : screen->view()->subviews()) {
-            auto* label = dynamic_cast<platform::UILabel*>(child.get());
-            snackbar = snackbar || (label && label->accessibilityIdentifier() == kSnackbarIdentifier &&
-                                    label->text() == "Your profile has been updated");
+            auto* message = dynamic_cast<platform::MessageView*>(child.get());
+            snackbar = snackbar || (message && message->accessibilityIdentifier() == kSnackbarIdentifier &&
+                                    message->messageLabel()->text() == "Your profile has been updated");
         }
         EXPECT_EQ(snackbar, !c.alert);
         EXPECT_EQ(ProfileStore::read()->data->photoUrl, c.storedAfter);

@@ -11,6 +11,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
@@ -223,6 +224,37 @@ TEST(QueryItemTest, FillsAnOpenItemOrAppendsAndKeepsTheFragment) {
     }
     EXPECT_EQ(appendingQueryItems("https://a.example/p?x=1#top", {{"a b", "c+d"}}),
               "https://a.example/p?x=1&a%20b=c%2Bd#top");
+}
+
+// An ad request's advertising identifier goes to whichever host serves the ad, but only over
+// HTTPS, encoded as a value, and the request log never shows it.
+TEST(QueryItemTest, AnAdvertisingIdentifierGoesToAnAdHostOverHttpsOnly) {
+    const std::string id = "ad-id+/=&#7F3A";
+    const std::string encoded = "ad-id%2B%2F%3D%26%237F3A";
+    struct Case {
+        const char* address;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"https://ads.partner.example/tag?sz=640x480",
+         "https://ads.partner.example/tag?sz=640x480&aid=" + encoded},
+        {"https://ads.partner.example/tag", "https://ads.partner.example/tag?aid=" + encoded},
+        {"https://ads.partner.example/tag#break",
+         "https://ads.partner.example/tag?aid=" + encoded + "#break"},
+        {"HTTPS://ads.partner.example/tag", "HTTPS://ads.partner.example/tag?aid=" + encoded},
+        {"http://ads.partner.example/tag?sz=640x480", "http://ads.partner.example/tag?sz=640x480"},
+        {"/tag?sz=640x480", "/tag?sz=640x480"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string address =
+            appendingQueryItems(c.address, {QueryItem::advertisingIdentifier("aid", id)});
+        EXPECT_EQ(address, c.expected);
+        const std::string logged = kits::http::maskAddress(address);
+        EXPECT_EQ(logged.find(id), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(encoded), std::string::npos) << logged;
+    }
 }
 
 } // namespace

@@ -34,7 +34,8 @@ public:
     void getHome(std::int64_t page, std::int64_t length) override {
         asked.push_back("home " + std::to_string(page) + "/" + std::to_string(length));
     }
-    void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length) override {
+    void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length,
+                            std::uint64_t) override {
         asked.push_back("sections " + std::to_string(competitionId) + " " + std::to_string(page) + "/" +
                         std::to_string(length));
     }
@@ -73,7 +74,8 @@ struct HomeUnderTest {
         presenter->viewLoaded();
         presenter->homeAnswered(tabs({7, 8}));
         presenter->applyCompetitions();
-        presenter->homeCompetitionAnswered(sectionsPage(200, count, totalPage));
+        presenter->homeCompetitionAnswered(presenter->state().tabGeneration,
+                                           sectionsPage(200, count, totalPage));
     }
 
     std::unique_ptr<RecordingHome> home = std::make_unique<RecordingHome>();
@@ -116,7 +118,7 @@ TEST(HomePresenter, WhatEachSectionsAnswerLeaves) {
         p.viewLoaded();
         p.homeAnswered(tabs({7}));
         p.applyCompetitions();
-        p.homeCompetitionAnswered(c.answer);
+        p.homeCompetitionAnswered(p.state().tabGeneration, c.answer);
         EXPECT_EQ(p.state().sections.size(), c.sections);
         EXPECT_EQ(p.state().showsEmpty, c.empty);
         EXPECT_FALSE(p.state().isLoading);
@@ -137,7 +139,7 @@ TEST_F(HomePresenterTest, LaterPagesComeOneAtATimeUpToTheLast) {
     presenter->pulledPastEnd(40);
     EXPECT_TRUE(presenter->state().isLoadingMore);
     presenter->pulledPastEnd(40); // one page in flight at a time
-    presenter->homeCompetitionAnswered(sectionsPage(200, 2, 2));
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration, sectionsPage(200, 2, 2));
     presenter->pulledPastEnd(40); // the last page has come
     EXPECT_EQ(requests->asked,
               (std::vector<std::string>{"home 1/0", "sections 7 1/100", "sections 7 2/100"}));
@@ -151,7 +153,7 @@ TEST_F(HomePresenterTest, ATabStartsOverAndARefreshWithoutItFallsBackToTheFirst)
     EXPECT_EQ(requests->asked.back(), "sections 8 1/100");
     EXPECT_TRUE(presenter->state().sections.empty());
     EXPECT_TRUE(presenter->state().isLoading);
-    presenter->homeCompetitionAnswered(sectionsPage(200, 1, 1));
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration, sectionsPage(200, 1, 1));
 
     presenter->refreshPulled();
     EXPECT_EQ(requests->asked.back(), "home 1/10");
@@ -161,8 +163,32 @@ TEST_F(HomePresenterTest, ATabStartsOverAndARefreshWithoutItFallsBackToTheFirst)
     presenter->applyCompetitions();
     EXPECT_EQ(presenter->state().selectedTab, 0);
     EXPECT_EQ(requests->asked.back(), "sections 7 1/100");
-    presenter->homeCompetitionAnswered(sectionsPage(200, 1, 1));
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration, sectionsPage(200, 1, 1));
     EXPECT_FALSE(presenter->state().isRefreshing);
+}
+
+// The first tab's sections are on their way when the second tab is tapped: their late answer is
+// dropped, not appended to the second tab's sections, and the second tab's own answer fills it.
+TEST_F(HomePresenterTest, AnAnswerForTheTabJustLeftIsDropped) {
+    presenter->viewLoaded();
+    presenter->homeAnswered(tabs({7, 8}));
+    presenter->applyCompetitions();
+    const auto firstTab = presenter->state().tabGeneration;
+    presenter->tabSelected(1);
+    ASSERT_EQ(requests->asked.back(), "sections 8 1/100");
+    const auto drawn = home->seen.size();
+
+    presenter->homeCompetitionAnswered(firstTab, sectionsPage(200, 3, 2));
+    EXPECT_TRUE(presenter->state().sections.empty());
+    EXPECT_TRUE(presenter->state().isLoading) << "the second tab's page is still awaited";
+    EXPECT_TRUE(presenter->state().cursor.inFlight());
+    EXPECT_EQ(home->seen.size(), drawn) << "nothing drawn";
+    presenter->homeCompetitionAnswered(firstTab, ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    EXPECT_FALSE(presenter->state().showsEmpty) << "nor a failure of the tab left";
+
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration, sectionsPage(200, 1, 1));
+    EXPECT_EQ(presenter->state().sections.size(), 1u);
+    EXPECT_FALSE(presenter->state().isLoading);
 }
 
 TEST_F(HomePresenterTest, AnswersAfterTheHomeLeftAreKeptAndDrawNothing) {
@@ -170,8 +196,9 @@ TEST_F(HomePresenterTest, AnswersAfterTheHomeLeftAreKeptAndDrawNothing) {
     home.reset();
     presenter->homeAnswered(tabs({7}));
     presenter->applyCompetitions();
-    presenter->homeCompetitionAnswered(sectionsPage(200, 2, 1));
-    presenter->homeCompetitionAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration, sectionsPage(200, 2, 1));
+    presenter->homeCompetitionAnswered(presenter->state().tabGeneration,
+                                       ApiFailure{ApiFailure::Kind::network, "offline", 0});
     EXPECT_EQ(presenter->state().sections.size(), 2u);
     presenter->videoTapped(0, 0); // no router, no videos: nothing opens, nothing breaks
     presenter->sectionTapped(5);

@@ -31,11 +31,13 @@ public:
 
 class RecordingRequests : public TalentCommentsInteractorInputProtocol {
 public:
-    void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override {
+    void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                         std::uint64_t) override {
         asked.push_back("users " + std::to_string(videoID) + " " + std::to_string(page) + "/" +
                         std::to_string(length));
     }
-    void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) override {
+    void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                          std::uint64_t) override {
         asked.push_back("judges " + std::to_string(videoID) + " " + std::to_string(page) + "/" +
                         std::to_string(length));
     }
@@ -84,10 +86,10 @@ TEST_F(CommentsPresenterTest, PagesComeOneAtATimeUpToTheLastAndKeepTheTotal) {
     EXPECT_EQ(requests->asked, (std::vector<std::string>{"probe 5 1/10", "users 5 1/30"}));
     EXPECT_FALSE(presenter->state().totalComments); // nothing to report before a 200
     presenter->pulledPastEnd(40);                   // the first page is still on its way
-    presenter->userCommentsAnswered(usersPage(200, 30, 45, 2));
+    presenter->userCommentsAnswered(presenter->state().listGeneration, usersPage(200, 30, 45, 2));
     presenter->pulledPastEnd(TalentCommentsPresenter::kLoadMorePull - 1);
     presenter->pulledPastEnd(40);
-    presenter->userCommentsAnswered(usersPage(200, 15, 45, 2));
+    presenter->userCommentsAnswered(presenter->state().listGeneration, usersPage(200, 15, 45, 2));
     presenter->pulledPastEnd(40); // the last page has come
     EXPECT_EQ(requests->asked.size(), 3u);
     EXPECT_EQ(requests->asked.back(), "users 5 2/30");
@@ -121,7 +123,7 @@ TEST(CommentsPresenter, WhatEachUsersAnswerLeaves) {
         auto& p = *fixture.presenter;
         p.viewLoaded();
         EXPECT_TRUE(p.state().usersPage->isLoading());
-        p.userCommentsAnswered(c.answer);
+        p.userCommentsAnswered(p.state().listGeneration, c.answer);
         EXPECT_EQ(*p.state().usersPage, c.kept);
         EXPECT_EQ(p.state().userComments.size(), c.rows);
         EXPECT_EQ(p.state().totalComments, c.total);
@@ -134,16 +136,21 @@ TEST(CommentsPresenter, WhatEachUsersAnswerLeaves) {
 TEST_F(CommentsPresenterTest, TheJudgesTabAsksForItsListAndGoesWhenTheProbeFindsNone) {
     presenter->viewLoaded();
     EXPECT_FALSE(presenter->tabSelected(false)); // already shown
+    const auto usersList = presenter->state().listGeneration;
     EXPECT_TRUE(presenter->tabSelected(true));
     EXPECT_EQ(requests->asked.back(), "judges 5 1/30");
-    presenter->userCommentsAnswered(usersPage(200, 3, 3, 1)); // late, for the other tab
+    const int draws = screen->draws;
+    presenter->userCommentsAnswered(usersList, usersPage(200, 3, 3, 1)); // late, for the other tab
     EXPECT_TRUE(presenter->state().userComments.empty());
-    EXPECT_EQ(*presenter->state().usersPage, LoadState<std::size_t>::loaded(0)) << "nothing added";
+    EXPECT_TRUE(presenter->state().usersPage->isLoading()) << "dropped";
+    EXPECT_EQ(screen->draws, draws);
+    EXPECT_TRUE(screen->loading);
     EXPECT_TRUE(presenter->state().judgesPage->isLoading());
-    presenter->judgeCommentsAnswered(judges(2));
+    presenter->judgeCommentsAnswered(presenter->state().listGeneration, judges(2));
     EXPECT_EQ(presenter->state().judgeComments.size(), 2u);
     EXPECT_EQ(*presenter->state().judgesPage, LoadState<std::size_t>::loaded(2));
-    presenter->judgeCommentsAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
+    presenter->judgeCommentsAnswered(presenter->state().listGeneration,
+                                     ApiFailure{ApiFailure::Kind::network, "offline", 0});
     EXPECT_EQ(*presenter->state().judgesPage, LoadState<std::size_t>::failed("offline"));
     EXPECT_EQ(presenter->state().judgeComments.size(), 2u) << "a failed page keeps the replies";
     presenter->pulledPastEnd(40); // the judges' list has one page: it is asked for again
@@ -194,11 +201,9 @@ TEST(CommentsPresenter, APostIsDoneOnlyWithA200) {
         CommentsUnderTest fixture;
         auto& p = *fixture.presenter;
         p.viewLoaded();
-        p.sendTapped("Nice"); // a page is on its way: not sent
-        EXPECT_EQ(fixture.requests->asked.size(), 2u);
-        p.userCommentsAnswered(usersPage(200, 1, 1, 1));
-        p.sendTapped("Nice");
-        EXPECT_TRUE(fixture.screen->loading);
+        p.sendTapped("Nice"); // a page on its way does not hold the comment back
+        EXPECT_EQ(fixture.requests->asked.back(), "post 5 9 Nice");
+        p.userCommentsAnswered(p.state().listGeneration, usersPage(200, 1, 1, 1));
         EXPECT_TRUE(p.state().post->isLoading());
         p.commentPostAnswered(c.answer);
         EXPECT_EQ(fixture.screen->seen, std::vector<std::string>{c.seen});
@@ -208,12 +213,40 @@ TEST(CommentsPresenter, APostIsDoneOnlyWithA200) {
     }
 }
 
+// Page 2 of the users' list is on its way when the judges' tab and then the users' tab are
+// tapped: its late answer belongs to the list shown before and is dropped; the new first page
+// fills the list, and a late judges' answer after the switch back is dropped too.
+TEST_F(CommentsPresenterTest, APageAskedForBeforeATabSwitchAndBackIsDropped) {
+    presenter->viewLoaded();
+    presenter->userCommentsAnswered(presenter->state().listGeneration, usersPage(200, 30, 45, 2));
+    presenter->pulledPastEnd(40);
+    ASSERT_EQ(requests->asked.back(), "users 5 2/30");
+    const auto pageTwo = presenter->state().listGeneration;
+    presenter->tabSelected(true);
+    const auto judgesList = presenter->state().listGeneration;
+    presenter->tabSelected(false);
+    ASSERT_EQ(requests->asked.back(), "users 5 1/30");
+
+    presenter->userCommentsAnswered(pageTwo, usersPage(200, 15, 45, 2));
+    presenter->judgeCommentsAnswered(judgesList, judges(2));
+    EXPECT_EQ(presenter->state().userComments.size(), 30u) << "page 2 did not land in the new list";
+    EXPECT_TRUE(presenter->state().judgeComments.empty());
+    EXPECT_TRUE(presenter->state().cursor.inFlight()) << "the new first page is still awaited";
+    EXPECT_TRUE(screen->loading);
+
+    presenter->userCommentsAnswered(presenter->state().listGeneration, usersPage(200, 30, 45, 2));
+    EXPECT_EQ(presenter->state().userComments.size(), 30u);
+    EXPECT_FALSE(screen->loading);
+    presenter->pulledPastEnd(40);
+    EXPECT_EQ(requests->asked.back(), "users 5 2/30") << "paging goes on from the new first page";
+}
+
 TEST(CommentsPresenter, AnswersAfterTheScreenLeftDrawNothing) {
     CommentsUnderTest fixture;
     auto& p = *fixture.presenter;
     p.viewLoaded();
     fixture.screen.reset();
-    p.userCommentsAnswered(usersPage(200, 2, 2, 1));
+    p.userCommentsAnswered(p.state().listGeneration, usersPage(200, 2, 2, 1));
     p.judgeProbeAnswered(judges(0));
     p.commentPostAnswered(ApiFailure{ApiFailure::Kind::network, "offline", 0});
     EXPECT_EQ(p.state().userComments.size(), 2u);

@@ -69,6 +69,11 @@ TEST_F(TalentCommentsTest, TheFourRequestsPerTokenState) {
             Defaults::set(DefaultsKeys::loginNew, std::string("login-new-token"));
         }
         auto screen = open();
+        ASSERT_TRUE(screen->commentTextField->attributedPlaceholder());
+        EXPECT_EQ(*screen->commentTextField->attributedPlaceholder(),
+                  platform::NSAttributedString("Comment...",
+                                               {std::nullopt, platform::UIColor::white(), std::nullopt}))
+            << "a white hint on the dark box";
         screen->commentTextField->setText("Nice & clean #1");
         screen->sendCommentBtn->sendActions(platform::touchUpInside);
         ASSERT_TRUE(runUntilRequests(4, support::kWaitTimeoutSeconds)); // the post, then page 1 again

@@ -16,6 +16,7 @@
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/IconSnackbar.hpp"
 #include "ShortVideoFixtures.hpp"
+#include "platform/uikit/MessageView.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -372,8 +373,24 @@ TEST_F(VideoTalentFeedTest, LikesAndFollowsShowTheAnswerOrPutTheCellBack) {
         ASSERT_TRUE(runUntilApiRequests(1, support::kWaitTimeoutSeconds));
         drain();
 
-        EXPECT_EQ(labelText(*feed, kSnackbarIdentifier), c.snackbar);
+        EXPECT_EQ(labelText(*feed, kSnackbarMessageIdentifier), c.snackbar);
         EXPECT_EQ(snackbarIcon(*feed), c.icon);
+        if (const auto* bar = findView<platform::MessageView>(*feed->view(), kSnackbarIdentifier)) {
+            // Flush with the bottom and the sides, square, the message 16 points in (after the icon).
+            const auto screen = feed->view()->bounds();
+            EXPECT_EQ(bar->frame().origin.x, 0);
+            EXPECT_EQ(bar->frame().size.width, screen.size.width);
+            EXPECT_EQ(bar->frame().origin.y + bar->frame().size.height, screen.size.height);
+            EXPECT_EQ(bar->layer()->cornerRadius(), 0);
+            const double icon = c.icon == "ic_ugc_add_like" ? 28 : c.icon == "ic_ugc_love" ? 24 : 0;
+            EXPECT_EQ(bar->messageLabel()->frame().origin.x, 16 + icon);
+            EXPECT_EQ(bar->messageLabel()->frame().origin.x + bar->messageLabel()->frame().size.width,
+                      screen.size.width - 12);
+            const auto message = bar->messageLabel()->frame();
+            EXPECT_LE(bar->frame().origin.y + message.origin.y + message.size.height,
+                      screen.size.height - feed->view()->safeAreaInsets().bottom)
+                << "the message stays above the home indicator";
+        }
         if (c.follow) {
             EXPECT_EQ(cell.outlets().videoFollowButton->isHidden(), c.kept);
         } else {

@@ -106,24 +106,28 @@ TEST_F(CellSliderStoryLineUpPresenterTest, EachAnswerIsKeptAndDrawnAndAFailureSh
     }
 }
 
-// One request per entity; a cell handed out again keeps what it shows, another cell is drawn.
-TEST_F(CellSliderStoryLineUpPresenterTest, AnEntityAsksOnceAndOnlyANewCellIsDrawnAgain) {
+// Each hand-out of the cell asks again (no first-load guard); a cell handed out again keeps what it
+// shows until the next answer, another cell is drawn at once.
+TEST_F(CellSliderStoryLineUpPresenterTest, EveryHandOutAsksAgainAndOnlyANewCellIsDrawnAtOnce) {
     presenter->cellShown(cell.get(), 7);
     presenter->storiesAnswered(stories(2));
     ASSERT_EQ(cell->drawn.size(), 1u);
     presenter->cellShown(cell.get(), 7);
     EXPECT_EQ(cell->drawn.size(), 1u) << "the cell keeps its watched groups";
+    EXPECT_NE(presenter->state().stories->value(), nullptr) << "the stories stay while asked again";
     auto other = std::make_shared<FakeCell>();
     presenter->cellShown(other.get(), 7);
     ASSERT_EQ(other->drawn.size(), 1u);
     EXPECT_NE(other->drawn[0].value(), nullptr);
-    EXPECT_EQ(lines->asked.size(), 1u);
+    EXPECT_EQ(lines->asked.size(), 3u) << "scrolled back into view, the section asks again";
+    presenter->storiesAnswered(stories(3));
+    ASSERT_EQ(other->drawn.size(), 2u) << "the new answer replaces the strip";
 
     auto next = std::make_shared<CellSliderStoryLineUpEntity>();
     next->isStoryCellAvailable = true;
     presenter->show(next);
     presenter->cellShown(other.get(), 7);
-    EXPECT_EQ(lines->asked.size(), 2u) << "a new entity (the home page refreshed) asks again";
+    EXPECT_EQ(lines->asked.size(), 4u) << "a new entity (the home page refreshed) asks too";
 }
 
 // An entity already unavailable asks for nothing, and an answer after the cell and the home page

@@ -124,7 +124,7 @@ const char* const kLineUpAnswer = R"({"status":{"code":0,"message_client":"","me
             {"program_id":103,"program_title":"The Long Road","program_img":"program/portrait/103.jpg",
              "story":[{"id":31,"title":"The Long Road, part 1","story_img":"story/31.jpg"}]}]})";
 
-TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripOnceAndGreyTheWatchedGroup) {
+TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripAreAskedAgainAndGreyTheWatchedGroup) {
     demo().addRoute("GET", "/api/v1/homepage/7/stories", demo_service::Response::jsonText(kLineUpAnswer));
     show();
     ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); },
@@ -135,9 +135,11 @@ TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripOnceAndGreyTheWatc
     EXPECT_EQ(demo().requests().front().header("authorization"), "visitor-token");
     host->list->reloadData();
     host->list->layoutIfNeeded();
+    ASSERT_TRUE(loop().runUntil([&] { return storyRequests() >= 2u; }, support::kWaitTimeoutSeconds))
+        << "a cell handed out again asks again";
     drain();
-    EXPECT_EQ(storyRequests(), 1u) << "a cell handed out again asks for nothing";
-    ASSERT_TRUE(strip()->storiesModel.has_value()) << "and keeps what it shows";
+    ASSERT_TRUE(strip()->storiesModel.has_value()) << "and shows the answer";
+    EXPECT_EQ(strip()->collectionView->numberOfItems(0), 3);
 
     auto viewer = strip()->openStory(1);
     ASSERT_NE(viewer, nullptr);

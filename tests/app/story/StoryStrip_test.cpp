@@ -2,6 +2,7 @@
 #include "Classes/UI/Home/HomeNew/HomeNewPresenter.hpp"
 #include "Classes/UI/Home/HomeNew/HomeNewViewController.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
+#include "Classes/UI/Home/Lineup/CellSliderStoryProtocols.hpp"
 #include "Classes/UI/Home/Lineup/CellSliderStorySectionController.hpp"
 #include "Classes/UI/Home/Lineup/PortraitShortSectionController.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
@@ -186,6 +187,36 @@ TEST_F(StoryStripTest, TheHomeStripShowsTheFixtureGroupsAndGreysExactlyTheWatche
     EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "The Long Road*", "Kitchen Duel*"}));
 }
 
+// Stands in for the story queries, counting what the section asks.
+struct CountingStoryInteractor : CellSliderStoryInteractorInputProtocol {
+    std::vector<std::string> asked;
+    void fetchStories(std::int64_t page, std::int64_t pageSize, bool isSubCategory,
+                      std::int64_t categoryId) override {
+        asked.push_back(std::to_string(page) + "/" + std::to_string(pageSize) + "/" +
+                        (isSubCategory ? "category " : "home ") + std::to_string(categoryId));
+    }
+};
+
+// No first-load guard: each time the list hands the cell out again (a reload, scrolling back) the
+// section asks again, and the strip keeps the first groups it received.
+TEST_F(StoryStripTest, ACellHandedOutAgainAsksAgainAndTheStripKeepsItsGroups) {
+    open();
+    ASSERT_TRUE(settle([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
+    strip()->updateStory(1);
+    strip()->reorderOpenedStories();
+    const auto shown = titles();
+    auto counting = std::make_shared<CountingStoryInteractor>();
+    storySection()->presenter->interactor = counting;
+    home->collectionView()->reloadData();
+    home->collectionView()->layoutIfNeeded();
+    drain();
+    // Once at least (other sections' answers may re-diff the list meanwhile), each time the
+    // general story query.
+    ASSERT_FALSE(counting->asked.empty()) << "the cell handed out again asks again";
+    EXPECT_EQ(counting->asked, std::vector<std::string>(counting->asked.size(), "0/0/home 0"));
+    EXPECT_EQ(titles(), shown) << "the watched group stays where it went";
+}
+
 TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoMore) {
     const struct {
         const char* name;
@@ -207,6 +238,8 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
         demo().clearRequests();
         open();
         ASSERT_TRUE(settle([&] { return storySection() != nullptr && storyHeight() == 1; }));
+        // A hand-out before the failure came may have asked again: its answer lands first.
+        drain();
         const auto asked = storyRequests().size();
         home->collectionView()->reloadData();
         home->collectionView()->layoutIfNeeded();

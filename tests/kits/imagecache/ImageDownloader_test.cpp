@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -105,6 +107,31 @@ TEST_F(ImageDownloaderTest, AReusedViewNeverShowsThePictureItAskedForBefore) {
     EXPECT_EQ(alone->image()->size(), (platform::CGSize{320, 180}));
     EXPECT_TRUE(reusedCompletions.empty()) << "a cancelled load never completes";
     EXPECT_EQ(loader.memoryCache().image(poster3), nullptr) << "the lone request was cancelled";
+}
+
+// A view set again to the picture it is still loading (a list reloaded before the answer came)
+// keeps that one download: it is not cancelled and asked for anew, and only the last completion
+// runs.
+TEST_F(ImageDownloaderTest, AViewSetAgainToThePictureItIsLoadingKeepsItsDownload) {
+    std::ifstream file(ORVO_SOURCE_DIR "/demo-service/fixtures/images/posters/poster-1.jpg",
+                       std::ios::binary);
+    const std::string picture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(picture.empty());
+    // The picture comes slowly, so the second setting finds the first download under way.
+    demo().addRoute(
+        "GET", "/images/posters/poster-1.jpg",
+        demo_service::Response::text(picture, 200, "image/jpeg").withFault(demo_service::Fault::trickle, 1));
+    auto view = std::make_shared<UIImageView>();
+    std::vector<int> completions;
+    setImage(*view, poster1, placeholder, {}, [&](const ImageLoadResult&) { completions.push_back(1); });
+    ASSERT_TRUE(loop().runUntil([&] { return demo().requestCount() == 1; }, support::kWaitTimeoutSeconds));
+    setImage(*view, poster1, placeholder, {}, [&](const ImageLoadResult&) { completions.push_back(2); });
+    auto& loader = ImageDownloader::shared();
+    EXPECT_EQ(loader.loadsInFlight(), 1u);
+    ASSERT_TRUE(loop().runUntil([&] { return view->image() != placeholder; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(view->image(), loader.memoryCache().image(poster1));
+    EXPECT_EQ(completions, std::vector<int>{2});
+    EXPECT_EQ(demo().requestCount(), 1u) << "one download, not a cancelled one and a second";
 }
 
 TEST_F(ImageDownloaderTest, FailuresLeaveThePlaceholderAndCacheNothing) {

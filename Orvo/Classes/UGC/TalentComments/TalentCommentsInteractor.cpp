@@ -10,15 +10,16 @@ using Output = TalentCommentsInteractorOutputProtocol;
 
 } // namespace
 
-void TalentCommentsInteractor::getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) {
+void TalentCommentsInteractor::getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                                               std::uint64_t generation) {
     provider.request(ApiConstant::UGCUserComment{videoID, page, length},
-                     deliver<TalentCommentsEntity>(output, &Output::userCommentsAnswered));
+                     deliver<TalentCommentsEntity>(output, &Output::userCommentsAnswered, generation));
 }
 
-void TalentCommentsInteractor::getJudgeComments(std::int64_t videoID, std::int64_t page,
-                                                std::int64_t length) {
+void TalentCommentsInteractor::getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                                                std::uint64_t generation) {
     provider.request(ApiConstant::UGCJudgeComment{videoID, page, length},
-                     deliver<TalentCommentJudgeEntity>(output, &Output::judgeCommentsAnswered));
+                     deliver<TalentCommentJudgeEntity>(output, &Output::judgeCommentsAnswered, generation));
 }
 
 void TalentCommentsInteractor::postComment(std::int64_t videoID, std::int64_t competitionID,

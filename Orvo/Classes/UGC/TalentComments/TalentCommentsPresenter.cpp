@@ -24,6 +24,7 @@ void TalentCommentsPresenter::viewLoaded() {
 }
 
 void TalentCommentsPresenter::requestFirstPage() {
+    ++state_.listGeneration;
     state_.cursor = PageCursor(TalentCommentsState::kPageLength);
     requestPage(state_.cursor.beginFirst().value_or(1));
 }
@@ -32,10 +33,13 @@ void TalentCommentsPresenter::requestPage(std::int64_t page) {
     (state_.showsJudges ? state_.judgesPage : state_.usersPage) = LoadState<std::size_t>::loading();
     if (!interactor)
         return;
+    const auto generation = state_.listGeneration;
     if (state_.showsJudges)
-        interactor->getJudgeComments(state_.opened.videoID, page, TalentCommentsState::kPageLength);
+        interactor->getJudgeComments(state_.opened.videoID, page, TalentCommentsState::kPageLength,
+                                     generation);
     else
-        interactor->getUserComments(state_.opened.videoID, page, TalentCommentsState::kPageLength);
+        interactor->getUserComments(state_.opened.videoID, page, TalentCommentsState::kPageLength,
+                                    generation);
 }
 
 void TalentCommentsPresenter::pulledPastEnd(double overscroll) {
@@ -66,7 +70,7 @@ bool TalentCommentsPresenter::tabSelected(bool judges) {
 }
 
 void TalentCommentsPresenter::sendTapped(const std::string& text) {
-    if (!interactor || state_.cursor.inFlight())
+    if (!interactor)
         return;
     interactor->postComment(state_.opened.videoID, state_.opened.competitionID, text);
     state_.post = LoadState<bool>::loading();
@@ -81,7 +85,10 @@ void TalentCommentsPresenter::listFailed() {
     draw();
 }
 
-void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) {
+void TalentCommentsPresenter::userCommentsAnswered(std::uint64_t generation,
+                                                   ApiOutcome<TalentCommentsEntity> outcome) {
+    if (generation != state_.listGeneration)
+        return;
     auto* answer = outcome.model();
     if (!answer) {
         state_.usersPage = LoadState<std::size_t>::failed(outcome.failure()->message);
@@ -89,11 +96,6 @@ void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEnti
         return;
     }
     state_.isLoading = false;
-    if (state_.showsJudges) {
-        state_.usersPage = LoadState<std::size_t>::loaded(0);
-        draw(); // an answer for the other tab
-        return;
-    }
     if (!answer->status || answer->status->code != 200) {
         state_.usersPage =
             LoadState<std::size_t>::failed(answer->status ? answer->status->messageClient : std::string());
@@ -115,7 +117,10 @@ void TalentCommentsPresenter::userCommentsAnswered(ApiOutcome<TalentCommentsEnti
     draw();
 }
 
-void TalentCommentsPresenter::judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) {
+void TalentCommentsPresenter::judgeCommentsAnswered(std::uint64_t generation,
+                                                    ApiOutcome<TalentCommentJudgeEntity> outcome) {
+    if (generation != state_.listGeneration)
+        return;
     auto* answer = outcome.model();
     if (answer) {
         state_.judgesPage = LoadState<std::size_t>::loaded(answer->data.comments.size());
@@ -131,7 +136,10 @@ void TalentCommentsPresenter::commentPostAnswered(ApiOutcome<TalentCommentsEntit
     if (answer && answer->status && answer->status->code == 200) {
         state_.post = LoadState<bool>::loaded(true);
         drawPost();
+        // The list from its first page: the indicator runs until that page comes.
+        state_.isLoading = true;
         requestFirstPage();
+        draw();
         return;
     }
     state_.isLoading = false;

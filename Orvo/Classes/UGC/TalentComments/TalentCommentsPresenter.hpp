@@ -34,11 +34,13 @@ public:
     void pulledPastEnd(double overscroll);
     // A tab tapped: false when it is the one shown; otherwise its list from the first page.
     bool tabSelected(bool judges);
-    // Sends `text`, unless a page is on its way.
+    // Sends `text` (a page on its way does not hold it back).
     void sendTapped(const std::string& text);
 
-    void userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) override;
-    void judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) override;
+    // A page of generation `generation`: dropped when a later list was asked for since.
+    void userCommentsAnswered(std::uint64_t generation, ApiOutcome<TalentCommentsEntity> outcome) override;
+    void judgeCommentsAnswered(std::uint64_t generation,
+                               ApiOutcome<TalentCommentJudgeEntity> outcome) override;
     void commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) override;
     void judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) override;
 

@@ -28,15 +28,18 @@ public:
     virtual void drawPost(const LoadState<bool>& post) = 0;
 };
 
-// The four requests of the comment service. The interactor holds the presenter weakly.
+// The four requests of the comment service. The interactor holds the presenter weakly. A list
+// request carries the presenter's list generation, which its answer hands back.
 class TalentCommentsInteractorInputProtocol {
 public:
     virtual ~TalentCommentsInteractorInputProtocol() = default;
 
     std::weak_ptr<TalentCommentsInteractorOutputProtocol> output;
 
-    virtual void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
-    virtual void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
+    virtual void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                                 std::uint64_t generation) = 0;
+    virtual void getJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
+                                  std::uint64_t generation) = 0;
     virtual void postComment(std::int64_t videoID, std::int64_t competitionID,
                              const std::string& message) = 0;
     virtual void checkJudgeComments(std::int64_t videoID, std::int64_t page, std::int64_t length) = 0;
@@ -46,8 +49,9 @@ class TalentCommentsInteractorOutputProtocol {
 public:
     virtual ~TalentCommentsInteractorOutputProtocol() = default;
 
-    virtual void userCommentsAnswered(ApiOutcome<TalentCommentsEntity> outcome) = 0;
-    virtual void judgeCommentsAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) = 0;
+    virtual void userCommentsAnswered(std::uint64_t generation, ApiOutcome<TalentCommentsEntity> outcome) = 0;
+    virtual void judgeCommentsAnswered(std::uint64_t generation,
+                                       ApiOutcome<TalentCommentJudgeEntity> outcome) = 0;
     virtual void commentPostAnswered(ApiOutcome<TalentCommentsEntity> outcome) = 0;
     virtual void judgeProbeAnswered(ApiOutcome<TalentCommentJudgeEntity> outcome) = 0;
 };

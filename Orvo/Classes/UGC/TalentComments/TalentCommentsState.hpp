@@ -36,11 +36,15 @@ struct TalentCommentsState {
     bool hasJudgeTab = true;
     bool isLoading = true;
     PageCursor cursor{kPageLength};
+    // Counts the lists asked for from their first page (opening, a tab switch, after a post); the
+    // pages of an earlier one are dropped when they come, so a page asked for before a tab switch
+    // never lands in the list shown after it.
+    std::uint64_t listGeneration = 0;
     // The comment total of the last users' page with status 200; none before such a page came.
     std::optional<std::int64_t> totalComments;
 
-    // The last page of each list: the number of comments it added (none from an answer that came
-    // for the tab not on top); a refused users' page fails with the service's text.
+    // The last page of each list: the number of comments it added; a refused users' page fails
+    // with the service's text.
     std::optional<LoadState<std::size_t>> usersPage;
     std::optional<LoadState<std::size_t>> judgesPage;
     // The comment sent last: taken, or the failure's text; an empty text (a refusal without one,

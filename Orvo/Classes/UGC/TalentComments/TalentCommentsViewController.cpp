@@ -136,7 +136,8 @@ void TalentCommentsViewController::buildViews() {
     sendCommentView->setBackgroundColor(platform::UIColor(0.1, 0.1, 0.1, 1));
     commentTextField = std::make_shared<platform::UITextField>();
     commentTextField->setAccessibilityIdentifier("comments.box");
-    commentTextField->setPlaceholder("Comment...");
+    commentTextField->setAttributedPlaceholder(
+        platform::NSAttributedString("Comment...", {std::nullopt, platform::UIColor::white(), std::nullopt}));
     commentTextField->setTextColor(platform::UIColor::white());
     sendCommentBtn = std::make_shared<platform::UIButton>();
     sendCommentBtn->setTitle("Send");

@@ -1,6 +1,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
 #include "Classes/UGC/TalentCompetitionDetail/TalentComDetailPresenter.hpp"
@@ -16,6 +17,8 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/uikit/CAGradientLayer.hpp"
+#include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -23,6 +26,7 @@
 #include "platform/uikit/UINavigationController.hpp"
 
 #include <cstdio>
+#include <numbers>
 #include <utility>
 
 namespace orvo {
@@ -33,6 +37,9 @@ constexpr double kBannerHeight = 180;
 constexpr double kHeaderHeight = kBannerHeight + 130;
 constexpr double kNavigationBarHeight = 44;
 constexpr double kTabHeight = 36;
+constexpr double kGradientHeight = 90;
+constexpr double kTermsHeadHeight = 32;
+constexpr double kTermsFoldSeconds = 0.2;
 using ComFlow = platform::UICollectionViewFlowLayout;
 const char* const kHtmlHead =
     "<head><style type=\"text/css\"> text, p, span, html * {\ncolor: #FFFFFF !important;\n"
@@ -42,6 +49,11 @@ const char* const kHtmlMiddle = " !important; width: auto; height: auto;} </styl
 
 platform::UIColor greyText() {
     return platform::UIColor::rgb255(143, 143, 143);
+}
+
+// The selected tab's band and the terms' head.
+platform::UIColor selectedTabColor() {
+    return platform::UIColor(26.0 / 255, 26.0 / 255, 26.0 / 255, 1);
 }
 
 // "dd MMM yyyy" of a service date, "No date" when it does not read.
@@ -85,7 +97,7 @@ TalentComDetailViewController::TalentComDetailViewController()
 
 void TalentComDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle("Competition");
+    setupNavigation();
     buildPage();
     if (presenter)
         presenter->loadData();
@@ -94,6 +106,21 @@ void TalentComDetailViewController::viewDidLoad() {
     refresh->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::triggerRefreshControl,
                        platform::valueChanged);
     scrollView->addSubview(refresh);
+}
+
+// "Competition" with the white back arrow as the only left item.
+void TalentComDetailViewController::setupNavigation() {
+    setTitle("Competition");
+    auto arrow = platform::UIImage::named("ic_back_white");
+    auto back = std::make_shared<platform::UIBarButtonItem>(
+        arrow ? arrow->withRenderingMode(platform::UIImage::RenderingMode::alwaysTemplate) : nullptr);
+    back->setTintColor(platform::UIColor::white());
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    back->setAction([self](platform::UIBarButtonItem& sender) {
+        if (auto* page = self.get())
+            didTapBackButton(*page, sender);
+    });
+    navigationItem().setLeftBarButtonItem(back);
 }
 
 void TalentComDetailViewController::buildPage() {
@@ -113,55 +140,10 @@ void TalentComDetailViewController::buildPage() {
     activityView->setHidesWhenStopped(true);
     activityView->setFrame({width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
     root.addSubview(activityView);
-
-    titleLabel = pageLabel(16, platform::UIColor::white());
-    titleLabel->setFont(
-        platform::UIFont::named("OpenSans-SemiBold", 16).value_or(platform::UIFont::systemFont(16)));
-    titleLabel->setFrame({12, kBannerHeight + 12, width - 120, 40});
-    timeLabel = pageLabel(10, greyText());
-    timeLabel->setFrame({12, kBannerHeight + 56, width - 120, 16});
-    imageView = std::make_shared<platform::UIImageView>();
-    imageView->setAccessibilityIdentifier("competitionDetail.banner");
-    imageView->setFrame({0, 0, width, kBannerHeight});
-    imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-    imageView->setClipsToBounds(true);
-    joinButton = std::make_shared<platform::UIButton>();
-    joinButton->setAccessibilityIdentifier("competitionDetail.join");
-    joinButton->setTitle("Join");
-    joinButton->setTitleColor(platform::UIColor::white());
-    joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
-    joinButton->layer()->setCornerRadius(8);
-    joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
-    platform::WeakRef<TalentComDetailViewController> self = this;
-    joinButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
-        if (auto* page = self.get())
-            page->joinTapped();
-    });
-    const char* names[] = {"Detail", "All Videos", "Leaderboard"};
-    for (int tag = 0; tag < 3; ++tag) {
-        auto button = std::make_shared<platform::UIButton>();
-        button->setAccessibilityIdentifier("competitionDetail.tab." + std::to_string(tag));
-        button->setTitle(names[tag]);
-        button->setTitleColor(greyText());
-        button->setTitleColor(platform::UIColor::white(), platform::UIControlState::selected);
-        button->setFrame({tag * width / 3, kHeaderHeight - kTabHeight, width / 3, kTabHeight});
-        button->addAction(platform::touchUpInside, [self, tag](platform::UIControl&) {
-            if (auto* page = self.get())
-                page->tabTapped(tag);
-        });
-        tabButtons.push_back(button);
-    }
+    buildHeader(width);
+    buildTabs(width);
     descriptionTextView = pageLabel(12, platform::UIColor::white());
-    tcButton = std::make_shared<platform::UIButton>();
-    tcButton->setAccessibilityIdentifier("competitionDetail.terms");
-    tcButton->setTitle("Terms & Conditions");
-    tcButton->setTitleColor(platform::UIColor::white());
-    tcButton->setBackgroundColor(platform::UIColor(26.0 / 255, 26.0 / 255, 26.0 / 255, 1));
-    tcButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
-        if (auto* page = self.get())
-            page->toggleTerms();
-    });
-    tcTextView = pageLabel(12, platform::UIColor::white());
+    buildTerms();
     videoColView = competitionVideoGrid::makeGrid(
         "competitionDetail.videos", root.backgroundColor().value_or(platform::UIColor::black()));
     videoColView->setFrame({0, 0, width, 0});
@@ -183,12 +165,101 @@ void TalentComDetailViewController::buildPage() {
     scrollView->setDelegate(this);
     scrollView->setShowsVerticalScrollIndicator(false);
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             imageView, titleLabel, timeLabel, joinButton, descriptionTextView, tcButton, tcTextView,
-             videoColView, leaderColView})
+             imageView, gradView, titleLabel, timeLabel, joinButton, descriptionTextView, tcHeadView,
+             tcTextView, videoColView, leaderColView})
         scrollView->addSubview(part);
     for (const auto& button : tabButtons)
         scrollView->addSubview(button);
     tabTapped(0);
+}
+
+// Banner (its foot fading into the page), title, dates and the join button.
+void TalentComDetailViewController::buildHeader(double width) {
+    imageView = std::make_shared<platform::UIImageView>();
+    imageView->setAccessibilityIdentifier("competitionDetail.banner");
+    imageView->setFrame({0, 0, width, kBannerHeight});
+    imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    imageView->setClipsToBounds(true);
+    gradView = std::make_shared<platform::UIView>(
+        platform::CGRect{0, kBannerHeight - kGradientHeight, width, kGradientHeight});
+    gradView->setAccessibilityIdentifier("competitionDetail.gradient");
+    gradView->setUserInteractionEnabled(false);
+    auto gradient = platform::CAGradientLayer::make();
+    gradient->colors = {platform::UIColor::clear(),
+                        view()->backgroundColor().value_or(platform::UIColor::black())};
+    gradient->locations = std::vector<double>{0, 1};
+    gradient->startPoint = {0.5, 0};
+    gradient->endPoint = {0.5, 1};
+    gradient->setFrame(gradView->bounds());
+    gradView->layer()->insertSublayer(gradient, std::size_t{0});
+
+    titleLabel = pageLabel(16, platform::UIColor::white());
+    titleLabel->setFont(
+        platform::UIFont::named("OpenSans-SemiBold", 16).value_or(platform::UIFont::systemFont(16)));
+    titleLabel->setFrame({12, kBannerHeight + 12, width - 120, 40});
+    timeLabel = pageLabel(10, greyText());
+    timeLabel->setFrame({12, kBannerHeight + 56, width - 120, 16});
+    joinButton = std::make_shared<platform::UIButton>();
+    joinButton->setAccessibilityIdentifier("competitionDetail.join");
+    joinButton->setTitle("Join");
+    joinButton->setTitleColor(platform::UIColor::white());
+    joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    joinButton->layer()->setCornerRadius(8);
+    joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    joinButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* page = self.get())
+            page->joinTapped();
+    });
+}
+
+// Detail, All Videos and Leaderboard: grey titles, the selected one white on a band of white 26.
+void TalentComDetailViewController::buildTabs(double width) {
+    const char* names[] = {"Detail", "All Videos", "Leaderboard"};
+    const auto font =
+        platform::UIFont::named("OpenSans-Regular", 14).value_or(platform::UIFont::systemFont(14));
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    for (int tag = 0; tag < 3; ++tag) {
+        auto button = std::make_shared<platform::UIButton>();
+        button->setAccessibilityIdentifier("competitionDetail.tab." + std::to_string(tag));
+        button->setTitle(names[tag]);
+        button->titleLabel()->setFont(font);
+        button->setTitleColor(greyText());
+        button->setTitleColor(platform::UIColor::white(), platform::UIControlState::selected);
+        button->setFrame({tag * width / 3, kHeaderHeight - kTabHeight, width / 3, kTabHeight});
+        button->setBackgroundImage(platform::UIImage::make(button->frame().size, {}, selectedTabColor()),
+                                   platform::UIControlState::selected);
+        button->addAction(platform::touchUpInside, [self, tag](platform::UIControl&) {
+            if (auto* page = self.get())
+                page->tabTapped(tag);
+        });
+        tabButtons.push_back(button);
+    }
+}
+
+// The terms' head band: its label, the arrow, and the button over both that folds the terms.
+void TalentComDetailViewController::buildTerms() {
+    tcHeadView = std::make_shared<platform::UIView>();
+    tcHeadView->setBackgroundColor(selectedTabColor());
+    tcButton = std::make_shared<platform::UIButton>();
+    tcButton->setAccessibilityIdentifier("competitionDetail.terms");
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    tcButton->addAction(platform::touchUpInside, [self](platform::UIControl&) {
+        if (auto* page = self.get())
+            page->toggleTerms();
+    });
+    tcHeadLabel = pageLabel(14, platform::UIColor::white());
+    tcHeadLabel->setFont(
+        platform::UIFont::named("OpenSans-Bold", 14).value_or(platform::UIFont::boldSystemFont(14)));
+    tcHeadLabel->setNumberOfLines(1);
+    tcHeadLabel->setText("Terms & Conditions");
+    tcHeadImageView = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_arrow_up"));
+    tcHeadImageView->setAccessibilityIdentifier("competitionDetail.termsArrow");
+    tcHeadImageView->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    tcHeadView->addSubview(tcButton);
+    tcHeadView->addSubview(tcHeadLabel);
+    tcHeadView->addSubview(tcHeadImageView);
+    tcTextView = pageLabel(12, platform::UIColor::white());
 }
 
 void TalentComDetailViewController::viewWillAppear(bool animated) {
@@ -234,7 +305,15 @@ bool TalentComDetailViewController::termsOpen() const {
 
 void TalentComDetailViewController::toggleTerms() {
     termsOpen_ = !termsOpen_;
-    layoutPage();
+    platform::WeakRef<TalentComDetailViewController> self = this;
+    platform::UIView::animate(kTermsFoldSeconds, [self] {
+        auto* page = self.get();
+        if (page == nullptr)
+            return;
+        page->tcHeadImageView->setTransform(page->tcHeadImageView->transform().concatenating(
+            platform::CGAffineTransform::makeRotation(std::numbers::pi)));
+        page->layoutPage();
+    });
 }
 
 // Stacks the selected tab's content under the header.
@@ -246,15 +325,18 @@ void TalentComDetailViewController::layoutPage() {
     descriptionTextView->setHidden(!detailTab);
     // Closed terms take no room and are not shown.
     tcTextView->setHidden(!detailTab || !termsOpen_);
-    tcButton->setHidden(!detailTab);
+    tcHeadView->setHidden(!detailTab);
     videoColView->setHidden(selectedTab != 1);
     leaderColView->setHidden(selectedTab != 2);
     if (detailTab) {
         descriptionTextView->setFrame(
             {12, y, width - 24, descriptionTextView->sizeThatFits({width - 24, 10000}).height});
         y += descriptionTextView->frame().size.height + 8;
-        tcButton->setFrame({0, y, width, 32});
-        y += 40;
+        tcHeadView->setFrame({0, y, width, kTermsHeadHeight});
+        tcButton->setFrame({0, 0, width, kTermsHeadHeight});
+        tcHeadLabel->setFrame({12, 0, width - 60, kTermsHeadHeight});
+        tcHeadImageView->setFrame({width - 36, 4, 24, 24});
+        y += kTermsHeadHeight + 8;
         const double tcHeight = termsOpen_ ? tcTextView->sizeThatFits({width - 24, 10000}).height : 0;
         tcTextView->setFrame({12, y, width - 24, tcHeight});
         y += tcHeight;

@@ -54,12 +54,18 @@ public:
     std::shared_ptr<platform::UIButton> joinButton;
     std::vector<std::shared_ptr<platform::UIButton>> tabButtons;
     std::shared_ptr<platform::UILabel> descriptionTextView;
+    // The terms' head: a grey band with its label and the arrow that turns as the terms fold.
+    std::shared_ptr<platform::UIView> tcHeadView;
+    std::shared_ptr<platform::UILabel> tcHeadLabel;
+    std::shared_ptr<platform::UIImageView> tcHeadImageView;
     std::shared_ptr<platform::UIButton> tcButton;
     std::shared_ptr<platform::UILabel> tcTextView;
     // The videos (two columns) and the leaderboard (one row each): both as tall as their content,
     // inside the page, which scrolls as one.
     std::shared_ptr<platform::UICollectionView> videoColView;
     std::shared_ptr<platform::UICollectionView> leaderColView;
+    // Fades the banner's foot into the page.
+    std::shared_ptr<platform::UIView> gradView;
     std::shared_ptr<PopupUpload> popupUpload;
 
     void viewDidLoad() override;
@@ -100,7 +106,11 @@ public:
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
 private:
+    void setupNavigation();
     void buildPage();
+    void buildHeader(double width);
+    void buildTabs(double width);
+    void buildTerms();
     void reloadGrid();
     void layoutPage();
     void openVideo(std::size_t index);

@@ -16,9 +16,10 @@ void HomeTalentInteractor::getHome(std::int64_t page, std::int64_t length) {
 }
 
 void HomeTalentInteractor::getHomeCompetition(std::int64_t competitionId, std::int64_t page,
-                                              std::int64_t length) {
-    provider.request(ApiConstant::UGCHomeCompetition{competitionId, page, length},
-                     deliver<HomeTalentDescriptionEntity>(output, &Output::homeCompetitionAnswered));
+                                              std::int64_t length, std::uint64_t generation) {
+    provider.request(
+        ApiConstant::UGCHomeCompetition{competitionId, page, length},
+        deliver<HomeTalentDescriptionEntity>(output, &Output::homeCompetitionAnswered, generation));
 }
 
 } // namespace orvo

@@ -12,7 +12,8 @@ public:
     NetworkManager<ApiConstant> provider;
 
     void getHome(std::int64_t page, std::int64_t length) override;
-    void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length) override;
+    void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length,
+                            std::uint64_t generation) override;
 };
 
 } // namespace orvo

@@ -56,8 +56,9 @@ void HomeTalentPresenter::tabSelected(std::int64_t index) {
     drawSections();
 }
 
-// An answer still in flight for the old tab is dropped by the new cursor's page count.
+// A new generation: an answer still in flight for the old tab is dropped when it comes.
 void HomeTalentPresenter::startTab(std::int64_t index) {
+    ++state_.tabGeneration;
     state_.selectedTab = index;
     const auto* competition = state_.selectedCompetition();
     state_.competitionId = competition ? competition->id.value_or(0) : 0;
@@ -72,7 +73,7 @@ void HomeTalentPresenter::requestSections() {
     auto& cursor = state_.cursor;
     const auto page = cursor.nextPage() == 1 ? cursor.beginFirst() : cursor.beginMore();
     if (page)
-        interactor->getHomeCompetition(state_.competitionId, *page, cursor.length());
+        interactor->getHomeCompetition(state_.competitionId, *page, cursor.length(), state_.tabGeneration);
 }
 
 void HomeTalentPresenter::pulledPastEnd(double overscroll) {
@@ -92,7 +93,10 @@ void HomeTalentPresenter::stopIndicators() {
     state_.cursor.failed();
 }
 
-void HomeTalentPresenter::homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) {
+void HomeTalentPresenter::homeCompetitionAnswered(std::uint64_t generation,
+                                                  ApiOutcome<HomeTalentDescriptionEntity> outcome) {
+    if (generation != state_.tabGeneration)
+        return;
     auto* answer = outcome.model();
     if (!answer) {
         failed(*outcome.failure());

@@ -43,8 +43,10 @@ public:
     void closeTapped();
 
     void homeAnswered(ApiOutcome<HomeTalentEntity> outcome) override;
-    // A page that is not a 200 adds nothing; an empty one shows the empty view.
-    void homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) override;
+    // A page asked for a tab no longer shown is dropped; a page that is not a 200 adds nothing; an
+    // empty one shows the empty view.
+    void homeCompetitionAnswered(std::uint64_t generation,
+                                 ApiOutcome<HomeTalentDescriptionEntity> outcome) override;
 
 private:
     void requestSections();

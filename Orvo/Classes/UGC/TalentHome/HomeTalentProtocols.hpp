@@ -38,8 +38,10 @@ public:
 
     // One page of the competition tabs.
     virtual void getHome(std::int64_t page, std::int64_t length) = 0;
-    // One page of a competition's sections with their videos.
-    virtual void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length) = 0;
+    // One page of a competition's sections with their videos, for the tab shown as `generation`
+    // (handed back with the answer).
+    virtual void getHomeCompetition(std::int64_t competitionId, std::int64_t page, std::int64_t length,
+                                    std::uint64_t generation) = 0;
 };
 
 // The answers, on the main queue. An undecodable answer was printed by the decoder; the presenter
@@ -49,7 +51,8 @@ public:
     virtual ~HomeTalentInteractorOutputProtocol() = default;
 
     virtual void homeAnswered(ApiOutcome<HomeTalentEntity> outcome) = 0;
-    virtual void homeCompetitionAnswered(ApiOutcome<HomeTalentDescriptionEntity> outcome) = 0;
+    virtual void homeCompetitionAnswered(std::uint64_t generation,
+                                         ApiOutcome<HomeTalentDescriptionEntity> outcome) = 0;
 };
 
 } // namespace orvo

@@ -23,6 +23,9 @@ struct HomeTalentState {
     std::int64_t competitionId = 0;
     std::vector<HomeTalentDescriptionModel> sections;
     PageCursor cursor{kSectionPageLength};
+    // Counts the tabs started (a tap, the tabs received again): a page of sections asked for an
+    // earlier one is dropped when it comes.
+    std::uint64_t tabGeneration = 0;
     // The indicator in the middle (the first page of a tab), the one at the bottom (a later page)
     // and the pull-to-refresh control.
     bool isLoading = true;

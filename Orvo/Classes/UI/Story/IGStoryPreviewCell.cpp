@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/ConvivaManager.hpp"
+#include "Classes/UI/Story/IGScreen.hpp"
 #include "Classes/UI/Story/Loader/IGRemoteImage.hpp"
 #include "Extension/ColorController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -11,7 +12,6 @@
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIVisualEffectView.hpp"
 
 #include <algorithm>
@@ -122,8 +122,8 @@ void IGStoryPreviewCell::storyChanged() {
         storyHeaderView->snaperNameLabel->setText(names[static_cast<std::size_t>(snapIndex_)]);
     }
     loadRemoteImage(*storyHeaderView->snaperImageView, story_->user->picture, true);
-    const auto screen = platform::UIScreen::main().bounds().size;
-    scrollview->setContentSize({screen.width * static_cast<double>(story_->snaps.size()), screen.height});
+    scrollview->setContentSize(
+        {IGScreen::width() * static_cast<double>(story_->snaps.size()), IGScreen::height()});
 }
 
 void IGStoryPreviewCell::setSnapIndex(int index) {

@@ -1,10 +1,10 @@
 #include "Classes/UI/Story/IGStoryPreviewHeaderView.hpp"
 
+#include "Classes/UI/Story/IGScreen.hpp"
 #include "Classes/UI/Story/IGSnapProgressView.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
-#include "platform/uikit/UIScreen.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -71,7 +71,7 @@ void IGStoryPreviewHeaderView::createSnapProgressors() {
     }
     auto& strip = getProgressView();
     const double y = strip.frame().size.height * 0.5 - 3;
-    const double w = (platform::UIScreen::main().bounds().size.width - (n + 1) * 8.0) / n;
+    const double w = (IGScreen::width() - (n + 1) * 8.0) / n;
     double x = 8;
     for (int i = 0; i < n; ++i) {
         auto track = std::make_shared<platform::UIView>(platform::CGRect{x, y, w, 3});

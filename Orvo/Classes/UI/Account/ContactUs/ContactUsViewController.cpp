@@ -4,6 +4,8 @@
 #include "Classes/UI/Account/ContactUs/ContactUsNib.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "Extension/ColorController.hpp"
+#include "Extension/UIView+BottomBorder.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -34,6 +36,10 @@ ContactUsViewController::ContactUsViewController() : BaseViewController("Contact
 void ContactUsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     presenter = std::make_shared<ContactUsPresenter>(this);
+    // The story's line, as wide as the text view is now.
+    if (auto* story = tvStories.get()) {
+        addBottomBorder(*story, ColorController::hexStringToUIColor("8f8f8f"), 1);
+    }
     fillFromProfile(false);
 }
 

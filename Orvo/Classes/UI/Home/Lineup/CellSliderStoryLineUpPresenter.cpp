@@ -14,12 +14,13 @@ void CellSliderStoryLineUpPresenter::cellShown(CellSliderStoryLineUpDelegate* ce
         draw(*cell);
     }
     const auto* entity = state_.entity.get();
-    if (entity == nullptr || !entity->isStoryCellAvailable.value_or(true) || state_.askedFor == entity ||
-        !interactor) {
+    if (entity == nullptr || !entity->isStoryCellAvailable.value_or(true) || !interactor) {
         return;
     }
-    state_.askedFor = entity;
-    state_.stories = LoadState<AllStoryModel>::loading();
+    // Stories already shown stay while they are asked for again.
+    if (!state_.stories) {
+        state_.stories = LoadState<AllStoryModel>::loading();
+    }
     interactor->fetchStories(homePageId);
 }
 

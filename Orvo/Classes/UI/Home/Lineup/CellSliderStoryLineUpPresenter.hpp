@@ -11,7 +11,8 @@
 
 namespace orvo {
 
-// The story line-up section's state: asks once per entity for the home page's stories, keeps the
+// The story line-up section's state: asks for the home page's stories each time
+// its cell is handed out, keeps the
 // answer, has the cell draw it, and on a failure makes the section unavailable and the home page
 // re-diff its list.
 class CellSliderStoryLineUpPresenter : public CellSliderStoryLineUpInteractorOutputProtocol {
@@ -28,7 +29,7 @@ public:
     CellSliderStoryLineUpDelegate* cell() const { return cell_.get(); }
 
     // The cell is handed out: it draws the stories' state unless it was drawn into last, and an
-    // available entity not asked for yet asks for the stories of home page `homePageId`.
+    // available entity asks again for the stories of home page `homePageId`.
     void cellShown(CellSliderStoryLineUpDelegate* cell, std::int64_t homePageId);
 
     // The cell draws the answer: status code 0 shows the stories (a new answer replaces the

@@ -50,9 +50,9 @@ std::shared_ptr<platform::UICollectionViewCell> CellSliderStorySectionController
     if (!presenter->groups.empty() && presenter->meta && cell->sliderStory && !cell->sliderStory->storyData) {
         cell->showStories(presenter->groups, *presenter->meta);
     }
-    // One request per entity: cells handed out again (scrolling, re-diffs) keep what they show.
-    if (entity->isStoryCellAvailable.value_or(true) && requested_ != entity.get() && presenter->interactor) {
-        requested_ = entity.get();
+    // Asked each time the cell is handed out (scrolled back, re-diffed) while the section is
+    // available; the strip keeps the first groups it received.
+    if (entity->isStoryCellAvailable.value_or(true) && presenter->interactor) {
         presenter->interactor->fetchStories(0, 0, isSubCategory, categoryId);
     }
     return cell;

@@ -30,9 +30,6 @@ public:
     std::shared_ptr<platform::UICollectionViewCell> cellForItem(int index) override;
 
     void openContent(const LandscapeLargeCollectionCellEntity& entity) override;
-
-private:
-    const CellSliderStoryEntity* requested_ = nullptr;
 };
 
 } // namespace orvo

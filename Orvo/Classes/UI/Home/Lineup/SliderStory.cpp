@@ -38,14 +38,18 @@ SliderStory::SliderStory(const platform::CGRect& frame) : platform::UIView(frame
 
 void SliderStory::setStories(const std::vector<graphql::StoryData>& groups,
                              const graphql::MetaData& answerMeta) {
-    if (!storyData) {
-        std::vector<StoryListModel> entries;
-        for (const auto& group : groups) {
-            entries.push_back({group, false, static_cast<std::int64_t>(entries.size())});
-        }
-        storyData = std::move(entries);
-        meta = answerMeta;
+    // The strip keeps the first groups it received: a later answer (the section asks each time
+    // its cell is handed out) changes nothing it shows, and is not redrawn, which would set every
+    // avatar's picture again.
+    if (storyData) {
+        return;
     }
+    std::vector<StoryListModel> entries;
+    for (const auto& group : groups) {
+        entries.push_back({group, false, static_cast<std::int64_t>(entries.size())});
+    }
+    storyData = std::move(entries);
+    meta = answerMeta;
     collectionView->reloadData();
 }
 

@@ -39,7 +39,8 @@ public:
     // fixed while the strip reorders.
     std::vector<std::int64_t> viewerOrder;
 
-    // Keeps the first groups it is given (later lists are dropped) and reloads.
+    // Keeps the first groups it is given and shows them; later lists are dropped and leave the
+    // strip as it is.
     void setStories(const std::vector<graphql::StoryData>& groups, const graphql::MetaData& answerMeta);
     // Opens the viewer at group `row` (what a tap does, one main-queue turn later).
     std::shared_ptr<IGStoryPreviewController> openStory(int row);

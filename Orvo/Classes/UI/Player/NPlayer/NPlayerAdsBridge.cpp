@@ -18,14 +18,14 @@ namespace orvo {
 
 namespace {
 
-// The ad tag as the ad server is asked for it: every "%26" removed, then the device id appended
-// by the credential rule (only to the service's own hosts over https, encoded as a value).
+// The ad tag as the ad server is asked for it: every "%26" removed, then the device id as "aid",
+// encoded as a value, for the ad host over HTTPS only (a plain-http tag goes without it).
 std::string adRequestAddress(const std::string& adTag) {
     std::string address = adTag;
     for (auto at = address.find("%26"); at != std::string::npos; at = address.find("%26", at)) {
         address.erase(at, 3);
     }
-    return appendingQueryItems(address, {QueryItem::credential("aid", deviceIdentifier())});
+    return appendingQueryItems(address, {QueryItem::advertisingIdentifier("aid", deviceIdentifier())});
 }
 
 } // namespace

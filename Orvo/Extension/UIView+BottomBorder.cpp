@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/ItemLive/UIView+BottomBorder.hpp"
+#include "Extension/UIView+BottomBorder.hpp"
 
 #include "platform/uikit/CALayer.hpp"
 

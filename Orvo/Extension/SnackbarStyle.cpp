@@ -1,4 +1,4 @@
-#include "Classes/UI/LiveTV/ItemCalendar/SnackbarStyle.hpp"
+#include "Extension/SnackbarStyle.hpp"
 
 #include "platform/uikit/CALayer.hpp"
 #include "platform/uikit/UIFont.hpp"
