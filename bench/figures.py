@@ -23,8 +23,11 @@ def fail(message):
 
 
 def iteration_runs(path):
-    with open(path) as file:
-        runs = json.load(file)["benchmarks"]
+    try:
+        with open(path) as file:
+            runs = json.load(file)["benchmarks"]
+    except (OSError, ValueError, KeyError) as error:
+        fail(f"no benchmark output in {path}: {error}")
     return [run for run in runs if run.get("run_type", "iteration") == "iteration" and not run.get("error_occurred")]
 
 
