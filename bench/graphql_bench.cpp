@@ -11,6 +11,8 @@
 
 #include "ThreadClock.hpp"
 
+#include "platform/foundation/HeapSettings.hpp"
+
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
@@ -373,4 +375,14 @@ BENCHMARK(BM_ReadFromCache)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The heap as the app sets it at start-up.
+int main(int argc, char** argv) {
+    platform::keepLargeHeapBlocks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
