@@ -13,6 +13,8 @@ set errorbars 4
 set style fill solid 0.7 border -1
 set boxwidth 0.6
 set xrange [-1:*]
+set rmargin 8
+set bmargin 9
 colour(met) = met == 1 ? 0x2e8b57 : (met == 0 ? 0xcd3333 : 0x999999)
 plot data using 1:3:(colour($7)):xtic(2) with boxes lc rgb variable notitle, \
      data using 1:3:4:5 with yerrorbars lc rgb "#333333" lw 1.5 pt -1 title "lowest to highest run", \
