@@ -2,7 +2,7 @@
 // path (the client's own reading of an answer body, store in the normalised cache, read the typed
 // views), beside Boost.JSON's own parse of the same bytes. Reports answers per second, peak heap
 // use and allocations per answer. The argument is the answer's size in MB. BM_Ratio gives the
-// figure: the three take turns in one run and the medians of the per-round ratios are reported.
+// figure: the four take turns in one run and the medians of the per-round ratios are reported.
 
 #include "GraphQL/Operations/HomePageLineupsQuery.hpp"
 
@@ -10,6 +10,8 @@
 #include "kits/graphql/NormalizedCache.hpp"
 
 #include "ThreadClock.hpp"
+
+#include "platform/foundation/HeapSettings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
@@ -291,18 +293,21 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The baseline parse, the read and the normalise-and-read of the same bytes, taking turns round by
-// round in one process (each round starts with the next of the three, so each follows each other
-// one as often, and each pays for merging the blocks it freed). Reports the median of
-// the per-round ratios and each body's median thread CPU time.
+// The two baseline parses (the default allocator's and the arena's, as the client parses an
+// answer body), the read and the normalise-and-read of the same bytes, taking turns round by round
+// in one process (each round starts with the next of the four, so each follows each other one as
+// often, and each pays for merging the blocks it freed). Reports the medians of the per-round
+// ratios and each body's median thread CPU time.
 void BM_Ratio(benchmark::State& state) {
     const std::string& bytes = answer(state);
-    const std::array<void (*)(const std::string&), 3> bodies{parseWithDefaultAllocator, readOnly, normalise};
-    std::vector<double> readRatios, normaliseRatios;
-    std::array<std::vector<double>, 3> times, faults;
+    enum Body : std::size_t { heapParse, arenaParse, read, normaliseAndRead, bodyCount };
+    const std::array<void (*)(const std::string&), bodyCount> bodies{parseWithDefaultAllocator,
+                                                                     parseIntoArena, readOnly, normalise};
+    std::array<std::vector<double>, bodyCount> times, faults;
+    std::vector<double> readRatios, normaliseRatios, readArenaRatios, normaliseArenaRatios;
     std::size_t round = 0;
     for (auto _ : state) {
-        std::array<double, 3> spent{};
+        std::array<double, bodyCount> spent{};
         for (std::size_t turn = 0; turn < bodies.size(); ++turn) {
             const std::size_t which = (round + turn) % bodies.size();
             const double faultsBefore = pageFaults();
@@ -314,20 +319,26 @@ void BM_Ratio(benchmark::State& state) {
             faults[which].push_back(pageFaults() - faultsBefore);
         }
         ++round;
-        readRatios.push_back(spent[1] / spent[0]);
-        normaliseRatios.push_back(spent[2] / spent[0]);
+        readRatios.push_back(spent[read] / spent[heapParse]);
+        normaliseRatios.push_back(spent[normaliseAndRead] / spent[heapParse]);
+        readArenaRatios.push_back(spent[read] / spent[arenaParse]);
+        normaliseArenaRatios.push_back(spent[normaliseAndRead] / spent[arenaParse]);
     }
     state.counters["read_over_parse"] = median(readRatios);
     state.counters["normalise_over_parse"] = median(normaliseRatios);
-    state.counters["parse_ms"] = median(times[0]) * 1e3;
-    state.counters["read_ms"] = median(times[1]) * 1e3;
-    state.counters["normalise_ms"] = median(times[2]) * 1e3;
+    state.counters["read_over_arena_parse"] = median(readArenaRatios);
+    state.counters["normalise_over_arena_parse"] = median(normaliseArenaRatios);
+    state.counters["parse_ms"] = median(times[heapParse]) * 1e3;
+    state.counters["arena_parse_ms"] = median(times[arenaParse]) * 1e3;
+    state.counters["read_ms"] = median(times[read]) * 1e3;
+    state.counters["normalise_ms"] = median(times[normaliseAndRead]) * 1e3;
     // Fresh pages each body took from the system (a body that gives memory back makes the next pay).
-    state.counters["parse_faults"] = median(faults[0]);
-    state.counters["read_faults"] = median(faults[1]);
-    state.counters["normalise_faults"] = median(faults[2]);
+    state.counters["parse_faults"] = median(faults[heapParse]);
+    state.counters["arena_parse_faults"] = median(faults[arenaParse]);
+    state.counters["read_faults"] = median(faults[read]);
+    state.counters["normalise_faults"] = median(faults[normaliseAndRead]);
 }
-BENCHMARK(BM_Ratio)->Arg(2)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratio)->Arg(2)->Iterations(32)->Unit(benchmark::kMillisecond);
 
 // The growth from 2 to 20 MB in one run: the four bodies take turns, medians of thread CPU time.
 void BM_Figures(benchmark::State& state) {
@@ -364,4 +375,14 @@ BENCHMARK(BM_ReadFromCache)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The heap as the app sets it at start-up.
+int main(int argc, char** argv) {
+    platform::keepLargeHeapBlocks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,6 +18,8 @@
 #
 # A second orvo program (an earlier build, say) is timed in the same rounds when given.
 #
+# The last two lines are the figures bench/run-all reads (medians of per-round ratios).
+#
 # Usage: bench/startup_vs_curl.sh BUILD_DIR [ROUNDS [OTHER_ORVO]]   (a Release build with -DORVO_BENCH=ON)
 set -euo pipefail
 
@@ -133,3 +135,9 @@ for kind in 1:wall 2:cpu; do
     echo "  $other: launch ${other_median} s, ratio $(ratio "$other_median" "$compressed_median") to the compressed replay"
   fi
 done
+# The figures bench/run-all reads: the medians of the per-round wall-time ratios (each round's
+# launch against the same round's replay), as "figure NAME VALUE" lines.
+paste "$work/launches" "$work/compressed-replays" | awk '{ print $1 / $3 }' | median |
+  sed 's/^/figure launch_over_compressed_replay /'
+paste "$work/launches" "$work/libraries" "$work/compressed-replays" "$work/curl-libraries" |
+  awk '{ print ($1 - $3) / ($5 - $7) }' | median | sed 's/^/figure own_work_over_requests /'

@@ -18,6 +18,7 @@
 
 #include "platform/foundation/AddressSanitizer.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/HeapSettings.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/TextLayoutPreparation.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     // a heap of their own otherwise, and the memory freed in one stays with the program (a walk of
     // every screen held about a fifth more).
     ::mallopt(M_ARENA_MAX, 2);
+    platform::keepLargeHeapBlocks();
     std::string error;
     auto options = orvo::sim::parseOptions(argc, argv, error);
     if (!options) {

@@ -1,6 +1,8 @@
 #include "kits/imagecache/MemoryImageCache.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kits::imagecache {
 
@@ -9,12 +11,12 @@ std::size_t MemoryImageCache::costOf(const platform::UIImage& image) {
     return std::max<std::size_t>(image.cost(), 1);
 }
 
-platform::UIImagePtr MemoryImageCache::image(const std::string& address) {
+const platform::UIImagePtr& MemoryImageCache::image(const std::string& address) {
     auto it = entries_.find(address);
     if (it == entries_.end())
-        return nullptr;
-    order_.splice(order_.begin(), order_, it->second);
-    return it->second->image;
+        return none_;
+    it->second.lastUse = ++uses_;
+    return it->second.image;
 }
 
 void MemoryImageCache::insert(const std::string& address, platform::UIImagePtr image) {
@@ -24,8 +26,7 @@ void MemoryImageCache::insert(const std::string& address, platform::UIImagePtr i
     const std::size_t cost = costOf(*image);
     if (cost > costLimit_)
         return;
-    order_.push_front({address, std::move(image), cost});
-    entries_[address] = order_.begin();
+    entries_.insert_or_assign(address, Entry{std::move(image), cost, ++uses_});
     totalCost_ += cost;
     trim();
 }
@@ -34,13 +35,11 @@ void MemoryImageCache::remove(const std::string& address) {
     auto it = entries_.find(address);
     if (it == entries_.end())
         return;
-    totalCost_ -= it->second->cost;
-    order_.erase(it->second);
+    totalCost_ -= it->second.cost;
     entries_.erase(it);
 }
 
 void MemoryImageCache::removeAll() {
-    order_.clear();
     entries_.clear();
     totalCost_ = 0;
 }
@@ -50,12 +49,21 @@ void MemoryImageCache::setCostLimit(std::size_t limit) {
     trim();
 }
 
+// Drops the least recently used pictures until the rest fit: the entries are ordered by their
+// last use only here, when something has to go.
 void MemoryImageCache::trim() {
-    while (totalCost_ > costLimit_ && !order_.empty()) {
-        const Entry& last = order_.back();
-        totalCost_ -= last.cost;
-        entries_.erase(last.address);
-        order_.pop_back();
+    if (totalCost_ <= costLimit_)
+        return;
+    std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> byUse;
+    byUse.reserve(entries_.size());
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        byUse.emplace_back(it->second.lastUse, it);
+    std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [use, it] : byUse) {
+        if (totalCost_ <= costLimit_)
+            break;
+        totalCost_ -= it->second.cost;
+        entries_.erase(it);
     }
 }
 

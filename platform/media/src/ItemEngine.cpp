@@ -117,6 +117,16 @@ void ItemEngine::start() {
         });
     } else if (url.scheme() == "http" || url.scheme() == "https") {
         provider_.emplace();
+        if (const auto* kept = asset_.loadedPlaylist(preferredPeakBitRate)) {
+            // An on-demand playlist an earlier item of the asset loaded: start on it, as an
+            // answer would, from the loop.
+            RunLoop::main().async([weak, url = kept->url, playlist = kept->playlist] {
+                if (auto self = weak.lock(); self && !self->stopped_) {
+                    self->installMediaPlaylist(url, playlist);
+                }
+            });
+            return;
+        }
         // An address that names a playlist is refused past the playlist's size at once.
         const bool playlist = endsWith(url.percentEncodedPath(), ".m3u8");
         request(url, playlist ? kPlaylistLimit : kFirstAnswerLimit, &ItemEngine::onFirstAnswer,
@@ -280,6 +290,7 @@ void ItemEngine::installMediaPlaylist(const URL& url, const HLSMediaPlaylist& pl
     } else {
         duration_ = timeline_.back().end();
         asset_.setLoadedDuration(CMTime::makeWithSeconds(duration_));
+        asset_.setLoadedPlaylist({url, playlist, preferredPeakBitRate});
     }
     anchorTime_ = start;
     anchorClock_ = now();

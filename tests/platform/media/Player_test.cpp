@@ -405,6 +405,40 @@ TEST_F(AssetTest, AnAssetLoadsItsDurationWithoutPlaying) {
     EXPECT_EQ(countRequests("/media/segment/188000/demo-720p-0.ts"), 0u) << "nothing is fetched to play";
 }
 
+// The item that plays after its asset's duration was loaded starts on the on-demand playlist that
+// load fetched; a live playlist changes, so the playing item fetches it again.
+TEST_F(AssetTest, AnItemOfALoadedAssetFetchesOnlyALivePlaylistAgain) {
+    demo().addRoute("GET", "/live/kavi/index.m3u8", [](const demo_service::RecordedRequest&) {
+        return demo_service::Response::text(demo_service::livePlaylist("kavi", 7, 4, 100), 200,
+                                            "application/vnd.apple.mpegurl");
+    });
+    struct Case {
+        const char* address;
+        std::vector<std::pair<std::string, std::size_t>> playlistFetches;
+    };
+    const Case cases[] = {
+        {master, {{"/vod/demo/demo-master.m3u8", 1}, {"/vod/demo/demo-720p.m3u8", 1}}},
+        {"https://stream.orvo.example/live/kavi/index.m3u8", {{"/live/kavi/index.m3u8", 2}}},
+    };
+    for (const Case& c : cases) {
+        platform::AVAsset asset(*platform::URL::parse(c.address));
+        std::optional<platform::CMTime> loaded;
+        asset.loadDurationAsynchronously([&](platform::CMTime duration) { loaded = duration; });
+        ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value(); }, support::kWaitTimeoutSeconds))
+            << c.address;
+        auto item = std::make_shared<AVPlayerItem>(asset);
+        AVPlayer player(item);
+        ASSERT_TRUE(waitUntilLoaded(*item)) << c.address;
+        ASSERT_EQ(item->status(), AVPlayerItem::Status::readyToPlay) << c.address;
+        EXPECT_EQ(item->duration(), *loaded) << c.address;
+        ASSERT_TRUE(waitUntilBuffered(*item, 1)) << c.address << ": it starts on the first segment";
+        for (const auto& [path, count] : c.playlistFetches) {
+            EXPECT_EQ(countRequests(path), count) << c.address << " " << path;
+        }
+        player.replaceCurrentItem(nullptr);
+    }
+}
+
 // A load the loop's reset drops (its I/O is gone) never answers, and lets go of its item: the
 // program's leak check fails otherwise.
 TEST_F(PlayerTest, AnAssetLoadEndsWithTheLoopsReset) {

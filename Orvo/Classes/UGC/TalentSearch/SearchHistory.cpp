@@ -26,18 +26,27 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 // texts are kept for the device's locale and time zone, and forgotten when either changes.
 class DateMemo {
 public:
-    std::optional<platform::Date> date(const std::string& text) {
-        const platform::DateFormatter& reader = formatter();
-        const auto known = dates_.find(text);
-        if (known != dates_.end())
-            return known->second;
-        return dates_.emplace(text, reader.date(text)).first->second;
-    }
+    // The readings for the device's locale and time zone now: look the device up once per list.
+    class Readings {
+    public:
+        explicit Readings(DateMemo& memo) : memo_(memo), reader_(memo.formatter()) {}
+        std::optional<platform::Date> date(const std::string& text) {
+            const auto known = memo_.dates_.find(text);
+            if (known != memo_.dates_.end())
+                return known->second;
+            return memo_.dates_.emplace(text, reader_.date(text)).first->second;
+        }
+
+    private:
+        DateMemo& memo_;
+        const platform::DateFormatter& reader_;
+    };
 
     // The text stored for `date`, its reading kept (the whole second the text names).
     std::string text(platform::Date date) {
-        std::string text = formatter().string(date);
-        this->date(text);
+        Readings readings(*this);
+        std::string text = formatter_->string(date);
+        readings.date(text);
         return text;
     }
 
@@ -79,7 +88,7 @@ void SearchHistory::save(const std::vector<SearchHistoryEntry>& entries) {
 }
 
 std::vector<SearchHistoryEntry> SearchHistory::newestFirst(std::vector<SearchHistoryEntry> entries) {
-    DateMemo& memo = dateMemo();
+    DateMemo::Readings memo(dateMemo());
     std::vector<std::pair<std::optional<platform::Date>, std::size_t>> keys;
     keys.reserve(entries.size());
     for (std::size_t index = 0; index < entries.size(); ++index) {

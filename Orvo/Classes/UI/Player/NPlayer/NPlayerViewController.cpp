@@ -242,12 +242,12 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
         return;
     }
     presenter->linkLoading(type);
-    loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName),
-                     url = *url](platform::CMTime duration) {
+    loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName)](
+                        const platform::AVAsset& asset, platform::CMTime duration) {
         if (generation != generation_) {
             return;
         }
-        setItem(url, duration);
+        setItem(asset, duration);
         presenter->linkItemSet(type);
         configureControls(duration);
         const auto& data = state().link->data;
@@ -280,11 +280,11 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
         requestAds(*adTag);
         outlets_.playerView->setHidden(true);
     }
-    loadAsset(*address, [this, generation, adTag, address = *address](platform::CMTime duration) {
+    loadAsset(*address, [this, generation, adTag](const platform::AVAsset& asset, platform::CMTime duration) {
         if (generation != generation_) {
             return;
         }
-        setItem(address, duration);
+        setItem(asset, duration);
         configureControls(duration);
         if (adTag && !adTag->empty()) {
             pauseContent();
@@ -297,28 +297,31 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
     });
 }
 
-void NPlayerViewController::loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready) {
+// The item that plays is made of the asset whose duration was loaded: it starts on the playlist
+// that load fetched.
+void NPlayerViewController::loadAsset(const platform::URL& url,
+                                      std::function<void(const platform::AVAsset&, platform::CMTime)> ready) {
     showLoading(true);
     const platform::WeakRef<NPlayerViewController> self(this);
-    platform::AVAsset(url).loadDurationAsynchronously(
-        [self, ready = std::move(ready)](platform::CMTime duration) {
-            auto* page = self.get();
-            if (!page) {
-                return;
-            }
-            const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
-            if (!playable) {
-                page->showLoading(false);
-                page->presentUnplayableAlert();
-                return;
-            }
-            ready(duration);
-        });
+    const platform::AVAsset asset(url);
+    asset.loadDurationAsynchronously([self, asset, ready = std::move(ready)](platform::CMTime duration) {
+        auto* page = self.get();
+        if (!page) {
+            return;
+        }
+        const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
+        if (!playable) {
+            page->showLoading(false);
+            page->presentUnplayableAlert();
+            return;
+        }
+        ready(asset, duration);
+    });
 }
 
-void NPlayerViewController::setItem(const platform::URL& url, platform::CMTime duration) {
+void NPlayerViewController::setItem(const platform::AVAsset& asset, platform::CMTime duration) {
     (void)duration;
-    player_->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(url));
+    player_->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(asset));
 }
 
 void NPlayerViewController::presentUnplayableAlert() {

@@ -12,6 +12,7 @@
 #include "Core/Network/Models/NPlayerType.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
+#include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayer.hpp"
 #include "platform/media/CMTime.hpp"
 #include "platform/media/DFPBannerView.hpp"
@@ -171,8 +172,9 @@ private:
     void checkCapture();
     void showContentView();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
-    void loadAsset(const platform::URL& url, std::function<void(platform::CMTime)> ready);
-    void setItem(const platform::URL& url, platform::CMTime duration);
+    void loadAsset(const platform::URL& url,
+                   std::function<void(const platform::AVAsset&, platform::CMTime)> ready);
+    void setItem(const platform::AVAsset& asset, platform::CMTime duration);
     void presentUnplayableAlert();
     void loadContentLink();
     void observePlaybackTime(bool timed);

@@ -3,7 +3,7 @@
 #include "platform/uikit/UIImage.hpp"
 
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +15,9 @@ class MemoryImageCache {
 public:
     explicit MemoryImageCache(std::size_t costLimit) : costLimit_(costLimit) {}
 
-    // The picture, which becomes the most recently used; nullptr when it is not here.
-    platform::UIImagePtr image(const std::string& address);
+    // The picture, which becomes the most recently used; an empty pointer when it is not here. The
+    // reference stays good until the cache next changes: copy it to keep the picture.
+    const platform::UIImagePtr& image(const std::string& address);
     void insert(const std::string& address, platform::UIImagePtr image);
     void remove(const std::string& address);
     void removeAll();
@@ -28,19 +29,19 @@ public:
 
 private:
     struct Entry {
-        std::string address;
         platform::UIImagePtr image;
         std::size_t cost = 0;
+        std::uint64_t lastUse = 0; // the larger, the more recent
     };
-    using Order = std::list<Entry>; // most recently used first
 
     static std::size_t costOf(const platform::UIImage& image);
     void trim();
 
     std::size_t costLimit_;
     std::size_t totalCost_ = 0;
-    Order order_;
-    std::unordered_map<std::string, Order::iterator> entries_;
+    std::uint64_t uses_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+    const platform::UIImagePtr none_;
 };
 
 } // namespace kits::imagecache
