@@ -50,6 +50,20 @@ std::vector<platform::UIView*> inReadingOrder(std::vector<platform::UIView*> vie
     return views;
 }
 
+// The matches without those inside another match (a button's own title label shows its text too):
+// what a person sees as one control is one match.
+std::vector<platform::UIView*> outermost(const std::vector<platform::UIView*>& views) {
+    std::vector<platform::UIView*> kept;
+    for (platform::UIView* view : views) {
+        bool inside = false;
+        for (platform::UIView* up = view->superview(); up && !inside; up = up->superview())
+            inside = std::find(views.begin(), views.end(), up) != views.end();
+        if (!inside)
+            kept.push_back(view);
+    }
+    return kept;
+}
+
 } // namespace
 
 CommandResult tapCommand(CommandContext&, const std::string& argument) {
@@ -60,7 +74,7 @@ CommandResult tapCommand(CommandContext&, const std::string& argument) {
     const std::vector<platform::UIView*> matches = platform::ViewQuery::findAll(target.query);
     if (matches.empty())
         return CommandResult::failure("not on screen: " + target.query);
-    const std::vector<platform::UIView*> ordered = inReadingOrder(matches);
+    const std::vector<platform::UIView*> ordered = inReadingOrder(outermost(matches));
     if (target.index && *target.index > ordered.size())
         return CommandResult::failure(std::to_string(ordered.size()) + " on screen match " + target.query +
                                       ": tap " + target.query + " 1 to " + std::to_string(ordered.size()));
