@@ -100,6 +100,9 @@ private:
     bool everyScriptUsed_ = false;
 };
 
+// The value of the request's header `name` (any case), if it was sent.
+std::optional<std::string> headerOf(const kits::http::Request& request, std::string_view name);
+
 // A fresh scripted transport as the default transport of every provider, until the main run
 // loop's next reset (the end of the test) puts curl's back.
 ScriptedTransport& installScriptedTransport();
