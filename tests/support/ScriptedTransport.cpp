@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "TestPaths.hpp"
 
 namespace support {
 
@@ -106,6 +109,17 @@ ScriptedAnswer ScriptedAnswer::statusBlock(int httpStatus, long long code, const
     const boost::json::object status{
         {"code", code}, {"message_client", messageClient}, {"message_server", messageServer}};
     return jsonText(boost::json::serialize(boost::json::object{{"status", status}}), httpStatus);
+}
+
+ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::string contentType) {
+    const std::string path =
+        std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/bodies/") + std::string(relativePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        ADD_FAILURE() << "no fixture body " << path;
+    std::ostringstream body;
+    body << in.rdbuf();
+    return text(body.str(), 200, std::move(contentType));
 }
 
 ScriptedAnswer ScriptedAnswer::failed(kits::http::ErrorKind kind) {

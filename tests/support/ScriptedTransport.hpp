@@ -43,6 +43,10 @@ struct ScriptedAnswer {
     // The service's status block: {"status":{"code":..,"message_client":..,"message_server":..}}.
     static ScriptedAnswer statusBlock(int httpStatus, long long code, const std::string& messageClient,
                                       const std::string& messageServer);
+    // A body file of the demo service's fixtures (`relativePath` below demo-service/fixtures/bodies),
+    // so a scripted answer and the demo service's route share one copy of the data.
+    static ScriptedAnswer fixtureBody(std::string_view relativePath,
+                                      std::string contentType = "application/json");
     // The transport fails with `kind` (the connection reset, the host not found...).
     static ScriptedAnswer failed(kits::http::ErrorKind kind);
     // This answer, `seconds` later on the run loop's clock.
