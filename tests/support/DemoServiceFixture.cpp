@@ -3,9 +3,7 @@
 #include "support/SharedInstances.hpp"
 
 #include "kits/http/SettleRequests.hpp"
-#include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
-#include "platform/foundation/UserDefaults.hpp"
 
 #include <boost/json/array.hpp>
 
@@ -83,8 +81,7 @@ platform::Bundle DemoServiceFixture::useBundle(const std::string& identifier) {
 }
 
 void DemoServiceFixture::forgetStores() {
-    platform::UserDefaults::resetStandard();
-    platform::Keychain::resetStandard();
+    support::forgetStores();
 }
 
 std::vector<demo_service::RecordedRequest> DemoServiceFixture::requestsTo(const std::string& path) {

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "TestPaths.hpp"
 
 namespace support {
 
@@ -33,14 +37,19 @@ std::pair<std::string, std::string> splitTarget(std::string_view target) {
     return {std::string(target.substr(0, mark)), std::string(target.substr(mark + 1))};
 }
 
-std::string contentType(const kits::http::HeaderList& headers) {
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::optional<std::string> headerIn(const kits::http::HeaderList& headers, std::string_view wanted) {
     for (const auto& [name, value] : headers) {
-        if (name.size() == 12 && std::equal(name.begin(), name.end(), "content-type", [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == b;
-            }))
+        if (sameName(name, wanted))
             return value;
     }
-    return {};
+    return std::nullopt;
 }
 
 // The request as a failure prints it: secrets masked as the request log masks them.
@@ -48,7 +57,8 @@ std::string described(const kits::http::Request& request) {
     std::ostringstream text;
     text << kits::http::methodName(request.method) << " " << kits::http::maskAddress(request.url);
     if (!request.body.empty())
-        text << "\n  body: " << kits::http::maskBody(request.body, contentType(request.headers));
+        text << "\n  body: "
+             << kits::http::maskBody(request.body, headerIn(request.headers, "content-type").value_or(""));
     return text.str();
 }
 
@@ -99,6 +109,17 @@ ScriptedAnswer ScriptedAnswer::statusBlock(int httpStatus, long long code, const
     const boost::json::object status{
         {"code", code}, {"message_client", messageClient}, {"message_server", messageServer}};
     return jsonText(boost::json::serialize(boost::json::object{{"status", status}}), httpStatus);
+}
+
+ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::string contentType) {
+    const std::string path =
+        std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/bodies/") + std::string(relativePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        ADD_FAILURE() << "no fixture body " << path;
+    std::ostringstream body;
+    body << in.rdbuf();
+    return text(body.str(), 200, std::move(contentType));
 }
 
 ScriptedAnswer ScriptedAnswer::failed(kits::http::ErrorKind kind) {
@@ -194,6 +215,10 @@ std::shared_ptr<kits::http::Sending> ScriptedTransport::send(const kits::http::R
     else
         loop.async(std::move(deliver));
     return sending;
+}
+
+std::optional<std::string> headerOf(const kits::http::Request& request, std::string_view name) {
+    return headerIn(request.headers, name);
 }
 
 ScriptedTransport& installScriptedTransport() {

@@ -43,6 +43,10 @@ struct ScriptedAnswer {
     // The service's status block: {"status":{"code":..,"message_client":..,"message_server":..}}.
     static ScriptedAnswer statusBlock(int httpStatus, long long code, const std::string& messageClient,
                                       const std::string& messageServer);
+    // A body file of the demo service's fixtures (`relativePath` below demo-service/fixtures/bodies),
+    // so a scripted answer and the demo service's route share one copy of the data.
+    static ScriptedAnswer fixtureBody(std::string_view relativePath,
+                                      std::string contentType = "application/json");
     // The transport fails with `kind` (the connection reset, the host not found...).
     static ScriptedAnswer failed(kits::http::ErrorKind kind);
     // This answer, `seconds` later on the run loop's clock.
@@ -99,6 +103,9 @@ private:
     std::vector<kits::http::Request> requests_;
     bool everyScriptUsed_ = false;
 };
+
+// The value of the request's header `name` (any case), if it was sent.
+std::optional<std::string> headerOf(const kits::http::Request& request, std::string_view name);
 
 // A fresh scripted transport as the default transport of every provider, until the main run
 // loop's next reset (the end of the test) puts curl's back.

@@ -9,4 +9,8 @@ namespace support {
 // scan. Nothing here names a module: a new shared instance registers its own reset.
 void resetSharedInstances();
 
+// Forgets the opened user-defaults and keychain stores, so the next use reads their files again,
+// as a new launch does.
+void forgetStores();
+
 } // namespace support

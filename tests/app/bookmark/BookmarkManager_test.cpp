@@ -2,9 +2,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 using Ids = std::vector<std::int64_t>;
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
@@ -35,10 +33,10 @@ StoredLists readLists() {
             Defaults::get(DefaultsKeys::bookmarkPhotoArray)};
 }
 
-class BookmarkManagerTest : public support::AppServiceFixture {
+class BookmarkManagerTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         observer = platform::NotificationCenter::defaultCenter().addObserver(
             BookmarkManager::kRequestAllBookmarkSuccessNotification, [this](const platform::Notification&) {
                 ++posts;
@@ -47,14 +45,13 @@ protected:
     }
 
     // One fetch against `answer`; true when the fetch posted.
-    bool fetch(const Response& answer) {
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/bookmarks", answer);
+    bool fetch(const ScriptedAnswer& answer) {
+        service().clear();
+        service().get("/api/v1/bookmarks", answer);
         const int before = posts;
         BookmarkManager::shared().requestAllBookmark();
-        EXPECT_TRUE(runUntilRequests(1));
         EXPECT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
         return posts > before;
     }
 
@@ -83,7 +80,7 @@ TEST_F(BookmarkManagerTest, ASuccessfulFetchWritesAllFiveListsThenPostsOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = posts;
-        ASSERT_TRUE(fetch(Response::jsonText(c.body)));
+        ASSERT_TRUE(fetch(ScriptedAnswer::jsonText(c.body)));
         EXPECT_EQ(posts, before + 1);
         EXPECT_EQ(listsWhenPosted, c.lists);
         EXPECT_EQ(readLists(), c.lists);
@@ -97,15 +94,15 @@ TEST_F(BookmarkManagerTest, AFailedFetchChangesNothingAndPostsNothing) {
     Defaults::set(DefaultsKeys::bookmarkExtraArray, *earlier.extra);
     Defaults::set(DefaultsKeys::bookmarkClipArray, *earlier.clip);
     Defaults::set(DefaultsKeys::bookmarkPhotoArray, *earlier.photo);
-    const std::string whole = R"({"data":{"bookmark":{"episode":[9]},"history":{}},)" + kOk + "}";
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
     } cases[] = {
-        {"a refusal", Response::statusBlock(200, 5, "No bookmark", "")},
-        {"data without history", Response::jsonText(R"({"data":{"bookmark":{"episode":[9]}},)" + kOk + "}")},
-        {"not JSON", Response::jsonText("<html>")},
-        {"a reset connection", Response::jsonText(whole).withFault(Fault::reset)},
+        {"a refusal", ScriptedAnswer::statusBlock(200, 5, "No bookmark", "")},
+        {"data without history",
+         ScriptedAnswer::jsonText(R"({"data":{"bookmark":{"episode":[9]}},)" + kOk + "}")},
+        {"not JSON", ScriptedAnswer::jsonText("<html>")},
+        {"a reset connection", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,8 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 
 #include "kits/json/Json.hpp"
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/SharedInstances.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,14 +107,14 @@ TEST(BookmarkRecordsTest, BookmarkAllModelNeedsTheHistoryBlock) {
     }
 }
 
-using BookmarkStorageTest = support::AppServiceFixture;
+using BookmarkStorageTest = support::ScriptedAppFixture;
 
 TEST_F(BookmarkStorageTest, AProgrammesBookmarksReadBackWithTheirAbsentFields) {
     const auto decoded = kits::json::decode<MyListByProgramModel>(
         R"({"data":{"program_id":7,"episode":[{"id":2,"season":1}],"clip":[]},)" + kStatus + "}");
     ASSERT_TRUE(decoded.ok());
     Defaults::set(DefaultsKeys::myListByProgram, decoded.value());
-    forgetStores();
+    support::forgetStores();
     const auto stored = Defaults::get(DefaultsKeys::myListByProgram);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, decoded.value());

@@ -3,9 +3,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 
 #include "BookmarkRecorder.hpp"
-#include "demo_service/Response.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +18,8 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
+using support::ScriptedRequest;
 
 const std::string kListBody =
     R"({"data":[{"program_id":7,"title":"Harbour","image":"p.jpg","total_content":3}],)"
@@ -32,25 +30,26 @@ const std::string kProgramBody =
 // The answers every operation is tried with.
 enum class Outcome { transport, undecodable, ok, code13, code5 };
 
-Response answerFor(Outcome outcome, const std::string& okBody) {
+ScriptedAnswer answerFor(Outcome outcome, const std::string& okBody) {
     switch (outcome) {
     case Outcome::transport:
-        return Response::jsonText(okBody).withFault(Fault::reset);
+        return ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost);
     case Outcome::undecodable:
-        return Response::jsonText(R"({"data":[]})");
+        return ScriptedAnswer::jsonText(R"({"data":[]})");
     case Outcome::ok:
-        return Response::jsonText(okBody);
+        return ScriptedAnswer::jsonText(okBody);
     case Outcome::code13:
-        return Response::statusBlock(200, 13, "Please sign in", "");
+        return ScriptedAnswer::statusBlock(200, 13, "Please sign in", "");
     case Outcome::code5:
-        return Response::statusBlock(200, 5, "Bookmark list not found", "");
+        return ScriptedAnswer::statusBlock(200, 5, "Bookmark list not found", "");
     }
     return {};
 }
 
 struct Operation {
     std::string name;
-    std::string method, path, okBody;
+    ScriptedRequest request;
+    std::string okBody;
     std::function<void(MyListPresenter&)> call;
     // The reports for transport, undecodable, ok, code 13 and code 5, in that order.
     std::vector<std::vector<std::string>> expected;
@@ -60,10 +59,9 @@ std::vector<Operation> operations() {
     const std::vector<std::string> listCodes13 = {"start", "failed", "message:Please sign in", "stop"};
     const std::vector<std::string> listCodes5 = {"start", "failed", "message:Bookmark list not found",
                                                  "stop"};
-    const auto list = [&](std::string name, std::function<void(MyListPresenter&)> call) {
+    const auto list = [&](std::string name, std::string query, std::function<void(MyListPresenter&)> call) {
         return Operation{name,
-                         "GET",
-                         "/api/v1/bookmark",
+                         {"GET", "/api/v1/bookmark", std::move(query), ""},
                          kListBody,
                          std::move(call),
                          {{"start", "message:*", "stop"},
@@ -73,12 +71,13 @@ std::vector<Operation> operations() {
                           listCodes5}};
     };
     return {
-        list("getBookmark", [](auto& p) { p.getBookmark(); }),
-        list("getBookmarkByOrder", [](auto& p) { p.getBookmarkByOrder(1, 50, "ASC", "title"); }),
-        list("getBookmarkByLatest", [](auto& p) { p.getBookmarkByLatest(1, 50, "date"); }),
+        list("getBookmark", "", [](auto& p) { p.getBookmark(); }),
+        list("getBookmarkByOrder", "dir=ASC&length=50&order=title&page=1",
+             [](auto& p) { p.getBookmarkByOrder(1, 50, "ASC", "title"); }),
+        list("getBookmarkByLatest", "length=50&order=date&page=1",
+             [](auto& p) { p.getBookmarkByLatest(1, 50, "date"); }),
         {"getBookmarkPageById",
-         "GET",
-         "/api/v1/bookmark/7",
+         {"GET", "/api/v1/bookmark/7", "", ""},
          kProgramBody,
          [](auto& p) { p.getBookmarkPageById(7); },
          {{"start", "message:*", "stop"},
@@ -87,8 +86,7 @@ std::vector<Operation> operations() {
           listCodes13,
           listCodes5}},
         {"getBookmarkPageBy: silent on transport, no message when undecodable",
-         "GET",
-         "/api/v1/bookmark/7/episode",
+         {"GET", "/api/v1/bookmark/7/episode", "", ""},
          R"({"data":{"last_duration":"3"},"status":{"code":0,"message_client":"","message_server":""}})",
          [](auto& p) { p.getBookmarkPageBy(7, "episode"); },
          {{},
@@ -97,8 +95,7 @@ std::vector<Operation> operations() {
           {"failed", "message:Please sign in"},
           {"failed", "message:Bookmark list not found"}}},
         {"addBookmarkPage: code 13 only asks for sign-in",
-         "POST",
-         "/api/v1/bookmark",
+         {"POST", "/api/v1/bookmark", "", R"({"id":7,"type":"episode"})"},
          kListBody,
          [](auto& p) { p.addBookmarkPage(7, "episode"); },
          {{"message:*"},
@@ -107,8 +104,7 @@ std::vector<Operation> operations() {
           {"login"},
           {"failed", "message:Bookmark list not found"}}},
         {"removeBookmarkPage: ends loading it never started",
-         "DELETE",
-         "/api/v1/bookmark",
+         {"DELETE", "/api/v1/bookmark", "id=7&type=episode", ""},
          kListBody,
          [](auto& p) { p.removeBookmarkPage(7, "episode"); },
          {{"message:*", "stop"},
@@ -119,26 +115,18 @@ std::vector<Operation> operations() {
     };
 }
 
-class MyListPresenterTest : public support::AppServiceFixture {
+class MyListPresenterTest : public support::ScriptedAppFixture {
 protected:
-    // Sends one operation against one scripted answer and returns what the view heard. A
-    // completion reports everything at once, so the first report means the answer is in; an
-    // operation that reports nothing gets a moment for a stray report to show.
-    std::vector<std::string> run(const Operation& op, Outcome outcome, bool reports) {
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute(op.method, op.path, answerFor(outcome, op.okBody));
+    // Sends one operation against one scripted answer and returns what the view heard once the
+    // answer and the work it queued are in.
+    std::vector<std::string> run(const Operation& op, Outcome outcome) {
+        service().clear();
+        service().script(op.request, answerFor(outcome, op.okBody));
         auto view = std::make_shared<BookmarkRecorder>();
         MyListPresenter presenter(view.get());
         op.call(presenter);
-        EXPECT_TRUE(runUntilRequests(1));
-        if (reports) {
-            EXPECT_TRUE(loop().runUntil(
-                [&] { return view->calls.size() > 1 || (!view->calls.empty() && view->calls[0] != "start"); },
-                support::kWaitTimeoutSeconds));
-        } else {
-            drain();
-        }
+        EXPECT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
         return view->calls;
     }
 };
@@ -149,7 +137,7 @@ TEST_F(MyListPresenterTest, EveryOperationReportsEachOutcomeInItsOrder) {
     for (const auto& op : operations()) {
         for (std::size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE(op.name + ", outcome " + std::to_string(i));
-            expectCalls(run(op, outcomes[i], !op.expected[i].empty()), op.expected[i]);
+            expectCalls(run(op, outcomes[i]), op.expected[i]);
         }
     }
 }
@@ -171,32 +159,33 @@ TEST_F(MyListPresenterTest, AProgrammesBookmarksAreStoredBeforeTheyAreShown) {
     MyListPresenter presenter(view.get());
 
     for (auto outcome : {Outcome::code5, Outcome::undecodable, Outcome::transport}) {
-        demo().clearRoutes();
-        demo().clearRequests();
+        service().clear();
         view->calls.clear();
-        demo().addRoute("GET", "/api/v1/bookmark/7", answerFor(outcome, kProgramBody));
+        service().get("/api/v1/bookmark/7", answerFor(outcome, kProgramBody));
         presenter.getBookmarkPageById(7);
-        ASSERT_TRUE(loop().runUntil([&] { return view->calls.size() > 1; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        ASSERT_GT(view->calls.size(), 1u);
         EXPECT_EQ(Defaults::get(DefaultsKeys::myListByProgram), earlier);
     }
 
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/bookmark/7", answerFor(Outcome::ok, kProgramBody));
+    service().clear();
+    service().get("/api/v1/bookmark/7", answerFor(Outcome::ok, kProgramBody));
     presenter.getBookmarkPageById(7);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return view->storedWhenShown.has_value(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_TRUE(view->storedWhenShown.has_value());
     const auto expected = kits::json::decode<MyListByProgramModel>(kProgramBody).value();
     EXPECT_EQ(*view->storedWhenShown, expected);
     EXPECT_EQ(Defaults::get(DefaultsKeys::myListByProgram), expected);
 }
 
 TEST_F(MyListPresenterTest, AnAnswerAfterTheViewHasGoneIsDropped) {
+    service().get("/api/v1/bookmark/7", answerFor(Outcome::ok, kProgramBody));
     auto view = std::make_shared<BookmarkRecorder>();
     MyListPresenter presenter(view.get());
     presenter.getBookmarkPageById(7);
     view.reset();
-    ASSERT_TRUE(runUntilRequests(1));
-    drain();
+    ASSERT_EQ(service().requests().size(), 1u);
+    ASSERT_TRUE(drain());
     EXPECT_FALSE(Defaults::get(DefaultsKeys::myListByProgram).has_value());
 }
 

@@ -3,11 +3,9 @@
 
 #include "ScreenAtTimeFixture.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"
@@ -79,6 +77,10 @@ TEST_F(CatchUpDateListTest, ClosingStoresNothingAndTellsNobody) {
 }
 
 TEST_F(CatchUpDateListTest, SeasonModeMarksTheStoredSeasonOrTheOnlyOne) {
+    // The lists the screens ask for as they load: no seasons.
+    for (const char* path : {"/api/v1/program/77/season", "/api/v1/program/78/season"}) {
+        service().get(path, support::ScriptedAnswer::statusBlock(200, 0, "", ""));
+    }
     platform::UserDefaults::standard().setString("selectedSeason", "2");
     auto list = open("", 77);
     EXPECT_TRUE(rows(*list).empty());
@@ -96,21 +98,21 @@ TEST_F(CatchUpDateListTest, SeasonModeMarksTheStoredSeasonOrTheOnlyOne) {
 // Season mode asks for the programme's seasons as it loads and lists what came; a failed list
 // leaves the rows empty.
 TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
-    demo().addRoute(
-        "GET", "/api/v1/program/77/season",
-        demo_service::Response::jsonText(
+    service().get(
+        "/api/v1/program/77/season",
+        support::ScriptedAnswer::jsonText(
             R"({"data":[{"program_id":77,"season":1,"total_episode":8},)"
             R"({"program_id":77,"season":3,"total_episode":2}],"status":{"code":0,"message_client":"","message_server":""}})"));
-    demo().addRoute("GET", "/api/v1/program/78/season", demo_service::Response::text("busy", 503));
+    service().get("/api/v1/program/78/season", support::ScriptedAnswer::text("busy", 503));
     auto list = open("", 77);
-    ASSERT_TRUE(
-        loop().runUntil([&] { return list->programSeasons.has_value(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_TRUE(list->programSeasons.has_value());
     EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 3"}));
     list->doClickExit();
 
     auto failed = open("", 78);
-    ASSERT_TRUE(runUntilRequests(2));
-    drain();
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(service().requests().size(), 2u);
     EXPECT_TRUE(rows(*failed).empty());
 }
 

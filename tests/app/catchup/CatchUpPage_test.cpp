@@ -7,11 +7,9 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCell.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -30,7 +28,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // 5 January 2022, 14:30 UTC.
 constexpr double kJan5At1430 = 1641393000.0;
@@ -47,11 +45,10 @@ std::string scheduleBody(const std::vector<std::string>& starts) {
 }
 
 // The catch-up page in a fake live-TV screen shown in a window, on 5 January 2022 at 14:30 UTC.
-class CatchUpPageTest : public support::AppServiceFixture {
+class CatchUpPageTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
+        ScriptedAppFixture::SetUp();
         registerInterfaceKit();
         loop().useVirtualClock(kJan5At1430);
         platform::TimeZone::setCurrent(platform::TimeZone::utc());
@@ -59,16 +56,17 @@ protected:
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(host);
         window->makeKeyAndVisible();
+        // Appearing asks for today's schedule of the first channel; let it answer first.
+        service().get(scheduleOf("2022-01-05"), ScriptedAnswer::fixtureBody("livetv/epg-orvo.json"));
         page = std::make_shared<ItemCatchUpController>();
         page->open(host.get(), 1);
         host->addChild(page);
         host->view()->addSubview(page->view());
         page->didMove(host.get());
-        // Appearing asks for today's schedule of the first channel; let it answer first.
-        EXPECT_TRUE(runUntilRequests(1));
-        EXPECT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
-                                    support::kWaitTimeoutSeconds));
-        demo().clearRequests();
+        EXPECT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
+        EXPECT_TRUE(page->outlets().loadingView->isHidden());
+        service().clear();
         platform::AnalyticsService::shared().configure();
     }
 
@@ -95,17 +93,23 @@ protected:
         window.reset();
         page.reset();
         host.reset();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
-    // Loads the schedule with the demo service answering `body` for any day of channel `code`.
-    void loadAnswering(const std::string& body) {
-        demo().addRoute("GET", "/api/v1/epg", Response::jsonText(body));
+    // The first channel's schedule request for `date` as the query holds it.
+    static std::string scheduleOf(const std::string& date) {
+        return "/api/v1/epg?date=" + date + "&channel=orvo&appierid=" + deviceIdentifier();
+    }
+
+    // Loads the schedule with `body` answering the first channel's schedule of `date` (the one
+    // request the load may send).
+    void loadAnswering(const std::string& body, const std::string& date) {
+        service().get(scheduleOf(date), ScriptedAnswer::jsonText(body));
+        const auto before = service().requests().size();
         page->loadSchedule();
-        ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        ASSERT_EQ(service().requests().size(), before + 1);
+        ASSERT_TRUE(page->outlets().loadingView->isHidden());
     }
 
     std::vector<std::string> rowTitles() const {
@@ -137,11 +141,7 @@ TEST_F(CatchUpPageTest, LoadingRegistersWithTheHostAndTakesItsChannel) {
 }
 
 TEST_F(CatchUpPageTest, TodayListsWhatStartedFromOneUpToTheHourBefore) {
-    loadAnswering(scheduleBody({"00:30", "01:00", "13:00", "14:00", "15:00", "7", "ab:00"}));
-    const auto requests = demo().requests();
-    const auto& request = requests.front();
-    EXPECT_EQ(request.queryValue("date"), "2022-01-05");
-    EXPECT_EQ(request.queryValue("channel"), "orvo");
+    loadAnswering(scheduleBody({"00:30", "01:00", "13:00", "14:00", "15:00", "7", "ab:00"}), "2022-01-05");
     EXPECT_EQ(page->state().selectedDate, "05 January 2022");
     EXPECT_EQ(page->outlets().dateBtnTitle->title(platform::normal), "05 January 2022");
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"At 01:00", "At 13:00"}));
@@ -152,29 +152,25 @@ TEST_F(CatchUpPageTest, AnotherDayListsEverythingInServerOrder) {
     // The stored day is read in English whatever the device's language.
     platform::Locale::setCurrent(platform::Locale("id_ID"));
     platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
-    loadAnswering(scheduleBody({"15:00", "00:30", "7"}));
+    loadAnswering(scheduleBody({"15:00", "00:30", "7"}), "2022-01-04");
     platform::Locale::resetCurrent();
-    EXPECT_EQ(demo().requests().front().queryValue("date"), "2022-01-04");
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"At 15:00", "At 00:30", "At 7"}));
 
     // A day without "data" shows no rows; a text that is no day still forms a request.
-    demo().clearRequests();
-    demo().clearRoutes();
+    service().clear();
     platform::UserDefaults::standard().setString("selectedDate", "Kemarin & co");
-    loadAnswering(R"({"status":{"code":0,"message_client":"","message_server":""}})");
-    EXPECT_EQ(demo().requests().front().queryValue("date"), "No date");
+    loadAnswering(R"({"status":{"code":0,"message_client":"","message_server":""}})", "No%20date");
     EXPECT_FALSE(page->state().itemScheduleModel.has_value());
     EXPECT_EQ(page->outlets().tableView->numberOfRows(0), 0);
 }
 
 TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     platform::UserDefaults::standard().setString("selectedDate", "04 January 2022");
-    loadAnswering(scheduleBody({"10:00", "11:00"}));
-    demo().clearRequests();
-    demo().addRoute(
-        "GET", "/api/v1/epg/901",
-        Response::jsonText(R"({"data":{"id":901,"url":"https://stream.orvo.example/media/vod/3/6/1000/)"
-                           R"(index.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"));
+    loadAnswering(scheduleBody({"10:00", "11:00"}), "2022-01-04");
+    service().get("/api/v1/epg/901?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::jsonText(
+                      R"({"data":{"id":901,"url":"https://stream.orvo.example/media/vod/3/6/1000/)"
+                      R"(index.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"));
     const auto shown = page->cellForRow(*page->outlets().tableView, platform::IndexPath{0, 1});
     auto* cell = dynamic_cast<LiveTvCell*>(shown.get());
     ASSERT_NE(cell, nullptr);
@@ -183,7 +179,8 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     page->didTapRow(*cell->indexRow);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"livetv_catchup_schedule_clicked", "catchup_clicked",
                                                       "livetv_catchup_schedule_play"}));
-    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(host->calls.size(), 2u);
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
     EXPECT_EQ(page->state().selectedCatchup->id, 901);
     EXPECT_FALSE(host->playerView->isHidden());
@@ -192,7 +189,8 @@ TEST_F(CatchUpPageTest, ARowPlaysItsRecordingInTheHostsPlayer) {
     // Opened for one recording, the page asks for its link with a presenter of its own.
     host->calls.clear();
     page->requestCatchUpLink(901);
-    ASSERT_TRUE(loop().runUntil([&] { return host->calls.size() == 1; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(host->calls.size(), 1u);
     EXPECT_EQ(host->calls.back(), "playStream catchup At 11:00 1 901 1");
 
     // Rows outside the list are ignored.
@@ -242,19 +240,20 @@ TEST_F(CatchUpPageTest, ShareTextNamesTheChannelInCapitals) {
 }
 
 TEST_F(CatchUpPageTest, PickingADayStoresItAndReloads) {
-    loadAnswering(scheduleBody({"10:00"}));
+    loadAnswering(scheduleBody({"10:00"}), "2022-01-05");
+    service().get(scheduleOf("2022-01-04"), ScriptedAnswer::jsonText(scheduleBody({"09:00"})));
     page->showCalendar();
     auto* list = dynamic_cast<ItemCalendarViewController*>(presented());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->daysBackDate.size(), 7u);
     EXPECT_TRUE(list->rowIsCurrent(0));
-    demo().clearRequests();
+    const auto before = service().requests().size();
     list->chooseRow(1);
     EXPECT_EQ(platform::UserDefaults::standard().string("selectedDate"), "04 January 2022");
-    ASSERT_TRUE(runUntilRequests(1));
-    EXPECT_EQ(demo().requests().front().queryValue("date"), "2022-01-04");
-    ASSERT_TRUE(loop().runUntil([&] { return page->outlets().loadingView->isHidden(); },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    // The day picked is asked for (the script names 2022-01-04; today's is not scripted again).
+    EXPECT_GT(service().requests().size(), before);
+    EXPECT_TRUE(page->outlets().loadingView->isHidden());
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +11,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A view that writes down what the presenter tells it about a schedule.
 struct ScheduleRecordingView : ItemCatchUpTVView {
@@ -34,56 +31,58 @@ struct ScheduleRecordingView : ItemCatchUpTVView {
     void showMessage(const std::string& message) override { calls.push_back("message " + message); }
 };
 
-using CatchUpScheduleTest = support::AppServiceFixture;
+using CatchUpScheduleTest = support::ScriptedAppFixture;
+
+// The day's schedule of kavi on 5 January 2022, as the presenter asks for it.
+std::string kaviOnJan5() {
+    return "/api/v1/epg?date=2022-01-05&channel=kavi&appierid=" + deviceIdentifier();
+}
 
 TEST_F(CatchUpScheduleTest, TheDaysAnswerReachesTheViewBetweenTheLoadingSteps) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
         {"two programmes",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":[{"id":1,"s":"01:00","e":"02:00","title":"A"},)"
              R"({"id":2,"s":"02:00","e":"03:00","title":"B","share_link":"https://o.example/b"}],)"
              R"("status":{"code":0,"message_client":"","message_server":""}})"),
          {"startLoading", "schedule 2", "finishLoading"}},
         {"no data",
-         Response::statusBlock(200, 0, "", ""),
+         ScriptedAnswer::statusBlock(200, 0, "", ""),
          {"startLoading", "schedule none", "finishLoading"}},
         {"refused",
-         Response::statusBlock(200, 3, "Jadwal belum ada", "none"),
+         ScriptedAnswer::statusBlock(200, 3, "Jadwal belum ada", "none"),
          {"startLoading", "message Jadwal belum ada", "finishLoading"}},
         {"a programme without its start",
-         Response::jsonText(R"({"data":[{"id":1,"e":"02:00","title":"A"}],)"
-                            R"("status":{"code":0,"message_client":"","message_server":""}})"),
+         ScriptedAnswer::jsonText(R"({"data":[{"id":1,"e":"02:00","title":"A"}],)"
+                                  R"("status":{"code":0,"message_client":"","message_server":""}})"),
          {"startLoading", "message Internal Error", "finishLoading"}},
         {"no status block",
-         Response::jsonText(R"({"data":[]})"),
+         ScriptedAnswer::jsonText(R"({"data":[]})"),
          {"startLoading", "message Internal Error", "finishLoading"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/epg", c.answer);
+        service().clear();
+        service().get(kaviOnJan5(), c.answer);
         ScheduleRecordingView view;
         ItemCatchUpTVPresenter presenter(&view);
         presenter.getSchedule("2022-01-05", "kavi");
-        ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.calls, c.calls);
-        const auto requests = demo().requests();
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].queryValue("date"), "2022-01-05");
-        EXPECT_EQ(requests[0].queryValue("channel"), "kavi");
+        EXPECT_EQ(service().requests().size(), 1u);
     }
     // A reset connection: the transport's description, then the end of loading.
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/epg", Response::statusBlock(200, 0, "", "").withFault(Fault::reset));
+    service().clear();
+    service().get(kaviOnJan5(), ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     ScheduleRecordingView view;
     ItemCatchUpTVPresenter presenter(&view);
     presenter.getSchedule("2022-01-05", "kavi");
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 3; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(view.calls.size(), 3u);
     EXPECT_EQ(view.calls[1].rfind("message ", 0), 0u);
     EXPECT_NE(view.calls[1], "message Internal Error");
 }
@@ -91,8 +90,8 @@ TEST_F(CatchUpScheduleTest, TheDaysAnswerReachesTheViewBetweenTheLoadingSteps) {
 TEST_F(CatchUpScheduleTest, WithoutAViewNothingIsSent) {
     ItemCatchUpTVPresenter presenter(nullptr);
     presenter.getSchedule("2022-01-05", "orvo");
-    drain();
-    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_TRUE(drain());
+    EXPECT_TRUE(service().requests().empty());
 }
 
 } // namespace

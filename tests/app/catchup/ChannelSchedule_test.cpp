@@ -6,11 +6,10 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "kits/json/Decode.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
-#include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -28,7 +27,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A programme with the service's live flag ('t' true, 'f' false, '-' absent).
 std::string programme(int id, char live) {
@@ -88,44 +87,71 @@ TEST(LiveFlagPass, TheFirstLiveProgrammeStaysOnAirAndEverythingAfterIsUpcoming) 
     }
 }
 
-// The schedule module built by the module builder, shown in a window, against the demo service.
-class ChannelScheduleTest : public support::AppServiceFixture {
+// A stream's playlist of three 6-second segments of 1000 bytes named `name`-0.ts..., with its
+// segments scripted; live without an end.
+void scriptStream(support::ScriptedTransport& service, const std::string& playlist, const std::string& name,
+                  bool live) {
+    std::string text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:0\n";
+    text += live ? "" : "#EXT-X-PLAYLIST-TYPE:VOD\n";
+    for (int i = 0; i < 3; ++i) {
+        const std::string segment = "/media/segment/1000/" + name + "-" + std::to_string(i) + ".ts";
+        text += "#EXTINF:6.0,\n" + segment + "\n";
+        service.get(segment, ScriptedAnswer::text(std::string(1000, '\x47'), 200, "video/mp2t"));
+    }
+    text += live ? "" : "#EXT-X-ENDLIST\n";
+    service.get(playlist, ScriptedAnswer::text(text, 200, "application/vnd.apple.mpegurl"));
+}
+
+// The schedule module built by the module builder, shown in a window, its requests (the
+// schedule, the live link, the ads' durations, the streams) answered by a script.
+class ChannelScheduleTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
+        ScriptedAppFixture::SetUp();
         page = NewLiveTVRouter::createModule();
         window = std::make_shared<platform::UIWindow>();
+        service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
+        scriptStream(service(), "/media/live/orvo/6/1000/index.m3u8", "live-orvo", true);
+        scriptStream(service(), "/media/vod/3/6/1000/index.m3u8", "vod", false);
     }
 
     void TearDown() override {
         window->setRootViewController(nullptr);
         window.reset();
         page.reset();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
+    }
+
+    // Channel `channel`'s schedule request and its live link's.
+    static std::string scheduleOf(const std::string& channel) {
+        return "/api/v2/epg?channel=" + channel + "&appierid=" + deviceIdentifier();
+    }
+    static std::string liveLinkOf(int channel) {
+        return "/api/v1/live-event/" + std::to_string(channel) + "/url?appierid=" + deviceIdentifier();
     }
 
     // Shows the page with the schedule answered by `body` and a live link of channel `channel`.
     // Shows the page with the schedule answered by `body` and channel 1's live link (with a stream
     // to play when `withStream`).
     void showAnswering(const std::string& body, bool withStream = true) {
-        demo().addRoute("GET", "/api/v2/epg", Response::jsonText(body));
-        demo().addRoute("GET", "/api/v1/live-event/1/url",
-                        withStream
-                            ? Response::jsonText(R"({"data":{"id":1,"url":"https://stream.orvo.example/)"
-                                                 R"(media/live/orvo/6/1000/index.m3u8"},"status":{"code":0,)"
-                                                 R"("message_client":"","message_server":""}})")
-                            : Response::statusBlock(200, 0, "", ""));
+        service().get(scheduleOf("orvo"), ScriptedAnswer::jsonText(body));
+        service().get(liveLinkOf(1), withStream
+                                         ? ScriptedAnswer::jsonText(
+                                               R"({"data":{"id":1,"url":"https://stream.orvo.example/)"
+                                               R"(media/live/orvo/6/1000/index.m3u8"},"status":{"code":0,)"
+                                               R"("message_client":"","message_server":""}})")
+                                         : ScriptedAnswer::statusBlock(200, 0, "", ""));
         window->setRootViewController(page);
         window->makeKeyAndVisible();
-        ASSERT_TRUE(runUntilRequests(3));
+        ASSERT_TRUE(drain());
+        ASSERT_GE(service().requests().size(), 3u);
     }
 
     // Whether the service saw a request for `path` (with that channel, when given).
     bool hasRequest(const std::string& path, const std::string& channel = "") {
-        for (const auto& request : demo().requests()) {
-            if (request.path == path && (channel.empty() || request.queryValue("channel") == channel)) {
+        for (const auto& request : service().requestsTo(path)) {
+            const auto query = support::ScriptedRequest::of(request).query;
+            if (channel.empty() || query.rfind("channel=" + channel + "&", 0) == 0) {
                 return true;
             }
         }
@@ -160,10 +186,10 @@ TEST_F(ChannelScheduleTest, OpensOnTheActiveDayWithRowStatesAndPlaysTheChannelLi
     EXPECT_EQ(rowIcon(2), "ic_pause");
 
     // A past row tapped plays its recording and takes the playing mark.
-    demo().addRoute(
-        "GET", "/api/v1/epg/3",
-        Response::jsonText(R"({"data":{"id":3,"url":"https://stream.orvo.example/media/vod/3/6/1000/)"
-                           R"(index.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"));
+    service().get("/api/v1/epg/3?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::jsonText(
+                      R"({"data":{"id":3,"url":"https://stream.orvo.example/media/vod/3/6/1000/)"
+                      R"(index.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"));
     page->selectProgramme(0);
     EXPECT_EQ(rowIcon(0), "ic_pause");
     EXPECT_EQ(rowIcon(2), "ic_play_grey");
@@ -224,7 +250,8 @@ TEST_F(ChannelScheduleTest, ATabAsksForItsScheduleAndItsLiveLink) {
     // The first channel's schedule is shown before the tab is tapped.
     ASSERT_TRUE(loop().runUntil([&] { return page->presenter->state().playingMarks.size() == 1; },
                                 support::kWaitTimeoutSeconds));
-    demo().addRoute("GET", "/api/v1/live-event/3/url", Response::statusBlock(200, 0, "", ""));
+    service().get(scheduleOf("pelotv"), ScriptedAnswer::jsonText(scheduleJson({"t"}, 0)));
+    service().get(liveLinkOf(3), ScriptedAnswer::statusBlock(200, 0, "", ""));
     page->selectTab(2);
     ASSERT_TRUE(loop().runUntil(
         [&] { return hasRequest("/api/v2/epg", "pelotv") && hasRequest("/api/v1/live-event/3/url"); },
@@ -280,8 +307,8 @@ TEST_F(ChannelScheduleTest, BadSchedulesShowTheirTextInAnAlert) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
+        service().clear();
+        service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
         window->setRootViewController(nullptr);
         page = NewLiveTVRouter::createModule();
         showAnswering(c.body, false);

@@ -2,8 +2,7 @@
 
 #include "ScreenAtTimeFixture.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/uikit/UIWindow.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -13,15 +12,14 @@
 
 namespace orvo::testing {
 
-// A plain screen in a visible window, against the demo service, on the virtual clock started at
+// A plain screen in a visible window, its requests answered by a script, on the virtual clock started at
 // `start` (seconds since 1970) in UTC: what the catch-up modals are presented over.
-class ScreenAtTimeFixture : public support::AppServiceFixture {
+class ScreenAtTimeFixture : public support::ScriptedAppFixture {
 protected:
     explicit ScreenAtTimeFixture(double start) : start_(start) {}
 
     void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
+        ScriptedAppFixture::SetUp();
         platform::RunLoop::main().useVirtualClock(start_);
         platform::TimeZone::setCurrent(platform::TimeZone::utc());
         screen = std::make_shared<platform::UIViewController>();
@@ -35,8 +33,7 @@ protected:
         window.reset();
         screen.reset();
         platform::Locale::resetCurrent();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::shared_ptr<platform::UIViewController> screen;

@@ -1,9 +1,8 @@
 #include "Extension/Extension+UIImage.hpp"
 #include "Extension/Extension+UIImageView.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/device/Bitmap.hpp"
 #include "platform/device/ImageCodec.hpp"
 #include "platform/device/PHPhotoLibrary.hpp"
@@ -16,8 +15,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A 4 × 2 picture: a dark glyph in the left column, transparent elsewhere.
 std::shared_ptr<const platform::UIImage> glyph(double scale) {
@@ -57,14 +55,14 @@ TEST(ImageExtensionsTest, FilledWithColorKeepsTheOutline) {
     EXPECT_EQ(filledWithColor(empty, platform::UIColor::white()), nullptr);
 }
 
-class ImageViewLoadingTest : public support::AppServiceFixture {};
+class ImageViewLoadingTest : public support::ScriptedAppFixture {};
 
 TEST_F(ImageViewLoadingTest, LoadImageFromUrlString) {
     platform::Bitmap bitmap{2, 2, std::vector<std::uint8_t>(16, 200)};
-    demo().addRoute("GET", "/images/a.png",
-                    Response::text(*platform::ImageCodec::encodePNG(bitmap), 200, "image/png"));
-    demo().addRoute("GET", "/images/not-a-picture", Response::text("hello", 200));
-    demo().addRoute("GET", "/images/reset", Response::text("x", 200).withFault(Fault::reset));
+    service().get("/images/a.png",
+                  ScriptedAnswer::text(*platform::ImageCodec::encodePNG(bitmap), 200, "image/png"));
+    service().get("/images/not-a-picture", ScriptedAnswer::text("hello", 200));
+    service().get("/images/reset", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     const std::string base = "https://img.orvo.example";
     const struct {
         const char* name;

@@ -5,9 +5,13 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
+#include "GraphQL/Operations/TypePortraitQuery.hpp"
+#include "GraphQL/Operations/TypePortraitZapQuery.hpp"
+#include "GraphQL/Operations/TypeSquareMiniQuery.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
+
+#include "platform/foundation/Bundle.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -20,7 +24,25 @@ namespace orvo {
 namespace {
 
 namespace json = boost::json;
-using demo_service::Response;
+using support::ScriptedAnswer;
+using support::ScriptedRequest;
+
+// The lineup query `Query` for page `page` of lineup `lineupId` as the GraphQL client posts it to
+// the bundle's endpoint: the document, the operation's name and the variables in their order.
+template <class Query> ScriptedRequest lineupRequest(std::int64_t lineupId, std::int64_t page) {
+    const Query query(page, lineupId);
+    kits::http::Request sent;
+    sent.method = kits::http::Method::POST;
+    sent.url = GraphQLNetwork::endpointURL(platform::Bundle::main()).value_or("");
+    sent.body = R"({"query":)" + json::serialize(json::string(query.queryDocument())) +
+                R"(,"operationName":")" + std::string(query.operationName()) + R"(","variables":{"page":)" +
+                std::to_string(page) + R"(,"lineup_id":)" + std::to_string(lineupId) + "}}";
+    return ScriptedRequest::of(sent);
+}
+
+ScriptedAnswer lineupAnswer(const json::value& body) {
+    return ScriptedAnswer::jsonText(json::serialize(body));
+}
 
 // What the interactor handed back: the page or the failure text.
 class Recorder : public LineupInteractorOutputProtocol<PortraitTypeData> {
@@ -101,21 +123,25 @@ json::value portraitBody(json::value contents, json::value watching = json::arra
               {"lineup_continue_watching", block(std::move(watching), 0, "", 1)}}}};
 }
 
-class LineupSectionInteractorTest : public support::AppServiceFixture {
+class LineupSectionInteractorTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         interactor = std::make_shared<LineupSectionInteractor<PortraitFamily>>();
         interactor->output = recorder;
     }
-    void TearDown() override { AppServiceFixture::TearDown(); }
 
     std::string fetch(std::int64_t lineupId, std::int64_t page, const std::string& cluster = "Popular") {
         const auto before = recorder->answers.size();
         interactor->fetchLineupPage(lineupId, page, cluster);
-        EXPECT_TRUE(
-            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
+    }
+    // A fresh answer for the next fetch: no script and no cached result of an earlier case.
+    void answerNext(ScriptedRequest request, ScriptedAnswer scripted) {
+        service().clear();
+        GraphQLNetwork::shared().client().clearCache();
+        service().script(std::move(request), std::move(scripted));
     }
 
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
@@ -124,26 +150,20 @@ protected:
 
 TEST_F(LineupSectionInteractorTest, EachPageAsksForItsLineupAndPageWithTheStoredToken) {
     Defaults::set(DefaultsKeys::token, "tok-1");
-    demo().addGraphQLRoute("TypePortrait", [](const demo_service::RecordedRequest& request) {
-        const auto variables = json::parse(request.body).at("variables").as_object();
-        const auto page = variables.at("page").as_int64();
+    const std::pair<std::int64_t, std::int64_t> expected[] = {{78, 1}, {78, 2}, {0, 3}};
+    for (const auto& [lineup, page] : expected) {
         json::array data{entry(program(page * 10, "Page " + std::to_string(page)))};
-        return Response::json(portraitBody(block(data, 0, "", 3)));
-    });
+        service().script(lineupRequest<graphql::TypePortraitQuery>(lineup, page),
+                         lineupAnswer(portraitBody(block(data, 0, "", 3))));
+    }
     EXPECT_EQ(fetch(78, 1), "page Page 1 total 3");
     EXPECT_EQ(fetch(78, 2), "page Page 2 total 3");
     EXPECT_EQ(fetch(0, 3), "page Page 3 total 3");
-    const auto requests = demo().requests();
+    const auto& requests = service().requests();
     ASSERT_EQ(requests.size(), 3u);
-    const std::pair<std::int64_t, std::int64_t> expected[] = {{78, 1}, {78, 2}, {0, 3}};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto body = json::parse(requests[k].body).as_object();
-        EXPECT_EQ(requests[k].method, "POST");
-        EXPECT_EQ(body.at("operationName"), "TypePortrait");
-        EXPECT_EQ(body.at("variables"),
-                  (json::value{{"page", expected[k].second}, {"lineup_id", expected[k].first}}));
-        EXPECT_NE(body.at("query").as_string().find("page_size: 5"), json::string::npos);
-        EXPECT_EQ(requests[k].header("x_api_token"), "tok-1");
+    for (const auto& request : requests) {
+        EXPECT_NE(request.body.find("page_size: 5"), std::string::npos);
+        EXPECT_EQ(support::headerOf(request, "x_api_token"), "tok-1");
     }
     ASSERT_EQ(recorder->last.size(), 1u);
     EXPECT_EQ(recorder->last[0].clusterName, "Popular");
@@ -161,55 +181,49 @@ TEST_F(LineupSectionInteractorTest, AnswersMapToPagesOrFailureTexts) {
                                                                    {"expired_in", "2 days"}}};
     struct Case {
         const char* name;
-        Response response;
+        json::value response;
         std::string expected;
     };
     const Case cases[] = {
         {"null entries, an unknown kind and a detail without data are skipped",
-         Response::json(portraitBody(block(json::array{nullptr, entry(program(1, "A")), entry(unknown),
-                                                       entry(empty), entry(program(2, "B"))},
-                                           0, "", 2))),
+         portraitBody(block(json::array{nullptr, entry(program(1, "A")), entry(unknown), entry(empty),
+                                        entry(program(2, "B"))},
+                            0, "", 2)),
          "page A B total 2"},
         {"continue watching wins over the lineup's own items",
-         Response::json(portraitBody(block(json::array{entry(program(1, "A"))}, 0, "", 1), watching)),
-         "page Resume total 1"},
+         portraitBody(block(json::array{entry(program(1, "A"))}, 0, "", 1), watching), "page Resume total 1"},
         {"a status other than 0 fails with message_client",
-         Response::json(portraitBody(block(json::array{}, 4, "Lineup is not available", 1))),
+         portraitBody(block(json::array{}, 4, "Lineup is not available", 1)),
          "failed: Lineup is not available"},
-        {"status 0 without a list is an empty page", Response::json(portraitBody(block(nullptr, 0, "", 1))),
-         "page total 1"},
-        {"no lineup block at all", Response::json(json::value{{"data", {{"lineup_contents", nullptr}}}}),
+        {"status 0 without a list is an empty page", portraitBody(block(nullptr, 0, "", 1)), "page total 1"},
+        {"no lineup block at all", json::value{{"data", {{"lineup_contents", nullptr}}}},
          "failed: Internal Error"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        demo().clearRoutes();
-        GraphQLNetwork::shared().client().clearCache();
-        demo().addGraphQLRoute("TypePortrait", entry.response);
+        answerNext(lineupRequest<graphql::TypePortraitQuery>(78, 1), lineupAnswer(entry.response));
         EXPECT_EQ(fetch(78, 1), entry.expected);
     }
 }
 
 TEST_F(LineupSectionInteractorTest, PromotedItemsAndTransportFailures) {
-    demo().addGraphQLRoute(
-        "TypePortrait",
-        Response::json(portraitBody(
-            block(json::array{entry(special(3, "special")), entry(special(4, "promo"))}, 0, "", 1))));
+    service().script(lineupRequest<graphql::TypePortraitQuery>(78, 1),
+                     lineupAnswer(portraitBody(block(
+                         json::array{entry(special(3, "special")), entry(special(4, "promo"))}, 0, "", 1))));
     fetch(78, 1);
     ASSERT_EQ(recorder->last.size(), 2u);
     EXPECT_EQ(recorder->last[0].permalink, "https://www.orvo.example/quiz?q=") << "special leads to its link";
     EXPECT_TRUE(recorder->last[0].mandatoryLogin);
     EXPECT_EQ(recorder->last[1].permalink, "https://www.orvo.example/special/4");
 
-    demo().clearRoutes();
-    GraphQLNetwork::shared().client().clearCache();
-    demo().addGraphQLRoute("TypePortrait", Response::text("down", 503));
+    answerNext(lineupRequest<graphql::TypePortraitQuery>(78, 1), ScriptedAnswer::text("down", 503));
+    service().script(lineupRequest<graphql::TypePortraitQuery>(78, 2), ScriptedAnswer::text("down", 503));
     EXPECT_EQ(fetch(78, 1).rfind("failed: ", 0), 0u);
 
     interactor->fetchLineupPage(78, 2, "");
     recorder.reset();
-    EXPECT_TRUE(runUntilRequests(2));
-    loop().advance(0.5);
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(service().requests().size(), 2u);
 }
 
 TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
@@ -218,9 +232,9 @@ TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
     json::object catchUp{
         {"__typename", "ContentTypeCatchUp"},
         {"detail", {{"__typename", "CatchUp"}, {"data", {{"__typename", "CatchUpData"}, {"id", 9}}}}}};
-    demo().addGraphQLRoute(
-        "TypeSquareMini",
-        Response::json(json::value{
+    service().script(
+        lineupRequest<graphql::TypeSquareMiniQuery>(54, 1),
+        lineupAnswer(json::value{
             {"data",
              {{"lineup_contents", block(json::array{entry(video("Extra", 1)), entry(video("Program", 2)),
                                                     entry(catchUp), nullptr, entry(video("Clip", 3)),
@@ -228,10 +242,10 @@ TEST_F(LineupSectionInteractorTest, SquarePagesComeGroupedByKind) {
                                         0, "", 1)},
               {"lineup_continue_watching", block(json::array{}, 0, "", 1)}}}}));
     square->fetchLineupPage(54, 1, "Minis");
-    ASSERT_TRUE(loop().runUntil([&] { return !recorder->answers.empty(); }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_FALSE(recorder->answers.empty());
     EXPECT_EQ(recorder->answers.back(), "page Program 2 Program 5 Episode 4 Clip 3 Extra 1 total 1");
-    const auto body = json::parse(demo().requests().back().body).as_object();
-    EXPECT_EQ(body.at("operationName"), "TypeSquareMini");
+    EXPECT_EQ(service().requests().size(), 1u);
     EXPECT_EQ(recorder->last[0].clusterName, "Minis");
 
     const auto tapped = SquareMiniFamily::tapEntity(recorder->last[0], "Minis");
@@ -303,24 +317,21 @@ TEST_F(LineupSectionInteractorTest, ShortVideoPagesKeepTheVideosAndNameTheirCont
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        demo().clearRoutes();
-        GraphQLNetwork::shared().client().clearCache();
-        demo().addGraphQLRoute("TypePortraitZap",
-                               Response::json(json::value{{"data", {{"lineup_contents", entry.contents}}}}));
+        answerNext(lineupRequest<graphql::TypePortraitZapQuery>(41, 1),
+                   lineupAnswer(json::value{{"data", {{"lineup_contents", entry.contents}}}}));
         const auto before = seen->answers.size();
         videos->fetchLineupPage(41, 1, "ZAP Videos");
-        ASSERT_TRUE(
-            loop().runUntil([&] { return seen->answers.size() > before; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        ASSERT_GT(seen->answers.size(), before);
         EXPECT_EQ(seen->answers.back(), entry.expected);
     }
-    demo().clearRoutes();
-    GraphQLNetwork::shared().client().clearCache();
-    demo().addGraphQLRoute(
-        "TypePortraitZap",
-        Response::json(json::value{
+    answerNext(
+        lineupRequest<graphql::TypePortraitZapQuery>(41, 1),
+        lineupAnswer(json::value{
             {"data", {{"lineup_contents", block(json::array{entry(zapVideo(7, nullptr))}, 0, "", 1)}}}}));
     videos->fetchLineupPage(41, 1, "ZAP Videos");
-    ASSERT_TRUE(loop().runUntil([&] { return seen->last.size() == 1; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(seen->last.size(), 1u);
     const auto tapped = ZAPVideoFamily::tapEntity(seen->last[0], "ZAP Videos");
     EXPECT_EQ(tapped.permalink, "https://zap.orvo.example/video/7");
     EXPECT_EQ(tapped.contentType, "-");

@@ -1,13 +1,11 @@
 #include "Classes/UI/Home/Header/HeaderViewCellInteractor.hpp"
 
 #include "Core/Storage/CoreDataUtil.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/LazyPersistentContainer.hpp"
 #include "Extension/Extension+Date.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +30,12 @@ struct HeardSchedules : HeaderScheduleOutput {
     }
 };
 
-class HeaderViewCellInteractorTest : public support::AppServiceFixture {
+using support::ScriptedAnswer;
+
+class HeaderViewCellInteractorTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         CoreDataUtil::resetShared();
         owner = std::make_shared<ScheduleCacheOwner>();
         interactor = std::make_unique<HeaderViewCellInteractor>(owner);
@@ -44,14 +44,22 @@ protected:
     void TearDown() override {
         interactor.reset();
         CoreDataUtil::resetShared();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
+
+    // The day's schedule request of `channel`, answered `answer`.
+    void script(const std::string& channel, const std::string& date, ScriptedAnswer answer) {
+        service().get("/api/v1/epg?date=" + date + "&channel=" + channel + "&appierid=" + deviceIdentifier(),
+                      std::move(answer));
+    }
+    // A channel's day of nine programmes, as the demo service has it.
+    static ScriptedAnswer nineProgrammes() { return ScriptedAnswer::fixtureBody("livetv/epg-kavi.json"); }
 
     // Refreshes and waits until the output has heard the answer; returns what it heard.
     std::string refresh(const std::string& channel, const std::string& date) {
         heard->heard.clear();
         EXPECT_TRUE(interactor->refreshSchedule(channel, date)) << "a request went out";
-        EXPECT_TRUE(loop().runUntil([&] { return !heard->heard.empty(); }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return heard->heard.empty() ? "" : heard->heard.front();
     }
 
@@ -66,32 +74,31 @@ protected:
 
 TEST_F(HeaderViewCellInteractorTest, KeepsOneDayOfScheduleAndAsksOnlyWhenItIsStale) {
     const std::string today = currentDateString("yyyy-MM-dd");
+    script("kavi", today, nineProgrammes());
+    script("kavi", "2099-01-01", nineProgrammes());
     EXPECT_EQ(refresh("kavi", today), "kavi schedule");
     EXPECT_EQ(cached("kavi"), 9u);
-    ASSERT_EQ(demo().requests().size(), 1u);
-    EXPECT_EQ(demo().requests()[0].queryItems.find("channel")->second, "kavi");
-    EXPECT_EQ(demo().requests()[0].queryItems.find("date")->second, today);
+    EXPECT_EQ(service().requests().size(), 1u);
 
     // Already today's: nothing is sent.
-    demo().clearRequests();
     heard->heard.clear();
     EXPECT_FALSE(interactor->refreshSchedule("kavi", today));
     ASSERT_TRUE(drain());
-    EXPECT_TRUE(demo().requests().empty());
+    EXPECT_EQ(service().requests().size(), 1u);
     EXPECT_TRUE(heard->heard.empty());
 
     // Another day: the cached day goes, the new one is stored.
     refresh("kavi", "2099-01-01");
-    EXPECT_EQ(demo().requests().size(), 1u);
+    EXPECT_EQ(service().requests().size(), 2u);
     EXPECT_EQ(cached("kavi"), 9u);
 }
 
 TEST_F(HeaderViewCellInteractorTest, ARefusedOrBrokenAnswerStoresNothing) {
     const std::string today = currentDateString("yyyy-MM-dd");
-    for (auto answer : {demo_service::Response::statusBlock(200, 5, "Nope", ""),
-                        demo_service::Response::text("<html/>", 500, "text/html")}) {
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/epg", answer);
+    for (auto answer : {ScriptedAnswer::statusBlock(200, 5, "Nope", ""),
+                        ScriptedAnswer::text("<html/>", 500, "text/html")}) {
+        service().clear();
+        script("varo", today, answer);
         EXPECT_EQ(refresh("varo", today), "varo failure");
         EXPECT_EQ(cached("varo"), 0u);
     }
@@ -99,10 +106,13 @@ TEST_F(HeaderViewCellInteractorTest, ARefusedOrBrokenAnswerStoresNothing) {
 
 // The home page sets no output: the answer is stored all the same.
 TEST_F(HeaderViewCellInteractorTest, AnAnswerNoOneHearsIsStillStored) {
+    const std::string today = currentDateString("yyyy-MM-dd");
+    script("kavi", today, nineProgrammes());
     heard.reset();
-    EXPECT_TRUE(interactor->refreshSchedule("kavi", currentDateString("yyyy-MM-dd")));
-    ASSERT_TRUE(loop().runUntil([&] { return cached("kavi") > 0; }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(demo().requests().size(), 1u);
+    EXPECT_TRUE(interactor->refreshSchedule("kavi", today));
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(cached("kavi"), 9u);
+    EXPECT_EQ(service().requests().size(), 1u);
 }
 
 } // namespace

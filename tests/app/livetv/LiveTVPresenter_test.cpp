@@ -2,11 +2,10 @@
 
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 
-#include "support/AppServiceFixture.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,8 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
+using support::ScriptedRequest;
 
 // A view that writes down what the presenter tells it.
 struct RecordingLiveTVView : LiveTVView {
@@ -43,105 +42,118 @@ struct RecordingLiveTVView : LiveTVView {
 
 struct AnswerCase {
     const char* name;
-    Response answer;
+    ScriptedAnswer answer;
     std::vector<std::string> calls;
 };
 
-class LiveTVPresenterTest : public support::AppServiceFixture {
+// The chat line "Halo" from rina to channel 1 with the given avatar, as it is posted.
+ScriptedRequest chatLine(std::int64_t channel, const std::string& avatar) {
+    return {"POST", "/api/v1/chat/" + std::to_string(channel), "",
+            R"({"avatar":")" + avatar + R"(","msg":"Halo","user":"rina"})"};
+}
+
+class LiveTVPresenterTest : public support::ScriptedAppFixture {
 protected:
-    // Sends one request per case against `path` answered by the case, and compares the calls once
-    // the answer and everything it led to have landed.
-    void runCases(const char* method, const char* path, const std::vector<AnswerCase>& cases,
+    // Sends one request per case, `request` answered by the case, and compares the calls once the
+    // answer and everything it led to have landed.
+    void runCases(const ScriptedRequest& request, const std::vector<AnswerCase>& cases,
                   const std::function<void(LiveTVPresenter&)>& send) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            demo().clearRoutes();
-            demo().clearRequests();
-            demo().addRoute(method, path, c.answer);
+            service().clear();
+            service().script(request, c.answer);
             RecordingLiveTVView view;
             LiveTVPresenter presenter(&view);
             send(presenter);
-            ASSERT_TRUE(runUntilRequests(1));
             ASSERT_TRUE(drain());
+            EXPECT_EQ(service().requests().size(), 1u);
             EXPECT_EQ(view.calls, c.calls);
         }
+    }
+    static ScriptedRequest get(std::string path, std::string query = "") {
+        return {"GET", std::move(path), std::move(query), ""};
     }
 };
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
 
 TEST_F(LiveTVPresenterTest, StickyMessageAnswers) {
-    runCases("GET", "/api/v1/sticky-message/1",
-             {
-                 {"a message",
-                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kOk + "}"),
-                  {"showLoading", "sticky Kopi", "hideLoading"}},
-                 {"another code", Response::statusBlock(200, 5, "Nope", ""), {"showLoading", "hideLoading"}},
-                 {"no status",
-                  Response::jsonText(R"({"data":{"sponsor_name":"Kopi"}})"),
-                  {"showLoading", "hideLoading"}},
-                 {"undecodable",
-                  Response::text("<html/>", 502, "text/html"),
-                  {"showLoading", "message Internal Error", "hideLoading"}},
-             },
-             [](LiveTVPresenter& p) { p.getStickyMessage(1); });
+    runCases(
+        get("/api/v1/sticky-message/1"),
+        {
+            {"a message",
+             ScriptedAnswer::jsonText(R"({"data":{"sponsor_name":"Kopi"},)" + kOk + "}"),
+             {"showLoading", "sticky Kopi", "hideLoading"}},
+            {"another code", ScriptedAnswer::statusBlock(200, 5, "Nope", ""), {"showLoading", "hideLoading"}},
+            {"no status",
+             ScriptedAnswer::jsonText(R"({"data":{"sponsor_name":"Kopi"}})"),
+             {"showLoading", "hideLoading"}},
+            {"undecodable",
+             ScriptedAnswer::text("<html/>", 502, "text/html"),
+             {"showLoading", "message Internal Error", "hideLoading"}},
+        },
+        [](LiveTVPresenter& p) { p.getStickyMessage(1); });
 }
 
 TEST_F(LiveTVPresenterTest, LiveLinkAnswers) {
-    runCases("GET", "/api/v1/live-event/2/url",
-             {
-                 {"a link",
-                  Response::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"},)" + kOk + "}"),
-                  {"link https://s.example/l.m3u8", "hideLoading"}},
-                 {"refused",
-                  Response::statusBlock(200, 12, "Tidak tersedia", ""),
-                  {"refused 12 Tidak tersedia", "hideLoading"}},
-                 // No status block: dropped whole, without even the end of loading.
-                 {"no status", Response::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"}})"), {}},
-                 {"undecodable",
-                  Response::text("oops", 200, "text/plain"),
-                  {"message Internal Error", "hideLoading"}},
-             },
-             [](LiveTVPresenter& p) { p.getTvLink(2); });
+    runCases(
+        get("/api/v1/live-event/2/url", "appierid=" + deviceIdentifier()),
+        {
+            {"a link",
+             ScriptedAnswer::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"},)" + kOk + "}"),
+             {"link https://s.example/l.m3u8", "hideLoading"}},
+            {"refused",
+             ScriptedAnswer::statusBlock(200, 12, "Tidak tersedia", ""),
+             {"refused 12 Tidak tersedia", "hideLoading"}},
+            // No status block: dropped whole, without even the end of loading.
+            {"no status", ScriptedAnswer::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"}})"), {}},
+            {"undecodable",
+             ScriptedAnswer::text("oops", 200, "text/plain"),
+             {"message Internal Error", "hideLoading"}},
+        },
+        [](LiveTVPresenter& p) { p.getTvLink(2); });
 }
 
 TEST_F(LiveTVPresenterTest, AgreementAnswersIgnoreTheStatus) {
     runCases(
-        "GET", "/api/v1/agreement/live-chat/status",
+        get("/api/v1/agreement/live-chat/status"),
         {
             {"signed",
-             Response::jsonText(
+             ScriptedAnswer::jsonText(
                  R"({"data":{"is_signed":true},"status":{"code":9,"message_client":"x","message_server":""}})"),
              {"agreement signed"}},
             {"not signed",
-             Response::jsonText(R"({"data":{"is_signed":false},)" + kOk + "}"),
+             ScriptedAnswer::jsonText(R"({"data":{"is_signed":false},)" + kOk + "}"),
              {"agreement not signed"}},
-            {"no data", Response::jsonText("{" + kOk + "}"), {"agreement failed"}},
-            {"reset", Response::statusBlock(200, 0, "", "").withFault(Fault::reset), {"agreement failed"}},
+            {"no data", ScriptedAnswer::jsonText("{" + kOk + "}"), {"agreement failed"}},
+            {"reset",
+             ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost),
+             {"agreement failed"}},
         },
         [](LiveTVPresenter& p) { p.agreementLiveChat(false); });
 }
 
 TEST_F(LiveTVPresenterTest, ChatLineAnswers) {
-    runCases("POST", "/api/v1/chat/1",
-             {
-                 {"sent", Response::statusBlock(200, 0, "", ""), {}},
-                 {"refused", Response::statusBlock(200, 4, "Terlalu cepat", ""), {"message Terlalu cepat"}},
-                 {"undecodable", Response::text("", 500, "text/plain"), {"message Internal Error"}},
-             },
-             [](LiveTVPresenter& p) { p.sendChat(1, "Halo", "https://img.orvo.example/a.png", "rina"); });
+    runCases(
+        chatLine(1, "https://img.orvo.example/a.png"),
+        {
+            {"sent", ScriptedAnswer::statusBlock(200, 0, "", ""), {}},
+            {"refused", ScriptedAnswer::statusBlock(200, 4, "Terlalu cepat", ""), {"message Terlalu cepat"}},
+            {"undecodable", ScriptedAnswer::text("", 500, "text/plain"), {"message Internal Error"}},
+        },
+        [](LiveTVPresenter& p) { p.sendChat(1, "Halo", "https://img.orvo.example/a.png", "rina"); });
 }
 
 TEST_F(LiveTVPresenterTest, AnEmptyAvatarIsSentAsThePlaceholderAndABlankOneAsItIs) {
     for (const std::string avatar : {"", " "}) {
-        demo().clearRequests();
+        service().clear();
+        const std::string expected = avatar.empty() ? "https://img.orvo.example/avatar/null" : " ";
+        service().script(chatLine(3, expected), ScriptedAnswer::statusBlock(200, 0, "", ""));
         RecordingLiveTVView view;
         LiveTVPresenter presenter(&view);
         presenter.sendChat(3, "Halo", avatar, "rina");
-        ASSERT_TRUE(runUntilRequests(1));
-        const auto body = demo().requests().front().body;
-        const std::string expected = avatar.empty() ? "https://img.orvo.example/avatar/null" : " ";
-        EXPECT_NE(body.find("\"avatar\":\"" + expected + "\""), std::string::npos) << body;
+        ASSERT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
     }
 }
 
@@ -155,12 +167,17 @@ TEST_F(LiveTVPresenterTest, ARefusalWithCode13EndsTheSession) {
     profile.data = DataProfileModel{};
     profile.data->displayName = "Rina";
     ProfileStore::write(profile);
-    demo().addRoute("POST", "/api/v1/chat/1", Response::statusBlock(200, 13, "Session expired", ""));
+    service().script(chatLine(1, "https://img.orvo.example/avatar/null"),
+                     ScriptedAnswer::statusBlock(200, 13, "Session expired", ""));
+    service().get(
+        "/api/v1/visitor?platform=ios&device_id=" + deviceIdentifier(),
+        ScriptedAnswer::jsonText(R"({"data":{"access_token":"visitor-demo-token"},)"
+                                 R"("status":{"code":0,"message_client":"","message_server":""}})"));
     RecordingLiveTVView view;
     LiveTVPresenter presenter(&view);
     presenter.sendChat(1, "Halo", "", "rina");
-    ASSERT_TRUE(runUntilRequests(2)); // the chat, then the visitor token that follows
     ASSERT_TRUE(drain());
+    ASSERT_EQ(service().requests().size(), 2u); // the chat, then the visitor token that follows
     EXPECT_EQ(view.calls, (std::vector<std::string>{"requireLogin"}));
     EXPECT_FALSE(ProfileStore::read());
     EXPECT_FALSE(Defaults::get(DefaultsKeys::loginNew));
@@ -170,11 +187,13 @@ TEST_F(LiveTVPresenterTest, ARefusalWithCode13EndsTheSession) {
 
 // An answer that arrives after the view has gone is dropped.
 TEST_F(LiveTVPresenterTest, AnswersAfterTheViewHasGoneAreDropped) {
+    service().get("/api/v1/live-event/1/url?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::jsonText(R"({"data":{"url":"https://s.example/l.m3u8"},)" + kOk + "}"));
     auto view = std::make_unique<RecordingLiveTVView>();
     LiveTVPresenter presenter(view.get());
     presenter.getTvLink(1);
     view.reset();
-    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_EQ(service().requests().size(), 1u);
     ASSERT_TRUE(drain());
     EXPECT_EQ(presenter.view(), nullptr);
 }

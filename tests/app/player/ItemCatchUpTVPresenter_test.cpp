@@ -1,8 +1,10 @@
 #include "Classes/UI/Player/ItemCatchUpTV/ItemCatchUpTVPresenter.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 
 #include "NPlayerFixture.hpp"
 
 #include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include <memory>
@@ -12,7 +14,6 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
 using demo_service::Response;
 
 // A view that writes down what the presenter tells it.
@@ -32,6 +33,9 @@ struct RecordingCatchUpView : ItemCatchUpTVView {
 };
 
 using ItemCatchUpTVPresenterTest = NPlayerFixture;
+// The presenter alone: its link request answered by a script.
+using ItemCatchUpTVLinkTest = support::ScriptedAppFixture;
+using support::ScriptedAnswer;
 
 // The answers over a recording view: what the presenter keeps and what the view is told, also for
 // answers after the view has gone (no network, no window).
@@ -64,43 +68,48 @@ TEST(ItemCatchUpTVPresenterStateTest, EachAnswerIsKeptAndShownOnce) {
     EXPECT_EQ(presenter.state().schedule.value()->data->size(), 3u);
 }
 
-TEST_F(ItemCatchUpTVPresenterTest, TheLinkAnswerReachesTheViewWithoutALoadingStep) {
+TEST_F(ItemCatchUpTVLinkTest, TheLinkAnswerReachesTheViewWithoutALoadingStep) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
         {"a link",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":{"url":"https://s.example/a.m3u8"},"status":{"code":0,"message_client":"","message_server":""}})"),
          {"success https://s.example/a.m3u8", "finishLoading"}},
-        {"a refusal", Response::statusBlock(200, 7, "Not yet", ""), {"failure 7 Not yet", "finishLoading"}},
+        {"a refusal",
+         ScriptedAnswer::statusBlock(200, 7, "Not yet", ""),
+         {"failure 7 Not yet", "finishLoading"}},
         {"no status",
-         Response::jsonText(R"({"data":{"url":"https://s.example/a.m3u8"}})"),
+         ScriptedAnswer::jsonText(R"({"data":{"url":"https://s.example/a.m3u8"}})"),
          {"failure 0 ", "finishLoading"}},
         {"an HTML error page",
-         Response::text("<html/>", 500, "text/html"),
+         ScriptedAnswer::text("<html/>", 500, "text/html"),
          {"message Internal Error", "finishLoading"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/epg/812", c.answer);
+        service().clear();
+        service().get("/api/v1/epg/812?appierid=" + deviceIdentifier(), c.answer);
         RecordingCatchUpView view;
         ItemCatchUpTVPresenter presenter(&view);
         presenter.getLink(812);
-        ASSERT_TRUE(loop().runUntil([&] { return !view.calls.empty(); }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
         EXPECT_EQ(view.calls, c.calls);
     }
     // A closed connection: the transport's description, then the end of loading.
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/epg/812", Response::statusBlock(200, 0, "", "").withFault(Fault::reset));
+    service().clear();
+    service().get("/api/v1/epg/812?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost));
     RecordingCatchUpView view;
     ItemCatchUpTVPresenter presenter(&view);
     presenter.getLink(812);
-    ASSERT_TRUE(loop().runUntil([&] { return view.calls.size() == 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(view.calls.size(), 2u);
     EXPECT_EQ(view.calls[0].rfind("message ", 0), 0u);
+    EXPECT_EQ(view.calls[1], "finishLoading");
 }
 
 // A catch-up player presented on its own fetches its link and plays it.

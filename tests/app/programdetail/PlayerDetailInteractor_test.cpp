@@ -6,10 +6,8 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
 #include "PlayerDetailFakes.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +18,22 @@
 namespace orvo {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 using testing::RecordingPlayerDetailOutput;
 
-class PlayerDetailInteractorTest : public support::AppServiceFixture {
+class PlayerDetailInteractorTest : public support::ScriptedAppFixture {
 protected:
+    // Episode `id`'s detail request, answered `answer`.
+    void scriptEpisode(std::int64_t id, ScriptedAnswer answer) {
+        service().get("/api/v1/episode/" + std::to_string(id) + "?appierid=" + deviceIdentifier(),
+                      std::move(answer));
+    }
     // Asks for episode `id` and runs the loop until the answer has reached the output.
     void getEpisode(std::int64_t id) {
         interactor.output = output;
         interactor.getEpisode(id);
-        ASSERT_TRUE(loop().runUntil([&] { return output->answered(); }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        ASSERT_TRUE(output->answered());
     }
 
     PlayerDetailInteractor interactor;
@@ -38,19 +41,16 @@ protected:
 };
 
 TEST_F(PlayerDetailInteractorTest, SendsTheDetailRequestAndDecodesTheAnswer) {
-    demo().addRoute("GET", "/api/v1/episode/42", Response::jsonText(testing::kEpisodeDetailBody));
+    scriptEpisode(42, ScriptedAnswer::jsonText(testing::kEpisodeDetailBody));
 
     getEpisode(42);
 
     ASSERT_TRUE(output->episode && output->episode->model());
     EXPECT_EQ(*output->episode->model(), testing::episodeDetail());
-    const auto requests = demo().requests();
+    const auto& requests = service().requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, "GET");
-    EXPECT_EQ(requests[0].path, "/api/v1/episode/42");
-    EXPECT_TRUE(requests[0].queryValue("appierid"));
     // Nothing stored: no credential travels.
-    EXPECT_EQ(requests[0].header("Authorization"), std::nullopt);
+    EXPECT_EQ(support::headerOf(requests[0], "Authorization"), std::nullopt);
 }
 
 TEST_F(PlayerDetailInteractorTest, WhatReachesThePresenterForEachAnswer) {
@@ -63,27 +63,28 @@ TEST_F(PlayerDetailInteractorTest, WhatReachesThePresenterForEachAnswer) {
 
     struct Case {
         std::string name;
-        Response answer;
+        ScriptedAnswer answer;
         bool loaded;
         ApiFailure::Kind failure;
     };
     const std::vector<Case> cases = {
-        {"an error status still decodes", Response::jsonText(withErrorStatus), true, {}},
+        {"an error status still decodes", ScriptedAnswer::jsonText(withErrorStatus), true, {}},
         {"an HTTP error with a decodable body",
-         Response::jsonText(testing::kEpisodeDetailBody, 500),
+         ScriptedAnswer::jsonText(testing::kEpisodeDetailBody, 500),
          true,
          {}},
-        {"the status block alone", Response::statusBlock(200, 0, "", ""), false, ApiFailure::Kind::decode},
-        {"a number sent as text", Response::jsonText(programIdAsText), false, ApiFailure::Kind::decode},
-        {"an HTML error page", Response::text("<html>busy</html>", 503, "text/html"), false,
+        {"the status block alone", ScriptedAnswer::statusBlock(200, 0, "", ""), false,
          ApiFailure::Kind::decode},
-        {"a reset connection", Response::jsonText(testing::kEpisodeDetailBody).withFault(Fault::reset), false,
+        {"a number sent as text", ScriptedAnswer::jsonText(programIdAsText), false, ApiFailure::Kind::decode},
+        {"an HTML error page", ScriptedAnswer::text("<html>busy</html>", 503, "text/html"), false,
+         ApiFailure::Kind::decode},
+        {"a reset connection", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), false,
          ApiFailure::Kind::network},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/episode/9", c.answer);
+        service().clear();
+        scriptEpisode(9, c.answer);
         output = std::make_shared<RecordingPlayerDetailOutput>();
 
         getEpisode(9);
@@ -104,7 +105,27 @@ TEST_F(PlayerDetailInteractorTest, WhatReachesThePresenterForEachAnswer) {
 // The whole module: the page opened on an episode asks for its detail once its view loads and
 // shows the answer.
 TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
-    demo().addRoute("GET", "/api/v1/episode/42", Response::jsonText(testing::kEpisodeDetailBody));
+    scriptEpisode(42, ScriptedAnswer::jsonText(testing::kEpisodeDetailBody));
+    // The page's other requests, answered as the demo service does.
+    const std::string ok = R"({"status":{"code":0,"message_client":"","message_server":""}})";
+    service().get("/api/v1/episode/42/url?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::fixtureBody("player/episode-link.json"));
+    service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
+    service().get("/api/v1/program/0/detail",
+                  ScriptedAnswer::fixtureBody("programdetail/program-detail.json"));
+    service().get("/api/v1/related?by=program&id=0",
+                  ScriptedAnswer::fixtureBody("programdetail/related.json"));
+    service().get("/api/v1/program/0/episode?length=1&page=1&season=1",
+                  ScriptedAnswer::fixtureBody("player/episode-list.json"));
+    service().get("/api/v1/program/0/extra?length=1&page=1",
+                  ScriptedAnswer::fixtureBody("player/extra-list.json"));
+    service().get("/api/v1/program/0/clip?length=1&page=1",
+                  ScriptedAnswer::fixtureBody("player/clip-list.json"));
+    service().get("/api/v1/program/0/episode?season=1&page=1&length=5",
+                  ScriptedAnswer::fixtureBody("player/episode-list.json"));
+    service().get("/api/v1/bookmark/0", ScriptedAnswer::fixtureBody("bookmark/program-bookmarks.json"));
+    service().get("/api/v1/like?id=42&type=episode", ScriptedAnswer::jsonText(ok));
+    service().get("/api/v1/bookmark/42/episode", ScriptedAnswer::statusBlock(200, 1, "Not in your list", ""));
     PlayerDetailInput input;
     input.id = 42;
     input.contentType = "episode";
@@ -112,22 +133,17 @@ TEST_F(PlayerDetailInteractorTest, ThePageOpenedOnAnEpisodeShowsItsDetail) {
 
     page->loadViewIfNeeded();
     EXPECT_TRUE(page->outlets().loadingIndicator->isAnimating());
-    ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().loadingIndicator->isAnimating(); },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(drain());
+    EXPECT_FALSE(page->outlets().loadingIndicator->isAnimating());
 
     EXPECT_EQ(page->outlets().titlePlayer->text(), "Episode 3");
     EXPECT_EQ(page->outlets().descriptionLabel->text(), "The third one.");
     EXPECT_EQ(page->presenter->state().shareText, "https://orvo.example/e/42");
     EXPECT_EQ(page->FPlayerVC->controls().outlets().titlePlayer->text(), "Episode 3");
     // The detail and the link, beside the programme's, the rating's and the my-list requests.
-    const auto detailRequests = [&] {
-        std::size_t count = 0;
-        for (const auto& request : demo().requests()) {
-            count += request.path.rfind("/api/v1/episode/42", 0) == 0 ? 1 : 0;
-        }
-        return count;
-    };
-    EXPECT_TRUE(loop().runUntil([&] { return detailRequests() == 2; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(service().requestsTo("/api/v1/episode/42").size() +
+                  service().requestsTo("/api/v1/episode/42/url").size(),
+              2u);
 }
 
 } // namespace

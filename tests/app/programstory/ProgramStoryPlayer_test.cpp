@@ -2,11 +2,10 @@
 #include "Classes/UI/ProgramStory/SegmentedProgressBar.hpp"
 #include "Classes/UI/ProgramStory/StoryViewController.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -21,7 +20,7 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // Writes down what the bar tells it.
 struct RecordingBarDelegate : SegmentedProgressBarDelegate {
@@ -120,12 +119,10 @@ std::string storyAnswer(int images) {
            kStoryOk + "}";
 }
 
-class ProgramStoryPlayerTest : public support::AppServiceFixture {
+class ProgramStoryPlayerTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
-        loop().useVirtualClock();
+        ScriptedAppFixture::SetUp();
         platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
     }
     void TearDown() override {
@@ -136,15 +133,18 @@ protected:
             window->setRootViewController(nullptr);
         }
         window.reset();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     // Presents a player of `programmes` over a root screen and waits for the first page's answer.
     void present(int programmes) {
-        // The avatar and the pictures: any answer will do.
-        demo().addRoute("GET", "/100/p.jpg", Response::text("", 404));
-        demo().addRoute("GET", "/story/*/*", Response::text("", 404));
+        // The avatar and the pictures (at the screen's width): any answer will do.
+        const auto missing = ScriptedAnswer::text("", 404);
+        service().get("/100/p.jpg", missing);
+        const int width = static_cast<int>(platform::UIScreen::main().bounds().size.width);
+        for (int i = 0; i < 3; ++i) {
+            service().get("/story/" + std::to_string(width) + "/s" + std::to_string(i) + ".jpg", missing);
+        }
         root = std::make_shared<platform::UIViewController>();
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(root);
@@ -178,8 +178,8 @@ protected:
 };
 
 TEST_F(ProgramStoryPlayerTest, ThreePicturesRun45SecondsThenTheNextProgramme) {
-    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(3)));
-    demo().addRoute("GET", "/api/v1/story/101", Response::jsonText(storyAnswer(1)));
+    service().get("/api/v1/story/100", ScriptedAnswer::jsonText(storyAnswer(3)));
+    service().get("/api/v1/story/101", ScriptedAnswer::jsonText(storyAnswer(1)));
     present(2);
     ASSERT_TRUE(waitForBar());
     const auto firstOwner = player->pageViewController->viewControllers().front();
@@ -201,7 +201,7 @@ TEST_F(ProgramStoryPlayerTest, ThreePicturesRun45SecondsThenTheNextProgramme) {
 }
 
 TEST_F(ProgramStoryPlayerTest, TapOnTheLastProgrammesLastItemCloses) {
-    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(2)));
+    service().get("/api/v1/story/100", ScriptedAnswer::jsonText(storyAnswer(2)));
     present(1);
     ASSERT_TRUE(waitForBar());
     page()->tapOn();
@@ -214,7 +214,7 @@ TEST_F(ProgramStoryPlayerTest, TapOnTheLastProgrammesLastItemCloses) {
 }
 
 TEST_F(ProgramStoryPlayerTest, HoldKeepsTheBarWhereItIs) {
-    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(storyAnswer(2)));
+    service().get("/api/v1/story/100", ScriptedAnswer::jsonText(storyAnswer(2)));
     present(1);
     ASSERT_TRUE(waitForBar());
     loop().advance(10);
@@ -232,6 +232,16 @@ TEST_F(ProgramStoryPlayerTest, HoldKeepsTheBarWhereItIs) {
     EXPECT_EQ(page()->SPB->currentAnimationIndex, 1);
 }
 
+// The demo stream: five segments of 6 seconds.
+const std::string kFiveSegments =
+    "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:0\n"
+    "#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-PROGRAM-DATE-TIME:2026-12-01T20:00:00.000Z\n"
+    "#EXTINF:6.0,\n/media/segment/188000/demo-720p-0.ts\n"
+    "#EXTINF:6.0,\n/media/segment/188000/demo-720p-1.ts\n"
+    "#EXTINF:6.0,\n/media/segment/188000/demo-720p-2.ts\n"
+    "#EXTINF:6.0,\n/media/segment/188000/demo-720p-3.ts\n"
+    "#EXTINF:6.0,\n/media/segment/188000/demo-720p-4.ts\n#EXT-X-ENDLIST\n";
+
 // A video item plays in the video view for the length of its video (the demo stream's 30
 // seconds), then the next item, a picture, takes its place.
 TEST_F(ProgramStoryPlayerTest, AVideoItemPlaysForItsVideosLengthThenThePictureFollows) {
@@ -240,7 +250,13 @@ TEST_F(ProgramStoryPlayerTest, AVideoItemPlaysForItsVideosLengthThenThePictureFo
         R"("meta":{"pagination":{"current_page":1,"per_page":10,"total":2,"total_page":1},)"
         R"("image_path":"https://img.orvo.example/story/","video_path":"https://stream.orvo.example/vod/"},)" +
         kStoryOk + "}";
-    demo().addRoute("GET", "/api/v1/story/100", Response::jsonText(answer));
+    service().get("/api/v1/story/100", ScriptedAnswer::jsonText(answer));
+    service().get("/vod/demo/demo-720p.m3u8",
+                  ScriptedAnswer::text(kFiveSegments, 200, "application/vnd.apple.mpegurl"));
+    for (int i = 0; i < 5; ++i) {
+        service().get("/media/segment/188000/demo-720p-" + std::to_string(i) + ".ts",
+                      ScriptedAnswer::text(std::string(188000, '\x5a'), 200, "video/mp2t"));
+    }
     present(1);
     ASSERT_TRUE(waitForBar());
     auto* shown = page();
@@ -265,20 +281,18 @@ TEST_F(ProgramStoryPlayerTest, AVideoItemPlaysForItsVideosLengthThenThePictureFo
 TEST_F(ProgramStoryPlayerTest, RefusedAnswersPlayNothing) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
     } cases[] = {
-        {"code 1", Response::statusBlock(200, 1, "Tidak ada", "")},
-        {"undecodable", Response::jsonText(R"({"data":[]})")},
-        {"no items", Response::jsonText("{\"data\":[]," + kStoryOk + "}")},
+        {"code 1", ScriptedAnswer::statusBlock(200, 1, "Tidak ada", "")},
+        {"undecodable", ScriptedAnswer::jsonText(R"({"data":[]})")},
+        {"no items", ScriptedAnswer::jsonText("{\"data\":[]," + kStoryOk + "}")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/story/100", c.answer);
+        service().get("/api/v1/story/100", c.answer);
         present(1);
-        ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
+        ASSERT_EQ(service().requestsTo("/api/v1/story/100").size(), 1u);
         ASSERT_NE(page(), nullptr);
         EXPECT_EQ(page()->SPB, nullptr);
         EXPECT_EQ(page()->lblUserName->text(), "Programme 0");

@@ -8,8 +8,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "TestPaths.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include "kits/json/Decode.hpp"
@@ -20,7 +19,6 @@
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
-#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,6 +26,12 @@
 
 namespace orvo {
 namespace {
+
+using support::ScriptedAnswer;
+
+// The codes the scanner's fixture frames carry, as the request sends them.
+const std::string kScanBody = R"({"qrcode":"ORVO-SCAN-2026"})";
+const std::string kExpiredBody = R"({"qrcode":"ORVO-EXPIRED-2019"})";
 
 platform::Bitmap frame(const std::string& name) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/platform/device/fixtures/" + name, std::ios::binary);
@@ -61,62 +65,54 @@ struct ViewDouble : QRCodeView {
     void openScanResult(const std::string& link) override { events.push_back("open:" + link); }
 };
 
-class QRCodeRequestTest : public support::AppServiceFixture {};
+class QRCodeRequestTest : public support::ScriptedAppFixture {};
 
 TEST_F(QRCodeRequestTest, SendsTheCodeAndTellsTheViewEachOutcome) {
     struct Case {
         const char* name;
-        demo_service::Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
         {"accepted with a link",
-         demo_service::Response::json(
-             boost::json::parse(R"({"data":"https://www.orvo.example/p","status":{"code":0}})")),
+         ScriptedAnswer::jsonText(R"({"data":"https://www.orvo.example/p","status":{"code":0}})"),
          {"loading", "open:https://www.orvo.example/p", "done"}},
         {"accepted without a link",
-         demo_service::Response::json(boost::json::parse(R"({"status":{"code":0}})")),
+         ScriptedAnswer::jsonText(R"({"status":{"code":0}})"),
          {"loading", "done"}},
         {"refused with a link",
-         demo_service::Response::json(boost::json::parse(
-             R"({"data":"https://x.example","status":{"code":1,"message_client":"Code expired"}})")),
+         ScriptedAnswer::jsonText(
+             R"({"data":"https://x.example","status":{"code":1,"message_client":"Code expired"}})"),
          {"loading", "failure:Code expired", "done"}},
-        {"no status",
-         demo_service::Response::json(boost::json::parse("{}")),
-         {"loading", "failure:", "done"}},
+        {"no status", ScriptedAnswer::jsonText("{}"), {"loading", "failure:", "done"}},
         {"status without code",
-         demo_service::Response::json(boost::json::parse(R"({"status":{"message_client":"Try again"}})")),
+         ScriptedAnswer::jsonText(R"({"status":{"message_client":"Try again"}})"),
          {"loading", "failure:Try again", "done"}},
         {"undecodable",
-         demo_service::Response::json(boost::json::parse(R"({"data":5})"), 500),
+         ScriptedAnswer::jsonText(R"({"data":5})", 500),
          {"loading", "failure:Internal Error", "done"}},
     };
     Defaults::set(DefaultsKeys::token, std::string("session-token"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("POST", "/api/v1/qrcode", c.answer);
+        service().clear();
+        service().post("/api/v1/qrcode", kScanBody, c.answer);
         ViewDouble view;
         QRCodePresenter presenter(&view);
         presenter.scanQR("ORVO-SCAN-2026");
-        ASSERT_TRUE(loop().runUntil([&] { return view.events.size() == c.events.size(); },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
         EXPECT_EQ(view.events, c.events);
-        const auto requests = demo().requests();
+        const auto& requests = service().requests();
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].host, "api.dev.orvo.example");
-        EXPECT_EQ(boost::json::parse(requests[0].body), boost::json::parse(R"({"qrcode":"ORVO-SCAN-2026"})"));
-        EXPECT_EQ(requests[0].header("Authorization").value_or(""), "session-token");
+        EXPECT_EQ(requests[0].url, "https://api.orvo.example/api/v1/qrcode") << "the app's own flavour";
+        EXPECT_EQ(support::headerOf(requests[0], "Authorization").value_or(""), "session-token");
     }
 }
 
-class QRCodeScreenTest : public support::AppServiceFixture {
+class QRCodeScreenTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
-        support::resetUIKit();
-        loop().useVirtualClock(); // resetUIKit empties the loop and leaves the real clock
+        ScriptedAppFixture::SetUp();
         registerDialogNibs();
         scanner = std::make_shared<QRCodeViewController>();
         navigation = std::make_shared<platform::UINavigationController>(
@@ -131,8 +127,7 @@ protected:
         scanner.reset();
         window.reset();
         navigation.reset();
-        support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::shared_ptr<QRCodeViewController> scanner;
@@ -141,6 +136,13 @@ protected:
 };
 
 TEST_F(QRCodeScreenTest, AnAcceptedCodeOpensItsPageTitledScanQRCode) {
+    service().post(
+        "/api/v1/qrcode", kScanBody,
+        ScriptedAnswer::jsonText(R"({"data":"https://www.orvo.example/promo/festival?code=ORVO-SCAN-2026",)"
+                                 R"("status":{"code":0,"message_client":"","message_server":""}})"));
+    service().get("/promo/festival?code=ORVO-SCAN-2026&platform=ios",
+                  ScriptedAnswer::text("<html><head><title>Orvo Festival Pass</title></head></html>", 200,
+                                       "text/html"));
     ASSERT_TRUE(scanner->captureSession && scanner->captureSession->isRunning());
     EXPECT_TRUE(scanner->captureSession->showFrame(frame("scan-bottom-right.png")).empty())
         << "a code outside the top-left 200 points is not read";
@@ -160,9 +162,9 @@ TEST_F(QRCodeScreenTest, AnAcceptedCodeOpensItsPageTitledScanQRCode) {
 }
 
 TEST_F(QRCodeScreenTest, ARefusedCodeShowsTheTryAgainDialogWhoseClosingRestartsTheCamera) {
-    demo().addRoute("POST", "/api/v1/qrcode",
-                    demo_service::Response::json(boost::json::parse(
-                        R"({"status":{"code":3,"message_client":"This code has expired"}})")));
+    service().post(
+        "/api/v1/qrcode", kExpiredBody,
+        ScriptedAnswer::jsonText(R"({"status":{"code":3,"message_client":"This code has expired"}})"));
     ASSERT_EQ(scanner->captureSession->showFrame(frame("scan-refused.png")).size(), 1u);
     CustomDialogNoDataViewController* dialog = nullptr;
     ASSERT_TRUE(loop().runUntil(

@@ -1,8 +1,7 @@
 #include "Classes/UI/Trending/TrendingWebViewPresenter.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 
-#include "support/AppServiceFixture.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // A news page that writes down what the token request tells it and keeps its presenter.
 struct RecordingNewsPage : BaseWebView {
@@ -28,38 +26,44 @@ struct RecordingNewsPage : BaseWebView {
     void didReceiveNewsToken(const std::string& newsToken) override { calls.push_back("token " + newsToken); }
 };
 
-class TrendingWebViewPresenterTest : public support::AppServiceFixture {};
+class TrendingWebViewPresenterTest : public support::ScriptedAppFixture {};
 
 // A decoded answer gives its token whatever its status says, an undecodable one "Internal
 // Error", a dropped connection only ends the loading.
 TEST_F(TrendingWebViewPresenterTest, EachAnswerEndsTheLoading) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
         {"token",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":{"news_token":"nt-1"},"status":{"code":0,"message_client":"","message_server":""}})"),
          {"token nt-1", "stop"}},
         {"refused with a token",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":{"news_token":"nt-2"},"status":{"code":3,"message_client":"No","message_server":""}})"),
          {"token nt-2", "stop"}},
         {"no token",
-         Response::jsonText(R"({"data":{},"status":{"code":0,"message_client":"","message_server":""}})"),
+         ScriptedAnswer::jsonText(
+             R"({"data":{},"status":{"code":0,"message_client":"","message_server":""}})"),
          {"token ", "stop"}},
-        {"not JSON", Response::text("<html>busy</html>", 500, "text/html"), {"error Internal Error", "stop"}},
-        {"dropped", Response::jsonText("{}").withFault(Fault::reset), {"stop"}},
+        {"not JSON",
+         ScriptedAnswer::text("<html>busy</html>", 500, "text/html"),
+         {"error Internal Error", "stop"}},
+        {"dropped", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), {"stop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("POST", "/news/api/v1/token", c.answer);
+        service().clear();
+        service().post("/news/api/v1/token",
+                       R"({"device_id":")" + deviceIdentifier() +
+                           R"(","hostToken":"host-1","merchantName":"Orvo+","platform":"ios"})",
+                       c.answer);
         RecordingNewsPage page;
         page.presenter.postTokenNews("host-1");
-        ASSERT_TRUE(loop().runUntil([&] { return page.calls.size() >= c.calls.size(); }, 10));
-        EXPECT_TRUE(drain());
+        ASSERT_TRUE(drain());
+        EXPECT_EQ(service().requests().size(), 1u);
         EXPECT_EQ(page.calls, c.calls);
     }
 }
