@@ -123,6 +123,7 @@ TEST_F(ShippedFixtures, AProgrammesPageListsOnlyItsOwnItems) {
             }
         }
         for (const auto& [path, query] : lists) {
+            const std::string kind = path.substr(path.rfind('/') + 1);
             auto answer = get(path, query);
             const auto* data = answer.is_object() ? answer.as_object().if_contains("data") : nullptr;
             if (!data || !data->is_array()) {
@@ -133,6 +134,17 @@ TEST_F(ShippedFixtures, AProgrammesPageListsOnlyItsOwnItems) {
                     << programme.title << " (" << programme.id << "): " << path
                     << (query.empty() ? "" : "?season=" + query.begin()->second) << " lists "
                     << boost::json::serialize(item.as_object().contains("title") ? item.at("title") : item);
+                // The item's own page (the player's) belongs to the programme too.
+                if (kind == "episode" || kind == "extra" || kind == "clip") {
+                    auto own = get("/api/v1/" + kind + "/" + boost::json::serialize(item.at("id")));
+                    const auto* detail = own.is_object() ? own.as_object().if_contains("data") : nullptr;
+                    if (detail && detail->is_object()) {
+                        EXPECT_EQ(misfit(detail->as_object(), programme), "")
+                            << programme.title << ": /api/v1/" << kind << "/"
+                            << boost::json::serialize(item.at("id")) << " is "
+                            << boost::json::serialize(detail->at("title"));
+                    }
+                }
             }
         }
     }
