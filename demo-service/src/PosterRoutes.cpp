@@ -68,7 +68,9 @@ void collect(const boost::json::value& value, Index& index) {
     const std::string title = titleOf(object);
     for (const auto& shape : shapes) {
         const auto* name = object.if_contains(shape.field);
-        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string())) {
+        // A picture given by its whole address is one of its own: the fixture routes serve it.
+        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string()) &&
+            name->as_string().find("://") == boost::json::string::npos) {
             std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
             note(index, key, {key, title, shape.width, shape.height});
         }

@@ -88,7 +88,8 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
     std::ofstream(sandbox / "list.json")
         << R"({"data":[{"title":"Salt Road","portrait_image":"sr-p.jpg","landscape_image":"/sr-l.jpg"},)"
            R"({"program_title":"Drift","square_image":"shared.jpg","icon_image":"/icon.png"},)"
-           R"({"title":"Low Tide","square_image":"shared.jpg"},{"portrait_image":"untitled.jpg"}]})";
+           R"({"title":"Low Tide","square_image":"shared.jpg"},{"portrait_image":"untitled.jpg"},)"
+           R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"}]})";
     std::ofstream(sandbox / "broken.json") << R"({"data":[{"title":"Lost","portrait_image":"lost.jpg")";
     PosterRoutes routes;
     routes.use(sandbox.path());
@@ -102,10 +103,11 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         {"GET", "/300sr-l.jpg", PosterSpec{"sr-l.jpg", "Salt Road", 320, 180}},
         {"GET", "/explore/300/sr-p.jpg?w=3", PosterSpec{"sr-p.jpg", "Salt Road", 200, 300}},
         {"POST", "/sr-p.jpg", std::nullopt},
-        {"GET", "/shared.jpg", std::nullopt},   // two titles: left to the fixture routes
-        {"GET", "/icon.png", std::nullopt},     // not a JPEG name
-        {"GET", "/untitled.jpg", std::nullopt}, // no title beside it
-        {"GET", "/lost.jpg", std::nullopt},     // in a file that does not parse
+        {"GET", "/shared.jpg", std::nullopt},            // two titles: left to the fixture routes
+        {"GET", "/icon.png", std::nullopt},              // not a JPEG name
+        {"GET", "/untitled.jpg", std::nullopt},          // no title beside it
+        {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
+        {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address: a picture of its own
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,8 @@ namespace demo_service {
 // title; a GET whose last path segment is that picture's name (after the size the app puts in
 // front of it: "/300tov-p.jpg", "/explore/300/tov-p.jpg") is answered with a poster of the title,
 // shaped as the field says (portrait 200x300, landscape 320x180, square 200x200). A name that
-// items of different titles share is left to the fixture routes.
+// items of different titles share, and a picture given by its whole address ("https://..."), are
+// left to the fixture routes.
 class PosterRoutes {
 public:
     static constexpr std::size_t cacheEntries = 1024;

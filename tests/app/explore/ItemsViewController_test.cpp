@@ -129,7 +129,7 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     EXPECT_EQ(grid->currentPage, 2);
     EXPECT_EQ(grid->headerTitle(), "Search Result");
     EXPECT_EQ(grid->referenceSizeForFooter(*grid->collectionView.get(), 0)->height, 50);
-    EXPECT_EQ(grid->dataList[0].image, "https://images.orvo.example/explore/300/poster-1.jpg");
+    EXPECT_EQ(grid->dataList[0].image, "https://images.orvo.example/explore/300/harbour-lights-p.jpg");
     EXPECT_EQ(grid->dataList[0].label, "NEW");
 
     scrollToEnd();
