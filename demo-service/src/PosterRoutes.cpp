@@ -28,7 +28,7 @@ constexpr std::array shapes{
     Shape{"program_icon", 200, 200},
 };
 
-constexpr std::array titleFields{"title", "program_title", "content_title", "name"};
+constexpr std::array titleFields{"title", "content_title", "program_title", "name"};
 
 bool isJpegName(std::string_view name) {
     auto ends = [&](std::string_view tail) {
