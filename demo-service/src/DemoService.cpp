@@ -6,6 +6,7 @@
 #include "demo_service/FixtureStore.hpp"
 #include "demo_service/GraphQLCall.hpp"
 #include "demo_service/MediaRoutes.hpp"
+#include "demo_service/PosterRoutes.hpp"
 #include "demo_service/RequestLog.hpp"
 #include "demo_service/ScheduleDates.hpp"
 
@@ -138,6 +139,7 @@ struct Listener {
 struct DemoService::Impl {
     Options options;
     FixtureStore fixtures;
+    PosterRoutes posters;
     DocumentStore documents;
     DemoCertificate certificate;
     RequestLog log;
@@ -174,6 +176,9 @@ struct DemoService::Impl {
         std::optional<Response> response = scripted(request, call);
         if (!response) {
             response = documents.answer(request);
+        }
+        if (!response) {
+            response = posters.answer(request);
         }
         if (!response) {
             response = fixtures.answer(request, call);
@@ -239,6 +244,7 @@ std::optional<std::string> DemoService::start() {
             return error;
         }
     }
+    d.posters.use(d.options.fixturesDir);
     if (auto error = DemoCertificate::loadOrCreate(d.options.stateDir, d.certificate)) {
         return error;
     }

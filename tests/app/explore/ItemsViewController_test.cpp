@@ -135,7 +135,7 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     EXPECT_EQ(grid->headerTitle(), "Search Result");
     EXPECT_EQ(grid->referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 50);
     EXPECT_EQ(grid->presenter().state().items[0].image,
-              "https://images.orvo.example/explore/300/poster-1.jpg");
+              "https://images.orvo.example/explore/300/harbour-lights-p.jpg");
     EXPECT_EQ(grid->presenter().state().items[0].label, "NEW");
 
     scrollToEnd();

@@ -173,7 +173,7 @@ TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
         "\n\nArtis: Ana Reyes, Tomas Varga, Lia Moreno");
     EXPECT_EQ(page->pagerTabs(), (std::vector<std::string>{"Episode", "Extras", "Clips", "Photos"}));
     EXPECT_NE(dynamic_cast<ItemsViewController*>(page->pagerPages().back().get()), nullptr);
-    EXPECT_EQ(page->presenter->state().firstEpisode, 1);
+    EXPECT_EQ(page->presenter->state().firstEpisode, 7001);
     ASSERT_TRUE(loop().runUntil([&] { return !page->outlets().relatedView->showMoreButton->isHidden(); },
                                 support::kWaitTimeoutSeconds));
     loop().advance(0);

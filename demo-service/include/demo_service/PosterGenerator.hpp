@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace demo_service {
+
+// What a drawn poster shows: `title` in large type on a colour of its own, derived from `key`.
+struct PosterSpec {
+    std::string key;
+    std::string title;
+    int width = 200;
+    int height = 300;
+
+    bool operator==(const PosterSpec&) const = default;
+};
+
+// Draws posters as JPEG: the same bytes for the same spec, on every run. Safe to use from several
+// threads (one poster is drawn at a time).
+class PosterGenerator {
+public:
+    static constexpr int maxSide = 2000;
+
+    // `fontFile` is the bold face titles are set in; without it, cairo's own sans-serif is used.
+    explicit PosterGenerator(std::filesystem::path fontFile = defaultFontFile());
+    ~PosterGenerator();
+    PosterGenerator(const PosterGenerator&) = delete;
+    PosterGenerator& operator=(const PosterGenerator&) = delete;
+
+    // The poster's JPEG bytes; sides are clamped to 16..maxSide. Empty if it cannot be drawn.
+    std::string jpeg(const PosterSpec& spec);
+
+    // DejaVu Sans Bold, which scripts/setup installs.
+    static std::filesystem::path defaultFontFile();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The poster's background colour as 0xRRGGBB: a hue of its own per key, dark enough for white text.
+unsigned posterColour(const std::string& key);
+
+} // namespace demo_service

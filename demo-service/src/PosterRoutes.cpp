@@ -1,0 +1,154 @@
+#include "demo_service/PosterRoutes.hpp"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+namespace demo_service {
+
+namespace {
+
+struct Shape {
+    std::string_view field;
+    int width, height;
+};
+
+constexpr std::array shapes{
+    Shape{"portrait_image", 200, 300},  Shape{"story_img", 200, 300},
+    Shape{"cover", 200, 300},           Shape{"popup_image", 200, 300},
+    Shape{"landscape_image", 320, 180}, Shape{"medium_landscape_image", 320, 180},
+    Shape{"thumbnail", 320, 180},       Shape{"video_thumbnail", 320, 180},
+    Shape{"program_img", 320, 180},     Shape{"image", 320, 180},
+    Shape{"square_image", 200, 200},    Shape{"icon_image", 200, 200},
+    Shape{"program_icon", 200, 200},
+};
+
+constexpr std::array titleFields{"title", "content_title", "program_title", "name"};
+
+bool isJpegName(std::string_view name) {
+    auto ends = [&](std::string_view tail) {
+        return name.size() > tail.size() && name.substr(name.size() - tail.size()) == tail;
+    };
+    return ends(".jpg") || ends(".jpeg");
+}
+
+std::string titleOf(const boost::json::object& object) {
+    for (const char* field : titleFields) {
+        if (const auto* value = object.if_contains(field);
+            value && value->is_string() && !value->as_string().empty()) {
+            return std::string(value->as_string());
+        }
+    }
+    return "";
+}
+
+using Index = std::map<std::string, std::optional<PosterSpec>>;
+
+void note(Index& index, const std::string& key, PosterSpec spec) {
+    auto [at, added] = index.emplace(key, spec);
+    if (!added && at->second && at->second->title != spec.title) {
+        at->second.reset();
+    }
+}
+
+void collect(const boost::json::value& value, Index& index) {
+    if (value.is_array()) {
+        for (const auto& item : value.as_array())
+            collect(item, index);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    const auto& object = value.as_object();
+    const std::string title = titleOf(object);
+    for (const auto& shape : shapes) {
+        const auto* name = object.if_contains(shape.field);
+        // A picture given by its whole address is one of its own: the fixture routes serve it.
+        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string()) &&
+            name->as_string().find("://") == boost::json::string::npos) {
+            std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
+            note(index, key, {key, title, shape.width, shape.height});
+        }
+    }
+    for (const auto& member : object)
+        collect(member.value(), index);
+}
+
+void readIndex(const std::filesystem::path& folder, Index& index) {
+    if (folder.empty())
+        return;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() != ".json")
+            continue;
+        std::stringstream text;
+        text << std::ifstream(it->path()).rdbuf();
+        boost::system::error_code parseError;
+        auto value = boost::json::parse(text.str(), parseError);
+        if (!parseError)
+            collect(value, index);
+    }
+}
+
+} // namespace
+
+std::string PosterRoutes::keyOf(const std::string& path) {
+    std::string_view name(path);
+    if (auto query = name.find('?'); query != std::string_view::npos)
+        name = name.substr(0, query);
+    if (auto slash = name.rfind('/'); slash != std::string_view::npos)
+        name = name.substr(slash + 1);
+    auto digits = name.find_first_not_of("0123456789");
+    if (digits != std::string_view::npos && name[digits] != '.')
+        name = name.substr(digits);
+    return std::string(name);
+}
+
+void PosterRoutes::use(const std::filesystem::path& folder) {
+    std::lock_guard lock(indexMutex_);
+    folder_ = folder;
+    loaded_ = false;
+    posters_.clear();
+}
+
+std::optional<PosterSpec> PosterRoutes::find(const std::string& path) {
+    std::lock_guard lock(indexMutex_);
+    if (!loaded_) {
+        loaded_ = true;
+        readIndex(folder_, posters_);
+    }
+    auto at = posters_.find(keyOf(path));
+    return at == posters_.end() ? std::nullopt : at->second;
+}
+
+std::optional<Response> PosterRoutes::answer(const RecordedRequest& request) {
+    if (request.method != "GET" || !isJpegName(keyOf(request.path)))
+        return std::nullopt;
+    auto spec = find(request.path);
+    if (!spec)
+        return std::nullopt;
+    std::string bytes;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto at = cache_.find(request.path); at != cache_.end())
+            bytes = at->second;
+    }
+    if (bytes.empty()) {
+        bytes = generator_.jpeg(*spec);
+        std::lock_guard lock(cacheMutex_);
+        if (cache_.size() >= cacheEntries)
+            cache_.clear();
+        cache_.emplace(request.path, bytes);
+    }
+    Response response = Response::text(std::move(bytes), 200, "image/jpeg");
+    response.headers.emplace_back("Cache-Control", "max-age=86400");
+    return response;
+}
+
+} // namespace demo_service

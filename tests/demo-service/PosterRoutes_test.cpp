@@ -1,0 +1,128 @@
+#include "support/TestSandbox.hpp"
+
+#include "demo_service/PosterRoutes.hpp"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+using demo_service::PosterGenerator;
+using demo_service::PosterRoutes;
+using demo_service::PosterSpec;
+
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    bool ok = false;
+};
+
+Decoded decode(const std::string& jpeg) {
+    Decoded out;
+    tjhandle decoder = tjInitDecompress();
+    int subsampling = 0, colours = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
+    if (tjDecompressHeader3(decoder, bytes, jpeg.size(), &out.width, &out.height, &subsampling, &colours) ==
+        0) {
+        out.rgb.resize(static_cast<std::size_t>(out.width * out.height * 3));
+        out.ok = tjDecompress2(decoder, bytes, jpeg.size(), out.rgb.data(), out.width, 0, out.height,
+                               TJPF_RGB, 0) == 0;
+    }
+    tjDestroy(decoder);
+    return out;
+}
+
+// Pixels much lighter than the poster's corner: the title's white type.
+int lightPixels(const Decoded& image) {
+    int count = 0;
+    for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3) {
+        count += image.rgb[i] > 200 && image.rgb[i + 1] > 200 && image.rgb[i + 2] > 200;
+    }
+    return count;
+}
+
+TEST(PosterGenerator, DrawsTheTitleOnAColourOfItsOwnTheSameEveryTime) {
+    PosterGenerator generator;
+    const PosterSpec spec{"tov-p.jpg", "Tides of Varo", 200, 300};
+    const std::string first = generator.jpeg(spec);
+    EXPECT_EQ(PosterGenerator().jpeg(spec), first); // another generator, the same bytes
+    auto image = decode(first);
+    ASSERT_TRUE(image.ok);
+    EXPECT_EQ(image.width, 200);
+    EXPECT_EQ(image.height, 300);
+    EXPECT_GT(lightPixels(image), 200 * 300 / 50) << "no title drawn";
+    EXPECT_EQ(lightPixels(decode(generator.jpeg({"tov-p.jpg", "", 200, 300}))), 0);
+
+    // Keys give colours of their own; a title of many words still fits, in smaller type.
+    std::set<unsigned> colours;
+    for (const char* key :
+         {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg"}) {
+        colours.insert(demo_service::posterColour(key));
+    }
+    EXPECT_EQ(colours.size(), 9u);
+    auto wordy =
+        decode(generator.jpeg({"k.jpg", "The Long Harbour and the Night Market: part 12 of 20", 320, 180}));
+    ASSERT_TRUE(wordy.ok);
+    EXPECT_GT(lightPixels(wordy), 0);
+}
+
+TEST(PosterGenerator, ClampsSidesAndStillDrawsWithoutItsFont) {
+    PosterGenerator missingFont("/no/such/font.ttf");
+    struct Case {
+        int width, height, expectedWidth, expectedHeight;
+    };
+    for (const Case& c :
+         {Case{0, 0, 16, 16}, Case{-5, 90000, 16, PosterGenerator::maxSide}, Case{320, 180, 320, 180}}) {
+        auto image = decode(missingFont.jpeg({"x.jpg", "Drift", c.width, c.height}));
+        ASSERT_TRUE(image.ok);
+        EXPECT_EQ(image.width, c.expectedWidth);
+        EXPECT_EQ(image.height, c.expectedHeight);
+    }
+}
+
+TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
+    support::TestSandbox sandbox;
+    std::ofstream(sandbox / "list.json")
+        << R"({"data":[{"title":"Salt Road","portrait_image":"sr-p.jpg","landscape_image":"/sr-l.jpg"},)"
+           R"({"program_title":"Drift","square_image":"shared.jpg","icon_image":"/icon.png"},)"
+           R"({"title":"Low Tide","square_image":"shared.jpg"},{"portrait_image":"untitled.jpg"},)"
+           R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"}]})";
+    std::ofstream(sandbox / "broken.json") << R"({"data":[{"title":"Lost","portrait_image":"lost.jpg")";
+    PosterRoutes routes;
+    routes.use(sandbox.path());
+
+    struct Case {
+        std::string method, path;
+        std::optional<PosterSpec> expected;
+    };
+    const Case cases[] = {
+        {"GET", "/sr-p.jpg", PosterSpec{"sr-p.jpg", "Salt Road", 200, 300}},
+        {"GET", "/300sr-l.jpg", PosterSpec{"sr-l.jpg", "Salt Road", 320, 180}},
+        {"GET", "/explore/300/sr-p.jpg?w=3", PosterSpec{"sr-p.jpg", "Salt Road", 200, 300}},
+        {"POST", "/sr-p.jpg", std::nullopt},
+        {"GET", "/shared.jpg", std::nullopt},            // two titles: left to the fixture routes
+        {"GET", "/icon.png", std::nullopt},              // not a JPEG name
+        {"GET", "/untitled.jpg", std::nullopt},          // no title beside it
+        {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
+        {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address: a picture of its own
+        {"GET", "/api/v1/program/7/detail", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        demo_service::RecordedRequest request;
+        request.method = c.method;
+        request.path = c.path;
+        auto answer = routes.answer(request);
+        ASSERT_EQ(answer.has_value(), c.expected.has_value()) << c.method << " " << c.path;
+        if (!c.expected) {
+            continue;
+        }
+        EXPECT_EQ(answer->contentType, "image/jpeg");
+        EXPECT_EQ(answer->body, PosterGenerator().jpeg(*c.expected)) << c.path;
+        EXPECT_EQ(routes.answer(request)->body, answer->body) << "cached answer differs";
+    }
+}
+
+} // namespace
