@@ -16,6 +16,8 @@
 # through them; the layer check (tests/layers) fails on any other include.
 # See docs/decisions/0007-module-libraries.md.
 
+include(${CMAKE_CURRENT_LIST_DIR}/OutsideHeaders.cmake)
+
 define_property(GLOBAL PROPERTY ORVO_MODULES BRIEF_DOCS "Every module library"
   FULL_DOCS "Names of the libraries declared with orvo_module, in declaration order")
 
@@ -168,6 +170,84 @@ function(orvo_write_layer_table FILE)
     string(APPEND text "set(ORVO_MODULE_PUBLIC_MAY_INCLUDE_${module} ${public_folders})\n")
   endforeach()
   file(CONFIGURE OUTPUT ${FILE} CONTENT "${text}")
+  get_filename_component(dir ${FILE} DIRECTORY)
+  orvo_write_read_table(${dir}/include-reads.table "${app_outside}")
+endfunction()
+
+# The folders below which LIBRARY's headers lie, other than the system's include folders (those
+# that pkg-config adds, e.g. /usr/include/pango-1.0).
+function(orvo_library_header_dirs LIBRARY OUT)
+  set(dirs "")
+  if(TARGET ${LIBRARY})
+    get_target_property(found ${LIBRARY} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir IN LISTS found)
+      if(dir AND NOT dir MATCHES "^/usr/(local/)?include/?$" AND NOT dir MATCHES "^/usr/include/[^/]+-linux-gnu/?$")
+        list(APPEND dirs ${dir})
+      endif()
+    endforeach()
+  endif()
+  set(${OUT} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# The names of LIBRARY's headers below the system's include folders, as one regular expression:
+# those the layer check knows it by and those its headers include of their own.
+function(orvo_library_header_names LIBRARY OUT)
+  set(patterns "")
+  foreach(entry IN LISTS outside_headers outside_headers_read)
+    string(FIND "${entry}" "=" at)
+    string(SUBSTRING "${entry}" 0 ${at} library)
+    if(library STREQUAL LIBRARY)
+      math(EXPR from "${at} + 1")
+      string(SUBSTRING "${entry}" ${from} -1 pattern)
+      list(APPEND patterns "(${pattern})")
+    endif()
+  endforeach()
+  list(JOIN patterns "|" names)
+  set(${OUT} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Writes FILE for tools/include-reads (tab-separated, one line each): the source tree; every outside
+# library a module links, with its header names and folders; each module and each library a module
+# loads, with its folder, the outside libraries and module folders its objects may read; the app
+# library, with the outside libraries APP_OUTSIDE its objects may read.
+function(orvo_write_read_table FILE APP_OUTSIDE)
+  get_property(modules GLOBAL PROPERTY ORVO_MODULES)
+  set(text "root\t${CMAKE_SOURCE_DIR}\n")
+  set(libraries "")
+  foreach(module ${modules})
+    get_property(folder GLOBAL PROPERTY ORVO_MODULE_FOLDER_${module})
+    orvo_module_closure(${module} allowed)
+    set(allowed_folders "")
+    foreach(dep ${allowed})
+      get_property(dep_folder GLOBAL PROPERTY ORVO_MODULE_FOLDER_${dep})
+      list(APPEND allowed_folders ${dep_folder})
+    endforeach()
+    list(JOIN allowed_folders " " allowed_folders)
+    orvo_module_outside(${module} outside)
+    get_property(loaded GLOBAL PROPERTY ORVO_MODULE_LOADED_LINKS_${module})
+    list(APPEND libraries ${outside} ${loaded})
+    list(JOIN outside " " outside_text)
+    string(APPEND text "module\t${module}\t${folder}\t${outside_text}\t${allowed_folders}\n")
+    if(loaded)
+      list(JOIN loaded " " loaded_text)
+      string(APPEND text "module\t${module}_loaded\t${folder}\t${outside_text} ${loaded_text}\t${allowed_folders}\n")
+    endif()
+  endforeach()
+  get_property(app GLOBAL PROPERTY ORVO_APP_LIBRARY)
+  if(app)
+    list(GET app 0 app_name)
+    list(GET app 1 app_root)
+    list(JOIN APP_OUTSIDE " " app_outside_text)
+    string(APPEND text "app\t${app_name}\t${app_root}\t${app_outside_text}\t\n")
+  endif()
+  list(REMOVE_DUPLICATES libraries)
+  foreach(library ${libraries})
+    orvo_library_header_names(${library} names)
+    orvo_library_header_dirs(${library} dirs)
+    list(JOIN dirs " " dirs)
+    string(APPEND text "library\t${library}\t${names}\t${dirs}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${FILE} CONTENT "${text}")
 endfunction()
 
 # The app: every source under ROOT, included from ROOT (e.g. "Core/Network/NetworkManager.hpp").
@@ -186,4 +266,5 @@ function(orvo_app_library NAME)
     target_link_libraries(${NAME} PRIVATE orvo_fuzzable)
   endif()
   orvo_precompile(${NAME} APP)
+  set_property(GLOBAL PROPERTY ORVO_APP_LIBRARY ${NAME} ${L_ROOT})
 endfunction()

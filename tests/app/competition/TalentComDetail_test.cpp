@@ -13,8 +13,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/WaitTimeout.hpp"

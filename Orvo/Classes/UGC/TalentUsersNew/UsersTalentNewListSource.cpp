@@ -2,8 +2,8 @@
 
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewCells.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UsersTalentNewVideoCollectionViewCell.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

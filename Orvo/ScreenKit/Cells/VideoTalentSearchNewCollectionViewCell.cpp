@@ -1,4 +1,4 @@
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
