@@ -24,10 +24,10 @@
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -143,7 +143,7 @@ void MoreViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(false, false);
     }
     setupLogoNavigationBar(*this);
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
     presenter->appeared();
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");

@@ -9,7 +9,7 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -83,8 +83,7 @@ void ForgotPaaswordInputEmailController::viewDidLoad() {
 
 void ForgotPaaswordInputEmailController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    LegacyScreenLook::showStatusBarBackdrop();
-    LegacyScreenLook::hidePillarRow();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
 }
 

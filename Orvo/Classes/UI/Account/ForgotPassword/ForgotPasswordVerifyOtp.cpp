@@ -7,7 +7,7 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordController.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -97,8 +97,7 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
 void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     startResendOtp();
-    LegacyScreenLook::showStatusBarBackdrop();
-    LegacyScreenLook::hidePillarRow();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
 }
 

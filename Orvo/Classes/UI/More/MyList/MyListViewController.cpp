@@ -6,10 +6,10 @@
 #include "Classes/UI/More/MyList/CellMyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -114,7 +114,7 @@ void MyListViewController::viewDidLoad() {
 
 void MyListViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::mytList);
 }
 

@@ -1,11 +1,11 @@
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
 
-namespace orvo::LegacyScreenLook {
+namespace orvo {
 
 void showStatusBarBackdrop() {
     if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
@@ -14,10 +14,11 @@ void showStatusBarBackdrop() {
     }
 }
 
-void hidePillarRow() {
+void showStatusBarBackdropWithoutPillars() {
+    showStatusBarBackdrop();
     if (auto* chrome = screenChrome()) {
         chrome->setPillarHidden(true);
     }
 }
 
-} // namespace orvo::LegacyScreenLook
+} // namespace orvo
