@@ -228,10 +228,6 @@ const TalentComDetailState& TalentComDetailViewController::state() const {
     return presenter ? presenter->state() : kNone;
 }
 
-bool TalentComDetailViewController::termsOpen() const {
-    return termsOpen_;
-}
-
 void TalentComDetailViewController::toggleTerms() {
     termsOpen_ = !termsOpen_;
     layoutPage();

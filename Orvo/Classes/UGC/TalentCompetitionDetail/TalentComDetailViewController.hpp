@@ -68,7 +68,6 @@ public:
 
     void tabTapped(int tag);
     void toggleTerms();
-    bool termsOpen() const;
     // The user let go `pull` points past the end of the page.
     void didPullPastEnd(double pull);
     void joinTapped();

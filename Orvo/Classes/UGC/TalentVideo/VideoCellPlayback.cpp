@@ -91,10 +91,6 @@ VideoCellPlayback::~VideoCellPlayback() {
     }
 }
 
-std::shared_ptr<platform::AVPlayer> VideoCellPlayback::shownPlayer() const {
-    return videoLayer_ ? videoLayer_->player() : nullptr;
-}
-
 void VideoCellPlayback::attachLayer(platform::UIImageView& surface) {
     videoLayer_ = std::make_shared<platform::AVPlayerLayer>();
     videoLayer_->videoGravity = platform::AVPlayerLayer::gravityResizeAspect;
