@@ -4,6 +4,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/RunningContainer.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
+#include "App/Routing/WebPageSharedRows.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
@@ -427,12 +428,9 @@ void NewsWebPage::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (settings_.isShareLinkHost(host)) {
-        if (auto text = address.shareLinkText()) {
-            shareText(*text);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideShareLink(settings_, address, isTapped,
+                                        [this](const std::string& text) { shareText(text); })) {
+        decisionHandler(*decision);
         return;
     }
     if (contains(address.absoluteString, "/news")) {
@@ -449,10 +447,8 @@ void NewsWebPage::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (address.scheme == "mailto") {
-        platform::UIApplication::shared().open(address.absoluteString);
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::cancel);
+    if (auto decision = decideMailLink(address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     isTapped = false;

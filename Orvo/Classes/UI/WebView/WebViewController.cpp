@@ -187,12 +187,9 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(*decision);
         return;
     }
-    if (settings_.isShareLinkHost(address.host)) {
-        if (auto text = address.shareLinkText()) {
-            shareText(*text);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideShareLink(settings_, address, isTapped,
+                                        [this](const std::string& text) { shareText(text); })) {
+        decisionHandler(*decision);
         return;
     }
     if (auto decision = decideStoreLink(settings_, address, isTapped)) {
@@ -208,10 +205,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (address.scheme == "mailto") {
-        platform::UIApplication::shared().open(address.absoluteString);
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::cancel);
+    if (auto decision = decideMailLink(address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     isTapped = false;

@@ -151,12 +151,12 @@ void ItemLiveController::showChannel(const std::string& code,
     refreshLiveChatBar();
 }
 
-void ItemLiveController::refreshLiveChatBar() {
+void ItemLiveController::readChatStatus(std::function<void(ItemLiveController&, bool open)> then) {
     platform::WeakRef<ItemLiveController> self(this);
     platform::Firestore::firestore()
         .collection("statusChat")
-        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
-                             const std::optional<platform::FirestoreError>& error) {
+        .getDocuments([self, then = std::move(then)](const std::optional<platform::QuerySnapshot>& snapshot,
+                                                     const std::optional<platform::FirestoreError>& error) {
             auto* page = self.get();
             if (!page) {
                 return;
@@ -166,14 +166,21 @@ void ItemLiveController::refreshLiveChatBar() {
                           << std::endl;
                 return;
             }
-            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
-            if (!open || !page->outlets_.liveChatView) {
-                return;
+            if (auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate)) {
+                then(*page, *open);
             }
-            page->outlets_.liveChatView->setHidden(!*open);
-            page->outlets_.tableViewBottom->setConstant(*open ? -kLiveChatBarHeight : 0);
-            page->view()->layoutIfNeeded();
         });
+}
+
+void ItemLiveController::refreshLiveChatBar() {
+    readChatStatus([](ItemLiveController& page, bool open) {
+        if (!page.outlets_.liveChatView) {
+            return;
+        }
+        page.outlets_.liveChatView->setHidden(!open);
+        page.outlets_.tableViewBottom->setConstant(open ? -kLiveChatBarHeight : 0);
+        page.view()->layoutIfNeeded();
+    });
 }
 
 void ItemLiveController::doClickLiveChat() {
@@ -184,32 +191,13 @@ void ItemLiveController::doClickLiveChat() {
         }
         return;
     }
-    platform::WeakRef<ItemLiveController> self(this);
-    platform::Firestore::firestore()
-        .collection("statusChat")
-        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
-                             const std::optional<platform::FirestoreError>& error) {
-            auto* page = self.get();
-            if (!page) {
-                return;
-            }
-            if (error || !snapshot) {
-                std::cout << "Error getting documents: " << (error ? error->localizedDescription : "")
-                          << std::endl;
-                return;
-            }
-            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
-            if (!open) {
-                return;
-            }
-            if (*open) {
-                if (auto* screen = page->host_.get()) {
-                    screen->openChat();
-                }
-            } else {
-                showAlert(*page, std::nullopt, "No Live Chat", "OK");
-            }
-        });
+    readChatStatus([](ItemLiveController& page, bool open) {
+        if (!open) {
+            showAlert(page, std::nullopt, "No Live Chat", "OK");
+        } else if (auto* screen = page.host_.get()) {
+            screen->openChat();
+        }
+    });
 }
 
 // MARK: - Answers
