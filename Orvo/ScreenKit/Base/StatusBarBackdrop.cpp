@@ -1,6 +1,7 @@
 #include "ScreenKit/Base/StatusBarBackdrop.hpp"
 
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -9,7 +10,7 @@ namespace orvo {
 
 void showStatusBarBackdrop() {
     if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
-        backdrop->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        backdrop->setBackgroundColor(palette::darkGrey);
         backdrop->setHidden(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "Classes/CustomView/LiveChat/LiveChatLineText.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -29,7 +30,7 @@ std::shared_ptr<platform::UIButton> chatPanelButton(const char* title, const std
 } // namespace
 
 LiveChatPanelView::LiveChatPanelView(const std::string& identifier) {
-    setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    setBackgroundColor(palette::darkGrey);
     setAccessibilityIdentifier(identifier + ".panel");
     setHidden(true);
     auto header =

@@ -8,6 +8,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -41,7 +42,7 @@ const char* const kHtmlHead =
 const char* const kHtmlMiddle = " !important; width: auto; height: auto;} </style></head>\n<body> ";
 
 platform::UIColor greyText() {
-    return platform::UIColor::rgb255(143, 143, 143);
+    return palette::borderGrey;
 }
 
 // "dd MMM yyyy" of a service date, "No date" when it does not read.
@@ -109,7 +110,7 @@ void TalentComDetailViewController::buildPage() {
     scrollView->setAccessibilityIdentifier("competitionDetail.page");
     root.addSubview(scrollView);
     activityView = std::make_shared<platform::UIActivityIndicatorView>();
-    activityView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityView->setColor(palette::red);
     activityView->setHidesWhenStopped(true);
     activityView->setFrame({width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
     root.addSubview(activityView);
@@ -129,7 +130,7 @@ void TalentComDetailViewController::buildPage() {
     joinButton->setAccessibilityIdentifier("competitionDetail.join");
     joinButton->setTitle("Join");
     joinButton->setTitleColor(platform::UIColor::white());
-    joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    joinButton->setBackgroundColor(palette::red);
     joinButton->layer()->setCornerRadius(8);
     joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
     platform::WeakRef<TalentComDetailViewController> self = this;

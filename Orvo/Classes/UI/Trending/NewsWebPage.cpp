@@ -14,6 +14,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -84,7 +85,7 @@ void NewsWebPage::loadView() {
     webView = std::make_shared<platform::WKWebView>(platform::UIScreen::main().bounds(), configuration);
     webView->setAccessibilityIdentifier(kind_ == Kind::news ? "news.page" : "partner.page");
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     setView(webView);
 }
 
@@ -157,7 +158,7 @@ void NewsWebPage::setupLayout() {
     if (!connectionWarningContainerView) {
         auto panel = std::make_shared<platform::UIView>(bounds);
         panel->setAccessibilityIdentifier("news.offline");
-        panel->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+        panel->setBackgroundColor(palette::darkGrey);
         panel->setHidden(true);
         auto image = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_internet_connect"));
         image->setFrame({(bounds.size.width - 50) / 2, screen.height * 100 / 896, 50, 50});

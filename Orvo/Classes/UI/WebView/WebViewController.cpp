@@ -11,6 +11,7 @@
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "ScreenKit/Helpers/WebPageProgressBar.hpp"
@@ -75,7 +76,7 @@ void WebViewController::loadView() {
     webView = std::make_shared<platform::WKWebView>(bounds, configuration);
     webView->setAccessibilityIdentifier("web.page");
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     setView(webView);
 }
 

@@ -14,6 +14,7 @@
 #include "Classes/UI/Account/Register/RegisterNib.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
@@ -58,7 +59,7 @@ void RegisterViewController::buildTabBar() {
     tabIndicator_ = std::make_shared<TabIndicator>();
     mdcTabBar_->selectionIndicatorTemplate = tabIndicator_;
     mdcTabBar_->setBackgroundColor(platform::UIColor::clear());
-    mdcTabBar_->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
+    mdcTabBar_->setSelectionIndicatorColor(palette::red);
     mdcTabBar_->delegate = std::dynamic_pointer_cast<RegisterViewController>(shared_from_this());
     mdcTabBar_->setAccessibilityIdentifier("register.tabs");
     host->addSubview(mdcTabBar_);

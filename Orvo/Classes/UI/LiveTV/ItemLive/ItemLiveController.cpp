@@ -6,6 +6,7 @@
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/docstore/Firestore.hpp"
@@ -81,7 +82,7 @@ void ItemLiveController::viewDidLoad() {
 
 void ItemLiveController::buildPage() {
     auto& root = *view();
-    root.setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
+    root.setBackgroundColor(palette::nearBlack);
     outlets_.tableView = std::make_shared<platform::UITableView>();
     outlets_.tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
     outlets_.tableView->setDataSource(this);
@@ -91,7 +92,7 @@ void ItemLiveController::buildPage() {
     outlets_.tableView->setBackgroundColor(platform::UIColor::clear());
     outlets_.liveChatView = std::make_shared<platform::UIView>();
     outlets_.liveChatView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    outlets_.liveChatView->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    outlets_.liveChatView->setBackgroundColor(palette::darkGrey);
     outlets_.liveChatView->setHidden(true);
     outlets_.liveChatButton = std::make_shared<platform::UIButton>();
     outlets_.liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -7,6 +7,7 @@
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -89,7 +90,7 @@ void HistoryViewController::showMenu(platform::UIView* anchor) {
         return;
     }
     dropDown.dataSource = {"Clear History"};
-    dropDown.backgroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    dropDown.backgroundColor = palette::borderGrey;
     dropDown.anchorView = anchor;
     dropDown.bottomOffset = {-100, anchor->frame().size.height};
     dropDown.selectionAction =
