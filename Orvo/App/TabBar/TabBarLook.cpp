@@ -15,7 +15,7 @@ void applyTabBarLook(platform::UITabBar& tabBar) {
 
     auto& titleAttributes = platform::UITabBarItem::appearanceTitleTextAttributes();
     titleAttributes[platform::normal].foregroundColor = palette::borderGrey;
-    titleAttributes[platform::selected].foregroundColor = ColorController::hexStringToUIColor("ffffff");
+    titleAttributes[platform::selected].foregroundColor = platform::UIColor::white();
 }
 
 } // namespace orvo

@@ -17,6 +17,12 @@ inline constexpr platform::UIColor surfaceGrey = platform::UIColor::white(58.0 /
 inline constexpr platform::UIColor red = platform::UIColor::rgb255(250, 38, 47);
 // The grey of borders of fields and of choices not made, and of tab titles not selected (#8F8F8F).
 inline constexpr platform::UIColor borderGrey = platform::UIColor::rgb255(143, 143, 143);
+// The live chat's red (#F9262F): its button, the sticky message bar, the unread mark.
+inline constexpr platform::UIColor chatRed = platform::UIColor::rgb255(0xF9, 0x26, 0x2F);
+// The live event's red (#EE252D): its timer, the selected tab's mark, the comments' marks.
+inline constexpr platform::UIColor liveRed = platform::UIColor::rgb255(0xEE, 0x25, 0x2D);
+// The empty-list placeholder's grey (#3B3B3B).
+inline constexpr platform::UIColor placeholderGrey = platform::UIColor::rgb255(0x3B, 0x3B, 0x3B);
 // The premium badge's yellow (#FFCD00).
 inline constexpr platform::UIColor premiumYellow = platform::UIColor::rgb255(255, 205, 0);
 

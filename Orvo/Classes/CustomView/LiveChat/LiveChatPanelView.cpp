@@ -93,7 +93,7 @@ void LiveChatPanelView::buildUnread(const std::string& identifier) {
                                   [this](platform::UIControl&) { scrollToDownButtonTapped(); });
     scrollToDownButton->setHidden(true);
     unreadView = std::make_shared<platform::UIView>();
-    unreadView->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    unreadView->setBackgroundColor(palette::chatRed);
     unreadView->layer()->setCornerRadius(10);
     unreadView->setHidden(true);
     unreadLabel = std::make_shared<platform::UILabel>(platform::CGRect{0, 0, 28, 20});

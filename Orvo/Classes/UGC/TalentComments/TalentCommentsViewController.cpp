@@ -116,7 +116,7 @@ void TalentCommentsViewController::buildViews() {
         std::make_shared<platform::UIView>(platform::CGRect{0, kCommentsTabTop, width, kCommentsTabHeight});
     mdcTabBar = std::make_shared<platform::MDCTabBar>(tabBarView->bounds());
     mdcTabBar->selectionIndicatorTemplate = tabIndicator_;
-    const platform::UIColor red = ColorController::hexStringToUIColor("EE252D");
+    const platform::UIColor red = palette::liveRed;
     mdcTabBar->setSelectionIndicatorColor(red);
     mdcTabBar->setTintColor(red);
     mdcTabBar->setBackgroundColor(palette::nearBlack);

@@ -320,7 +320,7 @@ void TalentEditDataProfileViewController::setupBirthdate() {
     datePicker->setDatePickerMode(platform::UIDatePickerMode::date);
     datePicker->setBackgroundColor(palette::darkGrey);
     datePicker->setTintColor(palette::darkGrey);
-    datePicker->setTextColor(ColorController::hexStringToUIColor("ffffff"));
+    datePicker->setTextColor(platform::UIColor::white());
     datePicker->setMaximumDate(platform::Date::now());
     field->setInputView(datePicker);
     field->setInputAccessoryView(doneToolbar());
@@ -364,7 +364,7 @@ void TalentEditDataProfileViewController::setupGender() {
     genderPicker = std::make_shared<platform::UIPickerView>();
     genderPicker->setBackgroundColor(palette::darkGrey);
     genderPicker->setTintColor(palette::darkGrey);
-    genderPicker->setTextColor(ColorController::hexStringToUIColor("ffffff"));
+    genderPicker->setTextColor(platform::UIColor::white());
     field->setInputView(genderPicker);
     field->setInputAccessoryView(doneToolbar());
     const auto data = storedData();

@@ -266,7 +266,7 @@ void TalentEditProfileViewController::BackbtnPressed(platform::UIBarButtonItem*)
 
 void TalentEditProfileViewController::MorebtnPressed(platform::UIBarButtonItem* sender) {
     menu->backgroundColor = palette::darkGrey;
-    menu->textColor = ColorController::hexStringToUIColor("ffffff");
+    menu->textColor = platform::UIColor::white();
     // Anchored to the item's own view when it has one, else under the navigation bar's right end.
     platform::UIView* itemView = sender != nullptr ? sender->customView().get() : nullptr;
     menu->bottomOffset = {0, itemView != nullptr ? itemView->safeAreaLayoutGuide().layoutFrame().size.height

@@ -64,8 +64,8 @@ PersonalCardListScreen::PersonalCardListScreen(std::string nibName, bool hasSort
                                                CGFloat placeholderTitleSize,
                                                CGFloat placeholderDescriptionSize)
     : platform::UIViewController(std::move(nibName)), hasSortField_(hasSortField) {
-    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(notFoundContent(
-        ColorController::hexStringToUIColor("3B3B3B"), placeholderTitleSize, placeholderDescriptionSize));
+    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(
+        notFoundContent(palette::placeholderGrey, placeholderTitleSize, placeholderDescriptionSize));
     emptyDataSet = std::make_shared<EmptyDataSetView>();
     emptyDataSet->setSource(emptyDataSetSource_.get());
     widthScreen = platform::UIScreen::main().bounds().size.width;

@@ -98,7 +98,7 @@ void ItemLiveController::buildPage() {
     outlets_.liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);
     outlets_.liveChatButton->setTitle("Live Chat");
     outlets_.liveChatButton->setTitleColor(platform::UIColor::white());
-    outlets_.liveChatButton->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    outlets_.liveChatButton->setBackgroundColor(palette::chatRed);
     outlets_.liveChatButton->layer()->setCornerRadius(7);
     outlets_.liveChatButton->setAccessibilityIdentifier("live.chatButton");
     outlets_.liveChatButton->addTarget(this, &ItemLiveController::doClickLiveChat, platform::touchUpInside);

@@ -165,7 +165,7 @@ void EditProfileNewViewController::moreProfile(platform::UIBarButtonItem*) {
     for (int index = 0; index < 2; ++index) {
         auto item = std::make_shared<platform::UIButton>(platform::CGRect{0, 44.0 * index, 168, 44});
         item->setTitle(kMenuItems[index], platform::UIControlState::normal);
-        item->setTitleColor(ColorController::hexStringToUIColor("ffffff"), platform::UIControlState::normal);
+        item->setTitleColor(platform::UIColor::white(), platform::UIControlState::normal);
         item->setAccessibilityIdentifier(index == 0 ? "editProfile.changePassword" : "editProfile.logOut");
         platform::WeakRef<EditProfileNewViewController> self(this);
         item->addAction(platform::touchUpInside, [self, index](platform::UIControl&) {

@@ -73,8 +73,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
 } // namespace
 
 MyListViewController::MyListViewController() : platform::UIViewController("MyListViewController") {
-    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(
-        notFoundContent(ColorController::hexStringToUIColor("3B3B3B"), 27, 20));
+    emptyDataSetSource_ =
+        std::make_shared<FixedEmptyDataSetSource>(notFoundContent(palette::placeholderGrey, 27, 20));
     emptyDataSet = std::make_shared<EmptyDataSetView>();
     emptyDataSet->setSource(emptyDataSetSource_.get());
     if (!platform::UINib::exists(nibName())) {
