@@ -30,4 +30,6 @@ set(outside_headers_read
   "Boost::json=^boost/"
   "Zbar::headers=^zbar/"
   "PkgConfig::JPEG=^j(config|morecfg|error)\\.h$"
-  "PkgConfig::PNG=^png(conf|libconf)\\.h$")
+  "PkgConfig::PNG=^png(conf|libconf)\\.h$"
+  "PkgConfig::PUGIXML=^pugiconfig\\.hpp$"
+  "PkgConfig::GUMBO=^tag_enum\\.h$")
