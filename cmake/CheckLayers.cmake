@@ -15,29 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
 
 set(app_folders App Core Classes Module ScreenKit Analytics GraphQL Extension Extensions)
-# The outside libraries' headers, as "<library>=<regular expression of the included name>"; the first
-# that matches names the library. Boost's other headers than Boost.JSON's are no module's to use.
-set(outside_headers
-  "Boost::json=^boost/json[./]"
-  "Boost::headers=^boost/"
-  "PkgConfig::CURL=^curl/"
-  "PkgConfig::SQLITE=^sqlite3\\.h$"
-  "PkgConfig::ICU=^unicode/"
-  "PkgConfig::CAIRO=^cairo[./-]"
-  "PkgConfig::PANGO=^pango/"
-  "PkgConfig::FONTCONFIG=^fontconfig/"
-  "PkgConfig::OPENSSL=^openssl/"
-  "PkgConfig::HTTPLIB=^httplib\\.h$"
-  "PkgConfig::BROTLIENC=^brotli/encode\\.h$"
-  "PkgConfig::PNG=^png\\.h$"
-  "PkgConfig::TURBOJPEG=^turbojpeg\\.h$"
-  "PkgConfig::JPEG=^jpeglib\\.h$"
-  "PkgConfig::PUGIXML=^pugixml\\.hpp$"
-  "PkgConfig::PSL=^libpsl\\.h$"
-  "PkgConfig::GUMBO=^gumbo\\.h$"
-  "Zbar::headers=^zbar\\.h$"
-  "GTest::gtest=^(gtest|gmock)/"
-  "benchmark::benchmark=^benchmark/")
+include(${CMAKE_CURRENT_LIST_DIR}/OutsideHeaders.cmake)
 set(failures 0)
 
 # The outside library whose header NAME is ("" for a header of the system or the C++ library).

@@ -11,6 +11,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -65,7 +66,7 @@ void applyBarAppearance() {
         backdrop->setBackgroundColor(platform::UIColor::rgb255(28, 28, 28));
     }
     platform::UINavigationBarAppearance& bar = platform::UINavigationBar::appearance();
-    bar.barTintColor = platform::UIColor::rgb255(40, 40, 40);
+    bar.barTintColor = palette::darkGrey;
     bar.tintColor = platform::UIColor::white();
     bar.titleTextAttributes =
         platform::TextAttributes{std::nullopt, platform::UIColor::white(), std::nullopt};

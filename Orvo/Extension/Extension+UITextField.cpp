@@ -3,6 +3,7 @@
 #include "Extension/Extension+String.hpp"
 #include "Extension/ObjectTable.hpp"
 #include "platform/foundation/LocalizedString.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/UIToolbar.hpp"
 
 namespace orvo {
@@ -13,6 +14,8 @@ namespace {
 
 ObjectTable<int>& maxLengths() {
     static ObjectTable<int> table;
+    [[maybe_unused]] static const bool resets =
+        platform::resetWithMainLoop([] { table = ObjectTable<int>{}; });
     return table;
 }
 

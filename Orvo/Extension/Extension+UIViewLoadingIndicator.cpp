@@ -2,6 +2,7 @@
 
 #include "Extension/ObjectTable.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 namespace orvo {
 
@@ -17,6 +18,8 @@ struct LoadingIndicatorState {
 
 ObjectTable<LoadingIndicatorState>& states() {
     static ObjectTable<LoadingIndicatorState> table;
+    [[maybe_unused]] static const bool resets =
+        platform::resetWithMainLoop([] { table = ObjectTable<LoadingIndicatorState>{}; });
     return table;
 }
 

@@ -105,4 +105,9 @@ bool DemoServiceFixture::runUntilRequests(std::size_t count, double realTimeoutS
     return loop().runUntil([&] { return demo_->requestCount() >= count; }, realTimeoutSeconds);
 }
 
+bool DemoServiceFixture::drainAfterRequests(std::size_t count, const std::string& path) {
+    return support::drainAfter(
+        [&] { return (path.empty() ? demo_->requestCount() : requestsTo(path).size()) >= count; });
+}
+
 } // namespace support

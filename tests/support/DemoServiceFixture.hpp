@@ -53,6 +53,9 @@ protected:
     static bool drain(double realTimeoutSeconds = support::kWaitTimeoutSeconds) {
         return support::drain(realTimeoutSeconds);
     }
+    // support::drainAfter() the demo service has logged `count` requests (to `path`, without the
+    // query, when one is given).
+    bool drainAfterRequests(std::size_t count, const std::string& path = "");
 
     // Forgets the opened user-defaults and keychain stores, so the next use reads their files
     // again, as a new launch does.

@@ -27,4 +27,15 @@ bool drain(double realTimeoutSeconds) {
     }
 }
 
+bool drainAcross(double virtualSeconds, double realTimeoutSeconds) {
+    const bool first = drain(realTimeoutSeconds);
+    platform::RunLoop::main().advance(virtualSeconds);
+    return drain(realTimeoutSeconds) && first;
+}
+
+bool drainAfter(const std::function<bool()>& arrived, double realTimeoutSeconds) {
+    const bool held = platform::RunLoop::main().runUntil(arrived, realTimeoutSeconds);
+    return drain(realTimeoutSeconds) && held;
+}
+
 } // namespace support

@@ -28,7 +28,9 @@ plant_base() {
     printf '#include "Classes/UI/Account/LoginNew/LoginNewPresenter.hpp"\n#include "ScreenKit/Base/ScreenChrome.hpp"\n' \
         >"$t"/Classes/UI/Account/LoginNew/LoginNewViewController.hpp
     printf '#include "Core/Network/Models/SwipeType.hpp"\n' >"$t"/ScreenKit/Enums/SwipeType.hpp
-    printf '#include "ScreenKit/Enums/SwipeType.hpp"\n' >"$t"/Extension/SwipeTypeMapping.hpp
+    printf '#include "ScreenKit/Enums/SwipeType.hpp"\n' >"$t"/ScreenKit/Enums/SwipeTypeMapping.hpp
+    printf '#include "Extension/Extension+UIView.hpp"\n#include "Core/Network/Models/ChannelModel.hpp"\n' \
+        >"$t"/Extension/Extension+UIViewNib.hpp
     printf '#include "Classes/CustomView/CustomDialogViewController.hpp"\n#include "Extension/Extension+UIView.hpp"\n#include "Analytics/Events.hpp"\n#include "Classes/UI/LiveTV/Model/ScheduleModel.hpp"\n' \
         >"$t"/ScreenKit/Helpers/AlertHelpers.cpp
     printf '#include "ScreenKit/Base/BasePresenter.hpp"\n' >"$t"/Classes/CustomView/CustomDialogViewController.hpp
@@ -36,7 +38,8 @@ plant_base() {
         >"$t"/App/Routing/RunningContainer.cpp
 }
 
-# name | file to plant | its include | what the report must name ("" = the tree passes)
+# name | file to plant | its include (quoted unless spelled <...> or "...") | what the report must
+# name ("" = the tree passes) | the included file the report names (when spelled otherwise)
 cases=(
     "tree that keeps the rules|||"
     "cache includes a feature record|Core/Storage/CoreDataUtil.hpp|Classes/UI/LiveTV/Model/ScheduleModel.hpp|Core, Analytics and GraphQL"
@@ -53,17 +56,27 @@ cases=(
     "screen includes the application object|Classes/UGC/TalentHome/HomeTalentViewController.cpp|App/AppDelegate.hpp|a screen reaches the application object"
     "presenter includes the pillar container|Classes/UI/LiveTV/LiveTVPresenter.cpp|App/Pillar/PillarViewController.hpp|a screen reaches the application object"
     "interface kit includes the application object|Classes/CustomView/ErrorView.cpp|App/AppDelegate.hpp|a screen reaches the application object"
+    "screen includes the application object in angle brackets|Classes/UGC/TalentHome/HomeTalentViewController.cpp|<App/AppDelegate.hpp>|a screen reaches the application object|App/AppDelegate.hpp"
+    "screen includes the pillar container by a relative path|Classes/UI/LiveTV/LiveTVPresenter.cpp|../../../App/Pillar/PillarViewController.hpp|a screen reaches the application object|App/Pillar/PillarViewController.hpp"
+    "core includes a screen by a relative path|Core/Storage/Cache.cpp|../../Classes/UI/LiveTV/LiveTVPresenter.hpp|Core, Analytics and GraphQL|Classes/UI/LiveTV/LiveTVPresenter.hpp"
+    "extension includes the shell|Extension/Extension+UIView.cpp|App/AppDelegate.hpp|Extension holds plain helpers"
+    "extension includes the interface kit|Extension/Extension+UIViewNib.cpp|Classes/CustomView/NibParts.hpp|Extension holds plain helpers"
+    "extension includes the screen kit from its own folder|Extension/Extension+UIViewNib.cpp|../ScreenKit/Enums/SwipeType.hpp|Extension holds plain helpers|ScreenKit/Enums/SwipeType.hpp"
 )
 
 failures=0
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name file include expected <<<"$entry"
+    IFS='|' read -r name file include expected named <<<"$entry"
     tree="$work/$RANDOM$RANDOM"
     plant_base "$tree"
     if [ -n "$file" ]; then
         mkdir -p "$(dirname "$tree/$file")"
-        printf '#include "%s"\n' "$include" >>"$tree/$file"
+        case $include in
+        \<* | \"*) printf '#include %s\n' "$include" >>"$tree/$file" ;;
+        *) printf '#include "%s"\n' "$include" >>"$tree/$file" ;;
+        esac
     fi
+    named=${named:-$include}
     status=0
     output=$("$check" "$tree" 2>&1) || status=$?
     if [ -z "$expected" ]; then
@@ -71,7 +84,7 @@ for entry in "${cases[@]}"; do
             echo "FAIL: $name: expected a pass, got:"$'\n'"$output"
             failures=$((failures + 1))
         fi
-    elif [ "$status" -ne 1 ] || [[ "$output" != *"$file: includes \"$include\": $expected"* ]]; then
+    elif [ "$status" -ne 1 ] || [[ "$output" != *"$file: includes \"$named\": $expected"* ]]; then
         echo "FAIL: $name: expected a report on $file naming \"$expected\", got (exit $status):"$'\n'"$output"
         failures=$((failures + 1))
     fi

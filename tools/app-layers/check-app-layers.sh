@@ -22,6 +22,8 @@ awk -v builder="$builder" '
 function is_record(p) { return ("/" p) ~ /\/(Model|Models|Entity)\// }
 # Core, Analytics and GraphQL lie under every feature.
 function is_shared_layer(p) { return p ~ /^(Core|Analytics|GraphQL)\// }
+# Extension: plain helpers (strings, dates, views) under Core and everything above it.
+function is_extension(p) { return p ~ /^Extension\// }
 # The screen kit (screen bases, shared enumerations, leaf helpers) lies between them and the features.
 function is_screen_kit(p) { return p ~ /^ScreenKit\// }
 # What the screen kit stands on besides kits, platform and records: the shared layers, the
@@ -45,8 +47,32 @@ BEGIN {
     while ((getline line < builder) > 0)
         if (line ~ /^(class|struct) [A-Za-z0-9_]+;/) { split(line, word, /[ ;]/); declared[word[2]] = 1 }
 }
-/^[ \t]*#[ \t]*include[ \t]*"/ {
-    to = $0; sub(/^[^"]*"/, "", to); sub(/".*$/, "", to)
+# The app file an include names, whatever its spelling: "../../App/X.hpp" and "X.hpp" are read
+# from the including file'"'"'s folder first, as the compiler does; <App/X.hpp> like "App/X.hpp".
+function collapse(p,    n, part, out, i, m) {
+    n = split(p, part, "/"); m = 0
+    for (i = 1; i <= n; i++) {
+        if (part[i] == "" || part[i] == ".") continue
+        if (part[i] == ".." && m > 0 && out[m] != "..") { m--; continue }
+        out[++m] = part[i]
+    }
+    p = ""
+    for (i = 1; i <= m; i++) p = p (i > 1 ? "/" : "") out[i]
+    return p
+}
+function exists(p,    line, status) { status = (getline line < p); close(p); return status >= 0 }
+function resolved(from, to, angled,    dir, near) {
+    if (angled) return to
+    dir = from; if (!sub(/\/[^\/]*$/, "", dir)) dir = ""
+    near = collapse((dir == "" ? "" : dir "/") to)
+    if (to ~ /^\.\.?\// || exists(near)) return near
+    return to
+}
+/^[ \t]*#[ \t]*include[ \t]*[<"]/ {
+    angled = ($0 ~ /^[ \t]*#[ \t]*include[ \t]*</)
+    to = $0; sub(/^[^<"]*[<"]/, "", to); sub(/[>"].*$/, "", to)
+    if (angled && to !~ /^(App|Core|Classes|Module|ScreenKit|Analytics|GraphQL|Extension)\//) next
+    to = resolved(FILENAME, to, angled)
     n++; src[n] = FILENAME; dst[n] = to
     if (to == builder) uses_builder[FILENAME] = 1
 }
@@ -56,6 +82,11 @@ END {
         if (to ~ /^(kits|platform)\//) continue
         if (is_record(from)) {
             if (!is_record(to)) report(from, to, "a record includes only kits, platform and other records")
+            continue
+        }
+        if (is_extension(from)) {
+            if (!is_record(to) && !is_extension(to))
+                report(from, to, "Extension holds plain helpers under Core: it includes only kits, platform, records and itself")
             continue
         }
         if (is_shared_layer(from)) {

@@ -21,6 +21,7 @@ std::unique_ptr<ZenkaDigitalAnalytics>& slot() {
 
 Core::DebugSink& debugOutput() {
     static Core::DebugSink sink;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { sink = nullptr; });
     return sink;
 }
 

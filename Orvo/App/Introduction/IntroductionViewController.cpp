@@ -5,6 +5,7 @@
 #include "Extension/Extension+UINavigationController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/ScreenSizeUtil.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -101,7 +102,7 @@ void IntroductionViewController::viewWillAppear(bool animated) {
 void IntroductionViewController::viewWillDisappear(bool animated) {
     platform::UIViewController::viewWillDisappear(animated);
     if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
-        backdrop->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        backdrop->setBackgroundColor(palette::darkGrey);
         backdrop->setHidden(false);
     }
 }

@@ -15,6 +15,7 @@
 #include "Extension/Extension+UINavigationController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/ScreenSizeUtil.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -213,7 +214,7 @@ void PillarViewController::didChangePilarToNews(const platform::Notification& no
 }
 
 void PillarViewController::setupView() {
-    auto grey = platform::UIColor::white(40.0 / 255);
+    auto grey = palette::darkGrey;
     view()->setBackgroundColor(grey);
     for (auto* part : {mainView.get(), searchRowView.get(), pillRowView.get()}) {
         if (part) {

@@ -8,6 +8,7 @@
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Explore/ExploreSearchViewController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -87,6 +88,8 @@ UIImagePtr backArrowImage() {
 
 TypeAnalytic& navigationAnalyticsType() {
     static TypeAnalytic type = TypeAnalytic::other;
+    [[maybe_unused]] static const bool resets =
+        platform::resetWithMainLoop([] { type = TypeAnalytic::other; });
     return type;
 }
 

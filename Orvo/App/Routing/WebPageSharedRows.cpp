@@ -34,4 +34,26 @@ std::optional<platform::WKNavigationActionPolicy> decideStoreLink(const WebPageS
     return platform::WKNavigationActionPolicy::allow;
 }
 
+std::optional<platform::WKNavigationActionPolicy>
+decideShareLink(const WebPageSettings& settings, const WebAddress& address, bool& isTapped,
+                const std::function<void(const std::string&)>& share) {
+    if (!settings.isShareLinkHost(address.host)) {
+        return std::nullopt;
+    }
+    if (auto text = address.shareLinkText()) {
+        share(*text);
+    }
+    isTapped = false;
+    return platform::WKNavigationActionPolicy::allow;
+}
+
+std::optional<platform::WKNavigationActionPolicy> decideMailLink(const WebAddress& address, bool& isTapped) {
+    if (address.scheme != "mailto") {
+        return std::nullopt;
+    }
+    platform::UIApplication::shared().open(address.absoluteString);
+    isTapped = false;
+    return platform::WKNavigationActionPolicy::cancel;
+}
+
 } // namespace orvo

@@ -5,7 +5,9 @@
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/web/WKNavigationDelegate.hpp"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace orvo {
 
@@ -26,5 +28,14 @@ std::optional<platform::WKNavigationActionPolicy> decideAdClick(platform::UIView
 // app; the page goes on.
 std::optional<platform::WKNavigationActionPolicy> decideStoreLink(const WebPageSettings& settings,
                                                                   const WebAddress& address, bool& isTapped);
+
+// A link on one of the share-link hosts: the text it carries goes to `share` (the page's share
+// sheet); the page goes on.
+std::optional<platform::WKNavigationActionPolicy>
+decideShareLink(const WebPageSettings& settings, const WebAddress& address, bool& isTapped,
+                const std::function<void(const std::string&)>& share);
+
+// A "mailto" link: opened outside the app (the mail program) and cancelled in the page.
+std::optional<platform::WKNavigationActionPolicy> decideMailLink(const WebAddress& address, bool& isTapped);
 
 } // namespace orvo

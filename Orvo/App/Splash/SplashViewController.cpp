@@ -9,6 +9,7 @@
 #include "Extension/Extension+UIView.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/media/AVAudioSession.hpp"
 #include "platform/media/AVPlayerLayer.hpp"
@@ -34,6 +35,7 @@ SplashViewController::~SplashViewController() = default;
 
 std::shared_ptr<platform::AVPlayer>& SplashViewController::player() {
     static std::shared_ptr<platform::AVPlayer> shared;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { shared.reset(); });
     return shared;
 }
 

@@ -1,6 +1,7 @@
 #include "App/TabBar/TabBarLook.hpp"
 
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UITabBar.hpp"
 #include "platform/uikit/UITabBarItem.hpp"
 
@@ -13,8 +14,8 @@ void applyTabBarLook(platform::UITabBar& tabBar) {
     tabBar.setTintColor(platform::UIColor::white());
 
     auto& titleAttributes = platform::UITabBarItem::appearanceTitleTextAttributes();
-    titleAttributes[platform::normal].foregroundColor = ColorController::hexStringToUIColor("8f8f8f");
-    titleAttributes[platform::selected].foregroundColor = ColorController::hexStringToUIColor("ffffff");
+    titleAttributes[platform::normal].foregroundColor = palette::borderGrey;
+    titleAttributes[platform::selected].foregroundColor = platform::UIColor::white();
 }
 
 } // namespace orvo

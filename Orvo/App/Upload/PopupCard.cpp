@@ -1,5 +1,6 @@
 #include "App/Upload/PopupCard.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -42,7 +43,7 @@ PopupCard PopupCard::make(const std::string& identifier, const std::string& titl
     label->setFont(platform::UIFont::boldSystemFont(17));
     label->setTextAlignment(platform::NSTextAlignment::center);
     label->setFrame({0, 24, kCardWidth, 28});
-    popup.actionButton = popupButton(action, identifier + ".action", platform::UIColor::rgb255(250, 38, 47));
+    popup.actionButton = popupButton(action, identifier + ".action", palette::red);
     popup.actionButton->setFrame({24, 72, kCardWidth - 48, 40});
     popup.closeButton = popupButton(close, identifier + ".close", platform::UIColor(0.3, 0.3, 0.3, 1));
     popup.closeButton->setFrame({24, 124, kCardWidth - 48, 40});

@@ -2,6 +2,7 @@
 #include "App/Upload/UploadService.hpp"
 
 #include "Core/Network/Reachabilitys.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -96,7 +97,7 @@ void UploadService::tusResult() {
         setUploadBarState(UploadBarState::published);
         pollWanted_ = false;
         stopPolling();
-        setTwoPartText("Your video is published now. ", "WATCH", platform::UIColor::rgb255(250, 38, 47));
+        setTwoPartText("Your video is published now. ", "WATCH", palette::red);
         bar_.action = UploadBarAction::watch;
     } else {
         setUploadBarState(UploadBarState::processing);

@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/KitFonts.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 namespace orvo {
 
@@ -22,7 +23,7 @@ void DarkAlertViewController::viewDidLoad() {
         v->setAlpha(0.7);
     }
     if (UIView* v = container.get()) {
-        v->setBackgroundColor(UIColor::white(40.0 / 255));
+        v->setBackgroundColor(palette::darkGrey);
         v->layer()->setCornerRadius(20);
     }
     if (UIView* v = containerShadow.get())
@@ -38,7 +39,7 @@ void DarkAlertViewController::viewDidLoad() {
         label->setText(messageText.value_or(""));
     }
     if (UIButton* button = actionButton.get()) {
-        button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+        button->setBackgroundColor(palette::red);
         button->layer()->setCornerRadius(7);
         button->setTitle(textButton, normal);
     }

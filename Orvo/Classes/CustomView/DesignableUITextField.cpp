@@ -16,16 +16,6 @@ void DesignableUITextField::setColor(UIColor color) {
     updateView();
 }
 
-void DesignableUITextField::setImageWidth(CGFloat width) {
-    imageWidth_ = width;
-    updateView();
-}
-
-void DesignableUITextField::setImageHeight(CGFloat height) {
-    imageHeight_ = height;
-    updateView();
-}
-
 void DesignableUITextField::updateView() {
     if (leftImage_) {
         setLeftViewMode(UITextFieldViewMode::always);

@@ -18,9 +18,7 @@ public:
     const platform::UIColor& color() const { return color_; }
     void setColor(platform::UIColor color);
     platform::CGFloat imageWidth() const { return imageWidth_; }
-    void setImageWidth(platform::CGFloat width);
     platform::CGFloat imageHeight() const { return imageHeight_; }
-    void setImageHeight(platform::CGFloat height);
 
     // Shows the icon (or none) and colours the placeholder.
     void updateView();

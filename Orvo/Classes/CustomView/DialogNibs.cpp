@@ -4,6 +4,7 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -14,7 +15,7 @@ using namespace nibparts;
 
 namespace {
 
-const UIColor dialogRed = UIColor::rgb255(250, 38, 47);
+const UIColor dialogRed = palette::red;
 
 Views signInPrompt(Object* owner) {
     auto root = std::make_shared<UIView>(UIScreen::main().bounds());

@@ -3,6 +3,7 @@
 #include "Classes/CustomView/MessageParts.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
@@ -35,7 +36,7 @@ void ErrorView::awakeFromNib() {
 
 void ErrorView::styleButton() {
     if (UIButton* button = tryAgainButton.get())
-        setBorder(*button, UIColor::rgb255(143, 143, 143), 1, 5);
+        setBorder(*button, palette::borderGrey, 1, 5);
 }
 
 void ErrorView::configure(std::optional<std::string> title, std::optional<std::string> description,

@@ -1,5 +1,6 @@
 #include "Classes/CustomView/ExploreRectangleCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -20,7 +21,7 @@ void ExploreRectangleCell::registerNib() {
     platform::UINib::registerNib(nibName, [](platform::Object*) {
         auto card = std::make_shared<ExploreRectangleCell>(CGRect{0, 0, 100, 60});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(58, 58, 58));
+        content->setBackgroundColor(palette::surfaceGrey);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 60});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setClipsToBounds(true);

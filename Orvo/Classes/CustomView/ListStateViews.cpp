@@ -1,6 +1,7 @@
 #include "Classes/CustomView/ListStateViews.hpp"
 
 #include "Classes/CustomView/MessageParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 namespace orvo {
 
@@ -20,7 +21,7 @@ void LoadingCollectionReusableView::awakeFromNib() {
 
 void ItemTitleHeader::awakeFromNib() {
     UICollectionReusableView::awakeFromNib();
-    setBackgroundColor(UIColor::rgb255(58, 58, 58));
+    setBackgroundColor(palette::surfaceGrey);
     stopLoading();
 }
 

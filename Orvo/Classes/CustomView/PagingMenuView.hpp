@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -17,7 +18,7 @@ namespace orvo {
 
 // How a paging menu looks: its colours, the tab font and the height of the tab row.
 struct PagingMenuOptions {
-    platform::UIColor backgroundColor = platform::UIColor::rgb255(40, 40, 40);
+    platform::UIColor backgroundColor = palette::darkGrey;
     platform::UIColor selectedBackgroundColor = platform::UIColor::clear();
     platform::UIColor indicatorColor = platform::UIColor::red();
     platform::UIColor textColor = platform::UIColor::gray();

@@ -4,6 +4,7 @@
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "Classes/CustomView/PopUpAlert.hpp"
 #include "Classes/CustomView/PopUpReminderNew.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UINib.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -15,7 +16,7 @@ using namespace nibparts;
 
 namespace {
 
-const UIColor popUpRed = UIColor::rgb255(250, 38, 47);
+const UIColor popUpRed = palette::red;
 
 // Places `view` in `card` below `above` (or the card's top), across the card's width less 16 on
 // each side; a height of 0 leaves the height to the view's content.
@@ -77,7 +78,7 @@ Views reminder(Object* owner) {
 Views alert(Object* owner) {
     auto root = std::make_shared<UIView>(UIScreen::main().bounds());
     root->setBackgroundColor(UIColor::black().withAlphaComponent(0.6));
-    auto card = centredCard(*root, {300, 160}, UIColor::white(40.0 / 255), "popUpAlert.card");
+    auto card = centredCard(*root, {300, 160}, palette::darkGrey, "popUpAlert.card");
     auto message = add(*card, label(UIFont::systemFont(14), UIColor::white(), 0), {16, 20, 268, 70},
                        "popUpAlert.message");
     auto close =

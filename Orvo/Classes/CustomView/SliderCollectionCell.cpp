@@ -1,5 +1,6 @@
 #include "Classes/CustomView/SliderCollectionCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -38,12 +39,12 @@ void SliderCollectionCell::registerNib() {
         auto content = card->contentView();
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 104, 150});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-        picture->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        picture->setBackgroundColor(palette::surfaceGrey);
         picture->setAccessibilityIdentifier("poster.image");
         content->addSubview(picture);
         auto live = badge(CGRect{0, 0, 36, 16}, UIColor::red(), "LIVE", "poster.live");
         content->addSubview(live);
-        auto fresh = badge(CGRect{0, 0, 44, 16}, UIColor::rgb255(250, 38, 47), "", "poster.new");
+        auto fresh = badge(CGRect{0, 0, 44, 16}, palette::red, "", "poster.new");
         content->addSubview(fresh);
         auto gallery = std::make_shared<platform::UIImageView>(CGRect{80, 6, 18, 18});
         gallery->setBackgroundColor(UIColor::white(0.85));

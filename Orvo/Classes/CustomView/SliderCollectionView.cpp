@@ -4,6 +4,7 @@
 #include "App/Routing/SliderRowScreens.hpp"
 #include "Classes/CustomView/ExploreRectangleCell.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -46,7 +47,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeSliderViews(platform::Object*
     auto more = std::make_shared<platform::UIButton>();
     more->setTitle(std::string("Show more"));
     more->titleLabel()->setFont(platform::UIFont::systemFont(12));
-    more->setTitleColor(UIColor::rgb255(250, 38, 47));
+    more->setTitleColor(palette::red);
     more->setAccessibilityIdentifier("slider.showMore");
     more->setHidden(true);
     auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();

@@ -1,13 +1,14 @@
 #include "Classes/CustomView/TextFieldBorder.hpp"
 
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 namespace orvo {
 
 using namespace platform;
 
 UIColor fieldBorderGrey() {
-    return ColorController::hexStringToUIColor("8f8f8f");
+    return palette::borderGrey;
 }
 
 void applyBorder(UIView& view, CGColor color, CGFloat width, CGFloat radius) {

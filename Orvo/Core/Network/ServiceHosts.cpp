@@ -2,6 +2,7 @@
 
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/URL.hpp"
 
 #include <algorithm>
@@ -94,6 +95,11 @@ Hosts mainHosts() {
     static std::mutex mutex;
     static std::filesystem::path loadedFrom;
     static Hosts hosts;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] {
+        std::lock_guard lock(mutex);
+        hosts.reset();
+        loadedFrom.clear();
+    });
     const platform::Bundle bundle = platform::Bundle::main();
     std::lock_guard lock(mutex);
     if (!hosts || loadedFrom != bundle.resourcesPath()) {

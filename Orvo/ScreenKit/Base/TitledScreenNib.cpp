@@ -1,5 +1,6 @@
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -17,7 +18,7 @@ void registerTitledScreenNib(const std::string& nibName, const std::string& titl
     }
     platform::UINib::registerNib(nibName, [title](platform::Object*) {
         auto root = std::make_shared<platform::UIView>(platform::UIScreen::main().bounds());
-        root->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        root->setBackgroundColor(palette::darkGrey);
         auto label = std::make_shared<platform::UILabel>();
         label->setText(title);
         label->setTextColor(platform::UIColor::white());

@@ -1,6 +1,7 @@
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -59,7 +60,7 @@ void showLoadingIndicator(platform::UIViewController& screen, bool show, bool fu
         auto screenBounds = platform::UIScreen::main().bounds();
         if (fullScreen) {
             indicator->setFrame(screenBounds);
-            indicator->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+            indicator->setBackgroundColor(palette::darkGrey);
         } else {
             indicator->setFrame(platform::CGRect{0, 30, screenBounds.size.width, 44});
             indicator->setBackgroundColor(std::nullopt);

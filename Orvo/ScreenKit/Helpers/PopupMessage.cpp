@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/OrvoPlusPopupView.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/FatalError.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIPanGestureRecognizer.hpp"
@@ -25,6 +26,7 @@ struct ShownPopup {
 
 ShownPopup& shownPopup() {
     static ShownPopup shown;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { shown = ShownPopup{}; });
     return shown;
 }
 

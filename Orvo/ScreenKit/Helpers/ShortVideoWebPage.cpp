@@ -1,6 +1,7 @@
 #include "ScreenKit/Helpers/ShortVideoWebPage.hpp"
 
 #include "Core/Network/Environment.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -37,7 +38,7 @@ std::shared_ptr<platform::WKWebView> makeShortVideoWebView(platform::UIView& con
     controller.setAllowedOrigins({origin.empty() ? std::string("https://invalid.") : origin});
     auto webView = std::make_shared<platform::WKWebView>(container.bounds(), configuration);
     webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     container.addSubview(webView);
     return webView;
 }
@@ -51,11 +52,11 @@ void addPullToRefresh(platform::WKWebView& webView, std::function<void()> reload
         }
     });
     webView.scrollView()->setRefreshControl(std::move(refresh));
-    webView.scrollView()->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView.scrollView()->setBackgroundColor(palette::darkGrey);
 }
 
 ShortVideoWebLayout makeShortVideoWebLayout(platform::UIView& root, const std::string& prefix) {
-    root.setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    root.setBackgroundColor(palette::darkGrey);
     const auto bounds = root.bounds();
     ShortVideoWebLayout layout;
     layout.container = std::make_shared<platform::UIView>();

@@ -13,8 +13,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "support/AppServiceFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -103,14 +103,11 @@ protected:
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
     }
-    // Runs until `count` requests of the page went out and their answers (and what they ask next) landed.
-    void settle(std::size_t count) {
-        ASSERT_TRUE(
-            loop().runUntil([&] { return pageRequests().size() >= count; }, support::kWaitTimeoutSeconds))
+    // The page's requests number `count`, then support::drainAcross() its timers.
+    void drainAfterPageRequests(std::size_t count) {
+        ASSERT_TRUE(support::drainAfter([&] { return pageRequests().size() >= count; }))
             << pageRequests().size();
-        drain();
-        loop().advance(0.6);
-        drain();
+        support::drainAcross(0.6);
     }
 
     std::shared_ptr<TalentComDetailViewController> page;
@@ -120,7 +117,7 @@ protected:
 
 TEST_F(TalentComDetailTest, ARecordAsksForDetailPinnedAndLeaderboardThenThePageBehindThePins) {
     show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
-    settle(4);
+    drainAfterPageRequests(4);
     const auto sent = pageRequests();
     ASSERT_EQ(sent.size(), 4u);
     // The first three go out together and the page follows the pins: they may reach the service
@@ -218,7 +215,7 @@ TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDeta
     auto detail = ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7);
     detail->sourcePage = TalentComDetailPageSource::listCompetition;
     show(detail);
-    settle(4);
+    drainAfterPageRequests(4);
     const auto sent = pageRequests();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(requestsTo(kDetail).size(), 1u);
@@ -229,7 +226,7 @@ TEST_F(TalentComDetailTest, AnIdAsksForPageZeroAndTheLeaderboardAgainWhenTheDeta
 
     // A refresh of a page built from an id replaces its list rather than doubling it.
     page->refreshData();
-    settle(8);
+    drainAfterPageRequests(8);
     EXPECT_EQ(page->presenter->state().videos.size(), 4u);
 }
 
@@ -265,7 +262,7 @@ TEST_F(TalentComDetailTest, WhatTheListAnswersShow) {
         demo().addRoute("GET", kPinned, c.pinned);
         demo().addRoute("GET", kVideos, c.videos);
         show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
-        settle(3);
+        drainAfterPageRequests(3);
         EXPECT_EQ(page->gridTexts(), c.grid);
         EXPECT_FALSE(page->activityView->isAnimating());
         EXPECT_FALSE(page->scrollView->isHidden());
@@ -278,7 +275,7 @@ TEST_F(TalentComDetailTest, ADetailWithoutTermsStillEndsTheLoading) {
     demo().addRoute("GET", kDetail, Response::jsonText(boost::json::serialize(body)));
     demo().addRoute("GET", kLeaderboard, Response::jsonText(R"({"data":[{"rank":1}]})"));
     show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
-    settle(3);
+    drainAfterPageRequests(3);
     EXPECT_FALSE(page->scrollView->isHidden());
     EXPECT_EQ(page->titleLabel->text(), "");
     EXPECT_FALSE(page->presenter->state().shownCompetitionId());
@@ -287,13 +284,13 @@ TEST_F(TalentComDetailTest, ADetailWithoutTermsStillEndsTheLoading) {
 
 TEST_F(TalentComDetailTest, FurtherPagesFollowAPullOfThirtyTwoPoints) {
     show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
-    settle(4);
+    drainAfterPageRequests(4);
     ASSERT_EQ(page->presenter->state().currentPage, 1);
     ASSERT_EQ(page->presenter->state().totalPage, 3);
     page->didPullPastEnd(31);
     page->didPullPastEnd(32);
     page->didPullPastEnd(40); // one page at a time
-    settle(5);
+    drainAfterPageRequests(5);
     const auto pages = requestsTo(kVideos);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].queryValue("page"), "2");
@@ -324,19 +321,19 @@ TEST_F(TalentComDetailTest, JoiningAndUploadingFromThePage) {
         demo().addRoute("POST", testing::kJoinPath, c.join);
         demo().addRoute("POST", testing::kUploadDataPath, c.uploadData);
         show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
-        settle(4);
+        drainAfterPageRequests(4);
         std::vector<platform::UserInfo> announced;
         auto observer = platform::NotificationCenter::defaultCenter().addObserver(
             "uploadServer", [&](const platform::Notification& note) { announced.push_back(*note.userInfo); });
         page->joinButton->sendActions(platform::touchUpInside);
-        settle(5);
+        drainAfterPageRequests(5);
         ASSERT_EQ(requestsTo(testing::kJoinPath).size(), 1u);
         EXPECT_EQ(boost::json::parse(requestsTo(testing::kJoinPath)[0].body),
                   boost::json::parse(R"({"competition_id":7})"));
         ASSERT_TRUE(page->popupUpload);
         const auto file = *platform::URL::parse("file:///tmp/clip.mov");
         page->didConfirmUpload(file, "My dance");
-        settle(6);
+        drainAfterPageRequests(6);
         EXPECT_EQ(boost::json::parse(requestsTo(testing::kUploadDataPath).at(0).body),
                   boost::json::parse(R"({"competition_id":7,"video_title":"My dance"})"));
         if (c.videoId) {
@@ -355,7 +352,7 @@ TEST_F(TalentComDetailTest, JoiningAndUploadingFromThePage) {
 
 TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePrompt) {
     show(ModuleBuilder::createTalentComDetailModuleWithCompetitionId(7));
-    settle(4);
+    drainAfterPageRequests(4);
     page->joinTapped();
     drain();
     EXPECT_TRUE(requestsTo(testing::kJoinPath).empty());
@@ -368,7 +365,7 @@ TEST_F(TalentComDetailTest, ARefusedJoinShowsTheDarkAlertAndSignedOutUsersThePro
     demo().addRoute("POST", testing::kJoinPath,
                     Response::jsonText(shortVideoBody("competition-join-refused.json"), 403));
     page->joinTapped();
-    settle(5);
+    drainAfterPageRequests(5);
     auto alert = std::dynamic_pointer_cast<DarkAlertViewController>(navigation->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->titleText, "Sorry, Only selected user \nthat we have announced can join");
@@ -417,7 +414,7 @@ TEST(TalentLeaderCollectionViewCell, ARowShowsNameVotesAndRankOnTheGreyPanel) {
 // the next page, pulled down from its top it loads again.
 TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRefreshes) {
     show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
-    settle(4);
+    drainAfterPageRequests(4);
     page->tabButtons[1]->sendActions(platform::touchUpInside);
     platform::CATransaction::flush();
     auto& grid = *page->videoColView;
@@ -437,13 +434,13 @@ TEST_F(TalentComDetailTest, AllVideosTilesOpenTheFeedAndThePageScrollsPagesAndRe
     drain();
     EXPECT_EQ(requestsTo(kVideos).size(), 1u);
     scroll.simulateDrag({0, 64});
-    settle(5);
+    drainAfterPageRequests(5);
     ASSERT_EQ(requestsTo(kVideos).size(), 2u);
     EXPECT_EQ(requestsTo(kVideos)[1].queryValue("page"), "2");
     EXPECT_EQ(grid.numberOfItems(0), 8);
 
     scroll.simulateDrag({0, -(scroll.contentOffset().y + 200)});
-    settle(9);
+    drainAfterPageRequests(9);
     EXPECT_EQ(requestsTo(kDetail).size(), 2u) << "the pull reloads the page";
     EXPECT_FALSE(page->refreshControl()->isRefreshing());
 

@@ -120,11 +120,6 @@ protected:
                 found.push_back(request);
         return found;
     }
-    void settle() {
-        drain();
-        loop().advance(0.6);
-        drain();
-    }
     // One poll tick: a second passes and, when the tick asks for the status, its answer lands.
     void tick() {
         const int before = statusAnswers;
@@ -165,12 +160,12 @@ TEST_F(UploadRunTest, AVideoGoesFromTheJoinToItsWatchButton) {
     platform::CATransaction::flush();
     ASSERT_TRUE(loop().runUntil([&] { return requestsTo("GET", "/ugc-vote/").size() >= 3; },
                                 support::kWaitTimeoutSeconds));
-    settle();
+    support::drainAcross(0.6);
 
     page->joinButton->sendActions(platform::touchUpInside);
     ASSERT_TRUE(loop().runUntil([&] { return !requestsTo("POST", testing::kJoinPath).empty(); },
                                 support::kWaitTimeoutSeconds));
-    settle();
+    support::drainAcross(0.6);
     ASSERT_TRUE(page->popupUpload);
     page->popupUpload->uploadingButton->sendActions(platform::touchUpInside);
     platform::CATransaction::flush();

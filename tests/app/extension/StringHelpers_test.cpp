@@ -1,7 +1,7 @@
 #include "Extension/Extension+String.hpp"
 #include "Extension/Permalink.hpp"
 #include "Extension/Slug.hpp"
-#include "Extension/SwipeTypeMapping.hpp"
+#include "ScreenKit/Enums/SwipeTypeMapping.hpp"
 
 #include <gtest/gtest.h>
 

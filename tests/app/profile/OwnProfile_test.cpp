@@ -15,8 +15,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UsersTalentNewVideoCollectionViewCell.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "demo_service/Response.hpp"
 #include "platform/device/ImageRepresentation.hpp"
@@ -81,7 +81,7 @@ protected:
     void open(std::size_t requests = 2) {
         screen = ModuleBuilder::createUsersTalentNewModule();
         showPushed(screen);
-        settleOwn(requests);
+        drainAfterOwnRequests(requests);
     }
     std::vector<RecordedRequest> ownRequests() {
         std::vector<RecordedRequest> own;
@@ -107,13 +107,13 @@ protected:
         }
         return sent;
     }
-    void settleOwn(std::size_t count) {
-        loop().runUntil([&] { return ownRequests().size() >= count; }, support::kWaitTimeoutSeconds);
-        drain();
+    // support::drainAfter() the own profile's requests number `count`.
+    bool drainAfterOwnRequests(std::size_t count) {
+        return support::drainAfter([&] { return ownRequests().size() >= count; });
     }
     void selectTab(std::size_t index, std::size_t requests) {
         screen->tabBar->itemButton(index)->sendActions(platform::touchUpInside);
-        settleOwn(requests);
+        drainAfterOwnRequests(requests);
     }
     // The texts of the list's first cell when it is the empty or error cell, else empty.
     std::vector<std::string> firstCellTexts() {
@@ -148,7 +148,7 @@ TEST_F(OwnProfileTest, RequestsCarryTheirPagesAndTheStoredTokenAsItIs) {
         selectTab(1, 3);
         selectTab(2, 4);
         screen->presenter->sectionTapped(0);
-        settleOwn(5);
+        drainAfterOwnRequests(5);
         EXPECT_EQ(ownPaths(), (std::vector<std::string>{
                                   "GET my-profile",
                                   "GET my-videos?length=100&page=1",
@@ -364,7 +364,7 @@ TEST_F(OwnProfileTest, TaskPagingAndTheAcknowledgement) {
             auto& cv = *screen->collectionView;
             screen->lists().viewForSupplementaryElement(
                 cv, platform::UICollectionViewFlowLayout::elementKindSectionHeader, {p.count - 1, 0});
-            settleOwn(4);
+            drainAfterOwnRequests(4);
             const auto later = ownPaths();
             EXPECT_EQ(std::count(later.begin(), later.end(), pageTwo), 1);
         }
@@ -429,7 +429,7 @@ TEST_F(OwnProfileTest, ThePictureUploadAndItsAnswers) {
         demo().addRoute("POST", kOwnPhoto, c.answer);
         screen->photoPicked(
             platform::makeImage(platform::Bitmap{4, 3, std::vector<std::uint8_t>(48, 200)}, "picked"));
-        settleOwn(3);
+        drainAfterOwnRequests(3);
         const auto upload = ownRequests().back();
         ASSERT_EQ(upload.path, kOwnPhoto);
         ASSERT_EQ(upload.formParts.size(), 1u);

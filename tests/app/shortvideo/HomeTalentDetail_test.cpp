@@ -5,7 +5,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Cells/HomeCollectionViewCell.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
@@ -57,12 +57,6 @@ protected:
         return page;
     }
 
-    bool settle(std::size_t requests) {
-        const bool logged = runUntilRequests(requests, support::kWaitTimeoutSeconds);
-        drain();
-        return logged;
-    }
-
     std::shared_ptr<platform::UINavigationController> navigation;
 };
 
@@ -72,11 +66,11 @@ TEST_F(HomeTalentDetailTest, TheListComesFromTheTappedSectionOrTheLink) {
     Defaults::set(DefaultsKeys::token, std::string("session-token"));
 
     auto fromHome = openFromHome();
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     EXPECT_EQ(fromHome->title(), "Trending dances");
     auto fromLink = ModuleBuilder::createHomeTalentDetailModuleFromLink(12, 0, "Sing & Dance", true);
     fromLink->loadViewIfNeeded();
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(drainAfterRequests(2));
     EXPECT_EQ(fromLink->title(), "Sing & Dance");
 
     const auto requests = demo().requests();
@@ -118,7 +112,7 @@ TEST_F(HomeTalentDetailTest, WhatEachAnswerDoesToTheGrid) {
         demo().clearRequests();
         demo().addRoute("GET", "/ugc-vote/api/v1/home/7/videos/31", c.answer);
         auto page = openFromHome();
-        ASSERT_TRUE(settle(1));
+        ASSERT_TRUE(drainAfterRequests(1));
 
         EXPECT_EQ(page->presenter->state().videos.size(), c.videos);
         EXPECT_EQ(static_cast<std::size_t>(page->homeDetailTalentCollectionView->numberOfItems(0)), c.videos);
@@ -135,13 +129,13 @@ TEST_F(HomeTalentDetailTest, PagingAsksOnePageAtATimeUntilTheLast) {
                         return Response::jsonText(detailPage(page, 2));
                     });
     auto page = openFromHome();
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
 
     page->didPullPastEnd(20); // not far enough
     page->didPullPastEnd(40);
     EXPECT_FALSE(page->bottomIndicatorView->isHidden());
     page->didPullPastEnd(40); // one request in flight at a time
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(drainAfterRequests(2));
     page->didPullPastEnd(40); // page 2 of 2 has come: nothing more to ask
     drain();
 
@@ -162,7 +156,7 @@ TEST_F(HomeTalentDetailTest, LettingGoFarEnoughPastTheEndOfTheGridAsksForTheNext
                         return Response::jsonText(detailPage(page, 3));
                     });
     auto page = openFromHome();
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     page->presenter->detailVideosAnswered(
         kits::json::decode<HomeTalentDetailEntity>(detailPage(1, 3)).value()); // 8 videos
     auto& grid = *page->homeDetailTalentCollectionView;
@@ -213,14 +207,14 @@ TEST_F(HomeTalentDetailTest, ALaterPageThatFailsStopsTheIndicatorAndIsAskedAgain
             return ++calls == 2 ? Response::text("not json", 200) : Response::jsonText(detailPage(calls, 3));
         });
     auto page = openFromHome();
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     page->didPullPastEnd(40);
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(drainAfterRequests(2));
     EXPECT_TRUE(page->bottomIndicatorView->isHidden());
     EXPECT_EQ(page->presenter->state().videos.size(), 4u);
 
     page->didPullPastEnd(40);
-    ASSERT_TRUE(settle(3));
+    ASSERT_TRUE(drainAfterRequests(3));
     EXPECT_EQ(demo().requests()[2].queryValue("page"), "2");
     EXPECT_EQ(page->presenter->state().videos.size(), 8u);
 }
@@ -229,7 +223,7 @@ TEST_F(HomeTalentDetailTest, BannerTargetingAndOpeningAVideo) {
     demo().addRoute("GET", "/ugc-vote/api/v1/home/7/videos/31", Response::jsonText(detailPage(1, 1)));
     Defaults::set(DefaultsKeys::targetAudience, std::string("ta-7"));
     auto page = openFromHome();
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     // The first answer's banners are asked for before its videos are in the list.
     EXPECT_EQ(page->bannerTargeting(), (std::map<std::string, std::string>{{"logged_in", "false"}}));
     page->presenter->detailVideosAnswered(
@@ -259,7 +253,7 @@ TEST_F(HomeTalentDetailTest, TheBarShowsTheTitleAndTheBackArrowWhileThePageIsOnT
     window->makeKeyAndVisible();
     stack->pushViewController(
         ModuleBuilder::createHomeTalentDetailModuleFromLink(12, 31, "Sing & Dance", true), false);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     platform::CATransaction::flush();
     auto& bar = stack->navigationBar();
     bar.layoutIfNeeded();

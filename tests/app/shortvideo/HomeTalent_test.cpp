@@ -8,8 +8,8 @@
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailPresenter.hpp"
 #include "Classes/UGC/TalentHomeDetail/HomeTalentDetailViewController.hpp"
 #include "Classes/UGC/TalentVideo/VideoTalentViewController.hpp"
-#include "Extension/HomeCollectionViewCell.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Cells/HomeCollectionViewCell.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ShortVideoFixtures.hpp"
 
@@ -69,21 +69,14 @@ protected:
         return loop().runUntil([&] { return homeRequests().size() >= count; }, support::kWaitTimeoutSeconds);
     }
 
-    // Runs the loop until the pending answers have landed (and the tabs' half-second has passed).
-    void settle() {
-        drain();
-        loop().advance(0.5);
-        drain();
-    }
-
     std::shared_ptr<HomeTalentViewController> openHome() {
         auto home = ModuleBuilder::createHomeTalentModule();
         navigation = std::make_shared<platform::UINavigationController>(home);
         home->loadViewIfNeeded();
         EXPECT_TRUE(waitForHomeRequests(1));
-        settle();
+        support::drainAcross(0.5);
         EXPECT_TRUE(waitForHomeRequests(2));
-        settle();
+        support::drainAcross(0.5);
         return home;
     }
 
@@ -136,7 +129,7 @@ TEST_F(HomeTalentTest, BannerSlotsOpenOnceABannerHasAnAdAndBlackTilesStayDark) {
     };
     ASSERT_TRUE(loop().runUntil([&] { return home->adsBannerContentView->hasLoadedAd(); },
                                 support::kWaitTimeoutSeconds));
-    settle();
+    support::drainAcross(0.5);
     EXPECT_TRUE(home->bannersHaveAds());
     EXPECT_EQ(slots(), 2);
     HomeCollectionViewCell* black = nullptr;
@@ -200,9 +193,9 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     EXPECT_FALSE(home->bottomIndicator->isHidden());
     grid.simulateDrag({0, 100}); // one page in flight at a time
     ASSERT_TRUE(waitForHomeRequests(3));
-    settle();
+    support::drainAcross(0.5);
     home->didPullPastEnd(40); // the last page has come
-    settle();
+    support::drainAcross(0.5);
     auto requests = homeRequests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[2].queryValue("page"), "2");
@@ -211,7 +204,7 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
 
     home->mdcTabBar->itemButton(1)->sendActions(platform::touchUpInside);
     ASSERT_TRUE(waitForHomeRequests(4));
-    settle();
+    support::drainAcross(0.5);
     EXPECT_EQ(homeRequests()[3].path, "/ugc-vote/api/v1/home/8");
     EXPECT_EQ(home->presenter->state().selectedTab, 1);
     EXPECT_EQ(home->presenter->state().sections.size(), 2u);
@@ -222,9 +215,9 @@ TEST_F(HomeTalentTest, TabsRefreshAndLoadMore) {
     grid.simulateDrag({0, -(grid.contentOffset().y + 200)}); // pulled down from the top
     EXPECT_TRUE(home->refreshControl->isRefreshing());
     ASSERT_TRUE(waitForHomeRequests(5));
-    settle();
+    support::drainAcross(0.5);
     ASSERT_TRUE(waitForHomeRequests(6));
-    settle();
+    support::drainAcross(0.5);
     requests = homeRequests();
     EXPECT_EQ(requests[4].queryValue("length"), "10");
     EXPECT_EQ(requests[5].path, "/ugc-vote/api/v1/home/7");

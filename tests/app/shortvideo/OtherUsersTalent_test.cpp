@@ -16,7 +16,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
@@ -150,14 +150,6 @@ protected:
         return page;
     }
 
-    // Waits for the requests to `path` to number `count`, and for their answers.
-    bool settle(const std::string& path, std::size_t count) {
-        const bool arrived =
-            loop().runUntil([&] { return requestsTo(path).size() >= count; }, support::kWaitTimeoutSeconds);
-        drain();
-        return arrived;
-    }
-
     std::vector<std::string> loggedEvents() {
         std::vector<std::string> names;
         for (const auto& call : platform::AnalyticsService::shared().calls("logEvent")) {
@@ -189,12 +181,12 @@ protected:
 TEST_F(OtherUsersTalentTest, RequestsCarryTheirParametersAndCredentials) {
     signIn();
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     page->presenter->interactor->followUser(500);
-    ASSERT_TRUE(settle(kFollowPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kFollowPath));
     Defaults::remove(DefaultsKeys::token);
     page->presenter->interactor->unfollowUser(500);
-    ASSERT_TRUE(settle(kUnfollowPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kUnfollowPath));
 
     const auto profile = requestsTo(kProfilePath).at(0);
     EXPECT_EQ(profile.method, "GET");
@@ -236,7 +228,7 @@ TEST_F(OtherUsersTalentTest, TheHeaderShowsTheCreator) {
         demo().clearRequests();
         demo().addRoute("GET", kProfilePath, Response::jsonText(creatorProfile(c.change)));
         auto page = open();
-        ASSERT_TRUE(settle(kVideosPath, 1));
+        ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
         EXPECT_EQ(page->fullnameLabel->text(), "Dita Lestari");
         EXPECT_EQ(page->usernameLabel->text(), c.username);
         EXPECT_EQ(page->followersLabel->text(), "12345 followers");
@@ -264,7 +256,7 @@ TEST_F(OtherUsersTalentTest, AProfileThatIsNotAcceptedShowsTheErrorViewAndRetrie
         demo().clearRequests();
         demo().addRoute("GET", kProfilePath, c.answer);
         auto page = open();
-        ASSERT_TRUE(settle(kProfilePath, 1));
+        ASSERT_TRUE(drainAfterRequests(1, kProfilePath));
         EXPECT_FALSE(page->emptyLoadingView->isHidden());
         if (c.name != "a dropped connection") {
             EXPECT_EQ(errorText(*page), c.message);
@@ -273,7 +265,7 @@ TEST_F(OtherUsersTalentTest, AProfileThatIsNotAcceptedShowsTheErrorViewAndRetrie
 
         demo().addRoute("GET", kProfilePath, Response::jsonText(shortVideoBody("creator-profile.json")));
         page->didClickTryAgain();
-        ASSERT_TRUE(settle(kVideosPath, 1));
+        ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
         EXPECT_TRUE(page->emptyLoadingView->isHidden());
         EXPECT_EQ(page->fullnameLabel->text(), "Dita Lestari");
     }
@@ -282,16 +274,16 @@ TEST_F(OtherUsersTalentTest, AProfileThatIsNotAcceptedShowsTheErrorViewAndRetrie
 TEST_F(OtherUsersTalentTest, FollowAndUnfollowMoveTheCountByOne) {
     signIn();
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
 
     page->followBtn->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kFollowPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kFollowPath));
     EXPECT_EQ(page->followersLabel->text(), "12346 followers");
     EXPECT_EQ(page->followBtn->currentTitle(), "Unfollow");
     EXPECT_TRUE(page->presenter->state().isFollowed);
 
     page->followBtn->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kUnfollowPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kUnfollowPath));
     EXPECT_EQ(page->followersLabel->text(), "12345 followers");
     EXPECT_EQ(page->followBtn->currentTitle(), "Follow +");
     EXPECT_EQ(loggedEvents(), (std::vector<std::string>{"zap_followed_clicked", "zap_unfollowed_clicked"}));
@@ -300,7 +292,7 @@ TEST_F(OtherUsersTalentTest, FollowAndUnfollowMoveTheCountByOne) {
     // A refusal keeps the count and the look, and leaves its message for the list.
     demo().addRoute("POST", kFollowPath, Response::jsonText(shortVideoBody("follow-not-found.json"), 404));
     page->followBtn->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kFollowPath, 2));
+    ASSERT_TRUE(drainAfterRequests(2, kFollowPath));
     EXPECT_EQ(page->followersLabel->text(), "12345 followers");
     EXPECT_EQ(page->followBtn->currentTitle(), "Follow +");
     EXPECT_EQ(page->presenter->state().errorMessage, "User not found");
@@ -309,7 +301,7 @@ TEST_F(OtherUsersTalentTest, FollowAndUnfollowMoveTheCountByOne) {
     // An answer that does not decode ends the loading with "Internal Error".
     demo().addRoute("POST", kFollowPath, Response::jsonText("[]"));
     page->followBtn->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kFollowPath, 3));
+    ASSERT_TRUE(drainAfterRequests(3, kFollowPath));
     EXPECT_EQ(page->presenter->state().errorMessage, "Internal Error");
     EXPECT_FALSE(page->activityIndicatorView->isAnimating());
 }
@@ -319,7 +311,7 @@ TEST_F(OtherUsersTalentTest, SignedOutTheFollowButtonOnlyPrompts) {
     auto window = std::make_shared<platform::UIWindow>();
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     page->followBtn->sendActions(platform::touchUpInside);
     drain();
     const auto prompts =
@@ -334,9 +326,9 @@ TEST_F(OtherUsersTalentTest, SignedOutTheFollowButtonOnlyPrompts) {
 
 TEST_F(OtherUsersTalentTest, TabsLoadFromTheirFirstPageAndShowTheirMessages) {
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     page->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kCompetitionsPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kCompetitionsPath));
     const auto competitions = requestsTo(kCompetitionsPath).at(0);
     EXPECT_EQ(competitions.queryValue("page"), "1");
     EXPECT_EQ(competitions.queryValue("length"), "0");
@@ -375,7 +367,7 @@ TEST_F(OtherUsersTalentTest, TabsLoadFromTheirFirstPageAndShowTheirMessages) {
         demo().addRoute("GET", path, c.answer);
         const auto before = requestsTo(path).size();
         page->tabBar->itemButton(static_cast<std::size_t>(c.tab - 1))->sendActions(platform::touchUpInside);
-        ASSERT_TRUE(settle(path, before + 1));
+        ASSERT_TRUE(drainAfterRequests(before + 1, path));
         EXPECT_FALSE(page->collectionView->isHidden());
         EXPECT_FALSE(page->activityIndicatorView->isAnimating());
         EXPECT_EQ(listMessage(*page), c.message);
@@ -385,7 +377,7 @@ TEST_F(OtherUsersTalentTest, TabsLoadFromTheirFirstPageAndShowTheirMessages) {
 TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     demo().addRoute("GET", kVideosPath, Response::jsonText(videoPage(10, 1, 2)));
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     ASSERT_EQ(page->presenter->state().videos.size(), 10u);
     auto& list = *page->collectionView;
     const auto showRow = [&](int item) {
@@ -405,7 +397,7 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
     demo().addRoute("GET", kVideosPath, Response::jsonText(videoPage(10, 2, 2)));
     showRow(8);
     showRow(9);
-    ASSERT_TRUE(settle(kVideosPath, 2));
+    ASSERT_TRUE(drainAfterRequests(2, kVideosPath));
     const auto next = requestsTo(kVideosPath);
     ASSERT_EQ(next.size(), 2u) << "never while a page is on its way";
     EXPECT_EQ(next[1].queryValue("page"), "2");
@@ -418,7 +410,7 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
 
     // A refresh reloads the profile and the shown tab from its first page.
     page->refreshControl()->simulatePull();
-    ASSERT_TRUE(settle(kVideosPath, 3));
+    ASSERT_TRUE(drainAfterRequests(3, kVideosPath));
     EXPECT_EQ(requestsTo(kProfilePath).size(), 2u);
     EXPECT_EQ(requestsTo(kVideosPath).at(2).queryValue("page"), "1");
     EXPECT_EQ(requestsTo(kVideosPath).at(2).queryValue("length"), "0");
@@ -426,7 +418,7 @@ TEST_F(OtherUsersTalentTest, TheNextPageIsAskedAtTheSecondToLastVideoOnce) {
 
 TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     page->collectionView->userSelectItem(platform::IndexPath::forItem(2, 0));
     auto* feed = dynamic_cast<VideoTalentViewController*>(navigation->topViewController());
     ASSERT_NE(feed, nullptr);
@@ -438,7 +430,7 @@ TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
     navigation->popToRootViewController(false);
 
     page->tabBar->itemButton(1)->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(kCompetitionsPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kCompetitionsPath));
     page->collectionView->userSelectItem(platform::IndexPath::forItem(1, 1));
     auto* detail = dynamic_cast<TalentComDetailViewController*>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
@@ -454,7 +446,7 @@ TEST_F(OtherUsersTalentTest, TapsOpenTheFeedTheDetailAndTheFollowers) {
 
 TEST_F(OtherUsersTalentTest, TheUploadBarMovesTheContentAndWatchOpensThePublishedVideo) {
     auto page = open();
-    ASSERT_TRUE(settle(kVideosPath, 1));
+    ASSERT_TRUE(drainAfterRequests(1, kVideosPath));
     const double cardTop = page->viewUser->frame().origin.y;
     UploadBar bar;
     bar.expanded = true;

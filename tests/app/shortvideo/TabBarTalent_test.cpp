@@ -94,10 +94,9 @@ protected:
         }
         return sent;
     }
-    // Lets answers land: until the tab bar sent `count` requests, then a little longer.
-    void settle(std::size_t count) {
-        loop().runUntil([&] { return ownRequests().size() >= count; }, support::kWaitTimeoutSeconds);
-        drain();
+    // support::drainAfter() the own profile's requests number `count`.
+    bool drainAfterOwnRequests(std::size_t count) {
+        return support::drainAfter([&] { return ownRequests().size() >= count; });
     }
     bool profileBadgeShown() {
         for (const auto& view : tabs->tabBar().subviews()) {
@@ -200,7 +199,7 @@ TEST_F(TabBarTalentTest, ATapSendsItsEventAndUploadAndProfileNeedASignedInUser) 
         EXPECT_EQ(loggedEvents(), c.events);
         EXPECT_EQ(promptShown(), c.prompt);
         EXPECT_EQ(tabs->lastIndex, c.from);
-        settle(c.signedIn ? 2 : 0);
+        drainAfterOwnRequests(c.signedIn ? 2 : 0);
     }
 }
 
@@ -228,7 +227,7 @@ TEST_F(TabBarTalentTest, TheSheetDraggedAwayReturnsToTheLastTabButUpload) {
     EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_TRUE(loggedEvents().empty()) << "switches from code send no event";
     EXPECT_EQ(tabs->lastIndexZAP, 3) << "only taps move the remembered tabs";
-    settle(2);
+    drainAfterOwnRequests(2);
 }
 
 TEST_F(TabBarTalentTest, AnUploadSelectsItsTabThenGoesToTheUploader) {
@@ -323,7 +322,7 @@ TEST_F(TabBarTalentTest, TheTaskBadgeFollowsTheProfileAndTaskAnswers) {
             signIn();
         }
         showTabs();
-        settle(c.requests.size());
+        drainAfterOwnRequests(c.requests.size());
         EXPECT_EQ(paths(), c.requests);
         EXPECT_EQ(profileBadgeShown(), c.badge);
         EXPECT_EQ(tabs->hvc5->presenter->state().isHaveNew, c.badge);
@@ -340,7 +339,7 @@ TEST_F(TabBarTalentTest, TheTaskBadgeFollowsTheProfileAndTaskAnswers) {
         const bool asked = kits::http::Provider::requestsInFlight() > inFlight;
         EXPECT_EQ(asked, c.signedIn && c.stillFirst);
         if (asked) {
-            settle(before + 1);
+            drainAfterOwnRequests(before + 1);
         }
     }
 }
@@ -350,13 +349,13 @@ TEST_F(TabBarTalentTest, SignInFetchesAgainAndSignOutClearsTheBadge) {
     demo().addRoute("GET", kMyTask, Response::jsonText(shortVideoBody("my-task.json")));
     signIn();
     showTabs();
-    settle(2);
+    drainAfterOwnRequests(2);
     ASSERT_TRUE(profileBadgeShown());
     ASSERT_FALSE(tabs->isFirst);
 
     // Signing in again fetches at once, whatever isFirst says.
     platform::NotificationCenter::defaultCenter().post(kUpdatePageToHomeAfterLogin);
-    settle(4);
+    drainAfterOwnRequests(4);
     EXPECT_EQ(ownRequests().size(), 4u);
     EXPECT_TRUE(profileBadgeShown());
 

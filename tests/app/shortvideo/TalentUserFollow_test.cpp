@@ -9,7 +9,7 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
-#include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UserTalentSearchNewCollectionViewCell.hpp"
 #include "ShortVideoFixtures.hpp"
 
 #include "support/AppServiceFixture.hpp"
@@ -57,12 +57,6 @@ protected:
         window->makeKeyAndVisible();
         list->loadViewIfNeeded();
         return list;
-    }
-
-    bool settle(std::size_t requests) {
-        const bool arrived = runUntilRequests(requests, support::kWaitTimeoutSeconds);
-        drain();
-        return arrived;
     }
 
     // The names of the rows on screen, in order.
@@ -113,9 +107,9 @@ TEST_F(TalentUserFollowTest, EachKindAsksForItsWholeListOnce) {
     demo().addRoute("GET", kFollowersPath, Response::jsonText(shortVideoBody("creator-followers.json")));
     demo().addRoute("GET", kFollowingsPath, Response::jsonText(shortVideoBody("creator-followings.json")));
     auto followers = open(true);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     auto followings = open(false, 501);
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(drainAfterRequests(2));
 
     std::vector<demo_service::RecordedRequest> requests;
     for (const auto& request : demo().requests()) {
@@ -176,7 +170,7 @@ TEST_F(TalentUserFollowTest, WhatEachAnswerShows) {
         demo().clearRequests();
         demo().addRoute("GET", c.followers ? kFollowersPath : kFollowingsPath, c.answer);
         auto list = open(c.followers);
-        ASSERT_TRUE(settle(1));
+        ASSERT_TRUE(drainAfterRequests(1));
         EXPECT_EQ(shownNames(*list).size(), c.rows);
         EXPECT_EQ(shownError(*list), c.error);
         if (c.error) {
@@ -190,18 +184,18 @@ TEST_F(TalentUserFollowTest, WhatEachAnswerShows) {
 TEST_F(TalentUserFollowTest, RetryReloadsAndAFailureKeepsShownRows) {
     demo().addRoute("GET", kFollowersPath, Response::jsonText("{}").withFault(Fault::reset));
     auto list = open(true);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     ASSERT_TRUE(shownError(*list).has_value()) << "a failed first request offers Retry";
 
     demo().addRoute("GET", kFollowersPath, Response::jsonText(shortVideoBody("creator-followers.json")));
     list->emptyLoadingView->errorView->tryAgainButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(drainAfterRequests(2));
     EXPECT_EQ(shownNames(*list).size(), 6u);
     EXPECT_EQ(shownError(*list), std::nullopt);
 
     demo().addRoute("GET", kFollowersPath, Response::jsonText("{}").withFault(Fault::reset));
     list->didClickTryAgain();
-    ASSERT_TRUE(settle(3));
+    ASSERT_TRUE(drainAfterRequests(3));
     EXPECT_EQ(shownNames(*list).size(), 6u);
     EXPECT_EQ(shownError(*list), std::nullopt);
 }
@@ -209,7 +203,7 @@ TEST_F(TalentUserFollowTest, RetryReloadsAndAFailureKeepsShownRows) {
 TEST_F(TalentUserFollowTest, TheFilterMatchesNamesInAnyCase) {
     demo().addRoute("GET", kFollowersPath, Response::jsonText(shortVideoBody("creator-followers.json")));
     auto list = open(true);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     struct Case {
         std::string text;
         std::vector<std::string> names;
@@ -233,7 +227,7 @@ TEST_F(TalentUserFollowTest, TheFilterMatchesNamesInAnyCase) {
 TEST_F(TalentUserFollowTest, TheSearchPlaceholderCanBeRead) {
     demo().addRoute("GET", kFollowersPath, Response::jsonText(shortVideoBody("creator-followers.json")));
     auto list = open(true);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     const auto& placeholder = list->searchField->attributedPlaceholder();
     ASSERT_TRUE(placeholder && !placeholder->runs().empty());
     EXPECT_EQ(placeholder->string(), "search");
@@ -250,7 +244,7 @@ TEST_F(TalentUserFollowTest, ARowShowsItsStateAndOpensItsCreator) {
                                        R"("role":"user"},{"display_name":"No id","role":"User"}],)"
                                        R"("status":{"code":200,"message_client":"","message_server":""}})"));
     auto list = open(true);
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(drainAfterRequests(1));
     auto* followed = dynamic_cast<UserTalentSearchNewCollectionViewCell*>(
         list->collectionView->cellForItem(platform::IndexPath::forItem(0, 0)));
     auto* other = dynamic_cast<UserTalentSearchNewCollectionViewCell*>(

@@ -2,6 +2,7 @@
 
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -34,7 +35,7 @@ std::shared_ptr<platform::UIButton> overlayButton() {
 
 LiveChatOverlayView::LiveChatOverlayView() {
     setTranslatesAutoresizingMaskIntoConstraints(false);
-    setBackgroundColor(ColorController::hexStringToUIColor("3A3A3A"));
+    setBackgroundColor(palette::surfaceGrey);
 }
 
 const std::shared_ptr<platform::UIView>& LiveChatOverlayView::wrapperView() {

@@ -5,6 +5,7 @@
 #include "Classes/CustomView/LiveChat/LiveChatLineText.hpp"
 #include "Classes/CustomView/LiveChat/LiveChatUnreadCell.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -29,7 +30,7 @@ std::shared_ptr<platform::UIButton> chatPanelButton(const char* title, const std
 } // namespace
 
 LiveChatPanelView::LiveChatPanelView(const std::string& identifier) {
-    setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    setBackgroundColor(palette::darkGrey);
     setAccessibilityIdentifier(identifier + ".panel");
     setHidden(true);
     auto header =
@@ -92,7 +93,7 @@ void LiveChatPanelView::buildUnread(const std::string& identifier) {
                                   [this](platform::UIControl&) { scrollToDownButtonTapped(); });
     scrollToDownButton->setHidden(true);
     unreadView = std::make_shared<platform::UIView>();
-    unreadView->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    unreadView->setBackgroundColor(palette::chatRed);
     unreadView->layer()->setCornerRadius(10);
     unreadView->setHidden(true);
     unreadLabel = std::make_shared<platform::UILabel>(platform::CGRect{0, 0, 28, 20});

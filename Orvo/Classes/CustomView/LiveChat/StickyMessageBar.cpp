@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/LiveChat/StickyCountdown.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -44,7 +45,7 @@ StickyMessageBar::StickyMessageBar(StickyMessageHost* host, StickyMessageStyle s
     label_ = std::make_shared<platform::UILabel>();
     close_ = std::make_shared<platform::UIButton>();
     bar_ = std::make_shared<StickyBarView>(label_.get(), close_.get());
-    bar_->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    bar_->setBackgroundColor(palette::chatRed);
     bar_->setAccessibilityIdentifier(style_.identifierPrefix + ".bar");
     bar_->setHidden(true);
     label_->setAccessibilityIdentifier(style_.identifierPrefix + ".text");

@@ -3,6 +3,7 @@
 #include "App/Upload/UploadPathAlerts.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentPresenter.hpp"
 #include "Classes/UGC/TalentCategory/CategoryTalentRouter.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -55,7 +56,7 @@ void CategoryTalentViewController::viewDidLoad() {
     root.setClipsToBounds(true);
     auto description = std::make_shared<platform::UILabel>();
     description->setText("Choose the competition your video is for");
-    description->setTextColor(platform::UIColor::rgb255(143, 143, 143));
+    description->setTextColor(palette::borderGrey);
     description->setFont(platform::UIFont::systemFont(13));
     description->setFrame({16, 56, root.bounds().size.width - 32, 24});
     root.addSubview(description);

@@ -4,6 +4,7 @@
 #include "Classes/UGC/TalentComments/TalentCommentsPresenter.hpp"
 #include "Classes/UGC/TalentComments/UserCommentCell.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -115,10 +116,10 @@ void TalentCommentsViewController::buildViews() {
         std::make_shared<platform::UIView>(platform::CGRect{0, kCommentsTabTop, width, kCommentsTabHeight});
     mdcTabBar = std::make_shared<platform::MDCTabBar>(tabBarView->bounds());
     mdcTabBar->selectionIndicatorTemplate = tabIndicator_;
-    const platform::UIColor red = ColorController::hexStringToUIColor("EE252D");
+    const platform::UIColor red = palette::liveRed;
     mdcTabBar->setSelectionIndicatorColor(red);
     mdcTabBar->setTintColor(red);
-    mdcTabBar->setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
+    mdcTabBar->setBackgroundColor(palette::nearBlack);
     mdcTabBar->setItems({{"User's Comment", 0}, {"Judge's Comment", 1}});
     mdcTabBar->setSelectedItem(0, false);
     mdcTabBar->delegate = std::dynamic_pointer_cast<TalentCommentsViewController>(shared_from_this());

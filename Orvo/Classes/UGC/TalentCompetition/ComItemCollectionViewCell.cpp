@@ -1,5 +1,6 @@
 #include "Classes/UGC/TalentCompetition/ComItemCollectionViewCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -16,7 +17,7 @@ namespace {
 constexpr double kCardTextHeight = 18;
 
 platform::UIColor expiredRed() {
-    return platform::UIColor::rgb255(250, 38, 47);
+    return palette::red;
 }
 
 // The current month's abbreviation ("Dec"), to tell a start date of this month from a later one.

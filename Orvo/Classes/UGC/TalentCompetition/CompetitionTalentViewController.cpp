@@ -5,6 +5,7 @@
 #include "Classes/UGC/TalentCompetition/CompetitionTalentPresenter.hpp"
 #include "Classes/UGC/TalentCompetition/CompetitionTalentRouter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -62,7 +63,7 @@ void CompetitionTalentViewController::setupView() {
     activityView = std::make_shared<platform::UIActivityIndicatorView>();
     activityView->setAccessibilityIdentifier("competition.loading");
     activityView->setHidesWhenStopped(true);
-    activityView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityView->setColor(palette::red);
     activityView->setFrame({bounds.size.width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
     root.addSubview(activityView);
     activityView->startAnimating();

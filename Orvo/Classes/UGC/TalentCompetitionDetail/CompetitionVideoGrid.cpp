@@ -1,7 +1,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/CompetitionVideoGrid.hpp"
 
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/VideoTalentSearchNewCollectionViewCell.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 
 namespace orvo::competitionVideoGrid {

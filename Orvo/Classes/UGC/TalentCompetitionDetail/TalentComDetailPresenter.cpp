@@ -8,14 +8,6 @@
 
 namespace orvo {
 
-std::optional<std::int64_t> TalentComDetailPresenter::pageCompetitionId() const {
-    if (competitionId)
-        return competitionId;
-    if (competition)
-        return competition->id;
-    return std::nullopt;
-}
-
 void TalentComDetailPresenter::loadData() {
     state_.isLoading = true;
     if (auto* page = view.get())

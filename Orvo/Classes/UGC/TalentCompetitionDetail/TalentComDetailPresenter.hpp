@@ -55,8 +55,6 @@ public:
     void uploadDataAnswered(ApiOutcome<CategoryTalentPostEntity> outcome) override;
 
 private:
-    // The competition the page is about, by record or by id.
-    std::optional<std::int64_t> pageCompetitionId() const;
     void firstPageAnswered(VideoTalentEntity answer);
     void morePageAnswered(ApiOutcome<VideoTalentEntity> outcome);
     void emptyVideos(const std::optional<StatusModel>& status);

@@ -9,6 +9,7 @@
 #include "Classes/UGC/TalentCompetitionDetail/TalentLeaderCollectionViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+HTML.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -48,7 +49,7 @@ const char* const kHtmlHead =
 const char* const kHtmlMiddle = " !important; width: auto; height: auto;} </style></head>\n<body> ";
 
 platform::UIColor greyText() {
-    return platform::UIColor::rgb255(143, 143, 143);
+    return palette::borderGrey;
 }
 
 // The selected tab's band and the terms' head.
@@ -136,7 +137,7 @@ void TalentComDetailViewController::buildPage() {
     scrollView->setAccessibilityIdentifier("competitionDetail.page");
     root.addSubview(scrollView);
     activityView = std::make_shared<platform::UIActivityIndicatorView>();
-    activityView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityView->setColor(palette::red);
     activityView->setHidesWhenStopped(true);
     activityView->setFrame({width / 2 - 10, bounds.size.height / 2 - 10, 20, 20});
     root.addSubview(activityView);
@@ -203,7 +204,7 @@ void TalentComDetailViewController::buildHeader(double width) {
     joinButton->setAccessibilityIdentifier("competitionDetail.join");
     joinButton->setTitle("Join");
     joinButton->setTitleColor(platform::UIColor::white());
-    joinButton->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    joinButton->setBackgroundColor(palette::red);
     joinButton->layer()->setCornerRadius(8);
     joinButton->setFrame({width - 96, kBannerHeight + 24, 84, 36});
     platform::WeakRef<TalentComDetailViewController> self = this;

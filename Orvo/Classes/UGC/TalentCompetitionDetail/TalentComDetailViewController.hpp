@@ -74,6 +74,7 @@ public:
 
     void tabTapped(int tag);
     void toggleTerms();
+    // Whether the terms are unfolded.
     bool termsOpen() const;
     // The user let go `pull` points past the end of the page.
     void didPullPastEnd(double pull);

@@ -8,6 +8,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -65,7 +66,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditorViews(platform::Object*
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto notice = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{0, 96, width, 32},
                                 "editData.notice");
     notice->setHidden(true);
@@ -115,7 +116,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditorViews(platform::Object*
                                                        2, platform::NSTextAlignment::left),
                                        CGRect{0, 0, width - 48, 32}, "editData.phoneHelpText");
     phoneHelpText->setText("We will send a code to this number");
-    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), palette::red),
                               CGRect{24, kFieldTop + 96, width - 48, 44}, "editData.save");
     if (screen != nullptr) {
         screen->failedSuccessView = notice.get();
@@ -266,8 +267,8 @@ std::shared_ptr<platform::UIView> TalentEditDataProfileViewController::doneToolb
     auto toolbar = std::make_shared<platform::UIToolbar>();
     toolbar->setBarStyle(platform::UIBarStyle::black);
     toolbar->setTranslucent(true);
-    toolbar->setTintColor(ColorController::hexStringToUIColor("282828"));
-    toolbar->setBarTintColor(ColorController::hexStringToUIColor("282828"));
+    toolbar->setTintColor(palette::darkGrey);
+    toolbar->setBarTintColor(palette::darkGrey);
     auto done = std::make_shared<platform::UIBarButtonItem>("Done", platform::UIBarButtonItemStyle::plain);
     platform::WeakRef<Screen> self(this);
     done->setAction([self](platform::UIBarButtonItem&) {
@@ -317,9 +318,9 @@ void TalentEditDataProfileViewController::setupBirthdate() {
     followSaveRule(*field, [](std::size_t n) { return n > 1; });
     datePicker = std::make_shared<platform::UIDatePicker>();
     datePicker->setDatePickerMode(platform::UIDatePickerMode::date);
-    datePicker->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
-    datePicker->setTintColor(ColorController::hexStringToUIColor("282828"));
-    datePicker->setTextColor(ColorController::hexStringToUIColor("ffffff"));
+    datePicker->setBackgroundColor(palette::darkGrey);
+    datePicker->setTintColor(palette::darkGrey);
+    datePicker->setTextColor(platform::UIColor::white());
     datePicker->setMaximumDate(platform::Date::now());
     field->setInputView(datePicker);
     field->setInputAccessoryView(doneToolbar());
@@ -361,9 +362,9 @@ void TalentEditDataProfileViewController::setupGender() {
     addDownArrow(*field);
     followSaveRule(*field, [](std::size_t n) { return n >= 1; });
     genderPicker = std::make_shared<platform::UIPickerView>();
-    genderPicker->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
-    genderPicker->setTintColor(ColorController::hexStringToUIColor("282828"));
-    genderPicker->setTextColor(ColorController::hexStringToUIColor("ffffff"));
+    genderPicker->setBackgroundColor(palette::darkGrey);
+    genderPicker->setTintColor(palette::darkGrey);
+    genderPicker->setTextColor(platform::UIColor::white());
     field->setInputView(genderPicker);
     field->setInputAccessoryView(doneToolbar());
     const auto data = storedData();

@@ -11,6 +11,7 @@
 #include "Core/ShortVideo/ProfileTabHost.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/SignOutOverlay.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -74,7 +75,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeFormViews(platform::Object* o
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     for (int row = 0; row < Form::rowCount; ++row) {
         const double top = kFormTop + row * kFormRowHeight;
         const std::string id = std::string("talentEdit.") + kFormRows[row].id;
@@ -83,11 +84,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeFormViews(platform::Object* o
                                    CGRect{left, top, width - 24 - left, 40}, id);
         field->setTextColor(UIColor::white());
         field->addBottomLine(UIColor::white(0.4));
-        auto hint =
-            nibparts::add(*root,
-                          nibparts::label(platform::UIFont::systemFont(11), UIColor::rgb255(250, 38, 47), 1,
-                                          platform::NSTextAlignment::left),
-                          CGRect{24, top + 44, width - 48, 16}, id + ".hint");
+        auto hint = nibparts::add(*root,
+                                  nibparts::label(platform::UIFont::systemFont(11), palette::red, 1,
+                                                  platform::NSTextAlignment::left),
+                                  CGRect{24, top + 44, width - 48, 16}, id + ".hint");
         auto button = nibparts::add(*root, std::make_shared<platform::UIButton>(),
                                     CGRect{24, top, width - 48, 40}, id + ".button");
         if (row == Form::phoneNumber) {
@@ -265,8 +265,8 @@ void TalentEditProfileViewController::BackbtnPressed(platform::UIBarButtonItem*)
 }
 
 void TalentEditProfileViewController::MorebtnPressed(platform::UIBarButtonItem* sender) {
-    menu->backgroundColor = ColorController::hexStringToUIColor("282828");
-    menu->textColor = ColorController::hexStringToUIColor("ffffff");
+    menu->backgroundColor = palette::darkGrey;
+    menu->textColor = platform::UIColor::white();
     // Anchored to the item's own view when it has one, else under the navigation bar's right end.
     platform::UIView* itemView = sender != nullptr ? sender->customView().get() : nullptr;
     menu->bottomOffset = {0, itemView != nullptr ? itemView->safeAreaLayoutGuide().layoutFrame().size.height

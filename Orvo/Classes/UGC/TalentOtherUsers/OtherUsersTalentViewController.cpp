@@ -5,6 +5,7 @@
 #include "Classes/UGC/TalentOtherUsers/OtherUsersTalentPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -158,7 +159,7 @@ void OtherUsersTalentViewController::setupHeader() {
     followBtn->setAccessibilityIdentifier("creator.follow");
     followBtn->titleLabel()->setFont(profileFont("OpenSans-Bold", 13));
     followBtn->layer()->setCornerRadius(16);
-    followBtn->layer()->setBorderColor(platform::UIColor::rgb255(250, 38, 47));
+    followBtn->layer()->setBorderColor(palette::red);
     showFollowedLook(false);
     activityIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
     activityIndicatorView->setAccessibilityIdentifier("creator.loading");
@@ -253,13 +254,13 @@ void OtherUsersTalentViewController::showFollowedLook(bool followed) {
     if (followed) {
         followBtn->setTitle(std::string("Unfollow"));
         followBtn->layer()->setBorderWidth(0);
-        followBtn->setBackgroundColor(platform::UIColor::rgb255(143, 143, 143));
+        followBtn->setBackgroundColor(palette::borderGrey);
         followBtn->setTitleColor(platform::UIColor::white());
     } else {
         followBtn->setTitle(std::string("Follow +"));
         followBtn->layer()->setBorderWidth(1);
         followBtn->setBackgroundColor(platform::UIColor::clear());
-        followBtn->setTitleColor(platform::UIColor::rgb255(250, 38, 47));
+        followBtn->setTitleColor(palette::red);
     }
 }
 

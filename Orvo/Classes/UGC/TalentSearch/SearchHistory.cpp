@@ -3,6 +3,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/SharedReset.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ private:
 
 DateMemo& dateMemo() {
     static DateMemo memo;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { memo = DateMemo{}; });
     return memo;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/UGC/TalentSettings/TalentSettingsTableViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -13,7 +14,7 @@ using platform::UIColor;
 TalentSettingsTableViewCell::TalentSettingsTableViewCell() {
     const double width = platform::UIScreen::main().bounds().size.width;
     setFrame(CGRect{0, 0, width, 60});
-    setBackgroundColor(UIColor::white(40.0 / 255));
+    setBackgroundColor(palette::darkGrey);
     auto& content = *contentView();
     auto icon = nibparts::add(content, std::make_shared<platform::UIImageView>(), CGRect{20, 14, 32, 32},
                               "settings.cell.icon");
@@ -23,7 +24,7 @@ TalentSettingsTableViewCell::TalentSettingsTableViewCell() {
                               CGRect{68, 18, width - 68 - 40, 24}, "settings.cell.text");
     auto dot = nibparts::add(content, std::make_shared<platform::UIView>(), CGRect{width - 28, 26, 8, 8},
                              "settings.cell.redDot");
-    dot->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    dot->setBackgroundColor(palette::red);
     dot->layer()->setCornerRadius(4);
     SettingsImage = icon.get();
     SettingsLabel = text.get();

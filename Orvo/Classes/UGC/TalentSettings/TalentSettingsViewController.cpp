@@ -7,6 +7,7 @@
 #include "Classes/UGC/TalentSettings/TalentSettingsTableViewCell.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/SignOutOverlay.hpp"
 #include "ScreenKit/Helpers/TabBarEdge.hpp"
@@ -41,14 +42,13 @@ std::vector<std::shared_ptr<platform::UIView>> makeSettingsViews(platform::Objec
     const double width = bounds.size.width;
     const double height = bounds.size.height;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto table =
         nibparts::add(*root, std::make_shared<platform::UITableView>(),
                       CGRect{0, kListTop, width, height - kListTop - kListBottomGap}, "settings.table");
-    table->setBackgroundColor(UIColor::white(40.0 / 255));
-    auto logout =
-        nibparts::add(*root, nibparts::button("Log Out", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                      CGRect{24, height - kLogoutBottomGap, width - 48, 44}, "settings.logout");
+    table->setBackgroundColor(palette::darkGrey);
+    auto logout = nibparts::add(*root, nibparts::button("Log Out", UIColor::white(), palette::red),
+                                CGRect{24, height - kLogoutBottomGap, width - 48, 44}, "settings.logout");
     if (screen != nullptr) {
         screen->tableView = table.get();
         screen->logoutBtn = logout.get();
@@ -197,7 +197,7 @@ TalentSettingsViewController::cellForRow(platform::UITableView& table, platform:
             kits::imagecache::setImage(*icon, photo, platform::UIImage::named("ic_avatar"));
             makeCircleWithWhiteBorder(*icon);
         }
-        cell->setBackgroundColor(UIColor::rgb255(58, 58, 58));
+        cell->setBackgroundColor(palette::surfaceGrey);
         if (dot != nullptr) {
             dot->setHidden(false);
         }
@@ -208,7 +208,7 @@ TalentSettingsViewController::cellForRow(platform::UITableView& table, platform:
             icon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
             icon->setClipsToBounds(true);
         }
-        cell->setBackgroundColor(UIColor::white(40.0 / 255));
+        cell->setBackgroundColor(palette::darkGrey);
         if (dot != nullptr) {
             dot->setHidden(true);
         }

@@ -1,5 +1,6 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewCells.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -85,7 +86,7 @@ UsersTalentNewCompetitionCollectionViewCell::statusColor(const std::string& stat
         return platform::UIColor::rgb255(190, 152, 59);
     }
     if (lower == "lose") {
-        return platform::UIColor::rgb255(250, 38, 47);
+        return palette::red;
     }
     return std::nullopt;
 }
@@ -138,7 +139,7 @@ UsersTalentNewTaskHeaderCollectionViewCell::UsersTalentNewTaskHeaderCollectionVi
     content.addSubview(arrowView);
     badgeImage = std::make_shared<platform::UIImageView>();
     badgeImage->setImage(platform::UIImage::named("ic_badge_ZAP"));
-    badgeImage->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    badgeImage->setBackgroundColor(palette::red);
     badgeImage->layer()->setCornerRadius(5);
     badgeImage->setClipsToBounds(true);
     content.addSubview(badgeImage);

@@ -2,8 +2,9 @@
 
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewCells.hpp"
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
-#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UsersTalentNewVideoCollectionViewCell.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -112,7 +113,7 @@ void UsersTalentNewListSource::attach(platform::UICollectionView& cv) {
         [] {
             auto footer = std::make_shared<LoadingCollectionReusableView>();
             auto spinner = std::make_shared<platform::UIActivityIndicatorView>();
-            spinner->setColor(platform::UIColor::rgb255(250, 38, 47));
+            spinner->setColor(palette::red);
             spinner->setHidesWhenStopped(true);
             spinner->setFrame({0, 17, 20, 20});
             footer->addSubview(spinner);

@@ -6,6 +6,7 @@
 #include "Classes/UGC/TalentUsersNew/UsersTalentNewPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -152,7 +153,7 @@ void UsersTalentNewViewController::setupViews() {
     userImageView->setAccessibilityIdentifier("profile.picture");
     viewUser->addSubview(userImageView);
     photoBtn = headerButton(*viewUser, "+", "profile.photo");
-    photoBtn->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    photoBtn->setBackgroundColor(palette::red);
     photoBtn->layer()->setCornerRadius(13);
     photoBtn->setFrame({width / 2 + kAvatarSide / 2 - 22, 56 + kAvatarSide - 24, 26, 26});
     settingBtn = headerButton(*viewUser, "Settings", "profile.settings");
@@ -203,7 +204,7 @@ void UsersTalentNewViewController::setupViews() {
     topScrollView->setContentSize({width, bounds.size.height});
 
     activityIndicatorView = std::make_shared<platform::UIActivityIndicatorView>();
-    activityIndicatorView->setColor(platform::UIColor::rgb255(250, 38, 47));
+    activityIndicatorView->setColor(palette::red);
     activityIndicatorView->setHidesWhenStopped(true);
     activityIndicatorView->setFrame({width / 2 - 10, kHeaderHeight + 60, 20, 20});
     activityIndicatorView->setAccessibilityIdentifier("profile.lists.loading");

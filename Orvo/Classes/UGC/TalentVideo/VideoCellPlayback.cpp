@@ -11,6 +11,7 @@
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/PlaybackTime.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -46,8 +47,7 @@ std::optional<std::int64_t> wholeSeconds(platform::CMTime time) {
 
 void setStatusBarColour(bool landscape) {
     if (auto* bar = statusBarView(platform::UIApplication::shared())) {
-        bar->setBackgroundColor(landscape ? platform::UIColor::clear()
-                                          : platform::UIColor::white(40.0 / 255));
+        bar->setBackgroundColor(landscape ? platform::UIColor::clear() : palette::darkGrey);
     }
 }
 
@@ -89,10 +89,6 @@ VideoCellPlayback::~VideoCellPlayback() {
             (*timer)->invalidate();
         }
     }
-}
-
-std::shared_ptr<platform::AVPlayer> VideoCellPlayback::shownPlayer() const {
-    return videoLayer_ ? videoLayer_->player() : nullptr;
 }
 
 void VideoCellPlayback::attachLayer(platform::UIImageView& surface) {

@@ -25,8 +25,6 @@ public:
     ~VideoCellPlayback() override;
 
     const std::shared_ptr<platform::AVQueuePlayer>& player() const { return player_; }
-    // The player the layer shows (the one ads and the feed pause).
-    std::shared_ptr<platform::AVPlayer> shownPlayer() const;
     bool isPlaying() const { return isPlaying_; }
     const std::shared_ptr<platform::Timer>& votetimer() const { return votetimer_; }
 

@@ -7,6 +7,7 @@
 #include "Classes/UGC/TalentVideo/VideoCellAds.hpp"
 #include "Classes/UGC/TalentVideo/VideoCellPlayback.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -31,8 +32,7 @@ platform::UIImagePtr VideoCollectionViewCell::icon(const std::string& name) {
     }
     const bool red = name == "ic_ugc_is_love" || name == "ic_ugc_add_like" || name == "ic_ugc_add_follow";
     const double side = name == "ic_ugc_play" || name == "ic_ugc_pause" ? 44 : 28;
-    return platform::UIImage::make({side, side}, name,
-                                   red ? UIColor::rgb255(250, 38, 47) : UIColor::white(1, 0.9));
+    return platform::UIImage::make({side, side}, name, red ? palette::red : UIColor::white(1, 0.9));
 }
 
 namespace {
@@ -250,7 +250,7 @@ void VideoCollectionViewCell::registerNib() {
         auto follow = makeButton("feed.follow", nullptr);
         follow->setTitle(std::string("Follow"));
         follow->setTitleColor(UIColor::white());
-        follow->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+        follow->setBackgroundColor(palette::red);
         follow->layer()->setCornerRadius(4);
         auto like = makeButton("feed.like", "ic_ugc_love");
         auto likes = makeLabel("feed.likes", 13);
@@ -258,14 +258,14 @@ void VideoCollectionViewCell::registerNib() {
         auto comments = makeLabel("feed.comments", 13);
         auto share = makeButton("feed.share", "ic_ugc_share");
         auto vote = makeButton("feed.vote", nullptr);
-        vote->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+        vote->setBackgroundColor(palette::red);
         vote->layer()->setCornerRadius(18);
         auto voteText = makeLabel("feed.vote.label", 13, true);
         voteText->setText("Vote");
         voteText->setTextAlignment(platform::NSTextAlignment::center);
         auto spinner = std::make_shared<platform::UIActivityIndicatorView>(CGRect{0, 0, 37, 37});
         spinner->setAccessibilityIdentifier("feed.loading");
-        spinner->setColor(UIColor::rgb255(250, 38, 47));
+        spinner->setColor(palette::red);
         for (const auto& label : {likes, comments}) {
             label->setTextAlignment(platform::NSTextAlignment::center);
         }

@@ -11,6 +11,7 @@
 #include "Classes/UGC/TalentVideo/VideoTalentPresenter.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Base/TitledScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -106,7 +107,7 @@ void VideoTalentViewController::viewWillAppear(bool animated) {
 void VideoTalentViewController::viewWillDisappear(bool animated) {
     platform::UIViewController::viewWillDisappear(animated);
     if (platform::UIView* bar = statusBarView(platform::UIApplication::shared())) {
-        bar->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        bar->setBackgroundColor(palette::darkGrey);
     }
     if (auto* navigation = navigationController()) {
         navigation->setNavigationBarHidden(false, animated);

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Core/Network/Environment.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -55,7 +56,7 @@ void VoteUser::loadVotePage() {
     webView->setAccessibilityIdentifier("vote.web");
     webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     lockZoom(*webView);
 
     const std::string address = urlLink.value_or("");
@@ -118,7 +119,7 @@ void VoteUser::registerNib() {
         backdrop->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
         auto container = std::make_shared<platform::UIView>(platform::CGRect{16, 160, 358, 520});
         container->setAccessibilityIdentifier("vote.container");
-        container->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+        container->setBackgroundColor(palette::darkGrey);
         container->layer()->setCornerRadius(12);
         container->layer()->setMasksToBounds(true);
         container->setAutoresizingMask(platform::flexibleTopMargin | platform::flexibleBottomMargin |

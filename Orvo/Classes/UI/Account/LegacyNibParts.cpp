@@ -2,12 +2,13 @@
 
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIFont.hpp"
 
 namespace orvo::legacynib {
 
 platform::UIColor red() {
-    return platform::UIColor::rgb255(250, 38, 47);
+    return palette::red;
 }
 
 std::shared_ptr<platform::UILabel> errorLabel(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "Classes/CustomView/CustomButton.hpp"
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -22,7 +23,7 @@ PasswordForm PasswordForm::make(std::size_t fieldCount, const std::string& butto
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 48;
     form.root = std::make_shared<platform::UIView>(bounds);
-    form.root->setBackgroundColor(UIColor::white(40.0 / 255));
+    form.root->setBackgroundColor(palette::darkGrey);
     const std::string placeholder =
         platform::localizedString(platform::Bundle::main(), "register.placeholder.password");
     double y = 110;
@@ -32,11 +33,10 @@ PasswordForm PasswordForm::make(std::size_t fieldCount, const std::string& butto
         field->setTextColor(UIColor::white());
         field->setAttributedPlaceholder(
             platform::NSAttributedString(placeholder, {std::nullopt, UIColor::gray(), std::nullopt}));
-        auto error =
-            nibparts::add(*form.root,
-                          nibparts::label(platform::UIFont::systemFont(12), UIColor::rgb255(250, 38, 47), 1,
-                                          platform::NSTextAlignment::left),
-                          CGRect{24, y + 46, inner, 18}, prefix + ".error" + std::to_string(i));
+        auto error = nibparts::add(*form.root,
+                                   nibparts::label(platform::UIFont::systemFont(12), palette::red, 1,
+                                                   platform::NSTextAlignment::left),
+                                   CGRect{24, y + 46, inner, 18}, prefix + ".error" + std::to_string(i));
         error->setHidden(true);
         form.fields.push_back(field);
         form.errors.push_back(error);
@@ -45,7 +45,7 @@ PasswordForm PasswordForm::make(std::size_t fieldCount, const std::string& butto
     form.button = nibparts::add(*form.root, std::make_shared<CustomButton>(), CGRect{24, y + 8, inner, 44},
                                 prefix + ".button");
     form.button->setTitle(buttonTitle);
-    form.button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    form.button->setBackgroundColor(palette::red);
     return form;
 }
 

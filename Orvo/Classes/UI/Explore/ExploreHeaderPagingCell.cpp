@@ -1,5 +1,6 @@
 #include "Classes/UI/Explore/ExploreHeaderPagingCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -30,7 +31,7 @@ void ExploreHeaderPagingCell::registerNib() {
     platform::UINib::registerNib(nibName, [](platform::Object*) {
         auto card = std::make_shared<ExploreHeaderPagingCell>(CGRect{0, 0, 120, 60});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::white(58.0 / 255));
+        content->setBackgroundColor(palette::surfaceGrey);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 120, 60});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setAccessibilityIdentifier("genreMenu.image");
@@ -45,7 +46,7 @@ void ExploreHeaderPagingCell::registerNib() {
         title->setAccessibilityIdentifier("genreMenu.title");
         content->addSubview(title);
         auto line = std::make_shared<platform::UIView>();
-        line->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+        line->setBackgroundColor(palette::red);
         line->setAccessibilityIdentifier("genreMenu.underline");
         line->setAlpha(0);
         content->addSubview(line);

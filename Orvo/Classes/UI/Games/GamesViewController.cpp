@@ -8,6 +8,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ScreenKit/Base/ContainerNotifications.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
@@ -86,7 +87,7 @@ void GamesViewController::viewDidLoad() {
     webView = std::make_shared<platform::WKWebView>(view()->bounds(), configuration);
     webView->setAccessibilityIdentifier("games.web");
     webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     webView->setNavigationDelegate(this);
     view()->addSubview(webView);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/docstore/DocumentReference.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -18,7 +19,7 @@ namespace orvo {
 // enabled while the quiz is active. Play opens the live quiz screen.
 class GuideQuizViewController : public platform::UIViewController {
 public:
-    static constexpr platform::UIColor kPlayRed = platform::UIColor::rgb255(250, 38, 47);
+    static constexpr platform::UIColor kPlayRed = palette::red;
     static constexpr platform::UIColor kPlayGrey = platform::UIColor::rgb255(109, 114, 120);
 
     GuideQuizViewController();

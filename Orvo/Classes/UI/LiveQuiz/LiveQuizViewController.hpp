@@ -4,6 +4,7 @@
 #include "Classes/UI/LiveQuiz/LiveQuizState.hpp"
 #include "Classes/UI/LiveQuiz/LiveQuizView.hpp"
 #include "Classes/UI/LiveQuiz/Model/QuizModel.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/docstore/DocumentReference.hpp"
 #include "platform/docstore/ListenerRegistration.hpp"
 #include "platform/media/AVPlayer.hpp"
@@ -41,11 +42,11 @@ public:
     static constexpr double kRowHeight = 50;
     static constexpr double kPanelChrome = 120;
     static constexpr platform::UIColor kSelectedBlue = platform::UIColor::rgb255(1, 182, 247);
-    static constexpr platform::UIColor kWrongRed = platform::UIColor::rgb255(250, 38, 47);
-    static constexpr platform::UIColor kIdleGrey = platform::UIColor::rgb255(58, 58, 58);
+    static constexpr platform::UIColor kWrongRed = palette::red;
+    static constexpr platform::UIColor kIdleGrey = palette::surfaceGrey;
     static constexpr platform::UIColor kCorrectGreen = platform::UIColor::rgb255(109, 212, 0);
     // A choice's title on the light buttons (blue and green), where white would not read.
-    static constexpr platform::UIColor kDarkTitle = platform::UIColor::rgb255(26, 26, 26);
+    static constexpr platform::UIColor kDarkTitle = palette::nearBlack;
 
     LiveQuizViewController();
     ~LiveQuizViewController() override;

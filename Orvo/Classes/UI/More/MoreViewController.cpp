@@ -24,10 +24,11 @@
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -81,9 +82,9 @@ void registerMenuImages() {
 std::vector<std::shared_ptr<platform::UIView>> makeMenuViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto table = std::make_shared<platform::UITableView>(bounds);
-    table->setBackgroundColor(UIColor::white(40.0 / 255));
+    table->setBackgroundColor(palette::darkGrey);
     table->setAccessibilityIdentifier("menu.list");
     root->addSubview(table);
     if (auto* screen = dynamic_cast<MoreViewController*>(owner)) {
@@ -97,7 +98,7 @@ platform::NSAttributedString visitorGreeting() {
     platform::TextAttributes white;
     white.foregroundColor = UIColor::white();
     platform::TextAttributes grey;
-    grey.foregroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    grey.foregroundColor = palette::borderGrey;
     platform::NSAttributedString text("Hi,\n", white);
     text.append(
         platform::NSAttributedString("To enjoy all the features please register or sign in now.", grey));
@@ -143,7 +144,7 @@ void MoreViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(false, false);
     }
     setupLogoNavigationBar(*this);
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
     presenter->appeared();
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
@@ -378,7 +379,7 @@ void MoreViewController::doClickDropDown(platform::UIView* sender) {
     if (sender == nullptr) {
         return;
     }
-    dropDown.backgroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    dropDown.backgroundColor = palette::borderGrey;
     dropDown.anchorView = sender;
     dropDown.bottomOffset = {0, sender->frame().size.height};
     dropDown.dataSource = {"Edit Profile", "Log out"};

@@ -1,6 +1,7 @@
 #include "Classes/UI/More/PersonalCardListScreen.hpp"
 
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -25,14 +26,14 @@ std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* o
     auto* screen = dynamic_cast<PersonalCardListScreen*>(owner);
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     CGFloat top = 0;
     if (screen != nullptr && screen->hasSortField()) {
         auto sort = std::make_shared<platform::UITextField>();
         sort->setFrame({bounds.size.width - 160 - 16, kSortMargin, 160, kCardListSortHeight});
         sort->setText("Sort by");
         sort->setTextColor(UIColor::white());
-        sort->setBackgroundColor(UIColor::white(58.0 / 255));
+        sort->setBackgroundColor(palette::surfaceGrey);
         sort->setAccessibilityIdentifier("list.sort");
         root->addSubview(sort);
         screen->sortBy = sort.get();
@@ -47,7 +48,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeListViews(platform::Object* o
     }
     auto table = std::make_shared<platform::UITableView>(
         platform::CGRect{0, top, bounds.size.width, bounds.size.height - top});
-    table->setBackgroundColor(UIColor::white(40.0 / 255));
+    table->setBackgroundColor(palette::darkGrey);
     table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
     table->setAccessibilityIdentifier("list.table");
     root->addSubview(table);
@@ -63,8 +64,8 @@ PersonalCardListScreen::PersonalCardListScreen(std::string nibName, bool hasSort
                                                CGFloat placeholderTitleSize,
                                                CGFloat placeholderDescriptionSize)
     : platform::UIViewController(std::move(nibName)), hasSortField_(hasSortField) {
-    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(notFoundContent(
-        ColorController::hexStringToUIColor("3B3B3B"), placeholderTitleSize, placeholderDescriptionSize));
+    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(
+        notFoundContent(palette::placeholderGrey, placeholderTitleSize, placeholderDescriptionSize));
     emptyDataSet = std::make_shared<EmptyDataSetView>();
     emptyDataSet->setSource(emptyDataSetSource_.get());
     widthScreen = platform::UIScreen::main().bounds().size.width;
@@ -83,7 +84,7 @@ void PersonalCardListScreen::viewDidLoad() {
         sort->setDelegate(this);
         sort->setHidden(false);
     }
-    dropDown.backgroundColor = UIColor::white(40.0 / 255);
+    dropDown.backgroundColor = palette::darkGrey;
     dropDown.textColor = UIColor::white();
     dropDown.shadowColor = UIColor::clear();
     registerRectangleMediumCardCellNib();

@@ -3,14 +3,18 @@
 #include "Classes/CustomView/DropDown.hpp"
 #include "Classes/CustomView/EmptyDataSetView.hpp"
 #include "Classes/CustomView/RectangleMediumCardCell.hpp"
+#include "Classes/UI/More/PersonalListCard.hpp"
+#include "Classes/UI/More/PersonalListFormat.hpp"
 #include "ScreenKit/Base/BaseView.hpp"
 #include "platform/uikit/UIActivityIndicatorView.hpp"
+#include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UITableView.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvo {
@@ -57,6 +61,34 @@ public:
     // The card of row `indexPath`, ready for a subclass to fill.
     std::shared_ptr<RectangleMediumCardCell> dequeueCard(platform::UITableView& table,
                                                          platform::IndexPath indexPath);
+    // The card of row `indexPath` filled from `item`, a row of one of the lists (its picture under
+    // `imagePath`, kind, season and episode, title and watched part), with its list and share
+    // buttons tagged with the row and wired to `listAction` and `shareAction` of `screen`. Only
+    // dequeued when there is no such item.
+    template <class Screen, class Item>
+    std::shared_ptr<RectangleMediumCardCell>
+    filledCard(platform::UITableView& table, platform::IndexPath indexPath, const Item* item,
+               const std::optional<std::string>& imagePath, Screen& screen,
+               void (Screen::*listAction)(platform::UIButton*),
+               void (Screen::*shareAction)(platform::UIButton*)) {
+        auto cell = dequeueCard(table, indexPath);
+        if (!cell || item == nullptr) {
+            return cell;
+        }
+        fillPersonalListCard(*cell,
+                             {personallist::pictureAddress(imagePath, widthScreen, item->landscapeImage),
+                              item->contentType, item->season, item->episode, item->contentTitle,
+                              personallist::watchedFraction(item->lastDuration, item->duration)});
+        if (auto* list = cell->addPlaylistButton.get()) {
+            list->setTag(indexPath.row());
+            list->addTarget(&screen, listAction, platform::touchUpInside);
+        }
+        if (auto* share = cell->shareButton.get()) {
+            share->setTag(indexPath.row());
+            share->addTarget(&screen, shareAction, platform::touchUpInside);
+        }
+        return cell;
+    }
     // Opens the sort menu ("A-Z", "Latest Post") under the sort field; the choice reaches sortChosen.
     void openSortMenu();
     virtual void sortChosen(const std::string& item) { (void)item; }

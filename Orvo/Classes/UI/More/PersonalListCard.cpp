@@ -1,13 +1,14 @@
 #include "Classes/UI/More/PersonalListCard.hpp"
 
 #include "Classes/UI/More/PersonalListFormat.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIImage.hpp"
 
 namespace orvo {
 
 void fillPersonalListCard(RectangleMediumCardCell& cell, const PersonalListCard& card) {
-    const auto background = platform::UIColor::white(40.0 / 255);
+    const auto background = palette::darkGrey;
     cell.contentView()->setBackgroundColor(background);
     cell.setBackgroundColor(background);
     cell.setSelectionStyle(platform::UITableViewCellSelectionStyle::none);

@@ -12,6 +12,7 @@
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
 #include "Core/Player/Radio/RadioAvPlayerManager.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/WebPageProgressBar.hpp"
@@ -82,7 +83,7 @@ void FennoWebViewController::loadView() {
     webView = std::make_shared<platform::WKWebView>(view()->bounds(), configuration);
     webView->setAccessibilityIdentifier("radio.web");
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     view()->addSubview(webView);
     setupMiniPlayer();
 }

@@ -4,6 +4,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "App/Routing/RunningContainer.hpp"
 #include "App/Routing/WebPageHelpers.hpp"
+#include "App/Routing/WebPageSharedRows.hpp"
 #include "App/Session/SessionService.hpp"
 #include "Core/Network/Environment.hpp"
 #include "Core/Network/QueryItem.hpp"
@@ -13,6 +14,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/http/SecretMasking.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -83,7 +85,7 @@ void NewsWebPage::loadView() {
     webView = std::make_shared<platform::WKWebView>(platform::UIScreen::main().bounds(), configuration);
     webView->setAccessibilityIdentifier(kind_ == Kind::news ? "news.page" : "partner.page");
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     setView(webView);
 }
 
@@ -156,7 +158,7 @@ void NewsWebPage::setupLayout() {
     if (!connectionWarningContainerView) {
         auto panel = std::make_shared<platform::UIView>(bounds);
         panel->setAccessibilityIdentifier("news.offline");
-        panel->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+        panel->setBackgroundColor(palette::darkGrey);
         panel->setHidden(true);
         auto image = std::make_shared<platform::UIImageView>(platform::UIImage::named("ic_internet_connect"));
         image->setFrame({(bounds.size.width - 50) / 2, screen.height * 100 / 896, 50, 50});
@@ -427,12 +429,9 @@ void NewsWebPage::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (settings_.isShareLinkHost(host)) {
-        if (auto text = address.shareLinkText()) {
-            shareText(*text);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideShareLink(settings_, address, isTapped,
+                                        [this](const std::string& text) { shareText(text); })) {
+        decisionHandler(*decision);
         return;
     }
     if (contains(address.absoluteString, "/news")) {
@@ -449,10 +448,8 @@ void NewsWebPage::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (address.scheme == "mailto") {
-        platform::UIApplication::shared().open(address.absoluteString);
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::cancel);
+    if (auto decision = decideMailLink(address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     isTapped = false;

@@ -11,6 +11,7 @@
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Network/WebAddress.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "ScreenKit/Helpers/WebPageProgressBar.hpp"
@@ -75,7 +76,7 @@ void WebViewController::loadView() {
     webView = std::make_shared<platform::WKWebView>(bounds, configuration);
     webView->setAccessibilityIdentifier("web.page");
     webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    webView->setBackgroundColor(palette::darkGrey);
     setView(webView);
 }
 
@@ -187,12 +188,9 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(*decision);
         return;
     }
-    if (settings_.isShareLinkHost(address.host)) {
-        if (auto text = address.shareLinkText()) {
-            shareText(*text);
-        }
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::allow);
+    if (auto decision = decideShareLink(settings_, address, isTapped,
+                                        [this](const std::string& text) { shareText(text); })) {
+        decisionHandler(*decision);
         return;
     }
     if (auto decision = decideStoreLink(settings_, address, isTapped)) {
@@ -208,10 +206,8 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (address.scheme == "mailto") {
-        platform::UIApplication::shared().open(address.absoluteString);
-        isTapped = false;
-        decisionHandler(WKNavigationActionPolicy::cancel);
+    if (auto decision = decideMailLink(address, isTapped)) {
+        decisionHandler(*decision);
         return;
     }
     isTapped = false;

@@ -3,6 +3,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -37,10 +38,9 @@ std::shared_ptr<CustomTextField> phoneChangeField(platform::UIView& root, const 
 
 std::shared_ptr<platform::UILabel> phoneChangeError(platform::UIView& root, double top, double width,
                                                     const std::string& id) {
-    auto error = nibparts::add(root,
-                               nibparts::label(UIFont::systemFont(12), UIColor::rgb255(250, 38, 47), 1,
-                                               platform::NSTextAlignment::left),
-                               CGRect{24, top, width - 48, 16}, id);
+    auto error = nibparts::add(
+        root, nibparts::label(UIFont::systemFont(12), palette::red, 1, platform::NSTextAlignment::left),
+        CGRect{24, top, width - 48, 16}, id);
     error->setHidden(true);
     return error;
 }
@@ -50,16 +50,16 @@ std::vector<std::shared_ptr<platform::UIView>> makeChangePhoneNumberViews(platfo
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto first =
         phoneChangeField(*root, "New phone number (62…)", kPhoneChangeTop + 40, width, "changePhone.number");
     auto error = phoneChangeError(*root, kPhoneChangeTop + 84, width, "changePhone.error");
     auto repeat = phoneChangeField(*root, "Repeat the new phone number", kPhoneChangeTop + 108, width,
                                    "changePhone.repeat");
     auto repeatError = phoneChangeError(*root, kPhoneChangeTop + 152, width, "changePhone.repeat.error");
-    auto submit = nibparts::add(
-        *root, nibparts::button("Change Phone Number", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-        CGRect{24, kPhoneChangeTop + 184, width - 48, 44}, "changePhone.submit");
+    auto submit =
+        nibparts::add(*root, nibparts::button("Change Phone Number", UIColor::white(), palette::red),
+                      CGRect{24, kPhoneChangeTop + 184, width - 48, 44}, "changePhone.submit");
     if (screen != nullptr) {
         screen->phoneNumber = first.get();
         screen->repeatPhoneNumber = repeat.get();

@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/ContactUs/ContactUsViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -31,10 +32,9 @@ std::shared_ptr<platform::UILabel> contactTitle(platform::UIView& root, const ch
 
 std::shared_ptr<platform::UILabel> contactError(platform::UIView& root, const char* text, double top,
                                                 double width, const std::string& id) {
-    auto error = nibparts::add(root,
-                               nibparts::label(UIFont::systemFont(12), UIColor::rgb255(250, 38, 47), 1,
-                                               platform::NSTextAlignment::left),
-                               CGRect{24, top, width - 48, 16}, id);
+    auto error = nibparts::add(
+        root, nibparts::label(UIFont::systemFont(12), palette::red, 1, platform::NSTextAlignment::left),
+        CGRect{24, top, width - 48, 16}, id);
     error->setText(text);
     error->setHidden(true);
     return error;
@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeContactUsViews(platform::Obje
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     contactTitle(*root, "Full Name", kContactTop + 24, width);
     auto name = contactField(*root, "Your full name", kContactTop + 42, width, "contactUs.name");
     auto nameError =
@@ -75,7 +75,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeContactUsViews(platform::Obje
     story->setBackgroundColor(UIColor::white(52.0 / 255));
     auto storyError =
         contactError(*root, "Story cannot be blank", kContactTop + 410, width, "contactUs.story.error");
-    auto send = nibparts::add(*root, nibparts::button("Send", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+    auto send = nibparts::add(*root, nibparts::button("Send", UIColor::white(), palette::red),
                               CGRect{24, kContactTop + 446, width - 48, 44}, "contactUs.send");
     if (screen != nullptr) {
         screen->tvFullName = name.get();

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodePresenter.hpp"
 #include "Classes/UI/Account/CountryCode/NameCountryTableViewCell.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIButton.hpp"
@@ -29,7 +30,7 @@ std::vector<std::shared_ptr<platform::UIView>> makePickerViews(platform::Object*
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto back = nibparts::add(*root, nibparts::button("Back", UIColor::white(), std::nullopt),
                               CGRect{8, 44, 60, 32}, "countryCode.back");
     auto title =
@@ -48,7 +49,7 @@ std::vector<std::shared_ptr<platform::UIView>> makePickerViews(platform::Object*
     searchButton->setImage(platform::UIImage::named("shape"));
     auto table = nibparts::add(*root, std::make_shared<platform::UITableView>(),
                                CGRect{0, 84, width, bounds.size.height - 84}, "countryCode.list");
-    table->setBackgroundColor(UIColor::white(40.0 / 255));
+    table->setBackgroundColor(palette::darkGrey);
     if (picker != nullptr) {
         picker->connect({back.get(), searchButton.get(), title.get(), searchField.get(), table});
         searchField->addTarget(picker, &CountryCodeViewController::searchFieldDidChanged,

@@ -1,5 +1,6 @@
 #include "Classes/UI/Account/CountryCode/NameCountryTableViewCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -15,7 +16,7 @@ NameCountryTableViewCell::NameCountryTableViewCell(const platform::NSCoder& code
 }
 
 void NameCountryTableViewCell::buildLabels() {
-    setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    setBackgroundColor(palette::darkGrey);
     setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
     lblName = std::make_shared<platform::UILabel>(platform::CGRect{16, 12, 260, 20});
     lblName->setTextColor(platform::UIColor::white());

@@ -7,6 +7,7 @@
 #include "Classes/CustomView/ProfilePhotoPick.hpp"
 #include "Classes/UI/Account/EditProfile/EditProfilePresenter.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfileViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -48,10 +49,9 @@ std::shared_ptr<CustomProfileTextField> legacyField(platform::UIView& root, cons
 
 std::shared_ptr<platform::UILabel> legacyError(platform::UIView& root, const char* text, double top,
                                                double width, const std::string& id) {
-    auto error = nibparts::add(root,
-                               nibparts::label(UIFont::systemFont(11), UIColor::rgb255(250, 38, 47), 1,
-                                               platform::NSTextAlignment::left),
-                               CGRect{24, top, width - 48, 14}, id);
+    auto error = nibparts::add(
+        root, nibparts::label(UIFont::systemFont(11), palette::red, 1, platform::NSTextAlignment::left),
+        CGRect{24, top, width - 48, 14}, id);
     error->setText(text);
     return error;
 }
@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto avatarArea = nibparts::add(*root, std::make_shared<platform::UIView>(),
                                     CGRect{24, kLegacyTop + 16, 72, 72}, "legacyProfile.avatarArea");
     auto avatar = nibparts::add(*avatarArea, std::make_shared<platform::UIImageView>(), CGRect{0, 0, 72, 72},
@@ -74,7 +74,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     auto email = legacyField(*root, "Email", kLegacyTop + 100, width, "legacyProfile.email");
     auto emailMark = nibparts::add(*root, std::make_shared<platform::UIView>(),
                                    CGRect{width - 92, kLegacyTop + 122, 8, 8});
-    emailMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    emailMark->setBackgroundColor(palette::red);
     auto verify = nibparts::add(*root, std::make_shared<CustomButton>(),
                                 CGRect{width - 80, kLegacyTop + 114, 56, 24}, "legacyProfile.verifyEmail");
     verify->setTitle("Verify", platform::UIControlState::normal);
@@ -83,7 +83,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     auto phone = legacyField(*root, "Phone Number", kLegacyTop + 168, width, "legacyProfile.phone");
     auto phoneMark = nibparts::add(*root, std::make_shared<platform::UIView>(),
                                    CGRect{width - 92, kLegacyTop + 190, 8, 8});
-    phoneMark->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    phoneMark->setBackgroundColor(palette::red);
     auto verifyPhone =
         nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{width - 80, kLegacyTop + 182, 56, 24},
                       "legacyProfile.verifyPhone");
@@ -94,7 +94,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyEditProfileViews(platfo
     auto birth = legacyField(*root, "Date of Birth", kLegacyTop + 290, width, "legacyProfile.dob");
     auto genderField = legacyField(*root, "Gender", kLegacyTop + 344, width, "legacyProfile.gender");
     auto locationField = legacyField(*root, "Location", kLegacyTop + 398, width, "legacyProfile.location");
-    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), palette::red),
                               CGRect{24, kLegacyTop + 464, width - 48, 44}, "legacyProfile.save");
     if (screen != nullptr) {
         screen->connect({avatarArea.get(), avatar.get(), name.get(), email.get(), emailMark.get(),

@@ -7,6 +7,7 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyPresenter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
@@ -30,7 +31,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeEntryViews(platform::Object* 
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto hint = nibparts::add(*root,
                               nibparts::label(platform::UIFont::systemFont(14), UIColor::white(), 0,
                                               platform::NSTextAlignment::left),
@@ -39,16 +40,16 @@ std::vector<std::shared_ptr<platform::UIView>> makeEntryViews(platform::Object* 
     auto field = nibparts::add(*root, std::make_shared<CustomTextField>(), CGRect{24, 156, inner, 44},
                                "forgot.emailPhone");
     field->setTextColor(UIColor::white());
-    auto error = nibparts::add(*root,
-                               nibparts::label(platform::UIFont::systemFont(12), UIColor::rgb255(250, 38, 47),
-                                               1, platform::NSTextAlignment::left),
-                               CGRect{24, 202, inner, 18}, "forgot.error");
+    auto error = nibparts::add(
+        *root,
+        nibparts::label(platform::UIFont::systemFont(12), palette::red, 1, platform::NSTextAlignment::left),
+        CGRect{24, 202, inner, 18}, "forgot.error");
     error->setText("Please Check Your Email");
     error->setHidden(true);
     auto button =
         nibparts::add(*root, std::make_shared<CustomButton>(), CGRect{24, 236, inner, 44}, "forgot.button");
     button->setTitle("Send");
-    button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    button->setBackgroundColor(palette::red);
     button->setEnabled(false);
     button->setAlpha(0.5);
     if (auto* screen = dynamic_cast<EmailVerifyViewController*>(owner)) {

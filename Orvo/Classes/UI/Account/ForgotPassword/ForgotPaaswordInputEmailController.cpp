@@ -9,7 +9,8 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtp.hpp"
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -34,7 +35,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeRecoveryEntryViews(platform::
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto hint = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
                               CGRect{24, 110, inner, 40}, "recovery.hint");
     hint->setText("Enter the email address or phone number of your account");
@@ -83,8 +84,7 @@ void ForgotPaaswordInputEmailController::viewDidLoad() {
 
 void ForgotPaaswordInputEmailController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    LegacyScreenLook::showStatusBarBackdrop();
-    LegacyScreenLook::hidePillarRow();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
 }
 

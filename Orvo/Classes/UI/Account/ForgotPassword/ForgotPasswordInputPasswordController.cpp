@@ -6,8 +6,8 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordPresenter.hpp"
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
 #include "Classes/UI/Account/PasswordForm.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
@@ -84,8 +84,7 @@ void ForgotPasswordInputPasswordController::viewDidLoad() {
 
 void ForgotPasswordInputPasswordController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    LegacyScreenLook::showStatusBarBackdrop();
-    LegacyScreenLook::hidePillarRow();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
     if (auto* tabs = tabBarController()) {
         tabs->tabBar().setHidden(true);

@@ -7,7 +7,8 @@
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordInputPasswordController.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPasswordVerifyOtpPresenter.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -31,12 +32,12 @@ std::vector<std::shared_ptr<platform::UIView>> makeRecoveryCodeViews(platform::O
     const double width = bounds.size.width;
     const double inner = width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto sentTo = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
                                 CGRect{24, 110, inner, 40}, "recoveryCode.sentTo");
     auto code = nibparts::add(*root, std::make_shared<CodeEntryView>(),
                               CGRect{(width - 200) / 2, 170, 200, 48}, "recoveryCode.code");
-    code->setBackgroundColor(UIColor::white(58.0 / 255));
+    code->setBackgroundColor(palette::surfaceGrey);
     auto countdown = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
                                    CGRect{24, 234, inner, 24}, "recoveryCode.countdown");
     auto resend = nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), legacynib::red(), 1),
@@ -97,8 +98,7 @@ void ForgotPasswordVerifyOtp::viewDidLoad() {
 void ForgotPasswordVerifyOtp::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     startResendOtp();
-    LegacyScreenLook::showStatusBarBackdrop();
-    LegacyScreenLook::hidePillarRow();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "Forgot Password", false, TypeAnalytic::other);
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/UI/Explore/Interest/InterestPresenter.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
@@ -35,7 +36,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyInterestViews(platform:
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 32;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto step = nibparts::add(
         *root, nibparts::label(UIFont::systemFont(15), UIColor::white(), 1, platform::NSTextAlignment::left),
         CGRect{16, 100, inner, 24}, "legacyInterest.step");

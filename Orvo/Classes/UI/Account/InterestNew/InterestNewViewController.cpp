@@ -11,6 +11,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -40,7 +41,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeInterestViews(platform::Objec
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto title = nibparts::add(*root, nibparts::label(platform::UIFont::systemFont(14), UIColor::white(), 2),
                                CGRect{16, 96, width - 32, 40}, "interest.hint");
     title->setText("Choose 3 interests");
@@ -52,7 +53,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeInterestViews(platform::Objec
     auto save = nibparts::add(*root, std::make_shared<CustomButton>(),
                               CGRect{24, bounds.size.height - 76, width - 48, 44}, "interest.save");
     save->setTitle("Save");
-    save->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    save->setBackgroundColor(palette::red);
     if (picker != nullptr) {
         picker->cvInterest = grid.get();
         picker->btnSaveInterest = save.get();
@@ -103,7 +104,7 @@ void InterestNewViewController::viewWillAppear(bool animated) {
             swipe->setEnabled(false);
         }
         auto& bar = navigation->navigationBar();
-        bar.setBarTintColor(UIColor::rgb255(40, 40, 40));
+        bar.setBarTintColor(palette::darkGrey);
         bar.setTranslucent(false);
     }
 }

@@ -6,6 +6,7 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/Login/LoginViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -29,7 +30,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyLoginViews(platform::Ob
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
 
     auto heading = nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(18), UIColor::white(), 1),
                                  CGRect{24, 96, inner, 28}, "legacyLogin.heading");

@@ -8,7 +8,6 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/ForgotPassword/ForgotPaaswordInputEmailController.hpp"
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
 #include "Classes/UI/Account/Login/LoginNib.hpp"
 #include "Classes/UI/Account/Login/LoginPresenter.hpp"
 #include "Classes/UI/Account/ProfileIdentity.hpp"
@@ -16,6 +15,7 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "ScreenKit/Helpers/PopupMessage.hpp"
@@ -45,7 +45,7 @@ void LoginViewController::viewDidLoad() {
 
 void LoginViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    LegacyScreenLook::showStatusBarBackdrop();
+    showStatusBarBackdrop();
     setupNavigationBar(*this, "Log In", false, TypeAnalytic::other);
     if (auto back = navigationItem().leftBarButtonItem(); back && isRootOfPresentedStack()) {
         // Nothing to pop back to: the back button closes the stack opened for the sign-in.

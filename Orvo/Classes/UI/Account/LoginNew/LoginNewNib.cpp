@@ -5,6 +5,7 @@
 #include "Classes/CustomView/CustomTextFieldPassword.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -78,7 +79,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLoginViews(platform::Object* 
     const double width = bounds.size.width;
     const double inner = width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
 
     auto email = nibparts::add(*root, std::make_shared<CustomTextField>(), CGRect{24, 110, inner, 44},
                                "login.emailPhone");

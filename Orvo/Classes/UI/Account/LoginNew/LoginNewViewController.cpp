@@ -12,6 +12,7 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -93,7 +94,7 @@ void LoginNewViewController::viewWillAppear(bool animated) {
         tabs->tabBar().setHidden(true);
     }
     if (auto* backdrop = statusBarView(platform::UIApplication::shared())) {
-        backdrop->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+        backdrop->setBackgroundColor(palette::darkGrey);
         backdrop->setHidden(false);
     }
     if (auto* chrome = screenChrome()) {

@@ -6,6 +6,7 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/PhoneNumberTextField.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/LocalizedString.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -22,7 +23,7 @@ using platform::UIFont;
 
 namespace {
 
-constexpr UIColor kRed = UIColor::rgb255(250, 38, 47);
+constexpr UIColor kRed = palette::red;
 
 platform::NSAttributedString placeholder(const std::string& text) {
     return platform::NSAttributedString(text, {std::nullopt, UIColor::lightGray(), std::nullopt});
@@ -50,7 +51,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeRegisterViews(platform::Objec
     const double width = bounds.size.width;
     const double inner = width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     const auto& bundle = platform::Bundle::main();
 
     auto tabs = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, 100, inner, 44},

@@ -5,6 +5,7 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/Otp/OtpViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -27,14 +28,14 @@ std::vector<std::shared_ptr<platform::UIView>> makeOtpViews(platform::Object* ow
     const double width = bounds.size.width;
     const double inner = width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto scroll = nibparts::add(*root, std::make_shared<platform::UIScrollView>(), bounds, "otp.scroll");
 
     auto sentTo = nibparts::add(*scroll, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
                                 CGRect{24, kOtpContentTop, inner, 40}, "otp.sentTo");
     auto code = nibparts::add(*scroll, std::make_shared<CodeEntryView>(),
                               CGRect{(width - 200) / 2, kOtpContentTop + 60, 200, 48}, "otp.code");
-    code->setBackgroundColor(UIColor::white(58.0 / 255));
+    code->setBackgroundColor(palette::surfaceGrey);
     auto countdown = nibparts::add(*scroll, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
                                    CGRect{24, kOtpContentTop + 124, inner, 24}, "otp.countdown");
     auto choices = nibparts::add(*scroll, std::make_shared<platform::UIView>(),

@@ -11,6 +11,7 @@
 #include "Classes/UI/Account/SuccessSignUp/SuccessSignUpViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -81,7 +82,7 @@ void OtpViewController::viewDidLoad() {
                            ? "Verification code was sent via SMS to your phone number +" + opened().username
                            : std::string("Please check the verification code that sent to your Email."));
     }
-    view()->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    view()->setBackgroundColor(palette::darkGrey);
 }
 
 void OtpViewController::viewWillAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/OtpEditProfile/OtpEditProfilePresenter.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -32,20 +33,19 @@ std::vector<std::shared_ptr<platform::UIView>> makeOtpEditProfileViews(platform:
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto sentTo = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
                                 CGRect{24, kOtpTop + 40, width - 48, 40}, "otpEditProfile.sentTo");
     auto code = nibparts::add(*root, std::make_shared<CodeEntryView>(),
                               CGRect{(width - 200) / 2, kOtpTop + 100, 200, 48}, "otpEditProfile.code");
-    code->setBackgroundColor(UIColor::white(58.0 / 255));
+    code->setBackgroundColor(palette::surfaceGrey);
     auto countdown = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
                                    CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.countdown");
-    auto resend =
-        nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), UIColor::rgb255(250, 38, 47), 1),
-                      CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.resend");
+    auto resend = nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(14), palette::red, 1),
+                                CGRect{24, kOtpTop + 164, width - 48, 24}, "otpEditProfile.resend");
     resend->setText("Resend code");
     resend->setHidden(true);
-    auto next = nibparts::add(*root, nibparts::button("Next", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+    auto next = nibparts::add(*root, nibparts::button("Next", UIColor::white(), palette::red),
                               CGRect{24, kOtpTop + 212, width - 48, 44}, "otpEditProfile.next");
     if (screen != nullptr) {
         screen->otpCodeLbl = sentTo.get();

@@ -3,6 +3,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/CustomView/CustomTextField.hpp"
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "ScreenKit/Helpers/StatusBanner.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -30,7 +31,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeFieldViews(platform::Object* 
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto strip =
         nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{0, 91, width, 30}, "field.alert");
     auto caption = nibparts::add(*root,
@@ -42,7 +43,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeFieldViews(platform::Object* 
     input->setTextColor(UIColor::white());
     auto clear = nibparts::add(*root, nibparts::button("✕", UIColor::white(), std::nullopt),
                                CGRect{width - 24 - 32, 164, 32, 32}, "field.clear");
-    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), UIColor::rgb255(250, 38, 47)),
+    auto save = nibparts::add(*root, nibparts::button("Save", UIColor::white(), palette::red),
                               CGRect{24, 230, width - 48, 44}, "field.save");
     if (screen != nullptr) {
         const auto& texts = screen->texts();

@@ -6,6 +6,7 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/Register/RegisterViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -42,7 +43,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeLegacyRegisterViews(platform:
     const auto bounds = platform::UIScreen::main().bounds();
     const double inner = bounds.size.width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
 
     auto tabs = nibparts::add(*root, std::make_shared<platform::UIView>(), CGRect{24, 100, inner, 44},
                               "register.tabHost");

@@ -8,13 +8,14 @@
 #include "Classes/UI/Account/AccountInput.hpp"
 #include "Classes/UI/Account/Interest/InterestViewController.hpp"
 #include "Classes/UI/Account/LegacyFieldBorder.hpp"
-#include "Classes/UI/Account/LegacyScreenLook.hpp"
 #include "Classes/UI/Account/Login/LoginPresenter.hpp"
 #include "Classes/UI/Account/Login/LoginViewController.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewViewController.hpp"
 #include "Classes/UI/Account/Register/RegisterNib.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -58,7 +59,7 @@ void RegisterViewController::buildTabBar() {
     tabIndicator_ = std::make_shared<TabIndicator>();
     mdcTabBar_->selectionIndicatorTemplate = tabIndicator_;
     mdcTabBar_->setBackgroundColor(platform::UIColor::clear());
-    mdcTabBar_->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
+    mdcTabBar_->setSelectionIndicatorColor(palette::red);
     mdcTabBar_->delegate = std::dynamic_pointer_cast<RegisterViewController>(shared_from_this());
     mdcTabBar_->setAccessibilityIdentifier("register.tabs");
     host->addSubview(mdcTabBar_);
@@ -70,7 +71,7 @@ void RegisterViewController::buildTabBar() {
 
 void RegisterViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    LegacyScreenLook::showStatusBarBackdrop();
+    showStatusBarBackdrop();
     setupNavigationBar(*this, "Sign Up", false, TypeAnalytic::other);
     std::printf("set sign up\n");
 }

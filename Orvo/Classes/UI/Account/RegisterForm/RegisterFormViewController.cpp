@@ -9,6 +9,7 @@
 #include "Classes/UI/Account/RegisterForm/RegisterFormRouter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/Extension+UITextField.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -44,19 +45,19 @@ std::vector<std::shared_ptr<platform::UIView>> makeFormViews(platform::Object* o
     auto* screen = dynamic_cast<RegisterFormViewController*>(owner);
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto fullname = formField(*root, 110, "Enter your fullname here", "registerForm.fullname");
-    auto error = nibparts::add(*root,
-                               nibparts::label(platform::UIFont::systemFont(12), UIColor::rgb255(250, 38, 47),
-                                               1, platform::NSTextAlignment::left),
-                               CGRect{24, 156, bounds.size.width - 48, 18}, "registerForm.errorFullname");
+    auto error = nibparts::add(
+        *root,
+        nibparts::label(platform::UIFont::systemFont(12), palette::red, 1, platform::NSTextAlignment::left),
+        CGRect{24, 156, bounds.size.width - 48, 18}, "registerForm.errorFullname");
     error->setText("Full name must be more than 3 characters");
     auto dob = formField(*root, 182, "Birthday", "registerForm.dob");
     auto gender = formField(*root, 238, "Gender", "registerForm.gender");
     auto button = nibparts::add(*root, std::make_shared<CustomButton>(),
                                 CGRect{24, 310, bounds.size.width - 48, 44}, "registerForm.button");
     button->setTitle("Register");
-    button->setBackgroundColor(UIColor::rgb255(250, 38, 47));
+    button->setBackgroundColor(palette::red);
     if (screen != nullptr) {
         screen->tfFullname = fullname.get();
         screen->lblErrorFullname = error.get();

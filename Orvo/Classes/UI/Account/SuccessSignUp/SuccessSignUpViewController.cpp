@@ -7,6 +7,7 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/LegacyNibParts.hpp"
 #include "Classes/UI/Account/Login/LoginViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeSuccessSignUpViews(platform::
     const double width = bounds.size.width;
     const double inner = width - 48;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto icon =
         nibparts::add(*root, nibparts::label(UIFont::boldSystemFont(56), UIColor::rgb255(126, 211, 33), 1),
                       CGRect{(width - 96) / 2, 120, 96, 96}, "successSignUp.icon");

@@ -4,6 +4,7 @@
 #include "Classes/UI/Account/SuccessView/SuccessViewPresenter.hpp"
 #include "Classes/UI/Account/SuccessView/SuccessViewRouter.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/uikit/UIButton.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -26,21 +27,20 @@ using platform::UIColor;
 
 namespace {
 
-constexpr UIColor kBarGrey = UIColor::rgb255(40, 40, 40);
+constexpr UIColor kBarGrey = palette::darkGrey;
 
 std::vector<std::shared_ptr<platform::UIView>> makeSuccessViews(platform::Object* owner) {
     auto* screen = dynamic_cast<SuccessViewViewController*>(owner);
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto label =
         nibparts::add(*root, nibparts::label(platform::UIFont::boldSystemFont(20), UIColor::white(), 0),
                       CGRect{24, 180, width - 48, 120}, "success.text");
     label->setText("Thank you");
-    auto button =
-        nibparts::add(*root, nibparts::button("Continue", UIColor::white(), UIColor::rgb255(250, 38, 47)),
-                      CGRect{24, 330, width - 48, 44}, "success.button");
+    auto button = nibparts::add(*root, nibparts::button("Continue", UIColor::white(), palette::red),
+                                CGRect{24, 330, width - 48, 44}, "success.button");
     if (screen != nullptr) {
         screen->lblSuccess = label.get();
         screen->btnSuccessButton = button.get();

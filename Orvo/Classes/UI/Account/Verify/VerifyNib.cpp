@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Account/Verify/VerifyViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -25,7 +26,7 @@ std::shared_ptr<platform::UITextField> codeField(int index) {
     field->setFont(UIFont::boldSystemFont(24));
     field->setTextAlignment(platform::NSTextAlignment::center);
     field->setKeyboardType(platform::UIKeyboardType::numberPad);
-    field->setBackgroundColor(UIColor::white(58.0 / 255));
+    field->setBackgroundColor(palette::surfaceGrey);
     field->setAccessibilityIdentifier("verify.code" + std::to_string(index));
     return field;
 }
@@ -35,7 +36,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeVerifyViews(platform::Object*
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
 
     auto instruction = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::white(), 2),
                                      CGRect{24, 120, width - 48, 40}, "verify.instruction");
@@ -48,9 +49,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeVerifyViews(platform::Object*
     stack->setSpacing(16);
     stack->setDistribution(platform::UIStackViewDistribution::fillEqually);
     nibparts::add(*root, stack, CGRect{(width - 240) / 2, 176, 240, 48}, "verify.codes");
-    auto error =
-        nibparts::add(*root, nibparts::label(UIFont::systemFont(12), UIColor::rgb255(250, 38, 47), 1),
-                      CGRect{24, 236, width - 48, 18}, "verify.error");
+    auto error = nibparts::add(*root, nibparts::label(UIFont::systemFont(12), palette::red, 1),
+                               CGRect{24, 236, width - 48, 18}, "verify.error");
     error->setText("The code is not valid, please try again");
     auto timer = nibparts::add(*root, nibparts::label(UIFont::systemFont(14), UIColor::lightGray(), 1),
                                CGRect{24, 270, width - 48, 24}, "verify.timer");

@@ -7,6 +7,7 @@
 #include "Classes/UI/Account/Verify/VerifyPresenter.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/NSAttributedString.hpp"
@@ -22,7 +23,7 @@ namespace orvo {
 namespace {
 
 constexpr platform::UIColor kTimerWhite = platform::UIColor::rgb255(250, 250, 250);
-constexpr platform::UIColor kResendRed = platform::UIColor::rgb255(250, 38, 47);
+constexpr platform::UIColor kResendRed = palette::red;
 
 // The text's length in UTF-16 units, as the phone's text fields count it.
 std::size_t utf16Length(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
@@ -59,7 +60,7 @@ void pinFromSafeTop(platform::UIView& root, platform::UIView& part, bool fillsDo
 std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    root->setBackgroundColor(palette::darkGrey);
     auto back = nibparts::add(*root, nibparts::button("‹", UIColor::white(), std::nullopt),
                               CGRect{8, 4, 36, 36}, "exclusive.back");
     auto title =
@@ -71,7 +72,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeExclusiveViews(platform::Obje
     pager->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     auto offline =
         nibparts::add(*root, std::make_shared<platform::UITableView>(), below, "exclusive.offline");
-    offline->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    offline->setBackgroundColor(palette::darkGrey);
     offline->setHidden(true);
     pinFromSafeTop(*root, *back, false);
     pinFromSafeTop(*root, *title, false);
@@ -122,7 +123,7 @@ void ExclusiveViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     }
     if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
-        backdrop->setBackgroundColor(UIColor::white(40.0 / 255));
+        backdrop->setBackgroundColor(palette::darkGrey);
         backdrop->setHidden(false);
     }
     if (auto* chrome = screenChrome()) {
@@ -174,9 +175,9 @@ void ExclusiveViewController::setupPager() {
     if (container == nullptr) {
         return;
     }
-    container->setBackgroundColor(UIColor::rgb255(40, 40, 40));
+    container->setBackgroundColor(palette::darkGrey);
     PagingMenuOptions settings;
-    settings.backgroundColor = UIColor::rgb255(40, 40, 40);
+    settings.backgroundColor = palette::darkGrey;
     settings.selectedBackgroundColor = UIColor::clear();
     settings.textColor = UIColor::gray();
     settings.selectedTextColor = UIColor::white();

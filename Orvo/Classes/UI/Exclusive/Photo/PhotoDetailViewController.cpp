@@ -4,6 +4,7 @@
 #include "Classes/UI/Exclusive/Photo/PhotoCell.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
@@ -75,7 +76,7 @@ void PhotoDetailViewController::reloadTable() {
 void PhotoDetailViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     if (platform::UIView* backdrop = statusBarView(platform::UIApplication::shared())) {
-        backdrop->setBackgroundColor(UIColor::white(40.0 / 255));
+        backdrop->setBackgroundColor(palette::darkGrey);
         backdrop->setHidden(false);
     }
     if (auto* chrome = screenChrome()) {

@@ -1,6 +1,7 @@
 #include "Classes/UI/Exclusive/SlideCard/SlideCardCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr double kShareWidth = 64;
 constexpr double kShareHeight = 36;
 constexpr double kBadgeWidth = 48;
 constexpr double kBadgeHeight = 22;
-constexpr UIColor kBadgeTextColor = UIColor::rgb255(26, 26, 26);
+constexpr UIColor kBadgeTextColor = palette::nearBlack;
 
 std::shared_ptr<platform::UICollectionViewFlowLayout> horizontalPagerLayout() {
     auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();

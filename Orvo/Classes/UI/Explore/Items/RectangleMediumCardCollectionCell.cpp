@@ -1,5 +1,6 @@
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIControl.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -70,7 +71,7 @@ void RectangleMediumCardCollectionCell::registerNib() {
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 320, 180});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setClipsToBounds(true);
-        picture->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        picture->setBackgroundColor(palette::surfaceGrey);
         picture->setAccessibilityIdentifier("card.image");
         content->addSubview(picture);
         auto title = cardLabel(platform::UIFont::boldSystemFont(14), UIColor::white(), 2, "card.title");

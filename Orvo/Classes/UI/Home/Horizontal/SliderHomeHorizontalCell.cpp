@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/CardBadge.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -50,7 +51,7 @@ void SliderHomeHorizontalCell::registerNib() {
         auto card = std::make_shared<SliderHomeHorizontalCell>(CGRect{0, 0, 110, 170});
         auto content = card->contentView();
         auto main = std::make_shared<platform::UIView>(content->bounds());
-        main->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        main->setBackgroundColor(palette::surfaceGrey);
         main->layer()->setCornerRadius(5);
         content->addSubview(main);
         auto picture = std::make_shared<platform::UIImageView>(content->bounds());

@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/CellSliderStory.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
@@ -26,7 +27,7 @@ void CellSliderStory::registerNib() {
     }
     platform::UINib::registerNib("CellSliderStory", [](platform::Object*) {
         auto cell = std::make_shared<CellSliderStory>(platform::CGRect{0, 0, 390, 170});
-        cell->contentView()->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+        cell->contentView()->setBackgroundColor(palette::darkGrey);
         auto strip = std::make_shared<SliderStory>(cell->contentView()->bounds());
         strip->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
         cell->contentView()->addSubview(strip);

@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/CellSliderStoryLineUp.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
@@ -26,7 +27,7 @@ void CellSliderStoryLineUp::registerNib() {
     }
     platform::UINib::registerNib("CellSliderStoryLineUp", [](platform::Object*) {
         auto cell = std::make_shared<CellSliderStoryLineUp>(platform::CGRect{0, 0, 390, 157});
-        cell->contentView()->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+        cell->contentView()->setBackgroundColor(palette::darkGrey);
         auto strip = std::make_shared<SliderStoryLineUp>(platform::CGRect{0, 8, 390, 141});
         strip->setAutoresizingMask(platform::flexibleWidth);
         cell->contentView()->addSubview(strip);

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -37,7 +38,7 @@ StatusStrip statusStrip(CGRect frame, double soonWidth, double size) {
         label(CGRect{8, (height - 18) / 2, width - soonWidth - 20, 18}, size, true, UIColor::black());
     parts.strip->addSubview(parts.status);
     parts.soon = std::make_shared<platform::UIView>(CGRect{width - soonWidth - 6, 4, soonWidth, height - 8});
-    parts.soon->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
+    parts.soon->setBackgroundColor(palette::premiumYellow);
     parts.soon->layer()->setCornerRadius(4);
     parts.soon->setAutoresizingMask(platform::flexibleLeftMargin);
     parts.strip->addSubview(parts.soon);

@@ -5,6 +5,7 @@
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "Extension/ScheduleDate.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -150,7 +151,7 @@ void LiveTVColCellView::registerNib() {
     platform::UINib::registerNib("LiveTVColCellView", [](platform::Object*) {
         auto card = std::make_shared<LiveTVColCellView>(CGRect{0, 0, 160, 160});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->setBackgroundColor(palette::surfaceGrey);
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 160, 80});

@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Classes/UI/Home/Lineup/LiveTVLargeColCellView.hpp"
 #include "GraphQL/Operations/TypeLandscapeLargeWsQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ struct LiveFamilyBase {
     // The cards' day texts and starts, formats set up once a row.
     using CardContext = LiveCardTexts;
     static constexpr bool startsScrolling = true;
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
 
     static graphql::TypeLandscapeLargeWsQuery makeQuery(std::int64_t lineupId, std::int64_t page) {
         return graphql::TypeLandscapeLargeWsQuery(page, lineupId);

@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Lineup/LiveTVColCellView.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UINib.hpp"
 
@@ -128,7 +129,7 @@ void LiveTVLargeColCellView::registerNib() {
         auto card = std::make_shared<LiveTVLargeColCellView>(CGRect{0, 0, width, 270});
         card->setBackgroundColor(UIColor::clear());
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->setBackgroundColor(palette::surfaceGrey);
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, width, 206});

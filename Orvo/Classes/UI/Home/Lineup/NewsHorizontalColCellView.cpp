@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Locale.hpp"
@@ -65,7 +66,7 @@ void NewsHorizontalColCellView::registerNib() {
     }
     platform::UINib::registerNib("NewsHorizontalColCellView", [](platform::Object*) {
         auto card = std::make_shared<NewsHorizontalColCellView>(CGRect{0, 0, 320, 256});
-        card->setBackgroundColor(UIColor::rgb255(0x1A, 0x1A, 0x1A));
+        card->setBackgroundColor(palette::nearBlack);
         auto content = card->contentView();
         auto main = std::make_shared<platform::UIView>(CGRect{0, 0, 320, 256});
         content->addSubview(main);

@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/NewsHorizontalColCellView.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "GraphQL/Operations/TypeLandscapeNewsQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ struct NewsHorizontalFamily {
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 256;
     static constexpr platform::CGSize cardSize{320, 256};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Home/Lineup/NewsPopularColCellView.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/GlobalController.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -25,7 +26,7 @@ void NewsPopularColCellView::registerNib() {
         auto card = std::make_shared<NewsPopularColCellView>(platform::CGRect{0, 0, 159, 36});
         auto button = std::make_shared<platform::UIButton>(platform::CGRect{0, 0, 159, 36});
         // Dark on the tag's light-to-mid blue, where white does not read.
-        button->setTitleColor(platform::UIColor::rgb255(0x1A, 0x1A, 0x1A));
+        button->setTitleColor(palette::nearBlack);
         button->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
         button->setUserInteractionEnabled(false);
         card->contentView()->addSubview(button);

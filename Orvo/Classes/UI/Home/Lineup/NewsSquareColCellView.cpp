@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/NewsHorizontalColCellView.hpp"
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -40,7 +41,7 @@ void NewsSquareColCellView::registerNib() {
         constexpr double width = 358;
         auto card = std::make_shared<NewsSquareColCellView>(CGRect{0, 0, width, 150});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(0x1A, 0x1A, 0x1A));
+        content->setBackgroundColor(palette::nearBlack);
         content->layer()->setCornerRadius(8);
         content->setClipsToBounds(true);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 150, 150});

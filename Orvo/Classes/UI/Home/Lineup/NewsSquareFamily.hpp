@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Lineup/NewsHorizontalFamily.hpp"
 #include "Classes/UI/Home/Lineup/NewsSquareColCellView.hpp"
 #include "GraphQL/Operations/TypeSquareListNewsQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -18,7 +19,7 @@ struct NewsSquareFamily {
     using Card = NewsSquareColCellView;
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 150;
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 0};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/NewsPopularColCellView.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "GraphQL/Operations/TypeTagarQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ struct NewsTagFamily {
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 50;
     static constexpr platform::CGSize cardSize{159, 36};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{5, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 0, 0, 2};
 

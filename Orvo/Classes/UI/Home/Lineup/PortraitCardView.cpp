@@ -3,6 +3,7 @@
 #include "Classes/UI/Home/Lineup/CardBadge.hpp"
 
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
@@ -112,7 +113,7 @@ void PortraitCardView::registerCardNib(const std::string& name, platform::CGSize
         const double h = size.height;
         auto card = make(CGRect{0, 0, w, h});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->setBackgroundColor(palette::surfaceGrey);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, w, h});
         picture->setAccessibilityIdentifier("lineup.card.image");
         content->addSubview(picture);
@@ -128,7 +129,7 @@ void PortraitCardView::registerCardNib(const std::string& name, platform::CGSize
         expiry->setTextAlignment(platform::NSTextAlignment::center);
         content->addSubview(expiry);
         auto marker = std::make_shared<platform::UIView>(CGRect{w - 24, 6, 18, 18});
-        marker->setBackgroundColor(UIColor::rgb255(0xFF, 0xCD, 0x00));
+        marker->setBackgroundColor(palette::premiumYellow);
         marker->layer()->setCornerRadius(9);
         content->addSubview(marker);
         card->imageView = picture;

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Model/PortraitTypeData.hpp"
 #include "GraphQL/Fragments/MetaData.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UICollectionViewCell.hpp"
 #include "platform/uikit/UIImageView.hpp"
 #include "platform/uikit/UILabel.hpp"
@@ -16,7 +17,7 @@ struct PortraitCardStyle {
     bool landscapePicture = false; // the landscape picture instead of the portrait one
     platform::UIViewContentMode pictureMode = platform::UIViewContentMode::scaleAspectFill;
     bool capitalizedLabel = true;
-    platform::UIColor premiumBadge = platform::UIColor::rgb255(0xFF, 0xCD, 0x00);
+    platform::UIColor premiumBadge = palette::premiumYellow;
     bool roundedCard = true; // the card itself (not only its picture) has rounded corners
 };
 
@@ -77,8 +78,7 @@ class SquareColCellView : public PortraitCardView {
 public:
     using PortraitCardView::PortraitCardView;
     PortraitCardStyle style() const override {
-        return {false, platform::UIViewContentMode::scaleToFill, true,
-                platform::UIColor::rgb255(0xFF, 0xCD, 0x00), false};
+        return {false, platform::UIViewContentMode::scaleToFill, true, palette::premiumYellow, false};
     }
 };
 

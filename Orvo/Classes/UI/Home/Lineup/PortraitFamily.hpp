@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/PortraitItemMapping.hpp"
 #include "Classes/UI/Home/Lineup/PortraitTap.hpp"
 #include "GraphQL/Operations/TypePortraitQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ struct PortraitFamily {
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 170;
     static constexpr platform::CGSize cardSize{130, 170};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

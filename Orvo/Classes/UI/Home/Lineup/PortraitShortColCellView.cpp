@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/GlobalController.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -58,7 +59,7 @@ void PortraitShortColCellView::registerNib() {
         const double ring = kSize.width - 6;
         auto main = std::make_shared<platform::UIView>(platform::CGRect{3, 4, ring, ring});
         auto disc = std::make_shared<platform::UIView>(platform::CGRect{6, 7, ring - 6, ring - 6});
-        disc->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+        disc->setBackgroundColor(palette::darkGrey);
         auto picture = std::make_shared<platform::UIImageView>(platform::CGRect{9, 10, ring - 12, ring - 12});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
         picture->setAccessibilityIdentifier("lineup.story.image");

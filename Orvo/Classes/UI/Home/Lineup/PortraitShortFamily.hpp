@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/PortraitShortItem.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "GraphQL/Operations/TypePortraitShortQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ struct PortraitShortFamily {
     using Card = PortraitShortColCellView;
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 150;
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     // The cards take the row's height inside its insets, so that no drag moves them past it.
     static constexpr platform::CGSize cardSize{PortraitShortColCellView::kSize.width,

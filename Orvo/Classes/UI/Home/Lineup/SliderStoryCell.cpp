@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
 
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/GlobalController.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -24,7 +25,7 @@ void SliderStoryCell::layOut(SliderStoryCell& item, platform::CGSize size) {
     cell->viewMain = std::make_shared<platform::UIView>(platform::CGRect{left, 4, ring, ring});
     cell->viewBackground =
         std::make_shared<platform::UIView>(platform::CGRect{left + 3, 7, ring - 6, ring - 6});
-    cell->viewBackground->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+    cell->viewBackground->setBackgroundColor(palette::darkGrey);
     cell->ivContent =
         std::make_shared<platform::UIImageView>(platform::CGRect{left + 6, 10, ring - 12, ring - 12});
     cell->ivContent->setContentMode(platform::UIViewContentMode::scaleAspectFill);

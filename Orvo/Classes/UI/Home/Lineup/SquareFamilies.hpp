@@ -6,6 +6,7 @@
 #include "Classes/UI/Home/Lineup/PortraitTap.hpp"
 #include "GraphQL/Operations/TypeSquareMiniQuery.hpp"
 #include "GraphQL/Operations/TypeSquareQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,7 @@ struct SquareMiniFamily {
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 100;
     static constexpr platform::CGSize cardSize{100, 100};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 
@@ -82,7 +83,7 @@ struct SquareFamily {
     static constexpr bool animatesUpdates = true;
     static constexpr double sectionHeight = 168;
     static constexpr platform::CGSize cardSize{160, 150};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

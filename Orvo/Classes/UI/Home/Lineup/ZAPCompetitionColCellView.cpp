@@ -3,6 +3,7 @@
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -45,7 +46,7 @@ void ZAPCompetitionColCellView::registerNib() {
     platform::UINib::registerNib("ZAPCompetitionColCellView", [](platform::Object*) {
         auto card = std::make_shared<ZAPCompetitionColCellView>(CGRect{0, 0, 195, 150});
         auto holder = std::make_shared<platform::UIView>(CGRect{0, 0, 195, 150});
-        holder->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        holder->setBackgroundColor(palette::surfaceGrey);
         card->contentView()->addSubview(holder);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 195, 114});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
@@ -55,7 +56,7 @@ void ZAPCompetitionColCellView::registerNib() {
         join->setTitle("Join Competition");
         join->setTitleColor(UIColor::black());
         join->titleLabel()->setFont(platform::UIFont::boldSystemFont(13));
-        join->setBackgroundColor(ColorController::hexStringToUIColor("FFCD00"));
+        join->setBackgroundColor(palette::premiumYellow);
         join->setClipsToBounds(true);
         holder->addSubview(join);
         roundCorners(*join, platform::bottomLeft | platform::bottomRight, 8);

@@ -5,6 +5,7 @@
 #include "Classes/UI/Home/Lineup/PortraitTap.hpp"
 #include "Classes/UI/Home/Lineup/ZAPCompetitionColCellView.hpp"
 #include "GraphQL/Operations/TypeLandscapeZapCompetitionQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -20,7 +21,7 @@ struct ZAPCompetitionFamily {
     static constexpr bool startsScrolling = false;
     static constexpr double sectionHeight = 150;
     static constexpr platform::CGSize cardSize{195, 150};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/ZAPVideoColCellView.hpp"
 
 #include "Classes/UI/Home/Lineup/PortraitCardView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -74,7 +75,7 @@ void ZAPVideoColCellView::registerNib() {
     platform::UINib::registerNib("ZAPVideoColCellView", [](platform::Object*) {
         auto card = std::make_shared<ZAPVideoColCellView>(CGRect{0, 0, 159, 286});
         auto content = card->contentView();
-        content->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        content->setBackgroundColor(palette::surfaceGrey);
         content->setClipsToBounds(true);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 159, 236});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);

@@ -4,6 +4,7 @@
 #include "Classes/UI/Home/Lineup/ZAPVideoColCellView.hpp"
 #include "Classes/UI/Home/Model/LandscapeLargeCollectionCellEntity.hpp"
 #include "GraphQL/Operations/TypePortraitZapQuery.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ struct ZAPVideoFamily {
     static constexpr bool startsScrolling = true;
     static constexpr double sectionHeight = 286;
     static constexpr platform::CGSize cardSize{159, 286};
-    static constexpr platform::UIColor background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    static constexpr platform::UIColor background = palette::darkGrey;
     static constexpr platform::UIEdgeInsets contentInset{10, 16, 10, 10};
     static constexpr platform::UIEdgeInsets itemInset{0, 3, 0, 2};
 

@@ -6,6 +6,7 @@
 #include "Classes/UI/Home/Vertical/HorizontalSliderCell.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -279,14 +280,14 @@ void HomeVerticalCell::registerNib() {
         // The content view keeps the size the cell was made with until its first layout: the
         // rows below are laid out against the file's width.
         content->setFrame(cell->bounds());
-        content->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+        content->setBackgroundColor(palette::darkGrey);
         auto title = std::make_shared<platform::UILabel>(CGRect{16, 8, 358, 28});
         title->setFont(platform::UIFont::boldSystemFont(17));
         title->setTextColor(platform::UIColor::white());
         title->setAutoresizingMask(platform::flexibleWidth);
         content->addSubview(title);
         auto table = std::make_shared<platform::UITableView>(CGRect{0, 40, 390, 0});
-        table->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+        table->setBackgroundColor(palette::darkGrey);
         table->setAccessibilityIdentifier("verticalTable.rows");
         content->addSubview(table);
         auto button = std::make_shared<CustomButton>(CGRect{15, 46, 360, 36});

@@ -1,13 +1,14 @@
 #include "Classes/UI/Home/Vertical/HomeVerticalCollectionCell.hpp"
 
 #include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCell.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UICollectionViewFlowLayout.hpp"
 #include "platform/uikit/UINib.hpp"
 
 namespace orvo {
 
 void HomeVerticalCollectionCell::bind() {
-    const auto background = platform::UIColor::rgb255(0x28, 0x28, 0x28);
+    const auto background = palette::darkGrey;
     setBackgroundColor(background);
     if (auto* list = collectionView.get()) {
         list->setBackgroundColor(background);

@@ -3,6 +3,7 @@
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UINavigationController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -25,9 +26,9 @@ constexpr CGFloat kBottomMargin = 8;
 std::vector<std::shared_ptr<platform::UIView>> makeViews(platform::Object* owner) {
     const auto bounds = platform::UIScreen::main().bounds();
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+    root->setBackgroundColor(palette::darkGrey);
     auto table = std::make_shared<platform::UITableView>(bounds);
-    table->setBackgroundColor(platform::UIColor::rgb255(0x28, 0x28, 0x28));
+    table->setBackgroundColor(palette::darkGrey);
     table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
     table->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     table->setAccessibilityIdentifier("verticalLineup.table");
@@ -143,8 +144,7 @@ void HomeVerticalLineupViewController::showPlaceholder() {
         return;
     }
     if (!emptyView_) {
-        emptySource_ = std::make_shared<FixedEmptyDataSetSource>(
-            notFoundContent(ColorController::hexStringToUIColor("282828")));
+        emptySource_ = std::make_shared<FixedEmptyDataSetSource>(notFoundContent(palette::darkGrey));
         emptyView_ = std::make_shared<EmptyDataSetView>();
         emptyView_->setSource(emptySource_.get());
     }

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/CardBadge.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -35,10 +36,10 @@ void HorizontalSliderCell::registerNib() {
         // The content view keeps the size the cell was made with until its first layout: the
         // rows below are laid out against the file's width.
         content->setFrame(cell->bounds());
-        content->setBackgroundColor(UIColor::rgb255(0x28, 0x28, 0x28));
+        content->setBackgroundColor(palette::darkGrey);
         auto picture = std::make_shared<platform::UIImageView>(CGRect{15, 8, 360, 180});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-        picture->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        picture->setBackgroundColor(palette::surfaceGrey);
         picture->setAutoresizingMask(platform::flexibleWidth);
         picture->setAccessibilityIdentifier("verticalTable.row.image");
         content->addSubview(picture);

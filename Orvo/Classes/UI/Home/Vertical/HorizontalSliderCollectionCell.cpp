@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Home/Lineup/CardBadge.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIBezierPath.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -20,8 +21,8 @@ bool hasTextArea(const std::optional<std::string>& contentType) {
 }
 
 void HorizontalSliderCollectionCell::bind(const HorizontalSliderCollectionCellEntity& item) {
-    contentView()->setBackgroundColor(UIColor::rgb255(0x28, 0x28, 0x28));
-    setBackgroundColor(UIColor::rgb255(0x28, 0x28, 0x28));
+    contentView()->setBackgroundColor(palette::darkGrey);
+    setBackgroundColor(palette::darkGrey);
     auto* picture = ivContent.get();
     if (picture != nullptr) {
         setBorder(*picture, UIColor::clear(), 0, 5);
@@ -87,7 +88,7 @@ void HorizontalSliderCollectionCell::registerNib() {
         auto content = card->contentView();
         auto picture = std::make_shared<platform::UIImageView>(CGRect{0, 0, 183, 117});
         picture->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-        picture->setBackgroundColor(UIColor::rgb255(0x3A, 0x3A, 0x3A));
+        picture->setBackgroundColor(palette::surfaceGrey);
         picture->setAccessibilityIdentifier("vertical.card.image");
         content->addSubview(picture);
         auto area = std::make_shared<platform::UIView>(CGRect{0, 117, 183, 73});

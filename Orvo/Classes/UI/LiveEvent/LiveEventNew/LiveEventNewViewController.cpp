@@ -16,6 +16,7 @@
 #include "Extension/Extension+String.hpp"
 #include "Extension/Extension+UIViewLoadingIndicator.hpp"
 #include "Extension/TabIndicator.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -117,7 +118,7 @@ void LiveEventNewViewController::buildViews() {
     o.titleView->setBackgroundColor(greyOf(40));
     o.liveEventTitleLabel = screenLabel(14, true, UIColor::white(), "liveEvent.title");
     o.timerLbl = screenLabel(11, true, UIColor::white(), "liveEvent.status");
-    o.timerLbl->setBackgroundColor(ColorController::hexStringToUIColor("EE252D"));
+    o.timerLbl->setBackgroundColor(palette::liveRed);
     o.timerLbl->setTextAlignment(platform::NSTextAlignment::center);
     o.timerLbl->layer()->setCornerRadius(2);
     o.shareBtn = std::make_shared<platform::UIButton>();
@@ -281,7 +282,7 @@ void LiveEventNewViewController::drawTabs(const std::vector<LiveEventTab>& tabs,
     }
     eventTabBar_->setItemTitleColor(UIColor::white());
     eventTabBar_->selectionIndicatorTemplate = std::make_shared<TabIndicator>();
-    eventTabBar_->setSelectionIndicatorColor(ColorController::hexStringToUIColor("EE252D"));
+    eventTabBar_->setSelectionIndicatorColor(palette::liveRed);
     eventTabBar_->setBackgroundColor(UIColor::clear());
     eventTabBar_->setAccessibilityIdentifier("liveEvent.tabs");
     tabBarDelegate_ = std::make_shared<EventTabBarDelegate>(this);

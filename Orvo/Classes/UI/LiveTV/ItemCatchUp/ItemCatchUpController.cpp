@@ -8,6 +8,7 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Reachabilitys.hpp"
 #include "Extension/Extension+Date.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/Calendar.hpp"
@@ -81,7 +82,7 @@ void ItemCatchUpController::open(LiveTVCatchUpHost* host, int index) {
 
 void ItemCatchUpController::buildViews() {
     auto* root = view().get();
-    root->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     const auto bounds = root->bounds();
     outlets_.dateBtnTitle =
         std::make_shared<platform::UIButton>(CGRect{16, 8, bounds.size.width - 32, kDateBarHeight - 16});
@@ -92,7 +93,7 @@ void ItemCatchUpController::buildViews() {
     root->addSubview(outlets_.dateBtnTitle);
     outlets_.tableView = std::make_shared<platform::UITableView>(
         CGRect{0, kDateBarHeight, bounds.size.width, bounds.size.height - kDateBarHeight});
-    outlets_.tableView->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    outlets_.tableView->setBackgroundColor(palette::darkGrey);
     outlets_.tableView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
     outlets_.tableView->setAccessibilityIdentifier("catchUp.table");
     root->addSubview(outlets_.tableView);

@@ -6,6 +6,7 @@
 #include "Core/Network/Reachabilitys.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/docstore/Firestore.hpp"
@@ -81,7 +82,7 @@ void ItemLiveController::viewDidLoad() {
 
 void ItemLiveController::buildPage() {
     auto& root = *view();
-    root.setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
+    root.setBackgroundColor(palette::nearBlack);
     outlets_.tableView = std::make_shared<platform::UITableView>();
     outlets_.tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
     outlets_.tableView->setDataSource(this);
@@ -91,13 +92,13 @@ void ItemLiveController::buildPage() {
     outlets_.tableView->setBackgroundColor(platform::UIColor::clear());
     outlets_.liveChatView = std::make_shared<platform::UIView>();
     outlets_.liveChatView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    outlets_.liveChatView->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    outlets_.liveChatView->setBackgroundColor(palette::darkGrey);
     outlets_.liveChatView->setHidden(true);
     outlets_.liveChatButton = std::make_shared<platform::UIButton>();
     outlets_.liveChatButton->setTranslatesAutoresizingMaskIntoConstraints(false);
     outlets_.liveChatButton->setTitle("Live Chat");
     outlets_.liveChatButton->setTitleColor(platform::UIColor::white());
-    outlets_.liveChatButton->setBackgroundColor(ColorController::hexStringToUIColor("F9262F"));
+    outlets_.liveChatButton->setBackgroundColor(palette::chatRed);
     outlets_.liveChatButton->layer()->setCornerRadius(7);
     outlets_.liveChatButton->setAccessibilityIdentifier("live.chatButton");
     outlets_.liveChatButton->addTarget(this, &ItemLiveController::doClickLiveChat, platform::touchUpInside);
@@ -151,12 +152,12 @@ void ItemLiveController::showChannel(const std::string& code,
     refreshLiveChatBar();
 }
 
-void ItemLiveController::refreshLiveChatBar() {
+void ItemLiveController::readChatStatus(std::function<void(ItemLiveController&, bool open)> then) {
     platform::WeakRef<ItemLiveController> self(this);
     platform::Firestore::firestore()
         .collection("statusChat")
-        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
-                             const std::optional<platform::FirestoreError>& error) {
+        .getDocuments([self, then = std::move(then)](const std::optional<platform::QuerySnapshot>& snapshot,
+                                                     const std::optional<platform::FirestoreError>& error) {
             auto* page = self.get();
             if (!page) {
                 return;
@@ -166,14 +167,21 @@ void ItemLiveController::refreshLiveChatBar() {
                           << std::endl;
                 return;
             }
-            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
-            if (!open || !page->outlets_.liveChatView) {
-                return;
+            if (auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate)) {
+                then(*page, *open);
             }
-            page->outlets_.liveChatView->setHidden(!*open);
-            page->outlets_.tableViewBottom->setConstant(*open ? -kLiveChatBarHeight : 0);
-            page->view()->layoutIfNeeded();
         });
+}
+
+void ItemLiveController::refreshLiveChatBar() {
+    readChatStatus([](ItemLiveController& page, bool open) {
+        if (!page.outlets_.liveChatView) {
+            return;
+        }
+        page.outlets_.liveChatView->setHidden(!open);
+        page.outlets_.tableViewBottom->setConstant(open ? -kLiveChatBarHeight : 0);
+        page.view()->layoutIfNeeded();
+    });
 }
 
 void ItemLiveController::doClickLiveChat() {
@@ -184,32 +192,13 @@ void ItemLiveController::doClickLiveChat() {
         }
         return;
     }
-    platform::WeakRef<ItemLiveController> self(this);
-    platform::Firestore::firestore()
-        .collection("statusChat")
-        .getDocuments([self](const std::optional<platform::QuerySnapshot>& snapshot,
-                             const std::optional<platform::FirestoreError>& error) {
-            auto* page = self.get();
-            if (!page) {
-                return;
-            }
-            if (error || !snapshot) {
-                std::cout << "Error getting documents: " << (error ? error->localizedDescription : "")
-                          << std::endl;
-                return;
-            }
-            auto open = chatIsOpen(*snapshot, page->state_.channelTypeDelegate);
-            if (!open) {
-                return;
-            }
-            if (*open) {
-                if (auto* screen = page->host_.get()) {
-                    screen->openChat();
-                }
-            } else {
-                showAlert(*page, std::nullopt, "No Live Chat", "OK");
-            }
-        });
+    readChatStatus([](ItemLiveController& page, bool open) {
+        if (!open) {
+            showAlert(page, std::nullopt, "No Live Chat", "OK");
+        } else if (auto* screen = page.host_.get()) {
+            screen->openChat();
+        }
+    });
 }
 
 // MARK: - Answers

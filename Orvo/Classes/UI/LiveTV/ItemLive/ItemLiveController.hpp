@@ -13,6 +13,7 @@
 #include "platform/uikit/UITableView.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,9 @@ private:
     std::unique_ptr<LiveTVPresenter> presenter_;
     platform::WeakRef<LiveTVViewController> host_;
     void refreshLiveChatBar();
+    // Reads the chat-status documents and hands `then` whether this channel's chat is open; nothing
+    // when the read fails or the channel has no document.
+    void readChatStatus(std::function<void(ItemLiveController&, bool open)> then);
     void shareLive();
 };
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveTV/ItemLive/LiveTvCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -39,7 +40,7 @@ void LiveTvCell::buildRow() {
     lblTitle->setFont(platform::UIFont::boldSystemFont(15));
     lblTitle->setAccessibilityIdentifier("liveTv.title");
     isLiveView = std::make_shared<platform::UIView>(platform::CGRect{216, 12, kLiveMarkWidth, 16});
-    isLiveView->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    isLiveView->setBackgroundColor(palette::red);
     isLiveView->layer()->setCornerRadius(3);
     auto liveText = std::make_shared<platform::UILabel>(platform::CGRect{0, 0, kLiveMarkWidth, 16});
     liveText->setText("LIVE");

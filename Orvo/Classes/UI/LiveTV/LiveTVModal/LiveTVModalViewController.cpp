@@ -2,6 +2,7 @@
 
 #include "Extension/ColorController.hpp"
 #include "Extension/ScheduleDate.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Calendar.hpp"
@@ -45,7 +46,7 @@ std::string twoDigits(int value) {
     return text.size() == 1 ? "0" + text : text;
 }
 
-constexpr UIColor kRed = UIColor::rgb255(250, 38, 47);
+constexpr UIColor kRed = palette::red;
 
 } // namespace
 
@@ -73,7 +74,7 @@ void LiveTVModalViewController::buildViews() {
     root->addSubview(dimmedView);
 
     containerView = std::make_shared<platform::UIView>(CGRect{0, bounds.size.height, width, defaultHeight});
-    containerView->setBackgroundColor(ColorController::hexStringToUIColor("1A1A1A"));
+    containerView->setBackgroundColor(palette::nearBlack);
     containerView->layer()->setCornerRadius(8);
     containerView->setClipsToBounds(true);
     containerView->setAccessibilityIdentifier("liveModal.card");
@@ -124,7 +125,7 @@ void LiveTVModalViewController::buildViews() {
     hourLabel->setAccessibilityIdentifier("liveModal.hour");
     liveView->addSubview(hourLabel);
 
-    const auto grey = ColorController::hexStringToUIColor("8F8F8F");
+    const auto grey = palette::borderGrey;
     auto notStarted =
         cardLabel(CGRect{16, defaultHeight - 44, width - 32, 16}, "OpenSans-Regular", 12, false, grey);
     notStarted->setTextAlignment(platform::NSTextAlignment::right);

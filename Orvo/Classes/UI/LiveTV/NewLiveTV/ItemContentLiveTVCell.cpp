@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveTV/NewLiveTV/ItemContentLiveTVCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -68,12 +69,12 @@ void ItemContentLiveTVCell::layoutSubviews() {
 
 void ItemContentLiveTVCell::configure(const NewLiveTVEpg& programme, std::optional<bool> state) {
     layoutRow();
-    const auto nearBlack = platform::UIColor::rgb255(26, 26, 26);
-    containerBaseView->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    const auto nearBlack = palette::nearBlack;
+    containerBaseView->setBackgroundColor(palette::darkGrey);
     titleContentLabel->setText(programme.title);
     timeContentLabel->setText(programme.s + " - " + programme.e);
     const bool playing = state.value_or(false);
-    playPauseView->setBackgroundColor(playing ? platform::UIColor::rgb255(250, 38, 47) : nearBlack);
+    playPauseView->setBackgroundColor(playing ? palette::red : nearBlack);
     containerContentView->setBackgroundColor(playing ? nearBlack : platform::UIColor::clear());
     const char* icon = !state ? "ic_wait" : (*state ? "ic_pause" : "ic_play_grey");
     playPauseImage->setImage(platform::UIImage::named(icon));

@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveTV/NewLiveTV/ItemDateLiveTVCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -28,7 +29,7 @@ ItemDateLiveTVCell::ItemDateLiveTVCell() {
     dayLabel = centredLabel(CGRect{0, 16, 50, 14}, "newLiveTV.day");
     dateLabel = centredLabel(CGRect{0, 32, 50, 20}, "newLiveTV.date");
     viewClickIndicator = std::make_shared<platform::UIView>(CGRect{10, 58, 30, 3});
-    viewClickIndicator->setBackgroundColor(platform::UIColor::rgb255(250, 38, 47));
+    viewClickIndicator->setBackgroundColor(palette::red);
     containerBaseView->addSubview(baseViewToday);
     containerBaseView->addSubview(dayLabel);
     containerBaseView->addSubview(dateLabel);
@@ -39,7 +40,7 @@ ItemDateLiveTVCell::ItemDateLiveTVCell() {
 void ItemDateLiveTVCell::configure(const NewLiveTVDatum& day, bool chosen) {
     containerBaseView->setBackgroundColor(platform::UIColor::clear());
     todayLabel->setFont(platform::UIFont::systemFont(8));
-    todayLabel->setTextColor(platform::UIColor::rgb255(26, 26, 26));
+    todayLabel->setTextColor(palette::nearBlack);
     dayLabel->setFont(platform::UIFont::systemFont(10));
     dayLabel->setTextColor(platform::UIColor::white());
     dayLabel->setText(day.day);

@@ -1,5 +1,6 @@
 #include "Classes/UI/LiveTV/NewLiveTV/ItemLiveTVCell.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 
@@ -23,7 +24,7 @@ void ItemLiveTVCell::configure(const std::string& title, bool marked) {
     layer->setCornerRadius(7);
     layer->setBorderWidth(1);
     const auto blue = platform::UIColor::rgb255(41, 186, 236);
-    const auto nearBlack = platform::UIColor::rgb255(26, 26, 26);
+    const auto nearBlack = palette::nearBlack;
     layer->setBorderColor(marked ? blue : nearBlack);
     containerView->setBackgroundColor(marked ? platform::UIColor::rgb255(41, 186, 236, 0.3) : nearBlack);
     titleTvLabel->setTextColor(platform::UIColor::white());

@@ -1,6 +1,7 @@
 #include "Classes/UI/More/Cells/CellIsLogin.hpp"
 
 #include "Classes/UI/More/Cells/MenuCellParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -9,7 +10,7 @@ namespace orvo {
 CellIsLogin::CellIsLogin()
     : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
     setFrame({0, 0, 375, kHeight});
-    menucell::styleRow(*this, platform::UIColor::white(58.0 / 255));
+    menucell::styleRow(*this, palette::surfaceGrey);
     ivMenu = menucell::addIcon(*this, 56, 16).get();
     auto title = menucell::addTitle(*this, 88, 12, 64, 3);
     title->setFont(platform::UIFont::systemFont(14));

@@ -1,6 +1,7 @@
 #include "Classes/UI/More/Cells/CellNormalAction.hpp"
 
 #include "Classes/UI/More/Cells/MenuCellParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIFont.hpp"
 
 namespace orvo {
@@ -8,7 +9,7 @@ namespace orvo {
 CellNormalAction::CellNormalAction()
     : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
     setFrame({0, 0, 375, kHeight});
-    menucell::styleRow(*this, platform::UIColor::white(58.0 / 255));
+    menucell::styleRow(*this, palette::surfaceGrey);
     ivMenu = menucell::addIcon(*this, 64, (kHeight - 64) / 2).get();
     auto title = menucell::addTitle(*this, 96, 0, kHeight, 2);
     title->setFrame({96, 0, title->frame().size.width - 40, kHeight});

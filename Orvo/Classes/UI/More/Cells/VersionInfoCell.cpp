@@ -1,6 +1,7 @@
 #include "Classes/UI/More/Cells/VersionInfoCell.hpp"
 
 #include "Classes/UI/More/Cells/MenuCellParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -11,7 +12,7 @@ VersionInfoCell::VersionInfoCell()
     : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
     const platform::CGFloat width = platform::UIScreen::main().bounds().size.width;
     setFrame({0, 0, width, kHeight});
-    menucell::styleRow(*this, platform::UIColor::white(40.0 / 255));
+    menucell::styleRow(*this, palette::darkGrey);
     auto info = std::make_shared<platform::UILabel>();
     info->setFrame({16, 0, width - 32, kHeight});
     info->setFont(platform::UIFont::systemFont(12));

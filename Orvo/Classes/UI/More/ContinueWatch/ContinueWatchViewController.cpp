@@ -7,7 +7,7 @@
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -36,7 +36,7 @@ void ContinueWatchViewController::viewDidLoad() {
 void ContinueWatchViewController::viewWillAppear(bool animated) {
     PersonalCardListScreen::viewWillAppear(animated);
     setupNavigationBar(*this, "Continue Watch", false, TypeAnalytic::continueWatching);
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
 }
 
 void ContinueWatchViewController::doClickBack() {
@@ -65,24 +65,14 @@ int ContinueWatchViewController::numberOfRows(platform::UITableView&, int) {
 
 std::shared_ptr<platform::UITableViewCell>
 ContinueWatchViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
-    auto cell = dequeueCard(table, indexPath);
     const auto* item = presenter->state().paging.at(static_cast<std::size_t>(indexPath.row()));
-    if (!cell || item == nullptr) {
-        return cell;
-    }
-    fillPersonalListCard(
-        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
-                item->contentType, item->season, item->episode, item->contentTitle,
-                personallist::watchedFraction(item->lastDuration, item->duration)});
-    if (auto* trash = cell->addPlaylistButton.get()) {
-        trash->setImage(platform::UIImage::named("ic_trash"));
-        trash->setTag(indexPath.row());
-        trash->addTarget(this, &ContinueWatchViewController::didClickDeleteWithSender,
-                         platform::touchUpInside);
-    }
-    if (auto* share = cell->shareButton.get()) {
-        share->setTag(indexPath.row());
-        share->addTarget(this, &ContinueWatchViewController::shareActionWithSender, platform::touchUpInside);
+    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+                           &ContinueWatchViewController::didClickDeleteWithSender,
+                           &ContinueWatchViewController::shareActionWithSender);
+    if (cell && item != nullptr) {
+        if (auto* trash = cell->addPlaylistButton.get()) {
+            trash->setImage(platform::UIImage::named("ic_trash"));
+        }
     }
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "Classes/UI/More/Download/DownloadViewController.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -31,7 +32,7 @@ std::shared_ptr<platform::UITableViewCell> DownloadViewController::cellForRow(pl
     if (!cell) {
         return cell;
     }
-    cell->contentView()->setBackgroundColor(platform::UIColor::white(40.0 / 255));
+    cell->contentView()->setBackgroundColor(palette::darkGrey);
     cell->setSelectionStyle(platform::UITableViewCellSelectionStyle::none);
     if (auto* image = cell->cardImage.get()) {
         if (!platform::UIImage::named("placeholder.png")) {

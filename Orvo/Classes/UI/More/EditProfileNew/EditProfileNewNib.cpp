@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UINib.hpp"
@@ -48,20 +49,20 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditProfileNewViews(platform:
     const auto bounds = platform::UIScreen::main().bounds();
     const double width = bounds.size.width;
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     auto scroll =
         nibparts::add(*root, std::make_shared<platform::UIScrollView>(bounds), bounds, "editProfile.scroll");
     nibparts::pinEdges(*scroll, *root);
     auto background = nibparts::add(*scroll, std::make_shared<platform::UIView>(),
                                     CGRect{0, 0, width, static_cast<double>(Screen::kBaseHeight)},
                                     "editProfile.background");
-    background->setBackgroundColor(UIColor::white(40.0 / 255));
+    background->setBackgroundColor(palette::darkGrey);
     auto photo = nibparts::add(*background, std::make_shared<platform::UIImageView>(),
                                CGRect{(width - 96) / 2, kContentTop + 24, 96, 96}, "editProfile.photo");
     photo->setBackgroundColor(UIColor::white(70.0 / 255));
-    auto change = nibparts::add(
-        *background, nibparts::button("Change Photo", UIColor::rgb255(250, 38, 47), std::nullopt),
-        CGRect{(width - 160) / 2, kContentTop + 128, 160, 28}, "editProfile.changePhoto");
+    auto change =
+        nibparts::add(*background, nibparts::button("Change Photo", palette::red, std::nullopt),
+                      CGRect{(width - 160) / 2, kContentTop + 128, 160, 28}, "editProfile.changePhoto");
     if (screen != nullptr) {
         screen->scrollView = scroll.get();
         screen->viewBg = background.get();
@@ -88,10 +89,10 @@ std::vector<std::shared_ptr<platform::UIView>> makeEditProfileNewViews(platform:
             *background,
             nibparts::label(UIFont::systemFont(15), UIColor::white(), 1, platform::NSTextAlignment::left),
             CGRect{valueLeft, 0, width - 24 - valueLeft, 24}, id);
-        auto error = nibparts::add(*background,
-                                   nibparts::label(UIFont::systemFont(12), UIColor::rgb255(250, 38, 47), 1,
-                                                   platform::NSTextAlignment::left),
-                                   CGRect{24, 0, width - 48, 16}, id + ".error");
+        auto error = nibparts::add(
+            *background,
+            nibparts::label(UIFont::systemFont(12), palette::red, 1, platform::NSTextAlignment::left),
+            CGRect{24, 0, width - 48, 16}, id + ".error");
         if (row == Screen::phoneNumber) {
             auto code = nibparts::add(
                 *background,

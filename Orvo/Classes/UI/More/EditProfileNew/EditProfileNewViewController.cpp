@@ -9,6 +9,7 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/ColorController.hpp"
 #include "Extension/Extension+UIView.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -159,12 +160,12 @@ void EditProfileNewViewController::moreProfile(platform::UIBarButtonItem*) {
     }
     const double width = root->bounds().size.width;
     auto menu = std::make_shared<platform::UIView>(platform::CGRect{width - 176, 96, 168, 88});
-    menu->setBackgroundColor(ColorController::hexStringToUIColor("282828"));
+    menu->setBackgroundColor(palette::darkGrey);
     menu->setAccessibilityIdentifier("editProfile.menu");
     for (int index = 0; index < 2; ++index) {
         auto item = std::make_shared<platform::UIButton>(platform::CGRect{0, 44.0 * index, 168, 44});
         item->setTitle(kMenuItems[index], platform::UIControlState::normal);
-        item->setTitleColor(ColorController::hexStringToUIColor("ffffff"), platform::UIControlState::normal);
+        item->setTitleColor(platform::UIColor::white(), platform::UIControlState::normal);
         item->setAccessibilityIdentifier(index == 0 ? "editProfile.changePassword" : "editProfile.logOut");
         platform::WeakRef<EditProfileNewViewController> self(this);
         item->addAction(platform::touchUpInside, [self, index](platform::UIControl&) {

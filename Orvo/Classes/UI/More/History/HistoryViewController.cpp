@@ -7,6 +7,7 @@
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIImage.hpp"
@@ -89,7 +90,7 @@ void HistoryViewController::showMenu(platform::UIView* anchor) {
         return;
     }
     dropDown.dataSource = {"Clear History"};
-    dropDown.backgroundColor = ColorController::hexStringToUIColor("8f8f8f");
+    dropDown.backgroundColor = palette::borderGrey;
     dropDown.anchorView = anchor;
     dropDown.bottomOffset = {-100, anchor->frame().size.height};
     dropDown.selectionAction =
@@ -112,27 +113,15 @@ int HistoryViewController::numberOfRows(platform::UITableView&, int) {
 
 std::shared_ptr<platform::UITableViewCell> HistoryViewController::cellForRow(platform::UITableView& table,
                                                                              platform::IndexPath indexPath) {
-    auto cell = dequeueCard(table, indexPath);
     const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
-    if (!cell || item == nullptr) {
-        return cell;
-    }
-    fillPersonalListCard(
-        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
-                item->contentType, item->season, item->episode, item->contentTitle,
-                personallist::watchedFraction(item->lastDuration, item->duration)});
-    if (item->isBookmark == 0) {
-        cell->showNotBookmarked();
-    } else {
-        cell->showBookmarked();
-    }
-    if (auto* add = cell->addPlaylistButton.get()) {
-        add->setTag(indexPath.row());
-        add->addTarget(this, &HistoryViewController::didClickAddPlaylist, platform::touchUpInside);
-    }
-    if (auto* share = cell->shareButton.get()) {
-        share->setTag(indexPath.row());
-        share->addTarget(this, &HistoryViewController::shareAction, platform::touchUpInside);
+    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+                           &HistoryViewController::didClickAddPlaylist, &HistoryViewController::shareAction);
+    if (cell && item != nullptr) {
+        if (item->isBookmark == 0) {
+            cell->showNotBookmarked();
+        } else {
+            cell->showBookmarked();
+        }
     }
     return cell;
 }

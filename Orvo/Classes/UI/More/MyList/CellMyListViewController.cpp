@@ -1,5 +1,6 @@
 #include "Classes/UI/More/MyList/CellMyListViewController.hpp"
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIFont.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
@@ -14,7 +15,7 @@ CellMyListViewController::CellMyListViewController()
     : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
     const platform::CGFloat width = platform::UIScreen::main().bounds().size.width;
     setFrame({0, 0, width, kHeight});
-    const auto background = platform::UIColor::white(40.0 / 255);
+    const auto background = palette::darkGrey;
     setBackgroundColor(background);
     contentView()->setBackgroundColor(background);
     setSelectionStyle(platform::UITableViewCellSelectionStyle::none);

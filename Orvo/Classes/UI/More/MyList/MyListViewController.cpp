@@ -6,10 +6,11 @@
 #include "Classes/UI/More/MyList/CellMyListViewController.hpp"
 #include "Classes/UI/More/MyList/MyListPresenter.hpp"
 #include "Classes/UI/More/MyListDetail/MyListDetailViewController.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "Extension/ColorController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -39,16 +40,16 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
     const auto bounds = platform::UIScreen::main().bounds();
     const CGFloat width = bounds.size.width;
     auto scroll = std::make_shared<platform::UIScrollView>(bounds);
-    scroll->setBackgroundColor(UIColor::white(40.0 / 255));
+    scroll->setBackgroundColor(palette::darkGrey);
     scroll->setAccessibilityIdentifier("mylist.scroll");
     auto sort = std::make_shared<platform::UITextField>();
     sort->setFrame({width - 160 - 16, kSortTop, 160, kSortHeight});
     sort->setText("Sort by");
     sort->setTextColor(UIColor::white());
-    sort->setBackgroundColor(UIColor::white(58.0 / 255));
+    sort->setBackgroundColor(palette::surfaceGrey);
     sort->setAccessibilityIdentifier("list.sort");
     auto table = std::make_shared<platform::UITableView>(platform::CGRect{0, kTableTop, width, 0});
-    table->setBackgroundColor(UIColor::white(40.0 / 255));
+    table->setBackgroundColor(palette::darkGrey);
     table->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
     table->setAccessibilityIdentifier("list.table");
     auto related = std::make_shared<SliderCollectionView>(
@@ -64,7 +65,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
         screen->relatedView = related;
     }
     auto root = std::make_shared<platform::UIView>(bounds);
-    root->setBackgroundColor(UIColor::white(40.0 / 255));
+    root->setBackgroundColor(palette::darkGrey);
     root->addSubview(scroll);
     return {root};
 }
@@ -72,8 +73,8 @@ std::vector<std::shared_ptr<platform::UIView>> makeMyListViews(platform::Object*
 } // namespace
 
 MyListViewController::MyListViewController() : platform::UIViewController("MyListViewController") {
-    emptyDataSetSource_ = std::make_shared<FixedEmptyDataSetSource>(
-        notFoundContent(ColorController::hexStringToUIColor("3B3B3B"), 27, 20));
+    emptyDataSetSource_ =
+        std::make_shared<FixedEmptyDataSetSource>(notFoundContent(palette::placeholderGrey, 27, 20));
     emptyDataSet = std::make_shared<EmptyDataSetView>();
     emptyDataSet->setSource(emptyDataSetSource_.get());
     if (!platform::UINib::exists(nibName())) {
@@ -95,7 +96,7 @@ void MyListViewController::viewDidLoad() {
         sort->setDelegate(this);
         sort->setHidden(false);
     }
-    dropDown.backgroundColor = UIColor::white(40.0 / 255);
+    dropDown.backgroundColor = palette::darkGrey;
     dropDown.textColor = UIColor::white();
     dropDown.shadowColor = UIColor::clear();
     if (relatedView) {
@@ -114,7 +115,7 @@ void MyListViewController::viewDidLoad() {
 
 void MyListViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::mytList);
 }
 

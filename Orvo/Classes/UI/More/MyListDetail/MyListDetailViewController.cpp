@@ -6,7 +6,7 @@
 #include "Classes/UI/More/PersonalListActions.hpp"
 #include "Classes/UI/More/PersonalListCard.hpp"
 #include "Classes/UI/More/PersonalListFormat.hpp"
-#include "Classes/UI/More/PersonalScreenAppearance.hpp"
+#include "ScreenKit/Base/StatusBarBackdrop.hpp"
 
 #include <utility>
 
@@ -30,7 +30,7 @@ void MyListDetailViewController::viewWillAppear(bool animated) {
     if (auto* header = titleHeader.get()) {
         header->setText(presenter->state().input.title);
     }
-    showPersonalScreenChrome();
+    showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::other);
 }
 
@@ -65,26 +65,14 @@ int MyListDetailViewController::numberOfRows(platform::UITableView&, int) {
 
 std::shared_ptr<platform::UITableViewCell>
 MyListDetailViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
-    auto cell = dequeueCard(table, indexPath);
     const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
-    if (!cell || item == nullptr) {
-        return cell;
+    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+                           &MyListDetailViewController::didClickAddPlaylistWithSender,
+                           &MyListDetailViewController::shareActionWithSender);
+    if (cell && item != nullptr) {
+        cell->showBookmarked();
+        cell->contentView()->setBackgroundColor(platform::UIColor::rgb255(0x3B, 0x3B, 0x3B));
     }
-    fillPersonalListCard(
-        *cell, {personallist::pictureAddress(presenter->state().imagePath, widthScreen, item->landscapeImage),
-                item->contentType, item->season, item->episode, item->contentTitle,
-                personallist::watchedFraction(item->lastDuration, item->duration)});
-    cell->showBookmarked();
-    if (auto* remove = cell->addPlaylistButton.get()) {
-        remove->setTag(indexPath.row());
-        remove->addTarget(this, &MyListDetailViewController::didClickAddPlaylistWithSender,
-                          platform::touchUpInside);
-    }
-    if (auto* share = cell->shareButton.get()) {
-        share->setTag(indexPath.row());
-        share->addTarget(this, &MyListDetailViewController::shareActionWithSender, platform::touchUpInside);
-    }
-    cell->contentView()->setBackgroundColor(platform::UIColor::rgb255(0x3B, 0x3B, 0x3B));
     return cell;
 }
 

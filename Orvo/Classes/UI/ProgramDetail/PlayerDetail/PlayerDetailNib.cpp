@@ -1,6 +1,7 @@
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailNib.hpp"
 
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -23,8 +24,8 @@ constexpr double kPagerInitialHeight = 300;
 constexpr double kPlayerRelatedRowHeight = 200;
 constexpr double kIconSize = 24;
 
-const platform::UIColor kPageGrey = platform::UIColor::rgb255(26, 26, 26);
-const platform::UIColor kPlayerGrey = platform::UIColor::rgb255(40, 40, 40);
+const platform::UIColor kPageGrey = palette::nearBlack;
+const platform::UIColor kPlayerGrey = palette::darkGrey;
 
 using Action = void (PlayerDetailViewController::*)();
 

@@ -3,6 +3,7 @@
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/ScreenChrome.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -35,7 +36,7 @@ constexpr double kMenuHeight = 45;
 constexpr std::size_t kRelatedShownWithoutMore = 21;
 constexpr const char* kSignInMessage = "\nto access this feature.";
 
-const platform::UIColor kTabGrey = platform::UIColor::rgb255(40, 40, 40);
+const platform::UIColor kTabGrey = palette::darkGrey;
 const platform::UIColor kInListBlue = platform::UIColor::rgb255(0, 121, 255);
 
 // The kind code a list page's kind is picked with: 1 episode, 2 extras, 3 clip.

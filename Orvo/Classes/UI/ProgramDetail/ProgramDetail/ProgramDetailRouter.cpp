@@ -72,16 +72,6 @@ void ProgramDetailRouter::openContent(const ContentTapItem& item) {
     }
 }
 
-void ProgramDetailRouter::openProgram(std::int64_t programId, TypeAnalytic typeAnalytic) {
-    auto* page = viewController.get();
-    if (!page) {
-        return;
-    }
-    if (auto* navigation = page->navigationController()) {
-        navigation->pushViewController(createModule(programId, typeAnalytic), true);
-    }
-}
-
 void ProgramDetailRouter::close() {
     auto* page = viewController.get();
     if (!page) {

@@ -32,8 +32,6 @@ public:
                         const std::optional<ItemProgramDetailModel>& programme, TypeAnalytic typeAnalytic);
     // An episode, extra or clip picked on a tab page.
     void openContent(const ContentTapItem& item);
-    // Another programme's page (a related programme).
-    void openProgram(std::int64_t programId, TypeAnalytic typeAnalytic);
     // Pops the page and closes a modal presentation around it.
     void close();
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ScreenKit/Base/Palette.hpp"
 #include "platform/uikit/UIColor.hpp"
 
 namespace orvo::program_detail {
 
 // The page's colours and the sizes its parts share.
-inline const platform::UIColor kPageBackground = platform::UIColor::rgb255(26, 26, 26);
-inline const platform::UIColor kTabBackground = platform::UIColor::rgb255(40, 40, 40);
+inline const platform::UIColor kPageBackground = palette::nearBlack;
+inline const platform::UIColor kTabBackground = palette::darkGrey;
 inline const platform::UIColor kInListTint = platform::UIColor::rgb255(0, 121, 255);
 inline constexpr double kMargin = 16;
 inline constexpr double kIconSide = 24;

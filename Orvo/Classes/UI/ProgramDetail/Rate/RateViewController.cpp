@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Classes/UI/ProgramDetail/Rate/RatePresenter.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
 #include "ScreenKit/Helpers/AlertHelpers.hpp"
 #include "platform/uikit/UIColor.hpp"
@@ -48,7 +49,7 @@ void RateViewController::buildViews() {
     const double width = bounds.size.width;
     auto card = std::make_shared<platform::UIView>(
         platform::CGRect{0, bounds.size.height - kCardHeight, width, kCardHeight});
-    card->setBackgroundColor(platform::UIColor::rgb255(40, 40, 40));
+    card->setBackgroundColor(palette::darkGrey);
     card->setAutoresizingMask(platform::UIViewAutoresizing::flexibleWidth |
                               platform::UIViewAutoresizing::flexibleTopMargin);
     card->setAccessibilityIdentifier("rate.card");

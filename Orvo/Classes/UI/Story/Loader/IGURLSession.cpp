@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Story/Loader/IGCache.hpp"
 #include "kits/http/Target.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <cctype>
 
@@ -37,6 +38,7 @@ bool formsWebURL(std::string_view address) {
 
 IGURLSession& IGURLSession::instance() {
     static IGURLSession session;
+    [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { session = IGURLSession{}; });
     return session;
 }
 

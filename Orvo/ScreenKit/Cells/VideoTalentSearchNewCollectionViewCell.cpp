@@ -1,6 +1,7 @@
-#include "Extension/VideoTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/VideoTalentSearchNewCollectionViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
+#include "ScreenKit/Base/Palette.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"
@@ -35,7 +36,7 @@ VideoTalentSearchNewCollectionViewCell::VideoTalentSearchNewCollectionViewCell(c
       pinnedImageView(std::make_shared<platform::UIImageView>(platform::UIImage::named("pinned"))),
       notePinnedButton(nibparts::button("", platform::UIColor::white(), platform::UIColor(0, 0, 0, 0.6))) {
     videoImage->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-    videoImage->setBackgroundColor(platform::UIColor::rgb255(0x3A, 0x3A, 0x3A));
+    videoImage->setBackgroundColor(palette::surfaceGrey);
     videoImage->setAccessibilityIdentifier("video.thumbnail");
     pinnedImageView->setAccessibilityIdentifier("video.pin");
     pinnedImageView->setHidden(true);

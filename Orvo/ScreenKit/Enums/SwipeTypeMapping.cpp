@@ -1,4 +1,4 @@
-#include "Extension/SwipeTypeMapping.hpp"
+#include "ScreenKit/Enums/SwipeTypeMapping.hpp"
 
 namespace orvo {
 

@@ -1,4 +1,4 @@
-#include "Extension/EmptyTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/EmptyTalentSearchNewCollectionViewCell.hpp"
 
 #include "Classes/CustomView/NibParts.hpp"
 #include "platform/uikit/UIColor.hpp"

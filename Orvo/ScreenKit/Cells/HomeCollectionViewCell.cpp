@@ -1,4 +1,4 @@
-#include "Extension/HomeCollectionViewCell.hpp"
+#include "ScreenKit/Cells/HomeCollectionViewCell.hpp"
 
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/foundation/PercentEncoding.hpp"

@@ -1,4 +1,4 @@
-#include "Extension/UserTalentSearchNewCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UserTalentSearchNewCollectionViewCell.hpp"
 
 #include "kits/imagecache/ImageViewLoading.hpp"
 #include "platform/uikit/UIColor.hpp"

@@ -1,4 +1,4 @@
-#include "Extension/HomeCollectionReusableView.hpp"
+#include "Classes/UGC/TalentHome/HomeCollectionReusableView.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

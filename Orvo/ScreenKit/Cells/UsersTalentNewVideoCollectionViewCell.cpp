@@ -1,4 +1,4 @@
-#include "Extension/UsersTalentNewVideoCollectionViewCell.hpp"
+#include "ScreenKit/Cells/UsersTalentNewVideoCollectionViewCell.hpp"
 
 #include "platform/uikit/UIColor.hpp"
 #include "platform/uikit/UIFont.hpp"

@@ -1,0 +1,3 @@
+// Planted for the check of what the compiler read: a plain Core header.
+#pragma once
+struct ProbeSession {};
