@@ -147,7 +147,7 @@ TEST_F(TalentComDetailTest, TheBackArrowTheBannersFadeTheSelectedTabAndTheTurnin
     auto root = std::make_shared<platform::UIViewController>();
     show(ModuleBuilder::createTalentComDetailModuleWithCompetition(danceOff()));
     navigation->setViewControllers({root, page}, false);
-    settle(4);
+    drainAfterPageRequests(4);
 
     const auto back = page->navigationItem().leftBarButtonItem();
     ASSERT_NE(back, nullptr);
