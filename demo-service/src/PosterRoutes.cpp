@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -56,10 +57,12 @@ void note(Index& index, const std::string& key, PosterSpec spec) {
     }
 }
 
-void collect(const boost::json::value& value, Index& index) {
+using Names = std::set<std::string>;
+
+void collect(const boost::json::value& value, const Names& files, Index& index) {
     if (value.is_array()) {
         for (const auto& item : value.as_array())
-            collect(item, index);
+            collect(item, files, index);
         return;
     }
     if (!value.is_object())
@@ -68,32 +71,44 @@ void collect(const boost::json::value& value, Index& index) {
     const std::string title = titleOf(object);
     for (const auto& shape : shapes) {
         const auto* name = object.if_contains(shape.field);
-        // A picture given by its whole address is one of its own: the fixture routes serve it.
-        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string()) &&
-            name->as_string().find("://") == boost::json::string::npos) {
+        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string())) {
             std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
-            note(index, key, {key, title, shape.width, shape.height});
+            // A picture given by its whole address that the fixture folder holds is served from there.
+            if (name->as_string().find("://") == boost::json::string::npos || !files.count(key))
+                note(index, key, {key, title, shape.width, shape.height});
         }
     }
     for (const auto& member : object)
-        collect(member.value(), index);
+        collect(member.value(), files, index);
+}
+
+// Calls `visit` with each file below `folder`.
+template <typename Visit> void eachFile(const std::filesystem::path& folder, Visit visit) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        visit(it->path());
+    }
 }
 
 void readIndex(const std::filesystem::path& folder, Index& index) {
     if (folder.empty())
         return;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() != ".json")
-            continue;
+    Names files;
+    eachFile(folder, [&](const std::filesystem::path& path) {
+        if (path.extension() != ".json")
+            files.insert(path.filename().string());
+    });
+    eachFile(folder, [&](const std::filesystem::path& path) {
+        if (path.extension() != ".json")
+            return;
         std::stringstream text;
-        text << std::ifstream(it->path()).rdbuf();
+        text << std::ifstream(path).rdbuf();
         boost::system::error_code parseError;
         auto value = boost::json::parse(text.str(), parseError);
         if (!parseError)
-            collect(value, index);
-    }
+            collect(value, files, index);
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <boost/json/value.hpp>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -134,15 +135,18 @@ TEST_F(ShippedFixtures, AProgrammesPageListsOnlyItsOwnItems) {
                     << programme.title << " (" << programme.id << "): " << path
                     << (query.empty() ? "" : "?season=" + query.begin()->second) << " lists "
                     << boost::json::serialize(item.as_object().contains("title") ? item.at("title") : item);
-                // The item's own page (the player's) belongs to the programme too.
+                // The item's own page (the player's) and its link belong to the programme too.
                 if (kind == "episode" || kind == "extra" || kind == "clip") {
-                    auto own = get("/api/v1/" + kind + "/" + boost::json::serialize(item.at("id")));
-                    const auto* detail = own.is_object() ? own.as_object().if_contains("data") : nullptr;
-                    if (detail && detail->is_object()) {
-                        EXPECT_EQ(misfit(detail->as_object(), programme), "")
-                            << programme.title << ": /api/v1/" << kind << "/"
-                            << boost::json::serialize(item.at("id")) << " is "
-                            << boost::json::serialize(detail->at("title"));
+                    const std::string own = "/api/v1/" + kind + "/" + boost::json::serialize(item.at("id"));
+                    for (const auto& ownPath : {own, own + "/url"}) {
+                        auto answer = get(ownPath);
+                        const auto* detail =
+                            answer.is_object() ? answer.as_object().if_contains("data") : nullptr;
+                        if (detail && detail->is_object()) {
+                            EXPECT_EQ(misfit(detail->as_object(), programme), "")
+                                << programme.title << ": " << ownPath << " is "
+                                << boost::json::serialize(detail->at("title"));
+                        }
                     }
                 }
             }
@@ -173,11 +177,9 @@ void collectTitles(const boost::json::value& value, const std::string& file,
     }
 }
 
-TEST_F(ShippedFixtures, AProgrammeIdNamesOneProgrammeEverywhere) {
-    std::map<long long, std::map<std::string, std::string>> titles; // id -> title -> a file using it
-    for (const auto& programme : programmesWithPages()) {
-        titles[programme.id].emplace(programme.title, "its programme page");
-    }
+// program_id -> program_title -> a file naming it, from every JSON file below the fixtures.
+std::map<long long, std::map<std::string, std::string>> titlesInFiles() {
+    std::map<long long, std::map<std::string, std::string>> titles;
     const auto root = DemoService::defaultFixturesDir();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") {
@@ -191,6 +193,14 @@ TEST_F(ShippedFixtures, AProgrammeIdNamesOneProgrammeEverywhere) {
             collectTitles(value, std::filesystem::relative(entry.path(), root).string(), titles);
         }
     }
+    return titles;
+}
+
+TEST_F(ShippedFixtures, AProgrammeIdNamesOneProgrammeEverywhere) {
+    auto titles = titlesInFiles();
+    for (const auto& programme : programmesWithPages()) {
+        titles[programme.id].emplace(programme.title, "its programme page");
+    }
     for (const auto& [id, named] : titles) {
         if (named.size() > 1) {
             std::string list;
@@ -199,6 +209,30 @@ TEST_F(ShippedFixtures, AProgrammeIdNamesOneProgrammeEverywhere) {
             }
             ADD_FAILURE() << "programme " << id << " has " << named.size() << " titles:" << list;
         }
+    }
+}
+
+// Opening any programme an item names shows that programme: its own page, not the one the
+// catch-all route answers for every other id.
+TEST_F(ShippedFixtures, EveryProgrammeNamedHasAPageOfItsOwn) {
+    for (const auto& [id, named] : titlesInFiles()) {
+        const std::string path = "/api/v1/program/" + std::to_string(id) + "/detail";
+        auto detail = get(path);
+        const auto* data = detail.is_object() ? detail.as_object().if_contains("data") : nullptr;
+        if (!data || !data->is_object()) {
+            // A programme the service says it has not found is no contradiction either.
+            const auto* status = detail.is_object() ? detail.as_object().if_contains("status") : nullptr;
+            if (status && status->is_object() && status->as_object().contains("code") &&
+                status->at("code").to_number<int>() != 0) {
+                continue;
+            }
+            ADD_FAILURE() << path << " answers no programme, yet " << named.begin()->second << " names it";
+            continue;
+        }
+        EXPECT_EQ(data->at("id").to_number<long long>(), id)
+            << path << " (named in " << named.begin()->second << ")";
+        EXPECT_EQ(std::string(data->at("title").as_string()), named.begin()->first)
+            << path << " (named in " << named.begin()->second << ")";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -89,7 +90,10 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         << R"({"data":[{"title":"Salt Road","portrait_image":"sr-p.jpg","landscape_image":"/sr-l.jpg"},)"
            R"({"program_title":"Drift","square_image":"shared.jpg","icon_image":"/icon.png"},)"
            R"({"title":"Low Tide","square_image":"shared.jpg"},{"portrait_image":"untitled.jpg"},)"
-           R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"}]})";
+           R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"},)"
+           R"({"title":"Rain","thumbnail":"https://www.orvo.example/images/posters/rain.jpg"}]})";
+    std::filesystem::create_directories(sandbox / "images" / "intro");
+    std::ofstream(sandbox / "images" / "intro" / "live.jpg") << "a picture of its own";
     std::ofstream(sandbox / "broken.json") << R"({"data":[{"title":"Lost","portrait_image":"lost.jpg")";
     PosterRoutes routes;
     routes.use(sandbox.path());
@@ -107,7 +111,8 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         {"GET", "/icon.png", std::nullopt},              // not a JPEG name
         {"GET", "/untitled.jpg", std::nullopt},          // no title beside it
         {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
-        {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address: a picture of its own
+        {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address the folder holds
+        {"GET", "/images/posters/rain.jpg", PosterSpec{"rain.jpg", "Rain", 320, 180}},
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };
     for (const auto& c : cases) {
