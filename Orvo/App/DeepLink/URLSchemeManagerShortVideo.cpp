@@ -108,17 +108,17 @@ void URLSchemeManager::routeShortVideo(DeepLinkRoute route, const Context& conte
         }
         break;
     case DeepLinkRoute::zapcompetitioncategory: {
-            auto competition = integerParameter(query, neededName(route, 0));
-            auto category = textParameter(query, neededName(route, 1));
-            auto title = textParameter(query, neededName(route, 2));
-            if (competition && category && title) {
-                const std::int64_t categoryId = integerValue(*category).value_or(0);
-                const std::string header = plainHtmlText(*title);
-                openShortVideo(pillar, navigation, 0, [id = *competition, categoryId, header] {
-                    return ModuleBuilder::createHomeTalentDetailModuleFromLink(id, categoryId, header, true);
-                });
-            }
-            break;
+        auto competition = integerParameter(query, neededName(route, 0));
+        auto category = textParameter(query, neededName(route, 1));
+        auto title = textParameter(query, neededName(route, 2));
+        if (competition && category && title) {
+            const std::int64_t categoryId = integerValue(*category).value_or(0);
+            const std::string header = plainHtmlText(*title);
+            openShortVideo(pillar, navigation, 0, [id = *competition, categoryId, header] {
+                return ModuleBuilder::createHomeTalentDetailModuleFromLink(id, categoryId, header, true);
+            });
+        }
+        break;
     }
     default:
         break;

@@ -62,12 +62,12 @@ void URLSchemeManager::routeWebPages(DeepLinkRoute route, const Context& context
         });
         break;
     case DeepLinkRoute::trending: {
-            auto trending = std::make_shared<TrendingWebViewController>();
-            trending->isTrending = true;
-            trending->urlLink = newsPageAddress(newsWebBase());
-            trending->isHiddenNav = false;
-            pushScreen(context.root.lock().get(), trending, false);
-            break;
+        auto trending = std::make_shared<TrendingWebViewController>();
+        trending->isTrending = true;
+        trending->urlLink = newsPageAddress(newsWebBase());
+        trending->isHiddenNav = false;
+        pushScreen(context.root.lock().get(), trending, false);
+        break;
     }
     default:
         break;
