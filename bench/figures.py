@@ -38,10 +38,10 @@ def counter(name, path):
     fail(f"no run reports the counter {name}")
 
 
-def ratio(spec, path):
-    # spec "A/B:TIME", where A and B are run names that may themselves hold slashes: split at
+def ratio(pair, path):
+    # pair "A/B:TIME", where A and B are run names that may themselves hold slashes: split at
     # the slash that leaves two names the output holds.
-    names, _, clock = spec.rpartition(":")
+    names, _, clock = pair.rpartition(":")
     runs = iteration_runs(path)
     times = {}
     for run in runs:

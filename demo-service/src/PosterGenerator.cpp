@@ -209,15 +209,15 @@ std::filesystem::path PosterGenerator::defaultFontFile() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }
 
-std::string PosterGenerator::jpeg(const PosterSpec& spec) {
-    const int width = std::clamp(spec.width, 16, maxSide);
-    const int height = std::clamp(spec.height, 16, maxSide);
+std::string PosterGenerator::jpeg(const Poster& poster) {
+    const int width = std::clamp(poster.width, 16, maxSide);
+    const int height = std::clamp(poster.height, 16, maxSide);
     std::lock_guard lock(impl_->mutex);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
-    drawBackground(cr, spec.key, height);
+    drawBackground(cr, poster.key, height);
     impl_->useFont(cr);
-    drawTitle(cr, spec.title, width, height);
+    drawTitle(cr, poster.title, width, height);
     cairo_destroy(cr);
     std::string bytes = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
                             ? encodeJpeg(surface, width, height)

@@ -48,11 +48,11 @@ std::string titleOf(const boost::json::object& object) {
     return "";
 }
 
-using Index = std::map<std::string, std::optional<PosterSpec>>;
+using Index = std::map<std::string, std::optional<Poster>>;
 
-void note(Index& index, const std::string& key, PosterSpec spec) {
-    auto [at, added] = index.emplace(key, spec);
-    if (!added && at->second && at->second->title != spec.title) {
+void note(Index& index, const std::string& key, Poster poster) {
+    auto [at, added] = index.emplace(key, poster);
+    if (!added && at->second && at->second->title != poster.title) {
         at->second.reset();
     }
 }
@@ -132,7 +132,7 @@ void PosterRoutes::use(const std::filesystem::path& folder) {
     posters_.clear();
 }
 
-std::optional<PosterSpec> PosterRoutes::find(const std::string& path) {
+std::optional<Poster> PosterRoutes::find(const std::string& path) {
     std::lock_guard lock(indexMutex_);
     if (!loaded_) {
         loaded_ = true;
@@ -145,8 +145,8 @@ std::optional<PosterSpec> PosterRoutes::find(const std::string& path) {
 std::optional<Response> PosterRoutes::answer(const RecordedRequest& request) {
     if (request.method != "GET" || !isJpegName(keyOf(request.path)))
         return std::nullopt;
-    auto spec = find(request.path);
-    if (!spec)
+    auto poster = find(request.path);
+    if (!poster)
         return std::nullopt;
     std::string bytes;
     {
@@ -155,7 +155,7 @@ std::optional<Response> PosterRoutes::answer(const RecordedRequest& request) {
             bytes = at->second;
     }
     if (bytes.empty()) {
-        bytes = generator_.jpeg(*spec);
+        bytes = generator_.jpeg(*poster);
         std::lock_guard lock(cacheMutex_);
         if (cache_.size() >= cacheEntries)
             cache_.clear();

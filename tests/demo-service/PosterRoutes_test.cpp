@@ -11,9 +11,9 @@
 
 namespace {
 
+using demo_service::Poster;
 using demo_service::PosterGenerator;
 using demo_service::PosterRoutes;
-using demo_service::PosterSpec;
 
 struct Decoded {
     int width = 0, height = 0;
@@ -47,9 +47,9 @@ int lightPixels(const Decoded& image) {
 
 TEST(PosterGenerator, DrawsTheTitleOnAColourOfItsOwnTheSameEveryTime) {
     PosterGenerator generator;
-    const PosterSpec spec{"tov-p.jpg", "Tides of Varo", 200, 300};
-    const std::string first = generator.jpeg(spec);
-    EXPECT_EQ(PosterGenerator().jpeg(spec), first); // another generator, the same bytes
+    const Poster poster{"tov-p.jpg", "Tides of Varo", 200, 300};
+    const std::string first = generator.jpeg(poster);
+    EXPECT_EQ(PosterGenerator().jpeg(poster), first); // another generator, the same bytes
     auto image = decode(first);
     ASSERT_TRUE(image.ok);
     EXPECT_EQ(image.width, 200);
@@ -100,19 +100,19 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
 
     struct Case {
         std::string method, path;
-        std::optional<PosterSpec> expected;
+        std::optional<Poster> expected;
     };
     const Case cases[] = {
-        {"GET", "/sr-p.jpg", PosterSpec{"sr-p.jpg", "Salt Road", 200, 300}},
-        {"GET", "/300sr-l.jpg", PosterSpec{"sr-l.jpg", "Salt Road", 320, 180}},
-        {"GET", "/explore/300/sr-p.jpg?w=3", PosterSpec{"sr-p.jpg", "Salt Road", 200, 300}},
+        {"GET", "/sr-p.jpg", Poster{"sr-p.jpg", "Salt Road", 200, 300}},
+        {"GET", "/300sr-l.jpg", Poster{"sr-l.jpg", "Salt Road", 320, 180}},
+        {"GET", "/explore/300/sr-p.jpg?w=3", Poster{"sr-p.jpg", "Salt Road", 200, 300}},
         {"POST", "/sr-p.jpg", std::nullopt},
         {"GET", "/shared.jpg", std::nullopt},            // two titles: left to the fixture routes
         {"GET", "/icon.png", std::nullopt},              // not a JPEG name
         {"GET", "/untitled.jpg", std::nullopt},          // no title beside it
         {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
         {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address the folder holds
-        {"GET", "/images/posters/rain.jpg", PosterSpec{"rain.jpg", "Rain", 320, 180}},
+        {"GET", "/images/posters/rain.jpg", Poster{"rain.jpg", "Rain", 320, 180}},
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };
     for (const auto& c : cases) {

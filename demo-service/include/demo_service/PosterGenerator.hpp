@@ -7,16 +7,16 @@
 namespace demo_service {
 
 // What a drawn poster shows: `title` in large type on a colour of its own, derived from `key`.
-struct PosterSpec {
+struct Poster {
     std::string key;
     std::string title;
     int width = 200;
     int height = 300;
 
-    bool operator==(const PosterSpec&) const = default;
+    bool operator==(const Poster&) const = default;
 };
 
-// Draws posters as JPEG: the same bytes for the same spec, on every run. Safe to use from several
+// Draws posters as JPEG: the same bytes for the same poster on every run. Safe to use from several
 // threads (one poster is drawn at a time).
 class PosterGenerator {
 public:
@@ -29,7 +29,7 @@ public:
     PosterGenerator& operator=(const PosterGenerator&) = delete;
 
     // The poster's JPEG bytes; sides are clamped to 16..maxSide. Empty if it cannot be drawn.
-    std::string jpeg(const PosterSpec& spec);
+    std::string jpeg(const Poster& poster);
 
     // DejaVu Sans Bold, which scripts/setup installs.
     static std::filesystem::path defaultFontFile();

@@ -32,7 +32,7 @@ public:
     std::optional<Response> answer(const RecordedRequest& request);
 
     // The poster a picture name stands for, if any.
-    std::optional<PosterSpec> find(const std::string& path);
+    std::optional<Poster> find(const std::string& path);
 
     // The key a picture name is known under: its last path segment, without leading digits.
     static std::string keyOf(const std::string& path);
@@ -41,7 +41,7 @@ private:
     std::mutex indexMutex_;
     std::filesystem::path folder_;
     bool loaded_ = false;
-    std::map<std::string, std::optional<PosterSpec>> posters_; // empty: titles disagree
+    std::map<std::string, std::optional<Poster>> posters_; // empty: titles disagree
     PosterGenerator generator_;
     std::mutex cacheMutex_;
     std::map<std::string, std::string> cache_; // request path to JPEG bytes
