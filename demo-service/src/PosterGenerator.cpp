@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 namespace demo_service {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int jpegQuality = 85;
 constexpr int maxLines = 5;
+constexpr int keyArtDiscs = 6;
 
 std::uint32_t fnv1a(const std::string& text) {
     std::uint32_t hash = 2166136261u;
@@ -135,6 +137,26 @@ void drawBackground(cairo_t* cr, const std::string& key, int height) {
     cairo_pattern_destroy(shade);
 }
 
+// Soft discs of lighter and darker shades of the background, placed by the key's hash.
+void drawKeyArt(cairo_t* cr, const std::string& key, int width, int height) {
+    std::uint32_t hash = fnv1a(key + "#art");
+    Rgb c = backgroundOf(key);
+    const double side = std::max(width, height);
+    for (int i = 0; i < keyArtDiscs; ++i, hash = hash * 1103515245u + 12345u) {
+        const double x = (hash % 1000) / 1000.0 * width;
+        const double y = ((hash >> 10) % 1000) / 1000.0 * height;
+        const double radius = side * (0.15 + ((hash >> 20) % 30) / 100.0);
+        const double shade = i % 2 == 0 ? 1.6 : 0.55;
+        cairo_pattern_t* disc = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+        cairo_pattern_add_color_stop_rgba(disc, 0, c.r * shade, c.g * shade, c.b * shade, 0.55);
+        cairo_pattern_add_color_stop_rgba(disc, 1, c.r * shade, c.g * shade, c.b * shade, 0);
+        cairo_set_source(cr, disc);
+        cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(disc);
+    }
+}
+
 std::string encodeJpeg(cairo_surface_t* surface, int width, int height) {
     cairo_surface_flush(surface);
     tjhandle encoder = tjInitCompress();
@@ -216,8 +238,12 @@ std::string PosterGenerator::jpeg(const Poster& poster) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     drawBackground(cr, poster.key, height);
-    impl_->useFont(cr);
-    drawTitle(cr, poster.title, width, height);
+    if (poster.titled) {
+        impl_->useFont(cr);
+        drawTitle(cr, poster.title, width, height);
+    } else {
+        drawKeyArt(cr, poster.key, width, height);
+    }
     cairo_destroy(cr);
     std::string bytes = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
                             ? encodeJpeg(surface, width, height)

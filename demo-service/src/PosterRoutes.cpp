@@ -14,28 +14,40 @@ namespace demo_service {
 
 namespace {
 
+// A picture field's shape; with `beside`, only in an object that has that member too (tried first).
 struct Shape {
-    std::string_view field;
+    std::string_view field, beside;
     int width, height;
 };
 
 constexpr std::array shapes{
-    Shape{"portrait_image", 200, 300},  Shape{"story_img", 200, 300},
-    Shape{"cover", 200, 300},           Shape{"popup_image", 200, 300},
-    Shape{"landscape_image", 320, 180}, Shape{"medium_landscape_image", 320, 180},
-    Shape{"thumbnail", 320, 180},       Shape{"video_thumbnail", 320, 180},
-    Shape{"program_img", 320, 180},     Shape{"image", 320, 180},
-    Shape{"square_image", 200, 200},    Shape{"icon_image", 200, 200},
-    Shape{"program_icon", 200, 200},
+    Shape{"thumbnail", "video_id", 200, 218}, // a short video's card, nearly square
+    Shape{"portrait_image", "", 200, 300},
+    Shape{"story_img", "", 200, 300},
+    Shape{"cover", "", 200, 300},
+    Shape{"popup_image", "", 200, 300},
+    Shape{"landscape_image", "", 320, 180},
+    Shape{"medium_landscape_image", "", 320, 180},
+    Shape{"thumbnail", "", 320, 180},
+    Shape{"video_thumbnail", "", 320, 180},
+    Shape{"program_img", "", 320, 180},
+    Shape{"image", "", 320, 180},
+    Shape{"square_image", "", 200, 200},
+    Shape{"icon_image", "", 200, 200},
+    Shape{"program_icon", "", 200, 200},
 };
+
+// Key art: the picture a screen sets its own title on ("tov-art.jpg") is drawn without one.
+constexpr std::string_view keyArtEnding = "-art.jpg";
 
 constexpr std::array titleFields{"title", "content_title", "program_title", "name"};
 
+bool endsWith(std::string_view name, std::string_view tail) {
+    return name.size() > tail.size() && name.substr(name.size() - tail.size()) == tail;
+}
+
 bool isJpegName(std::string_view name) {
-    auto ends = [&](std::string_view tail) {
-        return name.size() > tail.size() && name.substr(name.size() - tail.size()) == tail;
-    };
-    return ends(".jpg") || ends(".jpeg");
+    return endsWith(name, ".jpg") || endsWith(name, ".jpeg");
 }
 
 std::string titleOf(const boost::json::object& object) {
@@ -69,14 +81,17 @@ void collect(const boost::json::value& value, const Names& files, Index& index) 
         return;
     const auto& object = value.as_object();
     const std::string title = titleOf(object);
+    std::set<std::string_view> shaped;
     for (const auto& shape : shapes) {
         const auto* name = object.if_contains(shape.field);
-        if (!title.empty() && name && name->is_string() && isJpegName(name->as_string())) {
-            std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
-            // A picture given by its whole address that the fixture folder holds is served from there.
-            if (name->as_string().find("://") == boost::json::string::npos || !files.count(key))
-                note(index, key, {key, title, shape.width, shape.height});
-        }
+        if (title.empty() || !name || !name->is_string() || !isJpegName(name->as_string()) ||
+            shaped.count(shape.field) || (!shape.beside.empty() && !object.contains(shape.beside)))
+            continue;
+        shaped.insert(shape.field);
+        std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
+        // A picture given by its whole address that the fixture folder holds is served from there.
+        if (name->as_string().find("://") == boost::json::string::npos || !files.count(key))
+            note(index, key, {key, title, shape.width, shape.height, !endsWith(key, keyArtEnding)});
     }
     for (const auto& member : object)
         collect(member.value(), files, index);

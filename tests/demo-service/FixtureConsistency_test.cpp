@@ -1,3 +1,5 @@
+#include "support/TestSandbox.hpp"
+
 #include "demo_service/DemoService.hpp"
 #include "demo_service/FixtureStore.hpp"
 
@@ -26,6 +28,26 @@ struct Programme {
     std::string title;
 };
 
+// The JSON `store` answers a GET with, or null when nothing answers it with JSON.
+boost::json::value answerTo(const FixtureStore& store, const std::string& path,
+                            const std::map<std::string, std::string>& query = {}) {
+    demo_service::RecordedRequest request;
+    request.method = "GET";
+    request.host = "api.orvo.example";
+    request.path = path;
+    for (const auto& [name, value] : query) {
+        request.queryItems.emplace(name, value);
+        request.query += (request.query.empty() ? "" : "&") + name + "=" + value;
+    }
+    auto response = store.answer(request, std::nullopt);
+    if (!response || response->status != 200 || response->contentType != "application/json") {
+        return nullptr;
+    }
+    boost::system::error_code error;
+    auto value = boost::json::parse(response->body, error);
+    return error ? boost::json::value() : value;
+}
+
 class ShippedFixtures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,28 +55,12 @@ protected:
         ASSERT_FALSE(error) << *error;
     }
 
-    // The JSON the store answers a GET with, or null when nothing answers it with JSON.
     boost::json::value get(const std::string& path,
                            const std::map<std::string, std::string>& query = {}) const {
-        demo_service::RecordedRequest request;
-        request.method = "GET";
-        request.host = "api.orvo.example";
-        request.path = path;
-        for (const auto& [name, value] : query) {
-            request.queryItems.emplace(name, value);
-            request.query += (request.query.empty() ? "" : "&") + name + "=" + value;
-        }
-        auto response = store.answer(request, std::nullopt);
-        if (!response || response->status != 200 || response->contentType != "application/json") {
-            return nullptr;
-        }
-        boost::system::error_code error;
-        auto value = boost::json::parse(response->body, error);
-        return error ? boost::json::value() : value;
+        return answerTo(store, path, query);
     }
 
-    // Every programme a detail route answers for under its own id (the catch-all route answers one
-    // programme for every id: that one is reached under its own id too).
+    // Every programme a detail route answers for under its own id.
     std::vector<Programme> programmesWithPages() const {
         std::set<long long> ids{0};
         const std::regex detailPath(R"(/api/v1/program/(\d+)/detail)");
@@ -177,10 +183,10 @@ void collectTitles(const boost::json::value& value, const std::string& file,
     }
 }
 
-// program_id -> program_title -> a file naming it, from every JSON file below the fixtures.
-std::map<long long, std::map<std::string, std::string>> titlesInFiles() {
+// program_id -> program_title -> a file naming it, from every JSON file below `root`.
+std::map<long long, std::map<std::string, std::string>>
+titlesInFiles(const std::filesystem::path& root = DemoService::defaultFixturesDir()) {
     std::map<long long, std::map<std::string, std::string>> titles;
-    const auto root = DemoService::defaultFixturesDir();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") {
             continue;
@@ -212,27 +218,79 @@ TEST_F(ShippedFixtures, AProgrammeIdNamesOneProgrammeEverywhere) {
     }
 }
 
-// Opening any programme an item names shows that programme: its own page, not the one the
-// catch-all route answers for every other id.
-TEST_F(ShippedFixtures, EveryProgrammeNamedHasAPageOfItsOwn) {
-    for (const auto& [id, named] : titlesInFiles()) {
+// Each programme an item below `root` names whose page does not show it: one line per programme,
+// the page's path, what it answers and the file naming it.
+std::vector<std::string> programmesNamedWithoutTheirPage(const std::filesystem::path& root) {
+    FixtureStore store;
+    if (auto error = store.load(root)) {
+        return {"fixtures do not load: " + *error};
+    }
+    std::vector<std::string> faults;
+    for (const auto& [id, named] : titlesInFiles(root)) {
         const std::string path = "/api/v1/program/" + std::to_string(id) + "/detail";
-        auto detail = get(path);
+        const std::string where = " (named in " + named.begin()->second + ")";
+        auto detail = answerTo(store, path);
         const auto* data = detail.is_object() ? detail.as_object().if_contains("data") : nullptr;
-        if (!data || !data->is_object()) {
-            // A programme the service says it has not found is no contradiction either.
-            const auto* status = detail.is_object() ? detail.as_object().if_contains("status") : nullptr;
-            if (status && status->is_object() && status->as_object().contains("code") &&
-                status->at("code").to_number<int>() != 0) {
-                continue;
-            }
-            ADD_FAILURE() << path << " answers no programme, yet " << named.begin()->second << " names it";
-            continue;
+        if (!data || !data->is_object() || !data->as_object().contains("id")) {
+            faults.push_back(path + " answers no programme" + where);
+        } else if (data->at("id").to_number<long long>() != id) {
+            faults.push_back(path + " answers programme " + boost::json::serialize(data->at("id")) + where);
+        } else if (!data->at("title").is_string() || data->at("title").as_string() != named.begin()->first) {
+            faults.push_back(path + " answers " + boost::json::serialize(data->at("title")) + where);
         }
-        EXPECT_EQ(data->at("id").to_number<long long>(), id)
-            << path << " (named in " << named.begin()->second << ")";
-        EXPECT_EQ(std::string(data->at("title").as_string()), named.begin()->first)
-            << path << " (named in " << named.begin()->second << ")";
+    }
+    return faults;
+}
+
+// Opening any programme an item names shows that programme: its own page, neither another
+// programme's nor the service's "Program not found".
+TEST_F(ShippedFixtures, EveryProgrammeNamedHasAPageOfItsOwn) {
+    for (const auto& fault : programmesNamedWithoutTheirPage(DemoService::defaultFixturesDir())) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+// The check above, on fixtures of one item each: a programme named but not found, or answered by
+// another programme's page, is reported with the file naming it.
+TEST(FixtureConsistencyCheck, ReportsAProgrammeNamedWithoutItsPage) {
+    const std::string notFound =
+        R"({"body":{"status":{"code":1,"message_client":"Program not found","message_server":""}}})";
+    const std::string salt = R"({"body":{"data":{"id":70,"title":"Salt Road"},"status":{"code":0}}})";
+    auto routes = [](const std::string& path, const std::string& response) {
+        return R"({"routes":[{"request":{"method":"GET","path":")" + path + R"("},"response":)" + response +
+               "}]}";
+    };
+    struct Case {
+        std::string name, item, routesFile;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"its own page",
+         R"({"program_id":70,"program_title":"Salt Road"})",
+         routes("/api/v1/program/70/detail", salt),
+         {}},
+        {"not found",
+         R"({"program_id":72,"program_title":"Studio Sessions"})",
+         routes("/api/v1/program/*/detail", notFound),
+         {"/api/v1/program/72/detail answers no programme (named in items.json)"}},
+        {"no route at all",
+         R"({"program_id":72,"program_title":"Studio Sessions"})",
+         R"({"routes":[]})",
+         {"/api/v1/program/72/detail answers no programme (named in items.json)"}},
+        {"another programme",
+         R"({"program_id":72,"program_title":"Studio Sessions"})",
+         routes("/api/v1/program/*/detail", salt),
+         {"/api/v1/program/72/detail answers programme 70 (named in items.json)"}},
+        {"another title",
+         R"({"program_id":70,"program_title":"Studio Sessions"})",
+         routes("/api/v1/program/70/detail", salt),
+         {"/api/v1/program/70/detail answers \"Salt Road\" (named in items.json)"}},
+    };
+    for (const auto& c : cases) {
+        support::TestSandbox sandbox;
+        std::ofstream(sandbox / "items.json") << R"({"data":[)" << c.item << "]}";
+        std::ofstream(sandbox / "detail.routes.json") << c.routesFile;
+        EXPECT_EQ(programmesNamedWithoutTheirPage(sandbox.path()), c.expected) << c.name;
     }
 }
 

@@ -70,6 +70,18 @@ TEST(PosterGenerator, DrawsTheTitleOnAColourOfItsOwnTheSameEveryTime) {
     EXPECT_GT(lightPixels(wordy), 0);
 }
 
+// Key art carries no title: the same picture whatever the title, unlike the titled poster.
+TEST(PosterGenerator, KeyArtLeavesTheTitleOut) {
+    PosterGenerator generator;
+    const std::string art = generator.jpeg({"tov-art.jpg", "Tides of Varo", 320, 180, false});
+    auto image = decode(art);
+    ASSERT_TRUE(image.ok);
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(generator.jpeg({"tov-art.jpg", "Salt Road", 320, 180, false}), art);
+    EXPECT_NE(generator.jpeg({"tov-art.jpg", "Tides of Varo", 320, 180}), art);
+    EXPECT_NE(generator.jpeg({"sr-art.jpg", "Tides of Varo", 320, 180, false}), art) << "a key of its own";
+}
+
 TEST(PosterGenerator, ClampsSidesAndStillDrawsWithoutItsFont) {
     PosterGenerator missingFont("/no/such/font.ttf");
     struct Case {
@@ -91,7 +103,9 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
            R"({"program_title":"Drift","square_image":"shared.jpg","icon_image":"/icon.png"},)"
            R"({"title":"Low Tide","square_image":"shared.jpg"},{"portrait_image":"untitled.jpg"},)"
            R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"},)"
-           R"({"title":"Rain","thumbnail":"https://www.orvo.example/images/posters/rain.jpg"}]})";
+           R"({"title":"Rain","thumbnail":"https://www.orvo.example/images/posters/rain.jpg"},)"
+           R"({"title":"Street steps","video_id":902,"thumbnail":"https://x.example/sv-902.jpg"},)"
+           R"({"title":"Tides of Varo","landscape_image":"tov-art.jpg"}]})";
     std::filesystem::create_directories(sandbox / "images" / "intro");
     std::ofstream(sandbox / "images" / "intro" / "live.jpg") << "a picture of its own";
     std::ofstream(sandbox / "broken.json") << R"({"data":[{"title":"Lost","portrait_image":"lost.jpg")";
@@ -113,6 +127,8 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
         {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address the folder holds
         {"GET", "/images/posters/rain.jpg", Poster{"rain.jpg", "Rain", 320, 180}},
+        {"GET", "/sv-902.jpg", Poster{"sv-902.jpg", "Street steps", 200, 218}}, // a short video's card
+        {"GET", "/300tov-art.jpg", Poster{"tov-art.jpg", "Tides of Varo", 320, 180, false}},
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -48,7 +48,7 @@ def empty_list():
 def page(pid, title):
     data = {"id": pid, "title": title, "summary": "", "category": "series", "program_type_id": 2,
             "program_type_name": "Series", "portrait_image": f"programme-{pid}-p.jpg",
-            "landscape_image": f"programme-{pid}-l.jpg",
+            "landscape_image": f"programme-{pid}-art.jpg",
             "share_link": f"https://www.orvo.example/programs/{pid}", "show_altura_disclaimer": False,
             "genre": [], "starring": []}
     return {"data": data, "meta": {"image_path": "https://images.orvo.example/"}, "status": STATUS}

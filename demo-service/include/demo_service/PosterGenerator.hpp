@@ -6,12 +6,15 @@
 
 namespace demo_service {
 
-// What a drawn poster shows: `title` in large type on a colour of its own, derived from `key`.
+// What a drawn poster shows: `title` in large type on a colour of its own, derived from `key`. Key
+// art (`titled` false) shows the colour and shapes of its own without the title, for a picture that
+// the screen sets its own title on.
 struct Poster {
     std::string key;
     std::string title;
     int width = 200;
     int height = 300;
+    bool titled = true;
 
     bool operator==(const Poster&) const = default;
 };

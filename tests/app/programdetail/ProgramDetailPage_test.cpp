@@ -234,10 +234,11 @@ TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
     EXPECT_TRUE(page->trailer().box()->isHidden());
 }
 
-// A detail refused by the service: the cover goes and the message offers the way back.
+// A detail refused by the service (an id it does not know): the cover goes and the message offers
+// the way back.
 TEST_F(ProgramDetailPageTest, AFailedDetailShowsItsMessageWithAWayBack) {
     auto root = std::make_shared<platform::UIViewController>();
-    auto page = ProgramDetailController::instantiate(72, TypeAnalytic::home);
+    auto page = ProgramDetailController::instantiate(9999, TypeAnalytic::home);
     navigation = std::make_shared<platform::UINavigationController>(root);
     window = std::make_shared<platform::UIWindow>();
     window->setRootViewController(navigation);
