@@ -106,8 +106,11 @@ bool fits(cairo_t* cr, const std::vector<std::string>& lines, double width, doub
                        [&](const std::string& l) { return widthOf(cr, l) <= width; });
 }
 
-void drawTitle(cairo_t* cr, const std::string& title, int width, int height) {
-    const double boxWidth = width * 0.86, boxHeight = height * 0.8;
+// The title in the centred box of `poster` (most of the picture unless the poster names a box).
+void drawTitle(cairo_t* cr, const Poster& poster, int width, int height) {
+    const std::string& title = poster.title;
+    const double boxWidth = poster.titleWidth > 0 ? std::min(poster.titleWidth, width) : width * 0.86;
+    const double boxHeight = poster.titleHeight > 0 ? std::min(poster.titleHeight, height) : height * 0.8;
     const auto list = words(title);
     double size = std::min(width / 5.0, height / 3.0);
     std::vector<std::string> lines;
@@ -240,7 +243,7 @@ std::string PosterGenerator::jpeg(const Poster& poster) {
     drawBackground(cr, poster.key, height);
     if (poster.titled) {
         impl_->useFont(cr);
-        drawTitle(cr, poster.title, width, height);
+        drawTitle(cr, poster, width, height);
     } else {
         drawKeyArt(cr, poster.key, width, height);
     }

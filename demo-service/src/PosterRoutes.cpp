@@ -15,13 +15,16 @@ namespace demo_service {
 namespace {
 
 // A picture field's shape; with `beside`, only in an object that has that member too (tried first).
+// A title box keeps the title inside every crop the screens showing the picture make.
 struct Shape {
     std::string_view field, beside;
     int width, height;
+    int titleWidth = 0, titleHeight = 0;
 };
 
 constexpr std::array shapes{
-    Shape{"thumbnail", "video_id", 200, 218}, // a short video's card, nearly square
+    // A short video's card: nearly square in the grids, tall in the profiles' lists.
+    Shape{"thumbnail", "video_id", 200, 300, 168, 180},
     Shape{"portrait_image", "", 200, 300},
     Shape{"story_img", "", 200, 300},
     Shape{"cover", "", 200, 300},
@@ -91,7 +94,9 @@ void collect(const boost::json::value& value, const Names& files, Index& index) 
         std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
         // A picture given by its whole address that the fixture folder holds is served from there.
         if (name->as_string().find("://") == boost::json::string::npos || !files.count(key))
-            note(index, key, {key, title, shape.width, shape.height, !endsWith(key, keyArtEnding)});
+            note(index, key,
+                 {key, title, shape.width, shape.height, !endsWith(key, keyArtEnding), shape.titleWidth,
+                  shape.titleHeight});
     }
     for (const auto& member : object)
         collect(member.value(), files, index);

@@ -70,6 +70,40 @@ TEST(PosterGenerator, DrawsTheTitleOnAColourOfItsOwnTheSameEveryTime) {
     EXPECT_GT(lightPixels(wordy), 0);
 }
 
+// White type outside the centred box of `width` x `height` (a pixel's leeway for the JPEG's edges).
+int lightPixelsOutside(const Decoded& image, int width, int height) {
+    const int left = (image.width - width) / 2 - 1, top = (image.height - height) / 2 - 1;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto* rgb = &image.rgb[static_cast<std::size_t>((y * image.width + x) * 3)];
+            const bool inside = x >= left && x <= left + width + 1 && y >= top && y <= top + height + 1;
+            count += !inside && rgb[0] > 200 && rgb[1] > 200 && rgb[2] > 200;
+        }
+    }
+    return count;
+}
+
+// The title is wrapped and sized into its box: the poster's own margins, or the box it names, which
+// every crop of a picture shown in cards of different shapes keeps.
+TEST(PosterGenerator, KeepsTheTitleInsideItsBox) {
+    struct Case {
+        Poster poster;
+        int boxWidth, boxHeight;
+    };
+    const Case cases[] = {
+        {{"k.jpg", "The Long Harbour and the Night Market", 320, 180}, 276, 144},
+        {{"s.jpg", "Behind the scenes of my first duet", 200, 300, true, 168, 180}, 168, 180},
+        {{"m.jpg", "Morning stretch routine", 200, 300, true, 110, 90}, 110, 90},
+    };
+    for (const auto& c : cases) {
+        auto image = decode(PosterGenerator().jpeg(c.poster));
+        ASSERT_TRUE(image.ok);
+        EXPECT_GT(lightPixels(image), 500) << c.poster.title;
+        EXPECT_EQ(lightPixelsOutside(image, c.boxWidth, c.boxHeight), 0) << c.poster.title;
+    }
+}
+
 // Key art carries no title: the same picture whatever the title, unlike the titled poster.
 TEST(PosterGenerator, KeyArtLeavesTheTitleOut) {
     PosterGenerator generator;
@@ -127,7 +161,7 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         {"GET", "/lost.jpg", std::nullopt},              // in a file that does not parse
         {"GET", "/images/intro/live.jpg", std::nullopt}, // a whole address the folder holds
         {"GET", "/images/posters/rain.jpg", Poster{"rain.jpg", "Rain", 320, 180}},
-        {"GET", "/sv-902.jpg", Poster{"sv-902.jpg", "Street steps", 200, 218}}, // a short video's card
+        {"GET", "/sv-902.jpg", Poster{"sv-902.jpg", "Street steps", 200, 300, true, 168, 180}},
         {"GET", "/300tov-art.jpg", Poster{"tov-art.jpg", "Tides of Varo", 320, 180, false}},
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };

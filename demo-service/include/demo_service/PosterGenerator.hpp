@@ -15,6 +15,10 @@ struct Poster {
     int width = 200;
     int height = 300;
     bool titled = true;
+    // The centred box the title is wrapped and sized to fit, for a picture that screens crop to
+    // different shapes; 0 leaves the title most of the picture.
+    int titleWidth = 0;
+    int titleHeight = 0;
 
     bool operator==(const Poster&) const = default;
 };
