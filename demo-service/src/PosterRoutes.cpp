@@ -43,7 +43,7 @@ constexpr std::array shapes{
 // Key art: the picture a screen sets its own title on ("tov-art.jpg") is drawn without one.
 constexpr std::string_view keyArtEnding = "-art.jpg";
 
-constexpr std::array titleFields{"title", "content_title", "program_title", "name"};
+constexpr std::array titleFields{"title", "content_title", "program_title", "name", "video_title"};
 
 bool endsWith(std::string_view name, std::string_view tail) {
     return name.size() > tail.size() && name.substr(name.size() - tail.size()) == tail;
@@ -87,16 +87,17 @@ void collect(const boost::json::value& value, const Names& files, Index& index) 
     std::set<std::string_view> shaped;
     for (const auto& shape : shapes) {
         const auto* name = object.if_contains(shape.field);
-        if (title.empty() || !name || !name->is_string() || !isJpegName(name->as_string()) ||
-            shaped.count(shape.field) || (!shape.beside.empty() && !object.contains(shape.beside)))
+        if (!name || !name->is_string() || !isJpegName(name->as_string()) || shaped.count(shape.field) ||
+            (!shape.beside.empty() && !object.contains(shape.beside)))
             continue;
         shaped.insert(shape.field);
         std::string key = PosterRoutes::keyOf(std::string(name->as_string()));
+        const bool keyArt = endsWith(key, keyArtEnding); // drawn without a title, so it needs none
         // A picture given by its whole address that the fixture folder holds is served from there.
-        if (name->as_string().find("://") == boost::json::string::npos || !files.count(key))
+        if ((keyArt || !title.empty()) &&
+            (name->as_string().find("://") == boost::json::string::npos || !files.count(key)))
             note(index, key,
-                 {key, title, shape.width, shape.height, !endsWith(key, keyArtEnding), shape.titleWidth,
-                  shape.titleHeight});
+                 {key, title, shape.width, shape.height, !keyArt, shape.titleWidth, shape.titleHeight});
     }
     for (const auto& member : object)
         collect(member.value(), files, index);

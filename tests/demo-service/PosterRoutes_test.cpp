@@ -139,7 +139,9 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
            R"({"title":"Live","image":"https://api.orvo.example/images/intro/live.jpg"},)"
            R"({"title":"Rain","thumbnail":"https://www.orvo.example/images/posters/rain.jpg"},)"
            R"({"title":"Street steps","video_id":902,"thumbnail":"https://x.example/sv-902.jpg"},)"
-           R"({"title":"Tides of Varo","landscape_image":"tov-art.jpg"}]})";
+           R"({"title":"Tides of Varo","landscape_image":"tov-art.jpg"},)"
+           R"({"video_title":"Skate trick","video_id":"v1120","thumbnail":"zap/thumb/zv-1120.jpg"},)"
+           R"({"id":1201,"thumbnail":"zap/competition/zc-1201-art.jpg"}]})";
     std::filesystem::create_directories(sandbox / "images" / "intro");
     std::ofstream(sandbox / "images" / "intro" / "live.jpg") << "a picture of its own";
     std::ofstream(sandbox / "broken.json") << R"({"data":[{"title":"Lost","portrait_image":"lost.jpg")";
@@ -163,6 +165,10 @@ TEST(PosterRoutes, AnswersAPictureNameWithThePosterOfItsItem) {
         {"GET", "/images/posters/rain.jpg", Poster{"rain.jpg", "Rain", 320, 180}},
         {"GET", "/sv-902.jpg", Poster{"sv-902.jpg", "Street steps", 200, 300, true, 168, 180}},
         {"GET", "/300tov-art.jpg", Poster{"tov-art.jpg", "Tides of Varo", 320, 180, false}},
+        {"GET", "/images/zap/thumb/zv-1120.jpg",
+         Poster{"zv-1120.jpg", "Skate trick", 200, 300, true, 168, 180}},
+        {"GET", "/images/zc-1201-art.jpg",
+         Poster{"zc-1201-art.jpg", "", 320, 180, false}}, // key art, untitled
         {"GET", "/api/v1/program/7/detail", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -132,7 +132,7 @@ TEST_F(NewsSquareCompetitionTest, CompetitionPagesKeepTheCompetitionsAndOpenCent
     const auto tapped = ZAPCompetitionFamily::tapEntity(competitions->last[0], "ZAP Competitions");
     EXPECT_EQ(tapped.permalink, "https://www.orvo.example/competitions/detail/1201");
     EXPECT_EQ(tapped.link, tapped.permalink);
-    EXPECT_EQ(tapped.potraitImage, "https://static.orvo.example/images/posters/poster-1.jpg");
+    EXPECT_EQ(tapped.potraitImage, "https://static.orvo.example/images/posters/zap-competition-1201-art.jpg");
     EXPECT_EQ(tapped.contentTitle, "") << "no literal \"data.title\"";
     EXPECT_EQ(tapped.clusterName, "");
 
