@@ -18,10 +18,11 @@ namespace demo_service {
 // title; a GET whose last path segment is that picture's name (after the size the app puts in
 // front of it: "/300tov-p.jpg", "/explore/300/tov-p.jpg") is answered with a poster of the title,
 // shaped as the field says (portrait 200x300, landscape 320x180, square 200x200; a short video's
-// thumbnail, beside its "video_id", 200x218 for its nearly square card). A name ending in
-// "-art.jpg" is key art, drawn without the title, for a screen that sets its own title on it. A
-// name that items of different titles share, and a picture given by its whole address that a file
-// below the fixture folder has, are left to the fixture routes.
+// thumbnail, beside its "video_id", 200x300 with the title kept to the middle its cards all show).
+// A name ending in "-art.jpg" is key art, drawn without a title (and so needing none), for a screen
+// that sets its own title or controls on it. A name that items of different titles share, and a
+// picture given by its whole address that a file below the fixture folder has, are left to the
+// fixture routes.
 class PosterRoutes {
 public:
     static constexpr std::size_t cacheEntries = 1024;
