@@ -96,7 +96,7 @@ def main():
         match = re.fullmatch(r"/api/v1/program/(\d+|\*)/detail", path)
         if match:
             body = response.get("body") or json.loads((file.parent / response["bodyFile"]).read_text())
-            if isinstance(body.get("data"), dict):  # the catch-all is its own programme's page
+            if isinstance(body.get("data"), dict):  # a page answered for any id is its own programme's
                 titles[body["data"]["id"]] = body["data"]["title"]
                 paths.add(f"/api/v1/program/{body['data']['id']}/detail")
     out = []
