@@ -5,6 +5,7 @@
 
 #include "platform/foundation/RunLoop.hpp"
 
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
@@ -62,12 +63,6 @@ std::string described(const kits::http::Request& request) {
     return text.str();
 }
 
-// A scripted request in flight: cancelling it drops its answer.
-struct ScriptedSending final : kits::http::Sending {
-    bool cancelled = false;
-    void cancel() override { cancelled = true; }
-};
-
 kits::http::Result outcome(const ScriptedAnswer& answer, const kits::http::Request& request,
                            kits::http::BodyMeter* meter) {
     if (answer.failure)
@@ -84,7 +79,38 @@ kits::http::Result outcome(const ScriptedAnswer& answer, const kits::http::Reque
     return response;
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The answer body of the GraphQL route in a fixture file's routes for that operation and variables.
+const boost::json::value* graphqlRouteBody(const boost::json::value& file, std::string_view operationName,
+                                           const boost::json::value& variables) {
+    const auto* routes = file.is_object() ? file.as_object().if_contains("routes") : nullptr;
+    if (!routes || !routes->is_array())
+        return nullptr;
+    for (const auto& route : routes->as_array()) {
+        const auto* graphql = route.is_object() ? route.as_object().if_contains("graphql") : nullptr;
+        const auto* response = route.is_object() ? route.as_object().if_contains("response") : nullptr;
+        if (!graphql || !graphql->is_object() || !response || !response->is_object())
+            continue;
+        const auto* name = graphql->as_object().if_contains("operationName");
+        const auto* vars = graphql->as_object().if_contains("variables");
+        if (name && name->is_string() && name->as_string() == operationName && vars && *vars == variables)
+            return response->as_object().if_contains("body");
+    }
+    return nullptr;
+}
+
 } // namespace
+
+struct ScriptedTransport::InFlight final : kits::http::Sending {
+    bool cancelled = false;
+    void cancel() override { cancelled = true; }
+};
 
 ScriptedRequest ScriptedRequest::of(const kits::http::Request& request) {
     auto [path, query] = splitTarget(targetOf(request.url));
@@ -122,9 +148,27 @@ ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::s
     return text(body.str(), 200, std::move(contentType));
 }
 
+ScriptedAnswer ScriptedAnswer::fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
+                                              std::string_view variablesJson) {
+    const std::string path = std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/") + std::string(routesFile);
+    boost::system::error_code error;
+    const auto file = boost::json::parse(fileText(path), error);
+    const auto variables = boost::json::parse(variablesJson, error);
+    if (const auto* body = graphqlRouteBody(file, operationName, variables))
+        return jsonText(boost::json::serialize(*body));
+    ADD_FAILURE() << "no GraphQL fixture " << operationName << " " << variablesJson << " in " << path;
+    return failed(kits::http::ErrorKind::cannotConnectToHost);
+}
+
 ScriptedAnswer ScriptedAnswer::failed(kits::http::ErrorKind kind) {
     ScriptedAnswer answer;
     answer.failure = kits::http::Error::make(kind, "scripted failure");
+    return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::heldUntilReleased() {
+    ScriptedAnswer answer;
+    answer.held = true;
     return answer;
 }
 
@@ -152,6 +196,32 @@ void ScriptedTransport::post(std::string_view target, std::string body, Scripted
 void ScriptedTransport::clear() {
     scripts_.clear();
     requests_.clear();
+    held_.clear();
+}
+
+std::size_t ScriptedTransport::release(std::string_view path, const ScriptedAnswer& answer) {
+    std::vector<Held> released;
+    std::erase_if(held_, [&](Held& held) {
+        if (held.sending->cancelled)
+            return true;
+        if (ScriptedRequest::of(held.request).path != path)
+            return false;
+        released.push_back(std::move(held));
+        return true;
+    });
+    for (auto& held : released)
+        ScriptedTransport::answerLater(held.request, answer, held.meter.get(), held.sending,
+                                       std::move(held.exchange));
+    return released.size();
+}
+
+std::vector<kits::http::Request> ScriptedTransport::heldRequests() const {
+    std::vector<kits::http::Request> waiting;
+    for (const auto& held : held_) {
+        if (!held.sending->cancelled)
+            waiting.push_back(held.request);
+    }
+    return waiting;
 }
 
 std::vector<kits::http::Request> ScriptedTransport::requestsTo(std::string_view path) const {
@@ -194,18 +264,27 @@ std::shared_ptr<kits::http::Sending> ScriptedTransport::send(const kits::http::R
                                                              std::shared_ptr<kits::http::BodyMeter> meter,
                                                              std::shared_ptr<kits::http::Exchange> exchange) {
     requests_.push_back(request);
-    auto sending = std::make_shared<ScriptedSending>();
+    auto sending = std::make_shared<InFlight>();
     Script* script = scriptFor(ScriptedRequest::of(request));
-    ScriptedAnswer answer;
-    if (script) {
-        ++script->used;
-        answer = script->answer;
-    } else {
+    if (!script) {
         ADD_FAILURE() << "unscripted request: " << described(request);
-        answer = ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost);
+        answerLater(request, ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost), meter.get(),
+                    sending, std::move(exchange));
+        return sending;
     }
-    auto deliver = [sending, exchange = std::move(exchange),
-                    result = outcome(answer, request, meter.get())]() mutable {
+    ++script->used;
+    if (script->answer.held)
+        held_.push_back({request, std::move(meter), std::move(exchange), sending});
+    else
+        answerLater(request, script->answer, meter.get(), sending, std::move(exchange));
+    return sending;
+}
+
+void ScriptedTransport::answerLater(const kits::http::Request& request, const ScriptedAnswer& answer,
+                                    kits::http::BodyMeter* meter, std::shared_ptr<InFlight> sending,
+                                    std::shared_ptr<kits::http::Exchange> exchange) {
+    auto deliver = [sending = std::move(sending), exchange = std::move(exchange),
+                    result = outcome(answer, request, meter)]() mutable {
         if (!sending->cancelled)
             exchange->settle(std::move(result));
     };
@@ -214,7 +293,6 @@ std::shared_ptr<kits::http::Sending> ScriptedTransport::send(const kits::http::R
         loop.asyncAfter(answer.delaySeconds, std::move(deliver));
     else
         loop.async(std::move(deliver));
-    return sending;
 }
 
 std::optional<std::string> headerOf(const kits::http::Request& request, std::string_view name) {
