@@ -79,9 +79,6 @@ protected:
         return nullptr;
     }
 
-    // Runs queued work and timers due in `seconds` of virtual time.
-    void settle(double seconds = 0) { loop().advance(seconds); }
-
     std::shared_ptr<platform::UIViewController> root;
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;

@@ -32,7 +32,7 @@ protected:
     void waitForAnswer(std::size_t requests) {
         ASSERT_TRUE(runUntilRequests(requests));
         ASSERT_TRUE(loop().runUntil([&] { return !paging().isRequesting; }, support::kWaitTimeoutSeconds));
-        settle();
+        EXPECT_TRUE(drain());
     }
     const HistoryState& state() const { return screen->presenter->state(); }
     const ListPaging<HistoryListModel>& paging() const { return state().paging; }
