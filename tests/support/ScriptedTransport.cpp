@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -86,23 +87,43 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
-// The answer body of the GraphQL route in a fixture file's routes for that operation and variables.
-const boost::json::value* graphqlRouteBody(const boost::json::value& file, std::string_view operationName,
-                                           const boost::json::value& variables) {
+// The answer body of the first route in a fixture file's routes whose request `matches`.
+const boost::json::value* routeBody(const boost::json::value& file,
+                                    const std::function<bool(const boost::json::object&)>& matches) {
     const auto* routes = file.is_object() ? file.as_object().if_contains("routes") : nullptr;
     if (!routes || !routes->is_array())
         return nullptr;
     for (const auto& route : routes->as_array()) {
-        const auto* graphql = route.is_object() ? route.as_object().if_contains("graphql") : nullptr;
         const auto* response = route.is_object() ? route.as_object().if_contains("response") : nullptr;
-        if (!graphql || !graphql->is_object() || !response || !response->is_object())
-            continue;
-        const auto* name = graphql->as_object().if_contains("operationName");
-        const auto* vars = graphql->as_object().if_contains("variables");
-        if (name && name->is_string() && name->as_string() == operationName && vars && *vars == variables)
+        if (response && response->is_object() && matches(route.as_object()))
             return response->as_object().if_contains("body");
     }
     return nullptr;
+}
+
+// Whether `route`'s `part` ("graphql", "request") has every key of `wanted` with its value.
+bool routeHas(const boost::json::object& route, std::string_view part, const boost::json::object& wanted) {
+    const auto* found = route.if_contains(part);
+    if (!found || !found->is_object())
+        return false;
+    return std::all_of(wanted.begin(), wanted.end(), [&](const auto& item) {
+        const auto* value = found->as_object().if_contains(item.key());
+        return value && *value == item.value();
+    });
+}
+
+// The answer of a fixture file's route (`routesFile` below demo-service/fixtures) whose `part`
+// holds `wanted`, or the test fails.
+ScriptedAnswer fixtureRouteAnswer(std::string_view routesFile, std::string_view part,
+                                  const boost::json::object& wanted) {
+    const std::string path = std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/") + std::string(routesFile);
+    boost::system::error_code error;
+    const auto file = boost::json::parse(fileText(path), error);
+    if (const auto* body = routeBody(file, [&](const auto& route) { return routeHas(route, part, wanted); }))
+        return ScriptedAnswer::jsonText(boost::json::serialize(*body));
+    ADD_FAILURE() << "no fixture route with " << part << " " << boost::json::serialize(wanted) << " in "
+                  << path;
+    return ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost);
 }
 
 } // namespace
@@ -150,14 +171,19 @@ ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::s
 
 ScriptedAnswer ScriptedAnswer::fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
                                               std::string_view variablesJson) {
-    const std::string path = std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/") + std::string(routesFile);
     boost::system::error_code error;
-    const auto file = boost::json::parse(fileText(path), error);
     const auto variables = boost::json::parse(variablesJson, error);
-    if (const auto* body = graphqlRouteBody(file, operationName, variables))
-        return jsonText(boost::json::serialize(*body));
-    ADD_FAILURE() << "no GraphQL fixture " << operationName << " " << variablesJson << " in " << path;
-    return failed(kits::http::ErrorKind::cannotConnectToHost);
+    return fixtureRouteAnswer(routesFile, "graphql",
+                              {{"operationName", operationName}, {"variables", variables}});
+}
+
+ScriptedAnswer ScriptedAnswer::fixtureRoute(std::string_view routesFile, std::string_view method,
+                                            std::string_view path, std::string_view queryJson) {
+    boost::json::object wanted{{"method", method}, {"path", path}};
+    boost::system::error_code error;
+    if (!queryJson.empty())
+        wanted["query"] = boost::json::parse(queryJson, error);
+    return fixtureRouteAnswer(routesFile, "request", wanted);
 }
 
 ScriptedAnswer ScriptedAnswer::failed(kits::http::ErrorKind kind) {

@@ -54,6 +54,10 @@ struct ScriptedAnswer {
     // copy of the data.
     static ScriptedAnswer fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
                                          std::string_view variablesJson);
+    // The same for the first route of `method` and `path` whose "query" equals `queryJson` (a JSON
+    // object's text; empty: any query).
+    static ScriptedAnswer fixtureRoute(std::string_view routesFile, std::string_view method,
+                                       std::string_view path, std::string_view queryJson = {});
     // The transport fails with `kind` (the connection reset, the host not found...).
     static ScriptedAnswer failed(kits::http::ErrorKind kind);
     // This answer, `seconds` later on the run loop's clock.
