@@ -5,12 +5,14 @@
 
 #include "platform/foundation/RunLoop.hpp"
 
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -62,12 +64,6 @@ std::string described(const kits::http::Request& request) {
     return text.str();
 }
 
-// A scripted request in flight: cancelling it drops its answer.
-struct ScriptedSending final : kits::http::Sending {
-    bool cancelled = false;
-    void cancel() override { cancelled = true; }
-};
-
 kits::http::Result outcome(const ScriptedAnswer& answer, const kits::http::Request& request,
                            kits::http::BodyMeter* meter) {
     if (answer.failure)
@@ -84,7 +80,58 @@ kits::http::Result outcome(const ScriptedAnswer& answer, const kits::http::Reque
     return response;
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The answer body of the first route in a fixture file's routes whose request `matches`.
+const boost::json::value* routeBody(const boost::json::value& file,
+                                    const std::function<bool(const boost::json::object&)>& matches) {
+    const auto* routes = file.is_object() ? file.as_object().if_contains("routes") : nullptr;
+    if (!routes || !routes->is_array())
+        return nullptr;
+    for (const auto& route : routes->as_array()) {
+        const auto* response = route.is_object() ? route.as_object().if_contains("response") : nullptr;
+        if (response && response->is_object() && matches(route.as_object()))
+            return response->as_object().if_contains("body");
+    }
+    return nullptr;
+}
+
+// Whether `route`'s `part` ("graphql", "request") has every key of `wanted` with its value.
+bool routeHas(const boost::json::object& route, std::string_view part, const boost::json::object& wanted) {
+    const auto* found = route.if_contains(part);
+    if (!found || !found->is_object())
+        return false;
+    return std::all_of(wanted.begin(), wanted.end(), [&](const auto& item) {
+        const auto* value = found->as_object().if_contains(item.key());
+        return value && *value == item.value();
+    });
+}
+
+// The answer of a fixture file's route (`routesFile` below demo-service/fixtures) whose `part`
+// holds `wanted`, or the test fails.
+ScriptedAnswer fixtureRouteAnswer(std::string_view routesFile, std::string_view part,
+                                  const boost::json::object& wanted) {
+    const std::string path = std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/") + std::string(routesFile);
+    boost::system::error_code error;
+    const auto file = boost::json::parse(fileText(path), error);
+    if (const auto* body = routeBody(file, [&](const auto& route) { return routeHas(route, part, wanted); }))
+        return ScriptedAnswer::jsonText(boost::json::serialize(*body));
+    ADD_FAILURE() << "no fixture route with " << part << " " << boost::json::serialize(wanted) << " in "
+                  << path;
+    return ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost);
+}
+
 } // namespace
+
+struct ScriptedTransport::InFlight final : kits::http::Sending {
+    bool cancelled = false;
+    void cancel() override { cancelled = true; }
+};
 
 ScriptedRequest ScriptedRequest::of(const kits::http::Request& request) {
     auto [path, query] = splitTarget(targetOf(request.url));
@@ -122,9 +169,32 @@ ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::s
     return text(body.str(), 200, std::move(contentType));
 }
 
+ScriptedAnswer ScriptedAnswer::fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
+                                              std::string_view variablesJson) {
+    boost::system::error_code error;
+    const auto variables = boost::json::parse(variablesJson, error);
+    return fixtureRouteAnswer(routesFile, "graphql",
+                              {{"operationName", operationName}, {"variables", variables}});
+}
+
+ScriptedAnswer ScriptedAnswer::fixtureRoute(std::string_view routesFile, std::string_view method,
+                                            std::string_view path, std::string_view queryJson) {
+    boost::json::object wanted{{"method", method}, {"path", path}};
+    boost::system::error_code error;
+    if (!queryJson.empty())
+        wanted["query"] = boost::json::parse(queryJson, error);
+    return fixtureRouteAnswer(routesFile, "request", wanted);
+}
+
 ScriptedAnswer ScriptedAnswer::failed(kits::http::ErrorKind kind) {
     ScriptedAnswer answer;
     answer.failure = kits::http::Error::make(kind, "scripted failure");
+    return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::heldUntilReleased() {
+    ScriptedAnswer answer;
+    answer.held = true;
     return answer;
 }
 
@@ -152,6 +222,32 @@ void ScriptedTransport::post(std::string_view target, std::string body, Scripted
 void ScriptedTransport::clear() {
     scripts_.clear();
     requests_.clear();
+    held_.clear();
+}
+
+std::size_t ScriptedTransport::release(std::string_view path, const ScriptedAnswer& answer) {
+    std::vector<Held> released;
+    std::erase_if(held_, [&](Held& held) {
+        if (held.sending->cancelled)
+            return true;
+        if (ScriptedRequest::of(held.request).path != path)
+            return false;
+        released.push_back(std::move(held));
+        return true;
+    });
+    for (auto& held : released)
+        ScriptedTransport::answerLater(held.request, answer, held.meter.get(), held.sending,
+                                       std::move(held.exchange));
+    return released.size();
+}
+
+std::vector<kits::http::Request> ScriptedTransport::heldRequests() const {
+    std::vector<kits::http::Request> waiting;
+    for (const auto& held : held_) {
+        if (!held.sending->cancelled)
+            waiting.push_back(held.request);
+    }
+    return waiting;
 }
 
 std::vector<kits::http::Request> ScriptedTransport::requestsTo(std::string_view path) const {
@@ -194,18 +290,27 @@ std::shared_ptr<kits::http::Sending> ScriptedTransport::send(const kits::http::R
                                                              std::shared_ptr<kits::http::BodyMeter> meter,
                                                              std::shared_ptr<kits::http::Exchange> exchange) {
     requests_.push_back(request);
-    auto sending = std::make_shared<ScriptedSending>();
+    auto sending = std::make_shared<InFlight>();
     Script* script = scriptFor(ScriptedRequest::of(request));
-    ScriptedAnswer answer;
-    if (script) {
-        ++script->used;
-        answer = script->answer;
-    } else {
+    if (!script) {
         ADD_FAILURE() << "unscripted request: " << described(request);
-        answer = ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost);
+        answerLater(request, ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost), meter.get(),
+                    sending, std::move(exchange));
+        return sending;
     }
-    auto deliver = [sending, exchange = std::move(exchange),
-                    result = outcome(answer, request, meter.get())]() mutable {
+    ++script->used;
+    if (script->answer.held)
+        held_.push_back({request, std::move(meter), std::move(exchange), sending});
+    else
+        answerLater(request, script->answer, meter.get(), sending, std::move(exchange));
+    return sending;
+}
+
+void ScriptedTransport::answerLater(const kits::http::Request& request, const ScriptedAnswer& answer,
+                                    kits::http::BodyMeter* meter, std::shared_ptr<InFlight> sending,
+                                    std::shared_ptr<kits::http::Exchange> exchange) {
+    auto deliver = [sending = std::move(sending), exchange = std::move(exchange),
+                    result = outcome(answer, request, meter)]() mutable {
         if (!sending->cancelled)
             exchange->settle(std::move(result));
     };
@@ -214,7 +319,6 @@ std::shared_ptr<kits::http::Sending> ScriptedTransport::send(const kits::http::R
         loop.asyncAfter(answer.delaySeconds, std::move(deliver));
     else
         loop.async(std::move(deliver));
-    return sending;
 }
 
 std::optional<std::string> headerOf(const kits::http::Request& request, std::string_view name) {

@@ -35,6 +35,7 @@ struct ScriptedAnswer {
     std::string body;
     double delaySeconds = 0;
     std::optional<kits::http::Error> failure;
+    bool held = false;
 
     // A JSON answer with the body text sent unchanged.
     static ScriptedAnswer jsonText(std::string body, int status = 200);
@@ -47,10 +48,24 @@ struct ScriptedAnswer {
     // so a scripted answer and the demo service's route share one copy of the data.
     static ScriptedAnswer fixtureBody(std::string_view relativePath,
                                       std::string contentType = "application/json");
+    // The answer a GraphQL route of the demo service's fixtures gives (`routesFile` below
+    // demo-service/fixtures): the route of operation `operationName` whose variables equal
+    // `variablesJson` (a JSON object's text), so a scripted answer and the demo service share one
+    // copy of the data.
+    static ScriptedAnswer fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
+                                         std::string_view variablesJson);
+    // The same for the first route of `method` and `path` whose "query" equals `queryJson` (a JSON
+    // object's text; empty: any query).
+    static ScriptedAnswer fixtureRoute(std::string_view routesFile, std::string_view method,
+                                       std::string_view path, std::string_view queryJson = {});
     // The transport fails with `kind` (the connection reset, the host not found...).
     static ScriptedAnswer failed(kits::http::ErrorKind kind);
     // This answer, `seconds` later on the run loop's clock.
     ScriptedAnswer after(double seconds) const;
+    // No answer until the test gives one with ScriptedTransport::release(): a long poll's, which
+    // comes when something changes, not after a time. Moving the clock does not answer it, and
+    // drain() does not wait for a long poll held so (it does wait for any other held request).
+    static ScriptedAnswer heldUntilReleased();
 };
 
 // A transport that answers from a script, with no socket: each request equal to a scripted one
@@ -73,6 +88,12 @@ public:
     void get(std::string_view target, ScriptedAnswer answer, std::size_t uses = 0);
     void post(std::string_view target, std::string body, ScriptedAnswer answer, std::size_t uses = 0);
     void clear();
+    // Answers every request to `path` held by a heldUntilReleased() script (and not cancelled)
+    // with `answer`, on the main queue after this returns; how many were waiting. The requests
+    // they lead to (a long poll sent again) reach the scripts as usual.
+    std::size_t release(std::string_view path, const ScriptedAnswer& answer);
+    // The requests held and still waiting for release().
+    std::vector<kits::http::Request> heldRequests() const;
 
     // Every request sent, in order.
     const std::vector<kits::http::Request>& requests() const { return requests_; }
@@ -97,9 +118,22 @@ private:
         std::size_t uses = 0;
         std::size_t used = 0;
     };
+    // A request in flight: cancelling it drops its answer.
+    struct InFlight;
+    // A request waiting for release().
+    struct Held {
+        kits::http::Request request;
+        std::shared_ptr<kits::http::BodyMeter> meter;
+        std::shared_ptr<kits::http::Exchange> exchange;
+        std::shared_ptr<InFlight> sending;
+    };
     Script* scriptFor(const ScriptedRequest& request);
+    static void answerLater(const kits::http::Request& request, const ScriptedAnswer& answer,
+                            kits::http::BodyMeter* meter, std::shared_ptr<InFlight> sending,
+                            std::shared_ptr<kits::http::Exchange> exchange);
 
     std::vector<Script> scripts_;
+    std::vector<Held> held_;
     std::vector<kits::http::Request> requests_;
     bool everyScriptUsed_ = false;
 };

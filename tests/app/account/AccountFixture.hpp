@@ -2,6 +2,7 @@
 
 #include "Classes/CustomView/InterfaceKit.hpp"
 #include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/SharedInstances.hpp"
 #include "support/UIKitFixture.hpp"
 
@@ -24,20 +25,21 @@ inline std::string statusBlock(long long code, const std::string& server, const 
            R"(","message_client":")" + client + R"("})";
 }
 
-// The account screens against the demo service, shown in a key window inside a navigation stack
-// whose root is a plain screen; every shared instance fresh.
-class AccountFixture : public support::AppServiceFixture {
+// The account screens shown in a key window inside a navigation stack whose root is a plain screen;
+// every shared instance fresh. `Service` answers their requests: the demo service (AccountFixture)
+// or a script (ScriptedAccountFixture).
+template <class Service> class AccountScreens : public Service {
 protected:
     void SetUp() override {
         support::resetSharedInstances();
         support::resetUIKit();
-        support::AppServiceFixture::SetUp();
+        Service::SetUp();
         registerInterfaceKit(); // as the app's launch does
     }
     void TearDown() override {
         window.reset();
         navigation.reset();
-        support::AppServiceFixture::TearDown();
+        Service::TearDown();
         support::resetSharedInstances();
         support::resetUIKit();
     }
@@ -51,7 +53,7 @@ protected:
         window->makeKeyAndVisible();
         navigation->pushViewController(std::move(screen), false);
         window->layoutIfNeeded();
-        loop().advance(0);
+        platform::RunLoop::main().advance(0);
     }
 
     // Lays the window out and taps the front-most view with that text or "#identifier".
@@ -79,12 +81,12 @@ protected:
         return nullptr;
     }
 
-    // Runs queued work and timers due in `seconds` of virtual time.
-    void settle(double seconds = 0) { loop().advance(seconds); }
-
     std::shared_ptr<platform::UIViewController> root;
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;
 };
+
+using AccountFixture = AccountScreens<support::AppServiceFixture>;
+using ScriptedAccountFixture = AccountScreens<support::ScriptedAppFixture>;
 
 } // namespace orvo::testing

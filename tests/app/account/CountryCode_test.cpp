@@ -49,7 +49,7 @@ protected:
         showPushed(picker);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
-        settle();
+        EXPECT_TRUE(drain());
     }
 
     std::pair<std::string, std::string> row(int section, int row) {
@@ -89,7 +89,7 @@ TEST_F(CountryCodeTest, SectionsByFirstCharacterInCodePointOrder) {
     EXPECT_EQ(Defaults::get(DefaultsKeys::countryCodeUser), "XI");
 
     picker->didSelectRow(*picker->outlets().tableView, platform::IndexPath::forRow(0, 1));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(opener->choices, (std::vector<std::pair<std::string, std::string>>{{"ID", "+62"}}));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
@@ -105,13 +105,13 @@ TEST_F(CountryCodeTest, TheUserCallingCodeComesFromTheStoredProfile) {
 TEST_F(CountryCodeTest, SearchRunsOnceAfterTypingStops) {
     open(Response::jsonText(kCountries));
     search("is");
-    settle(0.2);
+    EXPECT_TRUE(support::drainAcross(0.2));
     EXPECT_FALSE(state().searching);
     picker->outlets().searchTextField->setText("ISL");
     picker->searchFieldDidChanged();
-    settle(0.2);
+    EXPECT_TRUE(support::drainAcross(0.2));
     EXPECT_FALSE(state().searching);
-    settle(0.2);
+    EXPECT_TRUE(support::drainAcross(0.2));
     ASSERT_TRUE(state().searching);
     EXPECT_EQ(state().searchResults.size(), 2u);
     EXPECT_EQ(picker->numberOfSections(*picker->outlets().tableView), 1);
@@ -127,11 +127,11 @@ TEST_F(CountryCodeTest, SearchRunsOnceAfterTypingStops) {
 TEST_F(CountryCodeTest, ClosingTheSearchBringsTheListBackEvenWithAFilterPending) {
     open(Response::jsonText(kCountries));
     search("zzz");
-    settle(0.4);
+    EXPECT_TRUE(support::drainAcross(0.4));
     EXPECT_EQ(picker->numberOfRows(*picker->outlets().tableView, 0), 0);
     picker->searchFieldDidChanged();
     picker->search(); // close
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_FALSE(state().searching);
     EXPECT_EQ(picker->outlets().searchTextField->text(), "");
     EXPECT_EQ(picker->numberOfSections(*picker->outlets().tableView), 5);
@@ -143,11 +143,11 @@ TEST_F(CountryCodeTest, AFailedListTakesTheOverlayDown) {
         demo().clearRoutes();
         demo().clearRequests();
         open(answer);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(state().countries->value(), nullptr);
         EXPECT_TRUE(picker->view()->isUserInteractionEnabled());
         picker->back();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_TRUE(opener->choices.empty());
     }
 }

@@ -217,7 +217,7 @@ TEST_F(LegacyLoginTest, SignInChecksAndRewritesBeforeSending) {
         EXPECT_EQ(body.at("username").as_string(), *c.sentName);
         if (auto* modal = shownModal()) {
             modal->dismiss(false);
-            settle();
+            EXPECT_TRUE(drain());
         }
     }
 }
@@ -282,7 +282,7 @@ TEST_F(LegacyLoginTest, AFinishedSignInStoresTheSessionTellsTheDelegateAndReturn
         screen->doClickLogin();
         ASSERT_TRUE(runUntilRequests(3));
         ASSERT_TRUE(drain());
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(delegate.calls, withDelegate ? 1 : 0);
         EXPECT_EQ(navigation->viewControllers().size(), 1u) << "back at the root";
         EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token-7");

@@ -65,7 +65,7 @@ TEST_F(LegacyRecoveryTest, TheEntryTellsAddressesFromNumbers) {
         showPushed(entry);
         entry->tvEmail->setText(c.typed);
         entry->doClickNext();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(!entry->lblErrorEmail->isHidden(), c.error);
         auto* code = topScreen<ForgotPasswordVerifyOtp>();
         EXPECT_EQ(code != nullptr, c.codeScreenNumber.has_value());
@@ -85,7 +85,7 @@ TEST_F(LegacyRecoveryTest, TheEntryTellsAddressesFromNumbers) {
         EXPECT_EQ(alert->message(), "Please Check your Email");
         EXPECT_EQ(boost::json::parse(demo().requests().front().body).at("emailphone").as_string(), c.typed);
         alert->tapAction("Ok");
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
     }
 }
@@ -124,7 +124,7 @@ TEST_F(LegacyRecoveryTest, TooManyCodesSendTheUserBackToTheEntry) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), "Wait a while");
     alert->tapAction("Ok");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
@@ -165,7 +165,7 @@ TEST_F(LegacyRecoveryTest, NewPasswordRulesAndTheTokenAfterSuccess) {
     EXPECT_EQ(refusal->message(), "Code expired");
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "before");
     refusal->tapAction("OK");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
 
     demo().addRoute(
         "POST", "/api/v1/new-pass",
@@ -181,7 +181,7 @@ TEST_F(LegacyRecoveryTest, NewPasswordRulesAndTheTokenAfterSuccess) {
     EXPECT_EQ(body.at("newpass").as_string(), " password-1 ");
     EXPECT_EQ(body.at("otp").as_string(), "4321");
     alert->tapAction("OK");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 

@@ -177,7 +177,7 @@ TEST_F(LegacySignUpTest, AFreeNumberLeadsThroughInterestsCodeAndSuccess) {
 
     demo().clearRequests();
     interests->doClickNext();
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     auto* code = front<OtpViewController>();
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->presenter->state().opened.fullName, "628123456789");
@@ -202,7 +202,7 @@ TEST_F(LegacySignUpTest, AnEmailRegistrationGoesOutAtOnceAndFadesToTheSuccessScr
     auto* success = front<SuccessSignUpViewController>();
     EXPECT_FALSE(success->opened().isPhoneNumber);
     EXPECT_FALSE(success->outlets().signInButton->isHidden());
-    settle(6);
+    EXPECT_TRUE(support::drainAcross(6));
     EXPECT_EQ(front<SuccessSignUpViewController>(), success) << "the e-mail form waits for the user";
 }
 
@@ -240,14 +240,14 @@ TEST_F(LegacySignUpTest, TheCodeScreenCountsDownOnTheVirtualClockAndAsksOnlyWhen
     }
     auto code = front<OtpViewController>();
     EXPECT_EQ(code->otpNumberLbl->text(), "Verification code was sent via SMS to your phone number +6281234");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(code->resendCodeLbl->text(), "Resend your code in 03:00");
     code->startResendOtp();
-    settle(179);
+    EXPECT_TRUE(support::drainAcross(179));
     EXPECT_EQ(code->resendCodeLbl->text(), "Resend your code in 00:01");
     EXPECT_FALSE(code->resendCodeLbl->isHidden());
     EXPECT_TRUE(code->viewChangeOrResend->isHidden());
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_TRUE(code->resendCodeLbl->isHidden());
     EXPECT_FALSE(code->viewChangeOrResend->isHidden());
     EXPECT_FALSE(code->isTimerEnabled());
@@ -302,13 +302,13 @@ TEST_F(LegacySignUpTest, ARegisteredNumberIsSignedInAndTheSuccessScreenGoesHomeB
     EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "news-3");
     EXPECT_TRUE(ProfileStore::isSignedIn());
     EXPECT_FALSE(Defaults::contains(DefaultsKeys::loginNew));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     auto* success = front<SuccessSignUpViewController>();
     ASSERT_NE(success, nullptr);
     EXPECT_TRUE(success->opened().isPhoneNumber);
     EXPECT_TRUE(success->outlets().descLabel->isHidden());
     EXPECT_TRUE(success->outlets().signInButton->isHidden());
-    settle(SuccessSignUpViewController::kHomeDelay);
+    EXPECT_TRUE(support::drainAcross(SuccessSignUpViewController::kHomeDelay));
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "home, at the root";
 }
 
@@ -326,7 +326,7 @@ TEST_F(LegacySignUpTest, BothCodeScreensRiseForTheKeyboard) {
             return screen->view()->frame().origin.y + screen->view()->frame().size.height;
         };
         const double screenBottom = bottom();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(screen->view()->frame().origin.y, -150) << "raised as the field takes the keyboard";
         platform::postKeyboardWillHide();
         EXPECT_EQ(screen->view()->frame().origin.y, 0);
@@ -352,11 +352,11 @@ TEST_F(LegacySignUpTest, ALeftCodeScreenGoesWithItsCountdown) {
         showPushed(std::move(screen));
         ASSERT_TRUE(runUntilRequests(1));
         EXPECT_TRUE(drain());
-        settle(2);
+        EXPECT_TRUE(support::drainAcross(2));
         navigation->popViewController(false);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(left.get(), nullptr) << "nothing keeps a left screen counting";
-        settle(ResendCountdown::kSeconds);
+        EXPECT_TRUE(support::drainAcross(ResendCountdown::kSeconds));
     }
 }
 
@@ -365,9 +365,9 @@ TEST_F(LegacySignUpTest, LeavingThePhoneSuccessScreenCancelsItsHomeStep) {
     success->open({.isPhoneNumber = true});
     showPushed(std::make_shared<platform::UIViewController>());
     navigation->pushViewController(success, false);
-    settle(2);
+    EXPECT_TRUE(support::drainAcross(2));
     navigation->popViewController(false);
-    settle(SuccessSignUpViewController::kHomeDelay + 1);
+    EXPECT_TRUE(support::drainAcross(SuccessSignUpViewController::kHomeDelay + 1));
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "the user's place is kept";
 }
 

@@ -196,14 +196,14 @@ protected:
         field->becomeFirstResponder();
         field->setText("");
         field->insertText(text);
-        settle(0.2);
+        EXPECT_TRUE(support::drainAcross(0.2));
     }
 
     void signIn(const std::string& name, const std::string& password) {
         type(screen->tfEmailPhone.get(), name);
         type(screen->tfPassword.get(), password);
         screen->btnLogin();
-        settle();
+        EXPECT_TRUE(drain());
     }
 
     std::string shown(platform::UILabel* label) const { return label->isHidden() ? "" : label->text(); }
@@ -216,7 +216,7 @@ protected:
     void dismissAlert() {
         if (auto* shownAlert = alert()) {
             shownAlert->presentingViewController()->dismiss(false);
-            settle(1);
+            EXPECT_TRUE(support::drainAcross(1));
         }
     }
 
@@ -238,13 +238,13 @@ TEST_F(LoginNewScreenTest, AgreementLinksOpenTheirPagesInTheApp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         ASSERT_EQ(platform::TapSimulator::tapLink(c.link).kind, platform::TapResult::Kind::link);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         auto* page = dynamic_cast<WebViewController*>(navigation->viewControllers().back().get());
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->titleNav, c.title);
         EXPECT_EQ(page->urlLink, c.address);
         navigation->popViewController(false);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
     }
     EXPECT_TRUE(platform::UIApplication::shared().openedURLs().empty())
         << "the text view opens nothing itself";
@@ -341,7 +341,7 @@ TEST_F(LoginNewScreenTest, RefusalsLandByCode) {
                        !shown(screen->lblErrorEmailPhone.get()).empty() || alert() != nullptr;
             },
             support::kWaitTimeoutSeconds));
-        settle();
+        EXPECT_TRUE(drain());
         EXPECT_EQ(shown(screen->lblErrorEmailPhone.get()), c.nameError);
         EXPECT_EQ(shown(screen->lblErrorPassword.get()), c.passwordError);
         ASSERT_EQ(alert() != nullptr, c.alert);
@@ -403,7 +403,7 @@ TEST_F(LoginNewScreenTest, AnOpenerThatListensIsToldOnce) {
 
     signIn("ana@example.com", "pw-SECRET");
     ASSERT_TRUE(loop().runUntil([&] { return listener->finished > 0; }, support::kWaitTimeoutSeconds));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(listener->finished, 1);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }

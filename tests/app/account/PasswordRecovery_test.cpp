@@ -54,7 +54,7 @@ protected:
         field->becomeFirstResponder();
         field->setText("");
         field->insertText(text);
-        settle(0.2); // phone detection, 0.1 s after the edit
+        EXPECT_TRUE(support::drainAcross(0.2)); // phone detection, 0.1 s after the edit
     }
 
     std::shared_ptr<EmailVerifyViewController> screen;
@@ -86,7 +86,7 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         navigation->popToViewController(screen.get(), false);
-        settle();
+        EXPECT_TRUE(drain());
         demo().clearRoutes();
         demo().clearRequests();
         demo().addRoute("GET", "/api/v3/user/exist", c.reply);
@@ -102,9 +102,9 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
                            !screen->emailPhoneError->isHidden();
                 },
                 support::kWaitTimeoutSeconds);
-            settle();
+            EXPECT_TRUE(drain());
         } else {
-            settle(1);
+            EXPECT_TRUE(support::drainAcross(1));
             EXPECT_TRUE(demo().requests().empty());
         }
         auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
@@ -182,7 +182,7 @@ TEST_F(NewPasswordTest, ChecksInOrder) {
         EXPECT_EQ(shown(step->lblPassErrorTF.get()), c.firstError);
         EXPECT_EQ(shown(step->lblVerifyErrorTF.get()), c.secondError);
     }
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_TRUE(demo().requests().empty());
 }
 
@@ -217,7 +217,7 @@ TEST_F(NewPasswordTest, AnswersAndWhatIsSent) {
                        !step->lblVerifyErrorTF->isHidden();
             },
             support::kWaitTimeoutSeconds);
-        settle();
+        EXPECT_TRUE(drain());
         EXPECT_EQ(boost::json::parse(demo().requests()[0].body),
                   boost::json::parse(R"({"username":")" + c.username +
                                      R"(","new_password":"new-secret-1","otp":"0123","phone_code":")" +
@@ -316,7 +316,7 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
                 },
                 support::kWaitTimeoutSeconds));
         }
-        settle();
+        EXPECT_TRUE(drain());
         EXPECT_EQ(shown(screen->lblErrorFirst.get()), c.first);
         EXPECT_EQ(shown(screen->lblErrorSecond.get()), c.second);
         EXPECT_EQ(shown(screen->lblErrorThird.get()), c.third);

@@ -66,14 +66,14 @@ protected:
     void type(platform::UITextField* field, const std::string& text) {
         field->becomeFirstResponder();
         field->insertText(text);
-        settle();
+        EXPECT_TRUE(drain());
     }
 
     // Waits for the request and then for what its answer does on screen.
     void waitFor(std::size_t requests, const std::function<bool()>& shown) {
         ASSERT_TRUE(runUntilRequests(requests));
         ASSERT_TRUE(loop().runUntil(shown, support::kWaitTimeoutSeconds));
-        settle();
+        EXPECT_TRUE(drain());
     }
 
     // The texts of the banners on the screen's strip.
@@ -158,7 +158,7 @@ TEST_F(ProfileFieldEditorsTest, AnAnswerAfterTheScreenHasGoneStillStores) {
     std::weak_ptr<FullNameViewController> gone = screen;
     navigation->popViewController(false);
     screen.reset();
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(gone.expired());
     waitFor(1, [] { return ProfileStore::read()->data->displayName == "Ana Maria"; });
     EXPECT_EQ(ProfileStore::read()->data->displayName, "Ana Maria");
@@ -296,15 +296,15 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     EXPECT_FALSE(screen->outlets().btnSave->isUserInteractionEnabled());
 
     type(field, "a@b");
-    settle(3);
+    EXPECT_TRUE(support::drainAcross(3));
     EXPECT_TRUE(demo().requests().empty()) << "three characters ask nothing";
 
     type(field, ".c");
-    settle(1.5);
+    EXPECT_TRUE(support::drainAcross(1.5));
     type(field, "o");
-    settle(1.9);
+    EXPECT_TRUE(support::drainAcross(1.9));
     EXPECT_TRUE(demo().requests().empty()) << "every edit restarts the 2 s";
-    settle(0.2);
+    EXPECT_TRUE(support::drainAcross(0.2));
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests()[0].body), boost::json::parse(R"({"username":"a@b.co"})"));
     EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
@@ -317,25 +317,25 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     type(field, "m");
     EXPECT_FALSE(screen->presenter->state().addressAvailable);
     screen->presenter->didCheckEmail("a@b.co", true, "Email available");
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(screen->presenter->state().addressAvailable);
     EXPECT_FALSE(screen->outlets().btnSave->isUserInteractionEnabled());
     screen->showChecking();
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{kChecking});
     screen->presenter->didCheckEmail("a@b.com", true, "Email available");
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(screen->presenter->state().addressAvailable);
 
     platform::TapSimulator::tap(*screen->outlets().btnSave.get());
-    settle();
+    EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
     EXPECT_EQ(code->presenter->state().opened.emailEditProfile, "a@b.com");
 
     navigation->popViewController(false);
-    settle();
+    EXPECT_TRUE(drain());
     screen->clearTFDidTapped();
     EXPECT_FALSE(screen->presenter->state().addressAvailable);
     EXPECT_TRUE(screen->outlets().btnClearTF->isHidden());
@@ -358,7 +358,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
         auto screen = ModuleBuilder::createEmailModule();
         showPushed(screen);
         type(screen->outlets().field.get(), "ana@orvo.example");
-        settle(2);
+        EXPECT_TRUE(support::drainAcross(2));
         waitFor(1, [&] { return !banners(*screen).empty() && banners(*screen).front() != kChecking; });
         EXPECT_FALSE(screen->presenter->state().addressAvailable);
         EXPECT_EQ(banners(*screen), std::vector<std::string>{c.banner});
@@ -391,7 +391,7 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     field->setText("");
     type(field, "00812");
     EXPECT_FALSE(screen->shouldChangeCharacters(*field, {5, 0}, std::string(11, '1'))) << "at most 15";
-    settle(2);
+    EXPECT_TRUE(support::drainAcross(2));
     ASSERT_TRUE(runUntilRequests(2));
     EXPECT_EQ(boost::json::parse(demo().requests()[1].body), boost::json::parse(R"({"username":"620812"})"));
     ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().numberAvailable; },
@@ -403,11 +403,11 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     ASSERT_TRUE(runUntilRequests(3));
     EXPECT_EQ(boost::json::parse(demo().requests()[2].body), boost::json::parse(R"({"username":"10812"})"));
     screen->presenter->didCheckPhoneNumber("620812", false, "taken");
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_TRUE(screen->presenter->state().numberAvailable) << "an answer for another number is dropped";
 
     platform::TapSimulator::tap(*screen->outlets().btnSave.get());
-    settle();
+    EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
@@ -423,12 +423,7 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
     showPushed(editing);
     // The page fetches the profile each time it appears; its loading overlay takes no taps until then.
     const auto waitForProfile = [&] {
-        return loop().runUntil(
-            [&] {
-                settle();
-                return editing->viewIfLoaded()->isUserInteractionEnabled();
-            },
-            support::kWaitTimeoutSeconds);
+        return support::drainAfter([&] { return editing->viewIfLoaded()->isUserInteractionEnabled(); });
     };
     ASSERT_TRUE(waitForProfile());
     const struct {
@@ -450,10 +445,10 @@ TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
         tapOn(r.row);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_TRUE(r.is(navigation->viewControllers().back().get()));
         navigation->popViewController(false);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         ASSERT_TRUE(waitForProfile());
     }
 }

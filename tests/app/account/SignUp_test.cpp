@@ -64,7 +64,7 @@ protected:
 
 TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     demo().addRoute("GET", "/api/v3/user/exist", Response::jsonText(availability(0, "")));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(runUntilRequests(2));
     std::vector<std::string> asked;
     for (const auto& request : demo().requests()) {
@@ -81,7 +81,7 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     type(screen->outlets().tfRetypePassword.get(), "12345678");
     EXPECT_FALSE(
         screen->outlets().btnRegister->isEnabled()); // the service has not answered for the e-mail yet
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(loop().runUntil([&] { return !screen->presenter->state().emailError; },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->outlets().btnRegister->isEnabled());
@@ -98,10 +98,10 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
 }
 
 TEST_F(NewRegisterTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     type(screen->outlets().tfEmail.get(), "taken@orvo.example");
     type(screen->outlets().tfEmail.get(), "free@orvo.example");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
 
     // The older text's answer arrives last: it must not decide for the newer text.
     screen->presenter->checkAnswered(
@@ -125,11 +125,11 @@ TEST_F(NewRegisterTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
 
 TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     demo().addRoute("GET", "/api/v3/user/exist", Response::jsonText(availability(0, "")));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(runUntilRequests(2));
     screen->phoneTabTapped();
     type(screen->outlets().tfPhoneNumber.get(), "08123456");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(runUntilRequests(3));
     EXPECT_EQ(demo().requests()[2].queryValue("username"), "628123456");
 
@@ -142,7 +142,7 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     type(screen->outlets().tfPassword.get(), "12345678");
     type(screen->outlets().tfRetypePassword.get(), "12345678");
     screen->buttonRegister();
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     auto* form = dynamic_cast<RegisterFormViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->presenter->opened().username, "8123456");
@@ -164,7 +164,7 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
         form->tfFullname->setText(c.name);
         form->genderPicker->simulateSelect(1, 0);
         form->btnRegisterForm();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(form->lblErrorFullname->isHidden(), c.opens);
         auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(next != nullptr, c.opens);
@@ -173,7 +173,7 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
             EXPECT_EQ(next->presenter->state().opened.gender, "female");
             EXPECT_EQ(next->presenter->state().opened.fullname, c.name);
             navigation->popViewController(false);
-            settle(1);
+            EXPECT_TRUE(support::drainAcross(1));
         }
     }
     // A twenty-sixth character is refused.
@@ -215,7 +215,7 @@ TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
     EXPECT_EQ(form->tfGender->text(), "Female");
 
     form->btnRegisterForm();
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->presenter->state().opened.dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
@@ -246,13 +246,13 @@ TEST_F(SignUpStepsTest, SuccessTextsAndRoutes) {
             navigation->pushViewController(std::make_shared<platform::UIViewController>(), false);
         }
         navigation->pushViewController(success, false);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         ASSERT_EQ(navigation->viewControllers().size(), c.stackBefore);
         EXPECT_EQ(success->lblSuccess->text(), c.text);
         EXPECT_EQ(platform::UserDefaults::standard().string("showPopupProfile"), "");
 
         success->btnSuccess();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(navigation->viewControllers().size(), c.stackAfter);
     }
 }
@@ -266,7 +266,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     showPushed(picker);
     ASSERT_TRUE(loop().runUntil([&] { return picker->presenter->state().interests.size() == 4; },
                                 support::kWaitTimeoutSeconds));
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(demo().requests()[0].query, "infos=id%2Cname%2Cimage&status=active");
     auto& grid = *picker->cvInterest.get();

@@ -252,15 +252,15 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().codeMessage == "Code sent, 2 left"; },
                                 support::kWaitTimeoutSeconds));
 
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(timerText(*screen), "Resend code 01:00");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(timerText(*screen), "Resend code 00:59");
     screen->resendCode(); // too early: nothing
     EXPECT_EQ(popup(), nullptr);
-    settle(58);
+    EXPECT_TRUE(support::drainAcross(58));
     EXPECT_EQ(timerText(*screen), "Resend code 00:01");
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(timerText(*screen), "Resend Code");
     EXPECT_TRUE(screen->outlets().lblTimer->isUserInteractionEnabled());
 
@@ -272,7 +272,7 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     popup()->btnRedTapped();
     ASSERT_TRUE(runUntilRequests(2));
     ASSERT_TRUE(drain()) << "the second code's answer lands before the screen is read";
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(timerText(*screen), "Resend code 01:00");
 }
 
@@ -343,7 +343,7 @@ TEST_F(VerifyScreenTest, CountdownEndsWhenTheScreenLeaves) {
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
     navigation->popViewController(false);
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_FALSE(screen->countdownTimer()->isValid());
 }
 

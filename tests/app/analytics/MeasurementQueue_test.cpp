@@ -38,7 +38,7 @@ TEST_F(MeasurementTest, TheSixteenthRecordUploadsTheWholeQueue) {
     ASSERT_TRUE(sdk().isFlushingData());
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(labels(pending()), concat(loadLabels, repeated("pause", 8)));
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
 
     const auto sent = uploads();
     ASSERT_EQ(sent.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(MeasurementTest, UnloadForcesTheQueueOutAsStored) {
     ASSERT_TRUE(sdk().isFlushingData());
     const std::string batch = entry(Core::sFnameFlush).value_or("");
     EXPECT_EQ(labels(events(batch)), concat(loadLabels, {"pause", "unload"}));
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].body, batch);
 
@@ -164,7 +164,7 @@ TEST_F(MeasurementTest, LoadingAnotherVideoUnloadsThePreviousOne) {
     loop().advance(30);
     loadVideo("902");
 
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 1u) << "the unload forces the old video's records out";
     const auto batch = events(uploads()[0].body);
     ASSERT_EQ(labels(batch), concat(loadLabels, {"unload"}));
@@ -236,14 +236,14 @@ TEST_F(MeasurementTest, APendingBatchFromAnEarlierProcessGoesFirst) {
 
     start();
     loadVideo();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].body, earlier);
     EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
     EXPECT_EQ(labels(queued()), loadLabels) << "the new records wait their turn";
 
     pause(8);
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 2u);
     EXPECT_EQ(labels(events(uploads()[1].body)), concat(loadLabels, repeated("pause", 8)));
 }
@@ -269,8 +269,9 @@ TEST_F(MeasurementTest, TheQueueKeepsTheNewestRecords) {
     EXPECT_EQ(now.back().label, "name");
     EXPECT_EQ(linesEqual("ZKDACore:videoMeasure_: queue full, dropped the 1 oldest record(s)"), 8u);
 
-    ASSERT_TRUE(settle()); // the pending "[]" is done; the forced flush then sends the queue
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(
+        support::drainAfter(uploadEnded)); // the pending "[]" is done; the forced flush then sends the queue
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(events(uploads()[0].body).size(), Core::nMaxQueuedRecords);
 }
@@ -280,12 +281,12 @@ TEST_F(MeasurementTest, AnEmptyBatchSendsNothing) {
     start();
     loadVideo();
     pause(8);
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(queueText(), "[]");
 
     Sdk::forceFlush();
     EXPECT_TRUE(sdk().isFlushingData());
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     EXPECT_EQ(uploads().size(), 1u);
     EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
 }
@@ -295,7 +296,7 @@ TEST_F(MeasurementTest, DryRunDropsBatchesUnsent) {
     Sdk::dryRun(true);
     loadVideo();
     Sdk::videoUnload();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     EXPECT_TRUE(uploads().empty());
     EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
     const std::string target =
@@ -316,7 +317,7 @@ TEST_F(MeasurementTest, AForcedFlushDuringAnUploadFollowsAsAnAutomaticOne) {
     EXPECT_TRUE(sdk().isForceDataFlushPending());
     EXPECT_GE(linesEqual("ZKDACore:flushData: Force flush"), 1u);
 
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     EXPECT_FALSE(sdk().isForceDataFlushPending());
     EXPECT_FALSE(sdk().isFlushingData());
     EXPECT_EQ(uploads().size(), 1u);

@@ -5,7 +5,6 @@
 #include "kits/json/Decode.hpp"
 #include "platform/foundation/Keychain.hpp"
 #include "platform/foundation/Sandbox.hpp"
-#include "support/WaitTimeout.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -80,8 +79,8 @@ std::vector<demo_service::RecordedRequest> MeasurementTest::uploads() const {
     return requests;
 }
 
-bool MeasurementTest::settle() {
-    return loop().runUntil([] { return !sdk().isFlushingData(); }, support::kWaitTimeoutSeconds);
+bool MeasurementTest::uploadEnded() {
+    return !sdk().isFlushingData();
 }
 
 std::optional<std::string> MeasurementTest::entry(std::string_view name) const {

@@ -41,8 +41,8 @@ protected:
     void answerUploads(std::vector<int> statuses);
     // The uploads the collector received, oldest first.
     std::vector<demo_service::RecordedRequest> uploads() const;
-    // Runs the loop until the upload in flight has completed; false on timeout.
-    bool settle();
+    // Whether no upload is in flight (what a test waits for with support::drainAfter).
+    static bool uploadEnded();
 
     // A storage entry's file in the Documents folder, or none.
     std::optional<std::string> entry(std::string_view name) const;

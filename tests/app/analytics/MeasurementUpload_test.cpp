@@ -30,7 +30,7 @@ TEST_F(MeasurementTest, ABatchIsPostedToTheCollector) {
     start();
     const std::int64_t t0 = 1700000000000;
     sendOneBatch();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
 
     const auto sent = uploads();
     ASSERT_EQ(sent.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(MeasurementTest, ProductionUploadsGoToTheProductDomainSilently) {
     sendOneBatch();
     Sdk::videoPlay();
     Sdk::forceFlush();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].hostName(), "measurement.orvo.example");
     EXPECT_EQ(uploads()[0].header("Origin"), "https://measurement.orvo.example/sdk/origin");
@@ -114,7 +114,7 @@ TEST_F(MeasurementTest, TheAnswerDecidesTheBatch) {
         answerUploads(std::vector<int>{row.status});
         start();
         sendOneBatch();
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(support::drainAfter(uploadEnded));
         ASSERT_EQ(uploads().size(), 1u);
         const std::string batch = uploads()[0].body;
 
@@ -124,7 +124,7 @@ TEST_F(MeasurementTest, TheAnswerDecidesTheBatch) {
 
         // The next record resends a kept batch, unless the collector asked for a pause.
         Sdk::videoLoadWithCategory("ZAP", "902", "Next");
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(support::drainAfter(uploadEnded));
         const std::size_t expectedUploads = row.outcome == Outcome::kept ? 2 : 1;
         ASSERT_EQ(uploads().size(), expectedUploads);
         if (row.outcome == Outcome::kept) {
@@ -133,7 +133,7 @@ TEST_F(MeasurementTest, TheAnswerDecidesTheBatch) {
         if (row.outcome == Outcome::keptBackOff) {
             loop().advance(Core::firstBackOffSeconds);
             Sdk::videoPause();
-            ASSERT_TRUE(settle());
+            ASSERT_TRUE(support::drainAfter(uploadEnded));
             ASSERT_EQ(uploads().size(), 2u) << "resent once the pause is over";
             EXPECT_EQ(uploads()[1].body, batch);
             EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
@@ -147,13 +147,13 @@ TEST_F(MeasurementTest, PausesGrowWhileTheCollectorStaysOverloaded) {
     answerUploads(std::vector<int>{500, 429, 204});
     start();
     sendOneBatch();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     const double first = sdk().retryNotBefore();
     EXPECT_DOUBLE_EQ(first, loop().now() + 10);
 
     loop().advance(10);
     Sdk::videoLoadWithCategory("ZAP", "902", "Next");
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 2u);
     EXPECT_DOUBLE_EQ(sdk().retryNotBefore(), loop().now() + 20) << "the second pause is twice as long";
 
@@ -162,7 +162,7 @@ TEST_F(MeasurementTest, PausesGrowWhileTheCollectorStaysOverloaded) {
     EXPECT_FALSE(sdk().isFlushingData()) << "still pausing";
     loop().advance(10);
     Sdk::videoPause();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 3u);
     EXPECT_EQ(sdk().retryNotBefore(), 0) << "a delivery ends the pauses";
     EXPECT_FALSE(sdk().lastFlushDataFailed());
@@ -179,7 +179,7 @@ TEST_F(MeasurementTest, ATimeOutKeepsTheBatch) {
     start();
     sdk().setUploadTimeout(0.5);
     sendOneBatch();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     EXPECT_TRUE(sdk().lastFlushDataFailed());
     const std::string batch = entry(Core::sFnameFlush).value_or("");
     EXPECT_EQ(events(batch).size(), 9u);
@@ -189,7 +189,7 @@ TEST_F(MeasurementTest, ATimeOutKeepsTheBatch) {
 
     // The next record starts a new upload of the same batch; new records stay queued.
     Sdk::videoLoadWithCategory("ZAP", "902", "Next");
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     ASSERT_EQ(uploads().size(), 2u);
     EXPECT_EQ(uploads()[1].body, batch);
     EXPECT_EQ(entry(Core::sFnameFlush).value_or(""), "");
@@ -201,7 +201,7 @@ TEST_F(MeasurementTest, ContentLengthCountsUtf8Bytes) {
     platform::UIDevice::current().setName("Rani\u2019s iPhone");
     start();
     sendOneBatch();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     const auto sent = uploads();
     ASSERT_EQ(sent.size(), 1u);
     const auto& request = sent[0];
@@ -216,7 +216,7 @@ TEST_F(MeasurementTest, AnUnreachableCollectorKeepsTheBatch) {
         platform::Bundle::main().withSetting("httpConnectTo", boost::json::array{":443:127.0.0.1:1"}));
     start();
     sendOneBatch();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(support::drainAfter(uploadEnded));
     EXPECT_TRUE(sdk().lastFlushDataFailed());
     EXPECT_EQ(events(entry(Core::sFnameFlush).value_or("")).size(), 9u);
     EXPECT_TRUE(uploads().empty());

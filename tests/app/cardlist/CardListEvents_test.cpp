@@ -37,13 +37,14 @@ protected:
         owner.loaded.clear();
         open(kind, page, analytics);
         if (page == TypePage::other) {
-            settle(2, [&] { return !owner.loaded.empty(); });
+            ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
         } else {
             ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
             drain();
             list->search("harbour");
             loop().advance(RectangleMediumViewController::kDelayedStep);
-            settle(1, [&] { return !list->state().requesting && rows() == 2; });
+            ASSERT_TRUE(
+                support::drainAfter([&] { return asked(1) && !list->state().requesting && rows() == 2; }));
         }
         demo().clearRequests();
         platform::AnalyticsService::shared().reset();

@@ -115,13 +115,8 @@ protected:
         EXPECT_NE(cards.back(), nullptr);
         return *cards.back();
     }
-    // Waits for the list's requests and their answers: `count` requests to the service's
-    // interface in the log, then until `settled` holds.
-    void settle(std::size_t count, const std::function<bool()>& settled) {
-        ASSERT_TRUE(
-            loop().runUntil([&] { return requests().size() >= count; }, support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(loop().runUntil(settled, support::kWaitTimeoutSeconds));
-    }
+    // Whether the service's interface has received `count` requests (the cards' pictures left out).
+    bool asked(std::size_t count) const { return requests().size() >= count; }
     // The addresses of the requests the service received, as "METHOD path?query".
     std::vector<std::string> requests() const {
         std::vector<std::string> sent;

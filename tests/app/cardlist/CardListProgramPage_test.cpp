@@ -75,7 +75,7 @@ TEST_F(CardListProgramPageTest, TheFirstPageDecidesTheExtraRow) {
         open(c.kind);
         EXPECT_EQ(rows(), 1);
         EXPECT_EQ(kindOfRow(row(0)), "blank card");
-        settle(2, [&] { return !owner.loaded.empty(); });
+        ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
         EXPECT_EQ(rows(), c.rows);
         if (!c.extra.empty()) {
             EXPECT_EQ(kindOfRow(row(c.rows - 1)), c.extra);
@@ -93,7 +93,7 @@ TEST_F(CardListProgramPageTest, ShowMoreAsksForTheNextPageOnlyWhenTheLastOneArri
     });
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     open(TypeCell::extras);
-    settle(2, [&] { return !owner.loaded.empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
     ASSERT_EQ(rows(), 6);
     auto more = std::dynamic_pointer_cast<ShowMoreCell>(row(5));
     ASSERT_NE(more, nullptr);
@@ -105,7 +105,7 @@ TEST_F(CardListProgramPageTest, ShowMoreAsksForTheNextPageOnlyWhenTheLastOneArri
     more->showMoreButton->setTag(5);
     list->showMoreActionWithSender(more->showMoreButton.get());
     list->showMoreActionWithSender(more->showMoreButton.get());
-    settle(1, [&] { return owner.loaded.size() == 2; });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(1) && owner.loaded.size() == 2; }));
     EXPECT_EQ(requests(), std::vector<std::string>{"GET /api/v1/program/7/extra?page=2&length=5"});
     EXPECT_EQ(rows(), 7);
     EXPECT_TRUE(list->state().extras.more);
@@ -122,7 +122,7 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
     demo().addRoute("GET", "/api/v1/program/7/clip", Response::jsonText(itemsBody(1, 2)));
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     open(TypeCell::clip);
-    settle(2, [&] { return !owner.loaded.empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
     EXPECT_TRUE(owner.heights.empty());
     loop().advance(0.2);
     ASSERT_EQ(owner.heights.size(), 1u);
@@ -150,7 +150,8 @@ TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
                     Response::jsonText(R"({"data":{"episode":[{"id":2}],"clip":[{"id":1}]},)"
                                        R"("status":{"code":0,"message_client":"","message_server":""}})"));
     open(TypeCell::episode);
-    settle(2, [&] { return !owner.loaded.empty() && !list->bookmarks().myListEpisode().empty(); });
+    ASSERT_TRUE(support::drainAfter(
+        [&] { return asked(2) && !owner.loaded.empty() && !list->bookmarks().myListEpisode().empty(); }));
     const auto tint = [&](int r) { return card(r).addPlaylistButton->tintColor(); };
     EXPECT_EQ(tint(0), platform::UIColor::white());
     EXPECT_EQ(tint(1), platform::UIColor(0, 121 / 255.0, 1, 1));
@@ -163,7 +164,7 @@ TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
     demo().addRoute("DELETE", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     list->addPlaylistActionWithSender(card(1).addPlaylistButton.get());
-    settle(2, [&] { return list->bookmarks().myListEpisode().empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && list->bookmarks().myListEpisode().empty(); }));
     EXPECT_EQ(requests(), (std::vector<std::string>{"DELETE /api/v1/bookmark?id=2&type=episode",
                                                     "GET /api/v1/bookmark/7"}));
     EXPECT_EQ(tint(1), platform::UIColor::white());
@@ -174,7 +175,8 @@ TEST_F(CardListProgramPageTest, BookmarkIconsFollowTheProgrammesBookmarks) {
                     Response::jsonText(R"({"data":{"episode":[{"id":2}]},)"
                                        R"("status":{"code":0,"message_client":"","message_server":""}})"));
     list->bookmarks().bookmarkChanged();
-    settle(1, [&] { return list->bookmarks().myListEpisode().size() == 1; });
+    ASSERT_TRUE(
+        support::drainAfter([&] { return asked(1) && list->bookmarks().myListEpisode().size() == 1; }));
     list->bookmarks().showErrorMessage("Something else");
     EXPECT_EQ(list->bookmarks().myListEpisode().size(), 1u);
     list->bookmarks().showErrorMessage("Bookmark list not found");
@@ -185,11 +187,11 @@ TEST_F(CardListProgramPageTest, AnAddNeedingSignInIsHandedToTheOwner) {
     demo().addRoute("GET", "/api/v1/program/7/extra", Response::jsonText(itemsBody(1, 1)));
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     open(TypeCell::extras);
-    settle(2, [&] { return !owner.loaded.empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
     demo().clearRequests();
     demo().addRoute("POST", "/api/v1/bookmark", Response::statusBlock(200, 13, "Sign in", ""));
     list->addPlaylistActionWithSender(card(0).addPlaylistButton.get());
-    settle(1, [&] { return owner.loginRequests == 1; });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(1) && owner.loginRequests == 1; }));
     // The bookmarks' refresh may reach the service before or after the add.
     const auto adds = requestsTo("POST", "/api/v1/bookmark");
     ASSERT_EQ(adds.size(), 1u);
@@ -205,7 +207,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     });
     demo().addRoute("GET", "/api/v1/bookmark/7", Response::jsonText(kNoBookmarks));
     open(TypeCell::episode);
-    settle(2, [&] { return !owner.loaded.empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
     demo().clearRequests();
 
     Defaults::set(DefaultsKeys::selectedSeason, std::string("2"));
@@ -213,7 +215,7 @@ TEST_F(CardListProgramPageTest, AnswersOfAnEarlierSeasonAreDropped) {
     Defaults::set(DefaultsKeys::selectedSeason, std::string("3"));
     list->didSelectCalendarItem();
     EXPECT_TRUE(list->episodeData().empty());
-    settle(2, [&] { return !list->episodeData().empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !list->episodeData().empty(); }));
     drain();
 
     EXPECT_EQ(list->episodeData().size(), 2u);
@@ -239,7 +241,7 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
                                        R"({"program_id":7,"season":2,"total_episode":2}],)"
                                        R"("status":{"code":0,"message_client":"","message_server":""}})"));
     open(TypeCell::episode);
-    settle(2, [&] { return !owner.loaded.empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !owner.loaded.empty(); }));
     demo().clearRequests();
 
     list->seasonButtonPressed();
@@ -255,7 +257,8 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     EXPECT_EQ(list->presentedViewController(), nullptr);
     EXPECT_EQ(Defaults::get(DefaultsKeys::selectedSeason), std::optional<std::string>("2"));
     EXPECT_EQ(list->state().selectedSeason, 2);
-    settle(2, [&] { return owner.seasons == std::vector<std::int64_t>{2}; });
+    ASSERT_TRUE(
+        support::drainAfter([&] { return asked(2) && owner.seasons == std::vector<std::int64_t>{2}; }));
     drain();
     const auto sent = requests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "GET /api/v1/program/7/episode?season=2&page=1&length=5"),

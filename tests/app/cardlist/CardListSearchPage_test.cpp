@@ -46,7 +46,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     list->search("harbour lights");
     EXPECT_TRUE(requests().empty());
     loop().advance(0.2);
-    settle(1, [&] { return list->episodeData().size() == 10; });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(1) && list->episodeData().size() == 10; }));
     EXPECT_EQ(requests(),
               std::vector<std::string>{"GET /api/v1/search/episode?page=1&length=10&q=harbour%20lights"});
     EXPECT_EQ(rows(), 11);
@@ -60,7 +60,7 @@ TEST_F(CardListSearchPageTest, PagesOfTenKeepTheLoadingRowAndScrollingAsksForThe
     table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.frame().size.height)});
     list->scrollViewDidEndDragging(table, false);
     list->scrollViewDidEndDragging(table, false);
-    settle(1, [&] { return list->episodeData().size() == 19; });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(1) && list->episodeData().size() == 19; }));
     EXPECT_EQ(requests(),
               std::vector<std::string>{"GET /api/v1/search/episode?page=2&length=10&q=harbour%20lights"});
     EXPECT_EQ(rows(), 19);
@@ -93,7 +93,7 @@ TEST_F(CardListSearchPageTest, OnlyTheLastKeywordsItemsStay) {
     ASSERT_TRUE(loop().runUntil([&] { return !requests().empty(); }, support::kWaitTimeoutSeconds));
     list->search("second");
     loop().advance(0.2);
-    settle(2, [&] { return !list->clipData().empty(); });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(2) && !list->clipData().empty(); }));
     drain();
 
     EXPECT_EQ(requests(), (std::vector<std::string>{"GET /api/v1/search/clip?page=1&length=10&q=first",
@@ -116,7 +116,10 @@ TEST_F(CardListSearchPageTest, TheHeaderFollowsTheSearch) {
     // the indicator still running.
     EXPECT_EQ(header->titleButton->currentTitle(), "Searching...");
     EXPECT_TRUE(header->loadingIndicatorView->isAnimating());
-    settle(1, [&] { return !list->state().requesting && list->state().extras.last; });
+    // Read before a display pass, which builds the header again.
+    ASSERT_TRUE(
+        loop().runUntil([&] { return asked(1) && !list->state().requesting && list->state().extras.last; },
+                        support::kWaitTimeoutSeconds));
     loop().runUntil([&] { return header->titleButton->currentTitle() == "No Result"; },
                     support::kWaitTimeoutSeconds);
     EXPECT_EQ(header->titleButton->currentTitle(), "No Result");
@@ -133,7 +136,7 @@ TEST_F(CardListSearchPageTest, BookmarkIconsFollowTheStoredIdsAndTheirRefresh) {
     Defaults::set(DefaultsKeys::bookmarkClipArray, std::vector<std::int64_t>{31});
     list->search("storm");
     loop().advance(0.2);
-    settle(1, [&] { return list->clipData().size() == 3; });
+    ASSERT_TRUE(support::drainAfter([&] { return asked(1) && list->clipData().size() == 3; }));
     const auto tint = [&](int r) { return card(r).addPlaylistButton->tintColor(); };
     EXPECT_EQ(tint(0), platform::UIColor::white());
     EXPECT_EQ(tint(1), platform::UIColor(0, 121 / 255.0, 1, 1));
@@ -145,8 +148,9 @@ TEST_F(CardListSearchPageTest, BookmarkIconsFollowTheStoredIdsAndTheirRefresh) {
                     Response::jsonText(R"({"data":{"bookmark":{"clip":[30]},"history":{}},)"
                                        R"("status":{"code":0,"message_client":"","message_server":""}})"));
     list->addPlaylistActionWithSender(card(1).addPlaylistButton.get());
-    settle(2,
-           [&] { return Defaults::get(DefaultsKeys::bookmarkClipArray) == std::vector<std::int64_t>{30}; });
+    ASSERT_TRUE(support::drainAfter([&] {
+        return asked(2) && Defaults::get(DefaultsKeys::bookmarkClipArray) == std::vector<std::int64_t>{30};
+    }));
     EXPECT_EQ(requests(),
               (std::vector<std::string>{"DELETE /api/v1/bookmark?id=31&type=clip", "GET /api/v1/bookmarks"}));
     EXPECT_EQ(tint(0), platform::UIColor(0, 121 / 255.0, 1, 1));

@@ -5,8 +5,9 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "GraphQL/Operations/HomePageLineupContentsQuery.hpp"
+#include "LineupRequest.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "platform/uikit/TypeName.hpp"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace json = boost::json;
 using kits::graphql::ResultList;
 using kits::graphql::ResultMap;
 using std::int64_t;
+using support::ScriptedAnswer;
 
 struct HorizontalRequest {
     int64_t lineupId, page, pageSize;
@@ -257,7 +260,7 @@ public:
     std::shared_ptr<platform::UIViewController> pushed;
 };
 
-class SliderCardTapTest : public support::AppServiceFixture {};
+class SliderCardTapTest : public support::ScriptedAppFixture {};
 
 TEST_F(SliderCardTapTest, ATapOpensByContentType) {
     struct Case {
@@ -291,7 +294,8 @@ TEST_F(SliderCardTapTest, ATapOpensByContentType) {
     }
 }
 
-class HomeHorizontalInteractorTest : public support::AppServiceFixture {
+// Each page of a lineup's contents, answered by the demo service's fixtures for the home slider.
+class HomeHorizontalInteractorTest : public support::ScriptedAppFixture {
 protected:
     class Recorder : public HomeHorizontalCellInteractorOutputProtocol {
     public:
@@ -302,11 +306,19 @@ protected:
         std::vector<std::string> answers;
     };
 
-    std::string fetch(int64_t lineupId, int64_t page) {
+    // Page `page` of five of lineup `lineupId`, answered by `answer` (by default the fixture's).
+    std::string fetch(int64_t lineupId, int64_t page, std::optional<ScriptedAnswer> answer = std::nullopt) {
+        const std::string variables = R"({"page":)" + std::to_string(page) +
+                                      R"(,"page_size":5,"lineup_id":)" + std::to_string(lineupId) + "}";
+        service().script(
+            testing::graphQLRequest(graphql::HomePageLineupContentsQuery(page, 5, lineupId), variables),
+            answer ? *answer
+                   : ScriptedAnswer::fixtureGraphQL("graphql/home-slider.routes.json",
+                                                    "HomePageLineupContents", variables),
+            1);
         const auto before = recorder->answers.size();
         interactor->fetchLineupPage(lineupId, page, 5);
-        EXPECT_TRUE(
-            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
     }
 
@@ -331,18 +343,17 @@ TEST_F(HomeHorizontalInteractorTest, EachPageSendsItsVariablesAndFailuresHideThe
     for (const auto& test : cases) {
         EXPECT_EQ(fetch(test.lineupId, test.page), test.expected) << test.lineupId << " page " << test.page;
     }
-    const auto requests = demo().requests();
+    const auto requests = service().requests();
     ASSERT_EQ(requests.size(), 5u);
     for (std::size_t k = 0; k < requests.size(); ++k) {
         const auto body = json::parse(requests[k].body).as_object();
         EXPECT_EQ(body.at("operationName"), "HomePageLineupContents");
         EXPECT_EQ(body.at("variables"),
                   (json::value{{"page", cases[k].page}, {"page_size", 5}, {"lineup_id", cases[k].lineupId}}));
-        EXPECT_EQ(requests[k].header("x_api_token"), "tok-7");
+        EXPECT_EQ(support::headerOf(requests[k], "x_api_token"), "tok-7");
     }
 
-    demo().addGraphQLRoute("HomePageLineupContents", demo_service::Response::text("down", 503));
-    EXPECT_EQ(fetch(51, 1), "hide");
+    EXPECT_EQ(fetch(51, 1, ScriptedAnswer::text("down", 503)), "hide");
 }
 
 } // namespace

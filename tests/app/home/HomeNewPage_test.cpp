@@ -65,23 +65,13 @@ protected:
         return attributes ? attributes->frame().size.height : -1;
     }
 
-    bool settle(const std::function<bool()>& done) {
-        return loop().runUntil(
-            [&] {
-                home->view()->layoutIfNeeded();
-                home->collectionView()->layoutIfNeeded();
-                return done();
-            },
-            support::kWaitTimeoutSeconds);
-    }
-
     std::shared_ptr<HomeNewViewController> home;
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;
 };
 
 TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
-    ASSERT_TRUE(settle([&] {
+    ASSERT_TRUE(support::drainAfter([&] {
         auto* section = portraitSection();
         return section && section->presenter->sectionViewModels.size() >= 3;
     }));
@@ -111,8 +101,10 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
     for (const auto& item : portrait->presenter->items()) {
         titles.push_back(item.title);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"Harbour Lights", "Night Market", "The Long Road"}))
-        << "the null entry and the unknown kind are skipped";
+    EXPECT_EQ(titles, (std::vector<std::string>{"Harbour Lights", "Night Market", "The Long Road",
+                                                "Harbour Lights: The Storm"}))
+        << "the null entry and the unknown kind are skipped; the second page follows once the row is "
+           "laid out";
     EXPECT_EQ(portrait->presenter->entity->countFilled, 2);
 
     std::vector<std::string> operations;
@@ -139,7 +131,7 @@ TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListLiesBetweenTheStatusBarAndTheTab
     window->setRootViewController(tabs);
     home->view()->setNeedsLayout(); // shown again, inside the tab bar
     platform::CATransaction::flush();
-    ASSERT_TRUE(settle([&] { return home->collectionView()->cellForItem({0, 0}) != nullptr; }));
+    ASSERT_TRUE(support::drainAfter([&] { return home->collectionView()->cellForItem({0, 0}) != nullptr; }));
     const double statusBar = window->safeAreaInsets().top;
     ASSERT_GT(statusBar, 0);
     auto* list = home->collectionView();
@@ -163,7 +155,7 @@ TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListLiesBetweenTheStatusBarAndTheTab
 }
 
 TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
-    ASSERT_TRUE(settle([&] {
+    ASSERT_TRUE(support::drainAfter([&] {
         auto* section = portraitSection();
         return section && section->presenter->sectionViewModels.size() >= 3;
     }));
@@ -176,7 +168,8 @@ TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
 }
 
 TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {
-    ASSERT_TRUE(settle([&] { return CommonHelper::shared().isHomeBannerViewReady && stickyHeight() == 60; }));
+    ASSERT_TRUE(support::drainAfter(
+        [&] { return CommonHelper::shared().isHomeBannerViewReady && stickyHeight() == 60; }));
     auto* sticky = section<CellStickySectionController>();
     ASSERT_NE(sticky, nullptr);
     const auto* cell = dynamic_cast<CellSticky*>(home->collectionView()->cellForItem({2, 0}));
@@ -188,7 +181,7 @@ TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {
     // An ad that fails later keeps the section at its full height.
     CommonHelper::shared().adViewDidFailToReceiveAdWithError(*CommonHelper::shared().homeBannerView,
                                                              {1, "gone"});
-    ASSERT_TRUE(settle([&] { return stickyHeight() == 60; }));
+    ASSERT_TRUE(support::drainAfter([&] { return stickyHeight() == 60; }));
     bool banner = false;
     for (const auto& request : demo().requests()) {
         if (request.path == "/ads/banner") {
@@ -200,14 +193,14 @@ TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {
 }
 
 TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
-    ASSERT_TRUE(settle([&] { return portraitSection() != nullptr; }));
+    ASSERT_TRUE(support::drainAfter([&] { return portraitSection() != nullptr; }));
     // A fresh banner whose first answer is a failure.
     CommonHelper::resetShared();
     demo().addRoute("GET", "/ads/banner",
                     demo_service::Response::json(boost::json::value{
                         {"outcome", "failed"}, {"code", 1}, {"message", "No ad to show."}}));
     CommonHelper::shared().loadHomeMiddleBanner(*home, home.get());
-    ASSERT_TRUE(settle([&] { return !CommonHelper::shared().homeBannerView->isLoading(); }));
+    ASSERT_TRUE(support::drainAfter([&] { return !CommonHelper::shared().homeBannerView->isLoading(); }));
     loop().advance(0.5);
     home->collectionView()->layoutIfNeeded();
     EXPECT_FALSE(CommonHelper::shared().isHomeBannerViewReady);
@@ -218,7 +211,8 @@ TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
 // line-up strip of that lineup's own stories, titled with the lineup's title (the strip's request
 // and stories: StoryLineUpSection_test; on screen: tests/sim/stories.script).
 TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
-    ASSERT_TRUE(settle([&] { return section<CellSliderStoryLineUpSectionController>() != nullptr; }));
+    ASSERT_TRUE(
+        support::drainAfter([&] { return section<CellSliderStoryLineUpSectionController>() != nullptr; }));
     const CellSliderStoryLineUpEntity* lineUp = nullptr;
     int index = -1;
     const auto& sections = home->presenter->state().sections;
@@ -242,7 +236,7 @@ TEST_F(HomeNewPageTest, AStoryLineupShowsTheStoryLineUpStripOfItsOwnStories) {
 
 TEST_F(HomeNewPageTest, LiveCardsOpenAStartedProgrammeOrTheSheetOfOneToCome) {
     using LargeSection = LiveLineupSectionController<LiveTVLargeFamily>;
-    ASSERT_TRUE(settle([&] {
+    ASSERT_TRUE(support::drainAfter([&] {
         auto* live = section<LargeSection>();
         return live && live->presenter->sectionViewModels.size() >= 3;
     }));

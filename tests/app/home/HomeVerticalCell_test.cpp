@@ -66,14 +66,6 @@ protected:
         CoreDataUtil::resetShared();
         AppServiceFixture::TearDown();
     }
-    // Runs until the demo service has `count` requests and their answers are handled.
-    void settle(std::size_t count) {
-        EXPECT_TRUE(runUntilRequests(count));
-        EXPECT_TRUE(loop().runUntil(
-            [] { return !platform::UIApplication::shared().isNetworkActivityIndicatorVisible(); },
-            support::kWaitTimeoutSeconds));
-        loop().advance(0.1);
-    }
     std::optional<PaginationStatusModel> stored(int64_t homepageId) const {
         for (const auto& entry : Defaults::get(DefaultsKeys::paginationStatusModelArray)
                                      .value_or(std::vector<PaginationStatusModel>{})) {
@@ -113,7 +105,7 @@ TEST_F(HomeVerticalCellTest, AnEmptyCacheAsksForPageOneAndShowMoreForTheNext) {
     cell->contentType = "program";
     cell->lblTitle->setText("Tonight");
     cell->showContent(48);
-    settle(1);
+    ASSERT_TRUE(drainAfterRequests(1));
     ASSERT_EQ(cell->itemHomepageContents.size(), 2u);
     EXPECT_EQ(cell->tableView->numberOfRows(0), 2);
     EXPECT_EQ(stored(48), (PaginationStatusModel{48, 1, true}));
@@ -123,7 +115,7 @@ TEST_F(HomeVerticalCellTest, AnEmptyCacheAsksForPageOneAndShowMoreForTheNext) {
               "https://static.orvo.example/images/500/thumbnails/thumb-3.jpg");
 
     cell->loadMore();
-    settle(2);
+    ASSERT_TRUE(drainAfterRequests(2));
     EXPECT_EQ(cell->itemHomepageContents.size(), 4u) << "the cache holds both pages";
     EXPECT_EQ(stored(48), (PaginationStatusModel{48, 2, true}));
 
@@ -167,7 +159,7 @@ TEST_F(HomeVerticalCellTest, FailuresEndTheListOrShowAToastAndStoreNothing) {
         cell->homepageId = 49;
         cell->contentType = "program";
         cell->showContent(49);
-        settle(before + 1);
+        ASSERT_TRUE(drainAfterRequests(before + 1));
         EXPECT_EQ(toastShown(), test.toast);
         EXPECT_EQ(stored(49), test.status);
         EXPECT_TRUE(cell->btnShowMore->isHidden());
@@ -186,7 +178,7 @@ TEST_F(HomeVerticalCellTest, CustomLineupsNeedTheirAddress) {
 
     cell->apiUrl = "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured";
     cell->showContent(47);
-    settle(1);
+    ASSERT_TRUE(drainAfterRequests(1));
     EXPECT_EQ(apiRequests().at(0).target(),
               "/api/v1/homepage/47/custom?section=featured&page=1&length=2&platform=ios");
     EXPECT_EQ(cell->itemHomepageContents.size(), 3u);

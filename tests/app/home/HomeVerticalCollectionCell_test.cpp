@@ -6,8 +6,9 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "GraphQL/Operations/HomePageLineupContentsQuery.hpp"
+#include "LineupRequest.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace {
 
 using kits::graphql::ResultMap;
 using std::int64_t;
+using support::ScriptedAnswer;
 
 class VerticalFakeInteractor : public HomeVerticalCollectionCellInteractorInputProtocol {
 public:
@@ -231,7 +233,7 @@ public:
     std::vector<std::string> seen;
 };
 
-class SliderCardSizeTest : public support::AppServiceFixture {};
+class SliderCardSizeTest : public support::ScriptedAppFixture {};
 
 TEST_F(SliderCardSizeTest, CardsAreNineSixteenthsOfTheWidthWithTheirTextArea) {
     platform::UIScreen::main().configure({375, 812}, 3, {});
@@ -308,7 +310,9 @@ TEST_F(SliderCardSizeTest, RowsKeepTheHighestCardSoMixedCardsSettle) {
     loop().advance(0.2);
 }
 
-class HomeVerticalInteractorTest : public support::AppServiceFixture {
+// A custom lineup's pages and a lineup's contents, answered by the demo service's fixtures for the
+// home slider unless a case says otherwise.
+class HomeVerticalInteractorTest : public support::ScriptedAppFixture {
 protected:
     class Recorder : public HomeVerticalCollectionCellInteractorOutputProtocol {
     public:
@@ -324,9 +328,14 @@ protected:
     template <class Ask> std::string answer(Ask&& ask) {
         const auto before = recorder->answers.size();
         ask();
-        EXPECT_TRUE(
-            loop().runUntil([&] { return recorder->answers.size() > before; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return recorder->answers.size() > before ? recorder->answers.back() : "<no answer>";
+    }
+    // Page `page` of five of the featured custom lineup 47.
+    void scriptCustomPage(int page, ScriptedAnswer answer) {
+        service().get("/api/v1/homepage/47/custom?section=featured&page=" + std::to_string(page) +
+                          "&length=5&platform=ios",
+                      std::move(answer));
     }
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
@@ -336,23 +345,27 @@ TEST_F(HomeVerticalInteractorTest, CustomAndLineupRequestsAsTheServiceLogsThem) 
     auto interactor = std::make_shared<HomeVerticalCollectionCellInteractor>();
     interactor->output = recorder;
     const std::string address = "https://api.dev.orvo.example/api/v1/homepage/47/custom?section=featured";
+    scriptCustomPage(1, ScriptedAnswer::fixtureRoute("home-slider.routes.json", "GET",
+                                                     "/api/v1/homepage/47/custom", R"({"page":"1"})"));
+    service().script(testing::graphQLRequest(graphql::HomePageLineupContentsQuery(1, 5, 46),
+                                             R"({"page":1,"page_size":5,"lineup_id":46})"),
+                     ScriptedAnswer::fixtureGraphQL("graphql/home-slider.routes.json",
+                                                    "HomePageLineupContents",
+                                                    R"({"lineup_id":46,"page":1})"));
+    scriptCustomPage(2, ScriptedAnswer::statusBlock(200, 4, "Nope", ""));
+    scriptCustomPage(3, ScriptedAnswer::text("<html>", 200, "text/html"));
     EXPECT_EQ(answer([&] { interactor->fetchCustomPage(address, 1, 5); }), "custom page of 3");
     EXPECT_EQ(answer([&] { interactor->fetchLineupPage(46, 1); }), "lineup page of 3");
-    demo().addRoute("GET", "/api/v1/homepage/47/custom",
-                    demo_service::Response::statusBlock(200, 4, "Nope", ""));
     EXPECT_EQ(answer([&] { interactor->fetchCustomPage(address, 2, 5); }), "hide");
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/homepage/47/custom",
-                    demo_service::Response::text("<html>", 200, "text/html"));
     EXPECT_EQ(answer([&] { interactor->fetchCustomPage(address, 3, 5); }), "hide");
 
-    const auto requests = demo().requests();
+    const auto requests = service().requests();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].method, "GET");
-    EXPECT_EQ(requests[0].hostName(), "api.dev.orvo.example");
-    EXPECT_EQ(requests[0].target(),
-              "/api/v1/homepage/47/custom?section=featured&page=1&length=5&platform=ios");
-    EXPECT_EQ(requests[0].header("Authorization"), "tok-9");
+    EXPECT_EQ(requests[0].method, kits::http::Method::GET);
+    EXPECT_EQ(requests[0].url, "https://api.dev.orvo.example/api/v1/homepage/47/"
+                               "custom?section=featured&page=1&length=5&platform=ios")
+        << "the lineup's own address, with the page after its query";
+    EXPECT_EQ(support::headerOf(requests[0], "Authorization"), "tok-9");
     const auto variables = boost::json::parse(requests[1].body).at("variables");
     EXPECT_EQ(variables, (boost::json::value{{"page", 1}, {"page_size", 5}, {"lineup_id", 46}}))
         << "the query's own page size, never null";

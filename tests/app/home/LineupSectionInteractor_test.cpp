@@ -9,6 +9,7 @@
 #include "GraphQL/Operations/TypePortraitZapQuery.hpp"
 #include "GraphQL/Operations/TypeSquareMiniQuery.hpp"
 
+#include "LineupRequest.hpp"
 #include "support/ScriptedAppFixture.hpp"
 
 #include "platform/foundation/Bundle.hpp"
@@ -24,21 +25,9 @@ namespace orvo {
 namespace {
 
 namespace json = boost::json;
+using orvo::testing::lineupRequest;
 using support::ScriptedAnswer;
 using support::ScriptedRequest;
-
-// The lineup query `Query` for page `page` of lineup `lineupId` as the GraphQL client posts it to
-// the bundle's endpoint: the document, the operation's name and the variables in their order.
-template <class Query> ScriptedRequest lineupRequest(std::int64_t lineupId, std::int64_t page) {
-    const Query query(page, lineupId);
-    kits::http::Request sent;
-    sent.method = kits::http::Method::POST;
-    sent.url = GraphQLNetwork::endpointURL(platform::Bundle::main()).value_or("");
-    sent.body = R"({"query":)" + json::serialize(json::string(query.queryDocument())) +
-                R"(,"operationName":")" + std::string(query.operationName()) + R"(","variables":{"page":)" +
-                std::to_string(page) + R"(,"lineup_id":)" + std::to_string(lineupId) + "}}";
-    return ScriptedRequest::of(sent);
-}
 
 ScriptedAnswer lineupAnswer(const json::value& body) {
     return ScriptedAnswer::jsonText(json::serialize(body));

@@ -1,10 +1,10 @@
 #include "Classes/UI/Home/Lineup/LineupSectionInteractor.hpp"
 #include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/Home/Lineup/LiveTVFamilies.hpp"
-#include "GraphQL/GraphQLNetwork.hpp"
+#include "GraphQL/Operations/TypeLandscapeLargeWsQuery.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "LineupRequest.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace orvo {
 namespace {
 
 namespace json = boost::json;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 // One live item as a line: title, day and start, live or soon (or how far it was watched), type
 // and cluster name.
@@ -53,16 +53,22 @@ public:
     std::vector<std::string> failures;
 };
 
-class LiveLineupTest : public support::AppServiceFixture {
+// Both live rows ask with the large landscape query; the answers are the demo service's live-TV
+// lineups.
+class LiveLineupTest : public support::ScriptedAppFixture {
 protected:
     template <class Family> void fetch(std::int64_t lineupId, std::int64_t page, const std::string& cluster) {
+        service().script(testing::lineupRequest<graphql::TypeLandscapeLargeWsQuery>(lineupId, page),
+                         ScriptedAnswer::fixtureGraphQL("graphql/live-tv.routes.json", "TypeLandscapeLargeWs",
+                                                        R"({"lineup_id":)" + std::to_string(lineupId) +
+                                                            R"(,"page":)" + std::to_string(page) + "}"),
+                         1);
         auto interactor = std::make_shared<LineupSectionInteractor<Family>>();
         interactor->output = recorder;
         const auto before = recorder->pages.size() + recorder->failures.size();
         interactor->fetchLineupPage(lineupId, page, cluster);
-        ASSERT_TRUE(
-            loop().runUntil([&] { return recorder->pages.size() + recorder->failures.size() > before; },
-                            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
+        ASSERT_EQ(recorder->pages.size() + recorder->failures.size(), before + 1);
     }
 
     std::shared_ptr<LiveRecorder> recorder = std::make_shared<LiveRecorder>();
@@ -93,7 +99,7 @@ TEST_F(LiveLineupTest, PagesReadGuideProgrammesAndEventsElseTheContinueWatchingL
     EXPECT_EQ(recorder->failures, std::vector<std::string>{"Live lineup is resting"});
 
     std::vector<std::string> asked;
-    for (const auto& request : demo().requests()) {
+    for (const auto& request : service().requests()) {
         const auto body = json::parse(request.body).as_object();
         asked.push_back(std::string(body.at("operationName").as_string()) + " " +
                         json::serialize(body.at("variables")));

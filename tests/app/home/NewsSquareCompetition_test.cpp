@@ -4,9 +4,9 @@
 #include "Classes/UI/Home/Lineup/NewsSquareFamily.hpp"
 #include "Classes/UI/Home/Lineup/ZAPCompetitionFamily.hpp"
 
+#include "LineupRequest.hpp"
 #include "platform/uikit/UINib.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -20,6 +20,16 @@ namespace orvo {
 namespace {
 
 namespace json = boost::json;
+using support::ScriptedAnswer;
+
+// The demo service's fixture file whose routes answer a family's lineups.
+template <class Family> const char* routesOf();
+template <> const char* routesOf<NewsSquareFamily>() {
+    return "graphql/news-square.routes.json";
+}
+template <> const char* routesOf<ZAPCompetitionFamily>() {
+    return "graphql/competitions.routes.json";
+}
 
 // What a row's interactor handed back, one line per answer.
 template <class Item> class NewsRecorder : public LineupInteractorOutputProtocol<Item> {
@@ -42,20 +52,25 @@ private:
     Describe describe_;
 };
 
-class NewsSquareCompetitionTest : public support::AppServiceFixture {
+// Each row's first page, answered by the demo service's fixture for its lineup.
+class NewsSquareCompetitionTest : public support::ScriptedAppFixture {
 protected:
     template <class Family, class Output> std::string fetch(Output& output, std::int64_t lineupId) {
+        using Query = decltype(Family::makeQuery(lineupId, 1));
+        service().script(
+            testing::lineupRequest<Query>(lineupId, 1),
+            ScriptedAnswer::fixtureGraphQL(routesOf<Family>(), Query(1, lineupId).operationName(),
+                                           R"({"lineup_id":)" + std::to_string(lineupId) + R"(,"page":1})"));
         auto interactor = std::make_shared<LineupSectionInteractor<Family>>();
         interactor->output = output;
         const auto before = output->answers.size();
         interactor->fetchLineupPage(lineupId, 1, "Title");
-        EXPECT_TRUE(
-            loop().runUntil([&] { return output->answers.size() > before; }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(drain());
         return output->answers.size() > before ? output->answers.back() : "<no answer>";
     }
     std::vector<std::string> operations() {
         std::vector<std::string> seen;
-        for (const auto& request : demo().requests()) {
+        for (const auto& request : service().requests()) {
             const auto body = json::parse(request.body).as_object();
             seen.push_back(std::string(body.at("operationName").as_string()) + " " +
                            json::serialize(body.at("variables")));
@@ -87,6 +102,9 @@ TEST_F(NewsSquareCompetitionTest, NewsPagesKeepTheirArticles) {
     // The first page's articles as cards and taps.
     fetch<NewsSquareFamily>(news, 60);
     ASSERT_EQ(news->last.size(), 3u);
+    for (const char* picture : {"thumb-1.jpg", "thumb-2.jpg"}) { // the cards' pictures: any answer will do
+        service().get(std::string("/images/thumbnails/") + picture, ScriptedAnswer::text("", 404));
+    }
     NewsSquareColCellView::registerNib();
     auto card = std::dynamic_pointer_cast<NewsSquareColCellView>(
         platform::UINib("NewsSquareColCellView").instantiate(nullptr).front());

@@ -4,11 +4,11 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventHomeItemCollectionViewCell.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/UIKitFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/UIKitFixture.hpp"
+
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -21,27 +21,29 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 const std::string kHomeOk = R"("status":{"code":0,"message_client":"","message_server":""})";
 const std::string kHomeMeta =
     R"("meta":{"pagination":{"current_page":1,"per_page":20,"total":3,"total_page":1},"image_path":"https://img.orvo.example/","video_path":""})";
 
-Response listOf(int count, std::int64_t firstId) {
+constexpr const char* kLivePath = "/api/v1/now-playing-event";
+constexpr const char* kListPaths[] = {kLivePath, "/api/v1/upcoming-event", "/api/v1/past-event"};
+
+ScriptedAnswer listOf(int count, std::int64_t firstId) {
     std::string items;
     for (int i = 0; i < count; ++i) {
         items += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(firstId + i) +
                  R"(,"content_name":"Event )" + std::to_string(firstId + i) +
                  R"(","live_at":3700,"current_date":0,"landscape_image":"/e.jpg"})";
     }
-    return Response::jsonText("{\"data\":[" + items + "]," + kHomeMeta + "," + kHomeOk + "}");
+    return ScriptedAnswer::jsonText("{\"data\":[" + items + "]," + kHomeMeta + "," + kHomeOk + "}");
 }
 
-class LiveEventHomeTest : public support::AppServiceFixture {
+class LiveEventHomeTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
     }
@@ -55,23 +57,36 @@ protected:
         window.reset();
         home.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
-    void route(const char* path, Response answer) { demo().addRoute("GET", path, std::move(answer)); }
+    // Each list is asked for its first page of 20 with the device id, the live one for the events
+    // not on air.
+    void route(const std::string& path, ScriptedAnswer answer) {
+        const std::string query = "?appierid=" + deviceIdentifier() + "&length=20&page=1" +
+                                  (path == kLivePath ? "&type=non%20on%20air" : "");
+        service().get(path + query, std::move(answer));
+    }
+    // The requests for the three lists so far.
+    std::size_t listRequests() {
+        std::size_t count = 0;
+        for (const char* path : kListPaths) {
+            count += service().requestsTo("GET", path).size();
+        }
+        return count;
+    }
 
-    // Builds the module, shows it in a navigation controller and waits for the three answers.
+    // Builds the module, shows it in a navigation controller and lands the three answers.
     void show() {
         // The tiles' pictures: any answer will do.
-        demo().addRoute("GET", "/300/e.jpg", Response::text("", 404));
+        service().get("/300/e.jpg", ScriptedAnswer::text("", 404));
         home = ModuleBuilder::createLiveEventHomeModule();
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(std::make_shared<platform::UINavigationController>(home));
         window->makeKeyAndVisible();
         platform::CATransaction::flush();
-        ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return !home->presenter->state().isLoading(); }));
+        EXPECT_EQ(listRequests(), 3u);
         platform::CATransaction::flush();
     }
 
@@ -83,7 +98,7 @@ protected:
 };
 
 TEST_F(LiveEventHomeTest, ThreeListsInTheirSections) {
-    route("/api/v1/now-playing-event", listOf(3, 1));
+    route(kLivePath, listOf(3, 1));
     route("/api/v1/upcoming-event", listOf(0, 10));
     route("/api/v1/past-event", listOf(5, 20));
     show();
@@ -101,36 +116,26 @@ TEST_F(LiveEventHomeTest, ThreeListsInTheirSections) {
     EXPECT_DOUBLE_EQ(past.height, past.width / 300 * 168);
     EXPECT_FALSE(errorShown());
 
-    // The request asked for the first page of 20, "non on air" encoded as a value.
-    bool sawLive = false;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/api/v1/now-playing-event") {
-            sawLive = true;
-            EXPECT_NE(request.query.find("type=non%20on%20air"), std::string::npos) << request.query;
-            EXPECT_NE(request.query.find("length=20&page=1"), std::string::npos) << request.query;
-        }
-    }
-    EXPECT_TRUE(sawLive);
+    // The live list was asked for by its exact query (route()): the first page of 20, "non on air"
+    // encoded as a value.
+    EXPECT_EQ(service().requestsTo("GET", kLivePath).size(), 1u);
 }
 
 // Every list failing the same way: the error state, the indicator stopped, the pull still there.
 TEST_F(LiveEventHomeTest, FailureTable) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
     } cases[] = {
-        {"code 1", Response::statusBlock(200, 1, "Kosong", "")},
-        {"code 5", Response::statusBlock(200, 5, "Gagal", "")},
-        {"no status", Response::jsonText(R"({"data":[]})")},
-        {"undecodable", Response::jsonText(R"({"data":[{"id":"1"}]})")},
-        {"transport", Response::jsonText("{}").withFault(Fault::reset)},
+        {"code 1", ScriptedAnswer::statusBlock(200, 1, "Kosong", "")},
+        {"code 5", ScriptedAnswer::statusBlock(200, 5, "Gagal", "")},
+        {"no status", ScriptedAnswer::jsonText(R"({"data":[]})")},
+        {"undecodable", ScriptedAnswer::jsonText(R"({"data":[{"id":"1"}]})")},
+        {"transport", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        for (const char* path :
-             {"/api/v1/now-playing-event", "/api/v1/upcoming-event", "/api/v1/past-event"}) {
+        for (const char* path : kListPaths) {
             route(path, c.answer);
         }
         show();
@@ -140,11 +145,9 @@ TEST_F(LiveEventHomeTest, FailureTable) {
         EXPECT_TRUE(errorShown());
         EXPECT_EQ(grid().numberOfItems(0), 0);
         // A pull asks for all three again.
-        demo().clearRequests();
         home->pullDownRefresh->simulatePull();
-        ASSERT_TRUE(runUntilRequests(3));
-        ASSERT_TRUE(loop().runUntil([&] { return !home->presenter->state().isLoading(); },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return !home->presenter->state().isLoading(); }));
+        EXPECT_EQ(listRequests(), 6u);
         TearDown();
         SetUp();
     }
@@ -152,7 +155,7 @@ TEST_F(LiveEventHomeTest, FailureTable) {
 
 // One list answering code 1 keeps the others on screen without the error state.
 TEST_F(LiveEventHomeTest, OneEmptyListIsNoError) {
-    route("/api/v1/now-playing-event", Response::statusBlock(200, 1, "Kosong", ""));
+    route(kLivePath, ScriptedAnswer::statusBlock(200, 1, "Kosong", ""));
     route("/api/v1/upcoming-event", listOf(2, 10));
     route("/api/v1/past-event", listOf(1, 20));
     show();
@@ -162,8 +165,8 @@ TEST_F(LiveEventHomeTest, OneEmptyListIsNoError) {
 }
 
 TEST_F(LiveEventHomeTest, AllListsEmptyShowTheErrorState) {
-    for (const char* path : {"/api/v1/now-playing-event", "/api/v1/upcoming-event", "/api/v1/past-event"}) {
-        route(path, Response::statusBlock(200, 1, "Kosong", ""));
+    for (const char* path : kListPaths) {
+        route(path, ScriptedAnswer::statusBlock(200, 1, "Kosong", ""));
     }
     show();
     EXPECT_EQ(grid().numberOfItems(0), 0);
@@ -171,10 +174,17 @@ TEST_F(LiveEventHomeTest, AllListsEmptyShowTheErrorState) {
 }
 
 TEST_F(LiveEventHomeTest, TapOpensTheTappedEvent) {
-    route("/api/v1/now-playing-event", listOf(3, 1));
-    route("/api/v1/upcoming-event", Response::statusBlock(200, 1, "Kosong", ""));
+    route(kLivePath, listOf(3, 1));
+    route("/api/v1/upcoming-event", ScriptedAnswer::statusBlock(200, 1, "Kosong", ""));
     route("/api/v1/past-event", listOf(0, 20));
     show();
+    // An opened page asks for its event's link once shown, and refused, for the tab lists.
+    for (int id : {3, 0}) {
+        service().get("/api/v1/live-event/" + std::to_string(id) + "/url?appierid=" + deviceIdentifier(),
+                      ScriptedAnswer::statusBlock(200, 5, "", ""));
+    }
+    service().get("/api/v3/live-event", ScriptedAnswer::statusBlock(200, 5, "", ""));
+    service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
     home->didSelectItem(grid(), {0, 2});
     auto* pushed =
         dynamic_cast<LiveEventNewViewController*>(home->navigationController()->topViewController());
@@ -195,6 +205,7 @@ TEST_F(LiveEventHomeTest, TapOpensTheTappedEvent) {
 }
 
 TEST_F(LiveEventHomeTest, TileCountdownStopsAtZero) {
+    service().get("/300", ScriptedAnswer::text("", 404)); // the tile's picture, of an event without one
     LiveEventHomeItemCollectionViewCell tile;
     tile.meta = MetaEventHome{{}, "https://img/", ""};
     tile.type = LiveEventType::upcomingEvent;

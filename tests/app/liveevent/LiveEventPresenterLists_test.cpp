@@ -1,7 +1,8 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPresenter.hpp"
 
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "RecordingLiveEventView.hpp"
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,10 @@ namespace orvo::testing {
 namespace {
 
 // Made-up answers for the presenter's decisions: which tabs the lists give and which is selected,
-// what the grid shows, next and previous of a missed event, the one fallback, sharing. The
-// requests a decision sends (the tab lists after the first link) go to the demo service, which
-// answers none of them before the calls are compared.
+// what the grid shows, next and previous of a missed event, the one fallback, sharing. Each test
+// names the requests its decisions send (the tab lists after the first link, the links next and
+// previous ask for); their scripted answers land only after the calls are compared and the
+// presenter has gone, so the presenter reads nothing but the answers a test hands it.
 
 DataEventHome event(std::int64_t id) {
     DataEventHome entry;
@@ -59,8 +61,20 @@ LiveEventDetailsEntity refusal(std::int64_t code, const char* message) {
     return answer;
 }
 
-class LiveEventPresenterListsTest : public support::AppServiceFixture {
+class LiveEventPresenterListsTest : public support::ScriptedAppFixture {
 protected:
+    void SetUp() override {
+        ScriptedAppFixture::SetUp();
+        service().requireEveryScriptUsed();
+    }
+    // The requests the test expects its steps to send, each `times` times; any other fails it.
+    void expectTabLists(std::size_t times = 1) { expect("/api/v3/live-event", times); }
+    void expectLiveLink(std::int64_t id) {
+        expect("/api/v1/live-event/" + std::to_string(id) + "/url?appierid=" + deviceIdentifier(), 1);
+    }
+    void expectMissedLink(std::int64_t id) {
+        expect("/api/v2/missed-event/" + std::to_string(id) + "/url", 1);
+    }
     void open(LiveEventInput input) {
         presenter = std::make_unique<LiveEventPresenter>(view.get());
         presenter->open(std::move(input));
@@ -72,11 +86,17 @@ protected:
     void TearDown() override {
         presenter.reset();
         EXPECT_TRUE(drain());
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::unique_ptr<RecordingLiveEventView> view = std::make_unique<RecordingLiveEventView>();
     std::unique_ptr<LiveEventPresenter> presenter;
+
+private:
+    // Refused (code 5): what a late answer says is never read.
+    void expect(const std::string& target, std::size_t times) {
+        service().get(target, support::ScriptedAnswer::statusBlock(200, 5, "", ""), times);
+    }
 };
 
 TEST_F(LiveEventPresenterListsTest, TheListsGiveTheTabsAndTheSelectedOne) {
@@ -113,6 +133,7 @@ TEST_F(LiveEventPresenterListsTest, TheListsGiveTheTabsAndTheSelectedOne) {
         SCOPED_TRACE(c.name);
         open({std::nullopt, c.openedOn, false});
         if (c.playingCategory) {
+            expectTabLists(); // the first link answer asks for them
             answerLink(details(9, c.playingCategory));
         }
         view->calls.clear();
@@ -125,6 +146,7 @@ TEST_F(LiveEventPresenterListsTest, TheListsGiveTheTabsAndTheSelectedOne) {
 
 TEST_F(LiveEventPresenterListsTest, ATabSwitchesTheGridTheChatBarAndTheShare) {
     open({501, LiveEventType::liveEvent, false});
+    expectTabLists();
     answerLink(details(501, "now_playing_event"));
     presenter->tabContentAnswered(answeredLists({501, 502}, {601}, {701, 702, 703}));
     EXPECT_EQ(presenter->shareText(), "Now Playing - Event 501\nhttps://orvo.example/e/501");
@@ -170,11 +192,15 @@ TEST_F(LiveEventPresenterListsTest, AMissedEventsNextAndPreviousFollowItsPlaceIn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.playing);
         open({c.playing, LiveEventType::missedEvent, false});
+        expectTabLists();
         answerLink(details(c.playing, "past_event"));
         presenter->tabContentAnswered(answeredLists({}, {}, c.past));
         EXPECT_EQ(view->calls.back(), c.buttons);
         for (const auto& [step, asks] : {std::pair{+1, c.nextAsks}, std::pair{-1, c.previousAsks}}) {
             const auto before = presenter->state().linkRequests;
+            if (asks) {
+                expectMissedLink(*asks);
+            }
             step > 0 ? presenter->playNext() : presenter->playPrevious();
             if (!asks) {
                 EXPECT_EQ(presenter->state().linkRequests, before)
@@ -189,10 +215,12 @@ TEST_F(LiveEventPresenterListsTest, AMissedEventsNextAndPreviousFollowItsPlaceIn
 
 TEST_F(LiveEventPresenterListsTest, ARefusedLiveLinkIsTriedOnceAsAMissedEvent) {
     open({701, LiveEventType::liveEvent, true});
+    expectLiveLink(701);
     presenter->start();
     EXPECT_EQ(presenter->state().linkAskedFor, 701);
     EXPECT_FALSE(presenter->state().linkAskedAsMissed);
     view->calls.clear();
+    expectMissedLink(701);
     answerLink(refusal(1, "Belum mulai"));
     EXPECT_EQ(view->calls, (std::vector<std::string>{"loading off", "loading on"})) << "no error yet";
     EXPECT_TRUE(presenter->state().linkAskedAsMissed);
@@ -200,6 +228,7 @@ TEST_F(LiveEventPresenterListsTest, ARefusedLiveLinkIsTriedOnceAsAMissedEvent) {
     EXPECT_TRUE(presenter->state().isFirstOpen) << "the lists wait for an answer that counts";
 
     view->calls.clear();
+    expectTabLists();
     answerLink(refusal(1, "Habis"));
     EXPECT_EQ(view->calls,
               (std::vector<std::string>{"loading off", "loading on", "error not available Habis"}));
@@ -215,12 +244,14 @@ TEST_F(LiveEventPresenterListsTest, ARefusedLiveLinkIsTriedOnceAsAMissedEvent) {
 
 TEST_F(LiveEventPresenterListsTest, AGridTapOutsideTheGridAsksForNothing) {
     open({1, LiveEventType::liveEvent, false});
+    expectTabLists();
     answerLink(details(1, "upcoming_event"));
     presenter->tabContentAnswered(answeredLists({}, {5, 6}, {}));
     const auto before = presenter->state().linkRequests;
     presenter->selectEvent(2);
     presenter->selectEvent(-1);
     EXPECT_EQ(presenter->state().linkRequests, before);
+    expectLiveLink(6);
     presenter->selectEvent(1);
     EXPECT_EQ(presenter->state().linkAskedFor, 6);
     EXPECT_FALSE(presenter->state().linkAskedAsMissed) << "an upcoming event's link is a live one";
@@ -228,6 +259,7 @@ TEST_F(LiveEventPresenterListsTest, AGridTapOutsideTheGridAsksForNothing) {
 
 TEST_F(LiveEventPresenterListsTest, AnswersAfterThePageHasGoneAreKeptAndTellNobody) {
     open({1, LiveEventType::liveEvent, false});
+    expectLiveLink(1);
     presenter->start();
     view.reset();
     answerLink(details(1, "now_playing_event"));

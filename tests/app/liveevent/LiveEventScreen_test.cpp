@@ -1,13 +1,14 @@
 #include "Classes/CustomView/LiveChat/LiveChatOverlayView.hpp"
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventNewViewController.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/ScriptedMedia.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/TapSimulator.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -17,34 +18,83 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+
+#include "TestPaths.hpp"
 
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 const std::string kScreenOk = R"("status":{"code":0,"message_client":"","message_server":""})";
 
-Response detailsOf(std::int64_t id, const std::string& url, const std::string& category, std::int64_t liveAt,
-                   std::int64_t now) {
-    return Response::jsonText(R"({"data":{"id":)" + std::to_string(id) + R"(,"url":")" + url +
-                              R"(","title":"Event )" + std::to_string(id) + R"(","live_event_category":")" +
-                              category + R"(","chat":"1","live_at":)" + std::to_string(liveAt) +
-                              R"(,"current_date":)" + std::to_string(now) + "}," + kScreenOk + "}");
+ScriptedAnswer detailsOf(std::int64_t id, const std::string& url, const std::string& category,
+                         std::int64_t liveAt, std::int64_t now) {
+    return ScriptedAnswer::jsonText(
+        R"({"data":{"id":)" + std::to_string(id) + R"(,"url":")" + url + R"(","title":"Event )" +
+        std::to_string(id) + R"(","live_event_category":")" + category + R"(","chat":"1","live_at":)" +
+        std::to_string(liveAt) + R"(,"current_date":)" + std::to_string(now) + "}," + kScreenOk + "}");
 }
 
-const std::string kLive = "https://stream.orvo.example/media/live/test/6/1000/index.m3u8";
-const std::string kVod = "https://stream.orvo.example/media/vod/5/6/1000/index.m3u8";
+const std::string kStreams = "https://stream.orvo.example";
+const std::string kLive = kStreams + "/media/live/test/6/1000/index.m3u8";
+const std::string kVod = kStreams + "/media/vod/5/6/1000/index.m3u8";
+// The past events' streams.
+const std::string kVod701 = kStreams + "/media/vod/20/6/1000/index.m3u8";
+const std::string kVod702 = kStreams + "/media/vod/10/6/1000/index.m3u8";
+const std::string kDocuments = "/docstore/v1/collections/";
 
-class LiveEventScreenTest : public support::AppServiceFixture {
+// A chat channel's lines as the demo service's document store holds them, or none.
+std::string chatLines(const std::string& channel) {
+    std::ifstream in(ORVO_SOURCE_DIR "/demo-service/fixtures/docstore/" + channel + ".json");
+    std::ostringstream lines;
+    lines << in.rdbuf();
+    return in ? lines.str() : "[]";
+}
+
+// The page's requests answered by a script: the streams are the demo service's made-up media (a
+// live window as it stands when scripted, every playlist reload the same), the tab lists and the
+// chat channels its fixtures; each test scripts the links it opens.
+class LiveEventScreenTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
+        service().get("/api/v3/live-event", ScriptedAnswer::fixtureBody("liveevent/tabs.json"));
+        service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
+        service().get("/api/v1/sticky-message/501", ScriptedAnswer::statusBlock(200, 5, "", ""));
+        for (const auto& stream : {kLive, kVod, kVod701, kVod702}) {
+            support::scriptDemoMedia(service(), stream.substr(kStreams.size()));
+        }
+        for (const char* channel : {"chat501", "chat5", "chat6", "chat601", "chat701", "chat702"}) {
+            scriptChat(channel);
+        }
+        // The grid's and the chat's pictures: any answer will do.
+        for (const char* event : {"e501", "e502", "e601", "e602", "e701", "e702"}) {
+            service().get(std::string("/liveevent/300/") + event + ".jpg", ScriptedAnswer::text("", 404));
+        }
+        service().get("/avatar/rina.png", ScriptedAnswer::text("", 404));
+    }
+
+    // The live link of event `id`, asked for with the device id.
+    void link(std::int64_t id, ScriptedAnswer answer) {
+        service().get("/api/v1/live-event/" + std::to_string(id) + "/url?appierid=" + deviceIdentifier(),
+                      std::move(answer));
+    }
+    void missedLink(std::int64_t id, ScriptedAnswer answer) {
+        service().get("/api/v2/missed-event/" + std::to_string(id) + "/url", std::move(answer));
+    }
+    // A chat channel's documents, and its change feed held until a test says what changed.
+    void scriptChat(const std::string& channel) {
+        service().get(kDocuments + channel + "/documents",
+                      ScriptedAnswer::jsonText(R"({"documents":)" + chatLines(channel) + R"(,"seq":3})"));
+        service().get("/docstore/v1/changes?collection=" + channel + "&since=3&wait=20",
+                      ScriptedAnswer::heldUntilReleased());
     }
 
     void TearDown() override {
@@ -56,7 +106,7 @@ protected:
         window.reset();
         screen.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     void show(std::optional<std::int64_t> id, LiveEventType type, bool fallback) {
@@ -68,14 +118,7 @@ protected:
         loop().advance(0);
     }
 
-    bool requested(const std::string& path) {
-        for (const auto& request : demo().requests()) {
-            if (request.path == path) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::size_t requested(const std::string& path) { return service().requestsTo(path).size(); }
 
     std::string overlayTitle() const {
         return screen->outlets().errorConnectionView->isHidden() ? std::string()
@@ -87,7 +130,7 @@ protected:
 };
 
 TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
@@ -118,7 +161,7 @@ TEST_F(LiveEventScreenTest, PlaysTheEventAndListsTheTabs) {
 // section closes): in portrait the player starts below the status bar, where its back button can
 // be reached, with the title bar right under it; full screen it starts at the top.
 TEST_F(LiveEventScreenTest, ThePlayerStartsBelowTheStatusBarInPortraitAndAtTheTopFullScreen) {
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
@@ -137,8 +180,8 @@ TEST_F(LiveEventScreenTest, ThePlayerStartsBelowTheStatusBarInPortraitAndAtTheTo
 }
 
 TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
-    demo().addRoute("GET", "/api/v1/live-event/701/url", Response::statusBlock(200, 1, "Belum mulai", ""));
-    demo().addRoute("GET", "/api/v2/missed-event/701/url", detailsOf(701, kVod, "past_event", 10, 20));
+    link(701, ScriptedAnswer::statusBlock(200, 1, "Belum mulai", ""));
+    missedLink(701, detailsOf(701, kVod, "past_event", 10, 20));
     show(701, LiveEventType::liveEvent, true);
     ASSERT_TRUE(loop().runUntil([&] { return screen->player()->state().link.has_value(); },
                                 support::kWaitTimeoutSeconds));
@@ -147,8 +190,7 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
     EXPECT_TRUE(screen->outlets().timerLbl->isHidden());
 
     // A second failure shows its own error and goes back to the live type.
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v2/missed-event/702/url", Response::statusBlock(200, 1, "Habis", ""));
+    missedLink(702, ScriptedAnswer::statusBlock(200, 1, "Habis", ""));
     EXPECT_TRUE(drain());
     screen->presenter().getMissedEventLink(702);
     ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
@@ -160,6 +202,8 @@ TEST_F(LiveEventScreenTest, FallsBackOnceToTheMissedEventLink) {
 // before the stream or is answered again while it plays; a tap on a shown button plays the
 // neighbour.
 TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
+    missedLink(701, detailsOf(701, kVod701, "past_event", 10, 20));
+    missedLink(702, detailsOf(702, kVod702, "past_event", 10, 20));
     show(701, LiveEventType::missedEvent, false);
     // Waits until event `id` plays as an item newer than `before`.
     const auto plays = [&](std::int64_t id, const std::shared_ptr<platform::AVPlayerItem>& before) {
@@ -181,10 +225,10 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
     EXPECT_TRUE(player.controls().outlets().btnPrev->isHidden());
 
     // The lists answered again while the first event plays change nothing.
-    demo().clearRequests();
+    const auto listsBefore = requested("/api/v3/live-event");
     screen->presenter().getAllTabContent();
-    ASSERT_TRUE(runUntilRequests(1));
-    EXPECT_TRUE(drain());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requested("/api/v3/live-event"), listsBefore + 1);
     EXPECT_FALSE(player.controls().outlets().btnNext->isHidden());
     EXPECT_TRUE(player.controls().outlets().btnPrev->isHidden());
 
@@ -204,21 +248,22 @@ TEST_F(LiveEventScreenTest, MissedEventNextAndPreviousFollowThePastList) {
 TEST_F(LiveEventScreenTest, LinkFailureTable) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::string title;
     } cases[] = {
-        {"code 1", Response::statusBlock(200, 1, "Habis", ""), "Not Available"},
-        {"code 13", Response::statusBlock(200, 13, "Masuk dulu", ""), "Cannot connect to OrvoPlus"},
-        {"no status", Response::jsonText(R"({"data":{"chat":"1","live_at":1,"current_date":1}})"),
+        {"code 1", ScriptedAnswer::statusBlock(200, 1, "Habis", ""), "Not Available"},
+        {"code 13", ScriptedAnswer::statusBlock(200, 13, "Masuk dulu", ""), "Cannot connect to OrvoPlus"},
+        {"no status", ScriptedAnswer::jsonText(R"({"data":{"chat":"1","live_at":1,"current_date":1}})"),
          "Cannot connect to OrvoPlus"},
-        {"undecodable", Response::text("<html/>", 502, "text/html"), "Cannot connect to OrvoPlus"},
-        {"transport", Response::jsonText("{}").withFault(Fault::reset), "Cannot connect to OrvoPlus"},
+        {"undecodable", ScriptedAnswer::text("<html/>", 502, "text/html"), "Cannot connect to OrvoPlus"},
+        {"transport", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost),
+         "Cannot connect to OrvoPlus"},
         {"no address", detailsOf(5, "", "now_playing_event", 1, 1), "Video Error"},
         {"address that does not parse", detailsOf(5, "not a url", "now_playing_event", 1, 1), "Video Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().addRoute("GET", "/api/v1/live-event/5/url", c.answer);
+        link(5, c.answer);
         show(5, LiveEventType::liveEvent, false);
         ASSERT_TRUE(loop().runUntil([&] { return !overlayTitle().empty(); }, support::kWaitTimeoutSeconds));
         EXPECT_EQ(overlayTitle(), c.title);
@@ -234,8 +279,7 @@ TEST_F(LiveEventScreenTest, LinkFailureTable) {
 }
 
 TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
-    demo().addRoute("GET", "/api/v1/live-event/6/url",
-                    Response::statusBlock(500, 12, "Acara ini tidak tersedia di wilayah Anda", ""));
+    link(6, ScriptedAnswer::statusBlock(500, 12, "Acara ini tidak tersedia di wilayah Anda", ""));
     show(6, LiveEventType::liveEvent, false);
     ASSERT_TRUE(
         loop().runUntil([&] { return window->rootViewController()->presentedViewController() != nullptr; },
@@ -250,8 +294,7 @@ TEST_F(LiveEventScreenTest, Code12ShowsTheServersMessage) {
 }
 
 TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
-    demo().addRoute("GET", "/api/v1/live-event/601/url",
-                    detailsOf(601, kVod, "upcoming_event", 1000 + 300, 1000));
+    link(601, detailsOf(601, kVod, "upcoming_event", 1000 + 300, 1000));
     show(601, LiveEventType::liveEvent, false);
     ASSERT_TRUE(loop().runUntil([&] { return screen->type() == LiveEventType::upcomingEvent; },
                                 support::kWaitTimeoutSeconds));
@@ -267,7 +310,7 @@ TEST_F(LiveEventScreenTest, UpcomingCountdownStopsAtZero) {
 }
 
 TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     StickyModel sticky;
@@ -276,14 +319,13 @@ TEST_F(LiveEventScreenTest, StickyMessageHidesAndAsksAgainAfterItsTime) {
     screen->applyStickyMessage(sticky);
     EXPECT_FALSE(screen->sticky().bar()->isHidden());
     EXPECT_EQ(screen->sticky().text(), "Sponsored by Kopi Senja Diskon 20%");
-    demo().clearRequests();
+    const auto stickyBefore = requested("/api/v1/sticky-message/501");
     loop().advance(89);
     EXPECT_FALSE(screen->sticky().bar()->isHidden());
     loop().advance(1);
     EXPECT_TRUE(screen->sticky().bar()->isHidden());
     EXPECT_EQ(screen->sticky().timer(), nullptr);
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/sticky-message/501"); },
-                                support::kWaitTimeoutSeconds));
+    EXPECT_EQ(requested("/api/v1/sticky-message/501"), stickyBefore + 1) << "asked again at its end";
 
     // A message already over shows nothing and starts no timer.
     sticky.data->endDate = 1000;
@@ -299,9 +341,9 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     profile.data->id = 5;
     profile.data->displayName = "6281234567890";
     ProfileStore::write(profile);
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
-    demo().addRoute("GET", "/api/v1/agreement/live-chat/status",
-                    Response::jsonText(R"({"data":{"is_signed":true},)" + kScreenOk + "}"));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
+    service().get("/api/v1/agreement/live-chat/status",
+                  ScriptedAnswer::jsonText(R"({"data":{"is_signed":true},)" + kScreenOk + "}"));
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     screen->openLiveChat();
@@ -312,22 +354,31 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
     EXPECT_EQ(screen->chat().panel()->lines.front().name, std::optional<std::string>("rina"));
     EXPECT_EQ(screen->chat().barHeight(), 0);
 
+    // The channel's change feed waits for the next line; another viewer's line, when it comes, is
+    // shown after the others.
+    ASSERT_EQ(service().heldRequests().size(), 1u);
+    service().get("/docstore/v1/changes?collection=chat501&since=4&wait=20",
+                  ScriptedAnswer::heldUntilReleased());
+    ASSERT_EQ(
+        service().release("/docstore/v1/changes",
+                          ScriptedAnswer::jsonText(R"({"changes":[{"id":"le-4","fields":{"u":"tono",)"
+                                                   R"("m":"Mantap","i":"","ts":1765900090000}}],"seq":4})")),
+        1u);
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(screen->chat().panel()->lines.size(), 4u);
+    EXPECT_EQ(screen->chat().panel()->lines.back().name, std::optional<std::string>("tono"));
+    EXPECT_EQ(service().heldRequests().size(), 1u) << "the feed is followed again";
+
     // A refused line keeps the typed text; a taken one empties the field.
-    demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 3, "Terlalu cepat", ""));
+    // The line as sent: the typed text as it stands, the viewer's number cut to its first nine digits.
+    const std::string line = R"({"avatar":"","msg":" halo ","user":"628123456"})";
+    service().post("/api/v1/chat/501", line, ScriptedAnswer::statusBlock(200, 3, "Terlalu cepat", ""), 1);
     screen->chat().panel()->textField->setText(" halo ");
     screen->sendChatMessage();
-    ASSERT_TRUE(loop().runUntil([&] { return requested("/api/v1/chat/501"); }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(drain());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requested("/api/v1/chat/501"), 1u);
     EXPECT_EQ(screen->chat().panel()->textField->text(), " halo ");
-    bool sentAsNumber = false;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/api/v1/chat/501") {
-            sentAsNumber = request.body.find(R"("user":"628123456")") != std::string::npos &&
-                           request.body.find(R"("msg":" halo ")") != std::string::npos;
-        }
-    }
-    EXPECT_TRUE(sentAsNumber);
-    demo().addRoute("POST", "/api/v1/chat/501", Response::statusBlock(200, 0, "", ""));
+    service().post("/api/v1/chat/501", line, ScriptedAnswer::statusBlock(200, 0, "", ""), 1);
     screen->sendChatMessage();
     ASSERT_TRUE(loop().runUntil([&] { return screen->chat().panel()->textField->text().empty(); },
                                 support::kWaitTimeoutSeconds));
@@ -342,7 +393,7 @@ TEST_F(LiveEventScreenTest, ChatOpensForASignedInViewer) {
 // button pops it, which releases it. Nothing may run on the page after that (the sanitizer build
 // reports any use of it), and its timers go with it.
 TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAfterwards) {
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
     auto list = std::make_shared<platform::UIViewController>();
     auto navigation = std::make_shared<platform::UINavigationController>(list);
     window = std::make_shared<platform::UIWindow>();
@@ -375,9 +426,10 @@ TEST_F(LiveEventScreenTest, ThePlayersBackButtonLeavesThePageWithoutTouchingItAf
     loop().advance(0);
     EXPECT_EQ(navigation->topViewController(), list.get());
     EXPECT_TRUE(page.expired());
-    demo().clearRequests();
+    const auto stickyBefore = requested("/api/v1/sticky-message/501");
     loop().advance(120);
-    EXPECT_FALSE(requested("/api/v1/sticky-message/501")) << "the sticky timer ended with the page";
+    EXPECT_EQ(requested("/api/v1/sticky-message/501"), stickyBefore)
+        << "the sticky timer ended with the page";
 }
 
 TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
@@ -397,7 +449,7 @@ TEST(LiveEventChatPanelTest, HeightAboveTheKeyboard) {
 }
 
 TEST_F(LiveEventScreenTest, SignedOutViewerGetsTheSignInPrompt) {
-    demo().addRoute("GET", "/api/v1/live-event/501/url", detailsOf(501, kLive, "now_playing_event", 10, 10));
+    link(501, detailsOf(501, kLive, "now_playing_event", 10, 10));
     show(501, LiveEventType::liveEvent, false);
     EXPECT_TRUE(drain());
     screen->openLiveChat();

@@ -62,7 +62,7 @@ protected:
             EXPECT_TRUE(runUntilRequests(1));
             drain();
         }
-        settle();
+        EXPECT_TRUE(drain());
     }
     platform::UITableViewCell* row(int index) {
         window->layoutIfNeeded();
@@ -136,14 +136,14 @@ TEST_F(AccountMenuTest, AVisitorIsAskedToSignInForTheFourPersonalRows) {
     for (int rowIndex : {1, 2, 3, 4}) {
         SCOPED_TRACE(rowIndex);
         menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(top(), menu.get()) << "nothing is pushed";
         ASSERT_FALSE(menu->children().empty());
         auto* dialog = dynamic_cast<CustomDialogViewController*>(menu->children().back().get());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->popUpMessage, "\nto access this feature.");
         dialog->doClickClose();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(AccountMenuTest, SignedInRowsOpenTheirScreens) {
     openMenu(true, Response::jsonText(pageJson(0, watchItemJson)));
     const auto opens = [&](int rowIndex) {
         menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         auto* shownScreen = top();
         const std::string shown = platform::plainTypeName(typeid(*shownScreen));
         navigation->popToViewController(menu.get(), false);
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         return shown;
     };
     EXPECT_EQ(opens(2), platform::plainTypeName<HistoryViewController>());
@@ -243,7 +243,7 @@ TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
         menu->dropDown.select(1);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
-        settle();
+        EXPECT_TRUE(drain());
 
         for (const auto& request : demo().requests()) {
             EXPECT_EQ(request.path, "/api/v1/logout") << "no visitor or news token is fetched";

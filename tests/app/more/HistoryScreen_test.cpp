@@ -3,9 +3,7 @@
 #include "Classes/UI/More/History/HistoryPresenter.hpp"
 #include "Classes/UI/More/History/HistoryViewController.hpp"
 #include "ListBodies.hpp"
-#include "demo_service/Response.hpp"
 #include "platform/uikit/ViewQuery.hpp"
-#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,36 +12,39 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
-class HistoryScreenTest : public AccountFixture {
+constexpr const char* kHistory = "/api/v1/history";
+
+// The list's pages of ten, in the order they are asked for (none given: as watched).
+class HistoryScreenTest : public ScriptedAccountFixture {
 protected:
     void TearDown() override {
         screen.reset();
-        AccountFixture::TearDown();
+        ScriptedAccountFixture::TearDown();
     }
     // Opens the screen against a first page and waits for it.
-    void open(const Response& firstPage) {
-        demo().addRoute("GET", "/api/v1/history", firstPage);
+    void open(const ScriptedAnswer& firstPage) {
+        service().get(std::string(kHistory) + "?length=10&page=1", firstPage);
+        service().get("/390l.jpg", ScriptedAnswer::text("", 404)); // the cards' picture: any answer will do
         screen = std::make_shared<HistoryViewController>();
         showPushed(screen);
-        waitForAnswer(1);
+        waitForAnswer();
     }
-    void waitForAnswer(std::size_t requests) {
-        ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(loop().runUntil([&] { return !paging().isRequesting; }, support::kWaitTimeoutSeconds));
-        settle();
+    void waitForAnswer() {
+        ASSERT_TRUE(support::drainAfter([&] { return !paging().isRequesting; }));
     }
+    std::size_t asked() { return service().requestsTo(kHistory).size(); }
     const HistoryState& state() const { return screen->presenter->state(); }
     const ListPaging<HistoryListModel>& paging() const { return state().paging; }
     // Scrolls to the end of the table and waits for the page it asks for.
-    void scrollToEnd(const Response& nextPage) {
-        demo().clearRoutes();
-        demo().addRoute("GET", "/api/v1/history", nextPage);
-        demo().clearRequests();
+    void scrollToEnd(const ScriptedAnswer& nextPage) {
+        service().get(std::string(kHistory) + "?length=10&page=2", nextPage);
+        const auto before = asked();
         screen->tableView->setContentOffset({0, screen->tableView->contentSize().height});
         screen->scrollViewDidEndDecelerating(*screen->tableView);
-        waitForAnswer(1);
+        waitForAnswer();
+        EXPECT_EQ(asked(), before + 1);
     }
     bool placeholderShown() const {
         return screen->emptyDataSet->superview() != nullptr && !screen->emptyDataSet->isHidden();
@@ -55,15 +56,15 @@ protected:
 TEST_F(HistoryScreenTest, TheFirstPageDecidesPaging) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         int rows;
         std::int64_t currentPage;
         bool more, placeholder;
     } cases[] = {
-        {"10 rows", Response::jsonText(pageJson(10, historyItemJson)), 10, 2, true, false},
-        {"9 rows", Response::jsonText(pageJson(9, historyItemJson)), 9, 1, false, false},
-        {"nothing watched yet", Response::statusBlock(200, 1, "Empty", ""), 0, 1, false, true},
-        {"an undecodable answer", Response::jsonText(R"({"data":[]})"), 0, 1, false, true},
+        {"10 rows", ScriptedAnswer::jsonText(pageJson(10, historyItemJson)), 10, 2, true, false},
+        {"9 rows", ScriptedAnswer::jsonText(pageJson(9, historyItemJson)), 9, 1, false, false},
+        {"nothing watched yet", ScriptedAnswer::statusBlock(200, 1, "Empty", ""), 0, 1, false, true},
+        {"an undecodable answer", ScriptedAnswer::jsonText(R"({"data":[]})"), 0, 1, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,44 +80,41 @@ TEST_F(HistoryScreenTest, TheFirstPageDecidesPaging) {
 }
 
 TEST_F(HistoryScreenTest, ScrollingToTheEndAsksForTheNextPageUntilTheServiceEnds) {
-    open(Response::jsonText(pageJson(10, historyItemJson)));
-    scrollToEnd(Response::statusBlock(200, 1, "No more", ""));
-    EXPECT_EQ(demo().requests()[0].queryValue("page"), "2");
+    open(ScriptedAnswer::jsonText(pageJson(10, historyItemJson)));
+    scrollToEnd(ScriptedAnswer::statusBlock(200, 1, "No more", "")); // asked for page 2
     EXPECT_TRUE(paging().isDone);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 10);
 
-    demo().clearRequests();
+    const auto before = asked();
     screen->scrollViewDidEndDecelerating(*screen->tableView);
-    drain();
-    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_TRUE(drain());
+    EXPECT_EQ(asked(), before);
     EXPECT_FALSE(paging().isMoreDataAvailable);
 }
 
 TEST_F(HistoryScreenTest, SortingAndClearing) {
-    open(Response::jsonText(pageJson(10, historyItemJson)));
-    scrollToEnd(Response::statusBlock(200, 1, "No more", ""));
+    open(ScriptedAnswer::jsonText(pageJson(10, historyItemJson)));
+    scrollToEnd(ScriptedAnswer::statusBlock(200, 1, "No more", ""));
     ASSERT_TRUE(paging().isDone);
-    demo().clearRoutes();
-    demo().addRoute("GET", "/api/v1/history", Response::jsonText(pageJson(10, historyItemJson)));
-    demo().clearRequests();
+    // The newest first: page 1 again, in order of date.
+    service().get(std::string(kHistory) + "?length=10&order=date&page=1",
+                  ScriptedAnswer::jsonText(pageJson(10, historyItemJson)));
+    const auto before = asked();
     ASSERT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get())) << "no keyboard";
     ASSERT_TRUE(screen->dropDown.isShown());
     screen->dropDown.select(1);
-    waitForAnswer(1);
-    const auto sorted = demo().requests()[0];
-    EXPECT_EQ(sorted.queryValue("order"), "date");
-    EXPECT_EQ(sorted.queryValue("page"), "1");
+    waitForAnswer();
+    EXPECT_EQ(asked(), before + 1);
     EXPECT_EQ(screen->sortBy.get()->text(), "Latest Post");
     EXPECT_FALSE(paging().isDone) << "a new order pages again";
     EXPECT_EQ(state().order, "date");
 
-    demo().clearRequests();
-    demo().addRoute("DELETE", "/api/v1/history", Response::statusBlock(200, 0, "", ""));
+    service().script({"DELETE", kHistory, "", ""}, ScriptedAnswer::statusBlock(200, 0, "", ""), 1);
     screen->showMenu(screen->menuButton.get());
     ASSERT_EQ(screen->dropDown.dataSource, std::vector<std::string>{"Clear History"});
     screen->dropDown.select(0);
-    waitForAnswer(1);
-    EXPECT_EQ(demo().requests()[0].method, "DELETE");
+    waitForAnswer();
+    EXPECT_EQ(service().requestsTo("DELETE", kHistory).size(), 1u);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
     EXPECT_EQ(paging().currentPage, 1);
     EXPECT_TRUE(placeholderShown());
@@ -127,7 +125,7 @@ TEST_F(HistoryScreenTest, SortingAndClearing) {
 }
 
 TEST_F(HistoryScreenTest, CardsShowSeasonKindBookmarkAndProgress) {
-    open(Response::jsonText(pageJson(3, historyItemJson)));
+    open(ScriptedAnswer::jsonText(pageJson(3, historyItemJson)));
     window->layoutIfNeeded();
     auto* card = dynamic_cast<RectangleMediumCardCell*>(
         screen->tableView->cellForRow(platform::IndexPath::forRow(0, 0)));

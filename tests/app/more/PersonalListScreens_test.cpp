@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(runUntilRequests(requests));
         ASSERT_TRUE(loop().runUntil([&] { return !screen.presenter->state().paging.isRequesting; },
                                     support::kWaitTimeoutSeconds));
-        settle();
+        EXPECT_TRUE(drain());
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         EXPECT_EQ(grid->delegate.get(), screen.get());
         ASSERT_TRUE(drain());
         navigation->popViewController(false);
-        settle();
+        EXPECT_TRUE(drain());
 
         row.didSelectItem(*row.collectionView.get(), {0, 1});
         auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
@@ -181,7 +181,7 @@ protected:
         ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
                                     support::kWaitTimeoutSeconds));
         ASSERT_TRUE(drain());
-        settle();
+        EXPECT_TRUE(drain());
     }
     std::string rowText(int row, bool title) {
         auto* cell = dynamic_cast<CellMyListViewController*>(
@@ -225,7 +225,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     EXPECT_TRUE(logged("account_mylist_program_clicked"));
     ASSERT_TRUE(drain());
     navigation->popViewController(false);
-    settle();
+    EXPECT_TRUE(drain());
 
     // Nothing listed of it: the programme page, without an event.
     platform::AnalyticsService::shared().clearCalls();
@@ -321,7 +321,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
     demo().addRoute("GET", "/api/v1/listbookmark/3", Response::statusBlock(200, 1, "Empty", ""));
     screen->didClickAddPlaylistWithSender(&remove);
     ASSERT_TRUE(loop().runUntil([&] { return paging.count() == 0; }, support::kWaitTimeoutSeconds));
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_FALSE(screen->emptyDataSet->isHidden());
 }
 

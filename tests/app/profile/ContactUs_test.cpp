@@ -77,7 +77,7 @@ TEST_F(ContactUsTest, BlankFieldsShowTheirLinesAndNothingIsSent) {
         SCOPED_TRACE(std::string(c.name) + "|" + c.phone + "|" + c.email + "|" + c.story);
         fill(c.name, c.phone, c.email, c.story);
         form->validateAndSend();
-        settle();
+        EXPECT_TRUE(drain());
         EXPECT_EQ(errorsShown(), c.shown) << "a line hides once its field passes";
     }
     EXPECT_TRUE(demo().requests().empty());
@@ -103,12 +103,7 @@ TEST_F(ContactUsTest, EachAnswerOfTheServiceAndTheTextsSentAsTyped) {
         openForm();
         fill(" Ana ", "0812", "not an address", "Hello\nthere");
         form->validateAndSend();
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return alert() != nullptr;
-            },
-            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return alert() != nullptr; }));
         ASSERT_EQ(demo().requests().size(), 1u);
         const auto body = boost::json::parse(demo().requests().front().body);
         EXPECT_EQ(
@@ -124,7 +119,7 @@ TEST_F(ContactUsTest, EachAnswerOfTheServiceAndTheTextsSentAsTyped) {
         EXPECT_TRUE(form->viewIfLoaded()->isUserInteractionEnabled()) << "loading has ended";
         const bool accepted = c.title != nullptr;
         ASSERT_TRUE(alert()->tapAction(accepted ? "Ok" : "OK"));
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(navigation->viewControllers().size(), accepted ? 1u : 2u);
         if (!accepted) {
             EXPECT_EQ(form->tvStories.get()->text(), "Hello\nthere") << "the form keeps its texts";
@@ -176,7 +171,7 @@ TEST_F(ContactUsTest, TheAccountMenuOpensTheFormSignedInOrNot) {
         auto menu = std::make_shared<MoreViewController>();
         showPushed(menu);
         tapOn("Contact Us");
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         EXPECT_NE(dynamic_cast<ContactUsViewController*>(navigation->viewControllers().back().get()),
                   nullptr);
     }

@@ -69,13 +69,8 @@ protected:
 
     // Runs until the loading overlay the last request put up has gone.
     void waitForAnswer() {
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return screen->viewIfLoaded()->isUserInteractionEnabled();
-            },
-            support::kWaitTimeoutSeconds));
-        settle(0.1);
+        ASSERT_TRUE(support::drainAfter([&] { return screen->viewIfLoaded()->isUserInteractionEnabled(); }));
+        EXPECT_TRUE(support::drainAcross(0.1));
     }
 
     std::string value(Screen::Row row) const { return screen->valueLabels[row].get()->text(); }
@@ -203,7 +198,7 @@ TEST_F(EditProfileNewTest, ThePickedPhotoShowsOnlyOnceItsUploadIsAccepted) {
             platform::makeImage(platform::Bitmap{4, 3, std::vector<std::uint8_t>(48, 200)}, "picked");
         screen->photoPicked(picked);
         waitForAnswer();
-        settle(5);
+        EXPECT_TRUE(support::drainAcross(5));
         int uploads = 0;
         for (const auto& request : demo().requests()) {
             uploads += request.method == "POST" && request.path == "/api/v1/user/photo" ? 1 : 0;
@@ -239,12 +234,7 @@ TEST_F(EditProfileNewTest, BothSignOutOutcomesTakeBackTheSession) {
         tapOn("#editProfile.more");
         ASSERT_NE(screen->menuView(), nullptr);
         tapOn("Log Out");
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return navigation->viewControllers().size() == 1;
-            },
-            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return navigation->viewControllers().size() == 1; }));
         platform::NotificationCenter::defaultCenter().removeObserver(observer);
         EXPECT_EQ(notified, c.notified);
         EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-demo-token");
@@ -257,13 +247,18 @@ TEST_F(EditProfileNewTest, BothSignOutOutcomesTakeBackTheSession) {
 TEST_F(EditProfileNewTest, InterestRowOpensThePickerWithTheStoredChoices) {
     open(Response::jsonText(kFetchedProfile));
     tapOn("#editProfile.interest");
-    settle(1);
+    // A moment after the tap, before the service has answered for the list: the stored choices.
+    loop().advance(1);
     auto* picker = dynamic_cast<InterestNewViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->presenter->state().fromEditProfile);
     EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2}));
     ASSERT_EQ(picker->presenter->state().interests.size(), 2u);
     EXPECT_EQ(picker->presenter->state().interests[1].name, "News");
+    // The service's list replaces them and the stored choices stay chosen.
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(picker->presenter->state().interests.size(), 6u);
+    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2}));
 }
 
 } // namespace

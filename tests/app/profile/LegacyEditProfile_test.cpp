@@ -63,14 +63,7 @@ protected:
                    ProfileStore::read()->data->email == "viewer@orvo.example";
         });
     }
-    void waitUntil(const std::function<bool()>& done) {
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return done();
-            },
-            support::kWaitTimeoutSeconds));
-    }
+    void waitUntil(const std::function<bool()>& done) { ASSERT_TRUE(support::drainAfter(done)); }
     platform::UIAlertController* alert() const {
         return support::presentedAlert({editor.get(), navigation.get()});
     }
@@ -155,14 +148,14 @@ TEST_F(LegacyEditProfileTest, PhoneNumbersAreNormalisedBeforeTheCodeScreen) {
         SCOPED_TRACE(c.typed);
         editor->outlets().tvPhoneNumber.get()->setText(c.typed);
         editor->verifyPhoneNumber();
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
         auto* code = dynamic_cast<OtpEditProfileViewController*>(navigation->viewControllers().back().get());
         if (c.sent != nullptr) {
             ASSERT_NE(code, nullptr);
             EXPECT_EQ(code->presenter->state().phone, c.sent);
             EXPECT_TRUE(code->presenter->state().isFromProfile);
             navigation->popViewController(false);
-            settle(1);
+            EXPECT_TRUE(support::drainAcross(1));
         } else {
             EXPECT_EQ(code, nullptr);
         }

@@ -34,12 +34,7 @@ protected:
         showPushed(code);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(drain());
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return code->viewIfLoaded()->isUserInteractionEnabled();
-            },
-            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return code->viewIfLoaded()->isUserInteractionEnabled(); }));
     }
     platform::UIAlertController* alert() const {
         return support::presentedAlert({code.get(), navigation.get()});
@@ -59,21 +54,21 @@ TEST_F(PhoneChangeTest, TheCountdownRunsThreeMinutesOnTheVirtualClockAndAsksAgai
     EXPECT_EQ(first.target(), "/api/v1/otp?phonenumber=6281234");
     EXPECT_EQ(code->otpCodeLbl.get()->text(), "OTP code was sent via SMS to your phone number 6281234");
 
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(countdown(), "Resend your code in 03:00");
-    settle(55);
+    EXPECT_TRUE(support::drainAcross(55));
     EXPECT_EQ(countdown(), "Resend your code in 02:05");
     code->viewWillAppear(false);
-    settle();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(demo().requests().size(), 1u) << "appearing again while counting asks for nothing";
-    settle(125);
+    EXPECT_TRUE(support::drainAcross(125));
     EXPECT_EQ(countdown(), "") << "the last tick, at 181 s, shows the send-again label";
     EXPECT_FALSE(code->resendCode.get()->isHidden());
 
     tapOn("Resend code");
     ASSERT_TRUE(runUntilRequests(2));
     ASSERT_TRUE(drain()) << "the second code's answer lands before the screen is read";
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(countdown(), "Resend your code in 03:00");
 }
 
@@ -82,11 +77,11 @@ TEST_F(PhoneChangeTest, TheCountdownEndsWithTheScreen) {
     ASSERT_TRUE(code->isTimerEnabled());
     // The label outlives the screen only through this hold on it.
     const auto label = std::static_pointer_cast<platform::UILabel>(code->resendCodeLbl->shared_from_this());
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     const std::string shown = label->text();
     navigation->popViewController(false);
     code.reset();
-    settle(3);
+    EXPECT_TRUE(support::drainAcross(3));
     EXPECT_EQ(label->text(), shown) << "no tick after the screen has gone";
 }
 
@@ -120,12 +115,8 @@ TEST_F(PhoneChangeTest, TheCodeCheckAndItsAnswers) {
         EXPECT_TRUE(code->nextBtn.get()->isEnabled());
         tapOn("#otpEditProfile.next");
         ASSERT_TRUE(runUntilRequests(2));
-        ASSERT_TRUE(loop().runUntil(
-            [&] {
-                settle();
-                return alert() != nullptr || navigation->viewControllers().size() == 1;
-            },
-            support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter(
+            [&] { return alert() != nullptr || navigation->viewControllers().size() == 1; }));
         EXPECT_EQ(boost::json::parse(demo().requests().back().body),
                   boost::json::parse(R"({"phone":"6281234","otp":"1234"})"));
         if (c.message != nullptr) {
@@ -134,7 +125,7 @@ TEST_F(PhoneChangeTest, TheCodeCheckAndItsAnswers) {
                 EXPECT_EQ(alert()->message(), c.message);
             }
             ASSERT_TRUE(alert()->tapAction("Ok"));
-            settle(1);
+            EXPECT_TRUE(support::drainAcross(1));
         }
         EXPECT_EQ(navigation->viewControllers().size(), c.stackAfter) << "every outcome leaves the screen";
     }
@@ -190,7 +181,7 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
         change->phoneNumber.get()->setText(c.first);
         change->repeatPhoneNumber.get()->setText(c.second);
         change->doClickChangePhoneNumber();
-        settle();
+        EXPECT_TRUE(drain());
         auto* shown = dynamic_cast<platform::UIAlertController*>(navigation->presentedViewController().get());
         if (shown == nullptr) {
             shown = dynamic_cast<platform::UIAlertController*>(change->presentedViewController().get());
@@ -198,12 +189,12 @@ TEST_F(PhoneChangeTest, SubmitChecksBothEntriesThenOpensTheCodeScreenForTheNewNu
         ASSERT_NE(shown, nullptr) << c.alertText;
         EXPECT_EQ(shown->message(), c.alertText);
         shown->tapAction("OK");
-        settle(1);
+        EXPECT_TRUE(support::drainAcross(1));
     }
     change->phoneNumber.get()->setText("62812");
     change->repeatPhoneNumber.get()->setText("62812");
     change->doClickChangePhoneNumber();
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     auto* next = dynamic_cast<OtpViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->presenter->state().opened.username, "62812");
@@ -224,7 +215,7 @@ TEST_F(PhoneChangeTest, WithoutTheSignUpsValuesSubmitOpensNothing) {
     change->repeatPhoneNumber.get()->setText("62812");
     const auto before = navigation->viewControllers().size();
     change->doClickChangePhoneNumber();
-    settle(1);
+    EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(navigation->viewControllers().size(), before);
 }
 

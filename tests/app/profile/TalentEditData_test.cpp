@@ -111,9 +111,9 @@ TEST_F(TalentEditDataTest, EachKindSavesOnlyItsKeyAndATakenSaveChangesOnlyThatSt
         EXPECT_EQ(stored().email, before.email);
         EXPECT_EQ(notice(), "Your profile has been updated");
         EXPECT_FALSE(editor->textField.get()->isEnabled());
-        settle(2.9);
+        EXPECT_TRUE(support::drainAcross(2.9));
         EXPECT_EQ(navigation->topViewController(), editor.get());
-        settle(0.2);
+        EXPECT_TRUE(support::drainAcross(0.2));
         EXPECT_NE(navigation->topViewController(), editor.get()) << "fades out 3 s after a taken save";
     }
 }
@@ -144,7 +144,7 @@ TEST_F(TalentEditDataTest, ARefusedOrFailedSaveShowsItsTextAndKeepsTheStoredProf
         EXPECT_EQ(notice(), c.message);
         EXPECT_TRUE(editor->textField.get()->isEnabled()) << "the field takes input again";
         EXPECT_FALSE(saveEnabled()) << "until the next edit";
-        settle(3);
+        EXPECT_TRUE(support::drainAcross(3));
         EXPECT_FALSE(noticeShown());
         EXPECT_EQ(navigation->topViewController(), editor.get());
     }
@@ -205,7 +205,7 @@ TEST_F(TalentEditDataTest, TheTwoAvailabilityChecksAndTheirAnswers) {
             EXPECT_NE(notice().find("checking"), std::string::npos);
         }
         EXPECT_EQ(saveEnabled(), c.verifyOn);
-        settle(3);
+        EXPECT_TRUE(support::drainAcross(3));
         EXPECT_EQ(noticeShown(), !c.shown.has_value());
     }
 }

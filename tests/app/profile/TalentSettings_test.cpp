@@ -82,7 +82,7 @@ protected:
         window->makeKeyAndVisible();
         navigation->pushViewController(std::move(screen), false);
         window->layoutIfNeeded();
-        settle();
+        EXPECT_TRUE(drain());
     }
     // The alert over the tab bar (a screen inside it presents from the bar), or the empty text.
     std::string alertText() const {
@@ -152,12 +152,18 @@ TEST_F(TalentSettingsTest, RowsOpenTheirPagesWithTheirEvents) {
         SCOPED_TRACE(c.row);
         TearDown();
         SetUp();
+        if (c.page != nullptr) {
+            // The pushed page loads its address: a plain page will do.
+            const std::string page = c.page;
+            demo().addRoute("GET", page.substr(0, page.find('?')),
+                            Response::text("<html></html>", 200, "text/html"));
+        }
         auto settings = ModuleBuilder::createTalentSettingsModule();
         showInProfileTab(settings);
         auto& analytics = platform::AnalyticsService::shared();
         const auto eventsBefore = analytics.calls().size();
         settings->tableView.get()->userSelectRow({0, c.row});
-        settle();
+        EXPECT_TRUE(drain());
         auto* top = navigation->topViewController();
         if (c.page != nullptr) {
             auto* page = dynamic_cast<WebViewController*>(top);
@@ -218,7 +224,7 @@ TEST_F(TalentSettingsTest, BothSignOutsAndTheirAnswers) {
             }
             ASSERT_TRUE(runUntilRequests(1));
             ASSERT_TRUE(drain());
-            settle();
+            EXPECT_TRUE(drain());
             platform::NotificationCenter::defaultCenter().removeObserver(observer);
             const auto request = demo().requests().front();
             EXPECT_EQ(request.path, "/api/v1/logout");

@@ -2,13 +2,14 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailPresenter.hpp"
 #include "Classes/UI/ProgramDetail/PlayerDetail/PlayerDetailViewController.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "PlayerDetailFakes.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/ScriptedMedia.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
@@ -21,7 +22,9 @@
 namespace orvo {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
+
+const std::string kStream = "/media/vod/3/6/1000/index.m3u8";
 
 // The requests the page sends when it opens, by what its opener gave, in order.
 TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
@@ -59,12 +62,31 @@ TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
     }
 }
 
-class PlayerDetailPlaybackTest : public support::AppServiceFixture {
+// The page's requests answered by a script; the stream is the demo service's made-up one.
+class PlayerDetailPlaybackTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
+        support::scriptDemoMedia(service(), kStream);
+        service().get("/api/v1/get-ads-duration", ScriptedAnswer::fixtureBody("player/ads-duration.json"));
+    }
+    // What the page asks for besides the item and its link: the programme (none here), its related
+    // programmes and list probes, the item's rating and my-list state, each refused.
+    void refuseThePagesOtherRequests(std::int64_t id, const std::string& type) {
+        const auto refused = ScriptedAnswer::statusBlock(200, 5, "", "");
+        service().get("/api/v1/program/0/detail", refused);
+        service().get("/api/v1/related?by=program&id=0", refused);
+        service().get("/api/v1/like?id=" + std::to_string(id) + "&type=" + type, refused);
+        service().get("/api/v1/bookmark/" + std::to_string(id) + "/" + type, refused);
+        for (const char* probe :
+             {"episode?length=1&page=1&season=1", "extra?length=1&page=1", "clip?length=1&page=1"}) {
+            service().get(std::string("/api/v1/program/0/") + probe, refused);
+        }
+    }
+    static std::string withDevice(const std::string& path) {
+        return path + "?appierid=" + deviceIdentifier();
     }
     void TearDown() override {
         if (window) {
@@ -72,7 +94,7 @@ protected:
         }
         window.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::shared_ptr<PlayerDetailViewController> open(PlayerDetailInput input) {
@@ -93,11 +115,16 @@ protected:
 };
 
 TEST_F(PlayerDetailPlaybackTest, AnArrivingLinkPlaysOnDemandWhateverItsStatus) {
-    demo().addRoute("GET", "/api/v1/clip/6/url",
-                    Response::jsonText(R"({"data":{"id":61,"content_type":"clip","url":)"
-                                       R"("https://stream.orvo.example/media/vod/3/6/1000/index.m3u8"},)"
-                                       R"("status":{"code":3,"message_client":"x","message_server":""}})"));
-    demo().addRoute("GET", "/api/v1/clip/6", Response::statusBlock(200, 0, "", ""));
+    service().get(
+        withDevice("/api/v1/clip/6/url"),
+        ScriptedAnswer::jsonText(R"({"data":{"id":61,"content_type":"clip","url":)"
+                                 R"("https://stream.orvo.example/media/vod/3/6/1000/index.m3u8"},)"
+                                 R"("status":{"code":3,"message_client":"x","message_server":""}})"));
+    service().get(withDevice("/api/v1/clip/6"), ScriptedAnswer::statusBlock(200, 0, "", ""));
+    refuseThePagesOtherRequests(6, "clip");
+    // The item playing is kept in the viewer's history, from its start.
+    service().post("/api/v1/history", R"({"id":61,"last_duration":0,"type":"clip"})",
+                   ScriptedAnswer::statusBlock(200, 0, "", ""));
     PlayerDetailInput input;
     input.id = 6;
     input.contentType = "clip";
@@ -120,7 +147,8 @@ TEST_F(PlayerDetailPlaybackTest, AnItemWithIdZeroPlaysItsPageAddressOnlyOverTheW
         input.id = 0;
         input.contentType = "extra";
         input.urlString = address;
-        demo().addRoute("GET", "/api/v1/extra/0", Response::statusBlock(200, 0, "", ""));
+        refuseThePagesOtherRequests(0, "extra");
+        service().get(withDevice("/api/v1/extra/0"), ScriptedAnswer::statusBlock(200, 0, "", ""));
         auto page = open(input);
         if (address.rfind("https", 0) == 0) {
             EXPECT_TRUE(playing(*page));
@@ -128,8 +156,8 @@ TEST_F(PlayerDetailPlaybackTest, AnItemWithIdZeroPlaysItsPageAddressOnlyOverTheW
             drain();
             EXPECT_EQ(page->FPlayerVC->videoPlayer()->currentItem(), nullptr);
         }
-        for (const auto& request : demo().requests()) {
-            EXPECT_EQ(request.path.find("/url"), std::string::npos) << request.path;
+        for (const auto& request : service().requests()) {
+            EXPECT_EQ(request.url.find("/url"), std::string::npos) << request.url;
         }
     }
 }

@@ -61,17 +61,6 @@ protected:
         presenter->view = page.get();
     }
 
-    // Runs the loop until the request has been answered and, when `arrives`, until the page has
-    // heard of it; otherwise gives the answer a moment to show that it changes nothing.
-    void settle(bool arrives) {
-        ASSERT_TRUE(runUntilRequests(1));
-        if (arrives) {
-            ASSERT_TRUE(loop().runUntil([&] { return !page->calls.empty(); }, support::kWaitTimeoutSeconds));
-        } else {
-            drain();
-        }
-    }
-
     std::shared_ptr<PlayerDetailPresenter> presenter;
     std::shared_ptr<PlayerDetailInteractor> interactor;
     std::unique_ptr<testing::FakePlayerDetailPage> page;
@@ -353,7 +342,8 @@ TEST_F(PlayerDetailRequestsTest, WhatEachAnswerDoesOnThePage) {
         Defaults::set(DefaultsKeys::isBookmarked, std::string());
         demo().addRoute(c.method, c.path, c.answer);
         c.send(*interactor);
-        settle(!c.calls.empty());
+        // The answer and all it leads to are in, whether or not the page hears of it.
+        ASSERT_TRUE(drainAfterRequests(1));
         EXPECT_EQ(page->calls, c.calls);
         EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), c.bookmarked);
         EXPECT_EQ(presenter->state().tabs, c.tabs);

@@ -4,14 +4,10 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "ProgramDetailFakes.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
-
-#include "demo_service/Response.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,37 +15,42 @@
 namespace orvo {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+// The four list probes a loaded programme sends, each asking for its first item (five photos).
+std::vector<std::string> probesOf(std::int64_t id) {
+    const std::string program = "/api/v1/program/" + std::to_string(id);
+    return {program + "/episode?season=1&page=1&length=1", program + "/extra?page=1&length=1",
+            program + "/clip?page=1&length=1", program + "/photo?length=5&page=1"};
+}
 
-// The presenter with the real interactor, answered by scripted routes of the demo service.
-class ProgramDetailPresenterTest : public support::AppServiceFixture {
+// The presenter with the real interactor, its requests answered by a script.
+class ProgramDetailPresenterTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         presenter->interactor = interactor;
         interactor->output = presenter;
         presenter->view = page.get();
     }
 
-    // Sends one request, then waits until the page has heard `count` calls.
-    void answer(const std::function<void()>& send, std::size_t count) {
+    // Sends, then lands every answer and what it leads to; the page's calls are those from the send.
+    void answer(const std::function<void()>& send) {
         page->calls.clear();
-        demo().clearRequests();
         send();
-        ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(
-            loop().runUntil([&] { return page->calls.size() >= count; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(drain());
     }
-    // Sends one request whose answer must show nothing: waits for the request and its answer.
+    // Sends one request whose answer must show nothing.
     void answerNothing(const std::function<void()>& send) {
-        page->calls.clear();
-        demo().clearRequests();
-        send();
-        ASSERT_TRUE(runUntilRequests(1));
-        drain();
+        answer(send);
         EXPECT_TRUE(page->calls.empty());
+    }
+    // The four probes of programme `id`, refused: they find nothing.
+    void refuseProbesOf(std::int64_t id) {
+        for (const auto& probe : probesOf(id)) {
+            service().get(probe, ScriptedAnswer::statusBlock(200, 5, "", ""));
+        }
     }
 
     std::shared_ptr<ProgramDetailPresenter> presenter = std::make_shared<ProgramDetailPresenter>();
@@ -61,31 +62,32 @@ protected:
 TEST_F(ProgramDetailPresenterTest, TheDetailIsLoadingThenLoadedOrFailed) {
     struct Case {
         const char* name;
-        Response response;
+        ScriptedAnswer response;
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"code 0 without data", Response::jsonText("{" + kOk + "}"), "detail loaded"},
-        {"code 0 in an HTTP 500", Response::jsonText("{" + kOk + R"(,"data":{"id":3}})", 500),
+        {"code 0 without data", ScriptedAnswer::jsonText("{" + kOk + "}"), "detail loaded"},
+        {"code 0 in an HTTP 500", ScriptedAnswer::jsonText("{" + kOk + R"(,"data":{"id":3}})", 500),
          "detail loaded"},
-        {"a refusal", Response::statusBlock(200, 1, "Not here", ""), "detail failed Not here"},
-        {"an HTML page", Response::text("<html></html>", 200, "text/html"), "detail failed Internal Error"},
-        {"a cast member without id", Response::jsonText("{" + kOk + R"(,"data":{"id":3,"starring":[{}]}})"),
+        {"a refusal", ScriptedAnswer::statusBlock(200, 1, "Not here", ""), "detail failed Not here"},
+        {"an HTML page", ScriptedAnswer::text("<html></html>", 200, "text/html"),
+         "detail failed Internal Error"},
+        {"a cast member without id",
+         ScriptedAnswer::jsonText("{" + kOk + R"(,"data":{"id":3,"starring":[{}]}})"),
          "detail failed Internal Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().addRoute("GET", "/api/v1/program/3/detail", c.response);
-        answer([&] { presenter->getProgramDetail(3); }, 2);
+        service().clear();
+        service().get("/api/v1/program/3/detail", c.response);
+        refuseProbesOf(0); // the programme loaded without data has no id
+        refuseProbesOf(3);
+        answer([&] { presenter->getProgramDetail(3); });
+        ASSERT_GE(page->calls.size(), 2u);
         const std::vector<std::string> first(page->calls.begin(), page->calls.begin() + 2);
         EXPECT_EQ(first, (std::vector<std::string>{"detail loading", c.shown}));
-        // A loaded programme sends the four probes; let them land before the next case.
-        ASSERT_TRUE(drain());
-        const auto sent = demo().requests();
-        const auto probes = std::count_if(sent.begin(), sent.end(), [](const auto& request) {
-            return request.path != "/api/v1/program/3/detail";
-        });
-        EXPECT_EQ(probes, c.shown == "detail loaded" ? 4 : 0);
+        // A loaded programme sends the four probes, a failed one none.
+        EXPECT_EQ(service().requests().size(), c.shown == "detail loaded" ? 5u : 1u);
     }
 }
 
@@ -94,17 +96,17 @@ TEST_F(ProgramDetailPresenterTest, TheDetailIsLoadingThenLoadedOrFailed) {
 TEST_F(ProgramDetailPresenterTest, EveryProbeCountsOnceAndFailuresFindNothing) {
     struct Case {
         const char* name;
-        Response response;
+        ScriptedAnswer response;
         std::string tabs;
     };
     const std::string list =
         R"(,"meta":{"pagination":{"current_page":1,"per_page":1,"total":1,"total_page":1}},)";
     const std::string item = R"({"data":[{"id":31,"title":"One"}])" + list + kOk + "}";
     const std::vector<Case> cases = {
-        {"an item", Response::jsonText(item), "tabs Episode Clips"},
-        {"an empty list", Response::jsonText(R"({"data":[])" + list + kOk + "}"), "tabs Episode"},
-        {"a refusal", Response::statusBlock(200, 5, "No", ""), "tabs Episode"},
-        {"a bad gateway page", Response::text("<html>502</html>", 502, "text/html"), "tabs Episode"},
+        {"an item", ScriptedAnswer::jsonText(item), "tabs Episode Clips"},
+        {"an empty list", ScriptedAnswer::jsonText(R"({"data":[])" + list + kOk + "}"), "tabs Episode"},
+        {"a refusal", ScriptedAnswer::statusBlock(200, 5, "No", ""), "tabs Episode"},
+        {"a bad gateway page", ScriptedAnswer::text("<html>502</html>", 502, "text/html"), "tabs Episode"},
     };
     const ApiFailure offline{ApiFailure::Kind::network, "offline"};
     for (const auto& c : cases) {
@@ -114,9 +116,8 @@ TEST_F(ProgramDetailPresenterTest, EveryProbeCountsOnceAndFailuresFindNothing) {
         presenter->interactor = interactor;
         interactor->output = presenter;
         presenter->view = page.get();
-        demo().addRoute("GET", "/api/v1/program/3/clip", c.response);
-        answer([&] { interactor->probeClips(3); }, 0);
-        ASSERT_TRUE(drain());
+        service().get("/api/v1/program/3/clip?page=1&length=1", c.response, 1);
+        answer([&] { interactor->probeClips(3); });
         EXPECT_EQ(presenter->state().probes.count(), 1u);
         EXPECT_TRUE(page->calls.empty()) << "the tabs wait for the fourth answer";
         presenter->extrasProbeAnswered(offline);
@@ -133,43 +134,52 @@ TEST_F(ProgramDetailPresenterTest, EveryProbeCountsOnceAndFailuresFindNothing) {
 // Rating and my-list answers: only code 0 is shown and stored; an addition refused with 13 asks
 // for a signed-in user.
 TEST_F(ProgramDetailPresenterTest, RatingAndMyListAnswers) {
-    demo().addRoute(
-        "GET", "/api/v1/like",
-        Response::jsonText(R"({"data":[{"content_id":3,"content_type":"program","status":"DISLIKE"}],)" +
-                           kOk + "}"));
-    answer([&] { presenter->getRate(3, "program"); }, 1);
+    service().get(
+        "/api/v1/like?id=3&type=program",
+        ScriptedAnswer::jsonText(
+            R"({"data":[{"content_id":3,"content_type":"program","status":"DISLIKE"}],)" + kOk + "}"));
+    answer([&] { presenter->getRate(3, "program"); });
     EXPECT_EQ(page->calls, std::vector<std::string>{"rate DISLIKE"});
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "DISLIKE");
-    demo().addRoute("POST", "/api/v1/like", Response::statusBlock(200, 4, "No", ""));
+    service().post("/api/v1/like", R"({"id":3,"status":"INDIFFERENT","type":"program"})",
+                   ScriptedAnswer::statusBlock(200, 4, "No", ""));
     answerNothing([&] { presenter->rate(3, "program", "INDIFFERENT"); });
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), "DISLIKE");
 
-    demo().addRoute("GET", "/api/v1/bookmark/3/program", Response::statusBlock(200, 0, "", ""));
-    answer([&] { presenter->getBookmarkPageBy(3, "program"); }, 1);
+    service().get("/api/v1/bookmark/3/program", ScriptedAnswer::statusBlock(200, 0, "", ""));
+    answer([&] { presenter->getBookmarkPageBy(3, "program"); });
     EXPECT_EQ(page->calls, std::vector<std::string>{"bookmark add"});
     EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), "add");
 
     struct Case {
         const char* name;
         const char* method;
-        Response response;
+        ScriptedAnswer response;
         std::vector<std::string> shown;
         std::string stored;
     };
     const std::vector<Case> cases = {
-        {"removed", "DELETE", Response::statusBlock(200, 0, "", ""), {"bookmark remove"}, "remove"},
-        {"added", "POST", Response::statusBlock(200, 0, "", ""), {"bookmark add"}, "add"},
+        {"removed", "DELETE", ScriptedAnswer::statusBlock(200, 0, "", ""), {"bookmark remove"}, "remove"},
+        {"added", "POST", ScriptedAnswer::statusBlock(200, 0, "", ""), {"bookmark add"}, "add"},
         {"addition refused: session over",
          "POST",
-         Response::statusBlock(200, 13, "Expired", ""),
+         ScriptedAnswer::statusBlock(200, 13, "Expired", ""),
          {"sign in"},
          "add"},
-        {"addition refused otherwise", "POST", Response::statusBlock(200, 2, "No", ""), {}, "add"},
-        {"removal refused: session over", "DELETE", Response::statusBlock(200, 13, "Expired", ""), {}, "add"},
+        {"addition refused otherwise", "POST", ScriptedAnswer::statusBlock(200, 2, "No", ""), {}, "add"},
+        {"removal refused: session over",
+         "DELETE",
+         ScriptedAnswer::statusBlock(200, 13, "Expired", ""),
+         {},
+         "add"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().addRoute(c.method, "/api/v1/bookmark", c.response);
+        if (std::string(c.method) == "POST") {
+            service().post("/api/v1/bookmark", R"({"id":3,"type":"program"})", c.response, 1);
+        } else {
+            service().script({"DELETE", "/api/v1/bookmark", "id=3&type=program", ""}, c.response, 1);
+        }
         auto send = [&] {
             if (std::string(c.method) == "POST") {
                 presenter->addBookmarkPage(3, "program");
@@ -180,7 +190,7 @@ TEST_F(ProgramDetailPresenterTest, RatingAndMyListAnswers) {
         if (c.shown.empty()) {
             answerNothing(send);
         } else {
-            answer(send, c.shown.size());
+            answer(send);
             EXPECT_EQ(page->calls, c.shown);
         }
         EXPECT_EQ(Defaults::get(DefaultsKeys::isBookmarked), c.stored);
@@ -189,11 +199,12 @@ TEST_F(ProgramDetailPresenterTest, RatingAndMyListAnswers) {
 
 // An answer that arrives after the page has gone is dropped.
 TEST_F(ProgramDetailPresenterTest, AnswersAfterThePageHasGoneAreDropped) {
-    demo().addRoute("GET", "/api/v1/program/3/detail", Response::statusBlock(200, 0, "", ""));
+    service().get("/api/v1/program/3/detail", ScriptedAnswer::statusBlock(200, 0, "", ""));
+    refuseProbesOf(0);
     presenter->getProgramDetail(3);
     page.reset();
-    ASSERT_TRUE(runUntilRequests(1));
     ASSERT_TRUE(drain()) << "the answer has landed";
+    ASSERT_EQ(service().requestsTo("/api/v1/program/3/detail").size(), 1u);
     EXPECT_FALSE(presenter->view) << "the presenter holds its page weakly";
     // Nothing of the dropped answer waits for a page that comes later.
     auto next = std::make_unique<testing::FakeProgramDetailPage>();

@@ -72,15 +72,6 @@ protected:
         auto* section = storySection();
         return section ? section->sizeForItem(0).height : -1;
     }
-    bool settle(const std::function<bool()>& done) {
-        return loop().runUntil(
-            [&] {
-                home->view()->layoutIfNeeded();
-                home->collectionView()->layoutIfNeeded();
-                return done();
-            },
-            support::kWaitTimeoutSeconds);
-    }
     std::vector<demo_service::RecordedRequest> storyRequests() {
         std::vector<demo_service::RecordedRequest> found;
         for (const auto& request : demo().requests()) {
@@ -102,7 +93,7 @@ protected:
     // The portrait-short row, brought on screen and filled with its first page.
     PortraitShortSectionController* shownRow() {
         PortraitShortSectionController* row = nullptr;
-        const bool filled = settle([&] {
+        const bool filled = support::drainAfter([&] {
             row = nullptr;
             for (int s = 0; s < static_cast<int>(home->presenter->state().sections.size()); ++s) {
                 if (auto* found = dynamic_cast<PortraitShortSectionController*>(
@@ -150,7 +141,7 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
         SCOPED_TRACE(c.operation);
         demo().clearRequests();
         open(c.isSubCategory, c.categoryId);
-        ASSERT_TRUE(settle([&] { return !storyRequests().empty(); }));
+        ASSERT_TRUE(support::drainAfter([&] { return !storyRequests().empty(); }));
         const auto body = boost::json::parse(storyRequests().front().body).as_object();
         EXPECT_EQ(body.at("operationName"), c.operation);
         if (c.variables == nullptr) {
@@ -166,7 +157,7 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
 
 TEST_F(StoryStripTest, TheHomeStripShowsTheFixtureGroupsAndGreysExactlyTheWatchedOne) {
     open();
-    ASSERT_TRUE(settle([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
+    ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
     EXPECT_DOUBLE_EQ(storyHeight(), 170);
     EXPECT_EQ(titles(), (std::vector<std::string>{"Harbour Lights", "Kitchen Duel", "The Long Road"}));
     EXPECT_EQ(strip()->collectionView->numberOfItems(0), 3);
@@ -201,7 +192,7 @@ struct CountingStoryInteractor : CellSliderStoryInteractorInputProtocol {
 // section asks again, and the strip keeps the first groups it received.
 TEST_F(StoryStripTest, ACellHandedOutAgainAsksAgainAndTheStripKeepsItsGroups) {
     open();
-    ASSERT_TRUE(settle([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
+    ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
     strip()->updateStory(1);
     strip()->reorderOpenedStories();
     const auto shown = titles();
@@ -237,7 +228,7 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
         demo().addGraphQLRoute("story", c.response);
         demo().clearRequests();
         open();
-        ASSERT_TRUE(settle([&] { return storySection() != nullptr && storyHeight() == 1; }));
+        ASSERT_TRUE(support::drainAfter([&] { return storySection() != nullptr && storyHeight() == 1; }));
         // A hand-out before the failure came may have asked again: its answer lands first.
         drain();
         const auto asked = storyRequests().size();
@@ -259,7 +250,7 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
         "meta":{"__typename":"Meta","image_path":"https://static.orvo.example/images/"},
         "status":{"__typename":"Status","code":0,"message_client":"","message_server":""}}}})"));
     open();
-    ASSERT_TRUE(settle([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
+    ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
     EXPECT_EQ(titles(), (std::vector<std::string>{"G1", "G2"}));
 
     demo().clearRoutes();
@@ -270,7 +261,7 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
         "status":{"__typename":"Status","code":0,"message_client":"","message_server":""}}}})"));
     window->setRootViewController(nullptr);
     open();
-    ASSERT_TRUE(settle([&] { return !storyRequests().empty() && strip() != nullptr; }));
+    ASSERT_TRUE(support::drainAfter([&] { return !storyRequests().empty() && strip() != nullptr; }));
     drain();
     EXPECT_FALSE(strip()->storyData.has_value());
     EXPECT_DOUBLE_EQ(storyHeight(), 170);

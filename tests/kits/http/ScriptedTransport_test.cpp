@@ -3,6 +3,8 @@
 #include "kits/http/BodyLimit.hpp"
 #include "kits/http/NetworkLoggerPlugin.hpp"
 #include "kits/http/Provider.hpp"
+#include "kits/http/SettleRequests.hpp"
+#include "support/WaitTimeout.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
 
@@ -231,6 +233,60 @@ TEST_F(ScriptedTransportTest, TheRequestLogAboveItStillLogsAndMasks) {
     EXPECT_NE(all.find(R"("user":"u")"), std::string::npos) << all;
     EXPECT_NE(all.find(R"("ok":true)"), std::string::npos) << all;
     EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
+}
+
+// A change feed's long poll: held until the test says what changed, whatever the clock does, and
+// not waited for by the hosts' settling; the poll it leads to is held again.
+TEST_F(ScriptedTransportTest, AHeldLongPollWaitsForItsReleaseNotForTheClock) {
+    transport->get("/feed?since=0", ScriptedAnswer::heldUntilReleased());
+    transport->get("/feed?since=1", ScriptedAnswer::heldUntilReleased());
+    std::vector<std::string> bodies;
+    const auto poll = [&](const std::string& since) {
+        Target target{kBase, "/feed", Method::GET,
+                      ParametersTask{{{"since", since}}, ParameterEncoding::urlQuery}};
+        target.longPoll = true;
+        return provider.request(target, [&](const Result& result) {
+            ASSERT_TRUE(result.response());
+            bodies.push_back(result.response()->body);
+        });
+    };
+    poll("0");
+    loop().advance(3600);
+    runQueue();
+    EXPECT_TRUE(bodies.empty()) << "moving the clock answers no held request";
+    EXPECT_EQ(transport->heldRequests().size(), 1u);
+    EXPECT_TRUE(settleRequests(support::kWaitTimeoutSeconds)) << "a held long poll is not waited for";
+
+    EXPECT_EQ(transport->release("/feed", ScriptedAnswer::jsonText(R"({"since":1})")), 1u);
+    EXPECT_TRUE(bodies.empty()) << "answered inside release()";
+    runQueue();
+    EXPECT_EQ(bodies, std::vector<std::string>{R"({"since":1})"});
+    EXPECT_EQ(transport->release("/feed", ScriptedAnswer::jsonText("{}")), 0u) << "each held once";
+
+    poll("1");
+    EXPECT_EQ(transport->release("/other", ScriptedAnswer::jsonText("{}")), 0u) << "another path stays held";
+    EXPECT_EQ(transport->heldRequests().size(), 1u);
+    EXPECT_EQ(transport->release("/feed", ScriptedAnswer::statusBlock(503, 1, "", "")), 1u);
+    runQueue();
+    EXPECT_EQ(bodies.size(), 2u);
+}
+
+TEST_F(ScriptedTransportTest, ACancelledHeldRequestIsNotReleased) {
+    transport->get("/feed", ScriptedAnswer::heldUntilReleased());
+    int completions = 0;
+    Target target{kBase, "/feed"};
+    target.longPoll = true;
+    auto handle = provider.request(target, [&](const Result& result) {
+        ++completions;
+        outcome = result;
+    });
+    handle.cancel();
+    EXPECT_TRUE(transport->heldRequests().empty());
+    EXPECT_EQ(transport->release("/feed", ScriptedAnswer::jsonText("{}")), 0u);
+    runQueue();
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(outcome && outcome->error());
+    EXPECT_EQ(outcome->error()->kind, ErrorKind::cancelled);
 }
 
 TEST_F(ScriptedTransportTest, AnInstalledTransportServesDefaultProvidersUntilTheLoopResets) {
