@@ -1,5 +1,6 @@
 #include "kits/graphql/NormalizedCache.hpp"
 
+#include "FieldPlan.hpp"
 #include "SameKey.hpp"
 
 #include <algorithm>
@@ -79,11 +80,11 @@ std::string cacheFieldKey(const FieldSelection& field, const Variables& variable
 
 void NormalizedCache::write(const ResultMap& data, const Selections& selections, const Variables& variables) {
     if (records_.empty()) {
-        newRecord(selections);
+        newRecord(0);
     }
-    std::size_t cursor = 0;
-    std::size_t entryCursor = 0;
-    writeObject(0, data, selections, variables, cursor, entryCursor);
+    // Each table is flattened once per type for this answer: the tables may be gone by the next.
+    FieldPlans plans;
+    writeObject(0, data, selections, variables, plans);
 }
 
 void NormalizedCache::clear() {
@@ -94,9 +95,9 @@ void NormalizedCache::clear() {
     blocks_.clear();
 }
 
-NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selections) {
-    const std::size_t capacity = fieldCountBound(selections);
-    records_.push_back(Record{takeFields(capacity), 0, static_cast<std::uint32_t>(capacity)});
+NormalizedCache::RecordId NormalizedCache::newRecord(std::size_t capacity) {
+    records_.push_back(
+        Record{capacity > 0 ? takeFields(capacity) : nullptr, 0, static_cast<std::uint32_t>(capacity)});
     return records_.size() - 1;
 }
 
@@ -144,6 +145,16 @@ NormalizedCache::CacheValue& NormalizedCache::slotOf(RecordId id, const FieldSel
     return added->value;
 }
 
+NormalizedCache::CacheValue& NormalizedCache::appendSlot(RecordId id, const FieldSelection& field,
+                                                         const Variables& variables) {
+    Record& record = records_[id];
+    const bool plain = !field.arguments || field.arguments->empty();
+    Field* added = new (record.fields + record.size)
+        Field{plain ? field.name : cacheFieldKey(field, variables), Missing{}};
+    ++record.size;
+    return added->value;
+}
+
 namespace {
 
 // The entry under `key` in `map`, looked for first where the last one found was followed.
@@ -163,19 +174,55 @@ const Value* entryOf(const ResultMap& map, std::string_view key, std::size_t& cu
 
 } // namespace
 
-void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                                  const Variables& variables, std::size_t& cursor, std::size_t& entryCursor) {
+// A record written for the first time takes the flattened table's fields in order, with no search
+// (their keys are distinct unless an alias makes two of them one field of the store).
+void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selections& selections,
+                                  const Variables& variables, FieldPlans& plans) {
+    const std::string* name = storedTypename(map);
+    const FieldPlan* plan =
+        plans.planFor(selections, name != nullptr ? std::optional<std::string_view>(*name) : std::nullopt);
+    std::size_t cursor = 0;
+    std::size_t entryCursor = 0;
+    if (plan == nullptr || plan->ambiguous) {
+        if (records_[id].capacity == 0) {
+            Record& record = records_[id];
+            record.capacity = static_cast<std::uint32_t>(fieldCountBound(selections));
+            record.fields = takeFields(record.capacity);
+        }
+        walkObject(id, map, selections, variables, plans, cursor, entryCursor);
+        return;
+    }
+    const bool fresh = records_[id].size == 0 && !plan->aliased;
+    if (fresh && records_[id].capacity < plan->slots.size()) {
+        Record& record = records_[id];
+        record.fields = takeFields(plan->slots.size());
+        record.capacity = static_cast<std::uint32_t>(plan->slots.size());
+    }
+    for (const auto& planned : plan->slots) {
+        CacheValue& slot =
+            fresh ? appendSlot(id, *planned.field, variables) : slotOf(id, *planned.field, variables, cursor);
+        if (const Value* value = entryOf(map, planned.key, entryCursor)) {
+            writeField(slot, *planned.field, map, *value, variables, plans);
+        } else {
+            slot = Missing{};
+        }
+    }
+}
+
+void NormalizedCache::walkObject(RecordId record, const ResultMap& map, const Selections& selections,
+                                 const Variables& variables, FieldPlans& plans, std::size_t& cursor,
+                                 std::size_t& entryCursor) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
             // Writing a field only adds records below this one: the slot stays where it is.
             CacheValue& slot = slotOf(record, *field, variables, cursor);
             if (const Value* value = entryOf(map, field->responseKey(), entryCursor)) {
-                writeField(slot, *field, map, *value, variables);
+                writeField(slot, *field, map, *value, variables, plans);
             } else {
                 slot = Missing{};
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(map))) {
-            writeObject(record, map, *applied, variables, cursor, entryCursor);
+            walkObject(record, map, *applied, variables, plans, cursor, entryCursor);
         }
     }
 }
@@ -183,15 +230,13 @@ void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const S
 // An object goes to the record the field already refers to, if any, else to a new one: the record
 // of one path is the same record for every query that reaches it.
 void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner,
-                                 const Value& value, const Variables& variables) {
+                                 const Value& value, const Variables& variables, FieldPlans& plans) {
     const Selections* nested = objectSelections(field.type);
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
         const auto* previous = std::get_if<Reference>(&slot);
-        const RecordId child = previous != nullptr ? previous->record : newRecord(*nested);
+        const RecordId child = previous != nullptr ? previous->record : newRecord(0);
         slot = Reference{child};
-        std::size_t cursor = 0;
-        std::size_t entryCursor = 0;
-        writeObject(child, std::get<ResultMap>(value), *nested, variables, cursor, entryCursor);
+        writeObject(child, std::get<ResultMap>(value), *nested, variables, plans);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
         const auto& list = std::get<ResultList>(value);
         ReferenceList previous;
@@ -205,10 +250,8 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
                 references.emplace_back(std::nullopt);
                 continue;
             }
-            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(*nested);
-            std::size_t cursor = 0;
-            std::size_t entryCursor = 0;
-            writeObject(child, *list[i], *nested, variables, cursor, entryCursor);
+            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(0);
+            writeObject(child, *list[i], *nested, variables, plans);
             references.emplace_back(child);
         }
         slot = std::move(references);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <new>
 
 namespace kits::graphql {
@@ -174,12 +175,14 @@ std::span<const ResultMap::Entry> ResultMap::entries() const {
 }
 
 ResultMap::SharedValue ResultMap::share(const Value& value) const {
-    if (storage_ != nullptr) {
-        for (const auto& entry : *storage_) {
-            if (&entry.value == &value) {
-                retain(storage_);
-                return SharedValue(storage_, &entry.value);
-            }
+    if (storage_ != nullptr && storage_->size > 0) {
+        // One of the entries when its address falls on an entry's value: found without a search.
+        const auto first = reinterpret_cast<std::uintptr_t>(&storage_->begin()->value);
+        const auto at = reinterpret_cast<std::uintptr_t>(&value);
+        const std::uintptr_t offset = at - first;
+        if (at >= first && offset % sizeof(Entry) == 0 && offset / sizeof(Entry) < storage_->size) {
+            retain(storage_);
+            return SharedValue(storage_, &value);
         }
     }
     const Entry copy{std::string(), value};

@@ -16,6 +16,8 @@
 
 namespace kits::graphql {
 
+class FieldPlans;
+
 // An in-memory store of response objects as flat records. Each object is one record, found by its
 // path from the query root (the root record, then field by field and list index by list index); a
 // field is stored under its name with its argument values, so the same field with other arguments
@@ -60,18 +62,24 @@ private:
         std::uint32_t capacity = 0;
     };
 
-    // A new record with room for the fields `selections` read.
-    RecordId newRecord(const Selections& selections);
+    // A new record with room for `capacity` fields.
+    RecordId newRecord(std::size_t capacity);
     // Room for `count` fields, not yet constructed, that stays where it is while records are added.
     Field* takeFields(std::size_t count);
     // The slot of `field` in `record`, added (as missing) when the record has none; `cursor` is
     // where the next field of the same walk over the record is looked for first.
     CacheValue& slotOf(RecordId record, const FieldSelection& field, const Variables& variables,
                        std::size_t& cursor);
+    // A new slot (missing) for `field` at the end of `record`, which must have room for it.
+    CacheValue& appendSlot(RecordId record, const FieldSelection& field, const Variables& variables);
+    // Writes `map` into `record` with the table flattened for the map's type, or walks the table.
     void writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                     const Variables& variables, std::size_t& cursor, std::size_t& entryCursor);
+                     const Variables& variables, FieldPlans& plans);
+    void walkObject(RecordId record, const ResultMap& map, const Selections& selections,
+                    const Variables& variables, FieldPlans& plans, std::size_t& cursor,
+                    std::size_t& entryCursor);
     void writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner, const Value& value,
-                    const Variables& variables);
+                    const Variables& variables, FieldPlans& plans);
     bool readObject(RecordId record, const Selections& selections, const Variables& variables,
                     ResultMap& out) const;
     bool readField(const Record& record, const FieldSelection& field, const Variables& variables,

@@ -1,0 +1,79 @@
+#include "FieldPlan.hpp"
+
+#include "SameKey.hpp"
+
+#include <algorithm>
+
+namespace kits::graphql {
+
+namespace {
+
+bool flatten(const Selections& selections, std::optional<std::string_view> typeName, FieldPlan& plan) {
+    for (const auto& selection : selections) {
+        if (const auto* field = std::get_if<FieldSelection>(&selection)) {
+            const std::string& key = field->responseKey();
+            const bool required = field->type.kind() == FieldType::Kind::NonNull;
+            const auto known =
+                std::find_if(plan.slots.begin(), plan.slots.end(),
+                             [&](const FieldPlan::Slot& slot) { return sameKey(slot.key, key); });
+            plan.aliased = plan.aliased || field->alias.has_value();
+            if (known == plan.slots.end()) {
+                plan.slots.push_back({key, field, required});
+                continue;
+            }
+            plan.ambiguous = plan.ambiguous || !(*known->field == *field);
+            known->field = field;
+            known->required = known->required || required;
+        } else if (const auto* spread = std::get_if<FragmentSpreadSelection>(&selection)) {
+            if (!typeName) {
+                return false;
+            }
+            const auto& types = spread->fragment.possibleTypes();
+            if (std::find(types.begin(), types.end(), *typeName) != types.end() &&
+                !flatten(spread->fragment.selections(), typeName, plan)) {
+                return false;
+            }
+        } else {
+            if (!typeName) {
+                return false;
+            }
+            const auto& typeCase = std::get<TypeCaseSelection>(selection);
+            const auto variant = typeCase.variants.find(*typeName);
+            if (!flatten(variant != typeCase.variants.end() ? variant->second : typeCase.defaults, typeName,
+                         plan)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::size_t> FieldPlan::find(std::string_view key, std::size_t hint) const {
+    if (hint < slots.size() && sameKey(slots[hint].key, key)) {
+        return hint;
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (sameKey(slots[i].key, key)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+const FieldPlan* FieldPlans::planFor(const Selections& selections, std::optional<std::string_view> typeName) {
+    auto& built = plans_[&selections];
+    for (const auto& known : built) {
+        if (known.typeName == typeName) {
+            return known.plan ? &*known.plan : nullptr;
+        }
+    }
+    FieldPlan plan;
+    const bool complete = flatten(selections, typeName, plan);
+    built.push_back({typeName ? std::optional<std::string>(*typeName) : std::nullopt,
+                     complete ? std::optional<FieldPlan>(std::move(plan)) : std::nullopt});
+    return built.back().plan ? &*built.back().plan : nullptr;
+}
+
+} // namespace kits::graphql

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kits/graphql/Selection.hpp"
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kits::graphql {
+
+// What a table reads from an object of one type, flattened: each response key once, in the order
+// the table first reads it, with the field the table reads it with last (a later read replaces an
+// earlier one). Fragment spreads and type cases are resolved with the object's __typename.
+struct FieldPlan {
+    struct Slot {
+        std::string_view key; // the field's response key, held by the table
+        const FieldSelection* field;
+        bool required; // a non-null field: missing, null or not text fails the read
+    };
+    std::vector<Slot> slots;
+    // A key read twice with different fields: the result would depend on the earlier read too.
+    bool ambiguous = false;
+    // A field read under an alias: two keys may be one field of the store.
+    bool aliased = false;
+
+    // The slot of `key`, looked for first at `hint` (where the answer's next member usually is).
+    std::optional<std::size_t> find(std::string_view key, std::size_t hint) const;
+};
+
+// The plans of the tables one answer is read with, built once per table and type name.
+class FieldPlans {
+public:
+    // The plan of `selections` for an object of type `typeName` (none known: nullopt). Null when
+    // the table needs the type name and none is known.
+    const FieldPlan* planFor(const Selections& selections, std::optional<std::string_view> typeName);
+
+private:
+    struct Built {
+        std::optional<std::string> typeName;
+        std::optional<FieldPlan> plan;
+    };
+    // A deque: a plan handed out stays where it is while others are added.
+    std::unordered_map<const Selections*, std::deque<Built>> plans_;
+};
+
+} // namespace kits::graphql
