@@ -1,6 +1,6 @@
 #include "kits/graphql/AnswerParser.hpp"
 
-#include "AnswerStream.hpp"
+#include "kits/graphql/AnswerStream.hpp"
 #include "ParseArena.hpp"
 #include "kits/graphql/ResponseReader.hpp"
 

@@ -1,4 +1,4 @@
-#include "AnswerStream.hpp"
+#include "kits/graphql/AnswerStream.hpp"
 
 #include "FieldPlan.hpp"
 #include "ResultArena.hpp"

@@ -15,7 +15,7 @@ namespace kits::graphql {
 // the tree reader can tell apart: a "data" or member that is no object where one is read, an
 // "errors" list, a key given twice, an object whose __typename is not its first member while its
 // table needs it, a read that fails. The caller then reads the body through the tree, which gives
-// the same result or the error with its path.
+// the same result or the error with its path (parseAnswerBody does both).
 std::optional<FetchResult<ResultMap>> streamAnswerBody(std::string_view body,
                                                        const Selections& rootSelections);
 
