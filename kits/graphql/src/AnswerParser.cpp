@@ -1,7 +1,7 @@
 #include "kits/graphql/AnswerParser.hpp"
 
-#include "kits/graphql/AnswerStream.hpp"
 #include "ParseArena.hpp"
+#include "kits/graphql/AnswerStream.hpp"
 #include "kits/graphql/ResponseReader.hpp"
 
 #include <boost/json/parse.hpp>

@@ -32,6 +32,7 @@ struct OpenValue {
     Kind kind;
     const Selections* selections = nullptr; // selected: its table; objectList: the element table
     const FieldPlan* plan = nullptr;        // selected, once the type name is known
+    const FieldPlan::Slot* from = nullptr;  // selected, objectList: the slot it is read under
     std::size_t base = 0;                   // rawObject: its first member in the scratch
     ResultMap map;                          // selected: its members so far, once the plan is known
     std::optional<std::size_t> slot;        // selected: the slot the next value fills (none: passed over)
@@ -134,7 +135,7 @@ private:
 
     // The plan of a selected object, and the map it fills: room for every slot, in the answer's arena.
     bool resolvePlan(OpenValue& value, std::optional<std::string_view> typeName) {
-        value.plan = plans_.planFor(*value.selections, typeName);
+        value.plan = plans_.planFor(*value.selections, typeName, value.from);
         if (value.plan == nullptr || value.plan->ambiguous) {
             return false;
         }
@@ -208,7 +209,7 @@ private:
                 parent.foreign = true;
                 return push(Kind::skipped);
             }
-            return push(Kind::selected, parent.selections);
+            return push(Kind::selected, parent.selections, parent.from);
         case Kind::rawObject:
         case Kind::rawList:
             return push(isObject ? Kind::rawObject : Kind::rawList);
@@ -233,21 +234,23 @@ private:
         }
         const FieldType& type = slot->field->type.nullable();
         if (isObject) {
-            return type.kind() == FieldType::Kind::Object ? push(Kind::selected, &type.objectSelections())
-                                                          : push(Kind::rawObject);
+            return type.kind() == FieldType::Kind::Object
+                       ? push(Kind::selected, &type.objectSelections(), slot)
+                       : push(Kind::rawObject);
         }
         if (type.kind() == FieldType::Kind::List) {
             const FieldType& element = type.inner().nullable();
             if (element.kind() == FieldType::Kind::Object) {
-                return push(Kind::objectList, &element.objectSelections());
+                return push(Kind::objectList, &element.objectSelections(), slot);
             }
         }
         return push(Kind::rawList);
     }
 
-    bool push(Kind kind, const Selections* selections = nullptr) {
+    bool push(Kind kind, const Selections* selections = nullptr, const FieldPlan::Slot* from = nullptr) {
         OpenValue value{kind};
         value.selections = selections;
+        value.from = from;
         value.base = rawMembers_.size();
         open_.push_back(std::move(value));
         return true;

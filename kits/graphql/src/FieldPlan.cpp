@@ -62,18 +62,30 @@ std::optional<std::size_t> FieldPlan::find(std::string_view key, std::size_t hin
     return std::nullopt;
 }
 
-const FieldPlan* FieldPlans::planFor(const Selections& selections, std::optional<std::string_view> typeName) {
+const FieldPlan* FieldPlans::planFor(const Selections& selections, std::optional<std::string_view> typeName,
+                                     const FieldPlan::Slot* from) {
+    const BuiltPlan* built = from != nullptr ? from->lastNested : nullptr;
+    if (built == nullptr || built->selections != &selections || built->typeName != typeName) {
+        built = &known(selections, typeName);
+        if (from != nullptr) {
+            from->lastNested = built;
+        }
+    }
+    return built->plan ? &*built->plan : nullptr;
+}
+
+const BuiltPlan& FieldPlans::known(const Selections& selections, std::optional<std::string_view> typeName) {
     auto& built = plans_[&selections];
-    for (const auto& known : built) {
-        if (known.typeName == typeName) {
-            return known.plan ? &*known.plan : nullptr;
+    for (const auto& entry : built) {
+        if (entry.typeName == typeName) {
+            return entry;
         }
     }
     FieldPlan plan;
     const bool complete = flatten(selections, typeName, plan);
-    built.push_back({typeName ? std::optional<std::string>(*typeName) : std::nullopt,
+    built.push_back({&selections, typeName ? std::optional<std::string>(*typeName) : std::nullopt,
                      complete ? std::optional<FieldPlan>(std::move(plan)) : std::nullopt});
-    return built.back().plan ? &*built.back().plan : nullptr;
+    return built.back();
 }
 
 } // namespace kits::graphql

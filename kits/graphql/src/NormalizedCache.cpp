@@ -84,7 +84,7 @@ void NormalizedCache::write(const ResultMap& data, const Selections& selections,
     }
     // Each table is flattened once per type for this answer: the tables may be gone by the next.
     FieldPlans plans;
-    writeObject(0, data, selections, variables, plans);
+    writeObject(0, data, selections, variables, plans, nullptr);
 }
 
 void NormalizedCache::clear() {
@@ -145,16 +145,6 @@ NormalizedCache::CacheValue& NormalizedCache::slotOf(RecordId id, const FieldSel
     return added->value;
 }
 
-NormalizedCache::CacheValue& NormalizedCache::appendSlot(RecordId id, const FieldSelection& field,
-                                                         const Variables& variables) {
-    Record& record = records_[id];
-    const bool plain = !field.arguments || field.arguments->empty();
-    Field* added = new (record.fields + record.size)
-        Field{plain ? field.name : cacheFieldKey(field, variables), Missing{}};
-    ++record.size;
-    return added->value;
-}
-
 namespace {
 
 // The entry under `key` in `map`, looked for first where the last one found was followed.
@@ -175,12 +165,13 @@ const Value* entryOf(const ResultMap& map, std::string_view key, std::size_t& cu
 } // namespace
 
 // A record written for the first time takes the flattened table's fields in order, with no search
-// (their keys are distinct unless an alias makes two of them one field of the store).
+// (their keys are distinct unless an alias makes two of them one field of the store), and is filled
+// member by member from the map, whose entries come in the same order.
 void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selections& selections,
-                                  const Variables& variables, FieldPlans& plans) {
+                                  const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from) {
     const std::string* name = storedTypename(map);
-    const FieldPlan* plan =
-        plans.planFor(selections, name != nullptr ? std::optional<std::string_view>(*name) : std::nullopt);
+    const FieldPlan* plan = plans.planFor(
+        selections, name != nullptr ? std::optional<std::string_view>(*name) : std::nullopt, from);
     std::size_t cursor = 0;
     std::size_t entryCursor = 0;
     if (plan == nullptr || plan->ambiguous) {
@@ -192,19 +183,42 @@ void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selec
         walkObject(id, map, selections, variables, plans, cursor, entryCursor);
         return;
     }
-    const bool fresh = records_[id].size == 0 && !plan->aliased;
-    if (fresh && records_[id].capacity < plan->slots.size()) {
-        Record& record = records_[id];
-        record.fields = takeFields(plan->slots.size());
-        record.capacity = static_cast<std::uint32_t>(plan->slots.size());
+    if (records_[id].size == 0 && !plan->aliased) {
+        writeNewRecord(id, map, *plan, variables, plans);
+        return;
     }
     for (const auto& planned : plan->slots) {
-        CacheValue& slot =
-            fresh ? appendSlot(id, *planned.field, variables) : slotOf(id, *planned.field, variables, cursor);
+        CacheValue& slot = slotOf(id, *planned.field, variables, cursor);
         if (const Value* value = entryOf(map, planned.key, entryCursor)) {
             writeField(slot, *planned.field, map, *value, variables, plans);
         } else {
             slot = Missing{};
+        }
+    }
+}
+
+void NormalizedCache::writeNewRecord(RecordId id, const ResultMap& map, const FieldPlan& plan,
+                                     const Variables& variables, FieldPlans& plans) {
+    Record& record = records_[id];
+    if (record.capacity < plan.slots.size()) {
+        record.fields = takeFields(plan.slots.size());
+        record.capacity = static_cast<std::uint32_t>(plan.slots.size());
+    }
+    for (const auto& planned : plan.slots) {
+        const FieldSelection& field = *planned.field;
+        const bool plain = !field.arguments || field.arguments->empty();
+        new (record.fields + record.size)
+            Field{plain ? field.name : cacheFieldKey(field, variables), Missing{}};
+        ++record.size;
+    }
+    // Writing a field only adds records after this one: its fields stay where they are.
+    Field* const fields = record.fields;
+    std::size_t hint = 0;
+    for (const auto& entry : map.entries()) {
+        if (const auto index = plan.find(entry.key, hint)) {
+            hint = *index + 1;
+            writeField(fields[*index].value, *plan.slots[*index].field, map, entry.value, variables, plans,
+                       &plan.slots[*index]);
         }
     }
 }
@@ -230,13 +244,14 @@ void NormalizedCache::walkObject(RecordId record, const ResultMap& map, const Se
 // An object goes to the record the field already refers to, if any, else to a new one: the record
 // of one path is the same record for every query that reaches it.
 void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner,
-                                 const Value& value, const Variables& variables, FieldPlans& plans) {
+                                 const Value& value, const Variables& variables, FieldPlans& plans,
+                                 const FieldPlanSlot* from) {
     const Selections* nested = objectSelections(field.type);
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
         const auto* previous = std::get_if<Reference>(&slot);
         const RecordId child = previous != nullptr ? previous->record : newRecord(0);
         slot = Reference{child};
-        writeObject(child, std::get<ResultMap>(value), *nested, variables, plans);
+        writeObject(child, std::get<ResultMap>(value), *nested, variables, plans, from);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
         const auto& list = std::get<ResultList>(value);
         ReferenceList previous;
@@ -251,7 +266,7 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
                 continue;
             }
             const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(0);
-            writeObject(child, *list[i], *nested, variables, plans);
+            writeObject(child, *list[i], *nested, variables, plans, from);
             references.emplace_back(child);
         }
         slot = std::move(references);

@@ -306,6 +306,23 @@ TEST(ReadMapTest, AChangeToAReadMapLeavesItsCopiesAndItsAnswerAsTheyWere) {
     }
 }
 
+// Keys are compared word by word: two keys of one length that differ in one letter, wherever it
+// is, are two keys, at every length up to beyond two words.
+TEST(ReadMapTest, KeysThatDifferInOneLetterAreTwoKeys) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            const std::string key(length, 'k');
+            std::string other = key;
+            other[at] = 'x';
+            const ResultMap map{{key, 1}, {other, 2}};
+            ASSERT_EQ(map.size(), 2u) << length << " " << at;
+            EXPECT_EQ(*map.find(key), Value(1)) << length << " " << at;
+            EXPECT_EQ(*map.find(other), Value(2)) << length << " " << at;
+            EXPECT_EQ(map.find(std::string(length + 1, 'k')), nullptr);
+        }
+    }
+}
+
 TEST(CacheFieldKeyTest, SortsArgumentsAndFillsInVariables) {
     const FieldSelection withArguments =
         field("lineup_contents", FieldType::scalar(ScalarKind::Int),

@@ -16,6 +16,8 @@
 
 namespace kits::graphql {
 
+struct FieldPlan;
+struct FieldPlanSlot;
 class FieldPlans;
 
 // An in-memory store of response objects as flat records. Each object is one record, found by its
@@ -70,16 +72,17 @@ private:
     // where the next field of the same walk over the record is looked for first.
     CacheValue& slotOf(RecordId record, const FieldSelection& field, const Variables& variables,
                        std::size_t& cursor);
-    // A new slot (missing) for `field` at the end of `record`, which must have room for it.
-    CacheValue& appendSlot(RecordId record, const FieldSelection& field, const Variables& variables);
     // Writes `map` into `record` with the table flattened for the map's type, or walks the table.
+    // `from`: the slot of the plan the object is read under, if any.
     void writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                     const Variables& variables, FieldPlans& plans);
+                     const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from);
+    void writeNewRecord(RecordId record, const ResultMap& map, const FieldPlan& plan,
+                        const Variables& variables, FieldPlans& plans);
     void walkObject(RecordId record, const ResultMap& map, const Selections& selections,
                     const Variables& variables, FieldPlans& plans, std::size_t& cursor,
                     std::size_t& entryCursor);
     void writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner, const Value& value,
-                    const Variables& variables, FieldPlans& plans);
+                    const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from = nullptr);
     bool readObject(RecordId record, const Selections& selections, const Variables& variables,
                     ResultMap& out) const;
     bool readField(const Record& record, const FieldSelection& field, const Variables& variables,
