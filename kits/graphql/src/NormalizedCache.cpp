@@ -95,9 +95,32 @@ void NormalizedCache::clear() {
     blocks_.clear();
 }
 
+void NormalizedCache::hold(RecordId id, const ResultMap& map) {
+    Record& record = records_[id];
+    if (record.source.sharesStorageWith(map)) {
+        return;
+    }
+    if (record.size > 0) {
+        record.earlier.push_back(std::move(record.source));
+    }
+    record.source = map;
+}
+
+void NormalizedCache::dropUnheld(RecordId id) {
+    Record& record = records_[id];
+    const auto unheld = [&](const ResultMap& map) {
+        return std::none_of(record.fields, record.fields + record.size, [&](const Field& field) {
+            const auto* scalar = std::get_if<Scalar>(&field.value);
+            return scalar != nullptr && map.holds(*scalar->value);
+        });
+    };
+    record.earlier.erase(std::remove_if(record.earlier.begin(), record.earlier.end(), unheld),
+                         record.earlier.end());
+}
+
 NormalizedCache::RecordId NormalizedCache::newRecord(std::size_t capacity) {
-    records_.push_back(
-        Record{capacity > 0 ? takeFields(capacity) : nullptr, 0, static_cast<std::uint32_t>(capacity)});
+    records_.push_back(Record{
+        capacity > 0 ? takeFields(capacity) : nullptr, 0, static_cast<std::uint32_t>(capacity), {}, {}});
     return records_.size() - 1;
 }
 
@@ -174,6 +197,7 @@ void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selec
         selections, name != nullptr ? std::optional<std::string_view>(*name) : std::nullopt, from);
     std::size_t cursor = 0;
     std::size_t entryCursor = 0;
+    hold(id, map);
     if (plan == nullptr || plan->ambiguous) {
         if (records_[id].capacity == 0) {
             Record& record = records_[id];
@@ -181,19 +205,20 @@ void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selec
             record.fields = takeFields(record.capacity);
         }
         walkObject(id, map, selections, variables, plans, cursor, entryCursor);
-        return;
-    }
-    if (records_[id].size == 0 && !plan->aliased) {
+    } else if (records_[id].size == 0 && !plan->aliased) {
         writeNewRecord(id, map, *plan, variables, plans);
-        return;
-    }
-    for (const auto& planned : plan->slots) {
-        CacheValue& slot = slotOf(id, *planned.field, variables, cursor);
-        if (const Value* value = entryOf(map, planned.key, entryCursor)) {
-            writeField(slot, *planned.field, map, *value, variables, plans);
-        } else {
-            slot = Missing{};
+    } else {
+        for (const auto& planned : plan->slots) {
+            CacheValue& slot = slotOf(id, *planned.field, variables, cursor);
+            if (const Value* value = entryOf(map, planned.key, entryCursor)) {
+                writeField(slot, *planned.field, *value, variables, plans);
+            } else {
+                slot = Missing{};
+            }
         }
+    }
+    if (!records_[id].earlier.empty()) {
+        dropUnheld(id);
     }
 }
 
@@ -217,7 +242,7 @@ void NormalizedCache::writeNewRecord(RecordId id, const ResultMap& map, const Fi
     for (const auto& entry : map.entries()) {
         if (const auto index = plan.find(entry.key, hint)) {
             hint = *index + 1;
-            writeField(fields[*index].value, *plan.slots[*index].field, map, entry.value, variables, plans,
+            writeField(fields[*index].value, *plan.slots[*index].field, entry.value, variables, plans,
                        &plan.slots[*index]);
         }
     }
@@ -231,7 +256,7 @@ void NormalizedCache::walkObject(RecordId record, const ResultMap& map, const Se
             // Writing a field only adds records below this one: the slot stays where it is.
             CacheValue& slot = slotOf(record, *field, variables, cursor);
             if (const Value* value = entryOf(map, field->responseKey(), entryCursor)) {
-                writeField(slot, *field, map, *value, variables, plans);
+                writeField(slot, *field, *value, variables, plans);
             } else {
                 slot = Missing{};
             }
@@ -243,9 +268,8 @@ void NormalizedCache::walkObject(RecordId record, const ResultMap& map, const Se
 
 // An object goes to the record the field already refers to, if any, else to a new one: the record
 // of one path is the same record for every query that reaches it.
-void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner,
-                                 const Value& value, const Variables& variables, FieldPlans& plans,
-                                 const FieldPlanSlot* from) {
+void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
+                                 const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from) {
     const Selections* nested = objectSelections(field.type);
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
         const auto* previous = std::get_if<Reference>(&slot);
@@ -271,7 +295,8 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
         }
         slot = std::move(references);
     } else {
-        slot = owner.share(value);
+        // `value` is an entry of the map the record being written holds.
+        slot = Scalar{&value};
     }
 }
 
@@ -316,8 +341,8 @@ bool NormalizedCache::readField(const Record& record, const FieldSelection& fiel
     if (std::holds_alternative<Missing>(stored->value)) {
         return true;
     }
-    if (const auto* value = std::get_if<SharedValue>(&stored->value)) {
-        out.set(field.responseKey(), **value);
+    if (const auto* scalar = std::get_if<Scalar>(&stored->value)) {
+        out.set(field.responseKey(), *scalar->value);
         return true;
     }
     if (nested == nullptr) {

@@ -174,16 +174,21 @@ std::span<const ResultMap::Entry> ResultMap::entries() const {
     return {storage_->begin(), storage_->size};
 }
 
+bool ResultMap::holds(const Value& value) const {
+    if (storage_ == nullptr || storage_->size == 0) {
+        return false;
+    }
+    // One of the entries when its address falls on an entry's value: found without a search.
+    const auto first = reinterpret_cast<std::uintptr_t>(&storage_->begin()->value);
+    const auto at = reinterpret_cast<std::uintptr_t>(&value);
+    const std::uintptr_t offset = at - first;
+    return at >= first && offset % sizeof(Entry) == 0 && offset / sizeof(Entry) < storage_->size;
+}
+
 ResultMap::SharedValue ResultMap::share(const Value& value) const {
-    if (storage_ != nullptr && storage_->size > 0) {
-        // One of the entries when its address falls on an entry's value: found without a search.
-        const auto first = reinterpret_cast<std::uintptr_t>(&storage_->begin()->value);
-        const auto at = reinterpret_cast<std::uintptr_t>(&value);
-        const std::uintptr_t offset = at - first;
-        if (at >= first && offset % sizeof(Entry) == 0 && offset / sizeof(Entry) < storage_->size) {
-            retain(storage_);
-            return SharedValue(storage_, &value);
-        }
+    if (holds(value)) {
+        retain(storage_);
+        return SharedValue(storage_, &value);
     }
     const Entry copy{std::string(), value};
     Storage* own = storageOf(&copy, &copy + 1, 1);

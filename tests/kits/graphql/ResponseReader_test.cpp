@@ -205,6 +205,24 @@ TEST_F(NormalizedCacheTest, WhatWasWrittenStaysWhenTheAnswerChangesOrIsGone) {
     EXPECT_EQ(cache.read(root, page(1)), readOk(json));
 }
 
+// A record holds the answers its fields came from: a field one answer wrote stays as it was when
+// later answers wrote other fields of the record, or the same field again, and all of them are gone.
+TEST_F(NormalizedCacheTest, AFieldStaysWhenLaterAnswersWroteOthersOfItsRecord) {
+    constexpr const char* json = R"({"shelf": {"__typename": "Shelf", "items": [
+        {"__typename": "Item", "id": 1, "label": "a label longer than a short string"}]}})";
+    const Selections nameOnly{
+        field("shelf", FieldType::object(Selections{field("name", FieldType::scalar(ScalarKind::String))}),
+              std::vector<Argument>{variableArgument("page", "page"), literalArgument("size", 5)})};
+    const auto named = [](const char* name) { return ResultMap{{"shelf", ResultMap{{"name", name}}}}; };
+    cache.write(readOk(json), root, page(1));
+    cache.write(named("a name longer than a short string"), nameOnly, page(1));
+    cache.write(named("another name longer than a short string"), nameOnly, page(1));
+    EXPECT_EQ(cache.read(root, page(1)), readOk(json));
+    const auto names = cache.read(nameOnly, page(1));
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*objectEntry(*names, "shelf")->find("name"), Value("another name longer than a short string"));
+}
+
 // The cache finds a record's fields and an answer's entries first where the walk before left off:
 // an answer in another order than the table, and a later table that walks the same records in
 // another order, must read back alike.

@@ -49,21 +49,31 @@ private:
     using ReferenceList = std::vector<std::optional<RecordId>>;
     // A field the answer left out: fetched, and read back as no entry.
     struct Missing {};
-    // A scalar (or a value stored whole) is the answer's own, shared with the map it came in.
-    using SharedValue = ResultMap::SharedValue;
-    using CacheValue = std::variant<SharedValue, Reference, ReferenceList, Missing>;
+    // A scalar (or a value stored whole) is the answer's own: an entry of a map its record holds.
+    struct Scalar {
+        const Value* value;
+    };
+    using CacheValue = std::variant<Scalar, Reference, ReferenceList, Missing>;
     struct Field {
         std::string key;
         CacheValue value;
     };
     // A record has a few fields: a list searched in order costs less than a tree of them. The
     // fields of all records live side by side in a few large blocks, which are given back together.
+    // A record holds the maps its scalars live in (one reference for all its fields): the map it
+    // was last written from, and the earlier ones a field still lives in.
     struct Record {
         Field* fields = nullptr;
         std::uint32_t size = 0;
         std::uint32_t capacity = 0;
+        ResultMap source;
+        std::vector<ResultMap> earlier;
     };
 
+    // `map`, about to be written into `record`, held by it.
+    void hold(RecordId record, const ResultMap& map);
+    // Lets go of the earlier maps no field of `record` lives in any more.
+    void dropUnheld(RecordId record);
     // A new record with room for `capacity` fields.
     RecordId newRecord(std::size_t capacity);
     // Room for `count` fields, not yet constructed, that stays where it is while records are added.
@@ -81,7 +91,8 @@ private:
     void walkObject(RecordId record, const ResultMap& map, const Selections& selections,
                     const Variables& variables, FieldPlans& plans, std::size_t& cursor,
                     std::size_t& entryCursor);
-    void writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner, const Value& value,
+    // `value` is an entry of the map the record of `slot` holds.
+    void writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
                     const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from = nullptr);
     bool readObject(RecordId record, const Selections& selections, const Variables& variables,
                     ResultMap& out) const;

@@ -91,6 +91,9 @@ public:
     // lives on when they are gone. A value from elsewhere is copied.
     SharedValue share(const Value& value) const;
 
+    // True when `value` is one of this map's entries.
+    bool holds(const Value& value) const;
+
     // True when both maps use the same storage (a view and its owner, or an unchanged copy).
     bool sharesStorageWith(const ResultMap& other) const { return storage_ == other.storage_; }
 
