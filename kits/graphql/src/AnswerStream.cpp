@@ -176,7 +176,10 @@ private:
             }
             value.slot = value.plan->find("__typename", 0);
         }
-        return scalar(Value(std::string(content)), ec);
+        if (open_.empty() || (top().kind == Kind::selected && top().awaitingTypename)) {
+            return stop(ec);
+        }
+        return giveText(content) || stop(ec);
     }
 
     bool scalar(Value&& value, error_code& ec) {
@@ -375,17 +378,42 @@ private:
             return true;
         }
         const std::size_t slot = *value.slot;
+        if (!claim(value, slot, std::holds_alternative<std::string>(finished))) {
+            return false;
+        }
+        value.map.append(value.plan->slots[slot].key, std::move(finished));
+        return true;
+    }
+
+    // A text member of a selected object, made in place.
+    bool giveText(std::string_view content) {
+        OpenValue& value = top();
+        if (value.kind != Kind::selected) {
+            return give(Value(std::string(content)));
+        }
+        if (!value.slot) {
+            return true;
+        }
+        const std::size_t slot = *value.slot;
+        if (!claim(value, slot, true)) {
+            return false;
+        }
+        value.map.appendText(value.plan->slots[slot].key, content);
+        return true;
+    }
+
+    // The slot the value about to be given fills: false when it was filled before, or is a
+    // non-null field given anything but text.
+    bool claim(OpenValue& value, std::size_t slot, bool isText) {
         value.slot.reset();
         const std::uint64_t bit = slot < 64 ? std::uint64_t{1} << slot : 0;
-        if (bit == 0 || (value.filled & bit) != 0 ||
-            (value.plan->slots[slot].required && !std::holds_alternative<std::string>(finished))) {
+        if (bit == 0 || (value.filled & bit) != 0 || (value.plan->slots[slot].required && !isText)) {
             return false;
         }
         value.filled |= bit;
         value.inOrder = value.inOrder && (value.map.empty() || slot > value.lastSlot);
         value.lastSlot = slot;
         value.hint = slot + 1;
-        value.map.append(value.plan->slots[slot].key, std::move(finished));
         return true;
     }
 

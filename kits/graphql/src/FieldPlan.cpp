@@ -8,6 +8,10 @@ namespace kits::graphql {
 
 namespace {
 
+std::uint64_t lengthBit(std::size_t length) {
+    return std::uint64_t{1} << std::min<std::size_t>(length, 63);
+}
+
 bool flatten(const Selections& selections, std::optional<std::string_view> typeName, FieldPlan& plan) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
@@ -19,6 +23,7 @@ bool flatten(const Selections& selections, std::optional<std::string_view> typeN
             plan.aliased = plan.aliased || field->alias.has_value();
             if (known == plan.slots.end()) {
                 plan.slots.push_back({key, field, required});
+                plan.keyLengths |= lengthBit(key.size());
                 continue;
             }
             plan.ambiguous = plan.ambiguous || !(*known->field == *field);
@@ -53,6 +58,9 @@ bool flatten(const Selections& selections, std::optional<std::string_view> typeN
 std::optional<std::size_t> FieldPlan::find(std::string_view key, std::size_t hint) const {
     if (hint < slots.size() && sameKey(slots[hint].key, key)) {
         return hint;
+    }
+    if ((keyLengths & lengthBit(key.size())) == 0) {
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (sameKey(slots[i].key, key)) {

@@ -3,6 +3,7 @@
 #include "kits/graphql/Selection.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ struct FieldPlan {
     bool ambiguous = false;
     // A field read under an alias: two keys may be one field of the store.
     bool aliased = false;
+    // Bit n set when a key of n letters (n < 64; 63 for longer ones) is in the plan: most keys
+    // the plan lacks are told so without a search.
+    std::uint64_t keyLengths = 0;
 
     // The slot of `key`, looked for first at `hint` (where the answer's next member usually is).
     std::optional<std::size_t> find(std::string_view key, std::size_t hint) const;

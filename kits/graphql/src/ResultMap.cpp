@@ -167,6 +167,16 @@ void ResultMap::append(std::string_view key, Value&& value) {
     ++storage_->size;
 }
 
+void ResultMap::appendText(std::string_view key, std::string_view text) {
+    Storage& storage = writableStorage();
+    if (storage.size < storage.capacity) {
+        new (storage.end()) Entry{std::string(key), Value(std::in_place_type<std::string>, text)};
+        ++storage.size;
+        return;
+    }
+    append(key, Value(std::string(text)));
+}
+
 std::span<const ResultMap::Entry> ResultMap::entries() const {
     if (storage_ == nullptr) {
         return {};

@@ -82,6 +82,8 @@ public:
     void set(std::string_view key, Value value);
     // Appends an entry under `key`, which the map must not hold yet (`set` without the search).
     void append(std::string_view key, Value&& value);
+    // `append` of a text, made in place.
+    void appendText(std::string_view key, std::string_view text);
 
     // The entries in insertion order.
     std::span<const Entry> entries() const;
