@@ -310,7 +310,8 @@ private:
     }
 
     // The members of an object the answer listed in another order than its table, in the table's.
-    ResultMap inTableOrder(const OpenValue& value) {
+    // The map is this reader's alone, its storage made here: its values move to the new one.
+    ResultMap inTableOrder(OpenValue& value) {
         const auto entries = value.map.entries();
         std::vector<std::pair<std::size_t, const ResultEntry*>> bySlot;
         for (const auto& entry : entries) {
@@ -319,8 +320,9 @@ private:
         std::sort(bySlot.begin(), bySlot.end());
         ResultMap map(entries.size(), *arena_);
         for (const auto& [slot, entry] : bySlot) {
-            map.append(entry->key, Value(entry->value));
+            map.append(entry->key, std::move(const_cast<Value&>(entry->value)));
         }
+        value.map = ResultMap();
         return map;
     }
 

@@ -23,6 +23,8 @@ struct FieldPlanSlot {
     // The plan of the object (or list element) last read under this slot: most objects under one
     // slot are of one type, and it is tried first.
     mutable const BuiltPlan* lastNested = nullptr;
+    // The cache's name of the field, once a write into the cache asked for it.
+    mutable std::optional<std::string_view> storeKey;
 };
 
 // What a table reads from an object of one type, flattened: each response key once, in the order

@@ -93,6 +93,21 @@ void NormalizedCache::clear() {
     }
     records_.clear();
     blocks_.clear();
+    keys_.clear();
+}
+
+std::string_view NormalizedCache::keep(std::string_view key) {
+    const auto known = keys_.find(key);
+    return known != keys_.end() ? *known : *keys_.emplace(key).first;
+}
+
+std::string_view NormalizedCache::keyOf(const FieldPlanSlot& slot, const Variables& variables) {
+    if (!slot.storeKey) {
+        const FieldSelection& field = *slot.field;
+        const bool plain = !field.arguments || field.arguments->empty();
+        slot.storeKey = plain ? keep(field.name) : keep(cacheFieldKey(field, variables));
+    }
+    return *slot.storeKey;
 }
 
 void NormalizedCache::hold(RecordId id, const ResultMap& map) {
@@ -163,7 +178,7 @@ NormalizedCache::CacheValue& NormalizedCache::slotOf(RecordId id, const FieldSel
         record.fields = larger;
         record.capacity = static_cast<std::uint32_t>(capacity);
     }
-    Field* added = new (record.fields + record.size) Field{plain ? field.name : std::move(built), Missing{}};
+    Field* added = new (record.fields + record.size) Field{keep(key), Missing{}};
     cursor = ++record.size;
     return added->value;
 }
@@ -230,10 +245,7 @@ void NormalizedCache::writeNewRecord(RecordId id, const ResultMap& map, const Fi
         record.capacity = static_cast<std::uint32_t>(plan.slots.size());
     }
     for (const auto& planned : plan.slots) {
-        const FieldSelection& field = *planned.field;
-        const bool plain = !field.arguments || field.arguments->empty();
-        new (record.fields + record.size)
-            Field{plain ? field.name : cacheFieldKey(field, variables), Missing{}};
+        new (record.fields + record.size) Field{keyOf(planned, variables), Missing{}};
         ++record.size;
     }
     // Writing a field only adds records after this one: its fields stay where they are.

@@ -10,7 +10,9 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,7 +57,7 @@ private:
     };
     using CacheValue = std::variant<Scalar, Reference, ReferenceList, Missing>;
     struct Field {
-        std::string key;
+        std::string_view key; // one of keys_
         CacheValue value;
     };
     // A record has a few fields: a list searched in order costs less than a tree of them. The
@@ -74,6 +76,10 @@ private:
     void hold(RecordId record, const ResultMap& map);
     // Lets go of the earlier maps no field of `record` lives in any more.
     void dropUnheld(RecordId record);
+    // `key`, kept among the store's names of fields.
+    std::string_view keep(std::string_view key);
+    // The store's name of the field of `slot`, kept once per write (the variables are the write's).
+    std::string_view keyOf(const FieldPlanSlot& slot, const Variables& variables);
     // A new record with room for `capacity` fields.
     RecordId newRecord(std::size_t capacity);
     // Room for `count` fields, not yet constructed, that stays where it is while records are added.
@@ -102,6 +108,8 @@ private:
     // Record 0 is the query root. A deque: it grows without moving or copying what it holds.
     std::deque<Record> records_;
     detail::BumpBlocks blocks_;
+    // The store's names of the fields, each kept once: a record's field refers to its name.
+    std::set<std::string, std::less<>> keys_;
 };
 
 // The store's name of a field: "name", or "name(arg:value,...)" with the arguments sorted by name
