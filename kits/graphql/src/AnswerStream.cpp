@@ -301,10 +301,8 @@ private:
         if (value.plan == nullptr && !resolvePlan(value, std::nullopt)) {
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < value.plan->slots.size(); ++i) {
-            if (value.plan->slots[i].required && (value.filled & (std::uint64_t{1} << i)) == 0) {
-                return std::nullopt;
-            }
+        if ((value.filled & value.plan->requiredSlots) != value.plan->requiredSlots) {
+            return std::nullopt;
         }
         return value.inOrder ? std::move(value.map) : inTableOrder(value);
     }

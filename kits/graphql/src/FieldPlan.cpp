@@ -91,6 +91,12 @@ const BuiltPlan& FieldPlans::known(const Selections& selections, std::optional<s
     }
     FieldPlan plan;
     const bool complete = flatten(selections, typeName, plan);
+    for (std::size_t i = 0; i < plan.slots.size(); ++i) {
+        if (plan.slots[i].required) {
+            plan.ambiguous = plan.ambiguous || i >= 64;
+            plan.requiredSlots |= i < 64 ? std::uint64_t{1} << i : 0;
+        }
+    }
     built.push_back({&selections, typeName ? std::optional<std::string>(*typeName) : std::nullopt,
                      complete ? std::optional<FieldPlan>(std::move(plan)) : std::nullopt});
     return built.back();

@@ -37,6 +37,8 @@ struct FieldPlan {
     bool ambiguous = false;
     // A field read under an alias: two keys may be one field of the store.
     bool aliased = false;
+    // Bit n set when slot n is required (a required slot past the 64th makes the plan ambiguous).
+    std::uint64_t requiredSlots = 0;
     // Bit n set when a key of n letters (n < 64; 63 for longer ones) is in the plan: most keys
     // the plan lacks are told so without a search.
     std::uint64_t keyLengths = 0;
