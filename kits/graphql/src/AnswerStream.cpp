@@ -33,7 +33,7 @@ struct OpenValue {
     const Selections* selections = nullptr; // selected: its table; objectList: the element table
     const FieldPlan* plan = nullptr;        // selected, once the type name is known
     const FieldPlan::Slot* from = nullptr;  // selected, objectList: the slot it is read under
-    std::size_t base = 0;                   // rawObject: its first member in the scratch
+    std::size_t base = 0;                   // rawObject: its first member in rawMembers_
     ResultMap map;                          // selected: its members so far, once the plan is known
     std::optional<std::size_t> slot;        // selected: the slot the next value fills (none: passed over)
     std::size_t hint = 0;                   // selected: the slot the next member most likely fills
