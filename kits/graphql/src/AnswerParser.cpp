@@ -1,6 +1,7 @@
 #include "kits/graphql/AnswerParser.hpp"
 
 #include "ParseArena.hpp"
+#include "kits/graphql/AnswerStream.hpp"
 #include "kits/graphql/ResponseReader.hpp"
 
 #include <boost/json/parse.hpp>
@@ -52,6 +53,9 @@ FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections
 }
 
 FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections) {
+    if (auto streamed = streamAnswerBody(body, rootSelections)) {
+        return std::move(*streamed);
+    }
     ParseArena arena(body);
     boost::system::error_code parseError;
     const boost::json::value parsed = boost::json::parse(body, parseError, boost::json::storage_ptr(&arena));

@@ -1,5 +1,6 @@
 #include "kits/graphql/NormalizedCache.hpp"
 
+#include "FieldPlan.hpp"
 #include "SameKey.hpp"
 
 #include <algorithm>
@@ -79,11 +80,11 @@ std::string cacheFieldKey(const FieldSelection& field, const Variables& variable
 
 void NormalizedCache::write(const ResultMap& data, const Selections& selections, const Variables& variables) {
     if (records_.empty()) {
-        newRecord(selections);
+        newRecord(0);
     }
-    std::size_t cursor = 0;
-    std::size_t entryCursor = 0;
-    writeObject(0, data, selections, variables, cursor, entryCursor);
+    // Each table is flattened once per type for this answer: the tables may be gone by the next.
+    FieldPlans plans;
+    writeObject(0, data, selections, variables, plans, nullptr);
 }
 
 void NormalizedCache::clear() {
@@ -92,11 +93,49 @@ void NormalizedCache::clear() {
     }
     records_.clear();
     blocks_.clear();
+    keys_.clear();
 }
 
-NormalizedCache::RecordId NormalizedCache::newRecord(const Selections& selections) {
-    const std::size_t capacity = fieldCountBound(selections);
-    records_.push_back(Record{takeFields(capacity), 0, static_cast<std::uint32_t>(capacity)});
+std::string_view NormalizedCache::keep(std::string_view key) {
+    const auto known = keys_.find(key);
+    return known != keys_.end() ? *known : *keys_.emplace(key).first;
+}
+
+std::string_view NormalizedCache::keyOf(const FieldPlanSlot& slot, const Variables& variables) {
+    if (!slot.storeKey) {
+        const FieldSelection& field = *slot.field;
+        const bool plain = !field.arguments || field.arguments->empty();
+        slot.storeKey = plain ? keep(field.name) : keep(cacheFieldKey(field, variables));
+    }
+    return *slot.storeKey;
+}
+
+void NormalizedCache::hold(RecordId id, const ResultMap& map) {
+    Record& record = records_[id];
+    if (record.source.sharesStorageWith(map)) {
+        return;
+    }
+    if (record.size > 0) {
+        record.earlier.push_back(std::move(record.source));
+    }
+    record.source = map;
+}
+
+void NormalizedCache::dropUnheld(RecordId id) {
+    Record& record = records_[id];
+    const auto unheld = [&](const ResultMap& map) {
+        return std::none_of(record.fields, record.fields + record.size, [&](const Field& field) {
+            const auto* scalar = std::get_if<Scalar>(&field.value);
+            return scalar != nullptr && map.holds(*scalar->value);
+        });
+    };
+    record.earlier.erase(std::remove_if(record.earlier.begin(), record.earlier.end(), unheld),
+                         record.earlier.end());
+}
+
+NormalizedCache::RecordId NormalizedCache::newRecord(std::size_t capacity) {
+    records_.push_back(Record{
+        capacity > 0 ? takeFields(capacity) : nullptr, 0, static_cast<std::uint32_t>(capacity), {}, {}});
     return records_.size() - 1;
 }
 
@@ -139,7 +178,7 @@ NormalizedCache::CacheValue& NormalizedCache::slotOf(RecordId id, const FieldSel
         record.fields = larger;
         record.capacity = static_cast<std::uint32_t>(capacity);
     }
-    Field* added = new (record.fields + record.size) Field{plain ? field.name : std::move(built), Missing{}};
+    Field* added = new (record.fields + record.size) Field{keep(key), Missing{}};
     cursor = ++record.size;
     return added->value;
 }
@@ -163,35 +202,92 @@ const Value* entryOf(const ResultMap& map, std::string_view key, std::size_t& cu
 
 } // namespace
 
-void NormalizedCache::writeObject(RecordId record, const ResultMap& map, const Selections& selections,
-                                  const Variables& variables, std::size_t& cursor, std::size_t& entryCursor) {
+// A record written for the first time takes the flattened table's fields in order, with no search
+// (their keys are distinct unless an alias makes two of them one field of the store), and is filled
+// member by member from the map, whose entries come in the same order.
+void NormalizedCache::writeObject(RecordId id, const ResultMap& map, const Selections& selections,
+                                  const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from) {
+    const std::string* name = storedTypename(map);
+    const FieldPlan* plan = plans.planFor(
+        selections, name != nullptr ? std::optional<std::string_view>(*name) : std::nullopt, from);
+    std::size_t cursor = 0;
+    std::size_t entryCursor = 0;
+    hold(id, map);
+    if (plan == nullptr || plan->ambiguous) {
+        if (records_[id].capacity == 0) {
+            Record& record = records_[id];
+            record.capacity = static_cast<std::uint32_t>(fieldCountBound(selections));
+            record.fields = takeFields(record.capacity);
+        }
+        walkObject(id, map, selections, variables, plans, cursor, entryCursor);
+    } else if (records_[id].size == 0 && !plan->aliased) {
+        writeNewRecord(id, map, *plan, variables, plans);
+    } else {
+        for (const auto& planned : plan->slots) {
+            CacheValue& slot = slotOf(id, *planned.field, variables, cursor);
+            if (const Value* value = entryOf(map, planned.key, entryCursor)) {
+                writeField(slot, *planned.field, *value, variables, plans);
+            } else {
+                slot = Missing{};
+            }
+        }
+    }
+    if (!records_[id].earlier.empty()) {
+        dropUnheld(id);
+    }
+}
+
+void NormalizedCache::writeNewRecord(RecordId id, const ResultMap& map, const FieldPlan& plan,
+                                     const Variables& variables, FieldPlans& plans) {
+    Record& record = records_[id];
+    if (record.capacity < plan.slots.size()) {
+        record.fields = takeFields(plan.slots.size());
+        record.capacity = static_cast<std::uint32_t>(plan.slots.size());
+    }
+    for (const auto& planned : plan.slots) {
+        new (record.fields + record.size) Field{keyOf(planned, variables), Missing{}};
+        ++record.size;
+    }
+    // Writing a field only adds records after this one: its fields stay where they are.
+    Field* const fields = record.fields;
+    std::size_t hint = 0;
+    for (const auto& entry : map.entries()) {
+        if (const auto index = plan.find(entry.key, hint)) {
+            hint = *index + 1;
+            writeField(fields[*index].value, *plan.slots[*index].field, entry.value, variables, plans,
+                       &plan.slots[*index]);
+        }
+    }
+}
+
+void NormalizedCache::walkObject(RecordId record, const ResultMap& map, const Selections& selections,
+                                 const Variables& variables, FieldPlans& plans, std::size_t& cursor,
+                                 std::size_t& entryCursor) {
     for (const auto& selection : selections) {
         if (const auto* field = std::get_if<FieldSelection>(&selection)) {
             // Writing a field only adds records below this one: the slot stays where it is.
             CacheValue& slot = slotOf(record, *field, variables, cursor);
             if (const Value* value = entryOf(map, field->responseKey(), entryCursor)) {
-                writeField(slot, *field, map, *value, variables);
+                writeField(slot, *field, *value, variables, plans);
             } else {
                 slot = Missing{};
             }
         } else if (const Selections* applied = appliedSelections(selection, storedTypename(map))) {
-            writeObject(record, map, *applied, variables, cursor, entryCursor);
+            walkObject(record, map, *applied, variables, plans, cursor, entryCursor);
         }
     }
 }
 
 // An object goes to the record the field already refers to, if any, else to a new one: the record
 // of one path is the same record for every query that reaches it.
-void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const ResultMap& owner,
-                                 const Value& value, const Variables& variables) {
+void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, const Value& value,
+                                 const Variables& variables, FieldPlans& plans, const FieldPlanSlot* from) {
     const Selections* nested = objectSelections(field.type);
     if (nested != nullptr && std::holds_alternative<ResultMap>(value)) {
         const auto* previous = std::get_if<Reference>(&slot);
-        const RecordId child = previous != nullptr ? previous->record : newRecord(*nested);
+        const RecordId child = previous != nullptr ? previous->record : newRecord(0);
         slot = Reference{child};
-        std::size_t cursor = 0;
-        std::size_t entryCursor = 0;
-        writeObject(child, std::get<ResultMap>(value), *nested, variables, cursor, entryCursor);
+        writeObject(child, std::get<ResultMap>(value), *nested, variables, plans, from);
     } else if (nested != nullptr && std::holds_alternative<ResultList>(value)) {
         const auto& list = std::get<ResultList>(value);
         ReferenceList previous;
@@ -205,15 +301,14 @@ void NormalizedCache::writeField(CacheValue& slot, const FieldSelection& field, 
                 references.emplace_back(std::nullopt);
                 continue;
             }
-            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(*nested);
-            std::size_t cursor = 0;
-            std::size_t entryCursor = 0;
-            writeObject(child, *list[i], *nested, variables, cursor, entryCursor);
+            const RecordId child = i < previous.size() && previous[i] ? *previous[i] : newRecord(0);
+            writeObject(child, *list[i], *nested, variables, plans, from);
             references.emplace_back(child);
         }
         slot = std::move(references);
     } else {
-        slot = owner.share(value);
+        // `value` is an entry of the map the record being written holds.
+        slot = Scalar{&value};
     }
 }
 
@@ -258,8 +353,8 @@ bool NormalizedCache::readField(const Record& record, const FieldSelection& fiel
     if (std::holds_alternative<Missing>(stored->value)) {
         return true;
     }
-    if (const auto* value = std::get_if<SharedValue>(&stored->value)) {
-        out.set(field.responseKey(), **value);
+    if (const auto* scalar = std::get_if<Scalar>(&stored->value)) {
+        out.set(field.responseKey(), *scalar->value);
         return true;
     }
     if (nested == nullptr) {

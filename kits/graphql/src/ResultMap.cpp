@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <new>
 
 namespace kits::graphql {
@@ -166,6 +167,16 @@ void ResultMap::append(std::string_view key, Value&& value) {
     ++storage_->size;
 }
 
+void ResultMap::appendText(std::string_view key, std::string_view text) {
+    Storage& storage = writableStorage();
+    if (storage.size < storage.capacity) {
+        new (storage.end()) Entry{std::string(key), Value(std::in_place_type<std::string>, text)};
+        ++storage.size;
+        return;
+    }
+    append(key, Value(std::string(text)));
+}
+
 std::span<const ResultMap::Entry> ResultMap::entries() const {
     if (storage_ == nullptr) {
         return {};
@@ -173,14 +184,21 @@ std::span<const ResultMap::Entry> ResultMap::entries() const {
     return {storage_->begin(), storage_->size};
 }
 
+bool ResultMap::holds(const Value& value) const {
+    if (storage_ == nullptr || storage_->size == 0) {
+        return false;
+    }
+    // One of the entries when its address falls on an entry's value: found without a search.
+    const auto first = reinterpret_cast<std::uintptr_t>(&storage_->begin()->value);
+    const auto at = reinterpret_cast<std::uintptr_t>(&value);
+    const std::uintptr_t offset = at - first;
+    return at >= first && offset % sizeof(Entry) == 0 && offset / sizeof(Entry) < storage_->size;
+}
+
 ResultMap::SharedValue ResultMap::share(const Value& value) const {
-    if (storage_ != nullptr) {
-        for (const auto& entry : *storage_) {
-            if (&entry.value == &value) {
-                retain(storage_);
-                return SharedValue(storage_, &entry.value);
-            }
-        }
+    if (holds(value)) {
+        retain(storage_);
+        return SharedValue(storage_, &value);
     }
     const Entry copy{std::string(), value};
     Storage* own = storageOf(&copy, &copy + 1, 1);

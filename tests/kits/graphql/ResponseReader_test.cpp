@@ -205,6 +205,24 @@ TEST_F(NormalizedCacheTest, WhatWasWrittenStaysWhenTheAnswerChangesOrIsGone) {
     EXPECT_EQ(cache.read(root, page(1)), readOk(json));
 }
 
+// A record holds the answers its fields came from: a field one answer wrote stays as it was when
+// later answers wrote other fields of the record, or the same field again, and all of them are gone.
+TEST_F(NormalizedCacheTest, AFieldStaysWhenLaterAnswersWroteOthersOfItsRecord) {
+    constexpr const char* json = R"({"shelf": {"__typename": "Shelf", "items": [
+        {"__typename": "Item", "id": 1, "label": "a label longer than a short string"}]}})";
+    const Selections nameOnly{
+        field("shelf", FieldType::object(Selections{field("name", FieldType::scalar(ScalarKind::String))}),
+              std::vector<Argument>{variableArgument("page", "page"), literalArgument("size", 5)})};
+    const auto named = [](const char* name) { return ResultMap{{"shelf", ResultMap{{"name", name}}}}; };
+    cache.write(readOk(json), root, page(1));
+    cache.write(named("a name longer than a short string"), nameOnly, page(1));
+    cache.write(named("another name longer than a short string"), nameOnly, page(1));
+    EXPECT_EQ(cache.read(root, page(1)), readOk(json));
+    const auto names = cache.read(nameOnly, page(1));
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*objectEntry(*names, "shelf")->find("name"), Value("another name longer than a short string"));
+}
+
 // The cache finds a record's fields and an answer's entries first where the walk before left off:
 // an answer in another order than the table, and a later table that walks the same records in
 // another order, must read back alike.
@@ -303,6 +321,23 @@ TEST(ReadMapTest, AChangeToAReadMapLeavesItsCopiesAndItsAnswerAsTheyWere) {
         answer.reset();
         EXPECT_EQ(copy, (ResultMap{{"__typename", "Item"}, {"id", 1}})) << c.name;
         EXPECT_EQ(item, c.expected) << c.name;
+    }
+}
+
+// Keys are compared word by word: two keys of one length that differ in one letter, wherever it
+// is, are two keys, at every length up to beyond two words.
+TEST(ReadMapTest, KeysThatDifferInOneLetterAreTwoKeys) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            const std::string key(length, 'k');
+            std::string other = key;
+            other[at] = 'x';
+            const ResultMap map{{key, 1}, {other, 2}};
+            ASSERT_EQ(map.size(), 2u) << length << " " << at;
+            EXPECT_EQ(*map.find(key), Value(1)) << length << " " << at;
+            EXPECT_EQ(*map.find(other), Value(2)) << length << " " << at;
+            EXPECT_EQ(map.find(std::string(length + 1, 'k')), nullptr);
+        }
     }
 }
 

@@ -15,8 +15,9 @@ namespace kits::graphql {
 // query's root table, and the "errors" list is kept beside it.
 FetchResult<ResultMap> parseAnswer(const http::Result& outcome, const Selections& rootSelections);
 
-// The body of a 2xx answer read as parseAnswer reads it. The parsed tree lives only while it is
-// read, in an arena of blocks (the first sized from the body) freed at once.
+// The body of a 2xx answer read as parseAnswer reads it: straight from the parser's events when it
+// can be, else through a parsed tree that lives only while it is read, in an arena of blocks (the
+// first sized from the body) freed at once.
 FetchResult<ResultMap> parseAnswerBody(std::string_view body, const Selections& rootSelections);
 
 } // namespace kits::graphql

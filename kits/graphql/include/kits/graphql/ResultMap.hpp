@@ -82,6 +82,8 @@ public:
     void set(std::string_view key, Value value);
     // Appends an entry under `key`, which the map must not hold yet (`set` without the search).
     void append(std::string_view key, Value&& value);
+    // `append` of a text, made in place.
+    void appendText(std::string_view key, std::string_view text);
 
     // The entries in insertion order.
     std::span<const Entry> entries() const;
@@ -90,6 +92,9 @@ public:
     // it is while this map or a copy of it changes (a change to shared storage copies it first), and
     // lives on when they are gone. A value from elsewhere is copied.
     SharedValue share(const Value& value) const;
+
+    // True when `value` is one of this map's entries.
+    bool holds(const Value& value) const;
 
     // True when both maps use the same storage (a view and its owner, or an unchanged copy).
     bool sharesStorageWith(const ResultMap& other) const { return storage_ == other.storage_; }
