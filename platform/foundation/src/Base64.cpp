@@ -63,7 +63,8 @@ std::size_t base64Length(std::size_t byteCount, std::size_t lineLength) {
     return characters + 2 * breaks;
 }
 
-// One pass: the text grows once to its final size and each block is encoded straight into it.
+// One pass: the text grows once to its final size, and each block, encoded on the stack, is copied
+// to its place there with its line breaks.
 void appendBase64(std::string& text, std::string_view bytes, std::size_t lineLength) {
     const std::size_t start = text.size();
     text.resize(start + base64Length(bytes.size(), lineLength));
