@@ -27,11 +27,15 @@ std::optional<std::string> imageDataScript(const platform::UIImage& image) {
     if (!reply.decoded) {
         return std::nullopt;
     }
-    std::string script = "imageData(`";
-    if (reply.png) {
-        script += platform::base64Encode(*reply.png, kBase64LineLength);
-    }
-    script += "`)";
+    // The call is written once into a text of its final size.
+    constexpr std::string_view opening = "imageData(`";
+    constexpr std::string_view closing = "`)";
+    const std::string_view png = reply.png ? std::string_view(*reply.png) : std::string_view();
+    std::string script;
+    script.reserve(opening.size() + platform::base64Length(png.size(), kBase64LineLength) + closing.size());
+    script += opening;
+    platform::appendBase64(script, png, kBase64LineLength);
+    script += closing;
     return script;
 }
 

@@ -59,11 +59,21 @@ void Call::settle(Result result) {
     });
 }
 
+// A transfer reports after every write; a report still waiting on the main queue takes the newer
+// count, so that a fast upload does not queue a task (and wake the loop) per write.
 void Call::reportProgress(std::int64_t sent, std::int64_t total) {
-    platform::RunLoop::main().async([self = shared_from_this(), sent, total] {
-        if (!self->completed_ && self->progress_)
-            self->progress_(sent, total);
-    });
+    progressSent_ = sent;
+    progressTotal_ = total;
+    if (progressQueued_)
+        return;
+    progressQueued_ = true;
+    platform::RunLoop::main().async([self = shared_from_this()] { self->deliverProgress(); });
+}
+
+void Call::deliverProgress() {
+    progressQueued_ = false;
+    if (!completed_ && progress_)
+        progress_(progressSent_, progressTotal_);
 }
 
 void Call::cancel() {

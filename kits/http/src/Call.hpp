@@ -3,6 +3,7 @@
 #include "kits/http/Provider.hpp"
 #include "kits/http/Transport.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace kits::http {
@@ -31,6 +32,8 @@ public:
     void cancel();
 
 private:
+    void deliverProgress();
+
     Target target_;
     Provider::Completion completion_;
     Provider::Plugins plugins_;
@@ -39,6 +42,11 @@ private:
     bool settled_ = false;
     bool completed_ = false;
     bool cancelled_ = false;
+    // The latest count the transport (on the main loop) reported: one report at a time waits on
+    // the main queue, and it tells the count as it stands when it runs.
+    std::int64_t progressSent_ = 0;
+    std::int64_t progressTotal_ = 0;
+    bool progressQueued_ = false;
 };
 
 // Builds the call's request, tells its plug-ins and hands it to `provider`'s transport (a body

@@ -11,14 +11,6 @@ std::size_t MemoryImageCache::costOf(const platform::UIImage& image) {
     return std::max<std::size_t>(image.cost(), 1);
 }
 
-const platform::UIImagePtr& MemoryImageCache::image(const std::string& address) {
-    auto it = entries_.find(address);
-    if (it == entries_.end())
-        return none_;
-    it->second.lastUse = ++uses_;
-    return it->second.image;
-}
-
 void MemoryImageCache::insert(const std::string& address, platform::UIImagePtr image) {
     remove(address);
     if (!image)

@@ -94,12 +94,14 @@ bool startDecoding(Transcoder& t) {
     if (!decodable(t.decoder.image_width, t.decoder.image_height)) {
         return false;
     }
-    t.decoder.out_color_space = JCS_EXT_RGBA;
+    // A JPEG has no alpha: its rows go to the PNG as they are decoded, three bytes a pixel.
+    t.decoder.out_color_space = JCS_RGB;
     jpeg_start_decompress(&t.decoder);
     return !t.errors.warned;
 }
 
-// Unfiltered rows at level 3 with the sRGB chunk: what encodePNG writes.
+// Unfiltered rows at level 3 with the sRGB chunk, as encodePNG writes them, but without the alpha
+// channel a JPEG does not have: a quarter fewer bytes to compress.
 bool startEncoding(Transcoder& t) {
     t.encoder = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePNG, ignorePNGWarning);
     if (!t.encoder) {
@@ -113,9 +115,8 @@ bool startEncoding(Transcoder& t) {
         return false;
     }
     png_set_write_fn(t.encoder, &t.png, appendPNG, flushPNG);
-    png_set_IHDR(t.encoder, t.info, t.decoder.output_width, t.decoder.output_height, 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(t.encoder, t.info, t.decoder.output_width, t.decoder.output_height, 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_set_sRGB(t.encoder, t.info, PNG_sRGB_INTENT_PERCEPTUAL);
     png_write_info(t.encoder, t.info);
     png_set_filter(t.encoder, PNG_FILTER_TYPE_BASE, PNG_NO_FILTERS);
@@ -124,8 +125,11 @@ bool startEncoding(Transcoder& t) {
 }
 
 void makeStrip(Transcoder& t) {
-    const std::size_t rowBytes = static_cast<std::size_t>(t.decoder.output_width) * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(t.decoder.output_width) * 3;
     t.strip.resize(rowBytes * kStripRows);
+    // Room for the PNG at its largest (the rows unpacked) at once: the text never moves as it
+    // grows, and pages it does not reach are never touched.
+    t.png.reserve(rowBytes * t.decoder.output_height + t.decoder.output_height + 1024);
     for (int row = 0; row < kStripRows; ++row) {
         t.rows.push_back(t.strip.data() + rowBytes * row);
     }

@@ -15,32 +15,26 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// The encoder writes whole groups of four characters for each three bytes (and the padded rest).
-std::string encodeBlock(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    if (!bytes.empty()) {
-        // Writes a terminating NUL past the text: room for it, then cut it off again.
-        text.push_back('\0');
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytesOf(bytes),
-                                            static_cast<int>(bytes.size()));
-        text.resize(static_cast<std::size_t>(std::max(written, 0)));
-    }
-    return text;
-}
+// Bytes encoded at a time into a buffer on the stack before they go to their place in the text: a
+// whole number of groups, small enough to stay in the cache.
+constexpr std::size_t kBlockBytes = 3 * 1024;
+constexpr std::size_t kBlockCharacters = 4 * kBlockBytes / 3;
 
-std::string withLineBreaks(const std::string& text, std::size_t lineLength) {
-    if (lineLength == 0 || text.size() <= lineLength) {
-        return text;
-    }
-    std::string lines;
-    lines.reserve(text.size() + 2 * (text.size() / lineLength));
-    for (std::size_t start = 0; start < text.size(); start += lineLength) {
-        if (start > 0) {
-            lines += "\r\n";
+// Copies encoded characters to `out`, a CR LF before each character that starts a line after the
+// first; `column` is the number of characters already on the current line.
+char* placeInLines(char* out, std::string_view encoded, std::size_t lineLength, std::size_t& column) {
+    while (!encoded.empty()) {
+        if (column == lineLength) {
+            *out++ = '\r';
+            *out++ = '\n';
+            column = 0;
         }
-        lines.append(text, start, lineLength);
+        const std::size_t taken = std::min(lineLength - column, encoded.size());
+        out = std::copy_n(encoded.data(), taken, out);
+        encoded.remove_prefix(taken);
+        column += taken;
     }
-    return lines;
+    return out;
 }
 
 // Groups of four, alphabet only, with one or two "=" only at the end of the last group. OpenSSL's
@@ -63,8 +57,35 @@ std::optional<std::size_t> paddingOf(std::string_view text) {
 
 } // namespace
 
+std::size_t base64Length(std::size_t byteCount, std::size_t lineLength) {
+    const std::size_t characters = 4 * ((byteCount + 2) / 3);
+    const std::size_t breaks = lineLength == 0 || characters == 0 ? 0 : (characters - 1) / lineLength;
+    return characters + 2 * breaks;
+}
+
+// One pass: the text grows once to its final size, and each block, encoded on the stack, is copied
+// to its place there with its line breaks.
+void appendBase64(std::string& text, std::string_view bytes, std::size_t lineLength) {
+    const std::size_t start = text.size();
+    text.resize(start + base64Length(bytes.size(), lineLength));
+    char* out = text.data() + start;
+    std::size_t column = 0;
+    const std::size_t lines = lineLength == 0 ? std::string::npos : lineLength;
+    for (std::size_t at = 0; at < bytes.size(); at += kBlockBytes) {
+        // The encoder ends its text with a NUL.
+        unsigned char block[kBlockCharacters + 1];
+        const std::size_t length = std::min(kBlockBytes, bytes.size() - at);
+        const int written = EVP_EncodeBlock(block, bytesOf(bytes) + at, static_cast<int>(length));
+        out = placeInLines(
+            out, std::string_view(reinterpret_cast<const char*>(block), static_cast<std::size_t>(written)),
+            lines, column);
+    }
+}
+
 std::string base64Encode(std::string_view bytes, std::size_t lineLength) {
-    return withLineBreaks(encodeBlock(bytes), lineLength);
+    std::string text;
+    appendBase64(text, bytes, lineLength);
+    return text;
 }
 
 std::string base64Encode(const Data& bytes, std::size_t lineLength) {

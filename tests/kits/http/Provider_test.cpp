@@ -193,6 +193,48 @@ TEST_F(ProviderTest, ReportsUploadProgressOnTheMainQueue) {
         EXPECT_LT(reports[i - 1].first, reports[i].first);
 }
 
+// Keeps the exchange of the request it is given, for the test to report progress on.
+class HeldTransport final : public Transport {
+public:
+    std::shared_ptr<Sending> send(const Request&, const TransportSettings&, std::shared_ptr<BodyMeter>,
+                                  std::shared_ptr<Exchange> given) override {
+        exchange = std::move(given);
+        return nullptr;
+    }
+    std::shared_ptr<Exchange> exchange;
+};
+
+// A transport reports after every write, faster than the main queue turns: the reports waiting
+// there fold into one with the latest count, and the last count comes before the completion.
+TEST(ProviderProgress, ReportsWaitingOnTheMainQueueTellTheLatestCount) {
+    auto transport = std::make_shared<HeldTransport>();
+    Provider provider(TransportSettings{}, transport);
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    std::optional<Result> result;
+    provider.request(
+        Target{"https://upload.orvo.example/files/abc", "", Method::PATCH, RawBodyTask{"0123456789", ""}},
+        [&](const Result& r) { result = r; }, {},
+        [&](std::int64_t sent, std::int64_t total) { reports.emplace_back(sent, total); });
+    ASSERT_TRUE(transport->exchange);
+    const auto report = [&](std::initializer_list<std::int64_t> counts) {
+        for (const std::int64_t sent : counts)
+            transport->exchange->reportProgress(sent, 10);
+    };
+    const auto heard = [&](std::pair<std::int64_t, std::int64_t> last) {
+        return RunLoop::main().runUntil([&] { return !reports.empty() && reports.back() == last; },
+                                        support::kWaitTimeoutSeconds);
+    };
+
+    report({2, 4, 6});
+    ASSERT_TRUE(heard({6, 10}));
+    report({8});
+    ASSERT_TRUE(heard({8, 10}));
+    report({9, 10});
+    transport->exchange->settle(Response{204, {}});
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::int64_t, std::int64_t>>{{6, 10}, {8, 10}, {10, 10}}));
+}
+
 TEST_F(ProviderTest, RefusesAnAddressThatIsNotAURLWithoutSendingIt) {
     struct Case {
         std::string base;

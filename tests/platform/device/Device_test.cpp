@@ -265,8 +265,11 @@ TEST(ImageCodec, AJPEGBecomesThePNGOfItsDecodedPixels) {
             ASSERT_TRUE(pixels);
             const auto reply = ImageCodec::pngFromJPEG(*jpeg);
             EXPECT_TRUE(reply.decoded) << size.width << "x" << size.height;
-            // Byte for byte what the PNG encoder makes of the decoded picture.
-            EXPECT_EQ(reply.png, ImageCodec::encodePNG(*pixels)) << size.width << "x" << size.height;
+            // The decoded picture's pixels, in a PNG without an alpha channel (colour type 2).
+            ASSERT_TRUE(reply.png) << size.width << "x" << size.height;
+            ASSERT_GT(reply.png->size(), 25u);
+            EXPECT_EQ((*reply.png)[25], '\x02') << size.width << "x" << size.height;
+            EXPECT_EQ(ImageCodec::decode(*reply.png), pixels) << size.width << "x" << size.height;
         }
     }
 }

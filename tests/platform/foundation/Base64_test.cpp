@@ -53,6 +53,30 @@ TEST(Base64, LinesEndInCRLFAndDecodeOnlyWhenLineBreaksAreSkipped) {
     EXPECT_EQ(base64Decode("YW\nJj\rZGVm\r\n", Base64LineBreaks::skipped), "abcdef");
 }
 
+// Long inputs are encoded a block at a time: lines that cross a block's end, inputs of a block and
+// one byte either side, line lengths that split the groups of four.
+TEST(Base64, LongInputsAppendInLinesAcrossTheEncodersBlocks) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{3071}, std::size_t{3072},
+                                   std::size_t{3073}, std::size_t{10000}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 7 + i / 251);
+        const std::string unbroken = base64Encode(bytes);
+        for (const std::size_t length : {std::size_t{0}, std::size_t{5}, std::size_t{64}}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, lines of " + std::to_string(length));
+            std::string lines;
+            for (std::size_t at = 0; at < unbroken.size(); at += length == 0 ? unbroken.size() : length)
+                lines +=
+                    (at == 0 ? "" : "\r\n") + unbroken.substr(at, length == 0 ? std::string::npos : length);
+            std::string text = "imageData(`";
+            platform::appendBase64(text, bytes, length);
+            EXPECT_EQ(text, "imageData(`" + lines);
+            EXPECT_EQ(platform::base64Length(size, length), lines.size());
+            EXPECT_EQ(base64Decode(lines, Base64LineBreaks::skipped), bytes);
+        }
+    }
+}
+
 TEST(Base64, TextThatIsNotPaddedStandardBase64DecodesToNothing) {
     const std::vector<std::string> malformed{
         "Zg",                        // unpadded

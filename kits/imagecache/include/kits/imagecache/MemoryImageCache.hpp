@@ -16,8 +16,15 @@ public:
     explicit MemoryImageCache(std::size_t costLimit) : costLimit_(costLimit) {}
 
     // The picture, which becomes the most recently used; an empty pointer when it is not here. The
-    // reference stays good until the cache next changes: copy it to keep the picture.
-    const platform::UIImagePtr& image(const std::string& address);
+    // reference stays good until the cache next changes: copy it to keep the picture. Defined here
+    // so that a hit costs the caller one map look-up and no call. Main thread only, as is the rest.
+    const platform::UIImagePtr& image(const std::string& address) {
+        const auto it = entries_.find(address);
+        if (it == entries_.end())
+            return none_;
+        it->second.lastUse = ++uses_;
+        return it->second.image;
+    }
     void insert(const std::string& address, platform::UIImagePtr image);
     void remove(const std::string& address);
     void removeAll();

@@ -6,7 +6,8 @@
 
 namespace platform::ImageCodec {
 
-// A JPEG picture decoded and encoded again as PNG, as encodePNG(*decode(jpeg)) would give it.
+// A JPEG picture decoded and encoded again as PNG: the pixels of decode(jpeg), at encodePNG's
+// settings, but as an RGB PNG, since a JPEG's pixels are all opaque.
 // `decoded` is false where decode(jpeg) gives nothing (not a JPEG, too large, damaged); `png` is
 // empty where the PNG could not be made.
 struct PNGFromJPEG {

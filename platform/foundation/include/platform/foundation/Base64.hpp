@@ -13,6 +13,11 @@ namespace platform {
 // length, a CR LF follows every full line.
 std::string base64Encode(std::string_view bytes, std::size_t lineLength = 0);
 std::string base64Encode(const Data& bytes, std::size_t lineLength = 0);
+// The size of base64Encode(bytes, lineLength) for `byteCount` bytes.
+std::size_t base64Length(std::size_t byteCount, std::size_t lineLength = 0);
+// base64Encode(bytes, lineLength) added to the end of `text`, written in place: for large inputs
+// that go into a larger text, without a copy of the whole base64 on the way.
+void appendBase64(std::string& text, std::string_view bytes, std::size_t lineLength = 0);
 
 // Whether a decoder skips CR and LF (text written in lines) or refuses them like any other
 // character outside the alphabet.
