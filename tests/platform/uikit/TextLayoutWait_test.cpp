@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 
-CGSize measureSomeText() {
+CGSize measureSomeLabelText() {
     UILabel label;
     label.setFont(UIFont::systemFont(17));
     label.setText("Four channels, live");
@@ -22,39 +22,44 @@ CGSize measureSomeText() {
 }
 
 // Exit codes of the cases' processes: 0 when the wait was counted as it should be.
-enum Outcome { counted = 0, waitedButNotCounted = 1, countedWithoutWaiting = 2, countedAfterTheSetUp = 3 };
+enum WaitOutcome {
+    waitCounted = 0,
+    waitedButNotCounted = 1,
+    countedWithoutWaiting = 2,
+    countedAfterTheSetUp = 3
+};
 
-Outcome check(bool waited) {
+WaitOutcome checkWait(bool waited) {
     const double wait = textLayoutWaitSeconds();
     if (waited && wait <= 0)
         return waitedButNotCounted;
     if (!waited && wait != 0)
         return countedWithoutWaiting;
     // Once the set-up is done, measuring text holds nothing up.
-    (void)measureSomeText();
-    return textLayoutWaitSeconds() == wait ? counted : countedAfterTheSetUp;
+    (void)measureSomeLabelText();
+    return textLayoutWaitSeconds() == wait ? waitCounted : countedAfterTheSetUp;
 }
 
 // The launching thread waits for the set-up it just started.
 [[noreturn]] void launchingThreadWaits() {
     prepareTextLayout();
     const bool waited = waitForTextLayout();
-    std::exit(check(waited));
+    std::exit(checkWait(waited));
 }
 
 // Another thread that needs the text layout meanwhile waits for it too, but that is not the
 // launching thread's wait.
 [[noreturn]] void anotherThreadWaits() {
     prepareTextLayout();
-    std::thread([] { (void)measureSomeText(); }).join();
+    std::thread([] { (void)measureSomeLabelText(); }).join();
     const bool waited = waitForTextLayout();
-    std::exit(check(waited));
+    std::exit(checkWait(waited));
 }
 
 TEST(TextLayoutWaitDeathTest, CountsOnlyTheLaunchingThreadsWaitForTheSetUp) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(launchingThreadWaits(), testing::ExitedWithCode(counted), "");
-    EXPECT_EXIT(anotherThreadWaits(), testing::ExitedWithCode(counted), "");
+    EXPECT_EXIT(launchingThreadWaits(), testing::ExitedWithCode(waitCounted), "");
+    EXPECT_EXIT(anotherThreadWaits(), testing::ExitedWithCode(waitCounted), "");
 }
 
 } // namespace
