@@ -40,6 +40,8 @@ build=$(cd "${1:?the build folder}" && pwd)
 rounds=${2:-10}
 other=${3:-}
 orvo=$build/sim/orvo
+# Only the timed launches write their waits (one line each, counted below).
+unset ORVO_LAUNCH_WAITS
 # shellcheck source=bench/demo_service.sh
 source "$(dirname "$0")/demo_service.sh"
 start_demo_service
