@@ -9,12 +9,25 @@
 # which is a walk's test and no part of the app's start. The replay is one curl process sending the
 # requests that launch sent, in order: every request the service saw from it (the pictures too),
 # with the query strings the app's request log gives; it runs twice, plain and with `--compressed`
-# (the app asks for compressed answers, so the second is like for like). A further program does
-# nothing but load the shared libraries `orvo` is linked with; another loads every library a launch
-# loads, those it opens while it runs too (the text stack): the floor no launch goes below; another
-# loads only libcurl's, the part of the replay that is not its requests. They take turns. Prints the
+# (the app asks for compressed answers, so the second is like for like). They take turns. Prints the
 # median wall time and the median CPU time (user + system, which a loaded machine disturbs less) of
 # each over the rounds, and the ratios to the replay.
+#
+# The app's own work is the launch less what its main thread waits for while libraries load, and
+# only that (the requests' own time is the replay less libcurl's libraries, timed the same way):
+# - Before `main`, the main thread waits for the program's linked libraries to be mapped, relocated
+#   and initialised: a program that does nothing but load that same list (linked with orvo's own
+#   NEEDED entries) is timed in every round, as is one that loads only libcurl's.
+# - After `main`, a launch opens one library itself, the graphics module with the text stack's
+#   libraries (LD_DEBUG=files shows it as the only one "dynamically loaded"), on a thread of its
+#   own beside the launch. Its load is not subtracted: the main thread goes on meanwhile. What the
+#   main thread does wait for is measured in each timed launch: the app adds up the time its main
+#   thread was held up by that set-up (waiting for it before a screen is looked at, or measuring
+#   text before it was done) and writes it to the file ORVO_LAUNCH_WAITS names; that launch's wait
+#   is subtracted from that launch.
+# A further program loads every library a launch loads, those it opens while it runs too, on one
+# thread: the floor no launch goes below, printed for comparison only (subtracting it would count
+# the text stack's load as a wait of the main thread, which it is not).
 #
 # A second orvo program (an earlier build, say) is timed in the same rounds when given.
 #
@@ -27,6 +40,8 @@ build=$(cd "${1:?the build folder}" && pwd)
 rounds=${2:-10}
 other=${3:-}
 orvo=$build/sim/orvo
+# Only the timed launches write their waits (one line each, counted below).
+unset ORVO_LAUNCH_WAITS
 # shellcheck source=bench/demo_service.sh
 source "$(dirname "$0")/demo_service.sh"
 start_demo_service
@@ -87,6 +102,7 @@ print(f"{wall:.6f} {used.ru_utime + used.ru_stime:.6f}")' "$work/commands" "$@"
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/launches"
+: >"$work/waits"
 : >"$work/replays"
 : >"$work/compressed-replays"
 : >"$work/libraries"
@@ -103,7 +119,7 @@ other_launch() {
 for round in $(seq "$rounds"); do
   if [ -n "$other" ] && [ $((round % 2)) -eq 0 ]; then other_launch; fi
   rm -rf "$work/data"
-  seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
+  ORVO_LAUNCH_WAITS=$work/waits seconds "${launch[@]}" --data-dir "$work/data" >>"$work/launches"
   seconds curl "${replay_args[@]}" >>"$work/replays"
   seconds curl --compressed "${replay_args[@]}" >>"$work/compressed-replays"
   seconds "$work/libraries-only" >>"$work/libraries"
@@ -115,6 +131,9 @@ column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 ratio() { echo "$1 / $2" | bc -l | cut -c1-5; }
 echo "requests replayed: $(wc -l <"$work/requests"), shared libraries linked: $(ldd "$work/libraries-only" | grep -c "=> /")," \
   "loaded in all: $(cat "$work"/loader.* | grep -c 'generating link map'), $rounds rounds, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+[ "$(wc -l <"$work/waits")" -eq "$rounds" ] || { echo "a launch did not write its waits" >&2; exit 1; }
+# The main thread's wait is time off the CPU: subtracted from the wall time only.
+wait_median=$(awk '{ print $2 }' "$work/waits" | median)
 for kind in 1:wall 2:cpu; do
   launch_median=$(column "${kind%%:*}" "$work/launches")
   replay_median=$(column "${kind%%:*}" "$work/replays")
@@ -122,22 +141,25 @@ for kind in 1:wall 2:cpu; do
   libraries_median=$(column "${kind%%:*}" "$work/libraries")
   every_library_median=$(column "${kind%%:*}" "$work/every-libraries")
   curl_libraries_median=$(column "${kind%%:*}" "$work/curl-libraries")
+  waited=0
+  [ "${kind#*:}" = wall ] && waited=$wait_median
   echo "${kind#*:}: launch ${launch_median} s, curl replay ${replay_median} s, ratio $(ratio "$launch_median" "$replay_median");" \
     "curl --compressed replay (as the app asks) ${compressed_median} s, ratio $(ratio "$launch_median" "$compressed_median");" \
     "libraries alone ${libraries_median} s, ratio $(ratio "$libraries_median" "$replay_median");" \
     "libcurl's libraries alone ${curl_libraries_median} s, ratio $(ratio "$curl_libraries_median" "$replay_median");" \
-    "the app's own work (launch - libraries) over the requests' own (compressed replay - libcurl's libraries):" \
-    "$(ratio "($launch_median - $libraries_median)" "($compressed_median - $curl_libraries_median)");" \
-    "every library a launch loads ${every_library_median} s; the app's own work over every library:" \
-    "$(ratio "($launch_median - $every_library_median)" "($compressed_median - $curl_libraries_median)")"
+    "the main thread's wait for the text layout's set-up ${waited} s;" \
+    "the app's own work (launch - libraries - that wait) over the requests' own (compressed replay - libcurl's libraries):" \
+    "$(ratio "($launch_median - $libraries_median - $waited)" "($compressed_median - $curl_libraries_median)");" \
+    "every library a launch loads, on one thread ${every_library_median} s"
   if [ -n "$other" ]; then
     other_median=$(column "${kind%%:*}" "$work/other-launches")
     echo "  $other: launch ${other_median} s, ratio $(ratio "$other_median" "$compressed_median") to the compressed replay"
   fi
 done
 # The figures bench/run-all reads: the medians of the per-round wall-time ratios (each round's
-# launch against the same round's replay), as "figure NAME VALUE" lines.
+# launch against the same round's replay), as "figure NAME VALUE" lines; the own work's is each
+# round's launch less that round's linked libraries and that launch's text layout wait.
 paste "$work/launches" "$work/compressed-replays" | awk '{ print $1 / $3 }' | median |
   sed 's/^/figure launch_over_compressed_replay /'
-paste "$work/launches" "$work/libraries" "$work/compressed-replays" "$work/curl-libraries" |
-  awk '{ print ($1 - $3) / ($5 - $7) }' | median | sed 's/^/figure own_work_over_requests /'
+paste "$work/launches" "$work/libraries" "$work/waits" "$work/compressed-replays" "$work/curl-libraries" |
+  awk '{ print ($1 - $3 - $6) / ($7 - $9) }' | median | sed 's/^/figure own_work_over_requests /'

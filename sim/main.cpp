@@ -6,6 +6,7 @@
 #include "DemoHost.hpp"
 #include "Gallery.hpp"
 #include "ImageGlyphMap.hpp"
+#include "LaunchWaits.hpp"
 #include "Options.hpp"
 #include "ScreenChecker.hpp"
 #include "ScreensReached.hpp"
@@ -166,6 +167,12 @@ int runDemo(orvo::sim::Shell& shell, const Options& options) {
     int status =
         runCommands(shell, options, context,
                     "orvo: the app runs against the local demo service. Type help for the commands.");
+    if (const char* waits = std::getenv(orvo::sim::launchWaitsVariable)) {
+        if (auto problem = orvo::sim::writeLaunchWaits(waits)) {
+            shell.errors() << *problem << '\n';
+            status = status != 0 ? status : 1;
+        }
+    }
     host.terminateApp();
     if (endsWithoutTeardown && host.ownsNothingButTheApp())
         endNow(shell, status);

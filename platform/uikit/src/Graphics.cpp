@@ -1,5 +1,7 @@
 #include "Graphics.hpp"
 
+#include "TextLayoutReadiness.hpp"
+
 #include "platform/foundation/AddressSanitizer.hpp"
 #include "platform/foundation/ThreadSanitizer.hpp"
 
@@ -80,6 +82,13 @@ const LoadedGraphics& loadedGraphics() {
 } // namespace
 
 const Graphics& Graphics::shared() {
+    // The thread that started the text layout's set-up waits here while it is going on: that wait
+    // is counted (textLayoutWaitSeconds).
+    if (const std::optional<double> began = beginTextLayoutWait()) {
+        const Graphics& graphics = *loadedGraphics().graphics;
+        endTextLayoutWait(*began);
+        return graphics;
+    }
     return *loadedGraphics().graphics;
 }
 

@@ -3,6 +3,7 @@
 #include "Graphics.hpp"
 #include "TextLayoutReadiness.hpp"
 
+#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/FlushWorker.hpp"
 
 #include <sys/eventfd.h>
@@ -23,10 +24,13 @@ namespace {
 struct Preparation {
     std::atomic<bool> started{false};
     std::atomic<bool> ready{false};
+    // The thread that started the set-up, whose waits for it are counted.
+    std::atomic<std::thread::id> starter{};
     int done = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // The main thread's only.
     std::vector<RunLoop::Block> waiting;
     bool watching = false;
+    double waitedSeconds = 0;
 };
 
 Preparation& preparation() {
@@ -52,11 +56,14 @@ void releaseWaiting(Preparation& state) {
 
 void prepareTextLayout() {
     Preparation& state = preparation();
-    if (state.started.exchange(true))
+    if (state.started.load())
         return;
+    state.starter.store(std::this_thread::get_id());
+    state.started.store(true);
     static bool registered = (RunLoop::main().addResetHandler([] {
         preparation().waiting.clear();
         preparation().watching = false;
+        preparation().waitedSeconds = 0;
     }),
                               true);
     (void)registered;
@@ -83,6 +90,10 @@ bool waitForTextLayout() {
     return waited;
 }
 
+double textLayoutWaitSeconds() {
+    return preparation().waitedSeconds;
+}
+
 namespace detail {
 
 bool deferUntilTextLayoutPrepared(RunLoop::Block block) {
@@ -96,6 +107,21 @@ bool deferUntilTextLayoutPrepared(RunLoop::Block block) {
                                 [](int, bool, bool) { releaseWaiting(preparation()); });
     }
     return true;
+}
+
+std::optional<double> beginTextLayoutWait() {
+    const Preparation& state = preparation();
+    if (!preparing(state) || state.starter.load() != std::this_thread::get_id())
+        return std::nullopt;
+    return monotonicNow();
+}
+
+void endTextLayoutWait(double began) {
+    Preparation& state = preparation();
+    state.waitedSeconds += monotonicNow() - began;
+    // The graphics are made: the set-up is done for this thread from here, though its own thread
+    // may not have said so yet (what follows is not counted as a wait).
+    state.ready.store(true);
 }
 
 } // namespace detail

@@ -15,4 +15,9 @@ void prepareTextLayout();
 // when no set-up was started or it is done). Main thread.
 bool waitForTextLayout();
 
+// How long, in seconds, the thread that called prepareTextLayout has been held up by the set-up in
+// all: in waitForTextLayout, and measuring or drawing text before the set-up was done (0 when it
+// never was). Another thread's waits are not counted. Main thread.
+double textLayoutWaitSeconds();
+
 } // namespace platform
