@@ -3,7 +3,7 @@
 // loopback; beside it, the same requests replayed in the same order with the kits alone: the
 // lineups query through the GraphQL client, then every section's recorded request through the
 // HTTP kit at once, their answers parsed. BM_Ratio runs both in one run and reports
-// app time / replay time (the goal is at most 1.5).
+// app time / replay time.
 #include "DemoBenchService.hpp"
 
 #include "Classes/UI/Home/HomeNew/HomeNewRouter.hpp"

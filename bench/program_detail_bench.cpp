@@ -1,8 +1,8 @@
 // The programme page from a programme link until its tabs are built (the detail, related, rating
-// and my-list requests, then the four list probes), against the demo service on loopback; beside
-// it, the same requests replayed in the page's order with the HTTP kit alone: the page's first
-// four requests together, then the four probes together, each answer parsed. BM_Ratio runs both in
-// one run and reports page time / replay time (the goal is at most 1.5).
+// and my-list requests and its trailer player's ad timing, then the four list probes), against the
+// demo service on loopback; beside it, the same requests replayed in the page's order with the
+// HTTP kit alone: the page's first five requests together, then the four probes together, each
+// answer parsed. BM_Ratio runs both in one run and reports page time / replay time.
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -50,8 +50,9 @@ Service& service() {
 
 // A programme without a trailer, so that the run measures the page and its requests only.
 constexpr std::int64_t kProgramme = 7;
-// The page sends this many requests before the probes.
-constexpr std::size_t kOpeningRequests = 4;
+// The page sends this many requests before the probes: its own four, and the ad timing its
+// trailer player asks for as that player's view loads with the page's.
+constexpr std::size_t kOpeningRequests = 5;
 
 // One opening of the programme page, until its tabs are built and nothing is in flight.
 bool openProgramme(std::function<void()> measuredEnd = {}) {
@@ -85,9 +86,9 @@ bool isProbe(const demo_service::RecordedRequest& request) {
     return false;
 }
 
-// The page's own requests of one opening, as the service logged them: its four opening requests,
-// then the four probes. The cover picture, the trailer player's ad timing and the first tab page's
-// own list (its ten items) are left out: they are not the page's requests.
+// The page's requests of one opening, as the service logged them: its five opening requests, then
+// the four probes. The cover picture and the first tab page's own list are left out: the page has
+// built its tabs before it waits for them.
 const std::vector<demo_service::RecordedRequest>& openingRequests() {
     static const std::vector<demo_service::RecordedRequest> requests = [] {
         auto& s = service();
@@ -98,7 +99,7 @@ const std::vector<demo_service::RecordedRequest>& openingRequests() {
         for (const auto& request : s.demo.requests()) {
             const auto length = request.queryItems.find("length");
             // The first tab's own list asks for the programme's bookmarks: not the page's.
-            if (request.path.rfind("/api/", 0) != 0 || request.path == "/api/v1/get-ads-duration" ||
+            if (request.path.rfind("/api/", 0) != 0 ||
                 request.path == "/api/v1/bookmark/" + std::to_string(kProgramme) ||
                 (length != request.queryItems.end() && length->second != "1" &&
                  !(length->second == "5" && request.path.ends_with("/photo")))) {
@@ -148,7 +149,7 @@ bool replayBatch(std::size_t first, std::size_t last) {
     return RunLoop::main().runUntil([&] { return pending == 0; }, 10) && !failed;
 }
 
-// The page's order: its four opening requests, then the probes.
+// The page's order: its five opening requests, then the probes.
 bool replay() {
     return replayBatch(0, kOpeningRequests) && replayBatch(kOpeningRequests, openingRequests().size());
 }
@@ -162,7 +163,7 @@ bool ready(benchmark::State& state) {
         for (const auto& request : openingRequests()) {
             std::fprintf(stderr, "sent: %s %s\n", request.method.c_str(), request.target().c_str());
         }
-        state.SkipWithError("the programme page did not send its eight requests");
+        state.SkipWithError("the programme page did not send its nine requests");
         return false;
     }
     return true;

@@ -99,13 +99,19 @@ void RunLoop::advance(double seconds) {
     drainQueue();
 }
 
+// The predicate is looked at again between a pass's work and its wait: a block or timer that made
+// it hold ends the run at once, rather than after a wait for I/O that nothing may end early.
 bool RunLoop::runUntil(const std::function<bool()>& predicate, double realTimeoutSeconds) {
     const double deadline = monotonicNow() + realTimeoutSeconds;
     while (!predicate()) {
         const double remaining = deadline - monotonicNow();
         if (remaining <= 0)
             return false;
-        runOnce(std::min(remaining, kPredicatePollSeconds));
+        runQueuedBlocks();
+        fireDueTimers();
+        if (predicate())
+            return true;
+        waitForIo(waitLimit(std::min(remaining, kPredicatePollSeconds)));
     }
     return true;
 }

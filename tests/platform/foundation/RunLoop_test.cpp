@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -110,6 +111,36 @@ TEST_F(RunLoopTest, RunUntilWaitsInRealTimeWithoutMovingVirtualTime) {
     bool ran = false;
     loop.asyncAfter(0.0, [&] { ran = true; }); // due now: the loop fires it without time moving
     EXPECT_TRUE(loop.runUntil([&] { return ran; }, support::kWaitTimeoutSeconds));
+}
+
+// A run whose predicate a block or a due timer made hold ends before that pass waits for I/O: the
+// wait, which nothing need end early, held the caller up to the poll interval after the condition
+// held (a request's completion, run as a block, ended a benchmark's fetch 10 ms late).
+TEST_F(RunLoopTest, RunUntilEndsBeforeTheWaitOnceABlockOrATimerMadeItHold) {
+    struct Case {
+        const char* what;
+        std::function<void(bool&)> arm;
+    };
+    const std::vector<Case> cases{
+        {"queued block", [&](bool& done) { loop.async([&done] { done = true; }); }},
+        {"due timer", [&](bool& done) { loop.asyncAfter(0.0, [&done] { done = true; }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        int waitedOn = 0;
+        loop.watchFd(fds[0], true, false, [&](int, bool, bool) { ++waitedOn; });
+        ASSERT_EQ(::write(fds[1], "x", 1), 1);
+        bool done = false;
+        c.arm(done);
+        EXPECT_TRUE(loop.runUntil([&] { return done; }, support::kWaitTimeoutSeconds));
+        // The ready pipe would have been seen by the pass's wait.
+        EXPECT_EQ(waitedOn, 0);
+        loop.unwatchFd(fds[0]);
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
 }
 
 TEST_F(RunLoopTest, IoTimersKeepRealTimeUnderTheVirtualClock) {
