@@ -418,20 +418,20 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
     for (ProgramTab tab : tabs) {
         std::shared_ptr<platform::UIViewController> page;
         if (tab == ProgramTab::photos) {
-            auto photos = std::make_shared<ItemsViewController>();
-            photos->setBackgroundColor = kTabBackground;
-            photos->navBarIsHidden = true;
+            ItemsOpening photos;
+            photos.backgroundColor = kTabBackground;
+            photos.navBarIsHidden = true;
             const double side = view()->bounds().size.width / 2 - 14;
-            photos->itemSize = {side, side};
-            photos->itemLineSpacing = 8;
-            photos->typeCell = orvo::TypeCell::photo;
-            photos->programId = programId();
-            photos->itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
-            photos->headerTitleIsHidden = true;
-            photos->isScrollEnabled = false;
-            photos->delegateItems = this;
-            photos->delegate = this;
-            page = photos;
+            photos.itemSize = {side, side};
+            photos.itemLineSpacing = 8;
+            photos.typeCell = orvo::TypeCell::photo;
+            photos.programId = programId();
+            photos.itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
+            photos.headerTitleIsHidden = true;
+            photos.isScrollEnabled = false;
+            photos.delegateItems = this;
+            photos.delegate = this;
+            page = std::make_shared<ItemsViewController>(std::move(photos));
         } else {
             auto list = ModuleBuilder::createRectangleMediumModule();
             list->typeAnalytic = typeAnalytic();
@@ -545,7 +545,7 @@ double ProgramDetailController::shownTabHeight() const {
     const platform::UIViewController* page = shown < pagerPages_.size() ? pagerPages_[shown].get() : nullptr;
     double measured = 0;
     if (const auto* photos = dynamic_cast<const ItemsViewController*>(page)) {
-        measured = photos->contentHeight;
+        measured = photos->contentHeight();
     } else if (const auto* list = dynamic_cast<const RectangleMediumViewController*>(page)) {
         measured = list->measuredHeight();
     }
