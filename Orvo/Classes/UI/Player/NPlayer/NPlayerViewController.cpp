@@ -1,7 +1,6 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerContentLink.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
@@ -9,6 +8,7 @@
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/OrientationChange.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 #include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
@@ -27,8 +27,8 @@ namespace orvo {
 NPlayerViewController::NPlayerViewController()
     : platform::UIViewController("NPlayerViewController"),
       controls_(std::make_shared<NPlayerControls>(*this)), banner_(std::make_shared<NPlayerBanner>(*this)),
-      adControls_(std::make_shared<NPlayerAdControls>(*this)),
-      player_(std::make_shared<platform::AVPlayer>()), adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
+      adControls_(std::make_shared<NPlayerAdControls>(*this)), ads_(std::make_shared<NPlayerAds>(this)),
+      player_(std::make_shared<platform::AVPlayer>()) {
     registerPlainScreenNib(nibName());
 }
 
@@ -36,8 +36,7 @@ NPlayerViewController::~NPlayerViewController() {
     if (timeObserver_) {
         player_->removeTimeObserver(*timeObserver_);
     }
-    destroyAdsManager();
-    adsLoader_.reset();
+    ads_->destroyManager();
     player_->pause();
     player_->replaceCurrentItem(nullptr);
 }
@@ -107,7 +106,7 @@ void NPlayerViewController::viewDidLoad() {
         loadContentLink();
         break;
     }
-    banner_->install(*view(), weak_from_this(), adsBridge_);
+    banner_->install(*view(), weak_from_this(), ads_);
     checkCapture();
     view()->bringSubviewToFront(outlets_.loadingActivity.get());
     presenter->fetchAdsDuration();
@@ -162,9 +161,7 @@ void NPlayerViewController::viewWillAppear(bool animated) {
 
 void NPlayerViewController::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
-    if (adsManager_) {
-        adsManager_->discardAdBreak();
-    }
+    ads_->skip();
     startPlayback();
     resumeIfAway();
 }
@@ -212,9 +209,7 @@ void NPlayerViewController::resumeIfAway() {
 void NPlayerViewController::viewDidDisappear(bool animated) {
     platform::UIViewController::viewDidDisappear(animated);
     observers_.clear();
-    if (adsManager_) {
-        adsManager_->pause();
-    }
+    ads_->pause();
     if (player_->currentItem()) {
         player_->pause();
         controls_->showPlaying(false);
@@ -224,8 +219,8 @@ void NPlayerViewController::viewDidDisappear(bool animated) {
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
     const auto* item =
         notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
-    if (item == player_->currentItem().get() && adsLoader_) {
-        adsLoader_->contentComplete();
+    if (item == player_->currentItem().get()) {
+        ads_->contentComplete();
     }
 }
 
@@ -255,7 +250,7 @@ void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
             player_,
             ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
         if (data && data->vmap) {
-            requestAds(*data->vmap);
+            ads_->request(*data->vmap);
         } else {
             showContentView();
             startPlayback();
@@ -277,7 +272,7 @@ void NPlayerViewController::playUrl(std::optional<std::string> url, std::optiona
         return;
     }
     if (adTag) {
-        requestAds(*adTag);
+        ads_->request(*adTag);
         outlets_.playerView->setHidden(true);
     }
     loadAsset(*address, [this, generation, adTag](const platform::AVAsset& asset, platform::CMTime duration) {
@@ -329,6 +324,18 @@ void NPlayerViewController::presentUnplayableAlert() {
                                                    platform::UIAlertControllerStyle::alert);
     alert->addAction(platform::UIAlertAction::make("OK", platform::UIAlertActionStyle::defaultStyle, {}));
     present(std::move(alert), true);
+}
+
+bool NPlayerViewController::isOnScreen() {
+    return view()->window() != nullptr;
+}
+
+void NPlayerViewController::adsEnded() {
+    banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+}
+
+void NPlayerViewController::bannerFailed() {
+    banner_->hideBanner();
 }
 
 void NPlayerViewController::showContentView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAds.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerContentHost.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
@@ -37,25 +38,26 @@
 namespace orvo {
 
 class NPlayerPresenter;
-class NPlayerAdsBridge;
 class NPlayerContentLink;
 
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
 // item to the watch position, reports the session to the video-quality service, posts the watch
 // position when the session ends. It composes its parts: three with their own views (the controls
-// overlay, the banner over live kinds and the controls over a playing ad) and, in content mode,
-// the part that fetches its own item's link.
+// overlay, the banner over live kinds and the controls over a playing ad), its video ads
+// (NPlayerAds) and, in content mode, the part that fetches its own item's link.
 class NPlayerViewController : public platform::UIViewController,
                               public NPlayerViewProtocol,
                               public NPlayerControlsHost,
                               public NPlayerBannerHost,
                               public NPlayerAdControlsHost,
+                              public NPlayerAdsHost,
                               public NPlayerContentHost {
     // The parts, made with the page (their views when its view loads); they hold the page weakly.
     const std::shared_ptr<NPlayerControls> controls_;
     const std::shared_ptr<NPlayerBanner> banner_;
     const std::shared_ptr<NPlayerAdControls> adControls_;
+    const std::shared_ptr<NPlayerAds> ads_;
 
 public:
     NPlayerViewController();
@@ -71,9 +73,9 @@ public:
 
     // The page's own views, made when the view loads.
     const NPlayerOutlets& outlets() const { return outlets_; }
-    const std::shared_ptr<platform::AVPlayer>& videoPlayer() const { return player_; }
+    const std::shared_ptr<platform::AVPlayer>& videoPlayer() const override { return player_; }
     // The manager of the current ad request's breaks (none between requests).
-    platform::IMAAdsManager* adsManager() const { return adsManager_.get(); }
+    platform::IMAAdsManager* adsManager() const { return ads_->manager(); }
 
     // A host embeds the player for a kind before its view loads; the host gets the buttons' taps.
     void embed(NPlayerViewControllerDelegate* host, NPlayerInput input);
@@ -82,7 +84,7 @@ public:
     // What the loaded page shows: the title over the video, the back button, the loading indicator.
     void showTitle(const std::string& title);
     void setBackButtonHidden(bool hidden);
-    void showLoading(bool loading);
+    void showLoading(bool loading) override;
     // The controls overlay goes until the next tap.
     void hideControls();
     // The host's next item is on its way: the item playing ends its session (its watch position is
@@ -92,9 +94,9 @@ public:
     // Host operations.
     void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName);
     void playUrl(std::optional<std::string> url, std::optional<std::string> adTag);
-    void startPlayback();
+    void startPlayback() override;
     // The content pauses (when an item is set) and the play button shows.
-    void pauseContent();
+    void pauseContent() override;
     // The one place a session ends (a no-op without an item): the watch position is posted, the
     // item goes and the video-quality session ends. The player's back, a new link or address, a
     // stop, the host's own exits and the screen leaving (viewWillDisappear) all end it here.
@@ -121,7 +123,7 @@ public:
     platform::CGRect bannerVideoBounds() const override;
     bool bannerControlsShowing() const override;
     NPlayerType adControlsKind() const override { return state().kind; }
-    platform::IMAAdsManager* adControlsManager() const override { return adsManager_.get(); }
+    platform::IMAAdsManager* adControlsManager() const override { return ads_->manager(); }
 
     // The device turned (the phone's viewWillTransition(to:with:)): in portrait the status bar's
     // backdrop shows and the window sits at the normal level; in landscape the backdrop hides and
@@ -132,11 +134,19 @@ public:
     void checkStatusRecording();
     void contentDidFinishPlaying(const platform::Notification& notification);
 
-    // Asks for the breaks of `adTag` (with the device id); the content waits for them.
-    void requestAds(const std::string& adTag);
-    void destroyAdsManager();
+    void destroyAdsManager() { ads_->destroyManager(); }
     // Drops the running ad break; the content resumes.
-    void skipAds();
+    void skipAds() { ads_->skip(); }
+
+    // NPlayerAdsHost
+    std::shared_ptr<platform::UIView> adSurface() const override { return outlets_.adsRollPlayerView; }
+    std::weak_ptr<platform::UIViewController> adScreen() override { return weak_from_this(); }
+    bool isOnScreen() override;
+    void showAdSurface() override;
+    void setAdLayerHidden(bool hidden) override;
+    void showContentView() override;
+    void adsEnded() override;
+    void bannerFailed() override;
 
     // What the content-mode part hands the player.
     void playContentUrl(std::optional<std::string> url, std::optional<std::string> adTag) override {
@@ -162,15 +172,10 @@ public:
     unsigned supportedInterfaceOrientations() const override;
 
 private:
-    friend class NPlayerAdsBridge;
-
     void buildViews();
     void layoutViews();
-    void setAdLayerHidden(bool hidden);
-    void showAdSurface();
     void observeWaiting();
     void checkCapture();
-    void showContentView();
     // Loads the asset's duration, then calls `ready` with it, or shows the alert.
     void loadAsset(const platform::URL& url,
                    std::function<void(const platform::AVAsset&, platform::CMTime)> ready);
@@ -185,10 +190,6 @@ private:
     std::shared_ptr<platform::AVPlayer> player_;
     NPlayerOutlets outlets_;
     platform::WeakRef<NPlayerViewControllerDelegate> host_;
-    std::shared_ptr<platform::IMAAdsManager> adsManager_;
-    std::shared_ptr<NPlayerAdsBridge> adsBridge_;
-    // The loader of the current ad request.
-    std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
     // Content mode: the part that fetches this player's own item's link; kept while the player lives.
     std::shared_ptr<NPlayerContentLink> contentLink_;
     platform::KeyValueObservation waitingObservation_;

@@ -120,12 +120,6 @@ void NPlayerViewController::showAdSurface() {
     adControls_->showTapLayers();
 }
 
-void NPlayerViewController::skipAds() {
-    if (adsManager_) {
-        adsManager_->discardAdBreak();
-    }
-}
-
 void NPlayerViewController::configureControls(platform::CMTime duration) {
     controls_->configure(state().kind, duration, state().opened.fromSubCategory,
                          presenter->controlsNextPrev());
