@@ -109,19 +109,13 @@ ExploreSearchViewController::viewControllers() {
     viewControllers_.push_back(ItemsViewController::create(std::move(programs), ""));
     using Kind = RectangleMediumViewController::TypeCell;
     for (Kind kind : {Kind::episode, Kind::extras, Kind::clip}) {
-        auto cards = std::make_shared<RectangleMediumViewController>();
-        cards->isScrollEnabled = true;
-        cards->typeCell = kind;
-        cards->typeAnalytic = search;
-        cards->typePage = RectangleMediumViewController::TypePage::search;
-        cards->delegate = this;
-        if (kind == Kind::episode) {
-            cards->cellHeight = 200;
-            cards->sectionIsHidden = true;
-        } else {
-            cards->descIsHidden = true;
-        }
-        viewControllers_.push_back(cards);
+        CardListOpening cards;
+        cards.isScrollEnabled = true;
+        cards.typeCell = kind;
+        cards.typeAnalytic = search;
+        cards.typePage = RectangleMediumViewController::TypePage::search;
+        cards.delegate = this;
+        viewControllers_.push_back(std::make_shared<RectangleMediumViewController>(std::move(cards)));
     }
     ItemsOpening photos = results;
     photos.itemViewMoreType = ItemViewMoreType::EXPLORE_SEARCH_PHOTO;

@@ -433,25 +433,23 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
             photos.delegate = this;
             page = std::make_shared<ItemsViewController>(std::move(photos));
         } else {
-            auto list = ModuleBuilder::createRectangleMediumModule();
-            list->typeAnalytic = typeAnalytic();
-            list->isScrollEnabled = false;
-            list->programId = programId();
+            CardListOpening list;
+            list.typeAnalytic = typeAnalytic();
+            list.isScrollEnabled = false;
+            list.programId = programId();
             if (programmeItem()) {
-                list->programTitle = programmeItem()->title.value_or("");
+                list.programTitle = programmeItem()->title.value_or("");
             }
-            list->delegate = this;
+            list.delegate = this;
             if (tab == ProgramTab::episode) {
-                list->typeCell = TypeCell::episode;
-                list->cellHeight = 200;
-                list->sectionIsHidden = false;
+                list.typeCell = TypeCell::episode;
+                list.sectionIsHidden = false;
             } else if (tab == ProgramTab::extras) {
-                list->typeCell = TypeCell::extras;
-                list->descIsHidden = true;
+                list.typeCell = TypeCell::extras;
             } else {
-                list->typeCell = TypeCell::clip;
+                list.typeCell = TypeCell::clip;
             }
-            page = list;
+            page = ModuleBuilder::createRectangleMediumModule(std::move(list));
         }
         pagerTabs_.emplace_back(programTabTitle(tab));
         pagerPages_.push_back(std::move(page));
