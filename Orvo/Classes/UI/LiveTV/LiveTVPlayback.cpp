@@ -86,9 +86,13 @@ std::optional<std::size_t> LiveTVPlayback::currentCatchUpPosition() const {
 }
 
 void LiveTVPlayback::playNextCatchUp() {
+    // A position means the host and its catch-up list are there.
     const auto position = currentCatchUpPosition();
+    if (!position) {
+        return;
+    }
     auto& page = *host_.get()->outlets().catchUpPage;
-    if (position && *position + 1 < page.state().itemScheduleModel->size()) {
+    if (*position + 1 < page.state().itemScheduleModel->size()) {
         page.didSelectCatchUp(*position + 1);
     }
 }
