@@ -272,8 +272,9 @@ std::shared_ptr<TalentSettingsViewController> ModuleBuilder::createTalentSetting
     return TalentSettingsRouter::createModule();
 }
 
-std::shared_ptr<RectangleMediumViewController> ModuleBuilder::createRectangleMediumModule() {
-    return std::make_shared<RectangleMediumViewController>();
+std::shared_ptr<RectangleMediumViewController>
+ModuleBuilder::createRectangleMediumModule(CardListOpening opening) {
+    return std::make_shared<RectangleMediumViewController>(std::move(opening));
 }
 
 std::unique_ptr<EpisodePresenter> ModuleBuilder::createEpisodePresenter(EpisodeView* view) {

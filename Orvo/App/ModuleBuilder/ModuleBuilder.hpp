@@ -68,6 +68,7 @@ class RelatedPresenter;
 class RelatedView;
 class RadioPlayerViewController;
 class RectangleMediumViewController;
+struct CardListOpening;
 class EpisodePresenter;
 class ExtrasPresenter;
 class ClipPresenter;
@@ -224,7 +225,8 @@ public:
     static std::shared_ptr<PhoneNumberViewController> createPhoneNumberModule();
 
     // The card list of a programme's episodes, extras or clips (set its fields before its view loads).
-    static std::shared_ptr<RectangleMediumViewController> createRectangleMediumModule();
+    static std::shared_ptr<RectangleMediumViewController>
+    createRectangleMediumModule(CardListOpening opening);
     // The shared presenters a list of another feature reports to (the card list's content and
     // bookmark presenters).
     static std::unique_ptr<EpisodePresenter> createEpisodePresenter(EpisodeView* view);

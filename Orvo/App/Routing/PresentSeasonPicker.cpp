@@ -29,9 +29,9 @@ private:
 std::shared_ptr<void> presentSeasonPicker(platform::UIViewController& screen, std::int64_t programId,
                                           TypeAnalytic typeAnalytic, const std::string& programName,
                                           std::function<void()> chosen) {
-    auto picker = ItemCalendarViewController::instantiate("", programId, typeAnalytic, programName);
     auto listener = std::make_shared<SeasonPickerListener>(std::move(chosen));
-    picker->delegate = listener.get();
+    auto picker =
+        ItemCalendarViewController::instantiate("", programId, typeAnalytic, programName, listener.get());
     picker->setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
     picker->setModalTransitionStyle(platform::UIModalTransitionStyle::crossDissolve);
     screen.present(picker, true);

@@ -35,15 +35,15 @@ std::shared_ptr<platform::UIViewController> makeSliderShowMoreScreen(std::int64_
                                                                      TypeAnalytic typeAnalytic,
                                                                      std::optional<std::string> title,
                                                                      platform::UIViewController* delegate) {
-    auto grid = std::make_shared<ItemsViewController>();
-    grid->itemViewMoreType = ItemViewMoreType::HOMEPAGE;
-    grid->idHomepage = idHomepage;
-    grid->typeAnalytic = typeAnalytic;
-    grid->titleString = std::move(title);
+    ItemsOpening opening;
+    opening.itemViewMoreType = ItemViewMoreType::HOMEPAGE;
+    opening.idHomepage = idHomepage;
+    opening.typeAnalytic = typeAnalytic;
+    opening.titleString = std::move(title);
     const double side = platform::UIScreen::main().bounds().size.width / 3 - 12;
-    grid->itemSize = platform::CGSize{side, side * 1.5};
-    grid->delegate = delegate;
-    return grid;
+    opening.itemSize = platform::CGSize{side, side * 1.5};
+    opening.delegate = delegate;
+    return std::make_shared<ItemsViewController>(std::move(opening));
 }
 
 void openSliderHomeItem(platform::UIViewController* screen, const HomePageEntity& item,

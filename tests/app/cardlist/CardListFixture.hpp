@@ -91,14 +91,15 @@ protected:
     open(RectangleMediumViewController::TypeCell kind,
          RectangleMediumViewController::TypePage page = RectangleMediumViewController::TypePage::other,
          TypeAnalytic analytics = TypeAnalytic::home) {
-        list = std::make_shared<RectangleMediumViewController>();
-        list->typeCell = kind;
-        list->typePage = page;
-        list->typeAnalytic = analytics;
-        list->programId = 7;
-        list->programTitle = "Harbour Lights";
-        list->sectionIsHidden = false;
-        list->delegate = &owner;
+        CardListOpening opening;
+        opening.typeCell = kind;
+        opening.typePage = page;
+        opening.typeAnalytic = analytics;
+        opening.programId = 7;
+        opening.programTitle = "Harbour Lights";
+        opening.sectionIsHidden = false;
+        opening.delegate = &owner;
+        list = std::make_shared<RectangleMediumViewController>(std::move(opening));
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(list);
         window->makeKeyAndVisible();

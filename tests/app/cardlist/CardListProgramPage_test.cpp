@@ -248,10 +248,10 @@ TEST_F(CardListProgramPageTest, TheSeasonButtonOpensThePickerAndItsChoiceReloads
     platform::CATransaction::flush();
     auto* picker = dynamic_cast<ItemCalendarViewController*>(list->presentedViewController().get());
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->programId, 7);
+    EXPECT_EQ(picker->programId(), 7);
     EXPECT_EQ(picker->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
     ASSERT_TRUE(
-        loop().runUntil([&] { return picker->programSeasons.has_value(); }, support::kWaitTimeoutSeconds));
+        loop().runUntil([&] { return picker->programSeasons().has_value(); }, support::kWaitTimeoutSeconds));
     picker->chooseRow(1);
     platform::CATransaction::flush();
     EXPECT_EQ(list->presentedViewController(), nullptr);

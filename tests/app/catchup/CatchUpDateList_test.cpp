@@ -39,15 +39,15 @@ protected:
 
     std::shared_ptr<ItemCalendarViewController> open(const std::string& selectedDate,
                                                      std::int64_t programId) {
-        auto list = ItemCalendarViewController::instantiate(selectedDate, programId, TypeAnalytic::other, "");
-        list->delegate = &delegate;
+        auto list = ItemCalendarViewController::instantiate(selectedDate, programId, TypeAnalytic::other, "",
+                                                            &delegate);
         screen->present(list, false);
         return list;
     }
 
     std::vector<std::string> rows(ItemCalendarViewController& list) {
         std::vector<std::string> texts;
-        for (int row = 0; row < list.numberOfRows(*list.tableView, 0); ++row) {
+        for (int row = 0; row < list.numberOfRows(*list.tableView(), 0); ++row) {
             texts.push_back(list.rowText(row) + (list.rowIsCurrent(row) ? " *" : ""));
         }
         return texts;
@@ -106,7 +106,7 @@ TEST_F(CatchUpDateListTest, SeasonModeListsTheProgrammesSeasonsFromTheService) {
     service().get("/api/v1/program/78/season", support::ScriptedAnswer::text("busy", 503));
     auto list = open("", 77);
     ASSERT_TRUE(drain());
-    ASSERT_TRUE(list->programSeasons.has_value());
+    ASSERT_TRUE(list->programSeasons().has_value());
     EXPECT_EQ(rows(*list), (std::vector<std::string>{"Season 1", "Season 3"}));
     list->doClickExit();
 

@@ -245,7 +245,7 @@ TEST_F(CatchUpPageTest, PickingADayStoresItAndReloads) {
     page->showCalendar();
     auto* list = dynamic_cast<ItemCalendarViewController*>(presented());
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->daysBackDate.size(), 7u);
+    ASSERT_EQ(list->daysBackDate().size(), 7u);
     EXPECT_TRUE(list->rowIsCurrent(0));
     const auto before = service().requests().size();
     list->chooseRow(1);

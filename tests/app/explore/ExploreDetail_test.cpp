@@ -1,5 +1,6 @@
 #include "Classes/CustomView/PagingMenuView.hpp"
 #include "Classes/UI/Explore/ExploreDetail/ExploreDetailViewController.hpp"
+#include "Classes/UI/Explore/Items/ItemsSortMenu.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 
@@ -152,12 +153,12 @@ TEST_F(ExploreDetailTest, EachTabIsAGridOfItsKindForTheGenre) {
         ASSERT_TRUE(loop().runUntil(
             [&] { return requestsTo(tabs[i].path) == 1 && !page->presenter().state().requesting; },
             support::kWaitTimeoutSeconds));
-        EXPECT_EQ(page->itemViewMoreType, tabs[i].mode);
-        EXPECT_EQ(page->genreId, 2);
-        EXPECT_EQ(page->itemSize, tabs[i].itemSize);
-        EXPECT_EQ(page->itemLineSpacing, tabs[i].lineSpacing);
-        EXPECT_FALSE(page->sortByIsHidden);
-        EXPECT_TRUE(page->navBarIsHidden);
+        EXPECT_EQ(page->opening().itemViewMoreType, tabs[i].mode);
+        EXPECT_EQ(page->opening().genreId, 2);
+        EXPECT_EQ(page->opening().itemSize, tabs[i].itemSize);
+        EXPECT_EQ(page->opening().itemLineSpacing, tabs[i].lineSpacing);
+        EXPECT_FALSE(page->opening().sortByIsHidden);
+        EXPECT_TRUE(page->opening().navBarIsHidden);
         EXPECT_EQ(page->presenter().state().items.size(), tabs[i].items);
     }
     EXPECT_TRUE(platform::AnalyticsService::shared().calls("logEvent").empty())
@@ -186,7 +187,7 @@ TEST_F(ExploreDetailTest, TheSortFieldCanBeReadOnThePage) {
     ASSERT_TRUE(placeholderColour) << "the default placeholder grey cannot be read on the page";
     EXPECT_GE(support::contrast(*placeholderColour, *background), 4.5);
 
-    page->chooseSort(1);
+    page->sortMenu().chooseSort(1);
     EXPECT_EQ(sort->text(), "Latest Post");
     EXPECT_GE(support::contrast(sort->textColor(), *background), 4.5);
     ASSERT_TRUE(drain());

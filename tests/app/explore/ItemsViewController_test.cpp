@@ -1,5 +1,10 @@
 #include "Classes/UI/Explore/Items/ItemsViewController.hpp"
 
+#include "Classes/UI/Explore/Items/ItemsGridCells.hpp"
+#include "Classes/UI/Explore/Items/ItemsGridLayout.hpp"
+#include "Classes/UI/Explore/Items/ItemsPaging.hpp"
+#include "Classes/UI/Explore/Items/ItemsSortMenu.hpp"
+
 #include "ExploreScreenFixture.hpp"
 
 #include "Core/Network/BaseApi.hpp"
@@ -41,11 +46,22 @@ struct LateApi : BaseApi {
 
 class ItemsViewControllerTest : public ExploreScreenFixture {
 protected:
+    // A grid of `mode` on genre 12 in a page without its own bar, as the explore pages open it.
+    static ItemsOpening opening(ItemViewMoreType mode) {
+        ItemsOpening opening;
+        opening.itemViewMoreType = mode;
+        opening.genreId = 12;
+        opening.typeAnalytic = TypeAnalytic::search;
+        opening.navBarIsHidden = true;
+        return opening;
+    }
+    std::shared_ptr<ItemsViewController> open(ItemsOpening opening, std::optional<std::string> keyword = "") {
+        grid = ItemsViewController::create(std::move(opening), std::move(keyword));
+        return grid;
+    }
     std::shared_ptr<ItemsViewController> open(ItemViewMoreType mode,
                                               std::optional<std::string> keyword = "") {
-        grid = ItemsViewController::create(12, mode, std::move(keyword), TypeAnalytic::search);
-        grid->navBarIsHidden = true;
-        return grid;
+        return open(opening(mode), std::move(keyword));
     }
     // Loads the grid and waits for its first answer.
     void load() {
@@ -70,7 +86,7 @@ protected:
         view->layoutIfNeeded();
         const double bottom = std::max(0.0, view->contentSize().height - view->frame().size.height);
         view->setContentOffset({0, bottom});
-        grid->scrollViewDidEndDecelerating(*view);
+        grid->layout().scrollViewDidEndDecelerating(*view);
     }
 
     std::shared_ptr<ItemsViewController> grid;
@@ -112,9 +128,10 @@ TEST_F(ItemsViewControllerTest, EachModeAsksForItsFirstList) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         demo().clearRequests();
-        open(c.mode);
-        grid->genreName = c.genreName;
-        grid->programId = c.programId;
+        auto list = opening(c.mode);
+        list.genreName = c.genreName;
+        list.programId = c.programId;
+        open(list);
         load();
         ASSERT_GE(demo().requests().size(), 1u);
         // Counted by path: a poster of the list loaded before may still reach the service now.
@@ -133,7 +150,7 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
     EXPECT_TRUE(grid->presenter().state().morePages);
     EXPECT_EQ(grid->presenter().state().cursor.nextPage(), 2);
     EXPECT_EQ(grid->headerTitle(), "Search Result");
-    EXPECT_EQ(grid->referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 50);
+    EXPECT_EQ(grid->layout().referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 50);
     EXPECT_EQ(grid->presenter().state().items[0].image,
               "https://images.orvo.example/explore/300/harbour-lights-p.jpg");
     EXPECT_EQ(grid->presenter().state().items[0].label, "NEW");
@@ -144,7 +161,7 @@ TEST_F(ItemsViewControllerTest, SearchPagesWhileAPageBringsTenItems) {
         support::kWaitTimeoutSeconds));
     EXPECT_EQ(lastQueryTo("/api/v1/search/program"), "page=2&length=10&q=harbour");
     EXPECT_FALSE(grid->presenter().state().morePages);
-    EXPECT_EQ(grid->referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 0);
+    EXPECT_EQ(grid->layout().referenceSizeForFooter(*grid->outlets().grid.get(), 0)->height, 0);
     const auto asked = requestsTo("/api/v1/search/program");
     scrollToEnd();
     loop().advance(1);
@@ -220,8 +237,9 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
 }
 
 TEST_F(ItemsViewControllerTest, PhotoSearchMeasuresEveryPictureAndSkipsEmptyGalleries) {
-    open(ItemViewMoreType::EXPLORE_SEARCH_PHOTO, std::nullopt);
-    grid->typeCell = TypeCell::photo;
+    auto photos = opening(ItemViewMoreType::EXPLORE_SEARCH_PHOTO);
+    photos.typeCell = TypeCell::photo;
+    open(photos, std::nullopt);
     load();
     searchAndWait("harbour", 10);
     const auto& first = grid->presenter().state().items.front();
@@ -247,20 +265,21 @@ TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
     // The second card has no photo: its cell asks for the address ending in "-".
     demo().addRoute("GET", "/explore/400-", Response::text("", 404));
     auto host = std::make_shared<RecordingHost>();
-    open(ItemViewMoreType::EXPLORE_PHOTO);
-    grid->programId = 7;
-    grid->typeCell = TypeCell::photo;
-    grid->headerTitleIsHidden = true;
-    grid->delegateItems = host.get();
+    auto photos = opening(ItemViewMoreType::EXPLORE_PHOTO);
+    photos.programId = 7;
+    photos.typeCell = TypeCell::photo;
+    photos.headerTitleIsHidden = true;
+    photos.delegateItems = host.get();
+    open(photos);
     load();
     ASSERT_TRUE(loop().runUntil([&] { return !host->heights.empty(); }, support::kWaitTimeoutSeconds));
-    EXPECT_EQ(grid->numberOfItems(*grid->outlets().grid.get(), 0), 2);
+    EXPECT_EQ(grid->cells().numberOfItems(*grid->outlets().grid.get(), 0), 2);
     // 320 × 180 pictures shown across the 390-point screen; a card with nothing to measure keeps
     // a pager of the standard height.
     EXPECT_EQ(grid->presenter().state().galleries[0].maxHeight, 219.375);
     EXPECT_EQ(grid->presenter().state().galleries[1].maxHeight, 200);
-    EXPECT_EQ(host->heights.back(), grid->contentHeight);
-    EXPECT_EQ(grid->contentHeight, grid->measureContentHeight() + 50);
+    EXPECT_EQ(host->heights.back(), grid->contentHeight());
+    EXPECT_EQ(grid->contentHeight(), grid->paging().measureContentHeight() + 50);
 }
 
 TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
@@ -278,19 +297,20 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        open(c.mode);
-        grid->genreId = c.genreId;
-        grid->genreName = c.genreId == 0 ? "" : "Drama";
+        auto list = opening(c.mode);
+        list.genreId = c.genreId;
+        list.genreName = c.genreId == 0 ? "" : "Drama";
+        open(list);
         load();
         demo().clearRequests();
-        grid->chooseSort(c.choice);
+        grid->sortMenu().chooseSort(c.choice);
         ASSERT_TRUE(runUntilRequests(1));
         ASSERT_TRUE(loop().runUntil([&] { return !grid->presenter().state().requesting; },
                                     support::kWaitTimeoutSeconds));
         // Counted by path: a poster of the list loaded before may still reach the service now.
         EXPECT_EQ(requestsTo(c.path), 1u);
         EXPECT_EQ(lastQueryTo(c.path), c.query);
-        EXPECT_EQ(grid->outlets().sort.get()->text(), ItemsViewController::sortTitles[c.choice]);
+        EXPECT_EQ(grid->outlets().sort.get()->text(), ItemsSortMenu::sortTitles[c.choice]);
     }
 }
 
@@ -313,15 +333,16 @@ TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
         Response::jsonText(
             R"({"data":[)" + items +
             R"(],"meta":{"image_path":"https://i.example/"},"status":{"code":0,"message_client":"","message_server":""}})"));
-    open(ItemViewMoreType::HOMEPAGE);
-    grid->idHomepage = 44;
-    grid->titleString = "Drama picks";
+    auto lineup = opening(ItemViewMoreType::HOMEPAGE);
+    lineup.idHomepage = 44;
+    lineup.titleString = "Drama picks";
+    open(lineup);
     load();
     EXPECT_EQ(lastQueryTo("/api/v1/homepage/44/contents"), "page=1&length=21&platform=ios");
     ASSERT_EQ(grid->presenter().state().items.size(), 10u);
     EXPECT_EQ(grid->presenter().state().items[0].image, "https://i.example/300/p.jpg");
     EXPECT_TRUE(grid->presenter().state().morePages);
-    EXPECT_EQ(grid->referenceSizeForHeader(*grid->outlets().grid.get(), 0)->height, 0);
+    EXPECT_EQ(grid->layout().referenceSizeForHeader(*grid->outlets().grid.get(), 0)->height, 0);
     scrollToEnd();
     ASSERT_TRUE(loop().runUntil(
         [&] { return grid->presenter().state().items.size() == 20 && !grid->presenter().state().requesting; },
@@ -331,12 +352,21 @@ TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
 
 // A tapped programme opens its page on the grid's host and is reported as a search programme tap.
 TEST_F(ItemsViewControllerTest, ATappedProgrammeOpensItsPage) {
-    open(ItemViewMoreType::EXPLORE);
-    grid->delegate = grid.get();
-    load();
+    // The grid sits on its opener's page, which the programme's page is pushed over.
+    auto host = std::make_shared<platform::UIViewController>();
+    auto list = opening(ItemViewMoreType::EXPLORE);
+    list.delegate = host.get();
+    open(list);
+    show(host);
+    host->addChild(grid);
+    host->view()->addSubview(grid->view());
+    grid->didMove(host.get());
+    EXPECT_TRUE(runUntilRequests(1));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return !grid->presenter().state().requesting; }, support::kWaitTimeoutSeconds));
     ASSERT_FALSE(grid->presenter().state().items.empty());
     platform::AnalyticsService::shared().clearCalls();
-    grid->didSelectItem(*grid->outlets().grid.get(), {0, 0});
+    grid->layout().didSelectItem(*grid->outlets().grid.get(), {0, 0});
     platform::CATransaction::flush();
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
     bool reported = false;

@@ -231,12 +231,12 @@ TEST_F(SliderCollectionViewTest, ShowMoreOpensTheLineupGrid) {
     slider->showMoreButtonAction();
     auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->itemViewMoreType, ItemViewMoreType::HOMEPAGE);
-    EXPECT_EQ(grid->idHomepage, 12);
-    EXPECT_EQ(grid->titleString, "Related Program");
+    EXPECT_EQ(grid->opening().itemViewMoreType, ItemViewMoreType::HOMEPAGE);
+    EXPECT_EQ(grid->opening().idHomepage, 12);
+    EXPECT_EQ(grid->opening().titleString, "Related Program");
     const double side = platform::UIScreen::main().bounds().size.width / 3 - 12;
-    EXPECT_DOUBLE_EQ(grid->itemSize.width, side);
-    EXPECT_DOUBLE_EQ(grid->itemSize.height, side * 1.5);
+    EXPECT_DOUBLE_EQ(grid->opening().itemSize.width, side);
+    EXPECT_DOUBLE_EQ(grid->opening().itemSize.height, side * 1.5);
     EXPECT_EQ(support::loggedEvents(), (std::vector<std::string>{"account_mylist_related_showmore_clicked"}));
     drain();
 }

@@ -124,10 +124,10 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         row.showMoreButton->sendActions(platform::touchUpInside);
         auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->itemViewMoreType, ItemViewMoreType::HOMEPAGE);
-        EXPECT_EQ(grid->typeAnalytic, TypeAnalytic::account);
-        EXPECT_EQ(grid->titleString, "Related");
-        EXPECT_EQ(grid->delegate.get(), screen.get());
+        EXPECT_EQ(grid->opening().itemViewMoreType, ItemViewMoreType::HOMEPAGE);
+        EXPECT_EQ(grid->opening().typeAnalytic, TypeAnalytic::account);
+        EXPECT_EQ(grid->opening().titleString, "Related");
+        EXPECT_EQ(grid->opening().delegate.get(), screen.get());
         ASSERT_TRUE(drain());
         navigation->popViewController(false);
         EXPECT_TRUE(drain());

@@ -420,14 +420,14 @@ TEST_F(ProgramDetailPageTest, ALateHeightOfATabLeftDoesNotSizeTheTabShown) {
     ASSERT_TRUE(loop().runUntil(
         [&] {
             loop().advance(0.1);
-            return photos->contentHeight > 0 &&
-                   page->outlets().tabPagerViewHeight->constant() == photos->contentHeight + 48;
+            return photos->contentHeight() > 0 &&
+                   page->outlets().tabPagerViewHeight->constant() == photos->contentHeight() + 48;
         },
         support::kWaitTimeoutSeconds));
-    extras->extrasContentHeight = photos->contentHeight - 100;
+    extras->extrasContentHeight = photos->contentHeight() - 100;
     page->updateContentHeight(extras->measuredHeight());
     loop().advance(0.5);
-    EXPECT_EQ(page->outlets().tabPagerViewHeight->constant(), photos->contentHeight + 48);
+    EXPECT_EQ(page->outlets().tabPagerViewHeight->constant(), photos->contentHeight() + 48);
 }
 
 // A tab's list grows the page: the page then scrolls to the list's end, and it ends above the tab

@@ -96,40 +96,33 @@ ExploreSearchViewController::viewControllers() {
     }
     const double width = screenSize.size.width;
     const auto search = TypeAnalytic::search;
-    auto program = ItemsViewController::create(genreId.value_or(0), ItemViewMoreType::EXPLORE_SEARCH_PROGRAM,
-                                               "", search);
-    program->setBackgroundColor = explorePageGrey();
-    program->itemSize = {width / 3 - 12, (width / 3 - 12) * 1.5};
-    program->navBarIsHidden = true;
-    program->sortByIsHidden = true;
-    program->delegate = this;
-    viewControllers_.push_back(program);
+    ItemsOpening results;
+    results.genreId = genreId.value_or(0);
+    results.typeAnalytic = search;
+    results.backgroundColor = explorePageGrey();
+    results.navBarIsHidden = true;
+    results.sortByIsHidden = true;
+    results.delegate = this;
+    ItemsOpening programs = results;
+    programs.itemViewMoreType = ItemViewMoreType::EXPLORE_SEARCH_PROGRAM;
+    programs.itemSize = {width / 3 - 12, (width / 3 - 12) * 1.5};
+    viewControllers_.push_back(ItemsViewController::create(std::move(programs), ""));
     using Kind = RectangleMediumViewController::TypeCell;
     for (Kind kind : {Kind::episode, Kind::extras, Kind::clip}) {
-        auto cards = std::make_shared<RectangleMediumViewController>();
-        cards->isScrollEnabled = true;
-        cards->typeCell = kind;
-        cards->typeAnalytic = search;
-        cards->typePage = RectangleMediumViewController::TypePage::search;
-        cards->delegate = this;
-        if (kind == Kind::episode) {
-            cards->cellHeight = 200;
-            cards->sectionIsHidden = true;
-        } else {
-            cards->descIsHidden = true;
-        }
-        viewControllers_.push_back(cards);
+        CardListOpening cards;
+        cards.isScrollEnabled = true;
+        cards.typeCell = kind;
+        cards.typeAnalytic = search;
+        cards.typePage = RectangleMediumViewController::TypePage::search;
+        cards.delegate = this;
+        viewControllers_.push_back(std::make_shared<RectangleMediumViewController>(std::move(cards)));
     }
-    auto photo = ItemsViewController::create(genreId.value_or(0), ItemViewMoreType::EXPLORE_SEARCH_PHOTO,
-                                             searchKeyword, search);
-    photo->setBackgroundColor = explorePageGrey();
-    photo->itemSize = {width * 0.5 - 14, width * 0.5 - 14};
-    photo->itemLineSpacing = 8;
-    photo->typeCell = TypeCell::photo;
-    photo->navBarIsHidden = true;
-    photo->sortByIsHidden = true;
-    photo->delegate = this;
-    viewControllers_.push_back(photo);
+    ItemsOpening photos = results;
+    photos.itemViewMoreType = ItemViewMoreType::EXPLORE_SEARCH_PHOTO;
+    photos.itemSize = {width * 0.5 - 14, width * 0.5 - 14};
+    photos.itemLineSpacing = 8;
+    photos.typeCell = TypeCell::photo;
+    viewControllers_.push_back(ItemsViewController::create(std::move(photos), searchKeyword));
     return viewControllers_;
 }
 

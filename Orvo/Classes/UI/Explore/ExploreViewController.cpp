@@ -110,35 +110,38 @@ void ExploreViewController::setupCategory(const std::vector<HeadlineModel>& entr
     strip_->handlerDelegate = this;
     area->addSubview(strip_);
     strip_->collectionView->reloadData();
-    showGrid(ItemsViewController::create(0, ItemViewMoreType::EXPLORE, std::nullopt, TypeAnalytic::search));
+    showGrid(0, "", std::nullopt);
     genreId = forYouGenre;
     AnalyticManager::shared().logExploreGenre("For You", "0");
 }
 
 void ExploreViewController::didSelectGenre(int id, const std::string& name) {
     if (id == forYouGenre) {
-        showGrid(
-            ItemsViewController::create(0, ItemViewMoreType::EXPLORE, std::nullopt, TypeAnalytic::search));
+        showGrid(0, "", std::nullopt);
     } else {
-        auto grid =
-            ItemsViewController::create(id, ItemViewMoreType::EXPLORE, std::string(), TypeAnalytic::search);
-        grid->genreName = name;
-        showGrid(grid);
+        showGrid(id, name, std::string());
     }
     genreId = id;
     AnalyticManager::shared().logExploreGenre(name, id == forYouGenre ? "0" : std::to_string(id));
 }
 
-void ExploreViewController::showGrid(std::shared_ptr<ItemsViewController> grid) {
+void ExploreViewController::showGrid(std::int64_t genre, std::string name,
+                                     std::optional<std::string> keyword) {
     if (!itemView) {
         return;
     }
+    ItemsOpening opening;
+    opening.itemViewMoreType = ItemViewMoreType::EXPLORE;
+    opening.genreId = genre;
+    opening.genreName = std::move(name);
+    opening.typeAnalytic = TypeAnalytic::search;
     const double side = screenSize.size.width / 3 - 12;
-    grid->itemSize = platform::CGSize{side, side * 1.5};
-    grid->setBackgroundColor = explorePageGrey();
-    grid->navBarIsHidden = true;
-    grid->sortByIsHidden = true;
-    grid->delegate = this;
+    opening.itemSize = platform::CGSize{side, side * 1.5};
+    opening.backgroundColor = explorePageGrey();
+    opening.navBarIsHidden = true;
+    opening.sortByIsHidden = true;
+    opening.delegate = this;
+    auto grid = ItemsViewController::create(std::move(opening), std::move(keyword));
     // A chosen genre's grid takes the place of the one shown before.
     if (grid_) {
         grid_->willMove(nullptr);

@@ -61,7 +61,9 @@ public:
     void didSelectGenre(int genreId, const std::string& genreName) override;
 
 private:
-    void showGrid(std::shared_ptr<ItemsViewController> grid);
+    // The grid of a genre (none with an empty name: the recommendations) takes the place of the
+    // one shown before.
+    void showGrid(std::int64_t genre, std::string name, std::optional<std::string> keyword);
     void openSearch(const std::string& keyword);
 
     std::shared_ptr<SliderCollectionView> strip_;

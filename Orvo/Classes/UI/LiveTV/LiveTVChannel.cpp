@@ -1,5 +1,7 @@
 #include "Classes/UI/LiveTV/LiveTVChannel.hpp"
 
+#include <charconv>
+
 namespace orvo {
 
 const std::vector<LiveTVChannel>& liveTVChannels() {
@@ -19,6 +21,16 @@ const LiveTVChannel* liveTVChannel(std::int64_t number) {
         }
     }
     return nullptr;
+}
+
+std::optional<std::int64_t> liveTVNumber(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || rest != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace orvo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace orvo {
@@ -19,5 +21,8 @@ const std::vector<LiveTVChannel>& liveTVChannels();
 
 // The channel of `number`, or none.
 const LiveTVChannel* liveTVChannel(std::int64_t number);
+
+// A channel's or a recording's number as the screen is handed it: whole decimal text, or none.
+std::optional<std::int64_t> liveTVNumber(const std::string& text);
 
 } // namespace orvo

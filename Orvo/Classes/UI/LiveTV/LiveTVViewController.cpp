@@ -52,32 +52,6 @@ namespace {
 constexpr double kLiveTabHeight = 44;
 constexpr double kPortraitPlayer = 260;
 
-std::string channelTitle(std::int64_t number) {
-    const auto* channel = liveTVChannel(number);
-    return channel ? channel->title : "";
-}
-
-std::optional<std::int64_t> decimal(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || rest != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::shared_ptr<TabIndicator> underline() {
-    auto indicator = std::make_shared<TabIndicator>();
-    indicator->underlineHeight = 2;
-    return indicator;
-}
-
-std::string withoutBlanks(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
 std::shared_ptr<platform::UILabel> liveLabel(double size, platform::UIColor colour) {
     auto label = std::make_shared<platform::UILabel>();
     label->setFont(platform::UIFont::systemFont(size));
@@ -88,12 +62,10 @@ std::shared_ptr<platform::UILabel> liveLabel(double size, platform::UIColor colo
 } // namespace
 
 LiveTVViewController::LiveTVViewController()
-    : BaseViewController("LiveTVViewController"), FPlayerVC_(ModuleBuilder::createNPlayerModule()) {
+    : BaseViewController("LiveTVViewController"), playback_(std::make_shared<LiveTVPlayback>(this)),
+      tabs_(std::make_shared<LiveTVChannelTabs>(this)) {
     registerPlainScreenNib(nibName());
     presenter_ = std::make_unique<LiveTVPresenter>(this);
-    for (const auto& channel : liveTVChannels()) {
-        tabBarItems_.push_back({std::string(channel.title), static_cast<int>(channel.number)});
-    }
 }
 
 LiveTVViewController::~LiveTVViewController() = default;
@@ -102,7 +74,7 @@ std::shared_ptr<LiveTVViewController>
 LiveTVViewController::instantiate(const std::string& selectedTab, bool isFromSubCategory,
                                   std::optional<std::int64_t> openedCatchUp) {
     auto controller = std::make_shared<LiveTVViewController>();
-    if (auto tab = decimal(selectedTab)) {
+    if (auto tab = liveTVNumber(selectedTab)) {
         controller->presenter_->open(*tab);
     }
     if (openedCatchUp) {
@@ -120,12 +92,13 @@ void LiveTVViewController::viewDidLoad() {
         safeAreaBottom_ = 0;
     }
     buildScreen();
-    setupContentTabBar();
+    outlets_.contentTabBar = tabs_->makeContentBar(*outlets_.viewTab);
+    heightViewTab_ = kLiveTabHeight;
     setupPages();
     chat_ = std::make_unique<LiveTVChat>(*view(), this);
-    setupChannelTabBar();
+    outlets_.channelTabBar = tabs_->makeChannelBar(*outlets_.channelTab);
     if (opensOnCatchUp()) {
-        outlets_.contentTabBar->setSelectedItem(1, false);
+        tabs_->showContent(1, false);
     }
     if (auto* live = channelTypeDelegate_.get()) {
         live->setChannelTypeDelegate(std::to_string(liveTvTabSelected()));
@@ -133,23 +106,8 @@ void LiveTVViewController::viewDidLoad() {
         applyInitialChannel();
     }
     widhtScreen_ = platform::UIScreen::main().bounds().size.width;
-    embedPlayer();
+    playback_->embed();
     layoutScreen();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    platform::WeakRef<LiveTVViewController> self(this);
-    observers_.push_back(center.addObserver("catchupNotif", [self](const platform::Notification& note) {
-        auto* screen = self.get();
-        if (!screen) {
-            return;
-        }
-        screen->showPlayerArea();
-        const auto info = note.userInfo.value_or(platform::UserInfo{});
-        const auto idText = info.string("id");
-        auto& player = *screen->FPlayerVC_;
-        player.nameItem(idText ? decimal(*idText) : std::nullopt);
-        player.stopPlayer(NPlayerType::catchup);
-        player.showTitle(info.string("title").value_or(std::string()));
-    }));
 }
 
 void LiveTVViewController::buildScreen() {
@@ -217,44 +175,6 @@ void LiveTVViewController::viewDidLayoutSubviews() {
     layoutScreen();
 }
 
-void LiveTVViewController::setupContentTabBar() {
-    outlets_.contentTabBar = std::make_shared<platform::MDCTabBar>(outlets_.viewTab->bounds());
-    tabList_ = {{std::string("LIVE"), 0}, {std::string("Catch Up TV"), 1}};
-    outlets_.contentTabBar->setItems(tabList_);
-    outlets_.contentTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
-                                                platform::flexibleRightMargin |
-                                                platform::flexibleBottomMargin);
-    outlets_.contentTabBar->setBackgroundColor(platform::UIColor::clear());
-    outlets_.contentTabBar->setBottomDividerColor(ColorController::hexStringToUIColor("5f5f5f"));
-    outlets_.contentTabBar->selectionIndicatorTemplate = underline();
-    outlets_.contentTabBar->setSelectionIndicatorColor(ColorController::hexStringToUIColor("fa262f"));
-    outlets_.contentTabBar->setTag(1);
-    outlets_.contentTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
-    outlets_.contentTabBar->setSelectedItem(0, false);
-    outlets_.viewTab->addSubview(outlets_.contentTabBar);
-    heightViewTab_ = kLiveTabHeight;
-}
-
-void LiveTVViewController::setupChannelTabBar() {
-    outlets_.channelTabBar = std::make_shared<platform::MDCTabBar>(outlets_.viewTab->bounds());
-    tabChannelList_ = tabBarItems_;
-    outlets_.channelTabBar->setItems(tabChannelList_);
-    outlets_.channelTabBar->setAutoresizingMask(platform::flexibleWidth | platform::flexibleLeftMargin |
-                                                platform::flexibleRightMargin |
-                                                platform::flexibleBottomMargin);
-    outlets_.channelTabBar->setTitleTextTransform(platform::MDCTabBar::TitleTextTransform::uppercase);
-    outlets_.channelTabBar->setBackgroundColor(platform::UIColor::clear());
-    outlets_.channelTabBar->setBottomDividerColor(platform::UIColor::black());
-    outlets_.channelTabBar->selectionIndicatorTemplate = underline();
-    outlets_.channelTabBar->setSelectionIndicatorColor(platform::UIColor::rgba(0, 121.0 / 255, 1));
-    outlets_.channelTabBar->setTag(2);
-    outlets_.channelTabBar->delegate = std::shared_ptr<platform::MDCTabBarDelegate>(shared_from_this(), this);
-    if (liveTvTabSelected() >= 1 && liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
-        outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
-    }
-    outlets_.channelTab->addSubview(outlets_.channelTabBar);
-}
-
 void LiveTVViewController::setupPages() {
     outlets_.livePage = std::make_shared<ItemLiveController>();
     outlets_.livePage->open(this, 0);
@@ -287,15 +207,6 @@ void LiveTVViewController::showPage(std::size_t index,
                                     platform::UIPageViewControllerNavigationDirection direction,
                                     bool animated) {
     pages_->show(index, direction, animated);
-}
-
-void LiveTVViewController::embedPlayer() {
-    addChild(FPlayerVC_);
-    FPlayerVC_->embed(this, {.kind = NPlayerType::liveTv, .fromSubCategory = isFromSubCategory_});
-    FPlayerVC_->view()->setFrame(outlets_.FPlayerView->bounds());
-    FPlayerVC_->view()->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    outlets_.FPlayerView->addSubview(FPlayerVC_->view());
-    FPlayerVC_->didMove(this);
 }
 
 // MARK: - Appearing
@@ -344,11 +255,8 @@ void LiveTVViewController::viewWillDisappear(bool animated) {
 void LiveTVViewController::applyInitialChannel() {
     const std::string stored = Defaults::get(DefaultsKeys::selectedChannel).value_or(std::string());
     if (!stored.empty()) {
-        const auto* channel = liveTVChannel(decimal(stored).value_or(0));
-        if (outlets_.channelTabBar && liveTvTabSelected() >= 1 &&
-            liveTvTabSelected() <= static_cast<std::int64_t>(tabBarItems_.size())) {
-            outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(liveTvTabSelected() - 1), false);
-        }
+        const auto* channel = liveTVChannel(liveTVNumber(stored).value_or(0));
+        tabs_->showChannel(liveTvTabSelected());
         loadChannelSchedule(channel ? channel->code : "");
         Defaults::set(DefaultsKeys::selectedChannel, std::string());
         return;
@@ -359,10 +267,10 @@ void LiveTVViewController::applyInitialChannel() {
     if (opensOnCatchUp() && itemCatchUpDelegate_.get() && outlets_.catchUpPage) {
         outlets_.catchUpPage->requestCatchUpLink(*presenter_->state().openedCatchUp);
     }
-    selectChannel(liveTvTabSelected());
+    chooseChannel(liveTvTabSelected());
 }
 
-void LiveTVViewController::selectChannel(std::int64_t number) {
+void LiveTVViewController::chooseChannel(std::int64_t number) {
     const auto* channel = presenter_->selectChannel(number);
     if (!channel) {
         return;
@@ -384,125 +292,6 @@ void LiveTVViewController::loadChannelSchedule(const std::string& code) {
 void LiveTVViewController::drawSchedule(const std::string& code, const std::vector<ChannelModel>& rows) {
     if (auto* live = channelTypeDelegate_.get()) {
         live->showChannel(code, rows);
-    }
-}
-
-bool LiveTVViewController::tabBarShouldSelectItem(platform::MDCTabBar& tabBar,
-                                                  const platform::MDCTabBarItem& item) {
-    const auto selected = tabBar.selectedIndex();
-    if (selected && tabBar.items()[*selected].tag == item.tag) {
-        return false;
-    }
-    return tabBar.tag() == 2 ? switchChannel(item) : switchContent(item);
-}
-
-bool LiveTVViewController::switchChannel(const platform::MDCTabBarItem& item) {
-    selectChannel(item.tag);
-    const std::string number = liveTVChannel(item.tag) ? std::to_string(item.tag) : "1";
-    const std::string title = item.title.value_or(std::string());
-    AnalyticManager::shared().logLivetvChannelClicked(number, title, programTitleLive_);
-    AnalyticManager::shared().logChannelClicked(number, title);
-    Defaults::remove(DefaultsKeys::selectedDate);
-    hideChat();
-    outlets_.contentTabBar->setSelectedItem(0, false);
-    platform::WeakRef<LiveTVViewController> self(this);
-    platform::RunLoop::main().async([self] {
-        if (auto* screen = self.get()) {
-            screen->showPage(0, platform::UIPageViewControllerNavigationDirection::forward, true);
-        }
-    });
-    const std::string screenName =
-        "livetv/" + (liveTVChannel(item.tag) ? withoutBlanks(title) : std::string());
-    platform::AnalyticsService::shared().setScreenName(screenName, std::string("livetvviewcontroller"));
-    return true;
-}
-
-bool LiveTVViewController::switchContent(const platform::MDCTabBarItem& item) {
-    const std::size_t index = item.tag == 0 ? 0 : static_cast<std::size_t>(item.tag);
-    const auto direction = item.tag == 0 ? platform::UIPageViewControllerNavigationDirection::reverse
-                                         : platform::UIPageViewControllerNavigationDirection::forward;
-    platform::WeakRef<LiveTVViewController> self(this);
-    platform::RunLoop::main().async([self, index, direction] {
-        if (auto* screen = self.get()) {
-            screen->showPage(index, direction, true);
-        }
-    });
-    AnalyticManager::shared().logLivetvTabClicked(std::to_string(liveTvTabSelected()),
-                                                  channelTitle(liveTvTabSelected()),
-                                                  item.title.value_or(std::string()));
-    platform::AnalyticsService::shared().setScreenName(item.tag == 0 ? "livetv/live-tv" : "livetv/catchup",
-                                                       std::string("livetvviewcontroller"));
-    return true;
-}
-
-// MARK: - Pages
-
-void LiveTVViewController::pageSwiped(std::size_t index) {
-    if (index < tabList_.size()) {
-        outlets_.contentTabBar->setSelectedItem(index, true);
-    }
-}
-
-// MARK: - Playback
-
-void LiveTVViewController::playStream(bool isLive, const std::string& title,
-                                      const std::optional<std::string>& channelId,
-                                      std::optional<std::int64_t> contentId,
-                                      const std::vector<GetLinkModel>& links) {
-    showPlayerArea();
-    FPlayerVC_->nameItem(contentId);
-    idTV_ = channelId ? decimal(*channelId) : std::nullopt;
-    if (links.empty()) {
-        return;
-    }
-    FPlayerVC_->playLink(links.front(), isLive ? NPlayerType::liveTv : NPlayerType::catchup, std::string());
-    if (!isLive) {
-        FPlayerVC_->showTitle(title);
-        updateNextPrevButtons();
-    }
-    if (idTV_ && *idTV_ >= 1 && *idTV_ <= static_cast<std::int64_t>(tabChannelList_.size())) {
-        outlets_.channelTabBar->setSelectedItem(static_cast<std::size_t>(*idTV_ - 1), false);
-    }
-}
-
-std::optional<std::size_t> LiveTVViewController::currentCatchUpPosition() const {
-    if (!outlets_.catchUpPage || !outlets_.catchUpPage->state().selectedCatchup ||
-        !outlets_.catchUpPage->state().itemScheduleModel) {
-        return std::nullopt;
-    }
-    const auto& rows = *outlets_.catchUpPage->state().itemScheduleModel;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].id == outlets_.catchUpPage->state().selectedCatchup->id) {
-            return index;
-        }
-    }
-    return std::nullopt;
-}
-
-void LiveTVViewController::playNextCatchUp() {
-    auto position = currentCatchUpPosition();
-    if (position && *position + 1 < outlets_.catchUpPage->state().itemScheduleModel->size()) {
-        outlets_.catchUpPage->didSelectCatchUp(*position + 1);
-    }
-}
-
-void LiveTVViewController::playPreviousCatchUp() {
-    auto position = currentCatchUpPosition();
-    if (position && *position > 0) {
-        outlets_.catchUpPage->didSelectCatchUp(*position - 1);
-    }
-}
-
-void LiveTVViewController::updateNextPrevButtons() {
-    auto position = currentCatchUpPosition();
-    if (!position) {
-        return;
-    }
-    const std::size_t count = outlets_.catchUpPage->state().itemScheduleModel->size();
-    if (count < 2 || *position == 0) {
-        FPlayerVC_->showNextPrevButtons(count >= 2, false);
-    } else {
-        FPlayerVC_->showNextPrevButtons(*position + 1 != count, true);
     }
 }
 
@@ -532,29 +321,6 @@ void LiveTVViewController::closeScreen() {
     if (auto* navigation = navigationController()) {
         navigation->popViewController(true);
     }
-}
-
-void LiveTVViewController::showPlayerArea() {
-    outlets_.errorConnectionView->setHidden(true);
-    outlets_.FPlayerView->setHidden(false);
-}
-
-void LiveTVViewController::showRefusedLink() {
-    FPlayerVC_->endPlaybackSession();
-    outlets_.FPlayerView->setHidden(true);
-    outlets_.errorConnectionView->setHidden(false);
-}
-
-void LiveTVViewController::showConnectionError() {
-    outlets_.errorConnectionView->setHidden(false);
-    outlets_.FPlayerView->setHidden(true);
-    FPlayerVC_->endPlaybackSession();
-    FPlayerVC_->destroyAdsManager();
-    outlets_.errorIconImg->setImage(platform::UIImage::named("ic_no_connection"));
-    outlets_.errorTitleLbl->setText("Cannot connect to OrvoPlus");
-    outlets_.errorDescLbl->setText(
-        "We cannot detect a network connection on this device. Please check Network Setting to "
-        "connect to an available network and use OrvoPlus.");
 }
 
 // MARK: - BaseView

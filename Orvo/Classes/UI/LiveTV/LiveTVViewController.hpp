@@ -5,9 +5,11 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpProtocol.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/LiveTVCatchUpHost.hpp"
 #include "Classes/UI/LiveTV/ItemLive/ChannelTypeProtocol.hpp"
+#include "Classes/UI/LiveTV/LiveTVChannelTabs.hpp"
 #include "Classes/UI/LiveTV/LiveTVChat.hpp"
 #include "Classes/UI/LiveTV/LiveTVOutlets.hpp"
 #include "Classes/UI/LiveTV/LiveTVPages.hpp"
+#include "Classes/UI/LiveTV/LiveTVPlayback.hpp"
 #include "Classes/UI/LiveTV/LiveTVPresenter.hpp"
 #include "Classes/UI/LiveTV/LiveTVView.hpp"
 #include "Classes/UI/LiveTV/Model/LiveChatModel.hpp"
@@ -46,16 +48,18 @@ class ItemLiveController;
 class NPlayerViewController;
 
 // The live-TV screen: one of the four channels live in the embedded player, the channel tabs, the
-// live and catch-up pages, the sponsor's sticky message and the channel's live chat. The pages,
-// the chat and the sticky message are parts of their own.
+// live and catch-up pages, the sponsor's sticky message and the channel's live chat. The tabs
+// (LiveTVChannelTabs), the playback (LiveTVPlayback), the pages, the chat and the sticky message
+// are parts of their own, each talking to the screen through its narrow host interface.
 class LiveTVViewController : public BaseViewController,
                              public LiveTVView,
                              public LiveTVCatchUpHost,
                              public StickyMessageHost,
                              public LiveTVChatHost,
                              public LiveTVPagesHost,
-                             public NPlayerViewControllerDelegate,
-                             public platform::MDCTabBarDelegate {
+                             public LiveTVChannelTabsHost,
+                             public LiveTVPlaybackHost,
+                             public NPlayerViewControllerDelegate {
 public:
     LiveTVViewController();
     ~LiveTVViewController() override;
@@ -67,8 +71,8 @@ public:
                 std::optional<std::int64_t> openedCatchUp = std::nullopt);
 
     // Its views and pages (made when the view loads) and the player embedded in it.
-    const LiveTVOutlets& outlets() const { return outlets_; }
-    const std::shared_ptr<NPlayerViewController>& player() const { return FPlayerVC_; }
+    const LiveTVOutlets& outlets() const override { return outlets_; }
+    const std::shared_ptr<NPlayerViewController>& player() const { return playback_->player(); }
     // The channel selected and its chat's collection, as the presenter keeps them.
     std::int64_t liveTvTabSelected() const { return presenter_->state().channel; }
     const std::string& channelType() const { return presenter_->state().chatChannel; }
@@ -84,7 +88,7 @@ public:
     void setChannelTypeDelegate(ChannelTypeProtocol* page) { channelTypeDelegate_ = page; }
     void setProgramTitleLive(std::string title) { programTitleLive_ = std::move(title); }
     // The player area shown again in place of the connection error.
-    void showPlayerArea();
+    void showPlayerArea() { playback_->showPlayerArea(); }
 
     // UIKit
     void viewDidLoad() override;
@@ -98,8 +102,10 @@ public:
     // What the pages call.
     void applyInitialChannel() override;
     void playStream(bool isLive, const std::string& title, const std::optional<std::string>& channelId,
-                    std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links);
-    void showConnectionError() override;
+                    std::optional<std::int64_t> contentId, const std::vector<GetLinkModel>& links) {
+        playback_->playStream(isLive, title, channelId, contentId, links);
+    }
+    void showConnectionError() override { playback_->showConnectionError(); }
     // The catch-up page's side of the screen.
     std::int64_t catchUpChannelSelected() const override { return liveTvTabSelected(); }
     void setItemCatchUpDelegate(ItemCatchUpProtocol* page) override { itemCatchUpDelegate_ = page; }
@@ -108,27 +114,24 @@ public:
         playStream(live, title, std::optional<std::string>(channelId), contentId, links);
     }
     platform::UIViewController& hostViewController() override { return *this; }
-    NPlayerViewController* embeddedPlayer() override { return FPlayerVC_.get(); }
+    NPlayerViewController* embeddedPlayer() override { return player().get(); }
     platform::UIView* playerArea() override { return outlets_.FPlayerView.get(); }
     platform::UIView* errorConnectionArea() override { return outlets_.errorConnectionView.get(); }
     // A link the service refused for this place or device: playback ends and the error view shows.
-    void showRefusedLink();
+    void showRefusedLink() { playback_->showRefusedLink(); }
     void openChat();
     void showChatLogin();
 
     // Channels and pages.
     void loadChannelSchedule(const std::string& code);
     void showPage(std::size_t index, platform::UIPageViewControllerNavigationDirection direction,
-                  bool animated);
-    void playNextCatchUp();
-    void playPreviousCatchUp();
-    void updateNextPrevButtons();
+                  bool animated) override;
     void updatePlayerOrientation();
     void closeScreen();
 
     // Chat.
     void showChat();
-    void hideChat();
+    void hideChat() override;
     const std::shared_ptr<LiveChatPanelView>& chatPanel() const { return chat_->panel(); }
     bool isChatListening() const { return chat_ && chat_->isListening(); }
     // The panel's frame covering both tab bars and the pages.
@@ -169,36 +172,37 @@ public:
     // NPlayerViewControllerDelegate
     void playerDidTapBack() override { closeScreen(); }
     void playerDidTapFullscreen() override { updatePlayerOrientation(); }
-    void playerDidTapNext() override { playNextCatchUp(); }
-    void playerDidTapPrev() override { playPreviousCatchUp(); }
-    // Tab bars
-    bool tabBarShouldSelectItem(platform::MDCTabBar& tabBar, const platform::MDCTabBarItem& item) override;
+    void playerDidTapNext() override { playback_->playNextCatchUp(); }
+    void playerDidTapPrev() override { playback_->playPreviousCatchUp(); }
     // LiveTVPagesHost
-    void pageSwiped(std::size_t index) override;
+    void pageSwiped(std::size_t index) override { tabs_->showContent(index, true); }
+    // LiveTVChannelTabsHost
+    std::int64_t channelSelected() const override { return liveTvTabSelected(); }
+    const std::string& programOnAir() const override { return programTitleLive_; }
+    void chooseChannel(std::int64_t number) override;
+    // LiveTVPlaybackHost
+    platform::UIViewController& playerScreen() override { return *this; }
+    NPlayerViewControllerDelegate* playerDelegate() override { return this; }
+    bool fromSubCategory() const override { return isFromSubCategory_; }
+    void streamChannel(std::optional<std::int64_t> channel) override { idTV_ = channel; }
+    void highlightChannel(std::int64_t channel) override { tabs_->showChannel(channel); }
 
 private:
     void buildScreen();
-    void setupContentTabBar();
-    void setupChannelTabBar();
     void setupPages();
     void setupStickyBar();
     void placeChatAroundSticky();
-    void embedPlayer();
     void layoutScreen();
     void showInitialPage();
-    void selectChannel(std::int64_t number);
-    bool switchChannel(const platform::MDCTabBarItem& item);
-    bool switchContent(const platform::MDCTabBarItem& item);
     void logStickyClick(const DataSticky& message, const char* clickedType) const;
-    std::optional<std::size_t> currentCatchUpPosition() const;
 
     bool opensOnCatchUp() const { return presenter_->state().openedCatchUp.has_value(); }
 
     std::unique_ptr<LiveTVPresenter> presenter_;
-    std::shared_ptr<NPlayerViewController> FPlayerVC_;
+    std::shared_ptr<LiveTVPlayback> playback_;
+    std::shared_ptr<LiveTVChannelTabs> tabs_;
     LiveTVOutlets outlets_;
     std::shared_ptr<LiveTVPages> pages_;
-    std::vector<platform::MDCTabBarItem> tabList_, tabChannelList_;
     platform::WeakRef<ChannelTypeProtocol> channelTypeDelegate_;
     platform::WeakRef<ItemCatchUpProtocol> itemCatchUpDelegate_;
     std::string programTitleLive_;
@@ -208,8 +212,6 @@ private:
     double heightViewTab_ = 48;
     double FPlayerViewHeight_ = 260;
     double widhtScreen_ = 0;
-    std::vector<platform::MDCTabBarItem> tabBarItems_;
-    std::vector<platform::ObserverToken> observers_;
     std::vector<platform::ObserverToken> appObservers_;
     std::unique_ptr<StickyMessageBar> sticky_;
     std::unique_ptr<LiveTVChat> chat_;

@@ -58,25 +58,28 @@ ExploreDetailViewController::viewControllers() {
                               {ItemViewMoreType::EXPLORE_CLIP, true},
                               {ItemViewMoreType::EXPLORE_PHOTO, true}};
     for (const KindPage& kind : kinds) {
-        auto grid = ItemsViewController::create(genreId.value_or(0), kind.mode, "", TypeAnalytic::search);
-        grid->setBackgroundColor = explorePageGrey();
-        grid->navBarIsHidden = true;
-        grid->sortByIsHidden = false;
-        grid->delegate = this;
+        ItemsOpening opening;
+        opening.itemViewMoreType = kind.mode;
+        opening.genreId = genreId.value_or(0);
+        opening.typeAnalytic = TypeAnalytic::search;
+        opening.backgroundColor = explorePageGrey();
+        opening.navBarIsHidden = true;
+        opening.sortByIsHidden = false;
+        opening.delegate = this;
         switch (kind.mode) {
         case ItemViewMoreType::EXPLORE_PROGRAM:
-            grid->itemSize = {(width - 64) / 3, 200};
+            opening.itemSize = {(width - 64) / 3, 200};
             break;
         case ItemViewMoreType::EXPLORE_PHOTO:
-            grid->itemSize = {(width - 48) * 0.5, 200};
-            grid->itemLineSpacing = 8;
+            opening.itemSize = {(width - 48) * 0.5, 200};
+            opening.itemLineSpacing = 8;
             break;
         default:
-            grid->itemSize = {width, 200};
-            grid->itemLineSpacing = 4;
+            opening.itemSize = {width, 200};
+            opening.itemLineSpacing = 4;
             break;
         }
-        viewControllers_.push_back(grid);
+        viewControllers_.push_back(ItemsViewController::create(std::move(opening), ""));
     }
     return viewControllers_;
 }

@@ -35,6 +35,12 @@ std::string itemsCategory(std::optional<ItemViewMoreType> mode) {
     return "";
 }
 
+const PhotoModel& ItemsState::photoAnswer() const {
+    static const PhotoModel none;
+    const PhotoModel* model = photos.value();
+    return model ? *model : none;
+}
+
 std::string ItemsState::headerTitle() const {
     if (isSearchMode()) {
         // Nothing typed yet: no verdict on a search that has not run.

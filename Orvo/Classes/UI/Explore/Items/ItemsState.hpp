@@ -78,6 +78,8 @@ struct ItemsState {
     // The header's title: in the search modes empty until a keyword is stored, then "No Result" or
     // "Search Result"; elsewhere the genre's name, or "Recommendation For You" without one.
     std::string headerTitle() const;
+    // The programme's last photo answer (an empty one before it has come).
+    const PhotoModel& photoAnswer() const;
 };
 
 } // namespace orvo

@@ -6,6 +6,11 @@
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
+#include "Classes/UI/Explore/Items/ItemsGridCells.hpp"
+#include "Classes/UI/Explore/Items/ItemsGridLayout.hpp"
+#include "Classes/UI/Explore/Items/ItemsPaging.hpp"
+#include "Classes/UI/Explore/Items/ItemsSortMenu.hpp"
+#include "Classes/UI/Explore/Items/ItemsTaps.hpp"
 #include "Classes/UI/Explore/Items/RectangleMediumCardCollectionCell.hpp"
 #include "Extension/Extension+UIView.hpp"
 #include "ScreenKit/Helpers/LoadingHelpers.hpp"
@@ -65,8 +70,11 @@ std::vector<std::shared_ptr<platform::UIView>> makeItemsViews(platform::Object* 
 
 } // namespace
 
-ItemsViewController::ItemsViewController()
-    : platform::UIViewController("ItemsViewController"), presenter_(std::make_unique<ItemsPresenter>(this)) {
+ItemsViewController::ItemsViewController(ItemsOpening opening)
+    : platform::UIViewController("ItemsViewController"), opening_(std::move(opening)),
+      presenter_(std::make_unique<ItemsPresenter>(this)), cells_(std::make_shared<ItemsGridCells>(this)),
+      layout_(std::make_shared<ItemsGridLayout>(this)), paging_(std::make_shared<ItemsPaging>(this)),
+      sortMenu_(std::make_shared<ItemsSortMenu>(this)), taps_(std::make_shared<ItemsTaps>(this)) {
     if (!platform::UINib::exists(nibName())) {
         platform::UINib::registerNib(nibName(), makeItemsViews);
     }
@@ -74,13 +82,9 @@ ItemsViewController::ItemsViewController()
 
 ItemsViewController::~ItemsViewController() = default;
 
-std::shared_ptr<ItemsViewController> ItemsViewController::create(std::int64_t genreId, ItemViewMoreType mode,
-                                                                 std::optional<std::string> keyword,
-                                                                 TypeAnalytic typeAnalytic) {
-    auto grid = std::make_shared<ItemsViewController>();
-    grid->itemViewMoreType = mode;
-    grid->genreId = genreId;
-    grid->typeAnalytic = typeAnalytic;
+std::shared_ptr<ItemsViewController> ItemsViewController::create(ItemsOpening opening,
+                                                                 std::optional<std::string> keyword) {
+    auto grid = std::make_shared<ItemsViewController>(std::move(opening));
     // A keyword handed over before the view loads is searched already.
     grid->presenter_->open(grid->input(std::move(keyword)));
     return grid;
@@ -88,23 +92,19 @@ std::shared_ptr<ItemsViewController> ItemsViewController::create(std::int64_t ge
 
 ItemsInput ItemsViewController::input(std::optional<std::string> keyword) const {
     ItemsInput input;
-    input.mode = itemViewMoreType;
-    input.genreId = genreId;
-    input.genreName = genreName;
-    input.idHomepage = idHomepage;
-    input.programId = programId;
-    input.typeCell = typeCell;
+    input.mode = opening_.itemViewMoreType;
+    input.genreId = opening_.genreId;
+    input.genreName = opening_.genreName;
+    input.idHomepage = opening_.idHomepage;
+    input.programId = opening_.programId;
+    input.typeCell = opening_.typeCell;
     input.keyword = std::move(keyword);
     input.widthScreen = static_cast<std::int64_t>(platform::UIScreen::main().bounds().size.width);
     return input;
 }
 
-std::string ItemsViewController::categoryFor(std::optional<ItemViewMoreType> mode) {
-    return itemsCategory(mode);
-}
-
-bool ItemsViewController::isGalleryGrid() const {
-    return presenter_->state().isGalleryGrid();
+double ItemsViewController::contentHeight() const {
+    return paging_->contentHeight();
 }
 
 void ItemsViewController::viewDidLoad() {
@@ -113,25 +113,16 @@ void ItemsViewController::viewDidLoad() {
     SliderCollectionCell::registerNib();
     RectangleMediumCardCollectionCell::registerNib();
     if (auto* grid = outlets_.grid.get()) {
-        grid->setDelegate(this);
-        grid->setDataSource(this);
-        grid->registerNib(platform::UINib(cellSliderCollectionId), cellSliderCollectionId);
-        grid->registerNib(platform::UINib(cellRectangleId), cellRectangleId);
-        grid->registerSupplementaryNib(platform::UINib(loadingReusableViewId),
-                                       platform::UICollectionViewFlowLayout::elementKindSectionFooter,
-                                       loadingReusableViewId);
-        if (setBackgroundColor) {
-            grid->setBackgroundColor(*setBackgroundColor);
+        grid->setDelegate(layout_.get());
+        grid->setDataSource(cells_.get());
+        cells_->registerViews(*grid, opening_.idHomepage == 0);
+        if (opening_.backgroundColor) {
+            grid->setBackgroundColor(*opening_.backgroundColor);
         }
-        grid->setScrollEnabled(isScrollEnabled);
-        if (idHomepage == 0) {
-            grid->registerSupplementaryNib(platform::UINib(itemHeaderId),
-                                           platform::UICollectionViewFlowLayout::elementKindSectionHeader,
-                                           itemHeaderId);
-        }
+        grid->setScrollEnabled(opening_.isScrollEnabled);
     }
     if (auto* sort = outlets_.sort.get()) {
-        sort->setDelegate(this);
+        sort->setDelegate(sortMenu_.get());
     }
     presenter_->open(input(presenter_->state().keyword));
     presenter_->viewDidLoad();
@@ -140,16 +131,16 @@ void ItemsViewController::viewDidLoad() {
 void ItemsViewController::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     if (auto* sort = outlets_.sort.get()) {
-        sort->setHidden(!(navBarIsHidden && !sortByIsHidden));
+        sort->setHidden(!opening_.showsSort());
     }
-    if (!navBarIsHidden) {
+    if (!opening_.navBarIsHidden) {
         // A sub-page bar with a back button and the title; its back event is the plain one.
-        setupNavigationBar(*this, titleString.value_or(""), false, TypeAnalytic::other);
+        setupNavigationBar(*this, opening_.titleString.value_or(""), false, TypeAnalytic::other);
         if (auto* navigation = navigationController()) {
             navigation->setNavigationBarHidden(false, false);
         }
     }
-    if (typeCell != TypeCell::photo) {
+    if (opening_.typeCell != TypeCell::photo) {
         if (auto* bar = statusBarView(platform::UIApplication::shared())) {
             bar->setBackgroundColor(UIColor::white(40.0 / 255));
             bar->setHidden(false);
@@ -164,56 +155,27 @@ void ItemsViewController::viewDidLayoutSubviews() {
         return;
     }
     const auto bounds = view()->bounds();
-    const bool sortShown = navBarIsHidden && !sortByIsHidden;
-    const double top = sortShown ? kSortStripHeight : 0;
+    const double top = opening_.showsSort() ? kSortStripHeight : 0;
     grid->setFrame(CGRect{0, top, bounds.size.width, std::max(0.0, bounds.size.height - top)});
 }
 
 void ItemsViewController::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
-    if (itemViewMoreType == ItemViewMoreType::EXPLORE_PHOTO && contentHeight > 0) {
-        refreshContentHeight();
-    }
-}
-
-void ItemsViewController::refreshContentHeight() {
-    platform::RunLoop::main().async([self = platform::WeakRef<ItemsViewController>(this)] {
-        auto* grid = self.get();
-        if (!grid) {
-            return;
-        }
-        grid->drawItems();
-        grid->contentHeight = grid->measureContentHeight() + 50;
-        if (auto* host = grid->delegateItems.get()) {
-            host->updateContentHeight(grid->contentHeight);
-        }
-    });
-}
-
-double ItemsViewController::measureContentHeight() {
-    auto* grid = outlets_.grid.get();
-    if (!grid) {
-        return 0;
-    }
-    grid->reloadData();
-    grid->layoutIfNeeded();
-    const auto insets = grid->contentInset();
-    return grid->contentSize().height + insets.top + insets.bottom;
-}
-
-void ItemsViewController::loadMoreIfNeeded() {
-    auto* grid = outlets_.grid.get();
-    if (!grid) {
-        return;
-    }
-    const double remaining = grid->contentSize().height - grid->frame().size.height - grid->contentOffset().y;
-    if (remaining < 10) {
-        presenter_->nearEnd();
+    if (opening_.itemViewMoreType == ItemViewMoreType::EXPLORE_PHOTO && contentHeight() > 0) {
+        paging_->refreshContentHeight();
     }
 }
 
 void ItemsViewController::searchWithKeyword(const std::string& keyword) {
     presenter_->searchWithKeyword(keyword);
+}
+
+void ItemsViewController::askNextPage() {
+    presenter_->nearEnd();
+}
+
+void ItemsViewController::askSorted(const std::string& order) {
+    presenter_->sortBy(order);
 }
 
 ItemTitleHeader* ItemsViewController::shownHeader() const {
@@ -241,17 +203,22 @@ void ItemsViewController::drawLoading(bool loading) {
 }
 
 void ItemsViewController::drawGalleryHeights() {
-    refreshContentHeight();
+    paging_->refreshContentHeight();
 }
 
-void ItemsViewController::chooseSort(int index) {
-    if (index < 0 || index > 1) {
-        return;
+void ItemsViewController::drawItems() {
+    if (auto* grid = outlets_.grid.get()) {
+        grid->reloadData();
     }
-    if (auto* sort = outlets_.sort.get()) {
-        sort->setText(sortTitles[index]);
+}
+
+void ItemsViewController::drawHeader() {
+    if (auto* header = shownHeader()) {
+        header->stopLoading();
+        if (auto* title = header->titleLabel.get()) {
+            title->setText(headerTitle());
+        }
     }
-    presenter_->sortBy(sortOrders[index]);
 }
 
 void ItemsViewController::backButtonAction() {

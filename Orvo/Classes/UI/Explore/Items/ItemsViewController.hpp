@@ -1,94 +1,49 @@
 #pragma once
 
-#include "Analytics/TypeAnalytic.hpp"
+#include "Classes/UI/Explore/Items/ItemsGridHost.hpp"
+#include "Classes/UI/Explore/Items/ItemsOpening.hpp"
+#include "Classes/UI/Explore/Items/ItemsOutlets.hpp"
 #include "Classes/UI/Explore/Items/ItemsPresenter.hpp"
 #include "Classes/UI/Explore/Items/ItemsView.hpp"
-#include "Classes/UI/Explore/Items/ItemsViewDelegate.hpp"
-#include "Classes/UI/Home/Model/HeadlineModel.hpp"
-#include "ScreenKit/Enums/ItemViewMoreType.hpp"
-#include "ScreenKit/Enums/TypeCell.hpp"
-#include "platform/uikit/Geometry.hpp"
-#include "platform/uikit/UICollectionView.hpp"
-#include "platform/uikit/UIColor.hpp"
-#include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace orvo {
 
 class ItemTitleHeader;
-class RectangleMediumCardCollectionCell;
-
-// The views of the item grid that it draws into: the grid and the sort field above it.
-struct ItemsOutlets {
-    platform::WeakRef<platform::UICollectionView> grid;
-    platform::WeakRef<platform::UITextField> sort;
-};
+class ItemsGridCells;
+class ItemsGridLayout;
+class ItemsSortMenu;
 
 // A grid of items in one of nine modes (itemViewMoreType): the explore tab's recommendations and
 // genre lists, the explore detail pager's kinds, the search pager's programme and photo results,
 // a programme's photo cards and a home lineup's show-more page. Its presenter asks for its items
-// when its view loads, pages where its mode pages and searches when the grid is handed a keyword;
-// the grid draws what the presenter keeps and tells its host its content height.
-class ItemsViewController : public platform::UIViewController,
-                            public ItemsView,
-                            public platform::UICollectionViewDataSource,
-                            public platform::UICollectionViewDelegateFlowLayout,
-                            public platform::UITextFieldDelegate {
+// when its view loads, pages where its mode pages and searches when the grid is handed a keyword.
+// The screen composes five parts, each talking to it through ItemsGridHost: ItemsGridCells (the
+// data source), ItemsGridLayout (sizes, taps and scrolls), ItemsPaging (the next page and the
+// content height told to the host), ItemsSortMenu (the sort field) and ItemsTaps (what a tap opens).
+class ItemsViewController : public platform::UIViewController, public ItemsView, public ItemsGridHost {
 public:
-    static constexpr const char* cellSliderCollectionId = "SliderCollectionCell";
-    static constexpr const char* cellRectangleId = "RectangleMediumCardCollectionCell";
-    static constexpr const char* itemHeaderId = "ItemTitleHeader";
-    static constexpr const char* loadingReusableViewId = "LoadingCollectionReusableView";
-    // The sort menu's entries and the order word each asks for.
-    static constexpr const char* sortTitles[2] = {"A-Z", "Latest Post"};
-    static constexpr const char* sortOrders[2] = {"title", "date"};
-
-    ItemsViewController();
+    // A grid opened on `opening`, which its opener decides once.
+    explicit ItemsViewController(ItemsOpening opening = {});
     ~ItemsViewController() override;
 
-    // A grid of `mode`, created from its interface file.
-    static std::shared_ptr<ItemsViewController> create(std::int64_t genreId, ItemViewMoreType mode,
-                                                       std::optional<std::string> keyword,
-                                                       TypeAnalytic typeAnalytic);
-
-    // The path word of the genre request of a mode ("program", "episode", "extra", "clip", "photo",
-    // the two search words, or empty).
-    static std::string categoryFor(std::optional<ItemViewMoreType> mode);
-    std::string category() const { return categoryFor(itemViewMoreType); }
+    // A grid opened on `opening` with the search modes' first keyword, searched already when it is
+    // handed over before the view loads.
+    static std::shared_ptr<ItemsViewController> create(ItemsOpening opening,
+                                                       std::optional<std::string> keyword = std::nullopt);
 
     // The interface file hands the grid its views.
     void connect(ItemsOutlets outlets) { outlets_ = std::move(outlets); }
-    const ItemsOutlets& outlets() const { return outlets_; }
     const ItemsPresenter& presenter() const { return *presenter_; }
-
-    // Set by the opener before the view loads; the mode, genre, lineup, programme, cell kind and
-    // keyword go to the presenter when it loads.
-    std::optional<std::int64_t> programId;
-    bool navBarIsHidden = false;
-    bool sortByIsHidden = true;
-    bool headerTitleIsHidden = false;
-    platform::CGSize itemSize{104, 150};
-    double itemLineSpacing = 12;
-    std::optional<platform::UIColor> setBackgroundColor;
-    std::int64_t idHomepage = 0;
-    std::int64_t genreId = 0;
-    std::string genreName;
-    platform::WeakRef<platform::UIViewController> delegate;
-    platform::WeakRef<ItemsViewDelegate> delegateItems;
-    std::optional<TypeCell> typeCell;
-    std::optional<std::string> titleString;
-    bool isScrollEnabled = true;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
-    std::optional<ItemViewMoreType> itemViewMoreType;
-
-    // The height last reported to `delegateItems` (0 before the first report).
-    double contentHeight = 0;
+    ItemsGridCells& cells() { return *cells_; }
+    ItemsGridLayout& layout() { return *layout_; }
+    ItemsSortMenu& sortMenu() { return *sortMenu_; }
+    // The height last reported to the opening's delegateItems (0 before the first report).
+    double contentHeight() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -98,18 +53,10 @@ public:
         return platform::UIStatusBarStyle::lightContent;
     }
 
-    // Reports the content height (plus 50) to the host, on the next turn of the main queue.
-    void refreshContentHeight();
-    double measureContentHeight();
-    // Asks for the next page when the end of the grid is near.
-    void loadMoreIfNeeded();
     // A keyword from the search pager (see ItemsPresenter::searchWithKeyword).
     void searchWithKeyword(const std::string& keyword);
-    // A choice of the sort menu (0 "A-Z", 1 "Latest Post"): the list again in that order.
-    void chooseSort(int index);
     // The header's title as it stands.
-    std::string headerTitle() const;
-    bool isGalleryGrid() const;
+    std::string headerTitle() const { return presenter_->state().headerTitle(); }
     void backButtonAction();
 
     // ItemsView
@@ -119,46 +66,30 @@ public:
     void drawLoading(bool loading) override;
     void drawGalleryHeights() override;
 
-    // Collection view
-    int numberOfItems(platform::UICollectionView& grid, int section) override;
-    std::shared_ptr<platform::UICollectionViewCell> cellForItem(platform::UICollectionView& grid,
-                                                                platform::IndexPath indexPath) override;
-    std::shared_ptr<platform::UICollectionReusableView>
-    viewForSupplementaryElement(platform::UICollectionView& grid, const std::string& kind,
-                                platform::IndexPath indexPath) override;
-    std::optional<platform::CGSize> sizeForItem(platform::UICollectionView& grid,
-                                                platform::IndexPath indexPath) override;
-    std::optional<platform::UIEdgeInsets> insetForSection(platform::UICollectionView& grid,
-                                                          int section) override;
-    std::optional<platform::CGFloat> minimumLineSpacingForSection(platform::UICollectionView& grid,
-                                                                  int section) override;
-    std::optional<platform::CGSize> referenceSizeForHeader(platform::UICollectionView& grid,
-                                                           int section) override;
-    std::optional<platform::CGSize> referenceSizeForFooter(platform::UICollectionView& grid,
-                                                           int section) override;
-    void didSelectItem(platform::UICollectionView& grid, platform::IndexPath indexPath) override;
-    void scrollViewWillBeginDragging(platform::UIScrollView& scrollView) override;
-    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
-    void scrollViewDidEndDecelerating(platform::UIScrollView& scrollView) override;
-    void scrollViewDidEndScrollingAnimation(platform::UIScrollView& scrollView) override;
-    // Sort field
-    bool textFieldShouldBeginEditing(platform::UITextField& field) override;
+    // ItemsGridHost
+    const ItemsOpening& opening() const override { return opening_; }
+    const ItemsOutlets& outlets() const override { return outlets_; }
+    const ItemsState& state() const override { return presenter_->state(); }
+    platform::UIViewController& screen() override { return *this; }
+    ItemsPaging& paging() override { return *paging_; }
+    ItemsTaps& taps() override { return *taps_; }
+    void askNextPage() override;
+    void askSorted(const std::string& order) override;
 
 private:
-    bool isSearchMode() const { return presenter_->state().isSearchMode(); }
-    const std::vector<HeadlineModel>& items() const { return presenter_->state().items; }
-    // What the presenter is opened on: the opener's settings and `keyword`.
+    // What the presenter is opened on: the opening and `keyword`.
     ItemsInput input(std::optional<std::string> keyword) const;
     // The header of the grid's section while it is on screen.
     ItemTitleHeader* shownHeader() const;
-    void openItem(std::size_t row);
-    // Pushes the photo gallery page with the grid's cards, or its photo search results.
-    void openGallery();
 
+    const ItemsOpening opening_;
     ItemsOutlets outlets_;
     std::unique_ptr<ItemsPresenter> presenter_;
-    // The card the grid measures its cards' heights on.
-    std::shared_ptr<RectangleMediumCardCollectionCell> sizingCard_;
+    std::shared_ptr<ItemsGridCells> cells_;
+    std::shared_ptr<ItemsGridLayout> layout_;
+    std::shared_ptr<ItemsPaging> paging_;
+    std::shared_ptr<ItemsSortMenu> sortMenu_;
+    std::shared_ptr<ItemsTaps> taps_;
 };
 
 } // namespace orvo

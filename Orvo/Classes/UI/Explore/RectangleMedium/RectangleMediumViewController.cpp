@@ -43,8 +43,8 @@ constexpr const char* kAlturaPageSetting = "alturaPageUrl";
 
 } // namespace
 
-RectangleMediumViewController::RectangleMediumViewController()
-    : UIViewController("RectangleMediumViewController") {
+RectangleMediumViewController::RectangleMediumViewController(CardListOpening opening)
+    : UIViewController("RectangleMediumViewController"), opening_(std::move(opening)) {
     registerPlainScreenNib(nibName());
     registerRectangleMediumCardCellNib();
     registerShowMoreCellNib();
@@ -61,7 +61,8 @@ RectangleMediumViewController::RectangleMediumViewController()
 RectangleMediumViewController::~RectangleMediumViewController() = default;
 
 CardListContext RectangleMediumViewController::context() const {
-    return {programId, programTitle, typeAnalytic, typeCell, typePage, delegate.get()};
+    return {opening_.programId, opening_.programTitle, opening_.typeAnalytic,
+            opening_.typeCell,  opening_.typePage,     opening_.delegate.get()};
 }
 
 const CardListState& RectangleMediumViewController::state() const {
@@ -70,11 +71,12 @@ const CardListState& RectangleMediumViewController::state() const {
 
 void RectangleMediumViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    const auto style = typePage == TypePage::search ? UITableViewStyle::grouped : UITableViewStyle::plain;
+    const auto style =
+        opening_.typePage == TypePage::search ? UITableViewStyle::grouped : UITableViewStyle::plain;
     tableView_ = std::make_shared<UITableView>(view()->bounds(), style);
     tableView_->setAutoresizingMask(UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight);
     tableView_->setAccessibilityIdentifier("cardList.table");
-    view()->setBackgroundColor(setBackgroundColor);
+    view()->setBackgroundColor(opening_.backgroundColor);
     view()->addSubview(tableView_);
     setUpTableView();
 
@@ -91,8 +93,8 @@ void RectangleMediumViewController::setUpTableView() {
     }
     table.setRowHeight(UITableView::automaticDimension);
     table.setSeparatorStyle(UITableViewCellSeparatorStyle::none);
-    table.setBackgroundColor(setBackgroundColor);
-    table.setScrollEnabled(isScrollEnabled);
+    table.setBackgroundColor(opening_.backgroundColor);
+    table.setScrollEnabled(opening_.isScrollEnabled);
     table.setDataSource(this);
     table.setDelegate(this);
     header_ =
@@ -102,19 +104,19 @@ void RectangleMediumViewController::setUpTableView() {
 void RectangleMediumViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
     const double height = measuredHeight();
-    auto* host = delegate.get();
+    auto* host = opening_.delegate.get();
     if (height > 0 && host) {
         host->updateContentHeight(height);
     }
 }
 
 double RectangleMediumViewController::measuredHeight() const {
-    if (!typeCell || *typeCell == TypeCell::foto) {
+    if (!opening_.typeCell || *opening_.typeCell == TypeCell::foto) {
         return 0;
     }
-    return *typeCell == TypeCell::episode  ? episodeContentHeight
-           : *typeCell == TypeCell::extras ? extrasContentHeight
-                                           : clipContentHeight;
+    return *opening_.typeCell == TypeCell::episode  ? episodeContentHeight
+           : *opening_.typeCell == TypeCell::extras ? extrasContentHeight
+                                                    : clipContentHeight;
 }
 
 const std::vector<DataEpisode>& RectangleMediumViewController::episodeData() const {
@@ -139,7 +141,7 @@ std::optional<RectangleMediumItem> RectangleMediumViewController::itemOf(const U
 // ---- Rows and header
 
 int RectangleMediumViewController::numberOfRows(UITableView&, int) {
-    if (!typeCell || *typeCell == TypeCell::foto) {
+    if (!opening_.typeCell || *opening_.typeCell == TypeCell::foto) {
         return 0;
     }
     return static_cast<int>(content_->currentCount()) + (content_->currentLast() ? 0 : 1);
@@ -152,7 +154,7 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::cellForRow(UITab
         return extraRow(tableView, indexPath.row());
     }
     auto cell = tableView.dequeueReusableCell(kCellId, indexPath);
-    cell->contentView()->setBackgroundColor(setBackgroundColor);
+    cell->contentView()->setBackgroundColor(opening_.backgroundColor);
     cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
     if (auto* card = dynamic_cast<RectangleMediumCardCell*>(cell.get())) {
         configureCard(*card, row);
@@ -172,7 +174,7 @@ void RectangleMediumViewController::configureCard(RectangleMediumCardCell& cell,
     if (auto* title = cell.titleLabel.get()) {
         title->setText(item->title.value_or(""));
     }
-    if (typeCell == TypeCell::episode) {
+    if (opening_.typeCell == TypeCell::episode) {
         if (auto* season = cell.seasonLabel.get()) {
             season->setHidden(false);
             season->setText("S" + std::to_string(item->season.value_or(1)) + ":E" +
@@ -203,7 +205,7 @@ void RectangleMediumViewController::configureCard(RectangleMediumCardCell& cell,
 
 std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITableView& tableView, int row) {
     const IndexPath path = IndexPath::forRow(row, 0);
-    if (typePage == TypePage::search) {
+    if (opening_.typePage == TypePage::search) {
         auto cell = tableView.dequeueReusableCell(kLoadingCellId, path);
         if (auto* loading = dynamic_cast<LoadingTableViewCell*>(cell.get())) {
             if (auto* indicator = loading->loadingIndicatorView.get()) {
@@ -214,13 +216,13 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
     }
     if (content_->currentCount() == 0) {
         auto cell = tableView.dequeueReusableCell(kCellId, path);
-        cell->contentView()->setBackgroundColor(setBackgroundColor);
+        cell->contentView()->setBackgroundColor(opening_.backgroundColor);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
         return cell;
     }
-    if (typeCell == TypeCell::episode && state().isShowAlturaView) {
+    if (opening_.typeCell == TypeCell::episode && state().isShowAlturaView) {
         auto cell = tableView.dequeueReusableCell(kCellLibraryAltura, path);
-        cell->contentView()->setBackgroundColor(setBackgroundColor);
+        cell->contentView()->setBackgroundColor(opening_.backgroundColor);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
         if (auto* altura = dynamic_cast<LibraryAlturaCell*>(cell.get())) {
             if (auto* button = altura->button.get()) {
@@ -233,7 +235,7 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
     }
     auto cell = tableView.dequeueReusableCell(kCellMoreId, path);
     cell->setSelectionStyle(UITableViewCellSelectionStyle::none);
-    cell->contentView()->setBackgroundColor(setBackgroundColor);
+    cell->contentView()->setBackgroundColor(opening_.backgroundColor);
     if (auto* more = dynamic_cast<ShowMoreCell*>(cell.get())) {
         if (auto* button = more->showMoreButton.get()) {
             button->setTag(row);
@@ -248,19 +250,19 @@ std::shared_ptr<UITableViewCell> RectangleMediumViewController::extraRow(UITable
 std::optional<CGFloat> RectangleMediumViewController::heightForRow(UITableView&, IndexPath indexPath) {
     const std::size_t count = content_->currentCount();
     if (static_cast<std::size_t>(indexPath.row()) != count || count == 0) {
-        return typePage == TypePage::search && count == 0 ? 44 : RectangleMediumCardCell::kRowHeight;
+        return opening_.typePage == TypePage::search && count == 0 ? 44 : RectangleMediumCardCell::kRowHeight;
     }
-    if (typePage == TypePage::search) {
+    if (opening_.typePage == TypePage::search) {
         return 44;
     }
-    if (typeCell == TypeCell::episode && state().isShowAlturaView) {
+    if (opening_.typeCell == TypeCell::episode && state().isShowAlturaView) {
         return LibraryAlturaCell::kRowHeight;
     }
     return ShowMoreCell::kRowHeight;
 }
 
 std::optional<CGFloat> RectangleMediumViewController::heightForHeader(UITableView&, int) {
-    if (typePage == TypePage::other && sectionIsHidden) {
+    if (opening_.typePage == TypePage::other && opening_.sectionIsHidden) {
         return 0;
     }
     return 50;
@@ -271,13 +273,13 @@ std::string RectangleMediumViewController::seasonTitle() const {
 }
 
 std::shared_ptr<UIView> RectangleMediumViewController::viewForHeader(UITableView&, int) {
-    if (!header_ || (typePage == TypePage::other && sectionIsHidden)) {
+    if (!header_ || (opening_.typePage == TypePage::other && opening_.sectionIsHidden)) {
         return nullptr;
     }
     if (auto* content = header_->contentView.get()) {
-        content->setBackgroundColor(setBackgroundColor);
+        content->setBackgroundColor(opening_.backgroundColor);
     }
-    if (typePage == TypePage::other) {
+    if (opening_.typePage == TypePage::other) {
         if (auto* button = header_->titleButton.get()) {
             button->setTitle(seasonTitle());
             button->removeTarget(this);
@@ -291,10 +293,10 @@ std::shared_ptr<UIView> RectangleMediumViewController::viewForHeader(UITableView
 
 void RectangleMediumViewController::configureSearchHeader(SeasonSectionView& header, int state) {
     if (auto* button = header.titleButton.get()) {
-        button->setBackgroundColor(setBackgroundColor);
+        button->setBackgroundColor(opening_.backgroundColor);
         button->setImage(nullptr);
     }
-    const bool noType = !typeCell || *typeCell == TypeCell::foto;
+    const bool noType = !opening_.typeCell || *opening_.typeCell == TypeCell::foto;
     const bool empty = !noType && content_->currentCount() == 0;
     switch (state) {
     case 1:
@@ -347,14 +349,14 @@ void RectangleMediumViewController::didSelectRow(UITableView&, IndexPath indexPa
         return;
     }
     const auto item = content_->itemAt(row);
-    if (!item || !typeCell) {
+    if (!item || !opening_.typeCell) {
         return;
     }
     RectangleMediumContent picked;
     picked.id = item->id.value_or(0);
     picked.imageUrl = content_->imageAddress(*item);
-    const bool clip = typeCell == TypeCell::clip;
-    switch (*typeCell) {
+    const bool clip = opening_.typeCell == TypeCell::clip;
+    switch (*opening_.typeCell) {
     case TypeCell::episode:
         picked.kind = 1;
         picked.displayTitle = "S" + std::to_string(item->season.value_or(1)) + ":E" +
@@ -375,8 +377,8 @@ void RectangleMediumViewController::didSelectRow(UITableView&, IndexPath indexPa
     picked.spare = clip ? "N/A" : "";
     picked.programTitle = item->programTitle.value_or(clip ? "N/A" : "");
     picked.programId = std::to_string(item->programID.value_or(0));
-    picked.typeAnalytic = typeAnalytic;
-    if (auto* host = delegate.get()) {
+    picked.typeAnalytic = opening_.typeAnalytic;
+    if (auto* host = opening_.delegate.get()) {
         host->openContent(picked);
     }
     events_->itemTapped(*item);
@@ -386,12 +388,13 @@ void RectangleMediumViewController::seasonButtonPressed() {
     if (state().requesting) {
         return;
     }
-    seasonListener_ = presentSeasonPicker(*this, programId, typeAnalytic, programTitle,
-                                          [self = platform::WeakRef<RectangleMediumViewController>(this)] {
-                                              if (auto* list = self.get()) {
-                                                  list->didSelectCalendarItem();
-                                              }
-                                          });
+    seasonListener_ =
+        presentSeasonPicker(*this, opening_.programId, opening_.typeAnalytic, opening_.programTitle,
+                            [self = platform::WeakRef<RectangleMediumViewController>(this)] {
+                                if (auto* list = self.get()) {
+                                    list->didSelectCalendarItem();
+                                }
+                            });
 }
 
 void RectangleMediumViewController::didSelectCalendarItem() {
@@ -461,7 +464,7 @@ void RectangleMediumViewController::scrollViewDidEndDecelerating(UIScrollView&) 
 // ---- Content height
 
 void RectangleMediumViewController::refreshContentHeight() {
-    if (!typeCell || *typeCell == TypeCell::foto) {
+    if (!opening_.typeCell || *opening_.typeCell == TypeCell::foto) {
         return;
     }
     if (heightReport_) {
@@ -474,7 +477,7 @@ void RectangleMediumViewController::refreshContentHeight() {
             return;
         }
         const double height = list->measureContentHeight() + kHeightMargin;
-        switch (*list->typeCell) {
+        switch (*list->opening_.typeCell) {
         case TypeCell::episode:
             list->episodeContentHeight = height;
             break;
@@ -487,7 +490,7 @@ void RectangleMediumViewController::refreshContentHeight() {
         case TypeCell::foto:
             return;
         }
-        if (auto* host = list->delegate.get()) {
+        if (auto* host = list->opening_.delegate.get()) {
             host->updateContentHeight(height);
         }
     });

@@ -4,6 +4,7 @@
 #include "Classes/CustomView/RectangleMediumCardCell.hpp"
 #include "Classes/CustomView/SeasonSectionView.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListHost.hpp"
+#include "Classes/UI/Explore/RectangleMedium/CardListOpening.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListState.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumDelegate.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumItem.hpp"
@@ -44,21 +45,11 @@ public:
     using TypeCell = CardListKind;
     using TypePage = CardListPage;
 
-    RectangleMediumViewController();
+    // A list opened on `opening`, which its owner decides once.
+    explicit RectangleMediumViewController(CardListOpening opening = {});
     ~RectangleMediumViewController() override;
 
-    // Set by the owner before the view loads.
-    platform::WeakRef<RectangleMediumDelegate> delegate;
-    bool isScrollEnabled = true;
-    std::int64_t programId = 0;
-    std::string programTitle;
-    bool sectionIsHidden = true;
-    double cellHeight = 120;   // not read: rows size themselves
-    bool descIsHidden = false; // not read
-    platform::UIColor setBackgroundColor = platform::UIColor::rgb255(40, 40, 40);
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
-    std::optional<TypeCell> typeCell;
-    TypePage typePage = TypePage::other;
+    const CardListOpening& opening() const { return opening_; }
 
     // The height last measured for each kind, as the list reported it to its owner.
     double episodeContentHeight = 0, extrasContentHeight = 0, clipContentHeight = 0;
@@ -131,6 +122,7 @@ private:
     void loadMoreIfNeeded();
     double measureContentHeight();
 
+    const CardListOpening opening_;
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<SeasonSectionView> header_;
     std::shared_ptr<CardListContent> content_;

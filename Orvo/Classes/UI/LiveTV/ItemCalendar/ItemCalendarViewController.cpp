@@ -38,17 +38,18 @@ ItemCalendarViewController::ItemCalendarViewController()
     registerPlainScreenNib(nibName());
 }
 
-std::shared_ptr<ItemCalendarViewController> ItemCalendarViewController::instantiate(std::string selectedDate,
-                                                                                    std::int64_t programId,
-                                                                                    TypeAnalytic typeAnalytic,
-                                                                                    std::string programName) {
+std::shared_ptr<ItemCalendarViewController>
+ItemCalendarViewController::instantiate(std::string selectedDate, std::int64_t programId,
+                                        TypeAnalytic typeAnalytic, std::string programName,
+                                        ItemCalendarDelegate* delegate) {
     auto list = std::make_shared<ItemCalendarViewController>();
-    list->selectedDate = std::move(selectedDate);
-    list->programId = programId;
-    list->typeAnalytic = typeAnalytic;
-    list->programName = std::move(programName);
+    list->selectedDate_ = std::move(selectedDate);
+    list->programId_ = programId;
+    list->typeAnalytic_ = typeAnalytic;
+    list->programName_ = std::move(programName);
+    list->delegate_ = delegate;
     if (const auto stored = platform::UserDefaults::standard().string("selectedSeason")) {
-        list->selectedSeason = *stored;
+        list->selectedSeason_ = *stored;
     }
     return list;
 }
@@ -58,28 +59,28 @@ void ItemCalendarViewController::buildViews() {
     auto* root = view().get();
     root->setBackgroundColor(platform::UIColor::white(0, 0.9));
     const auto bounds = root->bounds();
-    exitButton = std::make_shared<platform::UIButton>(CGRect{bounds.size.width - 56, 44, 40, 40});
-    exitButton->setTitle("X");
-    exitButton->setTitleColor(platform::UIColor::white());
-    exitButton->setAccessibilityIdentifier("calendar.close");
-    exitButton->setAutoresizingMask(platform::flexibleLeftMargin);
-    exitButton->addTarget(this, &ItemCalendarViewController::doClickExit, platform::touchUpInside);
-    root->addSubview(exitButton);
-    tableView =
+    exitButton_ = std::make_shared<platform::UIButton>(CGRect{bounds.size.width - 56, 44, 40, 40});
+    exitButton_->setTitle("X");
+    exitButton_->setTitleColor(platform::UIColor::white());
+    exitButton_->setAccessibilityIdentifier("calendar.close");
+    exitButton_->setAutoresizingMask(platform::flexibleLeftMargin);
+    exitButton_->addTarget(this, &ItemCalendarViewController::doClickExit, platform::touchUpInside);
+    root->addSubview(exitButton_);
+    tableView_ =
         std::make_shared<platform::UITableView>(CGRect{0, 120, bounds.size.width, bounds.size.height - 160});
-    tableView->setBackgroundColor(platform::UIColor::clear());
-    tableView->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
-    tableView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    tableView->setAccessibilityIdentifier("calendar.table");
-    root->addSubview(tableView);
+    tableView_->setBackgroundColor(platform::UIColor::clear());
+    tableView_->setSeparatorStyle(platform::UITableViewCellSeparatorStyle::none);
+    tableView_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    tableView_->setAccessibilityIdentifier("calendar.table");
+    root->addSubview(tableView_);
 }
 
 void ItemCalendarViewController::buildDaysBack() {
-    daysBackDate.clear();
+    daysBackDate_.clear();
     const auto calendar = platform::Calendar::current();
     auto day = platform::Date::now();
     for (int i = 0; i < kDaysBack; ++i) {
-        daysBackDate.push_back(formattedString(day, kCatchUpDisplayFormat));
+        daysBackDate_.push_back(formattedString(day, kCatchUpDisplayFormat));
         day = calendar.adding(platform::CalendarUnit::day, -1, day).value_or(platform::Date::now());
     }
 }
@@ -94,13 +95,13 @@ void ItemCalendarViewController::viewDidLoad() {
         buildDaysBack();
     } else {
         seasonPresenter_ = std::make_unique<SeasonPresenter>(this);
-        seasonPresenter_->getSeason(programId);
+        seasonPresenter_->getSeason(programId_);
     }
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    tableView->registerClass<ItemCalendarTableCell>(cellId);
-    tableView->setTableFooterView(std::make_shared<platform::UIView>());
-    tableView->reloadData();
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+    tableView_->registerClass<ItemCalendarTableCell>(cellId_);
+    tableView_->setTableFooterView(std::make_shared<platform::UIView>());
+    tableView_->reloadData();
 }
 
 unsigned ItemCalendarViewController::supportedInterfaceOrientations() const {
@@ -127,23 +128,23 @@ void ItemCalendarViewController::showSeason(const ProgramSeasonModel& model) {
 }
 
 void ItemCalendarViewController::showSeasons(std::optional<std::vector<std::int64_t>> seasons) {
-    programSeasons = std::move(seasons);
-    if (tableView) {
-        tableView->reloadData();
+    programSeasons_ = std::move(seasons);
+    if (tableView_) {
+        tableView_->reloadData();
     }
 }
 
 std::int64_t ItemCalendarViewController::seasonOfRow(int row) const {
-    if (!programSeasons || row < 0 || row >= static_cast<int>(programSeasons->size())) {
+    if (!programSeasons_ || row < 0 || row >= static_cast<int>(programSeasons_->size())) {
         return 1;
     }
-    return (*programSeasons)[static_cast<std::size_t>(row)];
+    return (*programSeasons_)[static_cast<std::size_t>(row)];
 }
 
 std::string ItemCalendarViewController::rowText(int row) const {
     if (isDateMode()) {
-        return row >= 0 && row < static_cast<int>(daysBackDate.size())
-                   ? daysBackDate[static_cast<std::size_t>(row)]
+        return row >= 0 && row < static_cast<int>(daysBackDate_.size())
+                   ? daysBackDate_[static_cast<std::size_t>(row)]
                    : std::string();
     }
     return "Season " + std::to_string(seasonOfRow(row));
@@ -151,40 +152,40 @@ std::string ItemCalendarViewController::rowText(int row) const {
 
 bool ItemCalendarViewController::rowIsCurrent(int row) const {
     if (isDateMode()) {
-        return rowText(row) == selectedDate;
+        return rowText(row) == selectedDate_;
     }
-    return std::to_string(seasonOfRow(row)) == selectedSeason ||
-           (programSeasons && programSeasons->size() == 1);
+    return std::to_string(seasonOfRow(row)) == selectedSeason_ ||
+           (programSeasons_ && programSeasons_->size() == 1);
 }
 
 void ItemCalendarViewController::chooseRow(int row) {
-    if (row < 0 || row >= numberOfRows(*tableView, 0)) {
+    if (row < 0 || row >= numberOfRows(*tableView_, 0)) {
         return;
     }
     auto& defaults = platform::UserDefaults::standard();
     if (isDateMode()) {
-        defaults.setString("selectedDate", daysBackDate[static_cast<std::size_t>(row)]);
+        defaults.setString("selectedDate", daysBackDate_[static_cast<std::size_t>(row)]);
     } else {
         defaults.setString("selectedSeason", std::to_string(seasonOfRow(row)));
     }
-    if (auto* receiver = delegate.get()) {
+    if (auto* receiver = delegate_.get()) {
         receiver->didSelectCalendarItem();
     }
     dismiss(false);
 }
 
 void ItemCalendarViewController::doClickExit() {
-    const std::string id = std::to_string(programId);
+    const std::string id = std::to_string(programId_);
     auto& analytics = AnalyticManager::shared();
-    switch (typeAnalytic) {
+    switch (typeAnalytic_) {
     case TypeAnalytic::home:
-        analytics.logHomepageProgramSeasonCloseClicked(id, programName, selectedSeason);
+        analytics.logHomepageProgramSeasonCloseClicked(id, programName_, selectedSeason_);
         break;
     case TypeAnalytic::library:
-        analytics.logLibraryProgramSeasonCloseClicked(id, programName, selectedSeason);
+        analytics.logLibraryProgramSeasonCloseClicked(id, programName_, selectedSeason_);
         break;
     case TypeAnalytic::search:
-        analytics.logSearchProgramSeasonCloseClicked(id, programName, selectedSeason);
+        analytics.logSearchProgramSeasonCloseClicked(id, programName_, selectedSeason_);
         break;
     default:
         std::printf("default\n");
@@ -195,14 +196,14 @@ void ItemCalendarViewController::doClickExit() {
 
 int ItemCalendarViewController::numberOfRows(platform::UITableView&, int) {
     if (isDateMode()) {
-        return static_cast<int>(daysBackDate.size());
+        return static_cast<int>(daysBackDate_.size());
     }
-    return programSeasons ? static_cast<int>(programSeasons->size()) : 0;
+    return programSeasons_ ? static_cast<int>(programSeasons_->size()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell>
 ItemCalendarViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(cellId, indexPath);
+    auto cell = table.dequeueReusableCell(cellId_, indexPath);
     if (auto* row = dynamic_cast<ItemCalendarTableCell*>(cell.get())) {
         row->dateLbl->setText(rowText(indexPath.row()));
         row->dateLbl->setFont(rowFont(rowIsCurrent(indexPath.row())));

@@ -28,26 +28,21 @@ class ItemCalendarViewController : public platform::UIViewController,
 public:
     ItemCalendarViewController();
 
-    // The list with its four inputs; `selectedSeason` comes from the stored "selectedSeason".
-    static std::shared_ptr<ItemCalendarViewController> instantiate(std::string selectedDate,
-                                                                   std::int64_t programId,
-                                                                   TypeAnalytic typeAnalytic,
-                                                                   std::string programName);
+    // The list with its four inputs, telling `delegate` of a choice; the season shown as current
+    // comes from the stored "selectedSeason".
+    static std::shared_ptr<ItemCalendarViewController>
+    instantiate(std::string selectedDate, std::int64_t programId, TypeAnalytic typeAnalytic,
+                std::string programName, ItemCalendarDelegate* delegate);
 
-    platform::WeakRef<ItemCalendarDelegate> delegate;
-    std::shared_ptr<platform::UITableView> tableView;
-    std::shared_ptr<platform::UIButton> exitButton;
-    const std::string cellId = "ItemCalendarTableCell";
-    std::vector<std::string> daysBackDate;
-    std::string selectedDate;
-    std::string selectedSeason;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
-    std::int64_t programId = 0;
-    std::string programName;
+    // The list of days or seasons (none before the view loads).
+    platform::UITableView* tableView() const { return tableView_.get(); }
+    std::int64_t programId() const { return programId_; }
+    // Date mode: the seven days listed, today first.
+    const std::vector<std::string>& daysBackDate() const { return daysBackDate_; }
     // Season mode: the season numbers received (absent while none came).
-    std::optional<std::vector<std::int64_t>> programSeasons;
+    const std::optional<std::vector<std::int64_t>>& programSeasons() const { return programSeasons_; }
 
-    bool isDateMode() const { return programId == 0; }
+    bool isDateMode() const { return programId_ == 0; }
     // Season mode: the seasons of the programme arrived; the list shows them.
     void showSeasons(std::optional<std::vector<std::int64_t>> seasons);
     // Season mode: the season list's answer (asked for when the view loads).
@@ -77,10 +72,23 @@ public:
     void didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) override;
 
 private:
+    static constexpr const char* cellId_ = "ItemCalendarTableCell";
+
     void buildViews();
-    std::unique_ptr<SeasonPresenter> seasonPresenter_;
     void buildDaysBack();
     std::int64_t seasonOfRow(int row) const;
+
+    std::unique_ptr<SeasonPresenter> seasonPresenter_;
+    platform::WeakRef<ItemCalendarDelegate> delegate_;
+    std::shared_ptr<platform::UITableView> tableView_;
+    std::shared_ptr<platform::UIButton> exitButton_;
+    std::vector<std::string> daysBackDate_;
+    std::string selectedDate_;
+    std::string selectedSeason_;
+    TypeAnalytic typeAnalytic_ = TypeAnalytic::other;
+    std::int64_t programId_ = 0;
+    std::string programName_;
+    std::optional<std::vector<std::int64_t>> programSeasons_;
 };
 
 } // namespace orvo

@@ -276,10 +276,10 @@ void ItemCatchUpController::shareCatchUp(int index) {
 }
 
 void ItemCatchUpController::showCalendar() {
-    auto list = ItemCalendarViewController::instantiate(state_.selectedDate, 0, TypeAnalytic::other, "");
+    auto list =
+        ItemCalendarViewController::instantiate(state_.selectedDate, 0, TypeAnalytic::other, "", this);
     list->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
     list->setModalTransitionStyle(platform::UIModalTransitionStyle::crossDissolve);
-    list->delegate = this;
     present(list, true);
 }
 

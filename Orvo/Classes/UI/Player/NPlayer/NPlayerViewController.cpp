@@ -1,7 +1,6 @@
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerContentLink.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInteractor.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerPresenter.hpp"
@@ -9,6 +8,7 @@
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "ScreenKit/Base/OrientationChange.hpp"
 #include "ScreenKit/Base/PlainScreenNib.hpp"
+#include "ScreenKit/Helpers/PlayerHelper.hpp"
 #include "platform/media/AVAsset.hpp"
 #include "platform/media/AVPlayerItem.hpp"
 #include "platform/services/VideoQualityAnalytics.hpp"
@@ -27,19 +27,14 @@ namespace orvo {
 NPlayerViewController::NPlayerViewController()
     : platform::UIViewController("NPlayerViewController"),
       controls_(std::make_shared<NPlayerControls>(*this)), banner_(std::make_shared<NPlayerBanner>(*this)),
-      adControls_(std::make_shared<NPlayerAdControls>(*this)),
-      player_(std::make_shared<platform::AVPlayer>()), adsBridge_(std::make_shared<NPlayerAdsBridge>(this)) {
+      adControls_(std::make_shared<NPlayerAdControls>(*this)), ads_(std::make_shared<NPlayerAds>(this)),
+      session_(std::make_shared<NPlayerSession>(this)) {
     registerPlainScreenNib(nibName());
 }
 
 NPlayerViewController::~NPlayerViewController() {
-    if (timeObserver_) {
-        player_->removeTimeObserver(*timeObserver_);
-    }
-    destroyAdsManager();
-    adsLoader_.reset();
-    player_->pause();
-    player_->replaceCurrentItem(nullptr);
+    ads_->destroyManager();
+    session_->close();
 }
 
 const NPlayerState& NPlayerViewController::state() const {
@@ -107,14 +102,14 @@ void NPlayerViewController::viewDidLoad() {
         loadContentLink();
         break;
     }
-    banner_->install(*view(), weak_from_this(), adsBridge_);
+    banner_->install(*view(), weak_from_this(), ads_);
     checkCapture();
     view()->bringSubviewToFront(outlets_.loadingActivity.get());
     presenter->fetchAdsDuration();
 }
 
 void NPlayerViewController::observeWaiting() {
-    waitingObservation_ = player_->observeTimeControlStatus(
+    waitingObservation_ = videoPlayer()->observeTimeControlStatus(
         [self =
              platform::WeakRef<NPlayerViewController>(this)](platform::AVPlayer::TimeControlStatus status) {
             auto* page = self.get();
@@ -162,9 +157,7 @@ void NPlayerViewController::viewWillAppear(bool animated) {
 
 void NPlayerViewController::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
-    if (adsManager_) {
-        adsManager_->discardAdBreak();
-    }
+    ads_->skip();
     startPlayback();
     resumeIfAway();
 }
@@ -175,10 +168,10 @@ void NPlayerViewController::viewWillDisappear(bool animated) {
     case NPlayerDisappearance::covered:
         return;
     case NPlayerDisappearance::leaving:
-        endPlaybackSession(false);
+        session_->end(false);
         return;
     case NPlayerDisappearance::away:
-        endPlaybackSession(true);
+        session_->end(true);
         return;
     }
 }
@@ -200,7 +193,7 @@ NPlayerDisappearance NPlayerViewController::disappearance() const {
 // with the host's next/previous choice it had.
 void NPlayerViewController::resumeIfAway() {
     auto resume = presenter->takeResume();
-    if (!resume || player_->currentItem()) {
+    if (!resume || videoPlayer()->currentItem()) {
         return;
     }
     playLink(std::move(resume->link), resume->kind, std::move(resume->clusterName));
@@ -212,116 +205,17 @@ void NPlayerViewController::resumeIfAway() {
 void NPlayerViewController::viewDidDisappear(bool animated) {
     platform::UIViewController::viewDidDisappear(animated);
     observers_.clear();
-    if (adsManager_) {
-        adsManager_->pause();
-    }
-    if (player_->currentItem()) {
-        player_->pause();
+    ads_->pause();
+    if (videoPlayer()->currentItem()) {
+        videoPlayer()->pause();
         controls_->showPlaying(false);
     }
 }
 
 void NPlayerViewController::contentDidFinishPlaying(const platform::Notification& notification) {
-    const auto* item =
-        notification.userInfo ? platform::AVPlayerItem::sender(*notification.userInfo) : nullptr;
-    if (item == player_->currentItem().get() && adsLoader_) {
-        adsLoader_->contentComplete();
+    if (session_->isOwnItem(notification)) {
+        ads_->contentComplete();
     }
-}
-
-void NPlayerViewController::playLink(GetLinkModel link, NPlayerType type,
-                                     std::optional<std::string> clusterName) {
-    banner_->hideBanner();
-    endPlaybackSession();
-    destroyAdsManager();
-    const std::string address = link.data ? link.data->url.value_or("") : "";
-    presenter->linkHanded(std::move(link), clusterName);
-    const auto url = streamURL(address);
-    const std::uint64_t generation = ++generation_;
-    if (!url || !view()->window()) {
-        return;
-    }
-    presenter->linkLoading(type);
-    loadAsset(*url, [this, generation, type, clusterName = std::move(clusterName)](
-                        const platform::AVAsset& asset, platform::CMTime duration) {
-        if (generation != generation_) {
-            return;
-        }
-        setItem(asset, duration);
-        presenter->linkItemSet(type);
-        configureControls(duration);
-        const auto& data = state().link->data;
-        ConvivaManager::shared().startSession(
-            player_,
-            ConvivaManager::makePlayerContentInfo(data ? data->convivaParams : std::nullopt, clusterName));
-        if (data && data->vmap) {
-            requestAds(*data->vmap);
-        } else {
-            showContentView();
-            startPlayback();
-        }
-    });
-}
-
-void NPlayerViewController::playUrl(std::optional<std::string> url, std::optional<std::string> adTag) {
-    banner_->hideBanner();
-    endPlaybackSession();
-    destroyAdsManager();
-    presenter->addressHanded();
-    const std::uint64_t generation = ++generation_;
-    if (!url) {
-        return;
-    }
-    const auto address = streamURL(*url);
-    if (!address) {
-        return;
-    }
-    if (adTag) {
-        requestAds(*adTag);
-        outlets_.playerView->setHidden(true);
-    }
-    loadAsset(*address, [this, generation, adTag](const platform::AVAsset& asset, platform::CMTime duration) {
-        if (generation != generation_) {
-            return;
-        }
-        setItem(asset, duration);
-        configureControls(duration);
-        if (adTag && !adTag->empty()) {
-            pauseContent();
-            player_->setMuted(true);
-            showLoading(true);
-        } else {
-            showContentView();
-            startPlayback();
-        }
-    });
-}
-
-// The item that plays is made of the asset whose duration was loaded: it starts on the playlist
-// that load fetched.
-void NPlayerViewController::loadAsset(const platform::URL& url,
-                                      std::function<void(const platform::AVAsset&, platform::CMTime)> ready) {
-    showLoading(true);
-    const platform::WeakRef<NPlayerViewController> self(this);
-    const platform::AVAsset asset(url);
-    asset.loadDurationAsynchronously([self, asset, ready = std::move(ready)](platform::CMTime duration) {
-        auto* page = self.get();
-        if (!page) {
-            return;
-        }
-        const bool playable = duration.valid && (duration.indefinite || duration.seconds() != 0);
-        if (!playable) {
-            page->showLoading(false);
-            page->presentUnplayableAlert();
-            return;
-        }
-        ready(asset, duration);
-    });
-}
-
-void NPlayerViewController::setItem(const platform::AVAsset& asset, platform::CMTime duration) {
-    (void)duration;
-    player_->replaceCurrentItem(std::make_shared<platform::AVPlayerItem>(asset));
 }
 
 void NPlayerViewController::presentUnplayableAlert() {
@@ -331,63 +225,27 @@ void NPlayerViewController::presentUnplayableAlert() {
     present(std::move(alert), true);
 }
 
+bool NPlayerViewController::isOnScreen() {
+    return view()->window() != nullptr;
+}
+
+void NPlayerViewController::adsEnded() {
+    banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+}
+
+void NPlayerViewController::bannerFailed() {
+    banner_->hideBanner();
+}
+
+void NPlayerViewController::hideContentView() {
+    outlets_.playerView->setHidden(true);
+}
+
 void NPlayerViewController::showContentView() {
-    player_->setMuted(false);
+    videoPlayer()->setMuted(false);
     if (!platform::UIScreen::main().isCaptured()) {
         outlets_.playerView->setHidden(false);
     }
-}
-
-void NPlayerViewController::pauseContent() {
-    if (player_->currentItem()) {
-        player_->pause();
-        controls_->showPlaying(false);
-    }
-}
-
-void NPlayerViewController::startPlayback() {
-    if (!player_->currentItem() || !view()->window()) {
-        return;
-    }
-    setAdLayerHidden(true);
-    if (const auto seconds = presenter->resumeSeek()) {
-        player_->seek(platform::CMTime::make(*seconds, 1));
-    }
-    player_->play();
-    controls_->showPlaying(true);
-}
-
-void NPlayerViewController::endPlaybackSession() {
-    endPlaybackSession(false);
-}
-
-void NPlayerViewController::endPlaybackSession(bool away) {
-    if (!player_->currentItem()) {
-        return;
-    }
-    const double seconds = player_->currentTime().seconds();
-    setAdLayerHidden(true);
-    player_->pause();
-    player_->replaceCurrentItem(nullptr);
-    presenter->sessionEnded(seconds, away);
-    auto& conviva = ConvivaManager::shared();
-    if (conviva.videoAnalytics) {
-        conviva.videoAnalytics->reportPlaybackEnded();
-    }
-    if (conviva.analytics) {
-        conviva.analytics->cleanup();
-    }
-    if (conviva.videoAnalytics) {
-        conviva.videoAnalytics->cleanup();
-    }
-}
-
-void NPlayerViewController::stopPlayer(NPlayerType type) {
-    banner_->hideBanner();
-    endPlaybackSession();
-    destroyAdsManager();
-    ++generation_;
-    presenter->stopped(type);
 }
 
 void NPlayerViewController::checkStatusRecording() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAds.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerContentHost.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerInput.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerOutlets.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerProtocols.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerSession.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerState.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
 #include "Core/Network/Models/NPlayerType.hpp"
@@ -37,25 +39,29 @@
 namespace orvo {
 
 class NPlayerPresenter;
-class NPlayerAdsBridge;
 class NPlayerContentLink;
 
 // The app's player for every kind of video, embedded by its hosts or presented full screen in
 // content mode. It plays a stream link (`playLink`) or a plain address (`playUrl`), seeks once per
 // item to the watch position, reports the session to the video-quality service, posts the watch
 // position when the session ends. It composes its parts: three with their own views (the controls
-// overlay, the banner over live kinds and the controls over a playing ad) and, in content mode,
-// the part that fetches its own item's link.
+// overlay, the banner over live kinds and the controls over a playing ad), its session
+// (NPlayerSession: the item, its start, pause and end), its video ads (NPlayerAds) and, in content
+// mode, the part that fetches its own item's link.
 class NPlayerViewController : public platform::UIViewController,
                               public NPlayerViewProtocol,
                               public NPlayerControlsHost,
                               public NPlayerBannerHost,
                               public NPlayerAdControlsHost,
+                              public NPlayerAdsHost,
+                              public NPlayerSessionHost,
                               public NPlayerContentHost {
     // The parts, made with the page (their views when its view loads); they hold the page weakly.
     const std::shared_ptr<NPlayerControls> controls_;
     const std::shared_ptr<NPlayerBanner> banner_;
     const std::shared_ptr<NPlayerAdControls> adControls_;
+    const std::shared_ptr<NPlayerAds> ads_;
+    const std::shared_ptr<NPlayerSession> session_;
 
 public:
     NPlayerViewController();
@@ -71,9 +77,9 @@ public:
 
     // The page's own views, made when the view loads.
     const NPlayerOutlets& outlets() const { return outlets_; }
-    const std::shared_ptr<platform::AVPlayer>& videoPlayer() const { return player_; }
+    const std::shared_ptr<platform::AVPlayer>& videoPlayer() const override { return session_->player(); }
     // The manager of the current ad request's breaks (none between requests).
-    platform::IMAAdsManager* adsManager() const { return adsManager_.get(); }
+    platform::IMAAdsManager* adsManager() const { return ads_->manager(); }
 
     // A host embeds the player for a kind before its view loads; the host gets the buttons' taps.
     void embed(NPlayerViewControllerDelegate* host, NPlayerInput input);
@@ -82,7 +88,7 @@ public:
     // What the loaded page shows: the title over the video, the back button, the loading indicator.
     void showTitle(const std::string& title);
     void setBackButtonHidden(bool hidden);
-    void showLoading(bool loading);
+    void showLoading(bool loading) override;
     // The controls overlay goes until the next tap.
     void hideControls();
     // The host's next item is on its way: the item playing ends its session (its watch position is
@@ -90,16 +96,20 @@ public:
     void waitForItem();
 
     // Host operations.
-    void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName);
-    void playUrl(std::optional<std::string> url, std::optional<std::string> adTag);
-    void startPlayback();
+    void playLink(GetLinkModel link, NPlayerType type, std::optional<std::string> clusterName) {
+        session_->playLink(std::move(link), type, std::move(clusterName));
+    }
+    void playUrl(std::optional<std::string> url, std::optional<std::string> adTag) {
+        session_->playUrl(std::move(url), std::move(adTag));
+    }
+    void startPlayback() override { session_->startPlayback(); }
     // The content pauses (when an item is set) and the play button shows.
-    void pauseContent();
+    void pauseContent() override { session_->pauseContent(); }
     // The one place a session ends (a no-op without an item): the watch position is posted, the
     // item goes and the video-quality session ends. The player's back, a new link or address, a
     // stop, the host's own exits and the screen leaving (viewWillDisappear) all end it here.
-    void endPlaybackSession();
-    void stopPlayer(NPlayerType type);
+    void endPlaybackSession() { session_->end(false); }
+    void stopPlayer(NPlayerType type) { session_->stop(type); }
     void showNextPrevButtons(bool showNext, bool showPrev);
 
     // Lays the controls out for the current kind and the item's duration.
@@ -121,7 +131,7 @@ public:
     platform::CGRect bannerVideoBounds() const override;
     bool bannerControlsShowing() const override;
     NPlayerType adControlsKind() const override { return state().kind; }
-    platform::IMAAdsManager* adControlsManager() const override { return adsManager_.get(); }
+    platform::IMAAdsManager* adControlsManager() const override { return ads_->manager(); }
 
     // The device turned (the phone's viewWillTransition(to:with:)): in portrait the status bar's
     // backdrop shows and the window sits at the normal level; in landscape the backdrop hides and
@@ -132,11 +142,28 @@ public:
     void checkStatusRecording();
     void contentDidFinishPlaying(const platform::Notification& notification);
 
-    // Asks for the breaks of `adTag` (with the device id); the content waits for them.
-    void requestAds(const std::string& adTag);
-    void destroyAdsManager();
+    void destroyAdsManager() { ads_->destroyManager(); }
     // Drops the running ad break; the content resumes.
-    void skipAds();
+    void skipAds() { ads_->skip(); }
+
+    // NPlayerAdsHost
+    std::shared_ptr<platform::UIView> adSurface() const override { return outlets_.adsRollPlayerView; }
+    std::weak_ptr<platform::UIViewController> adScreen() override { return weak_from_this(); }
+    bool isOnScreen() override;
+    void showAdSurface() override;
+    void setAdLayerHidden(bool hidden) override;
+    void showContentView() override;
+    void adsEnded() override;
+    void bannerFailed() override;
+    // NPlayerSessionHost
+    NPlayerPresenter* sessionPresenter() override { return presenter.get(); }
+    void hideBanner() override { banner_->hideBanner(); }
+    void destroyAds() override { ads_->destroyManager(); }
+    void requestAds(const std::string& adTag) override { ads_->request(adTag); }
+    void hideContentView() override;
+    void itemReady(platform::CMTime duration) override { configureControls(duration); }
+    void showPlaying(bool playing) override { controls_->showPlaying(playing); }
+    void presentUnplayableAlert() override;
 
     // What the content-mode part hands the player.
     void playContentUrl(std::optional<std::string> url, std::optional<std::string> adTag) override {
@@ -162,40 +189,20 @@ public:
     unsigned supportedInterfaceOrientations() const override;
 
 private:
-    friend class NPlayerAdsBridge;
-
     void buildViews();
     void layoutViews();
-    void setAdLayerHidden(bool hidden);
-    void showAdSurface();
     void observeWaiting();
     void checkCapture();
-    void showContentView();
-    // Loads the asset's duration, then calls `ready` with it, or shows the alert.
-    void loadAsset(const platform::URL& url,
-                   std::function<void(const platform::AVAsset&, platform::CMTime)> ready);
-    void setItem(const platform::AVAsset& asset, platform::CMTime duration);
-    void presentUnplayableAlert();
     void loadContentLink();
-    void observePlaybackTime(bool timed);
-    void endPlaybackSession(bool away);
     NPlayerDisappearance disappearance() const;
     void resumeIfAway();
 
-    std::shared_ptr<platform::AVPlayer> player_;
     NPlayerOutlets outlets_;
     platform::WeakRef<NPlayerViewControllerDelegate> host_;
-    std::shared_ptr<platform::IMAAdsManager> adsManager_;
-    std::shared_ptr<NPlayerAdsBridge> adsBridge_;
-    // The loader of the current ad request.
-    std::shared_ptr<platform::IMAAdsLoader> adsLoader_;
     // Content mode: the part that fetches this player's own item's link; kept while the player lives.
     std::shared_ptr<NPlayerContentLink> contentLink_;
     platform::KeyValueObservation waitingObservation_;
-    std::optional<platform::AVPlayer::TimeObserverToken> timeObserver_;
     std::vector<platform::ObserverToken> observers_;
-    // Counts playLink/playUrl calls, so that an asset that loads after a newer call is dropped.
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace orvo

@@ -50,7 +50,7 @@ void NPlayerViewController::buildViews() {
     auto& o = outlets_;
     o.playerView = std::make_shared<platform::UIView>();
     o.playerView->setAccessibilityIdentifier("player.video");
-    o.videoSurface = std::make_shared<platform::AVPlayerLayer>(player_);
+    o.videoSurface = std::make_shared<platform::AVPlayerLayer>(videoPlayer());
     o.videoSurface->videoGravity = platform::AVPlayerLayer::gravityResizeAspect;
     o.playerView->layer()->addSublayer(o.videoSurface);
     root.addSubview(o.playerView);
@@ -120,34 +120,16 @@ void NPlayerViewController::showAdSurface() {
     adControls_->showTapLayers();
 }
 
-void NPlayerViewController::skipAds() {
-    if (adsManager_) {
-        adsManager_->discardAdBreak();
-    }
-}
-
 void NPlayerViewController::configureControls(platform::CMTime duration) {
     controls_->configure(state().kind, duration, state().opened.fromSubCategory,
                          presenter->controlsNextPrev());
-    observePlaybackTime(controls_->isTimeForwardEnabled());
-}
-
-// A timed item's elapsed time follows the playback, once a second.
-void NPlayerViewController::observePlaybackTime(bool timed) {
-    if (timeObserver_) {
-        player_->removeTimeObserver(*timeObserver_);
-        timeObserver_.reset();
-    }
-    if (!timed) {
-        return;
-    }
+    // A timed item's elapsed time follows the playback, once a second.
     const platform::WeakRef<NPlayerControls> overlay(controls_.get());
-    timeObserver_ =
-        player_->addPeriodicTimeObserver(platform::CMTime::make(1, 1), [overlay](platform::CMTime time) {
-            if (auto* shown = overlay.get()) {
-                shown->showTime(time);
-            }
-        });
+    session_->observePlaybackTime(controls_->isTimeForwardEnabled(), [overlay](platform::CMTime time) {
+        if (auto* shown = overlay.get()) {
+            shown->showTime(time);
+        }
+    });
 }
 
 void NPlayerViewController::showNextPrevButtons(bool showNext, bool showPrev) {
@@ -159,32 +141,32 @@ void NPlayerViewController::showNextPrevButtons(bool showNext, bool showPrev) {
 }
 
 void NPlayerViewController::skipControls(bool forward) {
-    const auto& item = player_->currentItem();
+    const auto& item = videoPlayer()->currentItem();
     if (!item) {
         return;
     }
     pauseContent();
-    const double now = player_->currentTime().seconds();
+    const double now = videoPlayer()->currentTime().seconds();
     const double length = item->duration().seconds();
     if (forward) {
         if (length > now + kSkipSeconds) {
-            player_->seek(platform::CMTime::make(static_cast<std::int64_t>(now) + kSkipSeconds, 1));
+            videoPlayer()->seek(platform::CMTime::make(static_cast<std::int64_t>(now) + kSkipSeconds, 1));
         }
     } else {
         const auto target = std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - kSkipSeconds);
         if (static_cast<double>(target) < length) {
-            player_->seek(platform::CMTime::make(target, 1));
+            videoPlayer()->seek(platform::CMTime::make(target, 1));
         }
     }
     startPlayback();
 }
 
 void NPlayerViewController::seekControls(std::int64_t seconds) {
-    player_->seek(platform::CMTime::make(seconds, 1), [](bool) {});
+    videoPlayer()->seek(platform::CMTime::make(seconds, 1), [](bool) {});
 }
 
 void NPlayerViewController::playPlayer() {
-    if (player_->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing) {
+    if (videoPlayer()->timeControlStatus() == platform::AVPlayer::TimeControlStatus::playing) {
         pauseContent();
     } else {
         startPlayback();

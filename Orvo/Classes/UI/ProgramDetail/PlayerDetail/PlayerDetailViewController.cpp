@@ -194,20 +194,15 @@ void PlayerDetailViewController::drawTabs(const std::vector<PlayerDetailKind>& k
     const auto& state = presenter->state();
     for (const auto kind : kinds) {
         const TabKind tab = tabKindOf(kind);
-        auto list = ModuleBuilder::createRectangleMediumModule();
-        list->typeAnalytic = state.typeAnalytic;
-        list->isScrollEnabled = false;
-        list->programId = state.programID.value_or(0);
-        list->delegate = this;
-        list->typeCell = tab.typeCell;
-        if (tab.typeCell == TypeCell::episode) {
-            list->cellHeight = 200;
-            list->sectionIsHidden = false;
-        } else if (tab.typeCell == TypeCell::extras) {
-            list->descIsHidden = true;
-        }
+        CardListOpening list;
+        list.typeAnalytic = state.typeAnalytic;
+        list.isScrollEnabled = false;
+        list.programId = state.programID.value_or(0);
+        list.delegate = this;
+        list.typeCell = tab.typeCell;
+        list.sectionIsHidden = tab.typeCell != TypeCell::episode;
         pagerTabs_.emplace_back(tab.title);
-        pagerPages_.push_back(list);
+        pagerPages_.push_back(ModuleBuilder::createRectangleMediumModule(std::move(list)));
     }
     if (pagerPages_.size() == 1) {
         pagerTabs_.emplace_back();
@@ -258,11 +253,11 @@ double PlayerDetailViewController::shownListHeight(double reported) const {
     }
     const auto* list =
         dynamic_cast<const RectangleMediumViewController*>(pagerPages_[pager_->currentIndex()].get());
-    if (list == nullptr || !list->typeCell) {
+    if (list == nullptr || !list->opening().typeCell) {
         return reported;
     }
     double measured = 0;
-    switch (*list->typeCell) {
+    switch (*list->opening().typeCell) {
     case TypeCell::episode:
         measured = list->episodeContentHeight;
         break;
@@ -360,7 +355,7 @@ std::optional<PlayerDetailViewController::ListPlace>
 PlayerDetailViewController::placeOf(TypeCell kind, std::optional<std::int64_t> itemId) const {
     for (const auto& page : pagerPages_) {
         const auto* list = dynamic_cast<const RectangleMediumViewController*>(page.get());
-        if (!list || list->typeCell != kind) {
+        if (!list || list->opening().typeCell != kind) {
             continue;
         }
         ListPlace place;

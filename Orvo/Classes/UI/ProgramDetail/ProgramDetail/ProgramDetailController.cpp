@@ -418,40 +418,38 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
     for (ProgramTab tab : tabs) {
         std::shared_ptr<platform::UIViewController> page;
         if (tab == ProgramTab::photos) {
-            auto photos = std::make_shared<ItemsViewController>();
-            photos->setBackgroundColor = kTabBackground;
-            photos->navBarIsHidden = true;
+            ItemsOpening photos;
+            photos.backgroundColor = kTabBackground;
+            photos.navBarIsHidden = true;
             const double side = view()->bounds().size.width / 2 - 14;
-            photos->itemSize = {side, side};
-            photos->itemLineSpacing = 8;
-            photos->typeCell = orvo::TypeCell::photo;
-            photos->programId = programId();
-            photos->itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
-            photos->headerTitleIsHidden = true;
-            photos->isScrollEnabled = false;
-            photos->delegateItems = this;
-            photos->delegate = this;
-            page = photos;
+            photos.itemSize = {side, side};
+            photos.itemLineSpacing = 8;
+            photos.typeCell = orvo::TypeCell::photo;
+            photos.programId = programId();
+            photos.itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
+            photos.headerTitleIsHidden = true;
+            photos.isScrollEnabled = false;
+            photos.delegateItems = this;
+            photos.delegate = this;
+            page = std::make_shared<ItemsViewController>(std::move(photos));
         } else {
-            auto list = ModuleBuilder::createRectangleMediumModule();
-            list->typeAnalytic = typeAnalytic();
-            list->isScrollEnabled = false;
-            list->programId = programId();
+            CardListOpening list;
+            list.typeAnalytic = typeAnalytic();
+            list.isScrollEnabled = false;
+            list.programId = programId();
             if (programmeItem()) {
-                list->programTitle = programmeItem()->title.value_or("");
+                list.programTitle = programmeItem()->title.value_or("");
             }
-            list->delegate = this;
+            list.delegate = this;
             if (tab == ProgramTab::episode) {
-                list->typeCell = TypeCell::episode;
-                list->cellHeight = 200;
-                list->sectionIsHidden = false;
+                list.typeCell = TypeCell::episode;
+                list.sectionIsHidden = false;
             } else if (tab == ProgramTab::extras) {
-                list->typeCell = TypeCell::extras;
-                list->descIsHidden = true;
+                list.typeCell = TypeCell::extras;
             } else {
-                list->typeCell = TypeCell::clip;
+                list.typeCell = TypeCell::clip;
             }
-            page = list;
+            page = ModuleBuilder::createRectangleMediumModule(std::move(list));
         }
         pagerTabs_.emplace_back(programTabTitle(tab));
         pagerPages_.push_back(std::move(page));
@@ -545,7 +543,7 @@ double ProgramDetailController::shownTabHeight() const {
     const platform::UIViewController* page = shown < pagerPages_.size() ? pagerPages_[shown].get() : nullptr;
     double measured = 0;
     if (const auto* photos = dynamic_cast<const ItemsViewController*>(page)) {
-        measured = photos->contentHeight;
+        measured = photos->contentHeight();
     } else if (const auto* list = dynamic_cast<const RectangleMediumViewController*>(page)) {
         measured = list->measuredHeight();
     }

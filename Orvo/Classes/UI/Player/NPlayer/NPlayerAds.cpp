@@ -1,7 +1,6 @@
-#include "Classes/UI/Player/NPlayer/NPlayerAdsBridge.hpp"
+#include "Classes/UI/Player/NPlayer/NPlayerAds.hpp"
 
 #include "Analytics/ConvivaManager.hpp"
-#include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/QueryItem.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "ScreenKit/Helpers/PlayerHelper.hpp"
@@ -30,46 +29,74 @@ std::string adRequestAddress(const std::string& adTag) {
 
 } // namespace
 
-void NPlayerViewController::requestAds(const std::string& adTag) {
-    showAdSurface();
-    showLoading(true);
+NPlayerAds::NPlayerAds(NPlayerAdsHost* host) : host_(host) {}
+
+NPlayerAds::~NPlayerAds() {
+    destroyManager();
+    loader_.reset();
+}
+
+void NPlayerAds::request(const std::string& adTag) {
+    auto* host = host_.get();
+    if (!host) {
+        return;
+    }
+    host->showAdSurface();
+    host->showLoading(true);
     const std::string address = adRequestAddress(adTag);
     std::printf("testings %s\n", kits::http::maskAddress(address).c_str());
     platform::IMAAdsRequest request;
     request.adTagUrl = address;
     request.adDisplayContainer =
-        std::make_shared<platform::IMAAdDisplayContainer>(outlets_.adsRollPlayerView, weak_from_this());
-    request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(player_);
-    adsLoader_ = std::make_shared<platform::IMAAdsLoader>();
-    adsLoader_->delegate = adsBridge_;
-    adsLoader_->requestAds(request);
+        std::make_shared<platform::IMAAdDisplayContainer>(host->adSurface(), host->adScreen());
+    request.contentPlayhead = std::make_shared<platform::IMAAVPlayerContentPlayhead>(host->videoPlayer());
+    loader_ = std::make_shared<platform::IMAAdsLoader>();
+    loader_->delegate = shared_from_this();
+    loader_->requestAds(request);
 }
 
-void NPlayerViewController::destroyAdsManager() {
-    if (adsManager_) {
-        adsManager_->destroy();
-        adsManager_.reset();
+void NPlayerAds::destroyManager() {
+    if (manager_) {
+        manager_->destroy();
+        manager_.reset();
     }
 }
 
-void NPlayerAdsBridge::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&,
-                                                  const platform::IMAAdsLoadedData& data) {
-    auto* player = player_.get();
+void NPlayerAds::skip() {
+    if (manager_) {
+        manager_->discardAdBreak();
+    }
+}
+
+void NPlayerAds::pause() {
+    if (manager_) {
+        manager_->pause();
+    }
+}
+
+void NPlayerAds::contentComplete() {
+    if (loader_) {
+        loader_->contentComplete();
+    }
+}
+
+void NPlayerAds::adsLoaderAdsLoadedWithData(platform::IMAAdsLoader&, const platform::IMAAdsLoadedData& data) {
+    auto* player = host_.get();
     if (!player || !data.adsManager) {
         return;
     }
-    player->adsManager_ = data.adsManager;
-    player->adsManager_->delegate = player->adsBridge_;
+    manager_ = data.adsManager;
+    manager_->delegate = shared_from_this();
     // A tap on the ad opens its page in the SDK's in-app browser over the player.
     platform::IMAAdsRenderingSettings settings;
-    settings.webOpenerPresentingController = player->weak_from_this();
-    settings.webOpenerDelegate = player->adsBridge_;
-    player->adsManager_->initialize(std::move(settings));
+    settings.webOpenerPresentingController = player->adScreen();
+    settings.webOpenerDelegate = shared_from_this();
+    manager_->initialize(std::move(settings));
 }
 
-void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
-                                                    const platform::IMAAdLoadingErrorData& data) {
-    auto* player = player_.get();
+void NPlayerAds::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
+                                              const platform::IMAAdLoadingErrorData& data) {
+    auto* player = host_.get();
     if (!player) {
         return;
     }
@@ -78,19 +105,19 @@ void NPlayerAdsBridge::adsLoaderFailedWithErrorData(platform::IMAAdsLoader&,
     player->setAdLayerHidden(true);
     player->showContentView();
     player->startPlayback();
-    player->banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+    player->adsEnded();
 }
 
-void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
-                                                   const platform::IMAAdEvent& event) {
-    auto* player = player_.get();
+void NPlayerAds::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& manager,
+                                             const platform::IMAAdEvent& event) {
+    auto* player = host_.get();
     if (!player) {
         return;
     }
     using Type = platform::IMAAdEventType;
     switch (event.type) {
     case Type::LOADED:
-        if (player->view()->window()) {
+        if (player->isOnScreen()) {
             manager.start();
         }
         return;
@@ -105,7 +132,7 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     case Type::SKIPPED:
         player->showLoading(false);
         player->setAdLayerHidden(true);
-        player->banner_->loadBanner(PlayerHelper::shared().adsBannerReloadInterval);
+        player->adsEnded();
         player->showContentView();
         return;
     default:
@@ -114,9 +141,8 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdEvent(platform::IMAAdsManager& mana
     }
 }
 
-void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
-                                                   const platform::IMAAdError& error) {
-    auto* player = player_.get();
+void NPlayerAds::adsManagerDidReceiveAdError(platform::IMAAdsManager&, const platform::IMAAdError& error) {
+    auto* player = host_.get();
     if (!player) {
         return;
     }
@@ -126,15 +152,15 @@ void NPlayerAdsBridge::adsManagerDidReceiveAdError(platform::IMAAdsManager&,
     player->startPlayback();
 }
 
-void NPlayerAdsBridge::adsManagerDidRequestContentPause(platform::IMAAdsManager&) {
-    if (auto* player = player_.get()) {
+void NPlayerAds::adsManagerDidRequestContentPause(platform::IMAAdsManager&) {
+    if (auto* player = host_.get()) {
         player->pauseContent();
         ConvivaManager::shared().reportAdBreakStarted();
     }
 }
 
-void NPlayerAdsBridge::adsManagerDidRequestContentResume(platform::IMAAdsManager&) {
-    auto* player = player_.get();
+void NPlayerAds::adsManagerDidRequestContentResume(platform::IMAAdsManager&) {
+    auto* player = host_.get();
     if (!player) {
         return;
     }
@@ -146,36 +172,35 @@ void NPlayerAdsBridge::adsManagerDidRequestContentResume(platform::IMAAdsManager
     }
 }
 
-void NPlayerAdsBridge::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
-    if (auto* player = player_.get()) {
+void NPlayerAds::adsManagerAdPlaybackReady(platform::IMAAdsManager&) {
+    if (auto* player = host_.get()) {
         player->showLoading(false);
     }
 }
 
-void NPlayerAdsBridge::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
-    if (auto* player = player_.get()) {
+void NPlayerAds::adsManagerAdDidStartBuffering(platform::IMAAdsManager&) {
+    if (auto* player = host_.get()) {
         player->showLoading(true);
     }
 }
 
-void NPlayerAdsBridge::webOpenerDidCloseInAppBrowser() {
-    auto* player = player_.get();
-    if (player && player->adsManager_) {
-        player->adsManager_->resume();
+void NPlayerAds::webOpenerDidCloseInAppBrowser() {
+    if (manager_) {
+        manager_->resume();
     }
 }
 
-void NPlayerAdsBridge::adViewDidReceiveAd(platform::DFPBannerView&) {
+void NPlayerAds::adViewDidReceiveAd(platform::DFPBannerView&) {
     std::puts("adViewDidReceiveAd");
     PlayerHelper::shared().isAdsBannerLoaded = true;
 }
 
-void NPlayerAdsBridge::adViewDidFailToReceiveAdWithError(platform::DFPBannerView&,
-                                                         const platform::GADRequestError& error) {
+void NPlayerAds::adViewDidFailToReceiveAdWithError(platform::DFPBannerView&,
+                                                   const platform::GADRequestError& error) {
     std::printf("adView:didFailToReceiveAdWithError: %s\n", error.localizedDescription.c_str());
     PlayerHelper::shared().isAdsBannerLoaded = false;
-    if (auto* player = player_.get()) {
-        player->banner_->hideBanner();
+    if (auto* player = host_.get()) {
+        player->bannerFailed();
     }
 }
 
