@@ -7,6 +7,9 @@
 # same name in an unnamed namespace: share such a helper once instead (or name it apart).
 option(ORVO_UNITY "Compile each target's sources in batches (unity build)" OFF)
 set(ORVO_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unit when ORVO_UNITY is on")
+# A test program's sources in one unit by default (0: no limit): each of its units reads and
+# instantiates the same test and app headers again, and compiles their inline functions once more.
+set(ORVO_TEST_UNITY_BATCH 0 CACHE STRING "A test program's sources compiled together in one unit (ORVO_UNITY; 0: all)")
 set(ORVO_APP_UNITY_BATCH 32 CACHE STRING "The app's sources compiled together in one unit (ORVO_UNITY)")
 set(ORVO_APP_UNITY_DEPTH 4 CACHE STRING "Folder depth of the areas whose sources may share an app unit")
 

@@ -133,19 +133,18 @@ cairo_surface_t* makeCanvas(ImageBitmap& pixels, int width, int height) {
 }
 
 void toStraightRgba(ImageBitmap& pixels) {
-    // One word a pixel, turned from cairo's native ARGB word into the picture's byte order (red,
-    // green, blue, alpha) where it lies.
+    // Cairo's native ARGB word lies in memory as blue, green, red, alpha: swapping the first and
+    // third bytes in place gives the picture's byte order (red, green, blue, alpha). Byte by byte,
+    // with no word copies: the sanitizer build pays a call for each copy of every pixel.
     static_assert(std::endian::native == std::endian::little);
     std::uint8_t* at = pixels.rgba.data();
     for (std::uint8_t* end = at + pixels.rgba.size(); at != end; at += 4) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, at, 4);
-        const std::uint32_t straight =
-            (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-        std::memcpy(at, &straight, 4);
+        const std::uint8_t blue = at[0];
+        at[0] = at[2];
+        at[2] = blue;
         // A screen is painted over black, so nearly every pixel is opaque and needs no division.
-        if ((pixel >> 24) != 255)
-            unpremultiply(at, pixel >> 24);
+        if (at[3] != 255)
+            unpremultiply(at, at[3]);
     }
 }
 

@@ -37,7 +37,6 @@
 namespace orvo {
 namespace {
 
-using TypeCell = RectangleMediumViewController::TypeCell;
 using testing::list;
 using testing::programme;
 

@@ -29,7 +29,7 @@ public:
     std::vector<std::string> seen;
 };
 
-class RecordingRequests : public TalentCommentsInteractorInputProtocol {
+class RecordingCommentRequests : public TalentCommentsInteractorInputProtocol {
 public:
     void getUserComments(std::int64_t videoID, std::int64_t page, std::int64_t length,
                          std::uint64_t) override {
@@ -75,7 +75,7 @@ struct CommentsUnderTest {
         presenter->open(TalentCommentsInput{5, 9});
     }
     std::unique_ptr<RecordingScreen> screen = std::make_unique<RecordingScreen>();
-    std::shared_ptr<RecordingRequests> requests = std::make_shared<RecordingRequests>();
+    std::shared_ptr<RecordingCommentRequests> requests = std::make_shared<RecordingCommentRequests>();
     std::shared_ptr<TalentCommentsPresenter> presenter = std::make_shared<TalentCommentsPresenter>();
 };
 

@@ -48,7 +48,12 @@ struct CATransform3D {
     static CATransform3D makeTranslation(CGFloat tx, CGFloat ty, CGFloat tz);
     static CATransform3D makeScale(CGFloat sx, CGFloat sy, CGFloat sz);
 
-    bool isIdentity() const { return *this == CATransform3D{}; }
+    // Entry by entry rather than against a temporary: every conversion between views asks this
+    // of each layer on the way to the root.
+    bool isIdentity() const {
+        return m11 == 1 && m22 == 1 && m33 == 1 && m44 == 1 && m12 == 0 && m13 == 0 && m14 == 0 && m21 == 0 &&
+               m23 == 0 && m24 == 0 && m31 == 0 && m32 == 0 && m34 == 0 && m41 == 0 && m42 == 0 && m43 == 0;
+    }
     bool isAffine() const;
     // The 2-D part (what a flat drawing of the layer shows).
     CGAffineTransform affine() const { return {m11, m12, m21, m22, m41, m42}; }
