@@ -36,10 +36,10 @@ struct OpenerDouble : SmartWKWebViewControllerDelegate {
 };
 
 // The partner's and the service's pages, answered by the demo service's web page bodies.
-class SmartWKWebViewControllerTest : public ScriptedWebPageFixture {
+class SmartWKWebViewControllerTest : public WebPageFixture {
 protected:
     void SetUp() override {
-        ScriptedWebPageFixture::SetUp();
+        WebPageFixture::SetUp();
         const auto games = support::ScriptedAnswer::fixtureBody("web/partner-games.html", "text/html");
         for (const char* address :
              {"/games", "/games?platform=ios", "/games?platform=ios&token=a%2Bb%3Dc%26d"}) {

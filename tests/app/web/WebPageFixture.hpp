@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Classes/CustomView/DialogNibs.hpp"
-#include "support/AppServiceFixture.hpp"
 #include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -21,12 +20,12 @@ namespace orvo::test {
 // The service's main web site as the pages see it (the development flavour).
 inline const std::string kSite = "https://www.dev.orvo.example";
 
-// Web page tests: a fresh UI layer and a key window whose root is a navigation controller. `Service`
-// answers the pages' requests: the demo service (WebPageFixture) or a script (ScriptedWebPageFixture).
-template <class Service> class WebPageScreens : public Service {
+// Web page tests: their requests answered by a script, a fresh UI layer, and a key window whose
+// root is a navigation controller.
+class WebPageFixture : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        Service::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock(); // resetUIKit empties the loop and leaves the real clock
         registerDialogNibs();
@@ -41,9 +40,8 @@ protected:
         window.reset();
         navigation.reset();
         support::resetUIKit();
-        Service::TearDown();
+        ScriptedAppFixture::TearDown();
     }
-    platform::RunLoop& loop() { return platform::RunLoop::main(); }
 
     // What the navigation delegate decides for a link to `url`.
     static std::optional<platform::WKNavigationActionPolicy>
@@ -68,8 +66,5 @@ protected:
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;
 };
-
-using WebPageFixture = WebPageScreens<support::AppServiceFixture>;
-using ScriptedWebPageFixture = WebPageScreens<support::ScriptedAppFixture>;
 
 } // namespace orvo::test
