@@ -257,6 +257,14 @@ std::vector<kits::http::Request> ScriptedTransport::requestsTo(std::string_view 
     return found;
 }
 
+std::vector<kits::http::Request> ScriptedTransport::requestsUnder(std::string_view pathPrefix) const {
+    std::vector<kits::http::Request> found;
+    std::copy_if(requests_.begin(), requests_.end(), std::back_inserter(found), [&](const auto& request) {
+        return ScriptedRequest::of(request).path.rfind(pathPrefix, 0) == 0;
+    });
+    return found;
+}
+
 std::vector<kits::http::Request> ScriptedTransport::requestsTo(std::string_view method,
                                                                std::string_view path) const {
     auto found = requestsTo(path);

@@ -100,6 +100,8 @@ public:
     // The requests whose path is `path`; with a method, only those of that method.
     std::vector<kits::http::Request> requestsTo(std::string_view path) const;
     std::vector<kits::http::Request> requestsTo(std::string_view method, std::string_view path) const;
+    // The requests whose path starts with `pathPrefix` ("/api/": the service's calls, not the pictures).
+    std::vector<kits::http::Request> requestsUnder(std::string_view pathPrefix) const;
 
     // Whether finish() fails the test for each script no request used.
     void requireEveryScriptUsed(bool required = true) { everyScriptUsed_ = required; }

@@ -16,6 +16,7 @@
 #include "Classes/UI/More/MyList/MyListViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "ListBodies.hpp"
 #include "demo_service/Response.hpp"
@@ -25,7 +26,6 @@
 #include "platform/uikit/TypeName.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UINavigationController.hpp"
-#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,11 @@ namespace orvo::testing {
 namespace {
 
 using demo_service::Response;
+using support::ScriptedAnswer;
+
+constexpr const char* kWatch = "/api/v1/continue-watching";
+constexpr const char* kLogout = "/api/v1/logout";
+constexpr const char* kNewsToken = "/news/api/v1/token";
 
 ProfileModel profileOf(const std::string& data) {
     return kits::json::decode<ProfileModel>(R"({"data":)" + data + R"(,"meta":{"image_path":""},"status":)" +
@@ -43,45 +48,92 @@ ProfileModel profileOf(const std::string& data) {
         .value();
 }
 
-class AccountMenuTest : public AccountFixture {
+// The account menu in the stack, over `Screens` (a script or the demo service answers it).
+template <class Screens> class AccountMenuScreens : public Screens {
 protected:
     void TearDown() override {
         menu.reset();
-        AccountFixture::TearDown();
+        Screens::TearDown();
     }
 
-    // The menu shown for a visitor or a signed-in user, with the continue-watching answer given.
-    void openMenu(bool signedIn, const Response& watchAnswer) {
+    // The menu shown for a visitor or a signed-in user (whose continue-watching list it asks for).
+    void showMenu(bool signedIn) {
         if (signedIn) {
             ProfileStore::write(profileOf(R"({"id":9,"display_name":"Ana Lee"})"));
         }
-        demo().addRoute("GET", "/api/v1/continue-watching", watchAnswer);
         menu = std::make_shared<MoreViewController>();
-        showPushed(menu);
-        if (signedIn) {
-            EXPECT_TRUE(runUntilRequests(1));
-            drain();
-        }
-        EXPECT_TRUE(drain());
+        this->showPushed(menu);
     }
     platform::UITableViewCell* row(int index) {
-        window->layoutIfNeeded();
+        this->window->layoutIfNeeded();
         return menu->tableView->cellForRow(platform::IndexPath::forRow(index, 0));
     }
-    platform::UIViewController* top() const { return navigation->viewControllers().back().get(); }
+    platform::UIViewController* top() const { return this->navigation->viewControllers().back().get(); }
+
+    // Log out through the greeting row's drop-down.
+    void signOut() {
+        auto* greeting = dynamic_cast<CellNormalAction*>(row(0));
+        ASSERT_NE(greeting, nullptr);
+        menu->doClickDropDown(greeting->dropDownButton.get());
+        ASSERT_TRUE(menu->dropDown.isShown());
+        EXPECT_EQ(menu->dropDown.dataSource, (std::vector<std::string>{"Edit Profile", "Log out"}));
+        menu->dropDown.select(1);
+    }
+    void storeUserTokens() {
+        Defaults::set(DefaultsKeys::token, "user-token");
+        Defaults::set(DefaultsKeys::loginNew, "user-login-new");
+        Defaults::set(DefaultsKeys::tokenNews, "user-news");
+    }
+    // Every credential and record of the signed-in user stays, and the greeting row with it.
+    void expectStillSignedIn() {
+        EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token");
+        EXPECT_EQ(Defaults::get(DefaultsKeys::loginNew), "user-login-new");
+        EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "user-news");
+        EXPECT_TRUE(Defaults::get(DefaultsKeys::profile).has_value());
+        EXPECT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
+        EXPECT_TRUE(menu->presenter->state().profile.has_value());
+        EXPECT_NE(dynamic_cast<CellNormalAction*>(row(0)), nullptr);
+        EXPECT_NE(dynamic_cast<CellWatch*>(row(4)), nullptr);
+    }
 
     std::shared_ptr<MoreViewController> menu;
 };
 
+// The menu's requests answered by a script: the continue-watching page of ten, the sign-out and
+// the news token it leads to.
+class AccountMenuTest : public AccountMenuScreens<ScriptedAccountFixture> {
+protected:
+    void SetUp() override {
+        AccountMenuScreens::SetUp();
+        service().get("/390l.jpg", ScriptedAnswer::text("", 404)); // the strip's pictures: any answer will do
+    }
+    // The menu shown for a visitor or a signed-in user, with the continue-watching answer given.
+    void openMenu(bool signedIn, const ScriptedAnswer& watchAnswer) {
+        if (signedIn) {
+            service().get(std::string(kWatch) + "?page=1&length=10", watchAnswer);
+        }
+        showMenu(signedIn);
+        EXPECT_TRUE(drain());
+        EXPECT_EQ(service().requestsTo(kWatch).size(), signedIn ? 1u : 0u);
+    }
+    // The service's calls sent (not the pictures, nor the news service's).
+    std::size_t sent() { return service().requestsUnder("/api/").size(); }
+    // The sign-out's request, answered by `answer` once.
+    void scriptSignOut(const ScriptedAnswer& answer) {
+        service().post(kLogout, R"({"device_id":")" + currentDeviceId() + R"(","platform":"ios"})", answer,
+                       1);
+    }
+};
+
 TEST_F(AccountMenuTest, RowsForAVisitorAndASignedInUser) {
-    const Response rows = Response::jsonText(pageJson(3, watchItemJson));
-    const Response empty = Response::jsonText(pageJson(0, watchItemJson));
-    const Response ended = Response::statusBlock(200, 1, "Nothing", "");
-    const Response refused = Response::statusBlock(200, 5, "Try later", "");
+    const ScriptedAnswer rows = ScriptedAnswer::jsonText(pageJson(3, watchItemJson));
+    const ScriptedAnswer empty = ScriptedAnswer::jsonText(pageJson(0, watchItemJson));
+    const ScriptedAnswer ended = ScriptedAnswer::statusBlock(200, 1, "Nothing", "");
+    const ScriptedAnswer refused = ScriptedAnswer::statusBlock(200, 5, "Try later", "");
     const struct {
         const char* name;
         bool signedIn;
-        Response watch;
+        ScriptedAnswer watch;
         bool strip;
         int stripItems;
     } cases[] = {
@@ -132,7 +184,7 @@ TEST_F(AccountMenuTest, RowsForAVisitorAndASignedInUser) {
 }
 
 TEST_F(AccountMenuTest, AVisitorIsAskedToSignInForTheFourPersonalRows) {
-    openMenu(false, Response::jsonText(pageJson(0, watchItemJson)));
+    openMenu(false, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
     for (int rowIndex : {1, 2, 3, 4}) {
         SCOPED_TRACE(rowIndex);
         menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
@@ -145,10 +197,16 @@ TEST_F(AccountMenuTest, AVisitorIsAskedToSignInForTheFourPersonalRows) {
         dialog->doClickClose();
         EXPECT_TRUE(support::drainAcross(1));
     }
+    EXPECT_EQ(sent(), 0u);
 }
 
 TEST_F(AccountMenuTest, SignedInRowsOpenTheirScreens) {
-    openMenu(true, Response::jsonText(pageJson(0, watchItemJson)));
+    openMenu(true, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
+    // The screens ask for their first pages as they open; their answers are theirs to test.
+    service().get("/api/v1/history?length=10&page=1", ScriptedAnswer::statusBlock(200, 1, "", ""));
+    service().get("/api/v1/bookmark", ScriptedAnswer::statusBlock(200, 1, "", ""));
+    service().get("/api/v1/related?by=program&id=0", ScriptedAnswer::statusBlock(200, 1, "", ""));
+    service().get(std::string(kWatch) + "?page=1&length=10", ScriptedAnswer::statusBlock(200, 1, "", ""));
     const auto opens = [&](int rowIndex) {
         menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
         EXPECT_TRUE(support::drainAcross(1));
@@ -164,40 +222,36 @@ TEST_F(AccountMenuTest, SignedInRowsOpenTheirScreens) {
 }
 
 TEST_F(AccountMenuTest, TheSupportChatOpensOutsideTheApp) {
-    openMenu(false, Response::jsonText(pageJson(0, watchItemJson)));
+    openMenu(false, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
     const auto before = platform::UIApplication::shared().openedURLs().size();
     menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(8, 0));
     const auto& opened = platform::UIApplication::shared().openedURLs();
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.back().url.rfind("https://chat.orvo.example/", 0), 0u) << opened.back().url;
     EXPECT_EQ(top(), menu.get());
+    EXPECT_EQ(sent(), 0u);
 }
 
 // Signing out through the drop-down: no earlier credential stays or is sent again, the user's
 // records go, the reply's visitor token is stored and the news token is fetched for it.
 TEST_F(AccountMenuTest, SigningOutLeavesOnlyTheVisitorTokens) {
-    Defaults::set(DefaultsKeys::token, "user-token");
-    Defaults::set(DefaultsKeys::loginNew, "user-login-new");
-    Defaults::set(DefaultsKeys::tokenNews, "user-news");
+    storeUserTokens();
     Defaults::set(DefaultsKeys::bookmarkEpisodeArray, std::vector<std::int64_t>{1, 2});
     HistoryModel history;
     Defaults::set(DefaultsKeys::history, history);
-    demo().addRoute(
-        "POST", "/api/v1/logout",
-        Response::jsonText(R"({"data":{"access_token":"visitor-2"},"status":)" + statusJson(0) + "}"));
-    demo().addRoute("POST", "/news/api/v1/token", Response::jsonText(R"({"data":{"news_token":"news-2"}})"));
-    openMenu(true, Response::jsonText(pageJson(2, watchItemJson)));
+    openMenu(true, ScriptedAnswer::jsonText(pageJson(2, watchItemJson)));
     ASSERT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
-    demo().clearRequests();
+    scriptSignOut(
+        ScriptedAnswer::jsonText(R"({"data":{"access_token":"visitor-2"},"status":)" + statusJson(0) + "}"));
+    // The news token is asked for with the visitor token the sign-out gave.
+    service().post(kNewsToken,
+                   R"({"device_id":")" + currentDeviceId() +
+                       R"(","hostToken":"visitor-2","merchantName":"Orvo+","platform":"ios"})",
+                   ScriptedAnswer::jsonText(R"({"data":{"news_token":"news-2"}})"), 1);
+    const auto before = sent();
 
-    auto* greeting = dynamic_cast<CellNormalAction*>(row(0));
-    ASSERT_NE(greeting, nullptr);
-    menu->doClickDropDown(greeting->dropDownButton.get());
-    ASSERT_TRUE(menu->dropDown.isShown());
-    EXPECT_EQ(menu->dropDown.dataSource, (std::vector<std::string>{"Edit Profile", "Log out"}));
-    menu->dropDown.select(1);
-    ASSERT_TRUE(loop().runUntil([] { return Defaults::get(DefaultsKeys::tokenNews) == "news-2"; },
-                                support::kWaitTimeoutSeconds));
+    signOut();
+    ASSERT_TRUE(support::drainAfter([] { return Defaults::get(DefaultsKeys::tokenNews) == "news-2"; }));
 
     EXPECT_EQ(Defaults::get(DefaultsKeys::token), "visitor-2");
     for (const char* key : {"loginNew", "login"}) {
@@ -207,60 +261,63 @@ TEST_F(AccountMenuTest, SigningOutLeavesOnlyTheVisitorTokens) {
     EXPECT_FALSE(Defaults::get(DefaultsKeys::watch).has_value());
     EXPECT_FALSE(Defaults::get(DefaultsKeys::bookmarkEpisodeArray).has_value());
     EXPECT_TRUE(Defaults::get(DefaultsKeys::history).has_value()) << "nothing reads it back";
-    const auto sent = demo().requests();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].header("Authorization"), "user-login-new");
-    EXPECT_EQ(sent[1].path, "/news/api/v1/token");
-    EXPECT_FALSE(sent[1].header("Authorization").has_value());
-    EXPECT_NE(sent[1].body.find(R"("hostToken":"visitor-2")"), std::string::npos) << sent[1].body;
+    // The sign-out, then the news token (its body names the sign-out's visitor token), and nothing else.
+    EXPECT_EQ(sent(), before + 1);
+    const auto signOuts = service().requestsTo(kLogout);
+    const auto newsTokens = service().requestsTo(kNewsToken);
+    ASSERT_EQ(signOuts.size(), 1u);
+    ASSERT_EQ(newsTokens.size(), 1u);
+    EXPECT_EQ(support::headerOf(signOuts[0], "Authorization"), "user-login-new");
+    EXPECT_FALSE(support::headerOf(newsTokens[0], "Authorization").has_value());
     EXPECT_NE(dynamic_cast<CellIsLogin*>(row(0)), nullptr);
     EXPECT_EQ(dynamic_cast<CellWatch*>(row(4)), nullptr);
 }
 
-// A sign-out the service refuses, or whose answer never comes or does not read, leaves the user
-// signed in on the device: every credential and record stays and the greeting row with it.
+// A sign-out the service refuses, or whose answer does not read or never comes, leaves the user
+// signed in on the device; no visitor or news token is fetched.
 TEST_F(AccountMenuTest, AFailedSignOutLeavesTheUserSignedIn) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
     } cases[] = {
-        {"refused", Response::statusBlock(200, 1, "Try again later", "")},
-        {"an error page", Response::text("<html>busy</html>", 503, "text/html")},
-        {"no visitor token", Response::statusBlock(200, 0, "", "")},
-        {"a reset connection", Response::jsonText("{}").withFault(demo_service::Fault::reset)},
+        {"refused", ScriptedAnswer::statusBlock(200, 1, "Try again later", "")},
+        {"an error page", ScriptedAnswer::text("<html>busy</html>", 503, "text/html")},
+        {"no visitor token", ScriptedAnswer::statusBlock(200, 0, "", "")},
+        {"the connection lost", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost)},
     };
-    openMenu(true, Response::jsonText(pageJson(2, watchItemJson)));
+    openMenu(true, ScriptedAnswer::jsonText(pageJson(2, watchItemJson)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Defaults::set(DefaultsKeys::token, "user-token");
-        Defaults::set(DefaultsKeys::loginNew, "user-login-new");
-        Defaults::set(DefaultsKeys::tokenNews, "user-news");
-        demo().clearRequests();
-        demo().addRoute("POST", "/api/v1/logout", c.answer);
-        auto* greeting = dynamic_cast<CellNormalAction*>(row(0));
-        ASSERT_NE(greeting, nullptr);
-        menu->doClickDropDown(greeting->dropDownButton.get());
-        menu->dropDown.select(1);
-        ASSERT_TRUE(runUntilRequests(1));
-        ASSERT_TRUE(drain());
-        EXPECT_TRUE(drain());
-
-        for (const auto& request : demo().requests()) {
-            EXPECT_EQ(request.path, "/api/v1/logout") << "no visitor or news token is fetched";
-        }
-        EXPECT_EQ(Defaults::get(DefaultsKeys::token), "user-token");
-        EXPECT_EQ(Defaults::get(DefaultsKeys::loginNew), "user-login-new");
-        EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "user-news");
-        EXPECT_TRUE(Defaults::get(DefaultsKeys::profile).has_value());
-        EXPECT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
-        EXPECT_TRUE(menu->presenter->state().profile.has_value());
-        EXPECT_NE(dynamic_cast<CellNormalAction*>(row(0)), nullptr);
-        EXPECT_NE(dynamic_cast<CellWatch*>(row(4)), nullptr);
+        storeUserTokens();
+        scriptSignOut(c.answer);
+        const auto before = service().requestsTo(kLogout).size();
+        signOut();
+        ASSERT_TRUE(support::drainAfter([&] { return service().requestsTo(kLogout).size() > before; }));
+        EXPECT_TRUE(service().requestsTo(kNewsToken).empty());
+        expectStillSignedIn();
     }
 }
 
+// Over the wire: a sign-out whose connection the service resets leaves the user signed in too.
+class AccountMenuOverTheWireTest : public AccountMenuScreens<AccountFixture> {};
+
+TEST_F(AccountMenuOverTheWireTest, ASignOutOverAResetConnectionLeavesTheUserSignedIn) {
+    demo().addRoute("GET", kWatch, Response::jsonText(pageJson(2, watchItemJson)));
+    showMenu(true);
+    ASSERT_TRUE(drainAfterRequests(1, kWatch));
+    storeUserTokens();
+    demo().clearRequests();
+    demo().addRoute("POST", kLogout, Response::jsonText("{}").withFault(demo_service::Fault::reset));
+    signOut();
+    ASSERT_TRUE(drainAfterRequests(1, kLogout));
+    for (const auto& request : demo().requests()) {
+        EXPECT_EQ(request.path, kLogout) << "no visitor or news token is fetched";
+    }
+    expectStillSignedIn();
+}
+
 TEST_F(AccountMenuTest, ASuccessfulSignInSelectsTheHomeTab) {
-    openMenu(false, Response::jsonText(pageJson(0, watchItemJson)));
+    openMenu(false, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
     std::optional<platform::UserInfo> posted;
     auto observer = platform::NotificationCenter::defaultCenter().addObserver(
         "selectedIndexTabbar", [&](const platform::Notification& note) { posted = note.userInfo; });

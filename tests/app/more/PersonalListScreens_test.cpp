@@ -13,10 +13,8 @@
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
 #include "Classes/UI/ProgramDetail/Related/RelatedPresenter.hpp"
 #include "ListBodies.hpp"
-#include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/ViewQuery.hpp"
-#include "support/WaitTimeout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +25,12 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
+
+constexpr const char* kWatchList = "/api/v1/continue-watching";
+constexpr const char* kMyList = "/api/v1/bookmark";
+constexpr const char* kDetail = "/api/v1/listbookmark/3";
+constexpr const char* kRelated = "/api/v1/related?by=program&id=0";
 
 // A My List screen stand-in that counts its refreshes.
 class MyListRefreshCounter : public MyListViewProtocol {
@@ -36,45 +39,70 @@ public:
     void refreshMyList() override { ++refreshes; }
 };
 
-class PersonalListScreensTest : public AccountFixture {
+// The personal lists' screens, their requests answered by a script.
+class PersonalListScreensTest : public ScriptedAccountFixture {
 protected:
-    template <class Screen> void waitIdle(Screen& screen, std::size_t requests) {
-        ASSERT_TRUE(runUntilRequests(requests));
-        ASSERT_TRUE(loop().runUntil([&] { return !screen.presenter->state().paging.isRequesting; },
-                                    support::kWaitTimeoutSeconds));
-        EXPECT_TRUE(drain());
+    void SetUp() override {
+        ScriptedAccountFixture::SetUp();
+        scriptPictures();
+    }
+    template <class Screen> void waitIdle(Screen& screen) {
+        ASSERT_TRUE(support::drainAfter([&] { return !screen.presenter->state().paging.isRequesting; }));
+    }
+    // The requests sent, without the pictures.
+    std::vector<kits::http::Request> apiRequests() { return service().requestsUnder("/api/"); }
+    std::size_t sent() { return apiRequests().size(); }
+    // The cards' pictures: any answer will do.
+    void scriptPictures() {
+        for (const char* picture : {"/390l.jpg", "/300p.jpg", "/400p.jpg", "/images/sample/download.jpg"}) {
+            service().get(picture, ScriptedAnswer::text("", 404));
+        }
+    }
+    // What a programme's page asks for as it opens, refused: the page's answers are its own tests'.
+    void refuseProgrammePage(std::int64_t id) {
+        const auto refused = ScriptedAnswer::statusBlock(200, 1, "", "");
+        const auto programme = std::to_string(id);
+        for (const auto& target :
+             {"/api/v1/program/" + programme + "/detail", "/api/v1/like?id=" + programme + "&type=program",
+              "/api/v1/bookmark/" + programme + "/program", "/api/v1/related?by=program&id=" + programme,
+              std::string("/api/v1/get-ads-duration")}) {
+            service().get(target, refused);
+        }
     }
 };
 
 TEST_F(PersonalListScreensTest, ARemovedContinueWatchingRowGoesOnlyWhenTheServiceConfirms) {
-    demo().addRoute("GET", "/api/v1/continue-watching", Response::jsonText(pageJson(3, watchItemJson)));
+    service().get(std::string(kWatchList) + "?page=1&length=10",
+                  ScriptedAnswer::jsonText(pageJson(3, watchItemJson)));
     auto screen = std::make_shared<ContinueWatchViewController>();
     showPushed(screen);
-    waitIdle(*screen, 1);
+    waitIdle(*screen);
     ASSERT_EQ(screen->tableView->numberOfRows(0), 3);
 
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         int tag;
         int rowsAfter;
         const char* removedPath;
     } cases[] = {
-        {"refused", Response::statusBlock(200, 1, "No", ""), 1, 3, "/api/v1/continue-watching/2/episode"},
-        {"confirmed", Response::statusBlock(200, 0, "", ""), 1, 2, "/api/v1/continue-watching/2/episode"},
-        {"a tag past the end takes the last row", Response::statusBlock(200, 0, "", ""), 7, 1,
+        {"refused", ScriptedAnswer::statusBlock(200, 1, "No", ""), 1, 3,
+         "/api/v1/continue-watching/2/episode"},
+        {"confirmed", ScriptedAnswer::statusBlock(200, 0, "", ""), 1, 2,
+         "/api/v1/continue-watching/2/episode"},
+        {"a tag past the end takes the last row", ScriptedAnswer::statusBlock(200, 0, "", ""), 7, 1,
          "/api/v1/continue-watching/3/episode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRequests();
-        demo().addRoute("DELETE", "/api/v1/continue-watching/*/*", c.answer);
+        // Scripted with an empty body: a removal with a body is not answered.
+        service().script({"DELETE", c.removedPath, "", ""}, c.answer, 1);
+        const auto before = service().requestsTo("DELETE", c.removedPath).size();
         platform::UIButton trash;
         trash.setTag(c.tag);
         screen->didClickDeleteWithSender(&trash);
-        waitIdle(*screen, 1);
-        EXPECT_EQ(demo().requests()[0].path, c.removedPath);
-        EXPECT_TRUE(demo().requests()[0].body.empty());
+        waitIdle(*screen);
+        EXPECT_EQ(service().requestsTo("DELETE", c.removedPath).size(), before + 1);
         EXPECT_EQ(screen->tableView->numberOfRows(0), c.rowsAfter);
     }
     // The row found by its id and type, not by a stale index.
@@ -100,17 +128,16 @@ std::string relatedJson(std::size_t count) {
 // The "Related" row of My List is the shared slider row: from 22 suggestions its show-more opens
 // the full grid in the account context, and a card opens that programme's page.
 TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggestions) {
-    demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(pageJson(0, detailItemJson)));
+    service().get(kMyList, ScriptedAnswer::jsonText(pageJson(0, detailItemJson)));
     // The grid asks for the lineup's items as it opens.
-    demo().addRoute("GET", "/api/v1/search/0/", Response::statusBlock(200, 1, "", ""));
+    service().get("/api/v1/search/0/?page=1&length=100", ScriptedAnswer::statusBlock(200, 1, "", ""));
     for (const std::size_t count : {21u, 22u}) {
         SCOPED_TRACE(count);
-        demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(count)));
+        service().get(kRelated, ScriptedAnswer::jsonText(relatedJson(count)));
         auto screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
-                                    support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(drain());
+        ASSERT_TRUE(
+            support::drainAfter([&] { return !screen->relatedPresenter->state().related.isLoading(); }));
         auto& row = *screen->relatedView;
         EXPECT_EQ(row.lblTitle->text(), "Related");
         EXPECT_EQ(row.typeAnalytic, TypeAnalytic::account);
@@ -132,6 +159,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         navigation->popViewController(false);
         EXPECT_TRUE(drain());
 
+        refuseProgrammePage(41);
         row.didSelectItem(*row.collectionView.get(), {0, 1});
         auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
         ASSERT_NE(page, nullptr);
@@ -172,16 +200,14 @@ class MyListScreenTest : public PersonalListScreensTest {
 protected:
     void SetUp() override {
         PersonalListScreensTest::SetUp();
-        demo().addRoute("GET", "/api/v1/related", Response::jsonText(relatedJson(3)));
+        service().get(kRelated, ScriptedAnswer::jsonText(relatedJson(3)));
     }
     // My List pushed, once its list and related answers have come.
     void open() {
         screen = std::make_shared<MyListViewController>();
         showPushed(screen);
-        ASSERT_TRUE(loop().runUntil([&] { return !screen->relatedPresenter->state().related.isLoading(); },
-                                    support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(drain());
-        EXPECT_TRUE(drain());
+        ASSERT_TRUE(
+            support::drainAfter([&] { return !screen->relatedPresenter->state().related.isLoading(); }));
     }
     std::string rowText(int row, bool title) {
         auto* cell = dynamic_cast<CellMyListViewController*>(
@@ -200,10 +226,9 @@ protected:
 };
 
 TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrProgramme) {
-    demo().addRoute(
-        "GET", "/api/v1/bookmark",
-        Response::jsonText(myListJson({myListRowJson(3, "Harbour", 2), myListRowJson(5, "Dunes", 0),
-                                       myListRowJson(8, "Tide", 1), myListRowJson(9, "Reef", 4)})));
+    service().get(kMyList, ScriptedAnswer::jsonText(
+                               myListJson({myListRowJson(3, "Harbour", 2), myListRowJson(5, "Dunes", 0),
+                                           myListRowJson(8, "Tide", 1), myListRowJson(9, "Reef", 4)})));
     open();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 4);
     EXPECT_EQ(screen->tableView->frame().size.height, 600);
@@ -216,7 +241,8 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
 
     // Bookmarked items: the programme's my-list detail, with the event.
     platform::AnalyticsService::shared().clearCalls();
-    demo().addRoute("GET", "/api/v1/listbookmark/3", Response::jsonText(pageJson(2, detailItemJson)));
+    service().get("/api/v1/listbookmark/3?page=1&length=10",
+                  ScriptedAnswer::jsonText(pageJson(2, detailItemJson)));
     screen->tableView->userSelectRow(platform::IndexPath::forRow(0, 0));
     auto* detail = dynamic_cast<MyListDetailViewController*>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
@@ -229,6 +255,7 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
 
     // Nothing listed of it: the programme page, without an event.
     platform::AnalyticsService::shared().clearCalls();
+    refuseProgrammePage(5);
     screen->tableView->userSelectRow(platform::IndexPath::forRow(1, 0));
     auto* page = dynamic_cast<ProgramDetailController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
@@ -239,12 +266,10 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
 }
 
 TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
-    demo().addRoute("GET", "/api/v1/bookmark", [](const demo_service::RecordedRequest& request) {
-        const bool byTitle = request.queryValue("order") == "title";
-        return Response::jsonText(
-            byTitle ? myListJson({myListRowJson(5, "Dunes", 1), myListRowJson(3, "Harbour", 2)})
-                    : myListJson({myListRowJson(3, "Harbour", 2)}));
-    });
+    const auto byTitle =
+        ScriptedAnswer::jsonText(myListJson({myListRowJson(5, "Dunes", 1), myListRowJson(3, "Harbour", 2)}));
+    const auto byDate = ScriptedAnswer::jsonText(myListJson({myListRowJson(3, "Harbour", 2)}));
+    service().get(kMyList, byDate, 1);
     open();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 1);
     const struct {
@@ -259,7 +284,8 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        demo().clearRequests();
+        service().get(std::string(kMyList) + "?" + c.query, c.rows == 2 ? byTitle : byDate, 1);
+        const auto before = service().requestsTo(kMyList).size();
         platform::AnalyticsService::shared().clearCalls();
         EXPECT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get())) << "no keyboard";
         EXPECT_TRUE(logged("account_mylist_filter_clicked"));
@@ -267,17 +293,14 @@ TEST_F(MyListScreenTest, TheSortMenuAsksForFiftyByTitleOrByDate) {
         screen->dropDown.select(c.entry);
         EXPECT_EQ(screen->sortBy.get()->text(), c.text);
         EXPECT_TRUE(logged(c.event));
-        ASSERT_TRUE(loop().runUntil([&] { return screen->tableView->numberOfRows(0) == c.rows; },
-                                    support::kWaitTimeoutSeconds));
-        ASSERT_TRUE(drain());
-        ASSERT_EQ(demo().requests().size(), 1u);
-        EXPECT_EQ(demo().requests()[0].query, c.query);
+        ASSERT_TRUE(support::drainAfter([&] { return screen->tableView->numberOfRows(0) == c.rows; }));
+        EXPECT_EQ(service().requestsTo(kMyList).size(), before + 1) << "the one page asked for, by its query";
         EXPECT_EQ(screen->tableView->frame().size.height, 150 * c.rows);
     }
 }
 
 TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350Points) {
-    demo().addRoute("GET", "/api/v1/bookmark", Response::jsonText(R"({"data":[{"program_id":"three"}]})"));
+    service().get(kMyList, ScriptedAnswer::jsonText(R"({"data":[{"program_id":"three"}]})"));
     open();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
     EXPECT_EQ(screen->tableView->frame().size.height, MyListViewController::kFailedTableHeight);
@@ -289,53 +312,56 @@ TEST_F(MyListScreenTest, AnUnreadableAnswerShowsTheToastAndThePlaceholderOver350
 }
 
 TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheFirstPage) {
-    demo().addRoute("GET", "/api/v1/listbookmark/3", Response::jsonText(pageJson(10, detailItemJson)));
+    service().get(std::string(kDetail) + "?page=1&length=10",
+                  ScriptedAnswer::jsonText(pageJson(10, detailItemJson)), 1);
     auto myList = std::make_shared<MyListRefreshCounter>();
     auto screen = std::make_shared<MyListDetailViewController>(MyListDetailInput{3, "Harbour"}, myList.get());
     showPushed(screen);
-    waitIdle(*screen, 1);
+    waitIdle(*screen);
     EXPECT_EQ(screen->titleHeader.get()->text(), "Harbour");
     const auto& paging = screen->presenter->state().paging;
     ASSERT_EQ(paging.currentPage, 2);
 
-    demo().clearRequests();
-    demo().clearRoutes();
-    demo().addRoute("DELETE", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
-    demo().addRoute("GET", "/api/v1/listbookmark/3", Response::jsonText(pageJson(9, detailItemJson)));
+    // The first item removed, then the list again from its start.
+    service().script({"DELETE", kMyList, "id=1&type=clip", ""}, ScriptedAnswer::statusBlock(200, 0, "", ""),
+                     1);
+    service().get(kDetail, ScriptedAnswer::jsonText(pageJson(9, detailItemJson)), 1);
+    const auto before = sent();
     platform::UIButton remove;
     remove.setTag(0);
     screen->didClickAddPlaylistWithSender(&remove);
-    waitIdle(*screen, 2);
-    ASSERT_TRUE(loop().runUntil([&] { return paging.count() == 9; }, support::kWaitTimeoutSeconds));
-    const auto sent = demo().requests();
-    EXPECT_EQ(sent[0].method, "DELETE");
-    EXPECT_EQ(sent[0].queryValue("id"), "1");
-    EXPECT_EQ(sent[0].queryValue("type"), "clip");
-    EXPECT_EQ(sent[1].target(), "/api/v1/listbookmark/3");
+    ASSERT_TRUE(support::drainAfter([&] { return paging.count() == 9; }));
+    const auto requests = apiRequests();
+    ASSERT_EQ(requests.size(), before + 2);
+    EXPECT_EQ(support::ScriptedRequest::of(requests[before]),
+              (support::ScriptedRequest{"DELETE", kMyList, "id=1&type=clip", ""}));
+    EXPECT_EQ(support::ScriptedRequest::of(requests[before + 1]),
+              (support::ScriptedRequest{"GET", kDetail, "", ""}));
     EXPECT_EQ(myList->refreshes, 1);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 9) << "each item once";
 
     // Nothing left: the placeholder shows.
-    demo().clearRoutes();
-    demo().addRoute("DELETE", "/api/v1/bookmark", Response::statusBlock(200, 0, "", ""));
-    demo().addRoute("GET", "/api/v1/listbookmark/3", Response::statusBlock(200, 1, "Empty", ""));
+    service().script({"DELETE", kMyList, "id=1&type=clip", ""}, ScriptedAnswer::statusBlock(200, 0, "", ""),
+                     1);
+    service().get(kDetail, ScriptedAnswer::statusBlock(200, 1, "Empty", ""), 1);
     screen->didClickAddPlaylistWithSender(&remove);
-    ASSERT_TRUE(loop().runUntil([&] { return paging.count() == 0; }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(drain());
+    ASSERT_TRUE(support::drainAfter([&] { return paging.count() == 0; }));
     EXPECT_FALSE(screen->emptyDataSet->isHidden());
 }
 
 TEST_F(PersonalListScreensTest, DownloadsShowTwentySampleRowsAndSendNothing) {
     auto screen = std::make_shared<DownloadViewController>();
     showPushed(screen);
-    drain();
+    EXPECT_TRUE(drain());
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
     ASSERT_FALSE(screen->textFieldShouldBeginEditing(*screen->sortBy.get()));
     screen->dropDown.select(1);
     EXPECT_EQ(screen->sortBy.get()->text(), "Latest Post");
     EXPECT_EQ(screen->tableView->numberOfRows(0), 20);
-    for (const auto& request : demo().requests()) {
-        EXPECT_EQ(request.path.rfind("/images/", 0), 0u) << "only the sample picture: " << request.path;
+    EXPECT_TRUE(drain());
+    for (const auto& request : service().requests()) {
+        const auto path = support::ScriptedRequest::of(request).path;
+        EXPECT_EQ(path.rfind("/images/", 0), 0u) << "only the sample picture: " << path;
     }
 }
 

@@ -28,6 +28,10 @@ namespace {
 
 using platform::WKNavigationActionPolicy;
 
+constexpr const char* kNewsBody = "web/news.html";
+constexpr const char* kPartnerBody = "web/partner-music.html";
+
+// The news site and the partner's page, answered by the demo service's web page bodies.
 class NewsWebPageTest : public WebPageFixture {
 protected:
     void SetUp() override {
@@ -35,6 +39,17 @@ protected:
         app = std::make_shared<AppDelegate>();
         app->pillarVc = std::make_shared<PillarViewController>();
         platform::UIApplication::shared().setDelegate(app.get());
+        scriptPage(NewsWebPage::newsHomeAddress("n1", ""), kNewsBody);
+        scriptPage(newsWebBase() + "/search_v2?platform=ios&q=storm", kNewsBody);
+        scriptPage(partnerPageUrl() + "?platform=ios&token=", kPartnerBody);
+        scriptPage(partnerPageUrl() + "?platform=ios&token=new%20token", kPartnerBody);
+    }
+    // The page at `address` answered by the demo service's web page body `body`.
+    void scriptPage(const std::string& address, const char* body) {
+        kits::http::Request request;
+        request.url = address;
+        auto page = support::ScriptedRequest::of(request);
+        service().script(std::move(page), support::ScriptedAnswer::fixtureBody(body, "text/html"));
     }
     void TearDown() override {
         platform::UIApplication::shared().setDelegate(nullptr);
@@ -56,24 +71,25 @@ protected:
 
 TEST_F(NewsWebPageTest, WithoutANewsTokenTheTokenComesFirstThenTheHomeWithBothTokensEncoded) {
     Defaults::set(DefaultsKeys::token, std::string("core+tok/en="));
+    const std::string expected = newsWebBase() +
+                                 "?platform=ios&header=0&token=demo-news-token&idfa=" + currentDeviceId() +
+                                 "&core_token=core%2Btok%2Fen%3D";
+    service().post("/news/api/v1/token",
+                   R"({"device_id":")" + currentDeviceId() +
+                       R"(","hostToken":"core+tok/en=","merchantName":"Orvo+","platform":"ios"})",
+                   support::ScriptedAnswer::fixtureRoute("news.routes.json", "POST", "/news/api/v1/token"),
+                   1);
+    scriptPage(expected, kNewsBody);
     auto page = pushNews();
     ASSERT_TRUE(loop().runUntil([&] { return page->webView->url().find("/news?") != std::string::npos; },
                                 support::kWaitTimeoutSeconds));
     ASSERT_TRUE(waitForLoad(*page->webView));
     EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "demo-news-token");
-    const std::string expected = newsWebBase() +
-                                 "?platform=ios&header=0&token=demo-news-token&idfa=" + currentDeviceId() +
-                                 "&core_token=core%2Btok%2Fen%3D";
     EXPECT_EQ(page->urlLink, expected);
     EXPECT_EQ(page->webView->url(), expected);
-    bool asked = false;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/news/api/v1/token") {
-            asked = true;
-            EXPECT_EQ(boost::json::parse(request.body).as_object().at("hostToken"), "core+tok/en=");
-        }
-    }
-    EXPECT_TRUE(asked);
+    const auto asked = service().requestsTo("POST", "/news/api/v1/token");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(boost::json::parse(asked[0].body).as_object().at("hostToken"), "core+tok/en=");
 }
 
 TEST_F(NewsWebPageTest, TheNavigationPolicyDecidesEachRow) {

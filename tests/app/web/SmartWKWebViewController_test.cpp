@@ -9,6 +9,7 @@
 #include "Core/Network/Models/LoginNewEntity.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "platform/device/PhotoPicking.hpp"
 #include "platform/foundation/Base64.hpp"
 #include "platform/uikit/UIActivityViewController.hpp"
@@ -34,8 +35,19 @@ struct OpenerDouble : SmartWKWebViewControllerDelegate {
     void didDismissWithViewController(SmartWKWebViewController&) override { ++dismissals; }
 };
 
+// The partner's and the service's pages, answered by the demo service's web page bodies.
 class SmartWKWebViewControllerTest : public WebPageFixture {
 protected:
+    void SetUp() override {
+        WebPageFixture::SetUp();
+        const auto games = support::ScriptedAnswer::fixtureBody("web/partner-games.html", "text/html");
+        for (const char* address :
+             {"/games", "/games?platform=ios", "/games?platform=ios&token=a%2Bb%3Dc%26d"}) {
+            service().get(address, games);
+        }
+        service().get("/faq?platform=ios&header=0",
+                      support::ScriptedAnswer::fixtureBody("web/page.html", "text/html"));
+    }
     std::shared_ptr<SmartWKWebViewController> present(const std::string& address, bool hideURL = false) {
         auto browser = std::make_shared<SmartWKWebViewController>();
         browser->url = address;
@@ -100,6 +112,9 @@ TEST_F(SmartWKWebViewControllerTest, ThePartnerGameHostGetsTheTokenOnlyWhenSigne
 
 TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
     auto browser = present(kGames);
+    // The older sign-in screen asks for a visitor token as it opens.
+    service().get("/api/v1/visitor?platform=ios&device_id=" + currentDeviceId(),
+                  support::ScriptedAnswer::fixtureRoute("visitor.routes.json", "GET", "/api/v1/visitor"), 1);
     auto& application = platform::UIApplication::shared();
     struct Row {
         const char* name;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/DialogNibs.hpp"
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
@@ -20,12 +20,12 @@ namespace orvo::test {
 // The service's main web site as the pages see it (the development flavour).
 inline const std::string kSite = "https://www.dev.orvo.example";
 
-// Web page tests: the demo service, a fresh UI layer, and a key window whose root is a navigation
-// controller.
-class WebPageFixture : public support::AppServiceFixture {
+// Web page tests: their requests answered by a script, a fresh UI layer, and a key window whose
+// root is a navigation controller.
+class WebPageFixture : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock(); // resetUIKit empties the loop and leaves the real clock
         registerDialogNibs();
@@ -40,7 +40,7 @@ protected:
         window.reset();
         navigation.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     // What the navigation delegate decides for a link to `url`.

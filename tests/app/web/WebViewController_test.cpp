@@ -16,7 +16,9 @@ namespace orvo::test {
 namespace {
 
 using platform::WKNavigationActionPolicy;
+using support::ScriptedAnswer;
 
+// The service's web pages, answered from the demo service's fixtures.
 class WebViewControllerTest : public WebPageFixture {
 protected:
     // The page pushed on `address`, its first load finished (when it loads one).
@@ -35,12 +37,20 @@ protected:
         return page;
     }
 
-    std::vector<std::string> requestedTargets() {
+    std::vector<std::string> requestedTargets(std::size_t from) {
         std::vector<std::string> targets;
-        for (const auto& request : demo().requests()) {
-            targets.push_back(request.path + (request.query.empty() ? "" : "?" + request.query));
+        const auto& sent = service().requests();
+        for (auto request = sent.begin() + static_cast<std::ptrdiff_t>(from); request != sent.end();
+             ++request) {
+            const auto parts = support::ScriptedRequest::of(*request);
+            targets.push_back(parts.path + (parts.query.empty() ? "" : "?" + parts.query));
         }
         return targets;
+    }
+    // The FAQ page, as a page opens it.
+    void scriptFaq() {
+        service().get("/faq?platform=ios&header=0",
+                      ScriptedAnswer::fixtureBody("web/page.html", "text/html"));
     }
 };
 
@@ -48,17 +58,20 @@ TEST_F(WebViewControllerTest, LoadsTheAddressWithThePlatformAddedOnlyToAQueryTha
     struct Case {
         const char* address;
         const char* requested;
+        const char* page;
     };
     const Case cases[] = {
-        {"/terms-&-conditions?platform=ios&header=0", "/terms-&-conditions?platform=ios&header=0"},
-        {"/faq?header=0", "/faq?header=0&platform=ios"},
-        {"/privacy-policy", "/privacy-policy"},
+        {"/terms-&-conditions?platform=ios&header=0", "/terms-&-conditions?platform=ios&header=0",
+         "web/terms.html"},
+        {"/faq?header=0", "/faq?header=0&platform=ios", "web/page.html"},
+        {"/privacy-policy", "/privacy-policy", "web/page.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        demo().clearRequests();
+        service().get(c.requested, ScriptedAnswer::fixtureBody(c.page, "text/html"), 1);
+        const auto before = service().requests().size();
         auto page = open(kSite + c.address);
-        EXPECT_EQ(requestedTargets(), std::vector<std::string>{c.requested});
+        EXPECT_EQ(requestedTargets(before), std::vector<std::string>{c.requested});
         EXPECT_EQ(page->webView->title(), c.address[1] == 't' ? "Terms & Conditions" : "Orvo");
         navigation->popViewController(false);
     }
@@ -75,10 +88,12 @@ TEST_F(WebViewControllerTest, AnAddressThatIsNoWebAddressLoadsNothingAndShowsNoO
         EXPECT_EQ(page->view()->viewWithTag(88), nullptr) << "no loading overlay without a load";
         navigation->popViewController(false);
     }
-    EXPECT_TRUE(demo().requests().empty());
+    EXPECT_TRUE(support::drain());
+    EXPECT_TRUE(service().requests().empty());
 }
 
 TEST_F(WebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
+    scriptFaq();
     auto page = open(kSite + "/faq?platform=ios&header=0");
     auto& application = platform::UIApplication::shared();
     struct Row {
@@ -191,6 +206,7 @@ TEST_F(WebViewControllerTest, ScriptMessagesFromTheServiceSitesAreHandledAndOthe
     auto app = std::make_shared<AppDelegate>();
     platform::UIApplication::shared().setDelegate(app.get());
     app->pillarVc = std::make_shared<PillarViewController>();
+    scriptFaq();
     auto page = open(kSite + "/faq?platform=ios&header=0");
     auto& controller = *page->webView->configuration().userContentController;
     EXPECT_EQ(controller.handlerNames(), (std::vector<std::string>{"FennoWebInterface", "backProfile",
@@ -217,6 +233,12 @@ TEST_F(WebViewControllerTest, ScriptMessagesFromTheServiceSitesAreHandledAndOthe
 
 TEST_F(WebViewControllerTest, VideoFeedMessagesPushOneFeedPerMatchingKeyPair) {
     auto page = open("", false);
+    // What the feeds pushed ask for, refused: their answers are the feed's own tests'.
+    for (const char* feed : {"/ugc-vote/api/v1/user/user-videos?length=100&page=1&user_id=42",
+                             "/ugc-vote/api/v1/user/user-videos?length=100&page=1&user_id=0",
+                             "/ugc-vote/api/v1/search/videos?length=100&page=0&q=dance"}) {
+        service().get(feed, ScriptedAnswer::statusBlock(200, 1, "", ""));
+    }
     struct Case {
         const char* body;
         int feeds;
@@ -280,6 +302,7 @@ TEST_F(WebViewControllerTest, ACancelledLoadLeavesTheBarToTheNewerOne) {
 }
 
 TEST_F(WebViewControllerTest, TheProgressBarFillsAfterTheLoadAndItsTimerStopsOnFailureAndOnLeaving) {
+    scriptFaq();
     auto page = open(kSite + "/faq?platform=ios&header=0");
     auto& progress = page->progress;
     ASSERT_TRUE(progress.isFinishLoaded());
