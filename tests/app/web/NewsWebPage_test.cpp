@@ -32,10 +32,10 @@ constexpr const char* kNewsBody = "web/news.html";
 constexpr const char* kPartnerBody = "web/partner-music.html";
 
 // The news site and the partner's page, answered by the demo service's web page bodies.
-class NewsWebPageTest : public WebPageFixture {
+class NewsWebPageTest : public ScriptedWebPageFixture {
 protected:
     void SetUp() override {
-        WebPageFixture::SetUp();
+        ScriptedWebPageFixture::SetUp();
         app = std::make_shared<AppDelegate>();
         app->pillarVc = std::make_shared<PillarViewController>();
         platform::UIApplication::shared().setDelegate(app.get());
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         platform::UIApplication::shared().setDelegate(nullptr);
         app.reset();
-        WebPageFixture::TearDown();
+        ScriptedWebPageFixture::TearDown();
     }
 
     std::shared_ptr<TrendingWebViewController> pushNews() {

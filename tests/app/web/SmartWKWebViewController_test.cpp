@@ -36,10 +36,10 @@ struct OpenerDouble : SmartWKWebViewControllerDelegate {
 };
 
 // The partner's and the service's pages, answered by the demo service's web page bodies.
-class SmartWKWebViewControllerTest : public WebPageFixture {
+class SmartWKWebViewControllerTest : public ScriptedWebPageFixture {
 protected:
     void SetUp() override {
-        WebPageFixture::SetUp();
+        ScriptedWebPageFixture::SetUp();
         const auto games = support::ScriptedAnswer::fixtureBody("web/partner-games.html", "text/html");
         for (const char* address :
              {"/games", "/games?platform=ios", "/games?platform=ios&token=a%2Bb%3Dc%26d"}) {

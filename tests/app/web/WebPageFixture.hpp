@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/CustomView/DialogNibs.hpp"
+#include "support/AppServiceFixture.hpp"
 #include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
@@ -20,14 +21,15 @@ namespace orvo::test {
 // The service's main web site as the pages see it (the development flavour).
 inline const std::string kSite = "https://www.dev.orvo.example";
 
-// Web page tests: their requests answered by a script, a fresh UI layer, and a key window whose
-// root is a navigation controller.
-class WebPageFixture : public support::ScriptedAppFixture {
+// Web page tests: a fresh UI layer and a key window whose root is a navigation controller, over
+// either service: the scripted transport (ScriptedWebPageFixture) or the demo service
+// (WebPageFixture, for the pages whose tests read the service's own answers).
+template <class Service> class WebPageScreens : public Service {
 protected:
     void SetUp() override {
-        ScriptedAppFixture::SetUp();
+        Service::SetUp();
         support::resetUIKit();
-        loop().useVirtualClock(); // resetUIKit empties the loop and leaves the real clock
+        this->loop().useVirtualClock(); // resetUIKit empties the loop and leaves the real clock
         registerDialogNibs();
         navigation = std::make_shared<platform::UINavigationController>(
             std::make_shared<platform::UIViewController>());
@@ -40,7 +42,7 @@ protected:
         window.reset();
         navigation.reset();
         support::resetUIKit();
-        ScriptedAppFixture::TearDown();
+        Service::TearDown();
     }
 
     // What the navigation delegate decides for a link to `url`.
@@ -60,11 +62,15 @@ protected:
 
     // Runs the main loop until `webView` has finished loading.
     bool waitForLoad(platform::WKWebView& webView, double seconds = support::kWaitTimeoutSeconds) {
-        return loop().runUntil([&] { return !webView.isLoading() && !webView.html().empty(); }, seconds);
+        return this->loop().runUntil([&] { return !webView.isLoading() && !webView.html().empty(); },
+                                     seconds);
     }
 
     std::shared_ptr<platform::UINavigationController> navigation;
     std::shared_ptr<platform::UIWindow> window;
 };
+
+using ScriptedWebPageFixture = WebPageScreens<support::ScriptedAppFixture>;
+using WebPageFixture = WebPageScreens<support::AppServiceFixture>;
 
 } // namespace orvo::test

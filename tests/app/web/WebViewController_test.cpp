@@ -19,7 +19,7 @@ using platform::WKNavigationActionPolicy;
 using support::ScriptedAnswer;
 
 // The service's web pages, answered from the demo service's fixtures.
-class WebViewControllerTest : public WebPageFixture {
+class WebViewControllerTest : public ScriptedWebPageFixture {
 protected:
     // The page pushed on `address`, its first load finished (when it loads one).
     std::shared_ptr<WebViewController> open(const std::string& address, bool loads = true) {
