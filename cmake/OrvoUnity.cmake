@@ -10,7 +10,7 @@ set(ORVO_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unit when 
 # A test program's sources in one unit by default (0: no limit): each of its units reads and
 # instantiates the same test and app headers again, and compiles their inline functions once more.
 set(ORVO_TEST_UNITY_BATCH 0 CACHE STRING "A test program's sources compiled together in one unit (ORVO_UNITY; 0: all)")
-set(ORVO_APP_UNITY_BATCH 32 CACHE STRING "The app's sources compiled together in one unit (ORVO_UNITY)")
+set(ORVO_APP_UNITY_BATCH 64 CACHE STRING "The app's sources compiled together in one unit (ORVO_UNITY)")
 set(ORVO_APP_UNITY_DEPTH 4 CACHE STRING "Folder depth of the areas whose sources may share an app unit")
 
 if(ORVO_UNITY)

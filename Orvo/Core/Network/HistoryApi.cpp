@@ -13,7 +13,7 @@ using kits::http::ParametersTask;
 
 constexpr auto kHistorySigning = AuthorizationRule::token;
 constexpr const char* kHistory = "/history";
-constexpr const char* kBookmark = "/bookmark";
+constexpr const char* kHistoryBookmarkPath = "/bookmark";
 
 ApiEndpoint endpointOf(const HistoryApi::getHistoryPage& c) {
     return ApiEndpoint::get(restBaseV1(), kHistory, kHistorySigning,
@@ -36,13 +36,13 @@ ApiEndpoint endpointOf(const HistoryApi::postHistory& c) {
 }
 
 ApiEndpoint endpointOf(const HistoryApi::addBookmarkPage& c) {
-    return ApiEndpoint::post(restBaseV1(), kBookmark, kHistorySigning,
+    return ApiEndpoint::post(restBaseV1(), kHistoryBookmarkPath, kHistorySigning,
                              Parameters{{"id", c.id}, {"type", c.type}});
 }
 
 ApiEndpoint endpointOf(const HistoryApi::removeBookmarkPage& c) {
     return ApiEndpoint{
-        restBaseV1(), kBookmark, Method::DELETE,
+        restBaseV1(), kHistoryBookmarkPath, Method::DELETE,
         ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery},
         kHistorySigning};
 }

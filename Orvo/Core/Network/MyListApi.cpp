@@ -15,34 +15,34 @@ using kits::http::Parameters;
 using kits::http::ParametersTask;
 
 constexpr auto kBookmarkSigning = AuthorizationRule::token;
-constexpr const char* kBookmark = "/bookmark";
+constexpr const char* kMyListPath = "/bookmark";
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPage& c) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning,
+    return ApiEndpoint::get(restBaseV1(), kMyListPath, kBookmarkSigning,
                             Parameters{{"page", c.page}, {"length", c.length}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageBy& c) {
     // The type stays one segment of the path whatever it holds ("/", "?", "#", "%"): it is encoded
     // here, into an address that goes out as it is.
-    return ApiEndpoint::get(restBaseV1() + kBookmark + "/" + std::to_string(c.id) + "/" +
+    return ApiEndpoint::get(restBaseV1() + kMyListPath + "/" + std::to_string(c.id) + "/" +
                                 platform::percentEncodeQueryValue(c.type),
                             "", kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkPageById& c) {
-    return ApiEndpoint::get(restBaseV1(), std::string(kBookmark) + "/" + std::to_string(c.id),
+    return ApiEndpoint::get(restBaseV1(), std::string(kMyListPath) + "/" + std::to_string(c.id),
                             kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::addBookmarkPage& c) {
-    return ApiEndpoint::post(restBaseV1(), kBookmark, kBookmarkSigning,
+    return ApiEndpoint::post(restBaseV1(), kMyListPath, kBookmarkSigning,
                              Parameters{{"id", c.id}, {"type", c.type}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::removeBookmarkPage& c) {
     return ApiEndpoint{
-        restBaseV1(), kBookmark, Method::DELETE,
+        restBaseV1(), kMyListPath, Method::DELETE,
         ParametersTask{Parameters{{"id", c.id}, {"type", c.type}}, ParameterEncoding::urlQuery},
         kBookmarkSigning};
 }
@@ -55,17 +55,17 @@ ApiEndpoint endpointOf(const MyListApi::getListBookmark& c) {
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkByOrder& c) {
     return ApiEndpoint::get(
-        restBaseV1(), kBookmark, kBookmarkSigning,
+        restBaseV1(), kMyListPath, kBookmarkSigning,
         Parameters{{"page", c.page}, {"length", c.length}, {"dir", c.dir}, {"order", c.order}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmarkByLatest& c) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning,
+    return ApiEndpoint::get(restBaseV1(), kMyListPath, kBookmarkSigning,
                             Parameters{{"page", c.page}, {"length", c.length}, {"order", c.order}});
 }
 
 ApiEndpoint endpointOf(const MyListApi::getBookmark&) {
-    return ApiEndpoint::get(restBaseV1(), kBookmark, kBookmarkSigning);
+    return ApiEndpoint::get(restBaseV1(), kMyListPath, kBookmarkSigning);
 }
 
 ApiEndpoint endpointOf(const MyListApi::getAllBookmark&) {

@@ -49,4 +49,11 @@ PasswordForm PasswordForm::make(std::size_t fieldCount, const std::string& butto
     return form;
 }
 
+void showPasswordError(platform::UILabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setText(text);
+        label->setHidden(false);
+    }
+}
+
 } // namespace orvo

@@ -27,4 +27,7 @@ struct PasswordForm {
                              const std::string& prefix);
 };
 
+// Shows `text` on one of the form's error lines.
+void showPasswordError(platform::UILabel* label, const std::string& text);
+
 } // namespace orvo

@@ -35,13 +35,6 @@ std::vector<std::shared_ptr<platform::UIView>> makeChangePasswordViews(platform:
     return {form.root};
 }
 
-void showText(platform::UILabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-        label->setHidden(false);
-    }
-}
-
 bool tooShort(const std::string& password) {
     return platform::characterCount(password) <= 7;
 }
@@ -109,7 +102,7 @@ void ChangePasswordViewController::btnChangePasswordTapped() {
     }
     hideErrors();
     if (tooShort(current->text())) {
-        showText(lblErrorFirst.get(), "Password must atleast be 8 characters");
+        showPasswordError(lblErrorFirst.get(), "Password must atleast be 8 characters");
         return;
     }
     if (presenter) {
@@ -133,19 +126,19 @@ void ChangePasswordViewController::currentPasswordAccepted() {
         return;
     }
     if (tooShort(fresh->text())) {
-        showText(lblErrorSecond.get(), "Password must atleast be 8 characters");
+        showPasswordError(lblErrorSecond.get(), "Password must atleast be 8 characters");
         return;
     }
     if (fresh->text() == current->text()) {
-        showText(lblErrorSecond.get(), "Old password cant match with new password");
+        showPasswordError(lblErrorSecond.get(), "Old password cant match with new password");
         return;
     }
     if (tooShort(again->text())) {
-        showText(lblErrorThird.get(), "Password must atleast be 8 characters");
+        showPasswordError(lblErrorThird.get(), "Password must atleast be 8 characters");
         return;
     }
     if (again->text() != fresh->text()) {
-        showText(lblErrorThird.get(), "Password must match");
+        showPasswordError(lblErrorThird.get(), "Password must match");
         return;
     }
     if (presenter) {
@@ -154,7 +147,7 @@ void ChangePasswordViewController::currentPasswordAccepted() {
 }
 
 void ChangePasswordViewController::showError(const std::string& message) {
-    showText(lblErrorFirst.get(), message);
+    showPasswordError(lblErrorFirst.get(), message);
 }
 
 } // namespace orvo

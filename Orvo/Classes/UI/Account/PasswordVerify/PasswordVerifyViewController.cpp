@@ -32,13 +32,6 @@ std::vector<std::shared_ptr<platform::UIView>> makeNewPasswordViews(platform::Ob
     return {form.root};
 }
 
-void showText(platform::UILabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-        label->setHidden(false);
-    }
-}
-
 } // namespace
 
 PasswordVerifyViewController::PasswordVerifyViewController()
@@ -81,15 +74,15 @@ void PasswordVerifyViewController::btnVerifyPassword() {
         return;
     }
     if (platform::characterCount(first->text()) <= 7) {
-        showText(lblPassErrorTF.get(), "password must atleast be 8 characters ");
+        showPasswordError(lblPassErrorTF.get(), "password must atleast be 8 characters ");
         return;
     }
     if (platform::characterCount(second->text()) <= 7) {
-        showText(lblVerifyErrorTF.get(), "password must atleast be 8 characters");
+        showPasswordError(lblVerifyErrorTF.get(), "password must atleast be 8 characters");
         return;
     }
     if (first->text() != second->text()) {
-        showText(lblVerifyErrorTF.get(), "password must match");
+        showPasswordError(lblVerifyErrorTF.get(), "password must match");
         return;
     }
     if (presenter) {
@@ -106,7 +99,7 @@ void PasswordVerifyViewController::setLoading(bool show) {
 }
 
 void PasswordVerifyViewController::showError(const std::string& message) {
-    showText(lblVerifyErrorTF.get(), message);
+    showPasswordError(lblVerifyErrorTF.get(), message);
 }
 
 void PasswordVerifyViewController::showRefusal(const std::string& message) {

@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticManager.hpp"
 #include "App/DeepLink/DeepLinkQuery.hpp"
 #include "App/Routing/LineupScreens.hpp"
+#include "Classes/UI/Home/HomeEventValue.hpp"
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/HomeNewSectionControllerDelegate.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
@@ -13,19 +14,16 @@ namespace orvo {
 
 namespace {
 
-std::string orNA(const std::optional<std::string>& text) {
-    return text.value_or("N/A");
-}
-
 // The values the live and special tap events carry.
 struct TapEvent {
     std::string title, type, id, name, program, genre, portrait;
 };
 
 TapEvent tapEvent(const SliderHomeHorizontalCellEntity& card) {
-    return {orNA(card.homepageTitle), orNA(card.contentType),  std::to_string(card.contentId.value_or(0)),
-            orNA(card.contentTitle),  orNA(card.programTitle), orNA(card.genre),
-            orNA(card.potraitImage)};
+    return {homeEventValue(card.homepageTitle),         homeEventValue(card.contentType),
+            std::to_string(card.contentId.value_or(0)), homeEventValue(card.contentTitle),
+            homeEventValue(card.programTitle),          homeEventValue(card.genre),
+            homeEventValue(card.potraitImage)};
 }
 
 ContentTapItem homeRouterItem(const SliderHomeHorizontalCellEntity& card) {

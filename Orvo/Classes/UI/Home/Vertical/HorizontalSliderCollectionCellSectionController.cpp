@@ -2,19 +2,12 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "App/Routing/LineupScreens.hpp"
+#include "Classes/UI/Home/HomeEventValue.hpp"
 #include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCell.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
 #include "platform/uikit/UIScreen.hpp"
 
 namespace orvo {
-
-namespace {
-
-std::string orNA(const std::optional<std::string>& text) {
-    return text.value_or("N/A");
-}
-
-} // namespace
 
 HorizontalSliderCollectionCellSectionController::HorizontalSliderCollectionCellSectionController()
     : screenSize(platform::UIScreen::main().bounds()) {
@@ -64,8 +57,9 @@ void HorizontalSliderCollectionCellSectionController::didSelectItem(int) {
     auto* parent = delegate.get();
     if (card.contentType == "live") {
         AnalyticManager::shared().logHomepageLiveEventClicked(
-            orNA(card.homepageTitle), orNA(card.contentType), std::to_string(card.contentId.value_or(0)),
-            orNA(card.contentTitle), orNA(card.programTitle), orNA(card.genre), orNA(card.potraitImage),
+            homeEventValue(card.homepageTitle), homeEventValue(card.contentType),
+            std::to_string(card.contentId.value_or(0)), homeEventValue(card.contentTitle),
+            homeEventValue(card.programTitle), homeEventValue(card.genre), homeEventValue(card.potraitImage),
             "N/A");
         if (parent != nullptr) {
             parent->pushScreen(makeLiveEventScreen(card.contentId), true);
