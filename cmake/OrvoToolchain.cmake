@@ -14,11 +14,18 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
 
-# Debug information: "full" (-g), or "lines" (line tables only: enough for sanitizer and crash
-# stack traces, and much cheaper to compile, link and store).
-set(ORVO_DEBUG_INFO full CACHE STRING "Debug information: full or lines")
-set_property(CACHE ORVO_DEBUG_INFO PROPERTY STRINGS full lines)
-if(ORVO_DEBUG_INFO STREQUAL "lines")
+# Debug information: "full" (-g), "lines" (line tables only: enough for sanitizer and crash
+# stack traces, and much cheaper to compile, link and store), or "none" (the quickest build, for
+# a program only run, not debugged).
+set(ORVO_DEBUG_INFO full CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE ORVO_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(ORVO_DEBUG_INFO STREQUAL "none")
+  foreach(config DEBUG RELWITHDEBINFO)
+    foreach(lang C CXX)
+      string(REGEX REPLACE "(^| )-g( |$)" " " CMAKE_${lang}_FLAGS_${config} "${CMAKE_${lang}_FLAGS_${config}}")
+    endforeach()
+  endforeach()
+elseif(ORVO_DEBUG_INFO STREQUAL "lines")
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(orvo_line_tables -gline-tables-only)
   else()
@@ -31,7 +38,7 @@ if(ORVO_DEBUG_INFO STREQUAL "lines")
     endforeach()
   endforeach()
 elseif(NOT ORVO_DEBUG_INFO STREQUAL "full")
-  message(FATAL_ERROR "ORVO_DEBUG_INFO is full or lines, not ${ORVO_DEBUG_INFO}")
+  message(FATAL_ERROR "ORVO_DEBUG_INFO is full, lines or none, not ${ORVO_DEBUG_INFO}")
 endif()
 
 # Linker: lld when it is there (much faster on the test programs), else the compiler's default.
