@@ -87,18 +87,40 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
-// The answer body of the first route in a fixture file's routes whose request `matches`.
-const boost::json::value* routeBody(const boost::json::value& file,
-                                    const std::function<bool(const boost::json::object&)>& matches) {
+// The response of the first route in a fixture file's routes whose request `matches`.
+const boost::json::object* routeResponse(const boost::json::value& file,
+                                         const std::function<bool(const boost::json::object&)>& matches) {
     const auto* routes = file.is_object() ? file.as_object().if_contains("routes") : nullptr;
     if (!routes || !routes->is_array())
         return nullptr;
     for (const auto& route : routes->as_array()) {
         const auto* response = route.is_object() ? route.as_object().if_contains("response") : nullptr;
         if (response && response->is_object() && matches(route.as_object()))
-            return response->as_object().if_contains("body");
+            return &response->as_object();
     }
     return nullptr;
+}
+
+std::string stringIn(const boost::json::object& object, std::string_view key, std::string fallback) {
+    const auto* value = object.if_contains(key);
+    return value && value->is_string() ? std::string(value->as_string()) : std::move(fallback);
+}
+
+// A route's response as the demo service gives it: its status and content type, and its body
+// (JSON, text, or a file named from `folder`, the routes file's own folder).
+ScriptedAnswer answerOf(const boost::json::object& response, const std::string& folder) {
+    const auto* status = response.if_contains("status");
+    const int code = status && status->is_int64() ? static_cast<int>(status->as_int64()) : 200;
+    const std::string type = stringIn(response, "contentType", "application/json");
+    if (const auto* body = response.if_contains("body"))
+        return ScriptedAnswer::text(boost::json::serialize(*body), code, type);
+    if (const auto* file = response.if_contains("bodyFile"); file && file->is_string()) {
+        const std::string path = folder + std::string(file->as_string());
+        if (!std::ifstream(path).is_open())
+            ADD_FAILURE() << "no fixture body " << path;
+        return ScriptedAnswer::text(fileText(path), code, type);
+    }
+    return ScriptedAnswer::text(stringIn(response, "bodyText", ""), code, type);
 }
 
 // Whether `route`'s `part` ("graphql", "request") has every key of `wanted` with its value.
@@ -119,8 +141,9 @@ ScriptedAnswer fixtureRouteAnswer(std::string_view routesFile, std::string_view 
     const std::string path = std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/") + std::string(routesFile);
     boost::system::error_code error;
     const auto file = boost::json::parse(fileText(path), error);
-    if (const auto* body = routeBody(file, [&](const auto& route) { return routeHas(route, part, wanted); }))
-        return ScriptedAnswer::jsonText(boost::json::serialize(*body));
+    if (const auto* response =
+            routeResponse(file, [&](const auto& route) { return routeHas(route, part, wanted); }))
+        return answerOf(*response, path.substr(0, path.rfind('/') + 1));
     ADD_FAILURE() << "no fixture route with " << part << " " << boost::json::serialize(wanted) << " in "
                   << path;
     return ScriptedAnswer::failed(kits::http::ErrorKind::cannotConnectToHost);
@@ -171,10 +194,11 @@ ScriptedAnswer ScriptedAnswer::fixtureBody(std::string_view relativePath, std::s
 
 ScriptedAnswer ScriptedAnswer::fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
                                               std::string_view variablesJson) {
+    boost::json::object wanted{{"operationName", operationName}};
     boost::system::error_code error;
-    const auto variables = boost::json::parse(variablesJson, error);
-    return fixtureRouteAnswer(routesFile, "graphql",
-                              {{"operationName", operationName}, {"variables", variables}});
+    if (!variablesJson.empty())
+        wanted["variables"] = boost::json::parse(variablesJson, error);
+    return fixtureRouteAnswer(routesFile, "graphql", wanted);
 }
 
 ScriptedAnswer ScriptedAnswer::fixtureRoute(std::string_view routesFile, std::string_view method,

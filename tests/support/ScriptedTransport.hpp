@@ -49,9 +49,10 @@ struct ScriptedAnswer {
     static ScriptedAnswer fixtureBody(std::string_view relativePath,
                                       std::string contentType = "application/json");
     // The answer a GraphQL route of the demo service's fixtures gives (`routesFile` below
-    // demo-service/fixtures): the route of operation `operationName` whose variables equal
-    // `variablesJson` (a JSON object's text), so a scripted answer and the demo service share one
-    // copy of the data.
+    // demo-service/fixtures), with the route's status, content type and body (inline, text or a
+    // file): the route of operation `operationName` whose variables equal `variablesJson` (a JSON
+    // object's text; empty: the first route of that operation), so a scripted answer and the demo
+    // service share one copy of the data.
     static ScriptedAnswer fixtureGraphQL(std::string_view routesFile, std::string_view operationName,
                                          std::string_view variablesJson);
     // The same for the first route of `method` and `path` whose "query" equals `queryJson` (a JSON

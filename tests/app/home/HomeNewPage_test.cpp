@@ -12,10 +12,9 @@
 #include "Classes/UI/Home/Lineup/LiveLineupSectionController.hpp"
 #include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
-#include "GraphQL/GraphQLNetwork.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "HomePageRequests.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
@@ -29,12 +28,14 @@ namespace orvo {
 namespace {
 
 using PortraitSection = LineupSectionController<PortraitFamily>;
+using support::ScriptedAnswer;
 
-// The home page as the tab bar shows it, against the demo service's lineups.
-class HomeNewPageTest : public support::AppServiceFixture {
+// The home page as the tab bar shows it, its requests answered from the demo service's lineups.
+class HomeNewPageTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
+        testing::scriptHomePage(service());
         home = ModuleBuilder::createHomeNewModule(false, 0, "", false);
         navigation = std::make_shared<platform::UINavigationController>(home);
         window = std::make_shared<platform::UIWindow>();
@@ -47,7 +48,7 @@ protected:
         window.reset();
         navigation.reset();
         home.reset();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     template <class Section> Section* section() {
@@ -108,8 +109,8 @@ TEST_F(HomeNewPageTest, TheFixedSectionsComeFirstThenEachLineupFillsItsOwnRow) {
     EXPECT_EQ(portrait->presenter->entity->countFilled, 2);
 
     std::vector<std::string> operations;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/graphql") {
+    for (const auto& request : service().requests()) {
+        if (support::ScriptedRequest::of(request).path == "/graphql") {
             const auto body = boost::json::parse(request.body).as_object();
             operations.push_back(std::string(body.at("operationName").as_string()) + " " +
                                  boost::json::serialize(body.at("variables")));
@@ -155,6 +156,7 @@ TEST_F(HomeNewPageTest, InAWindowOfItsOwnTheListLiesBetweenTheStatusBarAndTheTab
 }
 
 TEST_F(HomeNewPageTest, ATappedCardOpensItsProgrammeThroughTheItemRouting) {
+    testing::scriptOpenedProgramme(service(), 2801);
     ASSERT_TRUE(support::drainAfter([&] {
         auto* section = portraitSection();
         return section && section->presenter->sectionViewModels.size() >= 3;
@@ -183,10 +185,11 @@ TEST_F(HomeNewPageTest, TheStickySectionTakesTheBannerOnceItHasAnAd) {
                                                              {1, "gone"});
     ASSERT_TRUE(support::drainAfter([&] { return stickyHeight() == 60; }));
     bool banner = false;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/ads/banner") {
+    for (const auto& request : service().requests()) {
+        const auto sent = support::ScriptedRequest::of(request);
+        if (sent.path == "/ads/banner") {
             banner = true;
-            EXPECT_NE(request.target().find("MIDDLE_APP_IOS"), std::string::npos) << request.target();
+            EXPECT_NE(sent.query.find("MIDDLE_APP_IOS"), std::string::npos) << sent.query;
         }
     }
     EXPECT_TRUE(banner);
@@ -196,9 +199,9 @@ TEST_F(HomeNewPageTest, WithoutAnAdTheStickySectionStaysAOnePointLine) {
     ASSERT_TRUE(support::drainAfter([&] { return portraitSection() != nullptr; }));
     // A fresh banner whose first answer is a failure.
     CommonHelper::resetShared();
-    demo().addRoute("GET", "/ads/banner",
-                    demo_service::Response::json(boost::json::value{
-                        {"outcome", "failed"}, {"code", 1}, {"message", "No ad to show."}}));
+    service().get(testing::kHomeMiddleBanner,
+                  ScriptedAnswer::fixtureRoute("media.routes.json", "GET", "/ads/banner",
+                                               R"({"iu":"/orvo-demo/no-fill"})"));
     CommonHelper::shared().loadHomeMiddleBanner(*home, home.get());
     ASSERT_TRUE(support::drainAfter([&] { return !CommonHelper::shared().homeBannerView->isLoading(); }));
     loop().advance(0.5);

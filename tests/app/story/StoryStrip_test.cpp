@@ -10,12 +10,13 @@
 #include "Classes/UI/Story/IGStoryPreviewController.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
-#include "demo_service/Response.hpp"
-#include "support/AppServiceFixture.hpp"
+#include "app/home/HomePageRequests.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UINavigationController.hpp"
+#include "platform/uikit/UIView.hpp"
 #include "platform/uikit/UIWindow.hpp"
 
 #include <boost/json.hpp>
@@ -27,9 +28,16 @@
 namespace orvo {
 namespace {
 
-// The home page (or a category page) with its story strip, against the demo service.
-class StoryStripTest : public support::AppServiceFixture {
+using support::ScriptedAnswer;
+
+// The home page (or a category page) with its story strip, its requests answered from the demo
+// service's fixtures.
+class StoryStripTest : public support::ScriptedAppFixture {
 protected:
+    void SetUp() override {
+        ScriptedAppFixture::SetUp();
+        testing::scriptHomePage(service());
+    }
     void open(bool isSubCategory = false, std::int64_t categoryId = 0) {
         home = ModuleBuilder::createHomeNewModule(isSubCategory, categoryId, isSubCategory ? "Drama" : "",
                                                   false);
@@ -46,7 +54,7 @@ protected:
         window.reset();
         navigation.reset();
         home.reset();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     CellSliderStorySectionController* storySection() {
@@ -72,12 +80,14 @@ protected:
         auto* section = storySection();
         return section ? section->sizeForItem(0).height : -1;
     }
-    std::vector<demo_service::RecordedRequest> storyRequests() {
-        std::vector<demo_service::RecordedRequest> found;
-        for (const auto& request : demo().requests()) {
-            if (request.body.find("\"story") != std::string::npos ||
-                request.body.find("StoryCategory") != std::string::npos) {
-                found.push_back(request);
+    // The story queries sent, from the `from`th request on.
+    std::vector<kits::http::Request> storyRequests(std::size_t from = 0) {
+        std::vector<kits::http::Request> found;
+        const auto& sent = service().requests();
+        for (std::size_t k = from; k < sent.size(); ++k) {
+            if (sent[k].body.find(R"("operationName":"story")") != std::string::npos ||
+                sent[k].body.find(R"("operationName":"StoryCategory")") != std::string::npos) {
+                found.push_back(sent[k]);
             }
         }
         return found;
@@ -137,12 +147,13 @@ TEST_F(StoryStripTest, RequestTablesForTheHomeAndCategoryPages) {
         {false, 0, "story", nullptr},
         {true, 2, "StoryCategory", R"({"category_id":2,"page":0,"page_size":0})"},
     };
+    testing::scriptCategoryPage(service());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        demo().clearRequests();
+        const auto from = service().requests().size();
         open(c.isSubCategory, c.categoryId);
-        ASSERT_TRUE(support::drainAfter([&] { return !storyRequests().empty(); }));
-        const auto body = boost::json::parse(storyRequests().front().body).as_object();
+        ASSERT_TRUE(support::drainAfter([&] { return !storyRequests(from).empty(); }));
+        const auto body = boost::json::parse(storyRequests(from).front().body).as_object();
         EXPECT_EQ(body.at("operationName"), c.operation);
         if (c.variables == nullptr) {
             EXPECT_TRUE(!body.contains("variables") || body.at("variables").is_null() ||
@@ -211,22 +222,20 @@ TEST_F(StoryStripTest, ACellHandedOutAgainAsksAgainAndTheStripKeepsItsGroups) {
 TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoMore) {
     const struct {
         const char* name;
-        demo_service::Response response;
+        ScriptedAnswer response;
     } cases[] = {
-        {"status 1", demo_service::Response::jsonText(
+        {"status 1", ScriptedAnswer::jsonText(
                          R"({"data":{"stories":{"__typename":"Stories","data":[],"meta":null,
                          "status":{"__typename":"Status","code":1,"message_client":"no","message_server":"no"}}}})")},
         {"no status",
-         demo_service::Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":{"stories":{"__typename":"Stories","data":null,"meta":null,"status":null}}})")},
-        {"server error", demo_service::Response::text("<html>down</html>", 500, "text/html")},
+        {"server error", ScriptedAnswer::text("<html>down</html>", 500, "text/html")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
         GraphQLNetwork::resetShared();
-        demo().addGraphQLRoute("story", c.response);
-        demo().clearRequests();
+        service().script(testing::homeStoriesRequest(), c.response);
         open();
         ASSERT_TRUE(support::drainAfter([&] { return storySection() != nullptr && storyHeight() == 1; }));
         // A hand-out before the failure came may have asked again: its answer lands first.
@@ -241,10 +250,12 @@ TEST_F(StoryStripTest, RefusedOrFailedAnswersShrinkTheSectionToOnePointAndAskNoM
 }
 
 TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
-    const auto picture = [] { return demo_service::Response::text("not a picture", 404); };
-    demo().addRoute("GET", "/images/*", picture());
-    demo().addGraphQLRoute("story", demo_service::Response::jsonText(
-                                        R"({"data":{"stories":{"__typename":"Stories","data":[null,
+    for (const char* picture : {"/images/300a.jpg", "/images/300b.jpg"}) {
+        service().get(picture, ScriptedAnswer::text("not a picture", 404));
+    }
+    service().script(testing::homeStoriesRequest(),
+                     ScriptedAnswer::jsonText(
+                         R"({"data":{"stories":{"__typename":"Stories","data":[null,
         {"__typename":"StoryData","title":"G1","program_id":1,"program_img":"a.jpg","story":[]},null,
         {"__typename":"StoryData","title":"G2","program_id":2,"program_img":"b.jpg","story":[]}],
         "meta":{"__typename":"Meta","image_path":"https://static.orvo.example/images/"},
@@ -253,11 +264,10 @@ TEST_F(StoryStripTest, NullGroupsAreLeftOutAndAnEmptyListChangesNothing) {
     ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storyData.has_value(); }));
     EXPECT_EQ(titles(), (std::vector<std::string>{"G1", "G2"}));
 
-    demo().clearRoutes();
-    demo().addRoute("GET", "/images/*", picture());
     GraphQLNetwork::resetShared(); // a new launch: no answer kept in the client's cache
-    demo().addGraphQLRoute("story", demo_service::Response::jsonText(
-                                        R"({"data":{"stories":{"__typename":"Stories","data":[],"meta":null,
+    service().script(testing::homeStoriesRequest(),
+                     ScriptedAnswer::jsonText(
+                         R"({"data":{"stories":{"__typename":"Stories","data":[],"meta":null,
         "status":{"__typename":"Status","code":0,"message_client":"","message_server":""}}}})"));
     window->setRootViewController(nullptr);
     open();
@@ -275,8 +285,8 @@ TEST_F(StoryStripTest, TheRowPagesItsLineupsStoriesWithoutTheNullGroups) {
     EXPECT_EQ(row->presenter->entity->countFilled, 2);
     EXPECT_DOUBLE_EQ(row->sizeForItem(0).height, 150);
     std::vector<std::string> pages;
-    for (const auto& request : demo().requests()) {
-        if (request.path == "/graphql" && request.body.find("TypePortraitShort") != std::string::npos) {
+    for (const auto& request : service().requests()) {
+        if (request.body.find(R"("operationName":"TypePortraitShort")") != std::string::npos) {
             const auto body = boost::json::parse(request.body).as_object();
             pages.push_back(boost::json::serialize(body.at("variables")));
         }
@@ -285,6 +295,9 @@ TEST_F(StoryStripTest, TheRowPagesItsLineupsStoriesWithoutTheNullGroups) {
 }
 
 TEST_F(StoryStripTest, ATapOpensTheViewerOnEachGroupOnceAndGreysTheOneThatEnded) {
+    // Animations take their time on the clock, as on the phone: a snap's progress bar ending at
+    // once would run the viewer through every group by itself.
+    platform::UIView::setAnimationMode(platform::UIAnimationMode::runLoopClock);
     open();
     auto* row = shownRow();
     ASSERT_NE(row, nullptr);
@@ -329,6 +342,7 @@ TEST_F(StoryStripTest, ATapOpensTheViewerOnEachGroupOnceAndGreysTheOneThatEnded)
 }
 
 TEST_F(StoryStripTest, AContentLinkFromAStoryGoesThroughTheItemRouting) {
+    testing::scriptOpenedProgramme(service(), 2801);
     open();
     auto* row = shownRow();
     ASSERT_NE(row, nullptr);

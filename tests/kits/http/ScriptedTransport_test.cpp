@@ -302,4 +302,47 @@ TEST_F(ScriptedTransportTest, AnInstalledTransportServesDefaultProvidersUntilThe
     EXPECT_EQ(made.transport(), curlTransport());
 }
 
+// An answer read from the demo service's routes carries the route's status, content type and body,
+// whether the body is inline JSON, text or a file; a route the file lacks fails the test.
+TEST_F(ScriptedTransportTest, FixtureAnswersAreTheRoutesAsTheServiceGivesThem) {
+    struct Case {
+        const char* name;
+        ScriptedAnswer answer;
+        int status;
+        std::string type;
+        std::string bodyStart;
+    };
+    const Case cases[] = {
+        {"inline JSON", ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*/*"), 200,
+         "application/json", "{"},
+        {"a body file",
+         ScriptedAnswer::fixtureRoute("programdetail.routes.json", "GET", "/api/v1/program/70/detail"), 200,
+         "application/json", ScriptedAnswer::fixtureBody("programdetail/program-70-detail.json").body},
+        {"text with its status",
+         ScriptedAnswer::fixtureRoute("programdetail.routes.json", "GET", "/api/v1/program/71/clip"), 502,
+         "text/html", "<html><body>Bad gateway</body></html>"},
+        {"a body file beside its routes file",
+         ScriptedAnswer::fixtureGraphQL("graphql/lineups.routes.json", "HomePageLineups", R"({"page":1})"),
+         200, "application/json", "{\n \"data\": {\n  \"lineups\": {"},
+        {"an operation without variables",
+         ScriptedAnswer::fixtureGraphQL("graphql/stories.routes.json", "story", ""), 200, "application/json",
+         R"({"data":{"stories":)"},
+        {"an operation's variables",
+         ScriptedAnswer::fixtureGraphQL("graphql/stories.routes.json", "TypePortraitShort",
+                                        R"({"lineup_id":31,"page":2})"),
+         200, "application/json", R"({"data":{"lineup_stories":)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.answer.status, c.status);
+        EXPECT_EQ(c.answer.headers, (HeaderList{{"Content-Type", c.type}}));
+        EXPECT_EQ(c.answer.body.substr(0, c.bodyStart.size()), c.bodyStart);
+        EXPECT_FALSE(c.answer.failure);
+    }
+    const auto missing = failuresOf(
+        [] { ScriptedAnswer::fixtureGraphQL("graphql/stories.routes.json", "NoSuchOperation", ""); });
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("no fixture route"), std::string::npos) << missing[0];
+}
+
 } // namespace
