@@ -9,15 +9,16 @@
 #include "Classes/UI/ProgramDetail/Rate/RateViewController.hpp"
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
+#include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileModel.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "ProgramDetailFakes.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/ScriptedMedia.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
 #include "platform/uikit/UIAlertController.hpp"
@@ -36,7 +37,7 @@
 namespace orvo {
 namespace {
 
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 std::string eventValue(const platform::ServiceCall& call, const char* key) {
     const auto found = call.parameters.find(key);
@@ -60,10 +61,10 @@ bool hasSignInPrompt(const platform::UIViewController& page) {
     });
 }
 
-class ProgramDetailPageTest : public support::AppServiceFixture {
+class ProgramDetailPageTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         registerDialogNibs();
         loop().useVirtualClock();
@@ -74,12 +75,69 @@ protected:
         }
         window.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
+    }
+
+    // What programme `id`'s page sends as it opens, answered from the demo service's fixtures: its
+    // detail, related programmes, rating and my-list state and the player's ad durations; for a
+    // programme the service knows (70, 71), the four list probes, the first tab's own pages, the
+    // pictures and, for 70, its trailer.
+    void scriptProgrammePage(std::int64_t id) {
+        const std::string programme = "/api/v1/program/" + std::to_string(id);
+        const bool known = id == 70 || id == 71;
+        const char* pages = known ? "programdetail.routes.json" : "content.routes.json";
+        const auto route = [&](const std::string& path) {
+            return ScriptedAnswer::fixtureRoute(pages, "GET", known ? path : "/api/v1/program/*/detail");
+        };
+        service().get(programme + "/detail", route(programme + "/detail"));
+        service().get(
+            "/api/v1/related?by=program&id=" + std::to_string(id),
+            ScriptedAnswer::fixtureRoute(id == 70 ? pages : "content.routes.json", "GET", "/api/v1/related"));
+        service().get("/api/v1/like?id=" + std::to_string(id) + "&type=program",
+                      ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/like"));
+        service().get("/api/v1/bookmark/" + std::to_string(id) + "/program",
+                      ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*/*"));
+        service().get("/api/v1/get-ads-duration",
+                      ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/get-ads-duration"));
+        if (!known) {
+            return;
+        }
+        for (const char* list :
+             {"/episode?season=1&page=1&length=1", "/extra?page=1&length=1", "/clip?page=1&length=1",
+              "/photo?length=5&page=1", "/episode?season=1&page=1&length=5", "/photo?page=1&length=5"}) {
+            const std::string target = programme + list;
+            service().get(target, route(target.substr(0, target.find('?'))));
+        }
+        service().get("/api/v1/bookmark/" + std::to_string(id),
+                      ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*"));
+        // The pictures (the images host's one picture): the key art, the related programmes on
+        // screen and the photos.
+        const auto picture = ScriptedAnswer::fixtureRoute("images.routes.json", "GET", "/*");
+        for (const char* name :
+             {"/300tov-art.jpg", "/300sr-art.jpg", "/300r0-p.jpg", "/300r1-p.jpg", "/300r2-p.jpg",
+              "/300nw-p.jpg", "/300ss-p.jpg", "/300tf-p.jpg", "/400tov-1-1-l.jpg", "/400tov-1-2-l.jpg",
+              "/400tov-1-3-l.jpg", "/400tov-1-4-l.jpg", "/400tov-1-5-l.jpg"}) {
+            service().get(name, picture);
+        }
+        for (const char* size : {"390", "400"}) {
+            for (const char* photo : {"photo-wide", "photo-tall", "photo-square"}) {
+                service().get(std::string("/exclusive/") + size + "/" + photo + ".png", picture);
+            }
+        }
+        // The trailer: the demo service's master playlist, its 720p playlist and segments.
+        for (const char* playlist : {"/vod/demo/demo-master.m3u8", "/vod/demo/demo-720p.m3u8"}) {
+            service().get(playlist, ScriptedAnswer::fixtureRoute("media.routes.json", "GET", playlist));
+        }
+        for (int segment = 0; segment < 5; ++segment) {
+            support::scriptDemoMedia(service(),
+                                     "/media/segment/188000/demo-720p-" + std::to_string(segment) + ".ts");
+        }
     }
 
     // The page of a programme in a navigation controller, shown in a window.
     std::shared_ptr<ProgramDetailController> open(std::int64_t programId,
                                                   TypeAnalytic context = TypeAnalytic::home) {
+        scriptProgrammePage(programId);
         auto page = ProgramDetailController::instantiate(programId, context);
         navigation = std::make_shared<platform::UINavigationController>(page);
         window = std::make_shared<platform::UIWindow>();
@@ -89,8 +147,21 @@ protected:
         return page;
     }
 
+    // What the page with a recording interactor still sends itself: the trailer player's ad
+    // durations, and programme 7's episode tab its first page and the episodes kept in the list.
+    void scriptRecordedPage() {
+        service().get("/api/v1/get-ads-duration",
+                      ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/get-ads-duration"));
+        service().get(
+            "/api/v1/program/7/episode?season=1&page=1&length=5",
+            ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/program/*/episode"));
+        service().get("/api/v1/bookmark/7",
+                      ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*"));
+    }
+
     // The page with an interactor that only records what it is asked.
     std::shared_ptr<ProgramDetailController> openRecorded(TypeAnalytic context) {
+        scriptRecordedPage();
         auto page = ProgramDetailController::instantiate(7, context);
         page->presenter->interactor = interactor;
         navigation = std::make_shared<platform::UINavigationController>(page);
@@ -104,7 +175,8 @@ protected:
     // The page's own requests, in the order sent (the trailer player's and pictures' left out).
     std::vector<std::string> paths() {
         std::vector<std::string> result;
-        for (const auto& request : demo().requests()) {
+        for (const auto& sent : service().requests()) {
+            const auto request = support::ScriptedRequest::of(sent);
             const bool page = request.path.rfind("/api/v1/program", 0) == 0 ||
                               request.path == "/api/v1/related" || request.path == "/api/v1/like" ||
                               request.path.rfind("/api/v1/bookmark", 0) == 0;
@@ -133,8 +205,8 @@ protected:
 TEST_F(ProgramDetailPageTest, TheProgrammeLinkBuildsItsPage) {
     auto page = open(70);
     ASSERT_TRUE(loop().runUntil([&] { return !page->pagerTabs().empty(); }, support::kWaitTimeoutSeconds));
-    // Requests travel on parallel connections: the service sees them in any order, but the probes
-    // only after the detail was answered (the order of sending is the recorded interactor's test).
+    // The page's own requests, in any order but the probes only after the detail was answered (the
+    // order of sending is the recorded interactor's test).
     const std::vector<std::string> expected{
         "GET /api/v1/bookmark/70/program", "GET /api/v1/like",
         "GET /api/v1/program/70/clip",     "GET /api/v1/program/70/detail",
@@ -237,6 +309,7 @@ TEST_F(ProgramDetailPageTest, AFilmWithOnlyPhotosAndAFailingProbe) {
 // A detail refused by the service (an id it does not know): the cover goes and the message offers
 // the way back.
 TEST_F(ProgramDetailPageTest, AFailedDetailShowsItsMessageWithAWayBack) {
+    scriptProgrammePage(9999);
     auto root = std::make_shared<platform::UIViewController>();
     auto page = ProgramDetailController::instantiate(9999, TypeAnalytic::home);
     navigation = std::make_shared<platform::UINavigationController>(root);
@@ -371,6 +444,18 @@ TEST_F(ProgramDetailPageTest, EventsFollowTheContext) {
 // Play opens the player detail page of the first episode (0 when none) in the "homeProgram" context.
 TEST_F(ProgramDetailPageTest, PlayOpensThePlayerDetailPage) {
     auto page = openRecorded(TypeAnalytic::search);
+    // The player detail page it opens asks for the programme, its related programmes, and for the
+    // episode (none: 0) its detail, rating and my-list state.
+    service().get("/api/v1/program/7/detail",
+                  ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/program/7/detail"));
+    service().get("/api/v1/related?by=program&id=7",
+                  ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/related"));
+    service().get("/api/v1/episode/0?appierid=" + deviceIdentifier(),
+                  ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/episode/*"));
+    service().get("/api/v1/like?id=0&type=episode",
+                  ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/like"));
+    service().get("/api/v1/bookmark/0/episode",
+                  ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*/*"));
     page->playButtonAction();
     EXPECT_EQ(navigation->topViewController(), page.get());
     ProgramDetailModel model;
