@@ -11,10 +11,10 @@
 #include "Core/Storage/ProfileModel.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "PlayerDetailFakes.hpp"
-#include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/ScriptedMedia.hpp"
 #include "support/UIKitFixture.hpp"
 #include "support/WaitTimeout.hpp"
 
@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +36,11 @@
 namespace orvo {
 namespace {
 
+using support::ScriptedAnswer;
 using testing::list;
 using testing::programme;
+
+const std::string kEpisodes = "/api/v1/program/7/episode";
 
 // A stream link to episode `id`, as the service answers it.
 GetLinkModel linkTo(std::int64_t id) {
@@ -51,7 +53,7 @@ GetLinkModel linkTo(std::int64_t id) {
 }
 
 // The episodes `first` to `last` of a programme of `total`, as the service answers a page of them.
-demo_service::Response episodePage(int first, int last, int total) {
+ScriptedAnswer episodePage(int first, int last, int total) {
     auto model = list<EpisodeModel, DataEpisode>(0);
     for (int id = first; id <= last; ++id) {
         DataEpisode item;
@@ -61,17 +63,40 @@ demo_service::Response episodePage(int first, int last, int total) {
     }
     model.meta.pagination = Pagination{};
     model.meta.pagination->total = total;
-    return demo_service::Response::jsonText(kits::json::encode(model));
+    return ScriptedAnswer::jsonText(kits::json::encode(model));
 }
 
 // The page opened on a programme, with an interactor that records what it is asked.
-class PlayerDetailPageActionsTest : public support::AppServiceFixture {
+class PlayerDetailPageActionsTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         registerDialogNibs();
         loop().useVirtualClock();
+        scriptTheListPages();
+    }
+    // What the page's own lists and player send, answered from the demo service's content
+    // fixtures: the first pages of programme 7's episodes, extras and clips, the episodes kept in the
+    // list, their pictures and the player's ad durations.
+    void scriptTheListPages() {
+        service().get(
+            kEpisodes + "?season=1&page=1&length=5",
+            ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/program/*/episode"));
+        for (const char* list : {"extra", "clip"}) {
+            service().get(std::string("/api/v1/program/7/") + list + "?page=1&length=5",
+                          ScriptedAnswer::fixtureRoute("content.routes.json", "GET",
+                                                       std::string("/api/v1/program/*/") + list));
+        }
+        service().get("/api/v1/bookmark/7",
+                      ScriptedAnswer::fixtureRoute("lists.routes.json", "GET", "/api/v1/bookmark/*"));
+        service().get("/api/v1/get-ads-duration",
+                      ScriptedAnswer::fixtureRoute("content.routes.json", "GET", "/api/v1/get-ads-duration"));
+        const auto picture = ScriptedAnswer::fixtureRoute("images.routes.json", "GET", "/*");
+        for (const char* name : {"/400hl-1-l.jpg", "/400hl-2-l.jpg", "/400hl-3-l.jpg", "/400hl-4-l.jpg",
+                                 "/400hl-5-l.jpg", "/400hl-x31-l.jpg"}) {
+            service().get(name, picture);
+        }
     }
     void TearDown() override {
         if (window) {
@@ -79,7 +104,7 @@ protected:
         }
         window.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::shared_ptr<PlayerDetailViewController> open(std::string type, std::int64_t id = 3) {
@@ -174,12 +199,12 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
         {1, 1, false, false, {}},
     };
     // The episode page's own request is answered with the case's list.
-    std::atomic<int> items = 0;
-    demo().addRoute("GET", "/api/v1/program/7/episode",
-                    [&](const demo_service::RecordedRequest&) { return episodePage(1, items, items); });
+    const auto answerWith = [&](int items) {
+        service().get(kEpisodes + "?season=1&page=1&length=5", episodePage(1, items, items));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.playing);
-        items = c.items;
+        answerWith(c.items);
         auto page = open("episode", c.playing);
         page->presenter->programAnswered(programme({}));
         page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
@@ -203,7 +228,7 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousFollowThePlaceInTheList) {
     }
 
     // An item not in the list leaves the buttons as they were.
-    items = 5;
+    answerWith(5);
     auto page = open("episode", 9);
     page->presenter->programAnswered(programme({}));
     page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
@@ -244,17 +269,12 @@ TEST_F(PlayerDetailPageActionsTest, NextAndPreviousStandWhateverArrivesFirst) {
         {"list after, middle item", false, 3, true, true, "link 0 4"},
     };
     // The episode page's first page holds all five episodes, or the first of them only, the others
-    // following on its second page.
-    std::atomic<bool> listFirst = true;
-    demo().addRoute("GET", "/api/v1/program/7/episode", [&](const demo_service::RecordedRequest& request) {
-        if (request.queryValue("page") == "2") {
-            return episodePage(2, 5, 5);
-        }
-        return episodePage(1, listFirst ? 5 : 1, 5);
-    });
+    // following on its second page; the link played is the demo service's made-up stream.
+    service().get(kEpisodes + "?season=1&page=2&length=5", episodePage(2, 5, 5));
+    support::scriptDemoMedia(service(), "/media/vod/20/6/1000/index.m3u8");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        listFirst = c.listFirst;
+        service().get(kEpisodes + "?season=1&page=1&length=5", episodePage(1, c.listFirst ? 5 : 1, 5));
         auto page = open("episode", c.playing);
         page->presenter->programAnswered(programme({}));
         page->presenter->episodeListAnswered(list<EpisodeModel, DataEpisode>(1));
