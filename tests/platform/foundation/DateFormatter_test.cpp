@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "KnownDates.hpp"
 
 using platform::Date;
@@ -114,6 +117,37 @@ TEST(DateFormatterTest, ChangingThePatternOrZoneAppliesToTheNextCall) {
     f.setDateFormat("HH:mm");
     EXPECT_EQ(f.string(Date{mar5of2021At1730}), "00:30");
     EXPECT_EQ(copy.string(Date{mar5of2021At1730}), "2021-03-06");
+}
+
+// Formatters of one pattern made side by side (a row of cards makes one each) keep their own
+// locale and zone, and a text one of them fails to read changes nothing the others give.
+TEST(DateFormatterTest, FormattersOfOnePatternKeepTheirOwnLocaleAndZone) {
+    const char* pattern = "EEEE dd MMMM yyyy HH:mm";
+    struct Case {
+        const char* locale;
+        const char* timeZone;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", "UTC", "Friday 05 March 2021 17:30"},
+        {"en_US", "Asia/Jakarta", "Saturday 06 March 2021 00:30"},
+        {"id_ID", "UTC", "Jumat 05 Maret 2021 17:30"},
+        {"id_ID", "Asia/Jakarta", "Sabtu 06 Maret 2021 00:30"},
+    };
+    std::vector<DateFormatter> formatters;
+    for (const Case& c : cases) {
+        formatters.push_back(formatter(pattern, c.locale, c.timeZone));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < formatters.size(); ++i) {
+            SCOPED_TRACE(std::string(cases[i].locale) + " " + cases[i].timeZone);
+            EXPECT_FALSE(formatters[(i + 1) % formatters.size()].date("05 March 2021"));
+            EXPECT_EQ(formatters[i].string(Date{mar5of2021At1730}), cases[i].text);
+            EXPECT_EQ(formatters[i].date(cases[i].text), Date{mar5of2021At1730});
+            EXPECT_EQ(formatter(pattern, cases[i].locale, cases[i].timeZone).string(Date{mar5of2021At1730}),
+                      cases[i].text);
+        }
+    }
 }
 
 TEST(TimeZoneTest, NamedZonesAndTheirOffsets) {
