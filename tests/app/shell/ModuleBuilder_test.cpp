@@ -168,11 +168,20 @@ struct ModuleProbe {
     bool wired = false;
 };
 
+// The presenter a view controller was given, read through its getter where it keeps it private.
+template <class View> auto presenterOf(const View& view) {
+    if constexpr (requires { view.presenter(); }) {
+        return view.presenter();
+    } else {
+        return view.presenter;
+    }
+}
+
 // Checks the module's references as the builder promises them and keeps weak handles on the
 // parts, so that the test can see them go with the view controller.
 template <class View> ModuleProbe probe(std::shared_ptr<View> view) {
     ModuleProbe result;
-    auto presenter = view->presenter;
+    auto presenter = presenterOf(*view);
     if (!presenter || !presenter->interactor || !presenter->router) {
         return result;
     }
