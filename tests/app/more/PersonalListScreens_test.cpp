@@ -151,7 +151,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         row.showMoreButton->sendActions(platform::touchUpInside);
         auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->opening().itemViewMoreType, ItemViewMoreType::HOMEPAGE);
+        EXPECT_EQ(grid->opening().input.mode, ItemViewMoreType::HOMEPAGE);
         EXPECT_EQ(grid->opening().typeAnalytic, TypeAnalytic::account);
         EXPECT_EQ(grid->opening().titleString, "Related");
         EXPECT_EQ(grid->opening().delegate.get(), screen.get());

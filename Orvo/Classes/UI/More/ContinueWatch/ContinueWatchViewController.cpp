@@ -1,6 +1,7 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
@@ -119,11 +120,10 @@ void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* s
     const ItemContinueWatchPageModel item = *found;
     presenter->removeTapped(row);
     logContinueWatching(item, "continue_watching_delete_clicked");
-    const auto orNA = [](const std::optional<std::string>& text) { return text.value_or("N/A"); };
     AnalyticManager::shared().logAccountContinueWatchingRemoveContinueWatchingClicked(
         item.contentType, std::to_string(item.contentId), item.contentTitle, item.programTitle, "N/A",
-        orNA(item.portraitImage), orNA(item.landscapeImage), personallist::decimalOrZero(item.lastDuration),
-        personallist::decimalOrZero(item.duration));
+        eventValue(item.portraitImage), eventValue(item.landscapeImage),
+        personallist::decimalOrZero(item.lastDuration), personallist::decimalOrZero(item.duration));
 }
 
 void ContinueWatchViewController::shareActionWithSender(platform::UIButton* sender) {
