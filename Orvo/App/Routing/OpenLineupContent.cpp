@@ -116,8 +116,8 @@ bool openAction(const LandscapeLargeCollectionCellEntity& item, SmartWKWebViewCo
     }
     if (action == "link") {
         if (home != nullptr) {
-            auto page = std::make_shared<WebViewController>();
-            page->urlLink = item.link.value_or("");
+            auto page =
+                std::make_shared<WebViewController>(WebPageOpening{.urlLink = item.link.value_or("")});
             auto navigation = std::make_shared<platform::UINavigationController>(page);
             navigation->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
             home->present(navigation, true);

@@ -55,11 +55,8 @@ void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::funct
 }
 
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString) {
-    auto page = std::make_shared<WebViewController>();
-    page->urlLink = urlString;
-    page->isHiddenNav = true;
-    page->defaultNav = true;
-    page->titleNav = "Scan QR Code";
+    auto page = std::make_shared<WebViewController>(WebPageOpening{
+        .urlLink = urlString, .isHiddenNav = true, .defaultNav = true, .titleNav = "Scan QR Code"});
     if (auto* navigation = screen.navigationController()) {
         navigation->pushViewController(page, true);
     }

@@ -76,7 +76,7 @@ protected:
             seen += std::string("browser") + (browser->isHideURL ? "(hidden):" : ":") + browser->url + ";";
         } else if (auto wrapped = std::dynamic_pointer_cast<platform::UINavigationController>(presented)) {
             if (auto* page = dynamic_cast<WebViewController*>(wrapped->topViewController())) {
-                seen += "web:" + page->urlLink + ";";
+                seen += "web:" + page->opening().urlLink + ";";
             }
         }
         auto* top = navigation->topViewController();

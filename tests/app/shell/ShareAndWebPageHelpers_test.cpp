@@ -97,10 +97,10 @@ TEST_F(ShareHelpersTest, ScannedAddressOpensTheGeneralWebPage) {
     openScanQRWebPage(*root, "https://example.test/qr/9");
     auto* page = dynamic_cast<WebViewController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->urlLink, "https://example.test/qr/9");
-    EXPECT_EQ(page->titleNav, "Scan QR Code");
-    EXPECT_TRUE(page->isHiddenNav);
-    EXPECT_TRUE(page->defaultNav);
+    EXPECT_EQ(page->opening().urlLink, "https://example.test/qr/9");
+    EXPECT_EQ(page->opening().titleNav, "Scan QR Code");
+    EXPECT_TRUE(page->opening().isHiddenNav);
+    EXPECT_TRUE(page->opening().defaultNav);
 }
 
 } // namespace
