@@ -89,8 +89,8 @@ TEST_F(ShareHelpersTest, InAppBrowserOpensOnlyAnAddress) {
     presentSmartWebView(*root, "https://example.test/vote?id=3", true, nullptr);
     auto* browser = dynamic_cast<SmartWKWebViewController*>(navigation->presentedViewController().get());
     ASSERT_NE(browser, nullptr);
-    EXPECT_EQ(browser->url, "https://example.test/vote?id=3&platform=ios");
-    EXPECT_TRUE(browser->isHideURL);
+    EXPECT_EQ(browser->opening().url, "https://example.test/vote?id=3&platform=ios");
+    EXPECT_TRUE(browser->opening().isHideURL);
 }
 
 TEST_F(ShareHelpersTest, ScannedAddressOpensTheGeneralWebPage) {

@@ -184,8 +184,8 @@ TEST_F(WebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
         auto* sheet = dynamic_cast<platform::UIActivityViewController*>(presented.get());
         EXPECT_EQ(browser != nullptr, row.opensBrowser);
         if (browser) {
-            EXPECT_TRUE(browser->isHideURL);
-            EXPECT_EQ(browser->url, row.url + "&platform=ios");
+            EXPECT_TRUE(browser->opening().isHideURL);
+            EXPECT_EQ(browser->opening().url, row.url + "&platform=ios");
         }
         EXPECT_EQ(sheet != nullptr, row.shared.has_value());
         if (sheet && row.shared) {

@@ -267,9 +267,9 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
                   row.shared);
         auto browser =
             std::dynamic_pointer_cast<SmartWKWebViewController>(navigation->presentedViewController());
-        EXPECT_EQ(browser ? std::optional<std::string>(browser->url) : std::nullopt, row.browser);
+        EXPECT_EQ(browser ? std::optional<std::string>(browser->opening().url) : std::nullopt, row.browser);
         if (browser) {
-            EXPECT_EQ(browser->isHideURL, page->isHideURL);
+            EXPECT_EQ(browser->opening().isHideURL, page->isHideURL);
         }
         EXPECT_EQ(application.openedURLs().size() > openedBefore
                       ? std::optional<std::string>(application.openedURLs().back().url)
