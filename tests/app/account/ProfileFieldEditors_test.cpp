@@ -331,8 +331,8 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
-    EXPECT_EQ(code->presenter->state().opened.emailEditProfile, "a@b.com");
+    EXPECT_EQ(code->presenter()->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter()->state().opened.emailEditProfile, "a@b.com");
 
     navigation->popViewController(false);
     EXPECT_TRUE(drain());
@@ -410,11 +410,11 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
-    EXPECT_EQ(code->presenter->state().opened.username, "10812");
-    EXPECT_EQ(code->presenter->state().opened.phoneEditProfile, "0812")
+    EXPECT_EQ(code->presenter()->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter()->state().opened.username, "10812");
+    EXPECT_EQ(code->presenter()->state().opened.phoneEditProfile, "0812")
         << "the digits typed, less one leading zero";
-    EXPECT_EQ(code->presenter->state().opened.phoneCode, "1");
+    EXPECT_EQ(code->presenter()->state().opened.phoneCode, "1");
 }
 
 TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {

@@ -327,8 +327,8 @@ TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
     verify.username = "user@example.com";
     verify.phoneEditProfile = "0812345";
     auto verifyScreen = ModuleBuilder::createVerifyModule(verify);
-    EXPECT_EQ(verifyScreen->presenter->state().opened.username, "user@example.com");
-    EXPECT_EQ(verifyScreen->presenter->state().opened.phoneEditProfile, "0812345");
+    EXPECT_EQ(verifyScreen->presenter()->state().opened.username, "user@example.com");
+    EXPECT_EQ(verifyScreen->presenter()->state().opened.phoneEditProfile, "0812345");
 
     EXPECT_EQ(ModuleBuilder::createUploadPreviewModule("file:///v.mov", platform::CMTime::make(30, 1))
                   ->presenter->router->window,
