@@ -13,9 +13,8 @@ std::vector<GalleryEntry> webPageGalleryEntries() {
     return {
         {"Games page",
          [] {
-             auto page = std::make_shared<GamesViewController>();
-             page->url = gamesWebUrl();
-             return std::static_pointer_cast<platform::UIViewController>(page);
+             return std::static_pointer_cast<platform::UIViewController>(
+                 std::make_shared<GamesViewController>(GamesOpening{.url = gamesWebUrl()}));
          }},
         {"Short-video web profile",
          [] {

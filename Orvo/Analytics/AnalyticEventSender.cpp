@@ -1,5 +1,6 @@
 #include "Analytics/AnalyticEventSender.hpp"
 
+#include "Analytics/EventValue.hpp"
 #include "Core/Storage/DeviceIdentifier.hpp"
 #include "Core/Storage/ProfileStore.hpp"
 #include "Extension/Extension+Date.hpp"
@@ -40,7 +41,7 @@ platform::ServiceParameters serviceParameters(const AnalyticParameters& paramete
 } // namespace
 
 std::string AnalyticEventSender::orNotAvailable(std::string_view value) {
-    return value.empty() ? std::string("N/A") : std::string(value);
+    return value.empty() ? std::string(kNotAvailable) : std::string(value);
 }
 
 std::string AnalyticEventSender::usersId() {
@@ -61,7 +62,7 @@ std::string AnalyticEventSender::userIdWithoutDeviceFallback() {
 }
 
 std::string AnalyticEventSender::clientId() {
-    return platform::AnalyticsService::shared().appInstanceID().value_or("N/A");
+    return platform::AnalyticsService::shared().appInstanceID().value_or(std::string(kNotAvailable));
 }
 
 std::string AnalyticEventSender::storyDateTime() {

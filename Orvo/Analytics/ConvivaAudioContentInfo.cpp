@@ -1,5 +1,6 @@
 #include "Analytics/ConvivaCommonValues.hpp"
 #include "Analytics/ConvivaManager.hpp"
+#include "Analytics/EventValue.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@ namespace orvo {
 namespace {
 
 using conviva::put;
-using conviva::textOrNotAvailable;
 
 bool isRadio(const RadioPlayerEntityModel& item) {
     if (!item.audioType) {
@@ -45,19 +45,18 @@ ContentInfo ConvivaManager::makeAudioContentInfo(const RadioPlayerEntityModel& i
     put(info, "audio_content_type", emptyOrNotAvailable(item.contentType));
     put(info, "audio_program_id", decimalOrNotAvailable(item.audioProgramId));
     put(info, "audio_program_name",
-        radio ? textOrNotAvailable(item.title) + " - " + textOrNotAvailable(item.author)
-              : textOrNotAvailable(item.title));
+        radio ? eventValue(item.title) + " - " + eventValue(item.author) : eventValue(item.title));
     put(info, "audio_asset_name", emptyOrNotAvailable(radio ? item.audioPublisherName : item.author));
     put(info, "audio_channel", emptyOrNotAvailable(radio ? item.author : item.audioPublisherName));
     put(info, "carrier", conviva::carrier());
     put(info, "connection_type", conviva::connectionType());
     put(info, "content_type", std::string("audio"));
     put(info, "genre", item.genre && !item.genre->empty() ? *item.genre : std::string(conviva::notAvailable));
-    put(info, "site", textOrNotAvailable(item.audioURL));
-    put(info, "Conviva.streamUrl", textOrNotAvailable(item.audioURL));
+    put(info, "site", eventValue(item.audioURL));
+    put(info, "Conviva.streamUrl", eventValue(item.audioURL));
     put(info, "Conviva.applicationName", std::string(conviva::applicationName));
     put(info, "Conviva.streamType", radio);
-    put(info, "Conviva.assetName", textOrNotAvailable(item.author));
+    put(info, "Conviva.assetName", eventValue(item.author));
     put(info, "is_login", std::string(conviva::isSignedIn() ? "true" : "false"));
     return info;
 }

@@ -49,10 +49,6 @@ std::string channelName(std::optional<std::int64_t> number) {
     return std::string(description(channel.value_or(ChannelTvId::Orvo)));
 }
 
-std::string textOrNotAvailable(const std::optional<std::string>& text) {
-    return text.value_or(std::string(notAvailable));
-}
-
 void put(ContentInfo& info, const std::string& key, platform::ServiceValue value) {
     info.insert_or_assign(key, std::move(value));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/ConvivaManager.hpp"
+#include "Analytics/EventValue.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,7 @@
 namespace orvo::conviva {
 
 inline constexpr std::string_view applicationName = "Orvo+ iOS";
-inline constexpr std::string_view notAvailable = "N/A";
+inline constexpr std::string_view notAvailable = kNotAvailable;
 
 // A profile with its data block is stored.
 bool isSignedIn();
@@ -26,9 +27,6 @@ std::string carrier();
 std::string connectionType();
 // The case name of the channel numbered 1 to 4; the first channel for any other number or none.
 std::string channelName(std::optional<std::int64_t> number);
-
-// The text, or "N/A" when it is absent.
-std::string textOrNotAvailable(const std::optional<std::string>& text);
 
 // Writes a value under a key, replacing an earlier one.
 void put(ContentInfo& info, const std::string& key, platform::ServiceValue value);

@@ -1,6 +1,7 @@
 #include "Analytics/ConvivaCommonValues.hpp"
 #include "Analytics/ConvivaManager.hpp"
 
+#include "Analytics/EventValue.hpp"
 #include "platform/foundation/PercentEncoding.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/media/AVAsset.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 using conviva::put;
 using conviva::putIfPresent;
-using conviva::textOrNotAvailable;
 
 const std::string notAvailable(conviva::notAvailable);
 
@@ -54,12 +54,12 @@ void writeChannelKeys(ContentInfo& info, const std::optional<DataLink>& link) {
 }
 
 void writeCatchupKeys(ContentInfo& info, const std::optional<DataLink>& link) {
-    const std::string title = textOrNotAvailable(linkField(link, &DataLink::title));
+    const std::string title = eventValue(linkField(link, &DataLink::title));
     put(info, "Conviva.assetName", title);
     put(info, "Conviva.duration", assetDuration(link));
     put(info, "Conviva.streamType", false);
     put(info, "tv_id", notAvailable);
-    put(info, "tv_name", textOrNotAvailable(linkField(link, &DataLink::channelName)));
+    put(info, "tv_name", eventValue(linkField(link, &DataLink::channelName)));
     put(info, "program_name", notAvailable);
     put(info, "section_page", std::string("catchup"));
     put(info, "program_type", notAvailable);
@@ -68,7 +68,7 @@ void writeCatchupKeys(ContentInfo& info, const std::optional<DataLink>& link) {
 
 void writeOnDemandKeys(ContentInfo& info, const ConvivaContent& content,
                        const std::optional<DataLink>& link) {
-    const std::string name = textOrNotAvailable(linkField(link, &DataLink::contentName));
+    const std::string name = eventValue(linkField(link, &DataLink::contentName));
     put(info, "Conviva.assetName", name);
     put(info, "Conviva.duration", linkDuration(link));
     put(info, "Conviva.streamType", false);
@@ -77,12 +77,12 @@ void writeOnDemandKeys(ContentInfo& info, const ConvivaContent& content,
     put(info, "section_page", std::string("vod"));
     put(info, "content_title", name);
     const auto* programme = std::get_if<ItemProgramDetailModel>(&content);
-    put(info, "program_name", programme ? textOrNotAvailable(programme->title) : notAvailable);
-    put(info, "program_type", programme ? textOrNotAvailable(programme->programTypeName) : notAvailable);
+    put(info, "program_name", programme ? eventValue(programme->title) : notAvailable);
+    put(info, "program_type", programme ? eventValue(programme->programTypeName) : notAvailable);
 }
 
 void writeOtherKeys(ContentInfo& info, const std::optional<DataLink>& link) {
-    const std::string name = textOrNotAvailable(linkField(link, &DataLink::contentName));
+    const std::string name = eventValue(linkField(link, &DataLink::contentName));
     put(info, "Conviva.assetName", name);
     put(info, "Conviva.duration", linkDuration(link));
     put(info, "Conviva.streamType", false);
@@ -121,10 +121,10 @@ StoryValues storyLineUpValues(const ConvivaContent& content) {
     if (!lineUp) {
         return values;
     }
-    values.programName = textOrNotAvailable(lineUp->item.programTitle);
+    values.programName = eventValue(lineUp->item.programTitle);
     const auto& stories = lineUp->item.story;
     if (stories && lineUp->index >= 0 && static_cast<std::size_t>(lineUp->index) < stories->size()) {
-        values.title = textOrNotAvailable((*stories)[static_cast<std::size_t>(lineUp->index)].title);
+        values.title = eventValue((*stories)[static_cast<std::size_t>(lineUp->index)].title);
     }
     return values;
 }
@@ -132,8 +132,8 @@ StoryValues storyLineUpValues(const ConvivaContent& content) {
 StoryValues storyValues(const ConvivaContent& content) {
     StoryValues values;
     if (const auto* story = std::get_if<StoryContent>(&content)) {
-        values.title = textOrNotAvailable(story->story.title());
-        values.programName = textOrNotAvailable(story->story.program_title());
+        values.title = eventValue(story->story.title());
+        values.programName = eventValue(story->story.program_title());
     }
     return values;
 }
@@ -161,15 +161,14 @@ void writeShortVideoKeys(ContentInfo& info, const ConvivaContent& content,
     put(info, "tv_id", fromVideo([](const auto& v) { return std::to_string(v.author.userID); }));
     put(info, "program_name", fromVideo([](const auto& v) { return v.competition.title; }));
     put(info, "program_type",
-        fromVideo([](const auto& v) { return textOrNotAvailable(v.competition.competitionCategory); }));
+        fromVideo([](const auto& v) { return eventValue(v.competition.competitionCategory); }));
     put(info, "content_category", std::string("VoD"));
     put(info, "content_type", std::string("ugc | content"));
     put(info, "tv_name", fromVideo([](const auto& v) { return v.author.displayName; }));
-    put(info, "cluster_name", textOrNotAvailable(linkField(link, &DataLink::clusterName)));
+    put(info, "cluster_name", eventValue(linkField(link, &DataLink::clusterName)));
     put(info, "site", fromVideo([](const auto& v) { return v.url; }));
     put(info, "is_premium", std::string("no"));
-    put(info, "classification",
-        fromVideo([](const auto& v) { return textOrNotAvailable(v.competition.genre); }));
+    put(info, "classification", fromVideo([](const auto& v) { return eventValue(v.competition.genre); }));
 }
 
 std::string firstGenreName(const std::optional<DataLink>& link) {
@@ -177,14 +176,14 @@ std::string firstGenreName(const std::optional<DataLink>& link) {
     if (!genres || genres->empty()) {
         return notAvailable;
     }
-    return textOrNotAvailable(genres->front().name);
+    return eventValue(genres->front().name);
 }
 
 void writeCommonTail(ContentInfo& info, const std::optional<DataLink>& link, NPlayerType type) {
     const bool shortVideo = type == NPlayerType::zap;
     put(info, "Conviva.viewerId", conviva::viewerId());
     put(info, "Conviva.applicationName", std::string(conviva::applicationName));
-    put(info, "Conviva.streamUrl", textOrNotAvailable(linkField(link, &DataLink::url)));
+    put(info, "Conviva.streamUrl", eventValue(linkField(link, &DataLink::url)));
     put(info, "is_login", std::string(conviva::isSignedIn() ? "yes" : "no"));
     if (!shortVideo) {
         std::optional<std::int64_t> id = linkField(link, &DataLink::id);
@@ -192,7 +191,7 @@ void writeCommonTail(ContentInfo& info, const std::optional<DataLink>& link, NPl
     }
     put(info, "app_version", conviva::applicationVersion());
     if (!shortVideo) {
-        put(info, "content_type", textOrNotAvailable(linkField(link, &DataLink::contentType)));
+        put(info, "content_type", eventValue(linkField(link, &DataLink::contentType)));
     }
     std::optional<std::int64_t> programId = linkField(link, &DataLink::programId);
     put(info, "program_id", programId ? std::to_string(*programId) : std::string("0"));

@@ -54,8 +54,7 @@ CommandResult channelScheduleCommand(CommandContext&, const std::string& argumen
     front->present(page, false);
     settleScreen();
     if (argument == "card") {
-        auto card = std::make_shared<LiveTVModalViewController>();
-        card->data = nextProgramme(*page);
+        auto card = std::make_shared<LiveTVModalViewController>(LiveTVModalOpening{nextProgramme(*page), {}});
         card->setModalPresentationStyle(platform::UIModalPresentationStyle::overCurrentContext);
         page->present(card, false);
         settleScreen();

@@ -170,10 +170,8 @@ void UniversalLinkRouter::openHomePage(PillarViewController& pillar, const Link&
     if (!selected) {
         return;
     }
-    auto page = std::make_shared<WebViewController>();
-    page->defaultNav = true;
-    page->isHiddenNav = true;
-    page->urlLink = address;
+    auto page = std::make_shared<WebViewController>(
+        WebPageOpening{.urlLink = address, .isHiddenNav = true, .defaultNav = true});
     pushScreen(selected, page, false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
+
 #include <memory>
 #include <utility>
 
@@ -15,10 +17,14 @@ struct ModuleAssembly {
     std::shared_ptr<typename Presenter::RouterType> router;
     std::shared_ptr<Presenter> presenter;
 
-    // Sets the view controller's presenter, the interactor's output and the router's view
-    // controller, and hands back the view controller.
+    // Sets the view controller's presenter (through its `attach` where it keeps it private), the
+    // interactor's output and the router's view controller, and hands back the view controller.
     std::shared_ptr<View> finish() {
-        view->presenter = presenter;
+        if constexpr (requires { view->attach(presenter, ModuleKey{}); }) {
+            view->attach(presenter, ModuleKey{});
+        } else {
+            view->presenter = presenter;
+        }
         interactor->output = presenter;
         router->viewController = view.get();
         return std::move(view);

@@ -28,6 +28,15 @@ public:
     std::weak_ptr<Output> output;
 };
 
+template <class Presenter, class View, class Interactor> struct ModuleAssembly;
+
+// What only a module's assembly can make: a view controller that keeps its presenter private
+// takes it through `attach(presenter, ModuleKey)`, so no other code can hand it another.
+class ModuleKey {
+    ModuleKey() = default;
+    template <class Presenter, class View, class Interactor> friend struct ModuleAssembly;
+};
+
 // A router that navigates from the view controller `View`.
 template <class View> class ModuleRouter {
 public:

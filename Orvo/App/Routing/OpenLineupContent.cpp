@@ -1,6 +1,7 @@
 #include "App/Routing/OpenLineupContent.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/DeepLink/DeepLinkQuery.hpp"
 #include "App/Routing/HandleActionClick.hpp"
 #include "App/Routing/OpenLineupWebLink.hpp"
@@ -53,14 +54,11 @@ bool isPermalinkSection(const std::string& section) {
     return false;
 }
 
-std::string orNA(const std::optional<std::string>& text) {
-    return text.value_or("N/A");
-}
-
 void logLiveEventClicked(const LandscapeLargeCollectionCellEntity& item) {
     AnalyticManager::shared().logHomepageLiveEventClicked(
-        "N/A", orNA(item.contentType), std::to_string(item.contentId.value_or(0)), orNA(item.contentTitle),
-        orNA(item.contentTitle), "N/A", orNA(item.potraitImage), orNA(item.landscapeImage));
+        "N/A", eventValue(item.contentType), std::to_string(item.contentId.value_or(0)),
+        eventValue(item.contentTitle), eventValue(item.contentTitle), "N/A", eventValue(item.potraitImage),
+        eventValue(item.landscapeImage));
 }
 
 bool openPermalink(const LandscapeLargeCollectionCellEntity& item, SmartWKWebViewControllerDelegate* delegate,
@@ -118,8 +116,8 @@ bool openAction(const LandscapeLargeCollectionCellEntity& item, SmartWKWebViewCo
     }
     if (action == "link") {
         if (home != nullptr) {
-            auto page = std::make_shared<WebViewController>();
-            page->urlLink = item.link.value_or("");
+            auto page =
+                std::make_shared<WebViewController>(WebPageOpening{.urlLink = item.link.value_or("")});
             auto navigation = std::make_shared<platform::UINavigationController>(page);
             navigation->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
             home->present(navigation, true);

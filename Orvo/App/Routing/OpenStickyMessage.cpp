@@ -18,9 +18,7 @@ bool isWebAddress(const std::string& address) {
 }
 
 std::shared_ptr<WebViewController> stickyWebPage(std::string address) {
-    auto page = std::make_shared<WebViewController>();
-    page->urlLink = std::move(address);
-    return page;
+    return std::make_shared<WebViewController>(WebPageOpening{.urlLink = std::move(address)});
 }
 
 } // namespace

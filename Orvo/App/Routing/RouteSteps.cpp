@@ -76,15 +76,12 @@ void clearNavigation(platform::UINavigationController& navigation) {
 
 std::shared_ptr<WebViewController> makeAccountWebPage(const std::string& title, const std::string& address,
                                                       std::optional<TypeAnalytic> type) {
-    auto page = std::make_shared<WebViewController>();
-    page->defaultNav = true;
-    page->isHiddenNav = true;
-    page->titleNav = title;
-    page->urlLink = address;
-    if (type) {
-        page->typeAnalytic = *type;
-    }
-    return page;
+    return std::make_shared<WebViewController>(
+        WebPageOpening{.urlLink = address,
+                       .isHiddenNav = true,
+                       .defaultNav = true,
+                       .titleNav = title,
+                       .typeAnalytic = type.value_or(TypeAnalytic::other)});
 }
 
 void pushAccountWebPage(platform::UIViewController* root, const std::string& title,

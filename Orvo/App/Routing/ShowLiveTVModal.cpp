@@ -6,9 +6,7 @@ namespace orvo {
 
 void showLiveTVModal(platform::UIViewController& screen, const LiveTypeData& item,
                      const std::optional<graphql::MetaData>& meta) {
-    auto sheet = std::make_shared<LiveTVModalViewController>();
-    sheet->data = item;
-    sheet->meta = meta;
+    auto sheet = std::make_shared<LiveTVModalViewController>(LiveTVModalOpening{item, meta});
     sheet->setModalPresentationStyle(platform::UIModalPresentationStyle::overCurrentContext);
     screen.present(sheet, false);
 }

@@ -36,8 +36,8 @@ std::shared_ptr<platform::UIViewController> makeSliderShowMoreScreen(std::int64_
                                                                      std::optional<std::string> title,
                                                                      platform::UIViewController* delegate) {
     ItemsOpening opening;
-    opening.itemViewMoreType = ItemViewMoreType::HOMEPAGE;
-    opening.idHomepage = idHomepage;
+    opening.input.mode = ItemViewMoreType::HOMEPAGE;
+    opening.input.idHomepage = idHomepage;
     opening.typeAnalytic = typeAnalytic;
     opening.titleString = std::move(title);
     const double side = platform::UIScreen::main().bounds().size.width / 3 - 12;

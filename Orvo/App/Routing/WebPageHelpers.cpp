@@ -18,11 +18,9 @@ void presentSmartWebView(platform::UIViewController& screen, const std::string& 
     if (!platform::URL::parse(urlString)) {
         return;
     }
-    auto browser = std::make_shared<SmartWKWebViewController>();
-    browser->isHideURL = isHideURL;
-    browser->url = appendingQueryItems(urlString, {{"platform", "ios"}});
-    browser->delegate = delegate;
-    screen.present(browser, true);
+    screen.present(std::make_shared<SmartWKWebViewController>(SmartWKWebViewOpening{
+                       appendingQueryItems(urlString, {{"platform", "ios"}}), isHideURL, delegate}),
+                   true);
 }
 
 void presentPlainSmartWebView(platform::UIViewController& screen, const std::string& urlString,
@@ -30,10 +28,8 @@ void presentPlainSmartWebView(platform::UIViewController& screen, const std::str
     if (!platform::URL::parse(urlString)) {
         return;
     }
-    auto browser = std::make_shared<SmartWKWebViewController>();
-    browser->isHideURL = isHideURL;
-    browser->url = urlString;
-    screen.present(browser, true);
+    screen.present(
+        std::make_shared<SmartWKWebViewController>(SmartWKWebViewOpening{urlString, isHideURL, {}}), true);
 }
 
 void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::function<void()> close) {
@@ -55,11 +51,8 @@ void applyWebPageBar(platform::UIViewController& screen, bool hidden, std::funct
 }
 
 void openScanQRWebPage(platform::UIViewController& screen, const std::string& urlString) {
-    auto page = std::make_shared<WebViewController>();
-    page->urlLink = urlString;
-    page->isHiddenNav = true;
-    page->defaultNav = true;
-    page->titleNav = "Scan QR Code";
+    auto page = std::make_shared<WebViewController>(WebPageOpening{
+        .urlLink = urlString, .isHiddenNav = true, .defaultNav = true, .titleNav = "Scan QR Code"});
     if (auto* navigation = screen.navigationController()) {
         navigation->pushViewController(page, true);
     }

@@ -1,6 +1,7 @@
 #include "Classes/CustomView/SliderCollectionView.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/Routing/SliderRowScreens.hpp"
 #include "Classes/CustomView/ExploreRectangleCell.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
@@ -307,8 +308,8 @@ void SliderCollectionView::openRelated(std::size_t position) {
     auto& analytics = AnalyticManager::shared();
     analytics.logMylistRelatedClicked(id, item.title.value_or(""), item.type.value_or(""), id,
                                       item.title.value_or(""), "", "");
-    analytics.logAccountMylistRelatedProgramClicked(
-        id, item.title.value_or("N/A"), item.title.value_or("N/A"), item.type.value_or("N/A"), id);
+    analytics.logAccountMylistRelatedProgramClicked(id, eventValue(item.title), eventValue(item.title),
+                                                    eventValue(item.type), id);
 }
 
 void SliderCollectionView::scrollViewDidEndDecelerating(platform::UIScrollView&) {

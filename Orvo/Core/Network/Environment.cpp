@@ -1,8 +1,11 @@
 #include "Core/Network/Environment.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/SharedReset.hpp"
 
 #include <cstdio>
+#include <mutex>
+#include <optional>
 
 namespace orvo {
 
@@ -174,13 +177,45 @@ std::array<std::string, 3> adUnitZapRolls(Environment environment) {
             prefix + "ZAP_IOS-APP_VOD_POST-ROLL"};
 }
 
-// Each value is a function-local static: computed on the first read, under the language's
-// guarantee that concurrent first reads wait for that one computation.
-#define ORVO_SERVICE_ADDRESS(name)                                                                           \
-    const std::string& name() {                                                                              \
-        static const std::string value = mainAddress(ServiceAddress::name);                                  \
-        return value;                                                                                        \
+// A value of the running app, read from the main bundle on its first use after the main run loop
+// last reset: once a process in the app, and once a test in the tests, which install a bundle of
+// their own (a value read while none was installed would otherwise stay empty for every later
+// test). Reads from any thread wait for one computation and get a copy.
+template <class Value> class MainValue {
+public:
+    explicit MainValue(Value (*compute)()) : compute_(compute) {
+        platform::resetWithMainLoop([this] { forget(); });
     }
+
+    Value get() {
+        std::lock_guard lock(mutex_);
+        if (!value_) {
+            value_ = compute_();
+        }
+        return *value_;
+    }
+
+private:
+    void forget() {
+        std::lock_guard lock(mutex_);
+        value_.reset();
+    }
+
+    Value (*const compute_)();
+    std::mutex mutex_;
+    std::optional<Value> value_;
+};
+
+using ZapRolls = std::array<std::string, 3>;
+
+// Made once and never destroyed: a reset may run while the process ends.
+#define ORVO_MAIN_VALUE(type, name, computation)                                                             \
+    type name() {                                                                                            \
+        static auto* value = new MainValue<type>([] { return computation; });                                \
+        return value->get();                                                                                 \
+    }
+
+#define ORVO_SERVICE_ADDRESS(name) ORVO_MAIN_VALUE(std::string, name, mainAddress(ServiceAddress::name))
 
 ORVO_SERVICE_ADDRESS(restBaseV1)
 ORVO_SERVICE_ADDRESS(restBaseV2)
@@ -199,31 +234,13 @@ ORVO_SERVICE_ADDRESS(privacyPolicyUrl)
 ORVO_SERVICE_ADDRESS(termsUrl)
 ORVO_SERVICE_ADDRESS(faqUrl)
 
+ORVO_MAIN_VALUE(std::string, adUnitMiddle, adUnit(AdUnit::middle, mainEnvironment()))
+ORVO_MAIN_VALUE(std::string, adUnitOverlayLiveTv, adUnit(AdUnit::overlayLiveTv, mainEnvironment()))
+ORVO_MAIN_VALUE(std::string, adUnitOverlayLiveEvent, adUnit(AdUnit::overlayLiveEvent, mainEnvironment()))
+ORVO_MAIN_VALUE(std::string, adUnitZapDisplay, adUnit(AdUnit::zapDisplay, mainEnvironment()))
+ORVO_MAIN_VALUE(ZapRolls, adUnitZapRolls, adUnitZapRolls(mainEnvironment()))
+
 #undef ORVO_SERVICE_ADDRESS
-
-const std::string& adUnitMiddle() {
-    static const std::string value = adUnit(AdUnit::middle, mainEnvironment());
-    return value;
-}
-
-const std::string& adUnitOverlayLiveTv() {
-    static const std::string value = adUnit(AdUnit::overlayLiveTv, mainEnvironment());
-    return value;
-}
-
-const std::string& adUnitOverlayLiveEvent() {
-    static const std::string value = adUnit(AdUnit::overlayLiveEvent, mainEnvironment());
-    return value;
-}
-
-const std::string& adUnitZapDisplay() {
-    static const std::string value = adUnit(AdUnit::zapDisplay, mainEnvironment());
-    return value;
-}
-
-const std::array<std::string, 3>& adUnitZapRolls() {
-    static const std::array<std::string, 3> value = adUnitZapRolls(mainEnvironment());
-    return value;
-}
+#undef ORVO_MAIN_VALUE
 
 } // namespace orvo

@@ -59,28 +59,28 @@ std::array<std::string, 3> adUnitZapRolls(Environment environment);
 std::string_view adNetworkPath();
 
 // The values of the running app. Each is computed from platform::Bundle::main() on its first read
-// (concurrent first reads wait for one computation) and never changes afterwards.
-const std::string& restBaseV1();
-const std::string& restBaseV2();
-const std::string& restBaseV3();
-const std::string& shortVideoApiBase();
-const std::string& newsApiBase();
-const std::string& adsApiBase();
-const std::string& uploadStatusBase();
-const std::string& uploadFilesEndpoint();
-const std::string& newsWebBase();
-const std::string& radioWebBase();
-const std::string& gamesWebUrl();
-const std::string& partnerPageUrl();
-const std::string& shortVideoWebBase();
-const std::string& privacyPolicyUrl();
-const std::string& termsUrl();
-const std::string& faqUrl();
+// (concurrent first reads wait for one computation) and stays until the main run loop resets.
+std::string restBaseV1();
+std::string restBaseV2();
+std::string restBaseV3();
+std::string shortVideoApiBase();
+std::string newsApiBase();
+std::string adsApiBase();
+std::string uploadStatusBase();
+std::string uploadFilesEndpoint();
+std::string newsWebBase();
+std::string radioWebBase();
+std::string gamesWebUrl();
+std::string partnerPageUrl();
+std::string shortVideoWebBase();
+std::string privacyPolicyUrl();
+std::string termsUrl();
+std::string faqUrl();
 
-const std::string& adUnitMiddle();
-const std::string& adUnitOverlayLiveTv();
-const std::string& adUnitOverlayLiveEvent();
-const std::string& adUnitZapDisplay();
-const std::array<std::string, 3>& adUnitZapRolls();
+std::string adUnitMiddle();
+std::string adUnitOverlayLiveTv();
+std::string adUnitOverlayLiveEvent();
+std::string adUnitZapDisplay();
+std::array<std::string, 3> adUnitZapRolls();
 
 } // namespace orvo

@@ -64,7 +64,7 @@ protected:
         picker->searchFieldDidChanged();
     }
 
-    const CountryCodeState& state() const { return picker->presenter->state(); }
+    const CountryCodeState& state() const { return picker->presenter()->state(); }
 
     std::shared_ptr<Opener> opener;
     std::shared_ptr<CountryCodeViewController> picker;

@@ -241,8 +241,8 @@ TEST_F(LoginNewScreenTest, AgreementLinksOpenTheirPagesInTheApp) {
         EXPECT_TRUE(support::drainAcross(1));
         auto* page = dynamic_cast<WebViewController*>(navigation->viewControllers().back().get());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->titleNav, c.title);
-        EXPECT_EQ(page->urlLink, c.address);
+        EXPECT_EQ(page->opening().titleNav, c.title);
+        EXPECT_EQ(page->opening().urlLink, c.address);
         navigation->popViewController(false);
         EXPECT_TRUE(support::drainAcross(1));
     }

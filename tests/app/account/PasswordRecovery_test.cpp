@@ -90,7 +90,7 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
         demo().clearRoutes();
         demo().clearRequests();
         demo().addRoute("GET", "/api/v3/user/exist", c.reply);
-        const std::string before = screen->presenter->state().username;
+        const std::string before = screen->presenter()->state().username;
         type(c.typed);
         screen->btnEmailVerifyTapped();
         if (c.sent) {
@@ -110,9 +110,9 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
         auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(code != nullptr, c.opensCode);
         if (code) {
-            EXPECT_EQ(code->presenter->state().opened.type, "forget-password");
-            EXPECT_EQ(code->presenter->state().opened.username, c.username);
-            EXPECT_EQ(code->presenter->state().opened.phoneCode, "62");
+            EXPECT_EQ(code->presenter()->state().opened.type, "forget-password");
+            EXPECT_EQ(code->presenter()->state().opened.username, c.username);
+            EXPECT_EQ(code->presenter()->state().opened.phoneCode, "62");
             // The code screen asks for a code as it opens; its request must land before the next case
             // clears the log.
             ASSERT_TRUE(runUntilRequests(2));
@@ -123,7 +123,7 @@ TEST_F(RecoveryEntryTest, AddressesSentAndAnswersShown) {
             EXPECT_EQ(shown(screen->emailPhoneError.get()), c.error);
         }
         // A text that is not sent leaves the address last sent as it was.
-        EXPECT_EQ(screen->presenter->state().username, c.sent ? c.username : before);
+        EXPECT_EQ(screen->presenter()->state().username, c.sent ? c.username : before);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(RecoveryEntryTest, PhoneModeAndThePickedCode) {
     EXPECT_FALSE(screen->tfEmailVerify->isPhoneNumberAvailable);
 
     screen->didSelectCode("US", "+1");
-    EXPECT_EQ(screen->presenter->state().phoneCode, "1");
+    EXPECT_EQ(screen->presenter()->state().phoneCode, "1");
     EXPECT_EQ(screen->tfEmailVerify->phoneCode()->text(), "US");
     demo().addRoute("GET", "/api/v3/user/exist", answer(1, ""));
     type("0123456");
@@ -323,10 +323,10 @@ TEST_F(ChangePasswordTest, CurrentPasswordCheckedFirstThenTheNewOnesInOrder) {
         auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(code != nullptr, c.opensCode);
         if (code) {
-            EXPECT_EQ(code->presenter->state().opened.type, "change-password");
-            EXPECT_EQ(code->presenter->state().opened.username, "62811");
-            EXPECT_EQ(code->presenter->state().opened.phoneCode, "62");
-            EXPECT_EQ(code->presenter->state().opened.password, "new-secret");
+            EXPECT_EQ(code->presenter()->state().opened.type, "change-password");
+            EXPECT_EQ(code->presenter()->state().opened.username, "62811");
+            EXPECT_EQ(code->presenter()->state().opened.phoneCode, "62");
+            EXPECT_EQ(code->presenter()->state().opened.password, "new-secret");
         }
     }
 }
@@ -342,8 +342,8 @@ TEST_F(ChangePasswordTest, AnEmailUserGoesWithoutADiallingCode) {
                     support::kWaitTimeoutSeconds);
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->presenter->state().opened.username, "ana@orvo.example");
-    EXPECT_EQ(code->presenter->state().opened.phoneCode, "");
+    EXPECT_EQ(code->presenter()->state().opened.username, "ana@orvo.example");
+    EXPECT_EQ(code->presenter()->state().opened.phoneCode, "");
 
     screen->tfCurrentPassword->setText(" ");
     screen->editingChange(screen->tfCurrentPassword.get());

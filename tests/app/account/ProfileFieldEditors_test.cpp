@@ -308,36 +308,36 @@ TEST_F(ProfileFieldEditorsTest, EmailAvailabilityOnTheVirtualClock) {
     ASSERT_TRUE(runUntilRequests(1));
     EXPECT_EQ(boost::json::parse(demo().requests()[0].body), boost::json::parse(R"({"username":"a@b.co"})"));
     EXPECT_EQ(demo().requests()[0].header("Authorization"), "user-token-f21");
-    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().addressAvailable; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter()->state().addressAvailable; },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->outlets().btnSave->isUserInteractionEnabled());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{"Email available"});
 
     // An edit locks Verify again; a late answer for the older text decides nothing.
     type(field, "m");
-    EXPECT_FALSE(screen->presenter->state().addressAvailable);
-    screen->presenter->didCheckEmail("a@b.co", true, "Email available");
+    EXPECT_FALSE(screen->presenter()->state().addressAvailable);
+    screen->presenter()->didCheckEmail("a@b.co", true, "Email available");
     EXPECT_TRUE(drain());
-    EXPECT_FALSE(screen->presenter->state().addressAvailable);
+    EXPECT_FALSE(screen->presenter()->state().addressAvailable);
     EXPECT_FALSE(screen->outlets().btnSave->isUserInteractionEnabled());
     screen->showChecking();
     EXPECT_TRUE(drain());
     EXPECT_EQ(banners(*screen), std::vector<std::string>{kChecking});
-    screen->presenter->didCheckEmail("a@b.com", true, "Email available");
+    screen->presenter()->didCheckEmail("a@b.com", true, "Email available");
     EXPECT_TRUE(drain());
-    EXPECT_TRUE(screen->presenter->state().addressAvailable);
+    EXPECT_TRUE(screen->presenter()->state().addressAvailable);
 
     platform::TapSimulator::tap(*screen->outlets().btnSave.get());
     EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
-    EXPECT_EQ(code->presenter->state().opened.emailEditProfile, "a@b.com");
+    EXPECT_EQ(code->presenter()->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter()->state().opened.emailEditProfile, "a@b.com");
 
     navigation->popViewController(false);
     EXPECT_TRUE(drain());
     screen->clearTFDidTapped();
-    EXPECT_FALSE(screen->presenter->state().addressAvailable);
+    EXPECT_FALSE(screen->presenter()->state().addressAvailable);
     EXPECT_TRUE(screen->outlets().btnClearTF->isHidden());
 }
 
@@ -360,7 +360,7 @@ TEST_F(ProfileFieldEditorsTest, EmailAnswersThatRefuse) {
         type(screen->outlets().field.get(), "ana@orvo.example");
         EXPECT_TRUE(support::drainAcross(2));
         waitFor(1, [&] { return !banners(*screen).empty() && banners(*screen).front() != kChecking; });
-        EXPECT_FALSE(screen->presenter->state().addressAvailable);
+        EXPECT_FALSE(screen->presenter()->state().addressAvailable);
         EXPECT_EQ(banners(*screen), std::vector<std::string>{c.banner});
     }
 }
@@ -394,7 +394,7 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     EXPECT_TRUE(support::drainAcross(2));
     ASSERT_TRUE(runUntilRequests(2));
     EXPECT_EQ(boost::json::parse(demo().requests()[1].body), boost::json::parse(R"({"username":"620812"})"));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().numberAvailable; },
+    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter()->state().numberAvailable; },
                                 support::kWaitTimeoutSeconds));
 
     // A country picked re-checks at once, without a "+"; the earlier answer no longer counts.
@@ -402,19 +402,19 @@ TEST_F(ProfileFieldEditorsTest, PhoneNumberChecksTheFullNumberAndHandsItOver) {
     EXPECT_EQ(field->phoneCode()->text(), "US");
     ASSERT_TRUE(runUntilRequests(3));
     EXPECT_EQ(boost::json::parse(demo().requests()[2].body), boost::json::parse(R"({"username":"10812"})"));
-    screen->presenter->didCheckPhoneNumber("620812", false, "taken");
+    screen->presenter()->didCheckPhoneNumber("620812", false, "taken");
     EXPECT_TRUE(drain());
-    EXPECT_TRUE(screen->presenter->state().numberAvailable) << "an answer for another number is dropped";
+    EXPECT_TRUE(screen->presenter()->state().numberAvailable) << "an answer for another number is dropped";
 
     platform::TapSimulator::tap(*screen->outlets().btnSave.get());
     EXPECT_TRUE(drain());
     auto* code = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->presenter->state().opened.type, "edit-profile");
-    EXPECT_EQ(code->presenter->state().opened.username, "10812");
-    EXPECT_EQ(code->presenter->state().opened.phoneEditProfile, "0812")
+    EXPECT_EQ(code->presenter()->state().opened.type, "edit-profile");
+    EXPECT_EQ(code->presenter()->state().opened.username, "10812");
+    EXPECT_EQ(code->presenter()->state().opened.phoneEditProfile, "0812")
         << "the digits typed, less one leading zero";
-    EXPECT_EQ(code->presenter->state().opened.phoneCode, "1");
+    EXPECT_EQ(code->presenter()->state().opened.phoneCode, "1");
 }
 
 TEST_F(ProfileFieldEditorsTest, ProfileEditingRowsOpenTheirEditors) {

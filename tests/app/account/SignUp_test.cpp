@@ -82,7 +82,7 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     EXPECT_FALSE(
         screen->outlets().btnRegister->isEnabled()); // the service has not answered for the e-mail yet
     EXPECT_TRUE(support::drainAcross(1));
-    ASSERT_TRUE(loop().runUntil([&] { return !screen->presenter->state().emailError; },
+    ASSERT_TRUE(loop().runUntil([&] { return !screen->presenter()->state().emailError; },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(screen->outlets().btnRegister->isEnabled());
     EXPECT_DOUBLE_EQ(screen->outlets().btnRegister->alpha(), 1.0);
@@ -93,7 +93,7 @@ TEST_F(NewRegisterTest, LoadSendsTheEmptyTextsOnceAndTheButtonFollowsTheFlags) {
     EXPECT_FALSE(screen->outlets().btnRegister->isEnabled());
 
     screen->phoneTabTapped();
-    EXPECT_EQ(screen->presenter->state().tab, "phone");
+    EXPECT_EQ(screen->presenter()->state().tab, "phone");
     EXPECT_TRUE(screen->outlets().stackEmail->isHidden());
 }
 
@@ -104,23 +104,23 @@ TEST_F(NewRegisterTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
     EXPECT_TRUE(support::drainAcross(1));
 
     // The older text's answer arrives last: it must not decide for the newer text.
-    screen->presenter->checkAnswered(
+    screen->presenter()->checkAnswered(
         "free@orvo.example", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{0, "", ""}});
-    EXPECT_FALSE(screen->presenter->state().emailError);
-    screen->presenter->checkAnswered(
+    EXPECT_FALSE(screen->presenter()->state().emailError);
+    screen->presenter()->checkAnswered(
         "taken@orvo.example",
         NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Already used", ""}});
-    EXPECT_FALSE(screen->presenter->state().emailError);
+    EXPECT_FALSE(screen->presenter()->state().emailError);
     EXPECT_EQ(shown(screen->outlets().lbeErrorEmail.get()), "");
 
     // An answer for the phone tab's name lands on the phone tab, whichever tab shows.
-    screen->presenter->checkAnswered(
+    screen->presenter()->checkAnswered(
         "62", NewRegisterEntity{std::nullopt, std::nullopt, StatusNewRegister{3, "Taken", ""}});
-    EXPECT_TRUE(screen->presenter->state().phoneError);
+    EXPECT_TRUE(screen->presenter()->state().phoneError);
     EXPECT_EQ(screen->outlets().lbErrorPhone->text(), "Taken");
     // No status block: an empty message and the flag set.
-    screen->presenter->checkAnswered("free@orvo.example", NewRegisterEntity{});
-    EXPECT_TRUE(screen->presenter->state().emailError);
+    screen->presenter()->checkAnswered("free@orvo.example", NewRegisterEntity{});
+    EXPECT_TRUE(screen->presenter()->state().emailError);
 }
 
 TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
@@ -136,7 +136,7 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     screen->didSelectCode("SG", "+65");
     ASSERT_TRUE(runUntilRequests(4));
     EXPECT_EQ(demo().requests()[3].queryValue("username"), "+658123456");
-    EXPECT_EQ(screen->presenter->state().phoneCode, "65");
+    EXPECT_EQ(screen->presenter()->state().phoneCode, "65");
     EXPECT_EQ(screen->outlets().tfPhoneNumber->phoneCode()->text(), "SG");
 
     type(screen->outlets().tfPassword.get(), "12345678");
@@ -145,9 +145,9 @@ TEST_F(NewRegisterTest, PhoneNamesForTheCheckAndTheForm) {
     EXPECT_TRUE(support::drainAcross(1));
     auto* form = dynamic_cast<RegisterFormViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->presenter->opened().username, "8123456");
-    EXPECT_EQ(form->presenter->opened().phoneCode, "65");
-    EXPECT_EQ(form->presenter->opened().password, "12345678");
+    EXPECT_EQ(form->presenter()->opened().username, "8123456");
+    EXPECT_EQ(form->presenter()->opened().phoneCode, "65");
+    EXPECT_EQ(form->presenter()->opened().password, "12345678");
 }
 
 class SignUpStepsTest : public AccountFixture {};
@@ -169,9 +169,9 @@ TEST_F(SignUpStepsTest, RegistrationFormRuleAndHandOver) {
         auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
         EXPECT_EQ(next != nullptr, c.opens);
         if (next) {
-            EXPECT_EQ(next->presenter->state().opened.type, "registration");
-            EXPECT_EQ(next->presenter->state().opened.gender, "female");
-            EXPECT_EQ(next->presenter->state().opened.fullname, c.name);
+            EXPECT_EQ(next->presenter()->state().opened.type, "registration");
+            EXPECT_EQ(next->presenter()->state().opened.gender, "female");
+            EXPECT_EQ(next->presenter()->state().opened.fullname, c.name);
             navigation->popViewController(false);
             EXPECT_TRUE(support::drainAcross(1));
         }
@@ -218,8 +218,8 @@ TEST_F(SignUpStepsTest, TheDateAndGenderWheelsFillTheirFields) {
     EXPECT_TRUE(support::drainAcross(1));
     auto* next = dynamic_cast<VerifyViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->presenter->state().opened.dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
-    EXPECT_EQ(next->presenter->state().opened.gender, "female");
+    EXPECT_EQ(next->presenter()->state().opened.dob, platform::DateFormatter("yyyy-MM-dd").string(opened));
+    EXPECT_EQ(next->presenter()->state().opened.gender, "female");
     EXPECT_EQ(form->genderPicker->superview(), nullptr) << "the wheel leaves with the form";
     platform::TimeZone::resetCurrent();
 }
@@ -264,7 +264,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
                                           {"id":4,"name":"Kids"}]})"));
     auto picker = ModuleBuilder::createInterestNewModule();
     showPushed(picker);
-    ASSERT_TRUE(loop().runUntil([&] { return picker->presenter->state().interests.size() == 4; },
+    ASSERT_TRUE(loop().runUntil([&] { return picker->presenter()->state().interests.size() == 4; },
                                 support::kWaitTimeoutSeconds));
     EXPECT_TRUE(support::drainAcross(1));
     ASSERT_TRUE(runUntilRequests(1));
@@ -279,7 +279,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     tap(2);
     EXPECT_TRUE(picker->btnSaveInterest->isEnabled());
     tap(3);
-    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(picker->presenter()->state().chosen, (std::vector<std::int64_t>{1, 2, 3}));
     PopUpReminderNew* popup = nullptr;
     for (const auto& view : window->subviews()) {
         popup = popup ? popup : dynamic_cast<PopUpReminderNew*>(view.get());
@@ -288,7 +288,7 @@ TEST_F(SignUpStepsTest, InterestPickerTakesExactlyThree) {
     EXPECT_EQ(popup->desc, "Cannot choose more than 3 Interest");
     popup->btnRedTapped();
     tap(1);
-    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(picker->presenter()->state().chosen, (std::vector<std::int64_t>{1, 3}));
     EXPECT_DOUBLE_EQ(picker->btnSaveInterest->alpha(), 0.5);
     tap(3);
 

@@ -249,8 +249,9 @@ TEST_F(VerifyScreenTest, CountdownResendAndThePopUp) {
     input.phoneCode = "62";
     auto screen = open(input);
     ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return screen->presenter->state().codeMessage == "Code sent, 2 left"; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return screen->presenter()->state().codeMessage == "Code sent, 2 left"; },
+                        support::kWaitTimeoutSeconds));
 
     EXPECT_TRUE(support::drainAcross(1));
     EXPECT_EQ(timerText(*screen), "Resend code 01:00");

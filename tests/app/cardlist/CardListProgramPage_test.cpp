@@ -129,7 +129,7 @@ TEST_F(CardListProgramPageTest, TheHeightIsReportedAfterTheRowsSettle) {
     const auto inset = list->tableView()->contentInset();
     EXPECT_DOUBLE_EQ(owner.heights[0],
                      list->tableView()->contentSize().height + inset.top + inset.bottom + 60);
-    EXPECT_DOUBLE_EQ(list->clipContentHeight, owner.heights[0]);
+    EXPECT_DOUBLE_EQ(list->measuredHeight(), owner.heights[0]);
     // Shown again, the list reports the height it measured.
     list->viewDidAppear(false);
     EXPECT_EQ(owner.heights, (std::vector<double>{owner.heights[0], owner.heights[0]}));
@@ -141,6 +141,10 @@ TEST_F(CardListProgramPageTest, APhotoListShowsNothingAndAsksForNothing) {
     loop().advance(1);
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(owner.heights.empty());
+    // A height handed to it is neither kept nor reported.
+    list->heightMeasured(300);
+    EXPECT_EQ(list->measuredHeight(), 0);
     EXPECT_TRUE(owner.heights.empty());
 }
 

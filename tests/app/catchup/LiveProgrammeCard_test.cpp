@@ -34,8 +34,7 @@ protected:
     LiveProgrammeCardTest() : ScreenAtTimeFixture(kCardNow) {}
 
     std::shared_ptr<LiveTVModalViewController> present(LiveTypeData item) {
-        auto card = std::make_shared<LiveTVModalViewController>();
-        card->data = std::move(item);
+        auto card = std::make_shared<LiveTVModalViewController>(LiveTVModalOpening{std::move(item), {}});
         card->setModalPresentationStyle(platform::UIModalPresentationStyle::overCurrentContext);
         screen->present(card, false);
         return card;
@@ -60,50 +59,50 @@ TEST_F(LiveProgrammeCardTest, TheCountdownShowsHoursOrDaysAndStopsAtTheStart) {
         SCOPED_TRACE(c.name);
         auto card = present(c.item);
         loop().advance(0.1);
-        EXPECT_EQ(card->hourLabel->text(), c.first);
-        EXPECT_EQ(card->timer != nullptr, c.ticking);
+        EXPECT_EQ(card->outlets().hourLabel->text(), c.first);
+        EXPECT_EQ(card->isCounting(), c.ticking);
         card->dismiss(false);
     }
 }
 
 TEST_F(LiveProgrammeCardTest, TheCountdownRunsDownToZeroAndEnds) {
     auto card = present(cardItem("2022-01-05", "14:31"));
-    EXPECT_EQ(card->liveLabel->text(), "Live in");
-    EXPECT_EQ(card->dateLabel->text(), "05 Jan 2022 - 14:31 WIB");
+    EXPECT_EQ(card->outlets().liveLabel->text(), "Live in");
+    EXPECT_EQ(card->outlets().dateLabel->text(), "05 Jan 2022 - 14:31 WIB");
     loop().advance(0.1);
-    EXPECT_EQ(card->hourLabel->text(), "00h:01m:00s");
+    EXPECT_EQ(card->outlets().hourLabel->text(), "00h:01m:00s");
     loop().advance(51);
-    EXPECT_EQ(card->hourLabel->text(), "00h:00m:09s");
+    EXPECT_EQ(card->outlets().hourLabel->text(), "00h:00m:09s");
     loop().advance(9);
-    EXPECT_EQ(card->hourLabel->text(), "00h:00m:00s");
-    EXPECT_EQ(card->timer, nullptr);
+    EXPECT_EQ(card->outlets().hourLabel->text(), "00h:00m:00s");
+    EXPECT_FALSE(card->isCounting());
     loop().advance(5);
-    EXPECT_EQ(card->hourLabel->text(), "00h:00m:00s");
+    EXPECT_EQ(card->outlets().hourLabel->text(), "00h:00m:00s");
 }
 
 TEST_F(LiveProgrammeCardTest, ALiveItemSaysPlayingNow) {
     auto card = present(cardItem("2022-01-05", "14:00", true));
-    EXPECT_EQ(card->liveLabel->text(), "PLAYING NOW");
-    EXPECT_EQ(card->hourLabel->text(), "-");
-    EXPECT_EQ(card->timer, nullptr);
+    EXPECT_EQ(card->outlets().liveLabel->text(), "PLAYING NOW");
+    EXPECT_EQ(card->outlets().hourLabel->text(), "-");
+    EXPECT_FALSE(card->isCounting());
 }
 
 TEST_F(LiveProgrammeCardTest, DragsCloseBelowTwoHundredAndSpringBackBelowThreeFifty) {
     using State = platform::UIGestureRecognizer::State;
     auto card = present(cardItem("2022-01-05", "16:35"));
-    EXPECT_EQ(card->containerViewBottomConstraint->constant(), 0);
+    EXPECT_EQ(card->outlets().containerViewBottomConstraint->constant(), 0);
 
     card->handlePan(State::changed, -100); // up: nothing moves
-    EXPECT_EQ(card->containerViewHeightConstraint->constant(), 350);
+    EXPECT_EQ(card->outlets().containerViewHeightConstraint->constant(), 350);
     card->handlePan(State::changed, 100);
-    EXPECT_EQ(card->containerViewHeightConstraint->constant(), 250);
+    EXPECT_EQ(card->outlets().containerViewHeightConstraint->constant(), 250);
     card->handlePan(State::ended, 100); // released at 250: back to 350
-    EXPECT_EQ(card->containerViewHeightConstraint->constant(), 350);
+    EXPECT_EQ(card->outlets().containerViewHeightConstraint->constant(), 350);
     EXPECT_EQ(screen->presentedViewController(), card);
 
     card->handlePan(State::ended, 200); // released at 150: closes
     EXPECT_EQ(screen->presentedViewController(), nullptr);
-    EXPECT_EQ(card->timer, nullptr);
+    EXPECT_FALSE(card->isCounting());
 }
 
 } // namespace

@@ -153,8 +153,8 @@ TEST_F(ExploreDetailTest, EachTabIsAGridOfItsKindForTheGenre) {
         ASSERT_TRUE(loop().runUntil(
             [&] { return requestsTo(tabs[i].path) == 1 && !page->presenter().state().requesting; },
             support::kWaitTimeoutSeconds));
-        EXPECT_EQ(page->opening().itemViewMoreType, tabs[i].mode);
-        EXPECT_EQ(page->opening().genreId, 2);
+        EXPECT_EQ(page->opening().input.mode, tabs[i].mode);
+        EXPECT_EQ(page->opening().input.genreId, 2);
         EXPECT_EQ(page->opening().itemSize, tabs[i].itemSize);
         EXPECT_EQ(page->opening().itemLineSpacing, tabs[i].lineSpacing);
         EXPECT_FALSE(page->opening().sortByIsHidden);

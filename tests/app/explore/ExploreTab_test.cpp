@@ -38,9 +38,9 @@ protected:
     }
     std::string gridPath() const {
         const auto* grid = tab->shownGrid();
-        return grid->opening().genreName.empty()
+        return grid->opening().input.genreName.empty()
                    ? "/api/v1/recommendation"
-                   : "/api/v1/search/" + std::to_string(grid->opening().genreId) + "/program";
+                   : "/api/v1/search/" + std::to_string(grid->opening().input.genreId) + "/program";
     }
     // The explore_genre events as "name id".
     std::vector<std::string> genreEvents() {
@@ -90,13 +90,13 @@ TEST_F(ExploreTabTest, ChoosingAGenreReplacesTheGrid) {
     EXPECT_EQ(strip->collectionView->numberOfItems(0), 7);
     EXPECT_EQ(tab->genreId, 999);
     EXPECT_EQ(gridPath(), "/api/v1/recommendation");
-    EXPECT_EQ(tab->shownGrid()->opening().itemViewMoreType, ItemViewMoreType::EXPLORE);
+    EXPECT_EQ(tab->shownGrid()->opening().input.mode, ItemViewMoreType::EXPLORE);
     const double side = tab->screenSize.size.width / 3 - 12;
     EXPECT_DOUBLE_EQ(tab->shownGrid()->opening().itemSize.height, side * 1.5);
 
     strip->collectionView->userSelectItem({0, 2});
     EXPECT_EQ(tab->genreId, 2);
-    EXPECT_EQ(tab->shownGrid()->opening().genreName, strip->dataList[2].title);
+    EXPECT_EQ(tab->shownGrid()->opening().input.genreName, strip->dataList[2].title);
     waitForGrid();
     EXPECT_EQ(gridPath(), "/api/v1/search/2/program");
     EXPECT_EQ(tab->children().size(), 1u);

@@ -49,8 +49,8 @@ protected:
     // A grid of `mode` on genre 12 in a page without its own bar, as the explore pages open it.
     static ItemsOpening opening(ItemViewMoreType mode) {
         ItemsOpening opening;
-        opening.itemViewMoreType = mode;
-        opening.genreId = 12;
+        opening.input.mode = mode;
+        opening.input.genreId = 12;
         opening.typeAnalytic = TypeAnalytic::search;
         opening.navBarIsHidden = true;
         return opening;
@@ -129,8 +129,8 @@ TEST_F(ItemsViewControllerTest, EachModeAsksForItsFirstList) {
         SCOPED_TRACE(c.name);
         demo().clearRequests();
         auto list = opening(c.mode);
-        list.genreName = c.genreName;
-        list.programId = c.programId;
+        list.input.genreName = c.genreName;
+        list.input.programId = c.programId;
         open(list);
         load();
         ASSERT_GE(demo().requests().size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(ItemsViewControllerTest, OnlyTheLastKeywordsItemsStay) {
 
 TEST_F(ItemsViewControllerTest, PhotoSearchMeasuresEveryPictureAndSkipsEmptyGalleries) {
     auto photos = opening(ItemViewMoreType::EXPLORE_SEARCH_PHOTO);
-    photos.typeCell = TypeCell::photo;
+    photos.input.typeCell = TypeCell::photo;
     open(photos, std::nullopt);
     load();
     searchAndWait("harbour", 10);
@@ -266,8 +266,8 @@ TEST_F(ItemsViewControllerTest, ProgrammePhotosReportTheirHeightToTheHost) {
     demo().addRoute("GET", "/explore/400-", Response::text("", 404));
     auto host = std::make_shared<RecordingHost>();
     auto photos = opening(ItemViewMoreType::EXPLORE_PHOTO);
-    photos.programId = 7;
-    photos.typeCell = TypeCell::photo;
+    photos.input.programId = 7;
+    photos.input.typeCell = TypeCell::photo;
     photos.headerTitleIsHidden = true;
     photos.delegateItems = host.get();
     open(photos);
@@ -298,8 +298,8 @@ TEST_F(ItemsViewControllerTest, TheSortMenuAsksForTheListInItsOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto list = opening(c.mode);
-        list.genreId = c.genreId;
-        list.genreName = c.genreId == 0 ? "" : "Drama";
+        list.input.genreId = c.genreId;
+        list.input.genreName = c.genreId == 0 ? "" : "Drama";
         open(list);
         load();
         demo().clearRequests();
@@ -334,7 +334,7 @@ TEST_F(ItemsViewControllerTest, AHomeLineupPagesItsContents) {
             R"({"data":[)" + items +
             R"(],"meta":{"image_path":"https://i.example/"},"status":{"code":0,"message_client":"","message_server":""}})"));
     auto lineup = opening(ItemViewMoreType::HOMEPAGE);
-    lineup.idHomepage = 44;
+    lineup.input.idHomepage = 44;
     lineup.titleString = "Drama picks";
     open(lineup);
     load();

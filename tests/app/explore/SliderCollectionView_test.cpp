@@ -231,8 +231,8 @@ TEST_F(SliderCollectionViewTest, ShowMoreOpensTheLineupGrid) {
     slider->showMoreButtonAction();
     auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->opening().itemViewMoreType, ItemViewMoreType::HOMEPAGE);
-    EXPECT_EQ(grid->opening().idHomepage, 12);
+    EXPECT_EQ(grid->opening().input.mode, ItemViewMoreType::HOMEPAGE);
+    EXPECT_EQ(grid->opening().input.idHomepage, 12);
     EXPECT_EQ(grid->opening().titleString, "Related Program");
     const double side = platform::UIScreen::main().bounds().size.width / 3 - 12;
     EXPECT_DOUBLE_EQ(grid->opening().itemSize.width, side);

@@ -249,9 +249,9 @@ TEST_F(HomeNewPageTest, LiveCardsOpenAStartedProgrammeOrTheSheetOfOneToCome) {
     live->handleItemTap(items[1]);
     auto* sheet = dynamic_cast<LiveTVModalViewController*>(navigation->presentedViewController().get());
     ASSERT_NE(sheet, nullptr) << "the concert starts at 20:00 WIB, the clock reads 05:13";
-    EXPECT_EQ(sheet->data->title, "Harbour Concert");
+    EXPECT_EQ(sheet->opening().item->title, "Harbour Concert");
     EXPECT_EQ(sheet->modalPresentationStyle(), platform::UIModalPresentationStyle::overCurrentContext);
-    ASSERT_TRUE(sheet->meta.has_value()) << "the lineup's own meta goes with it";
+    ASSERT_TRUE(sheet->opening().meta.has_value()) << "the lineup's own meta goes with it";
     sheet->handleCloseAction();
     loop().advance(1.0);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);

@@ -66,7 +66,7 @@ protected:
     }
     platform::UITableViewCell* row(int index) {
         this->window->layoutIfNeeded();
-        return menu->tableView->cellForRow(platform::IndexPath::forRow(index, 0));
+        return menu->tableView()->cellForRow(platform::IndexPath::forRow(index, 0));
     }
     platform::UIViewController* top() const { return this->navigation->viewControllers().back().get(); }
 
@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(Defaults::get(DefaultsKeys::tokenNews), "user-news");
         EXPECT_TRUE(Defaults::get(DefaultsKeys::profile).has_value());
         EXPECT_TRUE(Defaults::get(DefaultsKeys::watch).has_value());
-        EXPECT_TRUE(menu->presenter->state().profile.has_value());
+        EXPECT_TRUE(menu->presenter()->state().profile.has_value());
         EXPECT_NE(dynamic_cast<CellNormalAction*>(row(0)), nullptr);
         EXPECT_NE(dynamic_cast<CellWatch*>(row(4)), nullptr);
     }
@@ -148,7 +148,7 @@ TEST_F(AccountMenuTest, RowsForAVisitorAndASignedInUser) {
         TearDown();
         SetUp();
         openMenu(c.signedIn, c.watch);
-        ASSERT_EQ(menu->tableView->numberOfRows(0), 10);
+        ASSERT_EQ(menu->tableView()->numberOfRows(0), 10);
         if (c.signedIn) {
             auto* greeting = dynamic_cast<CellNormalAction*>(row(0));
             ASSERT_NE(greeting, nullptr);
@@ -172,7 +172,7 @@ TEST_F(AccountMenuTest, RowsForAVisitorAndASignedInUser) {
         }
         auto* strip = dynamic_cast<CellWatch*>(row(4));
         EXPECT_EQ(strip != nullptr, c.strip);
-        EXPECT_EQ(*menu->heightForRow(*menu->tableView, platform::IndexPath::forRow(4, 0)),
+        EXPECT_EQ(*menu->heightForRow(*menu->tableView(), platform::IndexPath::forRow(4, 0)),
                   c.strip ? 160 : 56);
         if (strip != nullptr) {
             EXPECT_EQ(strip->titleMenu->text(), "Continue Watching >");
@@ -187,7 +187,7 @@ TEST_F(AccountMenuTest, AVisitorIsAskedToSignInForTheFourPersonalRows) {
     openMenu(false, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
     for (int rowIndex : {1, 2, 3, 4}) {
         SCOPED_TRACE(rowIndex);
-        menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
+        menu->didSelectRow(*menu->tableView(), platform::IndexPath::forRow(rowIndex, 0));
         EXPECT_TRUE(support::drainAcross(1));
         EXPECT_EQ(top(), menu.get()) << "nothing is pushed";
         ASSERT_FALSE(menu->children().empty());
@@ -208,7 +208,7 @@ TEST_F(AccountMenuTest, SignedInRowsOpenTheirScreens) {
     service().get("/api/v1/related?by=program&id=0", ScriptedAnswer::statusBlock(200, 1, "", ""));
     service().get(std::string(kWatch) + "?page=1&length=10", ScriptedAnswer::statusBlock(200, 1, "", ""));
     const auto opens = [&](int rowIndex) {
-        menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(rowIndex, 0));
+        menu->didSelectRow(*menu->tableView(), platform::IndexPath::forRow(rowIndex, 0));
         EXPECT_TRUE(support::drainAcross(1));
         auto* shownScreen = top();
         const std::string shown = platform::plainTypeName(typeid(*shownScreen));
@@ -224,7 +224,7 @@ TEST_F(AccountMenuTest, SignedInRowsOpenTheirScreens) {
 TEST_F(AccountMenuTest, TheSupportChatOpensOutsideTheApp) {
     openMenu(false, ScriptedAnswer::jsonText(pageJson(0, watchItemJson)));
     const auto before = platform::UIApplication::shared().openedURLs().size();
-    menu->didSelectRow(*menu->tableView, platform::IndexPath::forRow(8, 0));
+    menu->didSelectRow(*menu->tableView(), platform::IndexPath::forRow(8, 0));
     const auto& opened = platform::UIApplication::shared().openedURLs();
     ASSERT_EQ(opened.size(), before + 1);
     EXPECT_EQ(opened.back().url.rfind("https://chat.orvo.example/", 0), 0u) << opened.back().url;

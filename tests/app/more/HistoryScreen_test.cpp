@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(support::drainAfter([&] { return !paging().isRequesting; }));
     }
     std::size_t asked() { return service().requestsTo(kHistory).size(); }
-    const HistoryState& state() const { return screen->presenter->state(); }
+    const HistoryState& state() const { return screen->presenter()->state(); }
     const ListPaging<HistoryListModel>& paging() const { return state().paging; }
     // Scrolls to the end of the table and waits for the page it asks for.
     void scrollToEnd(const ScriptedAnswer& nextPage) {
@@ -110,7 +110,7 @@ TEST_F(HistoryScreenTest, SortingAndClearing) {
     EXPECT_EQ(state().order, "date");
 
     service().script({"DELETE", kHistory, "", ""}, ScriptedAnswer::statusBlock(200, 0, "", ""), 1);
-    screen->showMenu(screen->menuButton.get());
+    screen->showMenu(screen->menuButton().get());
     ASSERT_EQ(screen->dropDown.dataSource, std::vector<std::string>{"Clear History"});
     screen->dropDown.select(0);
     waitForAnswer();

@@ -47,7 +47,7 @@ protected:
         scriptPictures();
     }
     template <class Screen> void waitIdle(Screen& screen) {
-        ASSERT_TRUE(support::drainAfter([&] { return !screen.presenter->state().paging.isRequesting; }));
+        ASSERT_TRUE(support::drainAfter([&] { return !screen.presenter()->state().paging.isRequesting; }));
     }
     // The requests sent, without the pictures.
     std::vector<kits::http::Request> apiRequests() { return service().requestsUnder("/api/"); }
@@ -108,7 +108,7 @@ TEST_F(PersonalListScreensTest, ARemovedContinueWatchingRowGoesOnlyWhenTheServic
     // The row found by its id and type, not by a stale index.
     ContinueWatchModel confirmed;
     confirmed.status.code = 0;
-    screen->presenter->deleteAnswered(999, "episode", 0, confirmed);
+    screen->presenter()->deleteAnswered(999, "episode", 0, confirmed);
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PersonalListScreensTest, MyListRelatedRowOpensTheGridFromTwentyTwoSuggest
         row.showMoreButton->sendActions(platform::touchUpInside);
         auto* grid = dynamic_cast<ItemsViewController*>(navigation->topViewController());
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->opening().itemViewMoreType, ItemViewMoreType::HOMEPAGE);
+        EXPECT_EQ(grid->opening().input.mode, ItemViewMoreType::HOMEPAGE);
         EXPECT_EQ(grid->opening().typeAnalytic, TypeAnalytic::account);
         EXPECT_EQ(grid->opening().titleString, "Related");
         EXPECT_EQ(grid->opening().delegate.get(), screen.get());
@@ -246,8 +246,8 @@ TEST_F(MyListScreenTest, RowsFillATableOf150PointsEachAndTheirTapsOpenDetailOrPr
     screen->tableView->userSelectRow(platform::IndexPath::forRow(0, 0));
     auto* detail = dynamic_cast<MyListDetailViewController*>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->presenter->state().input.programmeId, 3);
-    EXPECT_EQ(detail->presenter->state().input.title, "Harbour");
+    EXPECT_EQ(detail->presenter()->state().input.programmeId, 3);
+    EXPECT_EQ(detail->presenter()->state().input.title, "Harbour");
     EXPECT_TRUE(logged("account_mylist_program_clicked"));
     ASSERT_TRUE(drain());
     navigation->popViewController(false);
@@ -319,7 +319,7 @@ TEST_F(PersonalListScreensTest, RemovingFromMyListDetailReloadsBothListsFromTheF
     showPushed(screen);
     waitIdle(*screen);
     EXPECT_EQ(screen->titleHeader.get()->text(), "Harbour");
-    const auto& paging = screen->presenter->state().paging;
+    const auto& paging = screen->presenter()->state().paging;
     ASSERT_EQ(paging.currentPage, 2);
 
     // The first item removed, then the list again from its start.

@@ -1,6 +1,7 @@
 #include "Core/Network/Environment.hpp"
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/RunLoop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -134,16 +135,40 @@ TEST(EnvironmentTest, MissingHostGivesAnAddressNoRequestAccepts) {
     EXPECT_EQ(serviceAddress(ServiceAddress::privacyPolicyUrl, empty), "");
 }
 
-TEST(EnvironmentTest, RunningValuesAreComputedOnceFromTheMainBundle) {
-    platform::Bundle::setMain(appBundle(kDevelopment)); // the flavour every other test of the program uses
+// Puts the main bundle back as a test's end leaves it: none installed, the loop reset.
+class RunningValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::RunLoop::main().reset(); }
+    void TearDown() override {
+        platform::Bundle::setMain(platform::Bundle());
+        platform::RunLoop::main().reset();
+    }
+};
+
+TEST_F(RunningValuesTest, AValueStaysOnceReadUntilTheLoopResets) {
+    platform::Bundle::setMain(appBundle(kDevelopment));
     const std::string first = restBaseV1();
     const std::string rolls = adUnitZapRolls()[0];
     platform::Bundle::setMain(appBundle(kProduction));
-    EXPECT_EQ(restBaseV1(), first) << "a value never changes once read";
+    EXPECT_EQ(restBaseV1(), first) << "a value does not change while the loop runs";
     EXPECT_EQ(adUnitZapRolls()[0], rolls);
     // A value read for the first time now sees the bundle installed now.
     EXPECT_EQ(faqUrl(), "https://shortvideo-web.orvo.example/general/faq?platform=android&header=0");
-    platform::Bundle::setMain(platform::Bundle());
+}
+
+// A test that reads the values with no bundle installed leaves nothing behind for the next one,
+// which installs its own bundle.
+TEST_F(RunningValuesTest, AValueReadWithoutABundleIsReadAgainAfterTheLoopResets) {
+    EXPECT_EQ(restBaseV1(), "");
+    EXPECT_EQ(radioWebBase(), "");
+    EXPECT_EQ(adUnitMiddle(), "/21865661642/PRO_MIDDLE_APP_IOS");
+    platform::RunLoop::main().reset();
+
+    platform::Bundle::setMain(appBundle(kDevelopment));
+    EXPECT_EQ(restBaseV1(), "https://api.dev.orvo.example/api/v1");
+    EXPECT_EQ(radioWebBase(), "https://fenno-staging.orvo.example");
+    EXPECT_EQ(adUnitMiddle(), "/21865661642/RC_MIDDLE_APP_IOS");
+    EXPECT_EQ(adUnitZapRolls(), adUnitZapRolls(Environment::development));
 }
 
 } // namespace

@@ -283,7 +283,7 @@ TEST_F(NPlayerControlsTest, AdDurationAnswersSetTheBannerDelay) {
         demo().clearRoutes();
         demo().clearRequests();
         demo().addRoute("GET", "/api/v1/get-ads-duration", c.answer);
-        player->presenter->fetchAdsDuration();
+        player->presenter()->fetchAdsDuration();
         ASSERT_TRUE(runUntilRequests(1));
         drain();
         EXPECT_DOUBLE_EQ(PlayerHelper::shared().adsBannerReloadInterval, c.delay);

@@ -251,14 +251,14 @@ TEST_F(EditProfileNewTest, InterestRowOpensThePickerWithTheStoredChoices) {
     loop().advance(1);
     auto* picker = dynamic_cast<InterestNewViewController*>(navigation->viewControllers().back().get());
     ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->presenter->state().fromEditProfile);
-    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2}));
-    ASSERT_EQ(picker->presenter->state().interests.size(), 2u);
-    EXPECT_EQ(picker->presenter->state().interests[1].name, "News");
+    EXPECT_TRUE(picker->presenter()->state().fromEditProfile);
+    EXPECT_EQ(picker->presenter()->state().chosen, (std::vector<std::int64_t>{1, 2}));
+    ASSERT_EQ(picker->presenter()->state().interests.size(), 2u);
+    EXPECT_EQ(picker->presenter()->state().interests[1].name, "News");
     // The service's list replaces them and the stored choices stay chosen.
     ASSERT_TRUE(drain());
-    EXPECT_EQ(picker->presenter->state().interests.size(), 6u);
-    EXPECT_EQ(picker->presenter->state().chosen, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(picker->presenter()->state().interests.size(), 6u);
+    EXPECT_EQ(picker->presenter()->state().chosen, (std::vector<std::int64_t>{1, 2}));
 }
 
 } // namespace

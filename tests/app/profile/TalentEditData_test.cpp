@@ -320,9 +320,9 @@ TEST_F(TalentEditDataTest, VerificationGetsTheChangedDatum) {
     editor->saveTapped();
     auto* verify = dynamic_cast<VerifyViewController*>(navigation->topViewController());
     ASSERT_NE(verify, nullptr);
-    EXPECT_EQ(verify->presenter->state().opened.username, "628129");
-    EXPECT_EQ(verify->presenter->state().opened.phoneEditProfile, "8129");
-    EXPECT_EQ(verify->presenter->state().opened.phoneCode, "62");
+    EXPECT_EQ(verify->presenter()->state().opened.username, "628129");
+    EXPECT_EQ(verify->presenter()->state().opened.phoneEditProfile, "8129");
+    EXPECT_EQ(verify->presenter()->state().opened.phoneCode, "62");
     EXPECT_TRUE(editor->hidesBottomBarWhenPushed());
     ASSERT_TRUE(drain());
 }

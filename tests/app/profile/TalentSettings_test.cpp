@@ -168,7 +168,7 @@ TEST_F(TalentSettingsTest, RowsOpenTheirPagesWithTheirEvents) {
         if (c.page != nullptr) {
             auto* page = dynamic_cast<WebViewController*>(top);
             ASSERT_NE(page, nullptr);
-            EXPECT_NE(page->urlLink.find(c.page), std::string::npos) << page->urlLink;
+            EXPECT_NE(page->opening().urlLink.find(c.page), std::string::npos) << page->opening().urlLink;
         } else {
             EXPECT_NE(dynamic_cast<TalentEditProfileViewController*>(top), nullptr);
         }

@@ -460,8 +460,8 @@ TEST_F(PlayerDetailPageActionsTest, TheTabAreaFollowsTheListShown) {
     const auto report = [&](double height) {
         drain();
         loop().advance(1);
-        episodes->episodeContentHeight = 700;
-        extras->extrasContentHeight = 200;
+        episodes->heightMeasured(700);
+        extras->heightMeasured(200);
         page->updateContentHeight(height);
         loop().advance(1);
     };

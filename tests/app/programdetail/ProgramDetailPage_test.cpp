@@ -509,8 +509,7 @@ TEST_F(ProgramDetailPageTest, ALateHeightOfATabLeftDoesNotSizeTheTabShown) {
                    page->outlets().tabPagerViewHeight->constant() == photos->contentHeight() + 48;
         },
         support::kWaitTimeoutSeconds));
-    extras->extrasContentHeight = photos->contentHeight() - 100;
-    page->updateContentHeight(extras->measuredHeight());
+    extras->heightMeasured(photos->contentHeight() - 100);
     loop().advance(0.5);
     EXPECT_EQ(page->outlets().tabPagerViewHeight->constant(), photos->contentHeight() + 48);
 }

@@ -153,9 +153,9 @@ TEST_F(QRCodeScreenTest, AnAcceptedCodeOpensItsPageTitledScanQRCode) {
     EXPECT_EQ(platform::playedSystemSounds(), std::vector<unsigned>{4095});
     auto* page = dynamic_cast<WebViewController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->titleNav, "Scan QR Code");
-    EXPECT_TRUE(page->defaultNav && page->isHiddenNav);
-    EXPECT_EQ(page->urlLink, "https://www.orvo.example/promo/festival?code=ORVO-SCAN-2026");
+    EXPECT_EQ(page->opening().titleNav, "Scan QR Code");
+    EXPECT_TRUE(page->opening().defaultNav && page->opening().isHiddenNav);
+    EXPECT_EQ(page->opening().urlLink, "https://www.orvo.example/promo/festival?code=ORVO-SCAN-2026");
 
     navigation->popViewController(false);
     EXPECT_TRUE(scanner->captureSession->isRunning()) << "coming back restarts the camera";

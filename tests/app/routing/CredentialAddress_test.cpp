@@ -116,7 +116,7 @@ protected:
         if (!browser) {
             return "<no browser>";
         }
-        std::string url = browser->url;
+        std::string url = browser->opening().url;
         navigation->dismiss(false);
         platform::RunLoop::main().advance(1.0);
         return url;

@@ -73,10 +73,11 @@ protected:
         }
         auto presented = navigation->presentedViewController();
         if (auto browser = std::dynamic_pointer_cast<SmartWKWebViewController>(presented)) {
-            seen += std::string("browser") + (browser->isHideURL ? "(hidden):" : ":") + browser->url + ";";
+            seen += std::string("browser") + (browser->opening().isHideURL ? "(hidden):" : ":") +
+                    browser->opening().url + ";";
         } else if (auto wrapped = std::dynamic_pointer_cast<platform::UINavigationController>(presented)) {
             if (auto* page = dynamic_cast<WebViewController*>(wrapped->topViewController())) {
-                seen += "web:" + page->urlLink + ";";
+                seen += "web:" + page->opening().urlLink + ";";
             }
         }
         auto* top = navigation->topViewController();

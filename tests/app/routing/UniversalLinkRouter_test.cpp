@@ -107,9 +107,9 @@ TEST_F(UniversalLinkRouterTest, IdsAndAddressesReachTheScreen) {
     ASSERT_TRUE(open(mainSite() + "/terms-&-conditions"));
     auto* terms = dynamic_cast<WebViewController*>(top());
     ASSERT_NE(terms, nullptr);
-    EXPECT_EQ(terms->urlLink, mainSite() + "/terms-&-conditions?platform=ios&header=0");
-    EXPECT_EQ(terms->titleNav, "Terms & Conditions");
-    EXPECT_EQ(terms->typeAnalytic, TypeAnalytic::tnc);
+    EXPECT_EQ(terms->opening().urlLink, mainSite() + "/terms-&-conditions?platform=ios&header=0");
+    EXPECT_EQ(terms->opening().titleNav, "Terms & Conditions");
+    EXPECT_EQ(terms->opening().typeAnalytic, TypeAnalytic::tnc);
 
     ASSERT_TRUE(open(mainSite() + "/trending/today?d=2024-01-01"));
     auto* trending = dynamic_cast<TrendingWebViewController*>(top());
@@ -124,7 +124,7 @@ TEST_F(UniversalLinkRouterTest, IdsAndAddressesReachTheScreen) {
     ASSERT_TRUE(open(shortVideoSite() + "/profile/term-and-condition"));
     auto* shortTerms = dynamic_cast<WebViewController*>(top());
     ASSERT_NE(shortTerms, nullptr);
-    EXPECT_EQ(shortTerms->urlLink, termsUrl());
+    EXPECT_EQ(shortTerms->opening().urlLink, termsUrl());
 }
 
 TEST_F(UniversalLinkRouterTest, GamesLinksSwitchToTheGamesPillar) {

@@ -168,11 +168,20 @@ struct ModuleProbe {
     bool wired = false;
 };
 
+// The presenter a view controller was given, read through its getter where it keeps it private.
+template <class View> auto presenterOf(const View& view) {
+    if constexpr (requires { view.presenter(); }) {
+        return view.presenter();
+    } else {
+        return view.presenter;
+    }
+}
+
 // Checks the module's references as the builder promises them and keeps weak handles on the
 // parts, so that the test can see them go with the view controller.
 template <class View> ModuleProbe probe(std::shared_ptr<View> view) {
     ModuleProbe result;
-    auto presenter = view->presenter;
+    auto presenter = presenterOf(*view);
     if (!presenter || !presenter->interactor || !presenter->router) {
         return result;
     }
@@ -318,8 +327,8 @@ TEST(ModuleBuilderInputs, StoreEveryInputBeforeTheViewLoads) {
     verify.username = "user@example.com";
     verify.phoneEditProfile = "0812345";
     auto verifyScreen = ModuleBuilder::createVerifyModule(verify);
-    EXPECT_EQ(verifyScreen->presenter->state().opened.username, "user@example.com");
-    EXPECT_EQ(verifyScreen->presenter->state().opened.phoneEditProfile, "0812345");
+    EXPECT_EQ(verifyScreen->presenter()->state().opened.username, "user@example.com");
+    EXPECT_EQ(verifyScreen->presenter()->state().opened.phoneEditProfile, "0812345");
 
     EXPECT_EQ(ModuleBuilder::createUploadPreviewModule("file:///v.mov", platform::CMTime::make(30, 1))
                   ->presenter->router->window,

@@ -89,18 +89,18 @@ TEST_F(ShareHelpersTest, InAppBrowserOpensOnlyAnAddress) {
     presentSmartWebView(*root, "https://example.test/vote?id=3", true, nullptr);
     auto* browser = dynamic_cast<SmartWKWebViewController*>(navigation->presentedViewController().get());
     ASSERT_NE(browser, nullptr);
-    EXPECT_EQ(browser->url, "https://example.test/vote?id=3&platform=ios");
-    EXPECT_TRUE(browser->isHideURL);
+    EXPECT_EQ(browser->opening().url, "https://example.test/vote?id=3&platform=ios");
+    EXPECT_TRUE(browser->opening().isHideURL);
 }
 
 TEST_F(ShareHelpersTest, ScannedAddressOpensTheGeneralWebPage) {
     openScanQRWebPage(*root, "https://example.test/qr/9");
     auto* page = dynamic_cast<WebViewController*>(navigation->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->urlLink, "https://example.test/qr/9");
-    EXPECT_EQ(page->titleNav, "Scan QR Code");
-    EXPECT_TRUE(page->isHiddenNav);
-    EXPECT_TRUE(page->defaultNav);
+    EXPECT_EQ(page->opening().urlLink, "https://example.test/qr/9");
+    EXPECT_EQ(page->opening().titleNav, "Scan QR Code");
+    EXPECT_TRUE(page->opening().isHiddenNav);
+    EXPECT_TRUE(page->opening().defaultNav);
 }
 
 } // namespace

@@ -49,13 +49,11 @@ protected:
                       support::ScriptedAnswer::fixtureBody("web/page.html", "text/html"));
     }
     std::shared_ptr<SmartWKWebViewController> present(const std::string& address, bool hideURL = false) {
-        auto browser = std::make_shared<SmartWKWebViewController>();
-        browser->url = address;
-        browser->isHideURL = hideURL;
-        browser->delegate = &opener;
+        auto browser =
+            std::make_shared<SmartWKWebViewController>(SmartWKWebViewOpening{address, hideURL, &opener});
         navigation->present(browser, false);
         if (!address.empty()) {
-            EXPECT_TRUE(waitForLoad(*browser->webView)) << address;
+            EXPECT_TRUE(waitForLoad(*browser->webView())) << address;
         }
         return browser;
     }
@@ -65,22 +63,20 @@ protected:
 
 TEST_F(SmartWKWebViewControllerTest, OpensTheAddressBetweenItsBars) {
     auto browser = present(kGames);
-    EXPECT_EQ(browser->firstURL, kGames);
-    EXPECT_EQ(browser->toolbar->addressLabel->text(), kGames);
-    EXPECT_EQ(browser->toolbar->titleLabel->text(), "Orvo Games");
-    EXPECT_EQ(browser->toolbar->titleLabel->font().pointSize(), 14);
-    EXPECT_FALSE(browser->bottomToolbar->shareButton->isHidden());
-    EXPECT_FALSE(browser->bottomToolbar->backButton->isEnabled());
-    EXPECT_TRUE(browser->toolbar->progressView->isHidden()) << "hidden once the load reached 100 %";
+    EXPECT_EQ(browser->firstURL(), kGames);
+    EXPECT_EQ(browser->toolbar()->addressLabel->text(), kGames);
+    EXPECT_EQ(browser->toolbar()->titleLabel->text(), "Orvo Games");
+    EXPECT_EQ(browser->toolbar()->titleLabel->font().pointSize(), 14);
+    EXPECT_FALSE(browser->bottomToolbar()->shareButton->isHidden());
+    EXPECT_FALSE(browser->bottomToolbar()->backButton->isEnabled());
+    EXPECT_TRUE(browser->toolbar()->progressView->isHidden()) << "hidden once the load reached 100 %";
 
-    auto hidden = std::make_shared<SmartWKWebViewController>();
-    hidden->url = kGames;
-    hidden->isHideURL = true;
+    auto hidden = std::make_shared<SmartWKWebViewController>(SmartWKWebViewOpening{kGames, true, {}});
     hidden->loadViewIfNeeded();
     hidden->viewWillAppear(false);
-    EXPECT_EQ(hidden->toolbar->addressLabel->text(), "");
-    EXPECT_EQ(hidden->toolbar->titleLabel->font().pointSize(), 18);
-    EXPECT_TRUE(hidden->bottomToolbar->shareButton->isHidden());
+    EXPECT_EQ(hidden->toolbar()->addressLabel->text(), "");
+    EXPECT_EQ(hidden->toolbar()->titleLabel->font().pointSize(), 18);
+    EXPECT_TRUE(hidden->bottomToolbar()->shareButton->isHidden());
 }
 
 TEST_F(SmartWKWebViewControllerTest, ThePartnerGameHostGetsTheTokenOnlyWhenSignedInAndEncoded) {
@@ -104,8 +100,8 @@ TEST_F(SmartWKWebViewControllerTest, ThePartnerGameHostGetsTheTokenOnlyWhenSigne
             Defaults::set(DefaultsKeys::login, LoginNewEntity{});
         }
         auto browser = present(c.address);
-        EXPECT_EQ(browser->firstURL, c.requested);
-        EXPECT_EQ(browser->webView->url(), c.requested);
+        EXPECT_EQ(browser->firstURL(), c.requested);
+        EXPECT_EQ(browser->webView()->url(), c.requested);
         browser->dismiss(false);
     }
 }
@@ -204,8 +200,8 @@ TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto opened = application.openedURLs().size();
-        const auto scripts = browser->webView->evaluatedScripts().size();
-        const int signIns = browser->legacySignInRequests;
+        const auto scripts = browser->webView()->evaluatedScripts().size();
+        const int signIns = browser->legacySignInRequests();
         std::vector<std::string> asked;
         struct Recorder : platform::WKNavigationDelegate {
             SmartWKWebViewController* browser;
@@ -220,9 +216,9 @@ TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
         } recorder;
         recorder.browser = browser.get();
         recorder.asked = &asked;
-        browser->webView->setNavigationDelegate(&recorder);
-        EXPECT_EQ(decide(*browser, *browser->webView, row.url), row.decision);
-        browser->webView->setNavigationDelegate(browser.get());
+        browser->webView()->setNavigationDelegate(&recorder);
+        EXPECT_EQ(decide(*browser, *browser->webView(), row.url), row.decision);
+        browser->webView()->setNavigationDelegate(browser.get());
 
         auto* sheet =
             dynamic_cast<platform::UIActivityViewController*>(browser->presentedViewController().get());
@@ -252,18 +248,18 @@ TEST_F(SmartWKWebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
         } else {
             EXPECT_TRUE(asked.empty());
         }
-        EXPECT_EQ(browser->legacySignInRequests - signIns, row.signInRequests);
-        EXPECT_EQ(browser->webView->evaluatedScripts().size(), scripts) << "no answer to the page";
+        EXPECT_EQ(browser->legacySignInRequests() - signIns, row.signInRequests);
+        EXPECT_EQ(browser->webView()->evaluatedScripts().size(), scripts) << "no answer to the page";
     }
 }
 
 TEST_F(SmartWKWebViewControllerTest, TheBridgeAnswersTestConnectionAndIdentifyOnlyForPartnerPages) {
     auto browser = present(kGames);
-    EXPECT_EQ(decide(*browser, *browser->webView, SmartWKWebViewController::kTestConnectionCommand),
+    EXPECT_EQ(decide(*browser, *browser->webView(), SmartWKWebViewController::kTestConnectionCommand),
               WKNavigationActionPolicy::cancel);
-    EXPECT_EQ(decide(*browser, *browser->webView, SmartWKWebViewController::kIdentifyUserCommand),
+    EXPECT_EQ(decide(*browser, *browser->webView(), SmartWKWebViewController::kIdentifyUserCommand),
               WKNavigationActionPolicy::cancel);
-    const auto& scripts = browser->webView->evaluatedScripts();
+    const auto& scripts = browser->webView()->evaluatedScripts();
     ASSERT_EQ(scripts.size(), 2u);
     EXPECT_EQ(scripts[0].script, "NativeBridge.resultForCallback(NativeBridge.testConnectionCallback)");
     EXPECT_TRUE(scripts[1].script.starts_with(
@@ -272,9 +268,9 @@ TEST_F(SmartWKWebViewControllerTest, TheBridgeAnswersTestConnectionAndIdentifyOn
 
     navigation->dismiss(false);
     auto other = present(kSite + "/faq?platform=ios&header=0");
-    EXPECT_EQ(decide(*other, *other->webView, SmartWKWebViewController::kIdentifyUserCommand),
+    EXPECT_EQ(decide(*other, *other->webView(), SmartWKWebViewController::kIdentifyUserCommand),
               WKNavigationActionPolicy::cancel);
-    EXPECT_TRUE(other->webView->evaluatedScripts().empty()) << "the service's own page is no partner";
+    EXPECT_TRUE(other->webView()->evaluatedScripts().empty()) << "the service's own page is no partner";
 }
 
 TEST_F(SmartWKWebViewControllerTest, TheIdentitySignatureAndReplyAreKnownAnswers) {
@@ -307,20 +303,20 @@ TEST_F(SmartWKWebViewControllerTest, TheIdentitySignatureAndReplyAreKnownAnswers
 
 TEST_F(SmartWKWebViewControllerTest, TheBackCommandClosesTheBrowserAndTellsTheOpenerAfterwards) {
     auto browser = present(kGames);
-    EXPECT_EQ(decide(*browser, *browser->webView, SmartWKWebViewController::kBackCommand),
+    EXPECT_EQ(decide(*browser, *browser->webView(), SmartWKWebViewController::kBackCommand),
               WKNavigationActionPolicy::cancel);
     EXPECT_EQ(opener.dismissals, 0) << "the closing waits for the decision";
     loop().runUntil([&] { return opener.dismissals > 0; }, support::kWaitTimeoutSeconds);
     EXPECT_EQ(opener.dismissals, 1);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
-    EXPECT_TRUE(browser->webView->evaluatedScripts().empty()) << "simpleCallback is not called";
+    EXPECT_TRUE(browser->webView()->evaluatedScripts().empty()) << "simpleCallback is not called";
 }
 
 TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePickedPhotoReachesThePage) {
     platform::UIImagePickerController::setAvailableSourceTypes(
         {platform::UIImagePickerSourceType::savedPhotosAlbum});
     auto browser = present(kGames);
-    auto& controller = *browser->webView->configuration().userContentController;
+    auto& controller = *browser->webView()->configuration().userContentController;
     EXPECT_EQ(
         controller.handlerNames(),
         (std::vector<std::string>{"OpenCameraHandler", "OpenGalleryHandler", "openGallery",
@@ -331,12 +327,12 @@ TEST_F(SmartWKWebViewControllerTest, MessagesFromOtherOriginsAreDroppedAndThePic
     EXPECT_EQ(browser->presentedViewController(), nullptr) << "no camera on this device";
 
     EXPECT_FALSE(controller.postMessage("openGallery", "\"\"", "https://altura-web.orvo.example"));
-    ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
-    ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !browser->webView->evaluatedScripts().empty(); },
+    ASSERT_EQ(browser->presentedViewController(), browser->imagePicker());
+    ASSERT_EQ(platform::pickPhoto(*browser->imagePicker(), "sunset.png"), std::nullopt);
+    loop().runUntil([&] { return !browser->webView()->evaluatedScripts().empty(); },
                     support::kWaitTimeoutSeconds);
-    ASSERT_EQ(browser->webView->evaluatedScripts().size(), 1u);
-    const std::string& script = browser->webView->evaluatedScripts()[0].script;
+    ASSERT_EQ(browser->webView()->evaluatedScripts().size(), 1u);
+    const std::string& script = browser->webView()->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
     const std::string base64 = script.substr(11, script.size() - 13);
     EXPECT_EQ(base64.find("\r\n"), 64u) << "lines of 64 characters";
@@ -351,41 +347,41 @@ TEST_F(SmartWKWebViewControllerTest, APhotoPickedAfterThePageLeftForAnotherSiteI
     platform::UIImagePickerController::setAvailableSourceTypes(
         {platform::UIImagePickerSourceType::savedPhotosAlbum});
     auto browser = present(kGames);
-    auto& controller = *browser->webView->configuration().userContentController;
+    auto& controller = *browser->webView()->configuration().userContentController;
     EXPECT_FALSE(controller.postMessage("openGallery", "\"\"", "https://altura-web.orvo.example"));
-    ASSERT_EQ(browser->presentedViewController(), browser->imagePicker);
-    browser->webView->loadHTMLString("<p>elsewhere</p>", "https://elsewhere.example/page");
-    ASSERT_EQ(platform::pickPhoto(*browser->imagePicker, "sunset.png"), std::nullopt);
+    ASSERT_EQ(browser->presentedViewController(), browser->imagePicker());
+    browser->webView()->loadHTMLString("<p>elsewhere</p>", "https://elsewhere.example/page");
+    ASSERT_EQ(platform::pickPhoto(*browser->imagePicker(), "sunset.png"), std::nullopt);
     loop().runUntil([&] { return browser->presentedViewController() == nullptr; },
                     support::kWaitTimeoutSeconds);
     loop().advance(1);
     EXPECT_EQ(browser->presentedViewController(), nullptr) << "the picker closed";
-    EXPECT_TRUE(browser->webView->evaluatedScripts().empty());
+    EXPECT_TRUE(browser->webView()->evaluatedScripts().empty());
 }
 
 TEST_F(SmartWKWebViewControllerTest, TheRecordingBlockerFollowsThePageAndTheScreen) {
     auto browser = present(kGames);
-    auto& controller = *browser->webView->configuration().userContentController;
+    auto& controller = *browser->webView()->configuration().userContentController;
     platform::UIScreen::main().setCaptured(true);
-    EXPECT_TRUE(browser->blockerScreenRecordView->isHidden()) << "recording is allowed by default";
+    EXPECT_TRUE(browser->blockerScreenRecordView()->isHidden()) << "recording is allowed by default";
     EXPECT_FALSE(controller.postMessage("enableScreenRecord", R"({"enable":false})",
                                         "https://altura-web.orvo.example"));
-    EXPECT_FALSE(browser->blockerScreenRecordView->isHidden());
+    EXPECT_FALSE(browser->blockerScreenRecordView()->isHidden());
     platform::UIScreen::main().setCaptured(false);
-    EXPECT_TRUE(browser->blockerScreenRecordView->isHidden());
+    EXPECT_TRUE(browser->blockerScreenRecordView()->isHidden());
     for (const char* body : {R"({"enable":"yes"})", R"([true])", R"({})"}) {
         EXPECT_FALSE(controller.postMessage("enableScreenRecord", body, "https://altura-web.orvo.example"));
-        EXPECT_FALSE(browser->isScreenRecordEnable) << body;
+        EXPECT_FALSE(browser->isScreenRecordEnable()) << body;
     }
     EXPECT_FALSE(controller.postMessage("enableScreenRecord", R"({"enable":true})",
                                         "https://altura-web.orvo.example"));
     platform::UIScreen::main().setCaptured(true);
-    EXPECT_TRUE(browser->blockerScreenRecordView->isHidden());
+    EXPECT_TRUE(browser->blockerScreenRecordView()->isHidden());
 }
 
 TEST_F(SmartWKWebViewControllerTest, TheSignInPromptHandsTheChoiceToTheOpener) {
     auto browser = present(kGames);
-    auto& controller = *browser->webView->configuration().userContentController;
+    auto& controller = *browser->webView()->configuration().userContentController;
     EXPECT_FALSE(controller.postMessage("doLogin", "\"\"", "https://altura-web.orvo.example"));
     ASSERT_FALSE(browser->children().empty());
     browser->didClickSignIn();

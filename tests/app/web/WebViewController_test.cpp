@@ -23,16 +23,15 @@ class WebViewControllerTest : public ScriptedWebPageFixture {
 protected:
     // The page pushed on `address`, its first load finished (when it loads one).
     std::shared_ptr<WebViewController> open(const std::string& address, bool loads = true) {
-        auto page = std::make_shared<WebViewController>();
-        page->urlLink = address;
-        page->defaultNav = true;
-        page->isHiddenNav = true;
-        page->titleNav = "Terms & Conditions";
-        page->typeAnalytic = TypeAnalytic::tnc;
+        auto page = std::make_shared<WebViewController>(WebPageOpening{.urlLink = address,
+                                                                       .isHiddenNav = true,
+                                                                       .defaultNav = true,
+                                                                       .titleNav = "Terms & Conditions",
+                                                                       .typeAnalytic = TypeAnalytic::tnc});
         navigation->pushViewController(page, false);
         page->loadViewIfNeeded();
         if (loads) {
-            EXPECT_TRUE(waitForLoad(*page->webView)) << address;
+            EXPECT_TRUE(waitForLoad(*page->webView())) << address;
         }
         return page;
     }
@@ -72,7 +71,7 @@ TEST_F(WebViewControllerTest, LoadsTheAddressWithThePlatformAddedOnlyToAQueryTha
         const auto before = service().requests().size();
         auto page = open(kSite + c.address);
         EXPECT_EQ(requestedTargets(before), std::vector<std::string>{c.requested});
-        EXPECT_EQ(page->webView->title(), c.address[1] == 't' ? "Terms & Conditions" : "Orvo");
+        EXPECT_EQ(page->webView()->title(), c.address[1] == 't' ? "Terms & Conditions" : "Orvo");
         navigation->popViewController(false);
     }
     const auto& screens = platform::AnalyticsService::shared().calls("setScreenName");
@@ -84,7 +83,7 @@ TEST_F(WebViewControllerTest, AnAddressThatIsNoWebAddressLoadsNothingAndShowsNoO
     for (const char* address : {"", "javascript:alert(1)", "file:///etc/passwd", "not an address"}) {
         SCOPED_TRACE(address);
         auto page = open(address, false);
-        EXPECT_TRUE(page->webView->url().empty());
+        EXPECT_TRUE(page->webView()->url().empty());
         EXPECT_EQ(page->view()->viewWithTag(88), nullptr) << "no loading overlay without a load";
         navigation->popViewController(false);
     }
@@ -175,16 +174,18 @@ TEST_F(WebViewControllerTest, TheNavigationPolicyDecidesEachRow) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto opened = application.openedURLs().size();
-        page->isTapped = row.tapped;
-        EXPECT_EQ(decide(*page, *page->webView, row.url), row.decision);
-        EXPECT_FALSE(page->isTapped);
+        if (row.tapped) {
+            page->gotTap();
+        }
+        EXPECT_EQ(decide(*page, *page->webView(), row.url), row.decision);
+        EXPECT_FALSE(page->isTapped());
         auto presented = navigation->presentedViewController();
         auto* browser = dynamic_cast<SmartWKWebViewController*>(presented.get());
         auto* sheet = dynamic_cast<platform::UIActivityViewController*>(presented.get());
         EXPECT_EQ(browser != nullptr, row.opensBrowser);
         if (browser) {
-            EXPECT_TRUE(browser->isHideURL);
-            EXPECT_EQ(browser->url, row.url + "&platform=ios");
+            EXPECT_TRUE(browser->opening().isHideURL);
+            EXPECT_EQ(browser->opening().url, row.url + "&platform=ios");
         }
         EXPECT_EQ(sheet != nullptr, row.shared.has_value());
         if (sheet && row.shared) {
@@ -208,7 +209,7 @@ TEST_F(WebViewControllerTest, ScriptMessagesFromTheServiceSitesAreHandledAndOthe
     app->pillarVc = std::make_shared<PillarViewController>();
     scriptFaq();
     auto page = open(kSite + "/faq?platform=ios&header=0");
-    auto& controller = *page->webView->configuration().userContentController;
+    auto& controller = *page->webView()->configuration().userContentController;
     EXPECT_EQ(controller.handlerNames(), (std::vector<std::string>{"FennoWebInterface", "backProfile",
                                                                    "openVideoUser", "openVideoSearch"}));
 
@@ -304,7 +305,7 @@ TEST_F(WebViewControllerTest, ACancelledLoadLeavesTheBarToTheNewerOne) {
 TEST_F(WebViewControllerTest, TheProgressBarFillsAfterTheLoadAndItsTimerStopsOnFailureAndOnLeaving) {
     scriptFaq();
     auto page = open(kSite + "/faq?platform=ios&header=0");
-    auto& progress = page->progress;
+    const auto& progress = page->progress();
     ASSERT_TRUE(progress.isFinishLoaded());
     for (int tick = 0; tick < 30 && !progress.view()->isHidden(); ++tick) {
         loop().advance(WebLoadProgress::kTick * 1.5);
@@ -312,16 +313,16 @@ TEST_F(WebViewControllerTest, TheProgressBarFillsAfterTheLoadAndItsTimerStopsOnF
     EXPECT_TRUE(progress.view()->isHidden());
     EXPECT_FALSE(progress.isTimerRunning());
 
-    page->didStartProvisionalNavigation(*page->webView);
+    page->didStartProvisionalNavigation(*page->webView());
     for (int tick = 0; tick < 40; ++tick) {
         loop().advance(WebLoadProgress::kTick * 1.5);
     }
     EXPECT_FLOAT_EQ(progress.view()->progress(), 0.95f) << "held at 95 % while loading";
-    page->didFailNavigation(*page->webView,
+    page->didFailNavigation(*page->webView(),
                             kits::http::Error::make(kits::http::ErrorKind::networkConnectionLost, "gone"));
     EXPECT_FALSE(progress.isTimerRunning()) << "a failed load stops the timer";
 
-    page->didStartProvisionalNavigation(*page->webView);
+    page->didStartProvisionalNavigation(*page->webView());
     EXPECT_TRUE(progress.isTimerRunning());
     navigation->popViewController(false);
     EXPECT_FALSE(progress.isTimerRunning()) << "leaving stops the timer";

@@ -41,8 +41,7 @@ protected:
         WebPageFixture::TearDown();
     }
     std::shared_ptr<GamesViewController> open(std::optional<std::string> address) {
-        page = std::make_shared<GamesViewController>();
-        page->url = std::move(address);
+        page = std::make_shared<GamesViewController>(GamesOpening{.url = std::move(address)});
         navigation->pushViewController(page, false);
         page->loadViewIfNeeded();
         page->viewWillAppear(false);
@@ -80,8 +79,8 @@ protected:
     }
     bool post(const std::string& name, const std::string& body, const std::string& origin = kGamesOrigin,
               bool mainFrame = true) {
-        return !page->webView->configuration().userContentController->postMessage(name, body, origin,
-                                                                                  mainFrame);
+        return !page->webView()->configuration().userContentController->postMessage(name, body, origin,
+                                                                                    mainFrame);
     }
 
     std::shared_ptr<AppDelegate> app;
@@ -146,8 +145,8 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     platform::UIImagePickerController::setAvailableSourceTypes(
         {platform::UIImagePickerSourceType::savedPhotosAlbum});
     open(kGamesSite);
-    ASSERT_TRUE(waitForLoad(*page->webView));
-    EXPECT_EQ(page->webView->configuration().userContentController->handlerNames(),
+    ASSERT_TRUE(waitForLoad(*page->webView()));
+    EXPECT_EQ(page->webView()->configuration().userContentController->handlerNames(),
               (std::vector<std::string>{"OpenCameraHandler", "OpenGalleryHandler", "openGallery",
                                         "RequestPermission", "doLogin", "doShowHeader"}));
     EXPECT_FALSE(post("doShowHeader", R"({"value":"false"})", "https://elsewhere.example"));
@@ -171,12 +170,13 @@ TEST_F(GamesPageTest, TheSitesMessagesActOnlyFromItsHttpsMainFrame) {
     EXPECT_EQ(navigation->presentedViewController(), nullptr) << "no camera on this device";
 
     ASSERT_TRUE(post("openGallery", "\"\""));
-    ASSERT_EQ(navigation->presentedViewController(), page->imagePicker);
-    EXPECT_EQ(page->imagePicker->sourceType(), platform::UIImagePickerSourceType::savedPhotosAlbum);
-    ASSERT_EQ(platform::pickPhoto(*page->imagePicker, "sunset.png"), std::nullopt);
-    loop().runUntil([&] { return !page->webView->evaluatedScripts().empty(); }, support::kWaitTimeoutSeconds);
-    ASSERT_EQ(page->webView->evaluatedScripts().size(), 1u);
-    const std::string& script = page->webView->evaluatedScripts()[0].script;
+    ASSERT_EQ(navigation->presentedViewController(), page->imagePicker());
+    EXPECT_EQ(page->imagePicker()->sourceType(), platform::UIImagePickerSourceType::savedPhotosAlbum);
+    ASSERT_EQ(platform::pickPhoto(*page->imagePicker(), "sunset.png"), std::nullopt);
+    loop().runUntil([&] { return !page->webView()->evaluatedScripts().empty(); },
+                    support::kWaitTimeoutSeconds);
+    ASSERT_EQ(page->webView()->evaluatedScripts().size(), 1u);
+    const std::string& script = page->webView()->evaluatedScripts()[0].script;
     ASSERT_TRUE(script.starts_with("imageData(`") && script.ends_with("`)"));
     const auto png =
         platform::base64Decode(script.substr(11, script.size() - 13), platform::Base64LineBreaks::skipped);
@@ -260,16 +260,16 @@ TEST_F(GamesPageTest, NavigationPolicyRows) {
         SCOPED_TRACE(row.name);
         const auto openedBefore = application.openedURLs().size();
         const auto stackBefore = navigation->viewControllers().size();
-        EXPECT_EQ(decide(*page, *page->webView, row.url), row.decision);
+        EXPECT_EQ(decide(*page, *page->webView(), row.url), row.decision);
         auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(
             navigation->presentedViewController());
         EXPECT_EQ(sheet ? std::optional<std::string>(sheet->activityItems().at(0)) : std::nullopt,
                   row.shared);
         auto browser =
             std::dynamic_pointer_cast<SmartWKWebViewController>(navigation->presentedViewController());
-        EXPECT_EQ(browser ? std::optional<std::string>(browser->url) : std::nullopt, row.browser);
+        EXPECT_EQ(browser ? std::optional<std::string>(browser->opening().url) : std::nullopt, row.browser);
         if (browser) {
-            EXPECT_EQ(browser->isHideURL, page->isHideURL);
+            EXPECT_EQ(browser->opening().isHideURL, page->opening().isHideURL);
         }
         EXPECT_EQ(application.openedURLs().size() > openedBefore
                       ? std::optional<std::string>(application.openedURLs().back().url)
@@ -298,9 +298,9 @@ TEST_F(GamesPageTest, APanOverThePageDragsItUntilThePageScrollsUp) {
     requested(1);
     drain();
     page->view()->layoutIfNeeded();
-    auto& scroll = *page->webView->scrollView();
+    auto& scroll = *page->webView()->scrollView();
     auto recognizer = std::make_shared<platform::UIPanGestureRecognizer>();
-    page->webView->addGestureRecognizer(recognizer);
+    page->webView()->addGestureRecognizer(recognizer);
     auto& pan = *recognizer;
     pan.simulate(platform::UIGestureRecognizer::State::began, {0, 0});
     page->panGestureActionWebView(pan);
@@ -312,17 +312,17 @@ TEST_F(GamesPageTest, APanOverThePageDragsItUntilThePageScrollsUp) {
 
     pan.simulate(platform::UIGestureRecognizer::State::changed, {0, -10});
     page->panGestureActionWebView(pan);
-    EXPECT_FALSE(page->isDraggingEnabled);
+    EXPECT_FALSE(page->isDraggingEnabled());
     pan.simulate(platform::UIGestureRecognizer::State::changed, {0, 200});
     page->panGestureActionWebView(pan);
     EXPECT_EQ(page->view()->frame().origin.y, 120) << "the page scrolls; it is not dragged";
 
     scroll.setContentOffset({0, 30});
     page->scrollViewDidScroll(scroll);
-    EXPECT_FALSE(page->isDraggingEnabled);
+    EXPECT_FALSE(page->isDraggingEnabled());
     scroll.setContentOffset({0, 0});
     page->scrollViewDidScroll(scroll);
-    EXPECT_TRUE(page->isDraggingEnabled);
+    EXPECT_TRUE(page->isDraggingEnabled());
 }
 
 } // namespace

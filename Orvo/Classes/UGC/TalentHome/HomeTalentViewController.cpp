@@ -1,6 +1,7 @@
 #include "Classes/UGC/TalentHome/HomeTalentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/UGC/TalentHome/HomeCollectionReusableView.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentPresenter.hpp"
 #include "Classes/UGC/TalentHome/HomeTalentRouter.hpp"
@@ -226,7 +227,7 @@ bool HomeTalentViewController::tabBarShouldSelectItem(platform::MDCTabBar&,
 
 void HomeTalentViewController::tabBarDidSelectItem(platform::MDCTabBar&,
                                                    const platform::MDCTabBarItem& item) {
-    AnalyticManager::shared().logZapTabClicked(item.title.value_or("N/A"));
+    AnalyticManager::shared().logZapTabClicked(eventValue(item.title));
 }
 
 void HomeTalentViewController::didPullPastEnd(double overscroll) {

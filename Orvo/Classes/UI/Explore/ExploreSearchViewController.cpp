@@ -97,14 +97,14 @@ ExploreSearchViewController::viewControllers() {
     const double width = screenSize.size.width;
     const auto search = TypeAnalytic::search;
     ItemsOpening results;
-    results.genreId = genreId.value_or(0);
+    results.input.genreId = genreId.value_or(0);
     results.typeAnalytic = search;
     results.backgroundColor = explorePageGrey();
     results.navBarIsHidden = true;
     results.sortByIsHidden = true;
     results.delegate = this;
     ItemsOpening programs = results;
-    programs.itemViewMoreType = ItemViewMoreType::EXPLORE_SEARCH_PROGRAM;
+    programs.input.mode = ItemViewMoreType::EXPLORE_SEARCH_PROGRAM;
     programs.itemSize = {width / 3 - 12, (width / 3 - 12) * 1.5};
     viewControllers_.push_back(ItemsViewController::create(std::move(programs), ""));
     using Kind = RectangleMediumViewController::TypeCell;
@@ -118,10 +118,10 @@ ExploreSearchViewController::viewControllers() {
         viewControllers_.push_back(std::make_shared<RectangleMediumViewController>(std::move(cards)));
     }
     ItemsOpening photos = results;
-    photos.itemViewMoreType = ItemViewMoreType::EXPLORE_SEARCH_PHOTO;
+    photos.input.mode = ItemViewMoreType::EXPLORE_SEARCH_PHOTO;
     photos.itemSize = {width * 0.5 - 14, width * 0.5 - 14};
     photos.itemLineSpacing = 8;
-    photos.typeCell = TypeCell::photo;
+    photos.input.typeCell = TypeCell::photo;
     viewControllers_.push_back(ItemsViewController::create(std::move(photos), searchKeyword));
     return viewControllers_;
 }

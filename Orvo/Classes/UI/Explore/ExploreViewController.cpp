@@ -131,9 +131,9 @@ void ExploreViewController::showGrid(std::int64_t genre, std::string name,
         return;
     }
     ItemsOpening opening;
-    opening.itemViewMoreType = ItemViewMoreType::EXPLORE;
-    opening.genreId = genre;
-    opening.genreName = std::move(name);
+    opening.input.mode = ItemViewMoreType::EXPLORE;
+    opening.input.genreId = genre;
+    opening.input.genreName = std::move(name);
     opening.typeAnalytic = TypeAnalytic::search;
     const double side = screenSize.size.width / 3 - 12;
     opening.itemSize = platform::CGSize{side, side * 1.5};

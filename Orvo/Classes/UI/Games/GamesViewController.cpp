@@ -25,6 +25,7 @@
 #include <boost/json.hpp>
 
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -55,12 +56,12 @@ std::string rewrittenGameLink(std::string text) {
 
 } // namespace
 
-GamesViewController::GamesViewController()
-    : PannableViewController("GamesViewController"),
-      imagePicker(std::make_shared<platform::UIImagePickerController>()),
-      backgroundBlackOverlay(std::make_shared<platform::UIView>()) {
+GamesViewController::GamesViewController(GamesOpening opening)
+    : PannableViewController("GamesViewController"), opening_(std::move(opening)),
+      imagePicker_(std::make_shared<platform::UIImagePickerController>()),
+      backgroundBlackOverlay_(std::make_shared<platform::UIView>()) {
     registerPlainScreenNib(nibName());
-    backgroundBlackOverlay->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
+    backgroundBlackOverlay_->setBackgroundColor(platform::UIColor::black().withAlphaComponent(0.8));
     setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
 }
 
@@ -74,7 +75,7 @@ void GamesViewController::viewDidLoad() {
     PannableViewController::viewDidLoad();
     checkCameraPermission();
     view()->setBackgroundColor(platform::UIColor::clear());
-    view()->addSubview(backgroundBlackOverlay);
+    view()->addSubview(backgroundBlackOverlay_);
     platform::WKWebViewConfiguration configuration;
     configuration.javaScriptEnabled = true;
     configuration.allowsInlineMediaPlayback = true;
@@ -84,12 +85,12 @@ void GamesViewController::viewDidLoad() {
         controller.addScriptMessageHandler(this, name);
     }
     controller.setAllowedOrigins(games_.siteOrigins());
-    webView = std::make_shared<platform::WKWebView>(view()->bounds(), configuration);
-    webView->setAccessibilityIdentifier("games.web");
-    webView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    webView->setBackgroundColor(palette::darkGrey);
-    webView->setNavigationDelegate(this);
-    view()->addSubview(webView);
+    webView_ = std::make_shared<platform::WKWebView>(view()->bounds(), configuration);
+    webView_->setAccessibilityIdentifier("games.web");
+    webView_->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    webView_->setBackgroundColor(palette::darkGrey);
+    webView_->setNavigationDelegate(this);
+    view()->addSubview(webView_);
 
     platform::WeakRef<GamesViewController> self = this;
     auto& center = platform::NotificationCenter::defaultCenter();
@@ -123,10 +124,10 @@ void GamesViewController::viewWillAppear(bool animated) {
 }
 
 std::optional<std::string> GamesViewController::pageAddress() const {
-    if (!url) {
+    if (!opening_.url) {
         return std::nullopt;
     }
-    std::string address = *url;
+    std::string address = *opening_.url;
     const auto parsed = platform::URL::parse(address);
     if (!parsed) {
         return std::nullopt;
@@ -147,8 +148,8 @@ std::optional<std::string> GamesViewController::searchAddress() const {
 }
 
 void GamesViewController::load(const std::string& address) {
-    if (webView && platform::URL::parse(address)) {
-        webView->load(address, 60.0);
+    if (webView_ && platform::URL::parse(address)) {
+        webView_->load(address, 60.0);
     }
 }
 
@@ -195,7 +196,7 @@ void GamesViewController::showHeader(const platform::WKScriptMessage& message) {
 }
 
 void GamesViewController::openPicker(platform::UIImagePickerSourceType source) {
-    openWebPhotoPicker(*this, imagePicker, source, this);
+    openWebPhotoPicker(*this, imagePicker_, source, this);
 }
 
 void GamesViewController::didFinishPicking(platform::UIImagePickerController& picker,
@@ -205,7 +206,7 @@ void GamesViewController::didFinishPicking(platform::UIImagePickerController& pi
         picker, result,
         [self]() -> platform::WKWebView* {
             auto* page = self.get();
-            return page ? page->webView.get() : nullptr;
+            return page ? page->webView_.get() : nullptr;
         },
         games_.siteOrigins());
 }
@@ -242,7 +243,7 @@ void GamesViewController::decidePolicyForNavigationAction(platform::WKWebView&,
         const std::string rewritten = rewrittenGameLink(address.absoluteString);
         if (platform::URL::parse(rewritten)) {
             if (games_.isHtml5Host(address.host)) {
-                presentPlainSmartWebView(*this, rewritten, isHideURL);
+                presentPlainSmartWebView(*this, rewritten, opening_.isHideURL);
             } else {
                 platform::UIApplication::shared().open(rewritten);
             }
@@ -265,10 +266,11 @@ void GamesViewController::pushLegacySignIn() {
 void GamesViewController::didLoginSuccess() {}
 
 void GamesViewController::didClickShareButton() {
-    if (!url) {
+    if (!opening_.url) {
         return;
     }
-    auto sheet = std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{"", *url});
+    auto sheet =
+        std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{"", *opening_.url});
     sheet->setExcludedActivityTypes(
         {"com.apple.UIKit.activity.Print", "com.apple.UIKit.activity.SaveToCameraRoll",
          "com.apple.UIKit.activity.AddToReadingList", "com.apple.UIKit.activity.PostToFlickr",
@@ -277,14 +279,14 @@ void GamesViewController::didClickShareButton() {
 }
 
 void GamesViewController::didClickBackButton() {
-    if (webView && webView->canGoBack()) {
-        webView->goBack();
+    if (webView_ && webView_->canGoBack()) {
+        webView_->goBack();
     }
 }
 
 void GamesViewController::didClickForwardButton() {
-    if (webView && webView->canGoForward()) {
-        webView->goForward();
+    if (webView_ && webView_->canGoForward()) {
+        webView_->goForward();
     }
 }
 
@@ -301,20 +303,20 @@ void GamesViewController::didClickSignUp() {
     // Closing releases this screen; keep it for the rest of the step.
     auto keep = weak_from_this().lock();
     dismiss(false);
-    if (auto* target = delegate.get()) {
+    if (auto* target = opening_.delegate.get()) {
         target->doRegister();
     }
 }
 
 void GamesViewController::panGestureActionWebView(platform::UIPanGestureRecognizer& pan) {
     if (pan.translation(view().get()).y < 0) {
-        isDraggingEnabled = false;
+        isDraggingEnabled_ = false;
     }
-    if (isDraggingEnabled) {
+    if (isDraggingEnabled_) {
         panGestureAction(pan);
-        if (webView) {
-            const auto offset = webView->scrollView()->contentOffset();
-            webView->scrollView()->setContentOffset({offset.x, 0});
+        if (webView_) {
+            const auto offset = webView_->scrollView()->contentOffset();
+            webView_->scrollView()->setContentOffset({offset.x, 0});
         }
     }
 }
@@ -322,7 +324,7 @@ void GamesViewController::panGestureActionWebView(platform::UIPanGestureRecogniz
 void GamesViewController::scrollViewDidScroll(platform::UIScrollView& scrollView) {
     if (scrollView.contentOffset().y == 0 &&
         scrollView.panGestureRecognizer().velocity(view().get()).y == 0) {
-        isDraggingEnabled = true;
+        isDraggingEnabled_ = true;
     }
 }
 
@@ -339,8 +341,8 @@ void GamesViewController::dismissView() {
         }
         page->dismiss(true, [self] {
             auto* closed = self.get();
-            if (closed && closed->delegate.get()) {
-                closed->delegate.get()->didDismissWithViewController(*closed);
+            if (closed && closed->opening_.delegate.get()) {
+                closed->opening_.delegate.get()->didDismissWithViewController(*closed);
             }
         });
     });

@@ -4,6 +4,7 @@
 #include "Classes/CustomView/CustomDialogViewController.hpp"
 #include "Classes/CustomView/PannableViewController.hpp"
 #include "Classes/UI/Account/Login/LoginSuccessDelegate.hpp"
+#include "Classes/UI/Games/GamesOpening.hpp"
 #include "Classes/UI/Games/GamesSettings.hpp"
 #include "Classes/UI/Games/GamesViewControllerDelegate.hpp"
 #include "Core/Network/WebPageSettings.hpp"
@@ -35,16 +36,17 @@ class GamesViewController : public PannableViewController,
 public:
     static constexpr const char* refreshNotification = "refreshGamesWebView";
 
-    GamesViewController();
+    // A page opened on `opening`, which its opener decides once.
+    explicit GamesViewController(GamesOpening opening = {});
     ~GamesViewController() override;
 
-    std::shared_ptr<platform::UIImagePickerController> imagePicker;
-    std::optional<std::string> url;
-    std::shared_ptr<platform::WKWebView> webView;
-    platform::WeakRef<GamesViewControllerDelegate> delegate;
-    bool isHideURL = false;
-    std::shared_ptr<platform::UIView> backgroundBlackOverlay;
-    bool isDraggingEnabled = true;
+    const GamesOpening& opening() const { return opening_; }
+    // The page's web view, made when its view loads.
+    const std::shared_ptr<platform::WKWebView>& webView() const { return webView_; }
+    // The photo picker a page's request opens.
+    const std::shared_ptr<platform::UIImagePickerController>& imagePicker() const { return imagePicker_; }
+    // A pan may drag the page down (off after an upward pan, on again at the page's top).
+    bool isDraggingEnabled() const { return isDraggingEnabled_; }
 
     void loadView() override;
     void viewDidLoad() override;
@@ -95,6 +97,12 @@ private:
     void pushLegacySignIn();
     void checkCameraPermission();
 
+    const GamesOpening opening_;
+    const std::shared_ptr<platform::UIImagePickerController> imagePicker_;
+    std::shared_ptr<platform::WKWebView> webView_;
+    // Dims what lies under the page while it is dragged.
+    const std::shared_ptr<platform::UIView> backgroundBlackOverlay_;
+    bool isDraggingEnabled_ = true;
     GamesSettings games_ = GamesSettings::current();
     WebPageSettings web_ = WebPageSettings::current();
     platform::ObserverToken refreshToken_;

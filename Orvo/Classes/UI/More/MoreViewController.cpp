@@ -88,7 +88,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeMenuViews(platform::Object* o
     table->setAccessibilityIdentifier("menu.list");
     root->addSubview(table);
     if (auto* screen = dynamic_cast<MoreViewController*>(owner)) {
-        screen->tableView = table;
+        screen->connect(table);
     }
     return {root};
 }
@@ -118,20 +118,20 @@ MoreViewController::~MoreViewController() = default;
 void MoreViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     registerMenuImages();
-    presenter = std::make_unique<MorePresenter>(this);
+    presenter_ = std::make_unique<MorePresenter>(this);
     dropDown.backgroundColor = UIColor::clear();
     dropDown.textColor = UIColor::white();
     dropDown.shadowColor = UIColor::clear();
-    widhtScreen = platform::UIScreen::main().bounds().size.width;
-    if (tableView) {
-        tableView->setDataSource(this);
-        tableView->setDelegate(this);
-        tableView->registerClass<CellNormal>(CellNormal::reuseIdentifier);
-        tableView->registerClass<CellNormalAction>(CellNormalAction::reuseIdentifier);
-        tableView->registerClass<CellIsLogin>(CellIsLogin::reuseIdentifier);
-        tableView->registerClass<CellWatch>(CellWatch::reuseIdentifier);
-        tableView->registerClass<VersionInfoCell>(VersionInfoCell::reuseIdentifier);
-        tableView->reloadData();
+    widhtScreen_ = platform::UIScreen::main().bounds().size.width;
+    if (tableView_) {
+        tableView_->setDataSource(this);
+        tableView_->setDelegate(this);
+        tableView_->registerClass<CellNormal>(CellNormal::reuseIdentifier);
+        tableView_->registerClass<CellNormalAction>(CellNormalAction::reuseIdentifier);
+        tableView_->registerClass<CellIsLogin>(CellIsLogin::reuseIdentifier);
+        tableView_->registerClass<CellWatch>(CellWatch::reuseIdentifier);
+        tableView_->registerClass<VersionInfoCell>(VersionInfoCell::reuseIdentifier);
+        tableView_->reloadData();
     }
 }
 
@@ -145,7 +145,7 @@ void MoreViewController::viewWillAppear(bool animated) {
     }
     setupLogoNavigationBar(*this);
     showStatusBarBackdropWithoutPillars();
-    presenter->appeared();
+    presenter_->appeared();
     if (!Reachabilitys::isConnectedToNetwork()) {
         showAlertBanner("No internet connection!");
     }
@@ -154,20 +154,21 @@ void MoreViewController::viewWillAppear(bool animated) {
 void MoreViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     auto* root = view().get();
-    if (root == nullptr || !tableView) {
+    if (root == nullptr || !tableView_) {
         return;
     }
     const auto insets = root->safeAreaInsets();
     const auto size = root->bounds().size;
-    tableView->setFrame({0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
+    tableView_->setFrame(
+        {0, insets.top, size.width, std::max(0.0, size.height - insets.top - insets.bottom)});
 }
 
 const std::optional<ProfileModel>& MoreViewController::profile() const {
-    return presenter->state().profile;
+    return presenter_->state().profile;
 }
 
 const std::vector<ItemContinueWatchPageModel>* MoreViewController::stripItems() const {
-    return presenter->state().stripItems();
+    return presenter_->state().stripItems();
 }
 
 int MoreViewController::numberOfRows(platform::UITableView&, int) {
@@ -346,11 +347,11 @@ MoreViewController::cellForItem(platform::UICollectionView& strip, platform::Ind
         return cell;
     }
     const auto& item = (*items)[index];
-    const auto& page = presenter->state().strip;
+    const auto& page = presenter_->state().strip;
     const std::optional<std::string> imagePath =
         page && page->meta ? std::optional<std::string>(page->meta->imagePath) : std::nullopt;
     kits::imagecache::setImage(*picture->ivWatch.get(),
-                               personallist::pictureAddress(imagePath, widhtScreen, item.landscapeImage),
+                               personallist::pictureAddress(imagePath, widhtScreen_, item.landscapeImage),
                                platform::UIImage::named("placeholder_landscape"));
     picture->progressView->setProgress(personallist::watchedFraction(item.lastDuration, item.duration),
                                        false);
@@ -393,7 +394,7 @@ void MoreViewController::doClickDropDown(platform::UIView* sender) {
             menu->push(ModuleBuilder::createEditProfileNewModule());
         } else {
             std::puts("Logout");
-            menu->presenter->logoutTapped();
+            menu->presenter_->logoutTapped();
         }
     };
     dropDown.show();
@@ -403,8 +404,8 @@ void MoreViewController::doClickSignIn() {
     auto signIn = ModuleBuilder::createLoginNewModule();
     signIn->delegate = this;
     push(signIn);
-    if (tableView) {
-        tableView->reloadData();
+    if (tableView_) {
+        tableView_->reloadData();
     }
     AnalyticManager::shared().logAccountSigninClicked();
 }
@@ -415,8 +416,8 @@ void MoreViewController::didFinishLoginNew() {
 }
 
 void MoreViewController::drawMenu() {
-    if (tableView) {
-        tableView->reloadData();
+    if (tableView_) {
+        tableView_->reloadData();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -40,9 +41,11 @@ public:
     MoreViewController();
     ~MoreViewController() override;
 
-    std::shared_ptr<platform::UITableView> tableView;
-    std::unique_ptr<MorePresenter> presenter;
-    double widhtScreen = 0;
+    // The menu's list; the interface file hands it over once built.
+    const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
+    void connect(std::shared_ptr<platform::UITableView> table) { tableView_ = std::move(table); }
+    // The presenter, made when the view loads (none before).
+    MorePresenter* presenter() const { return presenter_.get(); }
     DropDown dropDown;
 
     void viewDidLoad() override;
@@ -93,6 +96,10 @@ private:
     void openSupportChat();
     const std::optional<ProfileModel>& profile() const;
     const std::vector<ItemContinueWatchPageModel>* stripItems() const;
+    std::unique_ptr<MorePresenter> presenter_;
+    std::shared_ptr<platform::UITableView> tableView_;
+    // The main screen's width, which the continue-watching pictures are asked at.
+    double widhtScreen_ = 0;
 };
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/ConvivaManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/UI/Story/IGScreen.hpp"
 #include "Classes/UI/Story/Loader/IGRemoteImage.hpp"
 #include "Extension/ColorController.hpp"
@@ -181,7 +182,7 @@ void IGStoryPreviewCell::snapChanged() {
     refreshClickHereButton(snap);
     storyHeaderView->lastUpdatedLabel->setText(snap->lastUpdated);
     if (!isStoryLineUp) {
-        AnalyticManager::shared().logHomepageStoryView(snap->title.value_or("N/A"), "N/A",
+        AnalyticManager::shared().logHomepageStoryView(eventValue(snap->title), "N/A",
                                                        snap->internalIdentifier);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticManager.hpp"
 #include "Analytics/ConvivaManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/UI/Story/IGStoryPreviewView.hpp"
 #include "Core/Network/Models/DataLink.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -411,8 +412,8 @@ void IGStoryPreviewController::sendCompleteContent() {
     const auto* group = currentGroup();
     AnalyticManager::shared().logCompleteContent(snap ? snap->internalIdentifier : "N/A", titleOf(snap),
                                                  std::to_string(group ? group->program_id().value_or(0) : 0),
-                                                 group ? group->title().value_or("N/A") : "N/A",
-                                                 "not_available", "not_available", "not_available");
+                                                 group ? eventValue(group->title()) : "N/A", "not_available",
+                                                 "not_available", "not_available");
 }
 
 namespace {
@@ -428,7 +429,7 @@ AnalyticHomeEvents& homeEvents() {
 void sendLineUp(LineUpEvent event, const std::shared_ptr<IGSnap>& snap, const graphql::StoryData* group) {
     (homeEvents().*event)(snap ? decimalOrZero(snap->internalIdentifier) : "0", titleOf(snap),
                           std::to_string(group ? group->program_id().value_or(0) : 0),
-                          group ? group->title().value_or("N/A") : "N/A", "not_available", "not_available",
+                          group ? eventValue(group->title()) : "N/A", "not_available", "not_available",
                           "not_available");
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -34,22 +35,23 @@ void requestCameraAccess() {
 
 } // namespace
 
-SmartWKWebViewController::SmartWKWebViewController() : PannableViewController("SmartWKWebViewController") {
-    imagePicker = std::make_shared<platform::UIImagePickerController>();
+SmartWKWebViewController::SmartWKWebViewController(SmartWKWebViewOpening opening)
+    : PannableViewController("SmartWKWebViewController"), opening_(std::move(opening)) {
+    imagePicker_ = std::make_shared<platform::UIImagePickerController>();
     if (auto* window = platform::UIApplication::shared().keyWindow()) {
-        topMargin = window->windowSafeAreaInsets().top;
+        topMargin_ = window->windowSafeAreaInsets().top;
     }
-    blockerScreenRecordView = std::make_shared<platform::UIView>();
-    blockerScreenRecordView->setAccessibilityIdentifier("browser.recordingBlocker");
-    blockerScreenRecordView->setBackgroundColor(platform::UIColor::black());
-    blockerScreenRecordView->setHidden(true);
+    blockerScreenRecordView_ = std::make_shared<platform::UIView>();
+    blockerScreenRecordView_->setAccessibilityIdentifier("browser.recordingBlocker");
+    blockerScreenRecordView_->setBackgroundColor(platform::UIColor::black());
+    blockerScreenRecordView_->setHidden(true);
     setModalPresentationStyle(platform::UIModalPresentationStyle::overFullScreen);
 }
 
 SmartWKWebViewController::~SmartWKWebViewController() {
     captureObserver_.remove();
-    if (webView && webObserver_) {
-        webView->removeObserver(*webObserver_);
+    if (webView_ && webObserver_) {
+        webView_->removeObserver(*webObserver_);
     }
 }
 
@@ -68,10 +70,10 @@ void SmartWKWebViewController::viewDidLoad() {
 }
 
 void SmartWKWebViewController::setupToolbar() {
-    toolbar = std::make_shared<SmartWKWebViewToolbar>();
-    view()->addSubview(toolbar);
-    toolbar->closeButton->addTarget(this, &SmartWKWebViewController::closeTapped, platform::touchUpInside);
-    toolbar->setupFonts(isHideURL);
+    toolbar_ = std::make_shared<SmartWKWebViewToolbar>();
+    view()->addSubview(toolbar_);
+    toolbar_->closeButton->addTarget(this, &SmartWKWebViewController::closeTapped, platform::touchUpInside);
+    toolbar_->setupFonts(opening_.isHideURL);
 }
 
 // The service's own sites and the partner sites the browser is opened on may talk to the app.
@@ -92,25 +94,25 @@ void SmartWKWebViewController::setupWebView() {
         controller.addScriptMessageHandler(this, name);
     }
     controller.setAllowedOrigins(messageOrigins());
-    webView = std::make_shared<platform::WKWebView>(platform::CGRect{}, configuration);
-    webView->setAccessibilityIdentifier("browser.web");
-    webView->setBackgroundColor(platform::UIColor::white());
-    webView->setNavigationDelegate(this);
+    webView_ = std::make_shared<platform::WKWebView>(platform::CGRect{}, configuration);
+    webView_->setAccessibilityIdentifier("browser.web");
+    webView_->setBackgroundColor(platform::UIColor::white());
+    webView_->setNavigationDelegate(this);
     platform::WeakRef<SmartWKWebViewController> self = this;
-    webObserver_ = webView->addObserver([self](const std::string& keyPath) {
+    webObserver_ = webView_->addObserver([self](const std::string& keyPath) {
         if (auto* browser = self.get()) {
             browser->observeWebView(keyPath);
         }
     });
-    view()->addSubview(webView);
-    webView->addSubview(blockerScreenRecordView);
+    view()->addSubview(webView_);
+    webView_->addSubview(blockerScreenRecordView_);
 }
 
 void SmartWKWebViewController::setupBottomToolbar() {
-    bottomToolbar = std::make_shared<SmartWKWebViewBottomToolbar>();
-    view()->addSubview(bottomToolbar);
-    bottomToolbar->delegate = this;
-    bottomToolbar->shareButton->setHidden(isHideURL);
+    bottomToolbar_ = std::make_shared<SmartWKWebViewBottomToolbar>();
+    view()->addSubview(bottomToolbar_);
+    bottomToolbar_->delegate = this;
+    bottomToolbar_->shareButton->setHidden(opening_.isHideURL);
 }
 
 void SmartWKWebViewController::viewDidLayoutSubviews() {
@@ -120,33 +122,33 @@ void SmartWKWebViewController::viewDidLayoutSubviews() {
     if (auto* window = platform::UIApplication::shared().keyWindow()) {
         bottomInset = window->windowSafeAreaInsets().bottom;
     }
-    const double bottomHeight = barHeight + bottomInset;
-    toolbar->setFrame({0, topMargin, size.width, barHeight});
-    bottomToolbar->setFrame({0, size.height - bottomHeight, size.width, bottomHeight});
-    const double webTop = topMargin + barHeight;
-    webView->setFrame({0, webTop, size.width, std::max(0.0, size.height - bottomHeight - webTop)});
-    blockerScreenRecordView->setFrame(webView->bounds());
+    const double bottomHeight = kBarHeight + bottomInset;
+    toolbar_->setFrame({0, topMargin_, size.width, kBarHeight});
+    bottomToolbar_->setFrame({0, size.height - bottomHeight, size.width, bottomHeight});
+    const double webTop = topMargin_ + kBarHeight;
+    webView_->setFrame({0, webTop, size.width, std::max(0.0, size.height - bottomHeight - webTop)});
+    blockerScreenRecordView_->setFrame(webView_->bounds());
 }
 
 void SmartWKWebViewController::viewWillAppear(bool animated) {
     PannableViewController::viewWillAppear(animated);
-    if (!isAlreadyLoaded) {
-        toolbar->addressLabel->setText(isHideURL ? "" : url);
-        toolbar->titleLabel->setText(stringLoading);
-        std::string address = url;
-        const auto parsed = platform::URL::parse(url);
+    if (!isAlreadyLoaded_) {
+        toolbar_->addressLabel->setText(opening_.isHideURL ? "" : opening_.url);
+        toolbar_->titleLabel->setText(kLoadingTitle);
+        std::string address = opening_.url;
+        const auto parsed = platform::URL::parse(opening_.url);
         if (parsed && !settings_.partnerGameDevHost.empty() &&
             parsed->host() == settings_.partnerGameDevHost && Defaults::contains(DefaultsKeys::login)) {
             // The token goes only to the service's own hosts over HTTPS, as one encoded value.
             address = appendingQueryItems(
                 address, {QueryItem::credential("token", Defaults::get(DefaultsKeys::token).value_or(""))});
         }
-        if (!url.empty()) {
+        if (!opening_.url.empty()) {
             loadInPlace(address);
-            firstURL = address;
+            firstURL_ = address;
         }
     }
-    isAlreadyLoaded = true;
+    isAlreadyLoaded_ = true;
     if (!captureObserver_.isActive()) {
         platform::WeakRef<SmartWKWebViewController> self = this;
         captureObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
@@ -160,10 +162,10 @@ void SmartWKWebViewController::viewWillAppear(bool animated) {
 
 void SmartWKWebViewController::loadInPlace(const std::string& address) {
     const auto parsed = platform::URL::parse(address);
-    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https") || !webView) {
+    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https") || !webView_) {
         return;
     }
-    webView->load(address, 60.0);
+    webView_->load(address, 60.0);
 }
 
 void SmartWKWebViewController::openOutside(const std::string& address) {
@@ -172,16 +174,16 @@ void SmartWKWebViewController::openOutside(const std::string& address) {
 
 void SmartWKWebViewController::observeWebView(const std::string& keyPath) {
     if (keyPath == "estimatedProgress") {
-        toolbar->progressView->setProgress(static_cast<float>(webView->estimatedProgress()), false);
-        toolbar->progressView->setHidden(toolbar->progressView->progress() == 1.0f);
+        toolbar_->progressView->setProgress(static_cast<float>(webView_->estimatedProgress()), false);
+        toolbar_->progressView->setHidden(toolbar_->progressView->progress() == 1.0f);
     } else if (keyPath == "canGoBack" || keyPath == "canGoForward") {
-        bottomToolbar->backButton->setEnabled(webView->canGoBack());
-        bottomToolbar->forwardButton->setEnabled(webView->canGoForward());
+        bottomToolbar_->backButton->setEnabled(webView_->canGoBack());
+        bottomToolbar_->forwardButton->setEnabled(webView_->canGoForward());
     }
 }
 
 void SmartWKWebViewController::didFinishNavigation(platform::WKWebView&) {
-    toolbar->titleLabel->setText(webView->title());
+    toolbar_->titleLabel->setText(webView_->title());
 }
 
 void SmartWKWebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
@@ -204,7 +206,7 @@ void SmartWKWebViewController::dismissBrowser() {
             if (!closed) {
                 return;
             }
-            if (auto* opener = closed->delegate.get()) {
+            if (auto* opener = closed->opening_.delegate.get()) {
                 opener->didDismissWithViewController(*closed);
             }
         });
@@ -229,14 +231,14 @@ void SmartWKWebViewController::didReceiveScriptMessage(platform::WKUserContentCo
     if (name == "enableScreenRecord" && message.body.is_object()) {
         const auto* enable = message.body.as_object().if_contains("enable");
         if (enable && enable->is_bool()) {
-            isScreenRecordEnable = enable->as_bool();
+            isScreenRecordEnable_ = enable->as_bool();
             checkScreenRecording();
         }
     }
 }
 
 void SmartWKWebViewController::openImagePicker(platform::UIImagePickerSourceType source) {
-    openWebPhotoPicker(*this, imagePicker, source, this);
+    openWebPhotoPicker(*this, imagePicker_, source, this);
 }
 
 void SmartWKWebViewController::didFinishPicking(platform::UIImagePickerController& picker,
@@ -246,7 +248,7 @@ void SmartWKWebViewController::didFinishPicking(platform::UIImagePickerControlle
         picker, result,
         [self]() -> platform::WKWebView* {
             auto* browser = self.get();
-            return browser ? browser->webView.get() : nullptr;
+            return browser ? browser->webView_.get() : nullptr;
         },
         messageOrigins());
 }
@@ -256,12 +258,12 @@ void SmartWKWebViewController::didCancel(platform::UIImagePickerController& pick
 }
 
 void SmartWKWebViewController::checkScreenRecording() {
-    if (isScreenRecordEnable) {
-        blockerScreenRecordView->setHidden(true);
+    if (isScreenRecordEnable_) {
+        blockerScreenRecordView_->setHidden(true);
         return;
     }
     const bool captured = platform::UIScreen::main().isCaptured();
-    blockerScreenRecordView->setHidden(!captured);
+    blockerScreenRecordView_->setHidden(!captured);
     std::printf("%s\n", captured ? "record on" : "record off");
 }
 
@@ -277,14 +279,14 @@ void SmartWKWebViewController::dismissThenTell(std::function<void(SmartWKWebView
     platform::WeakRef<SmartWKWebViewController> self = this;
     dismiss(false, [self, tell = std::move(tell)] {
         auto* browser = self.get();
-        if (auto* opener = browser ? browser->delegate.get() : nullptr) {
+        if (auto* opener = browser ? browser->opening_.delegate.get() : nullptr) {
             tell(*opener);
         }
     });
 }
 
 void SmartWKWebViewController::didClickSignIn() {
-    const std::string address = firstURL;
+    const std::string address = firstURL_;
     dismissThenTell(
         [address](SmartWKWebViewControllerDelegate& opener) { opener.doLoginWithFirstUrl(address); });
 }
@@ -306,20 +308,20 @@ void SmartWKWebViewController::shareURL(const std::string& text, const std::stri
 }
 
 void SmartWKWebViewController::didClickShareButton() {
-    if (!url.empty()) {
-        shareURL("", url);
+    if (!opening_.url.empty()) {
+        shareURL("", opening_.url);
     }
 }
 
 void SmartWKWebViewController::didClickBackButton() {
-    if (webView && webView->canGoBack()) {
-        webView->goBack();
+    if (webView_ && webView_->canGoBack()) {
+        webView_->goBack();
     }
 }
 
 void SmartWKWebViewController::didClickForwardButton() {
-    if (webView && webView->canGoForward()) {
-        webView->goForward();
+    if (webView_ && webView_->canGoForward()) {
+        webView_->goForward();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/UI/Account/Login/LoginSuccessDelegate.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewBottomToolbar.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
+#include "Classes/UI/WebView/SmartWKWebViewOpening.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewToolbar.hpp"
 #include "Core/Network/WebPageSettings.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -44,26 +45,31 @@ public:
     static constexpr const char* kBackCommand =
         "js-bridge:back:NativeBridge:resultForCallback:NativeBridge.simpleCallback";
 
-    SmartWKWebViewController();
+    // A browser opened on `opening`, which its opener decides once.
+    explicit SmartWKWebViewController(SmartWKWebViewOpening opening = {});
     ~SmartWKWebViewController() override;
 
-    std::shared_ptr<platform::UIImagePickerController> imagePicker;
-    double barHeight = 44;
-    double topMargin = 0;
-    std::string stringLoading = "Loading";
-    std::string url;
-    std::shared_ptr<platform::WKWebView> webView;
-    platform::WeakRef<SmartWKWebViewControllerDelegate> delegate;
-    std::shared_ptr<SmartWKWebViewToolbar> toolbar;
-    std::shared_ptr<SmartWKWebViewBottomToolbar> bottomToolbar;
-    bool isHideURL = false;
-    bool isHiddenNav = false;
-    bool isAlreadyLoaded = false;
-    std::string firstURL;
-    bool isScreenRecordEnable = true;
-    std::shared_ptr<platform::UIView> blockerScreenRecordView;
+    const SmartWKWebViewOpening& opening() const { return opening_; }
+    // The browser's views, made when its view loads.
+    const std::shared_ptr<platform::WKWebView>& webView() const { return webView_; }
+    const std::shared_ptr<SmartWKWebViewToolbar>& toolbar() const { return toolbar_; }
+    const std::shared_ptr<SmartWKWebViewBottomToolbar>& bottomToolbar() const { return bottomToolbar_; }
+    // Covers the page while the screen is recorded and the page has not allowed it.
+    const std::shared_ptr<platform::UIView>& blockerScreenRecordView() const {
+        return blockerScreenRecordView_;
+    }
+    // The photo picker a page's request opens.
+    const std::shared_ptr<platform::UIImagePickerController>& imagePicker() const { return imagePicker_; }
+    // The address the first load asked for (the opening's, with "platform=ios" where its query
+    // lacked it); the sign-in dialog's registration comes back to it.
+    const std::string& firstURL() const { return firstURL_; }
+    // The page allows the screen to be recorded (its last "screenRecord" message said so).
+    bool isScreenRecordEnable() const { return isScreenRecordEnable_; }
     // How many times the partner's sign-in host opened the older sign-in screen.
-    int legacySignInRequests = 0;
+    int legacySignInRequests() const { return legacySignInRequests_; }
+
+    static constexpr double kBarHeight = 44;
+    static constexpr const char* kLoadingTitle = "Loading";
 
     void loadView() override;
     void viewDidLoad() override;
@@ -121,6 +127,18 @@ private:
     // Closes the browser at once, then hands the opener to `tell`.
     void dismissThenTell(std::function<void(SmartWKWebViewControllerDelegate&)> tell);
 
+    const SmartWKWebViewOpening opening_;
+    std::shared_ptr<platform::UIImagePickerController> imagePicker_;
+    // The window's top safe-area inset, above the toolbar.
+    double topMargin_ = 0;
+    std::shared_ptr<platform::WKWebView> webView_;
+    std::shared_ptr<SmartWKWebViewToolbar> toolbar_;
+    std::shared_ptr<SmartWKWebViewBottomToolbar> bottomToolbar_;
+    bool isAlreadyLoaded_ = false;
+    std::string firstURL_;
+    bool isScreenRecordEnable_ = true;
+    std::shared_ptr<platform::UIView> blockerScreenRecordView_;
+    int legacySignInRequests_ = 0;
     WebPageSettings settings_ = WebPageSettings::current();
     std::optional<std::size_t> webObserver_;
     platform::ObserverToken captureObserver_;

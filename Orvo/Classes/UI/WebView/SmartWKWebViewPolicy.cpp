@@ -59,7 +59,7 @@ void SmartWKWebViewController::decidePolicyForNavigationAction(platform::WKWebVi
 
     if (!settings_.partnerSignInHost.empty() && host == settings_.partnerSignInHost) {
         // The partner's sign-in: the older sign-in screen, with this browser told when it is done.
-        ++legacySignInRequests;
+        ++legacySignInRequests_;
         ModuleBuilder::openLoginModule(*this, this);
         decisionHandler(WKNavigationActionPolicy::cancel);
         return;
@@ -101,17 +101,17 @@ void SmartWKWebViewController::decidePolicyForNavigationAction(platform::WKWebVi
 }
 
 bool SmartWKWebViewController::pageMayIdentify() const {
-    if (!webView) {
+    if (!webView_) {
         return false;
     }
-    const std::string origin = platform::webOrigin(webView->url());
+    const std::string origin = platform::webOrigin(webView_->url());
     const auto& partners = settings_.browserPartnerOrigins;
     return !origin.empty() && std::find(partners.begin(), partners.end(), origin) != partners.end();
 }
 
 void SmartWKWebViewController::runBridgeCommand(const std::string& command) {
     if (command == kTestConnectionCommand) {
-        webView->evaluateJavaScript("NativeBridge.resultForCallback(NativeBridge.testConnectionCallback)");
+        webView_->evaluateJavaScript("NativeBridge.resultForCallback(NativeBridge.testConnectionCallback)");
     } else if (command == kIdentifyUserCommand) {
         if (!pageMayIdentify()) {
             std::printf("SmartWKWebViewController: identifyUser refused for a page that is no partner's\n");
@@ -122,7 +122,7 @@ void SmartWKWebViewController::runBridgeCommand(const std::string& command) {
         const auto record = makeIdentityRecord(
             currentDeviceId(), identitySignatureConstant(), now.timeIntervalSince1970, parts.hour.value_or(0),
             parts.minute.value_or(0), platform::UIDevice::current().systemVersion());
-        webView->evaluateJavaScript(identityReplyScript(record));
+        webView_->evaluateJavaScript(identityReplyScript(record));
     } else if (command == kBackCommand) {
         dismissBrowser();
     }

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace orvo {
 
@@ -56,8 +57,9 @@ std::optional<std::string> screenName(TypeAnalytic type) {
 
 } // namespace
 
-WebViewController::WebViewController() : UIViewController("WebViewController") {
-    progress.view()->setAccessibilityIdentifier("web.progress");
+WebViewController::WebViewController(WebPageOpening opening)
+    : UIViewController("WebViewController"), opening_(std::move(opening)) {
+    progress_.view()->setAccessibilityIdentifier("web.progress");
 }
 
 WebViewController::~WebViewController() = default;
@@ -73,20 +75,20 @@ void WebViewController::loadView() {
     }
     // Only the service's own sites talk to the app.
     controller.setAllowedOrigins(serviceWebOrigins());
-    webView = std::make_shared<platform::WKWebView>(bounds, configuration);
-    webView->setAccessibilityIdentifier("web.page");
-    webView->setNavigationDelegate(this);
-    webView->setBackgroundColor(palette::darkGrey);
-    setView(webView);
+    webView_ = std::make_shared<platform::WKWebView>(bounds, configuration);
+    webView_->setAccessibilityIdentifier("web.page");
+    webView_->setNavigationDelegate(this);
+    webView_->setBackgroundColor(palette::darkGrey);
+    setView(webView_);
 }
 
 void WebViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (!urlLink.empty() && loadURL(urlLink)) {
+    if (!opening_.urlLink.empty() && loadURL(opening_.urlLink)) {
         // The overlay shows only for a load that started; the load's end removes it.
         showLoading(*this, true);
     }
-    if (auto name = screenName(typeAnalytic)) {
+    if (auto name = screenName(opening_.typeAnalytic)) {
         platform::AnalyticsService::shared().setScreenName(*name, std::string("webviewcontroller"));
     } else {
         std::printf("default\n");
@@ -101,20 +103,20 @@ bool WebViewController::loadURL(const std::string& address) {
         target = "https://" + address;
     }
     auto url = platform::URL::parse(target);
-    if (!url || (url->scheme() != "http" && url->scheme() != "https") || !webView) {
+    if (!url || (url->scheme() != "http" && url->scheme() != "https") || !webView_) {
         return false;
     }
     if (!shortened && url->query() && url->query()->find("platform") == std::string::npos) {
         target = appendingQueryItems(target, {{"platform", "ios"}});
     }
-    webView->load(target, 60.0);
+    webView_->load(target, 60.0);
     return true;
 }
 
 void WebViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     if (auto* tabs = tabBarController()) {
-        tabs->tabBar().setHidden(isHiddenTabbar);
+        tabs->tabBar().setHidden(opening_.isHiddenTabbar);
     }
     applyNavigationBar();
     setupProgressBar();
@@ -122,13 +124,13 @@ void WebViewController::viewWillAppear(bool animated) {
 
 void WebViewController::applyNavigationBar() {
     platform::WeakRef<WebViewController> self = this;
-    applyWebPageBar(*this, isHiddenNav, [self] {
+    applyWebPageBar(*this, opening_.isHiddenNav, [self] {
         if (auto* page = self.get()) {
             page->closeButtonAction(nullptr);
         }
     });
-    if (defaultNav) {
-        setupNavigationBar(*this, titleNav, false, typeAnalytic);
+    if (opening_.defaultNav) {
+        setupNavigationBar(*this, opening_.titleNav, false, opening_.typeAnalytic);
     }
 }
 
@@ -138,12 +140,12 @@ void WebViewController::viewWillDisappear(bool animated) {
         navigation->setNavigationBarHidden(true, false);
     }
     // Leaving stops the progress timer: it does not run for a page nobody sees.
-    progress.stop();
+    progress_.stop();
 }
 
 void WebViewController::setupProgressBar() {
     platform::WeakRef<WebViewController> self = this;
-    showWebPageProgressBar(progress, *view(), webView.get(), tapRecognizer_, [self] {
+    showWebPageProgressBar(progress_, *view(), webView_.get(), tapRecognizer_, [self] {
         if (auto* page = self.get()) {
             page->gotTap();
         }
@@ -151,15 +153,15 @@ void WebViewController::setupProgressBar() {
 }
 
 void WebViewController::gotTap() {
-    isTapped = true;
+    isTapped_ = true;
 }
 
 void WebViewController::didStartProvisionalNavigation(platform::WKWebView&) {
-    progress.start();
+    progress_.start();
 }
 
 void WebViewController::didFinishNavigation(platform::WKWebView&) {
-    progress.finish();
+    progress_.finish();
     showLoading(*this, false);
 }
 
@@ -171,7 +173,7 @@ void WebViewController::didFailProvisionalNavigation(platform::WKWebView& view,
 void WebViewController::didFailNavigation(platform::WKWebView&, const kits::http::Error& error) {
     showLoading(*this, false);
     // A failed load never fills the bar: the timer stops here rather than run on at 95 %.
-    progress.loadFailed(error);
+    progress_.loadFailed(error);
 }
 
 void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
@@ -184,16 +186,16 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
     const WebAddress address =
         WebAddress::logged(action.url, "web page", static_cast<int>(action.navigationType));
 
-    if (auto decision = decideAdClick(*this, settings_, address, isTapped, this)) {
+    if (auto decision = decideAdClick(*this, settings_, address, isTapped_, this)) {
         decisionHandler(*decision);
         return;
     }
-    if (auto decision = decideShareLink(settings_, address, isTapped,
+    if (auto decision = decideShareLink(settings_, address, isTapped_,
                                         [this](const std::string& text) { shareText(text); })) {
         decisionHandler(*decision);
         return;
     }
-    if (auto decision = decideStoreLink(settings_, address, isTapped)) {
+    if (auto decision = decideStoreLink(settings_, address, isTapped_)) {
         decisionHandler(*decision);
         return;
     }
@@ -201,16 +203,16 @@ void WebViewController::decidePolicyForNavigationAction(platform::WKWebView&,
     if (radio && !radio->host().empty() && radio->host() == address.host) {
         if (address.pathComponents.size() > 1) {
             setPillarHidden(false);
-            isTapped = false;
+            isTapped_ = false;
         }
         decisionHandler(WKNavigationActionPolicy::allow);
         return;
     }
-    if (auto decision = decideMailLink(address, isTapped)) {
+    if (auto decision = decideMailLink(address, isTapped_)) {
         decisionHandler(*decision);
         return;
     }
-    isTapped = false;
+    isTapped_ = false;
     decisionHandler(WKNavigationActionPolicy::allow);
 }
 

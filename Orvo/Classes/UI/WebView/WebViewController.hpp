@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Analytics/TypeAnalytic.hpp"
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
+#include "Classes/UI/WebView/WebPageOpening.hpp"
 #include "Core/Network/WebPageSettings.hpp"
 #include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
@@ -26,19 +26,17 @@ class WebViewController : public platform::UIViewController,
                           public platform::WKScriptMessageHandler,
                           public SmartWKWebViewControllerDelegate {
 public:
-    WebViewController();
+    // A page opened on `opening`, which its opener decides once.
+    explicit WebViewController(WebPageOpening opening = {});
     ~WebViewController() override;
 
-    std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
-    bool isHiddenNav = false;
-    bool isHiddenTabbar = false;
-    bool defaultNav = false;
-    std::string titleNav;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
-    bool isTapped = false;
+    const WebPageOpening& opening() const { return opening_; }
+    // The page's web view, made when its view loads.
+    const std::shared_ptr<platform::WKWebView>& webView() const { return webView_; }
+    // A tap on the page came before the navigation it starts (one navigation takes it).
+    bool isTapped() const { return isTapped_; }
     // The progress bar, its finished flag and its timer.
-    WebLoadProgress progress{platform::UIColor::rgb255(255, 59, 48)};
+    const WebLoadProgress& progress() const { return progress_; }
 
     void loadView() override;
     void viewDidLoad() override;
@@ -77,6 +75,10 @@ private:
     void setPillarHidden(bool hidden);
     void applyNavigationBar();
 
+    const WebPageOpening opening_;
+    std::shared_ptr<platform::WKWebView> webView_;
+    bool isTapped_ = false;
+    WebLoadProgress progress_{platform::UIColor::rgb255(255, 59, 48)};
     WebPageSettings settings_ = WebPageSettings::current();
     std::shared_ptr<platform::UIGestureRecognizer> tapRecognizer_;
 };

@@ -50,8 +50,8 @@ ChangePasswordViewController::ChangePasswordViewController()
 
 void ChangePasswordViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
-    if (presenter) {
-        presenter->loadAccount();
+    if (presenter_) {
+        presenter_->loadAccount();
     }
     setupNavigationBar(*this, "Change Password", false, TypeAnalytic::other);
     if (auto* button = btnChangePassword.get()) {
@@ -105,8 +105,8 @@ void ChangePasswordViewController::btnChangePasswordTapped() {
         showPasswordError(lblErrorFirst.get(), "Password must atleast be 8 characters");
         return;
     }
-    if (presenter) {
-        presenter->verifyPassword(current->text());
+    if (presenter_) {
+        presenter_->verifyPassword(current->text());
     }
 }
 
@@ -141,8 +141,8 @@ void ChangePasswordViewController::currentPasswordAccepted() {
         showPasswordError(lblErrorThird.get(), "Password must match");
         return;
     }
-    if (presenter) {
-        presenter->goToVerify(again->text());
+    if (presenter_) {
+        presenter_->goToVerify(again->text());
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ChangePassword/ChangePasswordProtocols.hpp"
 #include "platform/uikit/UITextField.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UILabel;
@@ -24,7 +26,11 @@ class ChangePasswordViewController : public platform::UIViewController, public C
 public:
     ChangePasswordViewController();
 
-    std::shared_ptr<ChangePasswordPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<ChangePasswordPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<ChangePasswordPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     platform::WeakRef<CustomTextFieldPassword> tfCurrentPassword;
     platform::WeakRef<CustomTextFieldPassword> tfNewPassword;
     platform::WeakRef<CustomTextFieldPassword> tfRetypePassword;
@@ -48,6 +54,7 @@ public:
 
 private:
     void hideErrors();
+    std::shared_ptr<ChangePasswordPresenter> presenter_;
 };
 
 } // namespace orvo

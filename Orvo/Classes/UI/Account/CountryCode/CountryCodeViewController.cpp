@@ -73,13 +73,13 @@ void CountryCodeViewController::connect(CountryCodeOutlets outlets) {
 
 const CountryCodeState& CountryCodeViewController::state() const {
     static const CountryCodeState none;
-    return presenter ? presenter->state() : none;
+    return presenter_ ? presenter_->state() : none;
 }
 
 void CountryCodeViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
-    if (presenter) {
-        presenter->loadCountryCode();
+    if (presenter_) {
+        presenter_->loadCountryCode();
     }
     setupView();
 }
@@ -148,8 +148,8 @@ void CountryCodeViewController::back() {
 }
 
 void CountryCodeViewController::search() {
-    if (presenter) {
-        presenter->searchTapped();
+    if (presenter_) {
+        presenter_->searchTapped();
     }
 }
 
@@ -189,8 +189,8 @@ void CountryCodeViewController::searchFieldDidChanged() {
 }
 
 void CountryCodeViewController::performSearch() {
-    if (presenter) {
-        presenter->filter(outlets_.searchTextField ? outlets_.searchTextField->text() : "");
+    if (presenter_) {
+        presenter_->filter(outlets_.searchTextField ? outlets_.searchTextField->text() : "");
     }
 }
 
@@ -250,8 +250,8 @@ std::shared_ptr<platform::UIView> CountryCodeViewController::viewForHeader(platf
 
 void CountryCodeViewController::didSelectRow(platform::UITableView& table, platform::IndexPath indexPath) {
     (void)table;
-    if (presenter) {
-        presenter->countryChosen(indexPath.section, indexPath.row());
+    if (presenter_) {
+        presenter_->countryChosen(indexPath.section, indexPath.row());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeOutlets.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeProtocols.hpp"
 #include "Classes/UI/Account/CountryCode/CountryCodeState.hpp"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -27,7 +29,11 @@ class CountryCodeViewController : public platform::UIViewController,
 public:
     CountryCodeViewController();
 
-    std::shared_ptr<CountryCodePresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<CountryCodePresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<CountryCodePresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     // The interface file hands over the views once they are built.
     void connect(CountryCodeOutlets outlets);
@@ -69,6 +75,7 @@ private:
 
     CountryCodeOutlets outlets_;
     std::shared_ptr<platform::Timer> pendingSearch_;
+    std::shared_ptr<CountryCodePresenter> presenter_;
 };
 
 } // namespace orvo

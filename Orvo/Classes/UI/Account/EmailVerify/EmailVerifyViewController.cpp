@@ -150,8 +150,8 @@ bool EmailVerifyViewController::textFieldShouldBeginEditing(platform::UITextFiel
 }
 
 void EmailVerifyViewController::goToCodePage() {
-    if (presenter) {
-        presenter->goToCountryCode(this);
+    if (presenter_) {
+        presenter_->goToCountryCode(this);
     }
 }
 
@@ -159,8 +159,8 @@ void EmailVerifyViewController::didSelectCode(const std::string& code, const std
     if (auto* field = tfEmailVerify.get()) {
         field->phoneCode()->setText(code);
     }
-    if (presenter) {
-        presenter->selectPhoneCode(newPhoneCode);
+    if (presenter_) {
+        presenter_->selectPhoneCode(newPhoneCode);
     }
 }
 
@@ -169,8 +169,8 @@ void EmailVerifyViewController::btnEmailVerifyTapped() {
     if (field == nullptr || field->text().empty()) {
         return;
     }
-    if (presenter) {
-        presenter->checkAccount(field->text(), field->isPhoneNumberAvailable);
+    if (presenter_) {
+        presenter_->checkAccount(field->text(), field->isPhoneNumberAvailable);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/EmailVerify/EmailVerifyProtocols.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UILabel;
@@ -29,7 +31,11 @@ class EmailVerifyViewController : public BaseViewController,
 public:
     EmailVerifyViewController();
 
-    std::shared_ptr<EmailVerifyPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<EmailVerifyPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<EmailVerifyPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     platform::WeakRef<CustomTextField> tfEmailVerify;
     platform::WeakRef<CustomButton> btnEmailVerify;
     platform::WeakRef<platform::UILabel> emailPhoneError;
@@ -56,6 +62,7 @@ public:
 
 private:
     void showErrorLine(const std::string& text);
+    std::shared_ptr<EmailVerifyPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -73,7 +73,7 @@ InterestNewViewController::InterestNewViewController()
 
 const InterestNewState& InterestNewViewController::shown() const {
     static const InterestNewState unopened;
-    return presenter ? presenter->state() : unopened;
+    return presenter_ ? presenter_->state() : unopened;
 }
 
 void InterestNewViewController::viewDidLoad() {
@@ -87,8 +87,8 @@ void InterestNewViewController::viewDidLoad() {
         }
     }
     updateSaveButton();
-    if (presenter) {
-        presenter->loadGenres();
+    if (presenter_) {
+        presenter_->loadGenres();
     }
 }
 
@@ -191,10 +191,10 @@ void InterestNewViewController::didSelectItem(platform::UICollectionView& grid,
                                               platform::IndexPath indexPath) {
     const auto index = static_cast<std::size_t>(indexPath.item);
     auto* cell = dynamic_cast<InterestCell*>(grid.cellForItem(indexPath));
-    if (!presenter || index >= shown().interests.size() || cell == nullptr) {
+    if (!presenter_ || index >= shown().interests.size() || cell == nullptr) {
         return;
     }
-    const auto choice = presenter->toggle(shown().interests[index].id);
+    const auto choice = presenter_->toggle(shown().interests[index].id);
     if (choice == InterestNewPresenter::Choice::overLimit) {
         showLimitPopup();
     } else {
@@ -214,24 +214,24 @@ void InterestNewViewController::showLimitPopup() {
 }
 
 void InterestNewViewController::btnSave() {
-    if (presenter) {
-        presenter->save(shown().chosen);
+    if (presenter_) {
+        presenter_->save(shown().chosen);
     }
 }
 
 void InterestNewViewController::interestSaved(const InterestNewEntity& entity) {
-    if (!entity.status || entity.status->code != 0 || !presenter) {
+    if (!entity.status || entity.status->code != 0 || !presenter_) {
         return;
     }
-    presenter->refreshSession(Defaults::get(DefaultsKeys::token).value_or(""));
+    presenter_->refreshSession(Defaults::get(DefaultsKeys::token).value_or(""));
 }
 
 void InterestNewViewController::profileUpdated() {
     // The pop below releases this screen; keep it for the rest of the step.
     auto keep = shared_from_this();
     const bool fromEditProfile = shown().fromEditProfile;
-    if (presenter && presenter->router) {
-        presenter->router->leave(fromEditProfile);
+    if (presenter_ && presenter_->router) {
+        presenter_->router->leave(fromEditProfile);
     }
     const auto profile = ProfileStore::read();
     if (!profile || !profile->data) {

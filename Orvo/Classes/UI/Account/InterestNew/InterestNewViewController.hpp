@@ -1,11 +1,13 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/InterestNew/InterestNewProtocols.hpp"
 #include "platform/uikit/UICollectionView.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -26,7 +28,11 @@ public:
 
     platform::WeakRef<platform::UICollectionView> cvInterest;
     platform::WeakRef<CustomButton> btnSaveInterest;
-    std::shared_ptr<InterestNewPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<InterestNewPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<InterestNewPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -54,6 +60,7 @@ private:
     const InterestNewState& shown() const;
     void updateSaveButton();
     void showLimitPopup();
+    std::shared_ptr<InterestNewPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -193,7 +193,7 @@ void LoginNewViewController::btnLogin() {
         return;
     }
     const std::string username =
-        presenter ? presenter->userName(typed, field->isPhoneNumberAvailable) : typed;
+        presenter_ ? presenter_->userName(typed, field->isPhoneNumberAvailable) : typed;
     const std::string password = tfPassword ? tfPassword->text() : "";
     if (password.size() < 8) {
         showError(passwordLabel, "password must atleast be 8 characters");
@@ -203,20 +203,20 @@ void LoginNewViewController::btnLogin() {
         showError(nameLabel, "please try again, email or phone number is incorrect");
         return;
     }
-    if (presenter) {
-        presenter->login(username, password);
+    if (presenter_) {
+        presenter_->login(username, password);
     }
 }
 
 void LoginNewViewController::btnForgotPassword() {
-    if (presenter) {
-        presenter->goToForgotPassword();
+    if (presenter_) {
+        presenter_->goToForgotPassword();
     }
 }
 
 void LoginNewViewController::navigateToRegister() {
-    if (presenter) {
-        presenter->goToRegister();
+    if (presenter_) {
+        presenter_->goToRegister();
     }
 }
 
@@ -226,18 +226,18 @@ void LoginNewViewController::registerTapped(platform::UIGestureRecognizer& recog
 }
 
 void LoginNewViewController::goToCodePage() {
-    if (presenter) {
-        presenter->goToCountryCode(this);
+    if (presenter_) {
+        presenter_->goToCountryCode(this);
     }
 }
 
 bool LoginNewViewController::shouldInteractWithURL(platform::UITextView& view, const std::string& address,
                                                    platform::TextRange range) {
     (void)view, (void)range;
-    if (presenter) {
+    if (presenter_) {
         const bool terms = address == termsAddress();
-        presenter->openWebPage(terms ? "Terms & Conditions" : "Privacy Policy",
-                               terms ? termsAddress() : privacyAddress());
+        presenter_->openWebPage(terms ? "Terms & Conditions" : "Privacy Policy",
+                                terms ? termsAddress() : privacyAddress());
     }
     return false;
 }
@@ -246,8 +246,8 @@ void LoginNewViewController::didSelectCode(const std::string& code, const std::s
     if (auto* field = tfEmailPhone.get()) {
         field->phoneCode()->setText(code);
     }
-    if (presenter) {
-        presenter->selectPhoneCode(newPhoneCode);
+    if (presenter_) {
+        presenter_->selectPhoneCode(newPhoneCode);
     }
 }
 
@@ -261,8 +261,8 @@ void LoginNewViewController::setLoading(bool show) {
 
 void LoginNewViewController::loginDidSucceed() {
     platform::UserDefaults::standard().setString(std::string(PlainDefaultsKeys::showPopupProfile), "");
-    if (presenter) {
-        presenter->loadSession(Defaults::get(DefaultsKeys::token).value_or(""));
+    if (presenter_) {
+        presenter_->loadSession(Defaults::get(DefaultsKeys::token).value_or(""));
     }
 }
 

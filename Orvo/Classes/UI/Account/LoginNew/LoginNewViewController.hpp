@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/CallBackLoginNewDelegate.hpp"
 #include "Classes/UI/Account/LoginNew/LoginNewProtocols.hpp"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UIButton;
@@ -32,7 +34,11 @@ class LoginNewViewController : public BaseViewController,
 public:
     LoginNewViewController();
 
-    std::shared_ptr<LoginNewPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<LoginNewPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<LoginNewPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     platform::WeakRef<CallBackLoginNewDelegate> delegate;
 
     platform::WeakRef<CustomTextField> tfEmailPhone;
@@ -78,6 +84,7 @@ private:
     void checkInputType();
     void setupView();
     void showError(platform::UILabel* label, const std::string& message);
+    std::shared_ptr<LoginNewPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -83,7 +83,7 @@ void NewRegisterViewController::viewWillDisappear(bool animated) {
 
 std::string NewRegisterViewController::typedPhoneName() const {
     const std::string number = outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "";
-    return presenter ? presenter->phoneName(number) : number;
+    return presenter_ ? presenter_->phoneName(number) : number;
 }
 
 void NewRegisterViewController::scheduleCheck(bool email) {
@@ -106,13 +106,13 @@ void NewRegisterViewController::scheduleCheck(bool email) {
 }
 
 void NewRegisterViewController::askService(bool email, const std::string& name) {
-    if (presenter) {
-        presenter->checkName(email, name);
+    if (presenter_) {
+        presenter_->checkName(email, name);
     }
 }
 
 void NewRegisterViewController::editingChanged(platform::UITextField* field) {
-    if (field == nullptr || !presenter) {
+    if (field == nullptr || !presenter_) {
         return;
     }
     const bool isEmail = field == outlets_.tfEmail.get();
@@ -129,18 +129,18 @@ void NewRegisterViewController::editingChanged(platform::UITextField* field) {
             label->setHidden(true);
         }
     } else if (field == outlets_.tfPassword.get()) {
-        const bool retypeChecked = presenter->passwordEdited(field->text(), retype);
+        const bool retypeChecked = presenter_->passwordEdited(field->text(), retype);
         outlets_.lbErrorPassword->setText("password must atleast be 8 character");
-        outlets_.lbErrorPassword->setHidden(!presenter->state().passwordError);
+        outlets_.lbErrorPassword->setHidden(!presenter_->state().passwordError);
         if (retypeChecked) {
             drawRetypeError();
         }
     } else if (field == outlets_.tfRetypePassword.get()) {
-        presenter->retypeEdited(outlets_.tfPassword ? outlets_.tfPassword->text() : "", retype);
+        presenter_->retypeEdited(outlets_.tfPassword ? outlets_.tfPassword->text() : "", retype);
         drawRetypeError();
     }
     if (isEmail || isPhone) {
-        presenter->nameEdited(isEmail);
+        presenter_->nameEdited(isEmail);
         scheduleCheck(isEmail);
     }
     updateButtonState();
@@ -148,7 +148,7 @@ void NewRegisterViewController::editingChanged(platform::UITextField* field) {
 
 void NewRegisterViewController::drawRetypeError() {
     outlets_.lbErrorReType->setText("password must match");
-    outlets_.lbErrorReType->setHidden(!presenter->state().retypeError);
+    outlets_.lbErrorReType->setHidden(!presenter_->state().retypeError);
 }
 
 void NewRegisterViewController::selectTab(int tag) {
@@ -164,8 +164,8 @@ void NewRegisterViewController::selectTab(int tag) {
     } else if (!phone && outlets_.tfEmail) {
         outlets_.tfEmail->becomeFirstResponder();
     }
-    if (presenter) {
-        presenter->selectTab(phone);
+    if (presenter_) {
+        presenter_->selectTab(phone);
     }
     for (auto* tab : {outlets_.tabEmail.get(), outlets_.tabPhone.get()}) {
         if (tab) {
@@ -185,7 +185,7 @@ void NewRegisterViewController::phoneTabTapped() {
 }
 
 void NewRegisterViewController::updateButtonState() {
-    const bool enabled = presenter && presenter->state().registerEnabled();
+    const bool enabled = presenter_ && presenter_->state().registerEnabled();
     if (auto* button = outlets_.btnRegister.get()) {
         button->setEnabled(enabled);
         button->setAlpha(enabled ? 1.0 : 0.5);
@@ -209,25 +209,25 @@ void NewRegisterViewController::didSelectCode(const std::string& code, const std
     if (auto* field = outlets_.tfPhoneNumber.get()) {
         field->phoneCode()->setText(code);
     }
-    if (presenter) {
-        presenter->selectPhoneCode(newPhoneCode);
+    if (presenter_) {
+        presenter_->selectPhoneCode(newPhoneCode);
     }
     const std::string number = outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "";
     askService(false, newPhoneCode + AccountInput::droppingLeadingZero(number));
 }
 
 void NewRegisterViewController::buttonRegister() {
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
-    presenter->goToRegisterForm(outlets_.tfEmail ? outlets_.tfEmail->text() : "",
-                                outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "",
-                                outlets_.tfRetypePassword ? outlets_.tfRetypePassword->text() : "");
+    presenter_->goToRegisterForm(outlets_.tfEmail ? outlets_.tfEmail->text() : "",
+                                 outlets_.tfPhoneNumber ? outlets_.tfPhoneNumber->text() : "",
+                                 outlets_.tfRetypePassword ? outlets_.tfRetypePassword->text() : "");
 }
 
 void NewRegisterViewController::goToCodePage() {
-    if (presenter) {
-        presenter->goToCountryCode(this);
+    if (presenter_) {
+        presenter_->goToCountryCode(this);
     }
 }
 

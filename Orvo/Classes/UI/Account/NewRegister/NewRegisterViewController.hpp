@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterOutlets.hpp"
 #include "Classes/UI/Account/NewRegister/NewRegisterProtocols.hpp"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UITextField;
@@ -30,7 +32,11 @@ public:
     NewRegisterViewController();
     ~NewRegisterViewController() override;
 
-    std::shared_ptr<NewRegisterPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<NewRegisterPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<NewRegisterPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     // The interface file hands over the views once they are built.
     void connect(NewRegisterOutlets outlets) { outlets_ = outlets; }
@@ -64,6 +70,7 @@ private:
     NewRegisterOutlets outlets_;
     std::shared_ptr<platform::Timer> emailCheck_;
     std::shared_ptr<platform::Timer> phoneCheck_;
+    std::shared_ptr<NewRegisterPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -45,7 +45,7 @@ void PasswordVerifyViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     // The back button returns to the root of the stack.
     setupNavigationBar(*this, "Forgot Password", true, TypeAnalytic::other);
-    std::cout << "username: " << (presenter ? presenter->state().username : std::string()) << "\n";
+    std::cout << "username: " << (presenter_ ? presenter_->state().username : std::string()) << "\n";
 }
 
 void PasswordVerifyViewController::viewWillAppear(bool animated) {
@@ -85,8 +85,8 @@ void PasswordVerifyViewController::btnVerifyPassword() {
         showPasswordError(lblVerifyErrorTF.get(), "password must match");
         return;
     }
-    if (presenter) {
-        presenter->forgotPassword(second->text());
+    if (presenter_) {
+        presenter_->forgotPassword(second->text());
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/PasswordVerify/PasswordVerifyProtocols.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UILabel;
@@ -22,7 +24,11 @@ class PasswordVerifyViewController : public platform::UIViewController, public P
 public:
     PasswordVerifyViewController();
 
-    std::shared_ptr<PasswordVerifyPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<PasswordVerifyPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<PasswordVerifyPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     platform::WeakRef<CustomTextFieldPassword> tfVerifyPassword;
     platform::WeakRef<CustomTextFieldPassword> tfVerifyRetype;
@@ -41,6 +47,9 @@ public:
     void showRefusal(const std::string& message) override;
     // Its text under the second field.
     void showError(const std::string& message) override;
+
+private:
+    std::shared_ptr<PasswordVerifyPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -183,13 +183,13 @@ void RegisterFormViewController::btnRegisterForm() {
     if (auto* label = lblErrorFullname.get()) {
         label->setHidden(accepted);
     }
-    if (!accepted || !presenter || !presenter->router) {
+    if (!accepted || !presenter_ || !presenter_->router) {
         return;
     }
     std::string chosenGender = tfGender ? tfGender->text() : "";
     std::transform(chosenGender.begin(), chosenGender.end(), chosenGender.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const RegisterFormInput& opened = presenter->opened();
+    const RegisterFormInput& opened = presenter_->opened();
     VerifyInput input;
     input.username = opened.username;
     input.password = opened.password;
@@ -198,7 +198,7 @@ void RegisterFormViewController::btnRegisterForm() {
     input.gender = chosenGender;
     input.type = "registration";
     input.phoneCode = opened.phoneCode;
-    presenter->router->goToVerify(std::move(input));
+    presenter_->router->goToVerify(std::move(input));
 }
 
 } // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/uikit/UIDatePicker.hpp"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,7 +32,11 @@ public:
 
     RegisterFormViewController();
 
-    std::shared_ptr<RegisterFormPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<RegisterFormPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<RegisterFormPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     // The birth date as sent, "yyyy-MM-dd"; empty until a date is picked.
     const std::string& dob() const { return dob_; }
     // The gender wheel's rows.
@@ -68,6 +74,7 @@ private:
     void setupPickers();
 
     std::string dob_;
+    std::shared_ptr<RegisterFormPresenter> presenter_;
 };
 
 } // namespace orvo

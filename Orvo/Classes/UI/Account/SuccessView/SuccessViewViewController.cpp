@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<platform::UIView>> makeSuccessViews(platform::Object
 
 const std::string& SuccessViewViewController::type() const {
     static const std::string unopened;
-    return presenter ? presenter->type() : unopened;
+    return presenter_ ? presenter_->type() : unopened;
 }
 
 SuccessViewViewController::SuccessViewViewController()
@@ -114,10 +114,10 @@ void SuccessViewViewController::viewWillDisappear(bool animated) {
 }
 
 void SuccessViewViewController::btnSuccess() {
-    if (!presenter || !presenter->router) {
+    if (!presenter_ || !presenter_->router) {
         return;
     }
-    auto& router = *presenter->router;
+    auto& router = *presenter_->router;
     if (type() == "registration") {
         router.goToInterests();
     } else if (type() == "forget-password") {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class UILabel;
@@ -20,7 +22,11 @@ class SuccessViewViewController : public platform::UIViewController {
 public:
     SuccessViewViewController();
 
-    std::shared_ptr<SuccessViewPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<SuccessViewPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<SuccessViewPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     platform::WeakRef<platform::UILabel> lblSuccess;
     platform::WeakRef<platform::UIButton> btnSuccessButton;
 
@@ -34,6 +40,7 @@ private:
     void setSuccessText();
     // The purpose the presenter was opened with (none before the factory wired it).
     const std::string& type() const;
+    std::shared_ptr<SuccessViewPresenter> presenter_;
 };
 
 } // namespace orvo

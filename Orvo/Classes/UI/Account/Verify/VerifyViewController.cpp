@@ -56,7 +56,7 @@ VerifyViewController::~VerifyViewController() {
 
 const VerifyInput& VerifyViewController::opened() const {
     static const VerifyInput unopened;
-    return presenter ? presenter->state().opened : unopened;
+    return presenter_ ? presenter_->state().opened : unopened;
 }
 
 std::string VerifyViewController::serviceAddress() const {
@@ -77,8 +77,8 @@ void VerifyViewController::viewDidLoad() {
     setupNavigationBar(*this, "Verification", false, TypeAnalytic::other);
     setupCodeFields();
     startCountdown();
-    if (presenter) {
-        presenter->requestOtp(serviceAddress(), opened().type);
+    if (presenter_) {
+        presenter_->requestOtp(serviceAddress(), opened().type);
     }
     for (auto* field : codeFields()) {
         if (field) {
@@ -132,15 +132,15 @@ void VerifyViewController::viewDidDisappear(bool animated) {
     // Off the navigation stack, the countdown has nobody to count for.
     if ((isMovingFromParent() || isBeingDismissed()) && countdownTimer_) {
         countdownTimer_->invalidate();
-        if (presenter) {
-            presenter->countdownEnded();
+        if (presenter_) {
+            presenter_->countdownEnded();
         }
     }
 }
 
 void VerifyViewController::startCountdown() {
-    if (presenter) {
-        presenter->countdownStarted();
+    if (presenter_) {
+        presenter_->countdownStarted();
     }
     if (auto* label = outlets_.lblTimer.get()) {
         label->setUserInteractionEnabled(false);
@@ -157,16 +157,16 @@ void VerifyViewController::startCountdown() {
 }
 
 void VerifyViewController::updateTime() {
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
-    const int t = presenter->countdownTicked();
+    const int t = presenter_->countdownTicked();
     if (auto* label = outlets_.lblTimer.get()) {
         platform::NSAttributedString text("Resend code ", {std::nullopt, kTimerWhite, std::nullopt});
         text.append(platform::NSAttributedString(twoDigits((t % 3600) / 60) + ":" + twoDigits(t % 60)));
         label->setAttributedText(text);
     }
-    if (presenter->state().countingDown) {
+    if (presenter_->state().countingDown) {
         return;
     }
     stopCountdown();
@@ -191,8 +191,8 @@ void VerifyViewController::stopCountdown() {
     if (countdownTimer_) {
         countdownTimer_->invalidate();
     }
-    if (presenter) {
-        presenter->countdownStopped();
+    if (presenter_) {
+        presenter_->countdownStopped();
     }
 }
 
@@ -202,16 +202,16 @@ void VerifyViewController::resendTapped(platform::UIGestureRecognizer& recognize
 }
 
 void VerifyViewController::resendCode() {
-    if (!presenter || presenter->state().countingDown) {
+    if (!presenter_ || presenter_->state().countingDown) {
         return;
     }
     clearCodeFields();
-    showOtpPopup(presenter->state().codeMessage, true);
+    showOtpPopup(presenter_->state().codeMessage, true);
 }
 
 void VerifyViewController::requestNewCode() {
-    if (presenter) {
-        presenter->requestOtp(serviceAddress(), opened().type);
+    if (presenter_) {
+        presenter_->requestOtp(serviceAddress(), opened().type);
     }
     startCountdown();
     if (auto* label = outlets_.lblVerification.get()) {
@@ -276,8 +276,8 @@ void VerifyViewController::textFieldDidChange(platform::UITextField* field) {
             return;
         }
         field->resignFirstResponder();
-        if (presenter) {
-            presenter->verifyOtp(serviceAddress(), joinedCode());
+        if (presenter_) {
+            presenter_->verifyOtp(serviceAddress(), joinedCode());
         }
         return;
     }
@@ -305,25 +305,25 @@ void VerifyViewController::otpRequested(const VerifyEntity& entity) {
 }
 
 void VerifyViewController::otpVerified() {
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
-    presenter->keepTypedCode(joinedCode());
-    const std::string stringOfOtp = presenter->state().typedCode;
+    presenter_->keepTypedCode(joinedCode());
+    const std::string stringOfOtp = presenter_->state().typedCode;
     const auto& in = opened();
     if (in.type == "registration") {
-        presenter->registerAccount(stringOfOtp, in.username, in.password, in.fullname, in.dob, in.gender,
-                                   currentDeviceId(), in.phoneCode);
+        presenter_->registerAccount(stringOfOtp, in.username, in.password, in.fullname, in.dob, in.gender,
+                                    currentDeviceId(), in.phoneCode);
     } else if (in.type == "forget-password") {
-        presenter->goToNewPassword(in.username, stringOfOtp, in.phoneCode);
+        presenter_->goToNewPassword(in.username, stringOfOtp, in.phoneCode);
     } else if (in.type == "change-password") {
-        presenter->changePassword(stringOfOtp, in.password);
+        presenter_->changePassword(stringOfOtp, in.password);
     } else if (in.type == "edit-profile") {
         // The code and the number go as typed: "0123" stays "0123".
         if (in.emailEditProfile.empty()) {
-            presenter->editProfile(in.phoneEditProfile, "", stringOfOtp, in.phoneCode);
+            presenter_->editProfile(in.phoneEditProfile, "", stringOfOtp, in.phoneCode);
         } else {
-            presenter->editProfile("", in.emailEditProfile, stringOfOtp, "");
+            presenter_->editProfile("", in.emailEditProfile, stringOfOtp, "");
         }
     } else {
         std::printf("Navigate to edit profile\n");
@@ -335,8 +335,8 @@ void VerifyViewController::otpVerified() {
 
 void VerifyViewController::showSubmitResult(const LoginNewEntity& entity) {
     if (entity.status && entity.status->code == 0) {
-        if (presenter) {
-            presenter->goToSuccess(opened().type);
+        if (presenter_) {
+            presenter_->goToSuccess(opened().type);
         }
         return;
     }
@@ -345,8 +345,8 @@ void VerifyViewController::showSubmitResult(const LoginNewEntity& entity) {
 }
 
 void VerifyViewController::profileUpdated() {
-    if (presenter) {
-        presenter->goToSuccess(opened().type);
+    if (presenter_) {
+        presenter_->goToSuccess(opened().type);
     }
 }
 

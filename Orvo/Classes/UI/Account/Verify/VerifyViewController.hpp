@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/Verify/VerifyOutlets.hpp"
 #include "Classes/UI/Account/Verify/VerifyProtocols.hpp"
 #include "Classes/UI/Account/Verify/VerifyState.hpp"
@@ -28,7 +29,9 @@ public:
     VerifyViewController();
     ~VerifyViewController() override;
 
-    std::shared_ptr<VerifyPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<VerifyPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<VerifyPresenter> presenter, ModuleKey) { presenter_ = std::move(presenter); }
 
     // The interface file hands over the views once they are built.
     void connect(VerifyOutlets outlets) { outlets_ = std::move(outlets); }
@@ -77,6 +80,7 @@ private:
     VerifyOutlets outlets_;
     std::shared_ptr<platform::Timer> countdownTimer_;
     bool timerTapInstalled_ = false;
+    std::shared_ptr<VerifyPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveCell.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/CustomView/NibParts.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveCollectionCell.hpp"
 #include "kits/imagecache/ImageViewLoading.hpp"
@@ -98,7 +99,7 @@ void ExclusiveCell::pageDidChange(platform::UIScrollView& slides) {
     const int page = settledPage(slides);
     if (exclusiveDataModel) {
         const std::string programId = std::to_string(exclusiveDataModel->programId.value_or(0));
-        const std::string programName = exclusiveDataModel->programTitle.value_or("N/A");
+        const std::string programName = eventValue(exclusiveDataModel->programTitle);
         if (currentPage < page) {
             AnalyticManager::shared().logExclusivePhotoSlideNext(programId, programName, tabName);
         } else {

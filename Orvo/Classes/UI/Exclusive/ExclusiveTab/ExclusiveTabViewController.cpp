@@ -1,6 +1,7 @@
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveTabViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveCell.hpp"
 #include "Classes/UI/Exclusive/ExclusiveTab/ExclusiveRowBuilder.hpp"
@@ -28,10 +29,6 @@ constexpr double kEstimatedRowHeight = 200;
 
 bool isVideoType(const std::string& type) {
     return type == "episode" || type == "extra" || type == "clip" || type == "catchup";
-}
-
-std::string orNotAvailable(const std::optional<std::string>& text) {
-    return text.value_or("N/A");
 }
 
 std::string idText(const std::optional<std::int64_t>& id) {
@@ -225,11 +222,11 @@ void ExclusiveTabViewController::openItem(std::size_t index) {
             detail->setModalPresentationStyle(platform::UIModalPresentationStyle::fullScreen);
             navigation->pushViewController(std::move(detail), true);
         }
-        analytics.logExclusiveContentPlay(type, idText(row.id), orNotAvailable(row.title),
-                                          orNotAvailable(row.programTitle), "N/A", "", "", "1", "1");
+        analytics.logExclusiveContentPlay(type, idText(row.id), eventValue(row.title),
+                                          eventValue(row.programTitle), "N/A", "", "", "1", "1");
     }
-    analytics.logExclusiveContentClicked(orNotAvailable(row.type), idText(row.id), row.title.value_or(""),
-                                         orNotAvailable(row.programTitle), "N/A", "N/A", "N/A");
+    analytics.logExclusiveContentClicked(eventValue(row.type), idText(row.id), row.title.value_or(""),
+                                         eventValue(row.programTitle), "N/A", "N/A", "N/A");
 }
 
 void ExclusiveTabViewController::didTapProgramImage(ExclusiveCell& cell) {
@@ -247,7 +244,7 @@ void ExclusiveTabViewController::didTapProgramImage(ExclusiveCell& cell) {
             ModuleBuilder::createProgramDetailModule(*row.programId, TypeAnalytic::exclusive), true);
     }
     AnalyticManager::shared().logExclusiveProfileProgramClicked(idText(row.programId),
-                                                                orNotAvailable(row.programTitle), tabName_);
+                                                                eventValue(row.programTitle), tabName_);
 }
 
 void ExclusiveTabViewController::shareActionWithSender(platform::UIButton* sender) {
@@ -260,9 +257,9 @@ void ExclusiveTabViewController::shareActionWithSender(platform::UIButton* sende
             std::make_shared<platform::UIActivityViewController>(std::vector<std::string>{*row.shareLink}),
             true);
     }
-    AnalyticManager::shared().logExclusiveShareClicked(
-        idText(row.programId), orNotAvailable(row.programTitle), row.title.value_or(""),
-        orNotAvailable(row.type), idText(row.id), tabName_, "N/A", "N/A", "N/A");
+    AnalyticManager::shared().logExclusiveShareClicked(idText(row.programId), eventValue(row.programTitle),
+                                                       row.title.value_or(""), eventValue(row.type),
+                                                       idText(row.id), tabName_, "N/A", "N/A", "N/A");
 }
 
 // The placeholder.

@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/ExploreContent/ExploreContentViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/CustomView/ListStateViews.hpp"
 #include "Classes/CustomView/SliderCollectionCell.hpp"
 #include "Classes/CustomView/StateViewNibs.hpp"
@@ -194,7 +195,7 @@ void ExploreContentViewController::didSelectItem(platform::UICollectionView&, In
     if (auto* pager = delegate_.get()) {
         pager->didSelectProgram(item->id);
     }
-    AnalyticManager::shared().logLibraryProgramClicked(item->title.value_or("N/A"), std::to_string(item->id),
+    AnalyticManager::shared().logLibraryProgramClicked(eventValue(item->title), std::to_string(item->id),
                                                        "N/A");
 }
 

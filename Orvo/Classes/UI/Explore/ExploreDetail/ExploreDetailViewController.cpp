@@ -59,8 +59,8 @@ ExploreDetailViewController::viewControllers() {
                               {ItemViewMoreType::EXPLORE_PHOTO, true}};
     for (const KindPage& kind : kinds) {
         ItemsOpening opening;
-        opening.itemViewMoreType = kind.mode;
-        opening.genreId = genreId.value_or(0);
+        opening.input.mode = kind.mode;
+        opening.input.genreId = genreId.value_or(0);
         opening.typeAnalytic = TypeAnalytic::search;
         opening.backgroundColor = explorePageGrey();
         opening.navBarIsHidden = true;

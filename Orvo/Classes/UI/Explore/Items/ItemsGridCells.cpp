@@ -117,7 +117,7 @@ std::shared_ptr<platform::UICollectionViewCell> ItemsGridCells::cellForItem(plat
         return cell;
     }
     const ItemsState& state = host->state();
-    const auto mode = host->opening().itemViewMoreType;
+    const auto mode = host->opening().input.mode;
     if (state.isGalleryGrid()) {
         if (auto* poster = as<SliderCollectionCell>(cell); poster && row < state.galleries.size()) {
             fillGallery(*poster, state.photoAnswer(), state.galleries[row]);

@@ -44,7 +44,7 @@ std::optional<CGSize> ItemsGridLayout::sizeForItem(platform::UICollectionView&, 
     if (!card) {
         return opening.itemSize;
     }
-    ItemsGridCells::fillCardTexts(*card, state.items[row], opening.itemViewMoreType);
+    ItemsGridCells::fillCardTexts(*card, state.items[row], opening.input.mode);
     auto proposed = platform::UICollectionViewLayoutAttributes::forCell(indexPath);
     proposed->setFrame({{0, 0}, opening.itemSize});
     return card->preferredLayoutAttributesFitting(*proposed)->size;
@@ -52,7 +52,7 @@ std::optional<CGSize> ItemsGridLayout::sizeForItem(platform::UICollectionView&, 
 
 std::optional<UIEdgeInsets> ItemsGridLayout::insetForSection(platform::UICollectionView&, int) {
     const auto* host = host_.get();
-    const auto mode = host ? host->opening().itemViewMoreType : std::nullopt;
+    const auto mode = host ? host->opening().input.mode : std::nullopt;
     if (host && host->opening().showsCards()) {
         return UIEdgeInsets{0, 0, 48, 0};
     }
@@ -70,7 +70,7 @@ std::optional<platform::CGFloat> ItemsGridLayout::minimumLineSpacingForSection(p
 
 std::optional<CGSize> ItemsGridLayout::referenceSizeForHeader(platform::UICollectionView& grid, int) {
     const auto* host = host_.get();
-    const auto mode = host ? host->opening().itemViewMoreType : std::nullopt;
+    const auto mode = host ? host->opening().input.mode : std::nullopt;
     if (!host || host->opening().headerTitleIsHidden || !mode || mode == ItemViewMoreType::HOMEPAGE) {
         return CGSize{0, 0};
     }
@@ -83,7 +83,7 @@ std::optional<CGSize> ItemsGridLayout::referenceSizeForFooter(platform::UICollec
         return CGSize{0, 0};
     }
     const ItemsState& state = host->state();
-    const bool pages = state.isSearchMode() || host->opening().itemViewMoreType == ItemViewMoreType::HOMEPAGE;
+    const bool pages = state.isSearchMode() || host->opening().input.mode == ItemViewMoreType::HOMEPAGE;
     if (state.morePages && pages) {
         return CGSize{grid.bounds().size.width, 50};
     }

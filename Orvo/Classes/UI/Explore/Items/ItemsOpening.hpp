@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analytics/TypeAnalytic.hpp"
+#include "Classes/UI/Explore/Items/ItemsInput.hpp"
 #include "Classes/UI/Explore/Items/ItemsViewDelegate.hpp"
 #include "ScreenKit/Enums/ItemViewMoreType.hpp"
 #include "ScreenKit/Enums/TypeCell.hpp"
@@ -18,13 +19,9 @@ namespace orvo {
 // What the opener of an item grid decides, handed over once when the grid is made: its mode and
 // what its requests name, how it sits in its page and whom it answers.
 struct ItemsOpening {
-    std::optional<ItemViewMoreType> itemViewMoreType;
-    std::int64_t genreId = 0;
-    std::string genreName;
-    // The home lineup whose contents the grid pages (0: none).
-    std::int64_t idHomepage = 0;
-    std::optional<std::int64_t> programId;
-    std::optional<TypeCell> typeCell;
+    // The mode and what the requests name; the grid fills in the keyword it starts with and the
+    // screen's width when it is made.
+    ItemsInput input;
     TypeAnalytic typeAnalytic = TypeAnalytic::other;
     // The sub-page bar's title, when the grid has its own bar.
     std::optional<std::string> titleString;
@@ -43,9 +40,9 @@ struct ItemsOpening {
     bool showsSort() const { return navBarIsHidden && !sortByIsHidden; }
     // The episode, extra and clip kinds draw cards whose height follows their texts.
     bool showsCards() const {
-        return itemViewMoreType == ItemViewMoreType::EXPLORE_EXTRAS ||
-               itemViewMoreType == ItemViewMoreType::EXPLORE_CLIP ||
-               itemViewMoreType == ItemViewMoreType::EXPLORE_EPISODE;
+        return input.mode == ItemViewMoreType::EXPLORE_EXTRAS ||
+               input.mode == ItemViewMoreType::EXPLORE_CLIP ||
+               input.mode == ItemViewMoreType::EXPLORE_EPISODE;
     }
 };
 

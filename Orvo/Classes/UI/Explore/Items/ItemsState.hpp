@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Exclusive/Photo/Model/PhotoModel.hpp"
+#include "Classes/UI/Explore/Items/ItemsInput.hpp"
 #include "Classes/UI/Home/Model/HeadlineModel.hpp"
 #include "ScreenKit/Base/LoadState.hpp"
 #include "ScreenKit/Base/PageCursor.hpp"
@@ -18,21 +19,6 @@ namespace orvo {
 // The path word of the genre request of a mode ("program", "episode", "extra", "clip", "photo",
 // the two search words, or empty).
 std::string itemsCategory(std::optional<ItemViewMoreType> mode);
-
-// What the item grid is opened on: its mode and what its requests name.
-struct ItemsInput {
-    std::optional<ItemViewMoreType> mode;
-    std::int64_t genreId = 0;
-    std::string genreName;
-    // The home lineup whose contents the grid pages; not 0 selects the home load.
-    std::int64_t idHomepage = 0;
-    std::optional<std::int64_t> programId;
-    std::optional<TypeCell> typeCell;
-    // The search modes' keyword the grid starts with.
-    std::optional<std::string> keyword;
-    // The main screen's width in whole points: the photo search's pictures are asked at it.
-    std::int64_t widthScreen = 0;
-};
 
 // What the item grid knows: what it was opened on, the items it shows (or a programme's photo
 // galleries), the course of its requests and where its paging stands. Its presenter owns it; the

@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/Items/ItemsTaps.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "App/Routing/PushNavigationWithType.hpp"
 #include "Classes/UI/Exclusive/Photo/PhotoDetailViewController.hpp"
@@ -20,10 +21,10 @@ void ItemsTaps::openItem(std::size_t row) {
     }
     const ItemsOpening& opening = grid->opening();
     const std::vector<HeadlineModel>& items = grid->state().items;
-    if (opening.typeCell == TypeCell::photo || grid->state().category() == "exploreSearchPhoto") {
+    if (opening.input.typeCell == TypeCell::photo || grid->state().category() == "exploreSearchPhoto") {
         // A gallery opens the photo gallery page with every card (or search result) of the grid.
-        if (opening.itemViewMoreType == ItemViewMoreType::EXPLORE_SEARCH_PHOTO &&
-            opening.typeCell == TypeCell::photo && row < items.size()) {
+        if (opening.input.mode == ItemViewMoreType::EXPLORE_SEARCH_PHOTO &&
+            opening.input.typeCell == TypeCell::photo && row < items.size()) {
             const HeadlineModel& item = items[row];
             AnalyticManager::shared().logSearchContentClicked(
                 std::to_string(item.programId.value_or(0)), item.programTitle.value_or(""), "photo",
@@ -47,7 +48,7 @@ void ItemsTaps::openItem(std::size_t row) {
         pushNavigationWithType(*screen, tap);
     }
     AnalyticManager::shared().logSearchProgramClicked(std::to_string(item.programId.value_or(0)),
-                                                      item.programTitle.value_or("N/A"), "program");
+                                                      eventValue(item.programTitle), "program");
 }
 
 void ItemsTaps::openGallery() {

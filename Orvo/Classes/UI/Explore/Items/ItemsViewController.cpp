@@ -91,13 +91,7 @@ std::shared_ptr<ItemsViewController> ItemsViewController::create(ItemsOpening op
 }
 
 ItemsInput ItemsViewController::input(std::optional<std::string> keyword) const {
-    ItemsInput input;
-    input.mode = opening_.itemViewMoreType;
-    input.genreId = opening_.genreId;
-    input.genreName = opening_.genreName;
-    input.idHomepage = opening_.idHomepage;
-    input.programId = opening_.programId;
-    input.typeCell = opening_.typeCell;
+    ItemsInput input = opening_.input;
     input.keyword = std::move(keyword);
     input.widthScreen = static_cast<std::int64_t>(platform::UIScreen::main().bounds().size.width);
     return input;
@@ -115,7 +109,7 @@ void ItemsViewController::viewDidLoad() {
     if (auto* grid = outlets_.grid.get()) {
         grid->setDelegate(layout_.get());
         grid->setDataSource(cells_.get());
-        cells_->registerViews(*grid, opening_.idHomepage == 0);
+        cells_->registerViews(*grid, opening_.input.idHomepage == 0);
         if (opening_.backgroundColor) {
             grid->setBackgroundColor(*opening_.backgroundColor);
         }
@@ -140,7 +134,7 @@ void ItemsViewController::viewWillAppear(bool animated) {
             navigation->setNavigationBarHidden(false, false);
         }
     }
-    if (opening_.typeCell != TypeCell::photo) {
+    if (opening_.input.typeCell != TypeCell::photo) {
         if (auto* bar = statusBarView(platform::UIApplication::shared())) {
             bar->setBackgroundColor(UIColor::white(40.0 / 255));
             bar->setHidden(false);
@@ -161,7 +155,7 @@ void ItemsViewController::viewDidLayoutSubviews() {
 
 void ItemsViewController::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
-    if (opening_.itemViewMoreType == ItemViewMoreType::EXPLORE_PHOTO && contentHeight() > 0) {
+    if (opening_.input.mode == ItemViewMoreType::EXPLORE_PHOTO && contentHeight() > 0) {
         paging_->refreshContentHeight();
     }
 }

@@ -1,6 +1,7 @@
 #include "Classes/UI/Explore/RectangleMedium/CardListEvents.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListContent.hpp"
 #include "Classes/UI/Explore/RectangleMedium/CardListHost.hpp"
 #include "Classes/UI/Explore/RectangleMedium/RectangleMediumDelegate.hpp"
@@ -13,23 +14,125 @@ namespace orvo {
 
 namespace {
 
-std::string orNA(const std::optional<std::string>& text) {
-    return text && !text->empty() ? *text : "N/A";
-}
-
 // The values the item events send: programme id and name, content name, type and id.
 struct ItemEventValues {
     std::string p, n, t, k, i;
 };
 
 ItemEventValues eventValues(const RectangleMediumItem& item, const std::string& typeWord) {
-    return {std::to_string(item.programID.value_or(0)), orNA(item.programTitle), orNA(item.title), typeWord,
-            std::to_string(item.id.value_or(0))};
+    return {std::to_string(item.programID.value_or(0)), nonEmptyEventValue(item.programTitle),
+            nonEmptyEventValue(item.title), typeWord, std::to_string(item.id.value_or(0))};
 }
 
 // The season events name the delegate's kind: they belong to the programme page only.
 bool isProgramPage(const RectangleMediumDelegate* host) {
     return host && platform::plainTypeName(typeid(*host)) == "ProgramDetailController";
+}
+
+using CardListText = const std::string&;
+
+// The names the page that opened the list gives the list's events: the home, library and search
+// pages each have their own (the library's season choice takes the home page's; a personal list
+// names only its item taps). An event a page does not name is left out.
+struct CardListOpenerEvents {
+    void (*showMore)(AnalyticManager&, CardListText programId, CardListText programTitle) = nullptr;
+    void (*seasonChosen)(AnalyticManager&, CardListText programId, CardListText programTitle,
+                         CardListText season) = nullptr;
+    void (*itemTapped)(AnalyticManager&, const ItemEventValues&, const RectangleMediumItem&) = nullptr;
+    // The list's programme, then the item's title, kind and id.
+    void (*bookmarked)(AnalyticManager&, CardListText programId, CardListText programTitle,
+                       CardListText title, CardListText kind, CardListText id) = nullptr;
+    void (*shared)(AnalyticManager&, const ItemEventValues&) = nullptr;
+};
+
+void cardListHomeSeasonChosen(AnalyticManager& a, CardListText programId, CardListText programTitle,
+                              CardListText season) {
+    a.logHomepageProgramSeasonClicked(programId, programTitle, season);
+}
+
+constexpr CardListOpenerEvents kCardListHomeEvents{
+    .showMore = [](AnalyticManager& a, CardListText id,
+                   CardListText title) { a.logHomepageProgramShowmoreClicked(id, title); },
+    .seasonChosen = cardListHomeSeasonChosen,
+    .itemTapped =
+        [](AnalyticManager& a, const ItemEventValues& v, const RectangleMediumItem&) {
+            a.logHomepageProgramContentClicked(v.p, v.n, v.t, v.k, v.i);
+            a.logHomepageProgramContentPlay(v.p, v.n, v.t, v.k, v.i, "1", "1");
+        },
+    .bookmarked =
+        [](AnalyticManager& a, CardListText p, CardListText programTitle, CardListText t, CardListText k,
+           CardListText i) { a.logHomepageProgramContentAddMylistClicked(p, programTitle, t, k, i); },
+    .shared =
+        [](AnalyticManager& a, const ItemEventValues& v) {
+            a.logHomepageProgramContentShareClicked(v.p, v.n, v.t, v.k, v.i);
+        },
+};
+
+constexpr CardListOpenerEvents kCardListLibraryEvents{
+    .showMore = [](AnalyticManager& a, CardListText, CardListText) { a.logLibraryProgramShowmoreClicked(); },
+    .seasonChosen = cardListHomeSeasonChosen,
+    .itemTapped =
+        [](AnalyticManager& a, const ItemEventValues& v, const RectangleMediumItem&) {
+            a.logLibraryProgramContentClicked(v.n, v.p, v.t, v.k, v.i);
+            a.logLibraryProgramContentPlay(v.n, v.p, v.t, v.k, v.i, "1", "1");
+        },
+    .bookmarked =
+        [](AnalyticManager& a, CardListText p, CardListText programTitle, CardListText t, CardListText k,
+           CardListText i) { a.logLibraryProgramContentAddMylistClicked(programTitle, p, t, k, i); },
+    .shared =
+        [](AnalyticManager& a, const ItemEventValues& v) {
+            a.logLibraryProgramContentShareClicked(v.n, v.p, v.t, v.k, v.i);
+        },
+};
+
+constexpr CardListOpenerEvents kCardListSearchEvents{
+    .showMore = [](AnalyticManager& a, CardListText id,
+                   CardListText title) { a.logSearchProgramShowmoreClicked(id, title); },
+    .seasonChosen = [](AnalyticManager& a, CardListText id, CardListText title,
+                       CardListText season) { a.logSearchProgramSeasonClicked(id, title, season); },
+    .itemTapped =
+        [](AnalyticManager& a, const ItemEventValues& v, const RectangleMediumItem&) {
+            a.logSearchProgramContentClicked(v.p, v.n, v.t, v.k, v.i);
+            a.logSearchProgramContentPlay(v.p, v.n, v.t, v.k, v.i, "1", "1");
+        },
+    .bookmarked = [](AnalyticManager& a, CardListText p, CardListText programTitle, CardListText t,
+                     CardListText k,
+                     CardListText i) { a.logSearchProgramContentAddMylistClicked(p, programTitle, t, k, i); },
+    .shared =
+        [](AnalyticManager& a, const ItemEventValues& v) {
+            a.logSearchProgramContentShareClicked(v.p, v.n, v.t, v.k, v.i);
+        },
+};
+
+constexpr CardListOpenerEvents kCardListMyListEvents{
+    .itemTapped =
+        [](AnalyticManager& a, const ItemEventValues& v, const RectangleMediumItem& item) {
+            a.logAccountMylistContentPlay(v.k, v.i, v.t, v.n, "N/A", item.portraitImage.value_or(""),
+                                          item.landscapeImage.value_or(""), "1", "1");
+        },
+};
+
+constexpr CardListOpenerEvents kCardListNoEvents{};
+
+// The one choice of names, by the opener's analytics context.
+const CardListOpenerEvents& cardListOpenerEvents(TypeAnalytic opener) {
+    switch (opener) {
+    case TypeAnalytic::home:
+        return kCardListHomeEvents;
+    case TypeAnalytic::library:
+        return kCardListLibraryEvents;
+    case TypeAnalytic::search:
+        return kCardListSearchEvents;
+    case TypeAnalytic::mytList:
+        return kCardListMyListEvents;
+    default:
+        return kCardListNoEvents;
+    }
+}
+
+// An event the opener does not name leaves this trace.
+void traceUnnamedCardListEvent(const char* trace) {
+    std::printf("%s\n", trace);
 }
 
 } // namespace
@@ -40,22 +143,10 @@ void CardListEvents::showMore() const {
         return;
     }
     const auto c = list->context();
-    const std::int64_t programId = c.programId;
-    const std::string& programTitle = c.programTitle;
-    auto& analytics = AnalyticManager::shared();
-    switch (c.typeAnalytic) {
-    case TypeAnalytic::search:
-        analytics.logSearchProgramShowmoreClicked(std::to_string(programId), programTitle);
-        return;
-    case TypeAnalytic::library:
-        analytics.logLibraryProgramShowmoreClicked();
-        return;
-    case TypeAnalytic::home:
-        analytics.logHomepageProgramShowmoreClicked(std::to_string(programId), programTitle);
-        return;
-    default:
-        std::printf("default\n");
-        return;
+    if (const auto log = cardListOpenerEvents(c.typeAnalytic).showMore) {
+        log(AnalyticManager::shared(), std::to_string(c.programId), c.programTitle);
+    } else {
+        traceUnnamedCardListEvent("default");
     }
 }
 
@@ -65,24 +156,16 @@ void CardListEvents::seasonChosen(std::int64_t season) const {
         return;
     }
     const auto c = list->context();
-    const std::int64_t programId = c.programId;
-    const std::string& programTitle = c.programTitle;
+    const std::string programId = std::to_string(c.programId);
     auto& analytics = AnalyticManager::shared();
     const std::string n = std::to_string(season);
     const std::string name = "Season " + n;
-    switch (c.typeAnalytic) {
-    case TypeAnalytic::home:
-    case TypeAnalytic::library:
-        analytics.logHomepageProgramSeasonClicked(std::to_string(programId), programTitle, name);
-        break;
-    case TypeAnalytic::search:
-        analytics.logSearchProgramSeasonClicked(std::to_string(programId), programTitle, name);
-        break;
-    default:
-        std::printf("default\n");
-        break;
+    if (const auto log = cardListOpenerEvents(c.typeAnalytic).seasonChosen) {
+        log(analytics, programId, c.programTitle, name);
+    } else {
+        traceUnnamedCardListEvent("default");
     }
-    analytics.logSeasonClicked(n, name, std::to_string(programId), "episode");
+    analytics.logSeasonClicked(n, name, programId, "episode");
 }
 
 void CardListEvents::itemTapped(const RectangleMediumItem& item) const {
@@ -92,29 +175,14 @@ void CardListEvents::itemTapped(const RectangleMediumItem& item) const {
     }
     const auto c = list->context();
     auto& analytics = AnalyticManager::shared();
-    const auto [p, n, t, k, i] = eventValues(item, c.typeWord());
-    switch (c.typeAnalytic) {
-    case TypeAnalytic::home:
-        analytics.logHomepageProgramContentClicked(p, n, t, k, i);
-        analytics.logHomepageProgramContentPlay(p, n, t, k, i, "1", "1");
-        break;
-    case TypeAnalytic::library:
-        analytics.logLibraryProgramContentClicked(n, p, t, k, i);
-        analytics.logLibraryProgramContentPlay(n, p, t, k, i, "1", "1");
-        break;
-    case TypeAnalytic::search:
-        analytics.logSearchProgramContentClicked(p, n, t, k, i);
-        analytics.logSearchProgramContentPlay(p, n, t, k, i, "1", "1");
-        break;
-    case TypeAnalytic::mytList:
-        analytics.logAccountMylistContentPlay(k, i, t, n, "N/A", item.portraitImage.value_or(""),
-                                              item.landscapeImage.value_or(""), "1", "1");
-        break;
-    default:
-        std::printf("print\n");
-        break;
+    const auto values = eventValues(item, c.typeWord());
+    if (const auto log = cardListOpenerEvents(c.typeAnalytic).itemTapped) {
+        log(analytics, values, item);
+    } else {
+        traceUnnamedCardListEvent("print");
     }
     if (c.page == CardListPage::search) {
+        const auto& [p, n, t, k, i] = values;
         analytics.logSearchContentClicked(p, n, k, i, t, "N/A", list->content().imageAddress(item));
         analytics.logSearchProgramContentPlay(p, n, t, k, i, "1", "1");
     }
@@ -126,7 +194,6 @@ void CardListEvents::bookmark(const RectangleMediumItem& item, const std::string
         return;
     }
     const auto c = list->context();
-    const std::string& programTitle = c.programTitle;
     auto& analytics = AnalyticManager::shared();
     const std::string k = c.typeWord();
     const std::string i = std::to_string(item.id.value_or(0));
@@ -134,21 +201,11 @@ void CardListEvents::bookmark(const RectangleMediumItem& item, const std::string
         analytics.logSearchBookmarkClicked(k, i, status);
         return;
     }
-    const std::string p = std::to_string(c.programId);
-    const std::string t = orNA(item.title);
-    switch (c.typeAnalytic) {
-    case TypeAnalytic::search:
-        analytics.logSearchProgramContentAddMylistClicked(p, programTitle, t, k, i);
-        break;
-    case TypeAnalytic::library:
-        analytics.logLibraryProgramContentAddMylistClicked(programTitle, p, t, k, i);
-        break;
-    case TypeAnalytic::home:
-        analytics.logHomepageProgramContentAddMylistClicked(p, programTitle, t, k, i);
-        break;
-    default:
-        std::printf("default\n");
-        break;
+    const std::string t = nonEmptyEventValue(item.title);
+    if (const auto log = cardListOpenerEvents(c.typeAnalytic).bookmarked) {
+        log(analytics, std::to_string(c.programId), c.programTitle, t, k, i);
+    } else {
+        traceUnnamedCardListEvent("default");
     }
     if (!isProgramPage(c.owner)) {
         return;
@@ -156,8 +213,9 @@ void CardListEvents::bookmark(const RectangleMediumItem& item, const std::string
     const std::string itemProgramId = std::to_string(item.programID.value_or(0));
     if (c.kind == CardListKind::episode) {
         const std::string season = std::to_string(item.season.value_or(1));
-        analytics.logProgramSeasonBookmark(season, "Season " + season, i, k, t, orNA(item.programTitle),
-                                           itemProgramId, "N/A", "N/A", status);
+        analytics.logProgramSeasonBookmark(season, "Season " + season, i, k, t,
+                                           nonEmptyEventValue(item.programTitle), itemProgramId, "N/A", "N/A",
+                                           status);
     } else {
         analytics.logProgramSeasonBookmark("", "", i, k, item.title.value_or(""),
                                            item.programTitle.value_or(""), itemProgramId, "", "", status);
@@ -171,28 +229,20 @@ void CardListEvents::share(const RectangleMediumItem& item) const {
     }
     const auto c = list->context();
     auto& analytics = AnalyticManager::shared();
-    const auto [p, n, t, k, i] = eventValues(item, c.typeWord());
-    switch (c.typeAnalytic) {
-    case TypeAnalytic::search:
-        analytics.logSearchProgramContentShareClicked(p, n, t, k, i);
-        break;
-    case TypeAnalytic::library:
-        analytics.logLibraryProgramContentShareClicked(n, p, t, k, i);
-        break;
-    case TypeAnalytic::home:
-        analytics.logHomepageProgramContentShareClicked(p, n, t, k, i);
-        break;
-    default:
-        std::printf("print\n");
-        break;
+    const auto values = eventValues(item, c.typeWord());
+    if (const auto log = cardListOpenerEvents(c.typeAnalytic).shared) {
+        log(analytics, values);
+    } else {
+        traceUnnamedCardListEvent("print");
     }
     if (c.page == CardListPage::search) {
-        analytics.logShareClicked(k, i, "explore");
+        analytics.logShareClicked(values.k, values.i, "explore");
         return;
     }
     if (!isProgramPage(c.owner)) {
         return;
     }
+    const auto& [p, n, t, k, i] = values;
     switch (c.kind.value_or(CardListKind::foto)) {
     case CardListKind::episode: {
         const std::string season = std::to_string(item.season.value_or(1));

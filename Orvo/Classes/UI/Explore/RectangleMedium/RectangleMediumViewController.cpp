@@ -110,15 +110,6 @@ void RectangleMediumViewController::viewDidAppear(bool animated) {
     }
 }
 
-double RectangleMediumViewController::measuredHeight() const {
-    if (!opening_.typeCell || *opening_.typeCell == TypeCell::foto) {
-        return 0;
-    }
-    return *opening_.typeCell == TypeCell::episode  ? episodeContentHeight
-           : *opening_.typeCell == TypeCell::extras ? extrasContentHeight
-                                                    : clipContentHeight;
-}
-
 const std::vector<DataEpisode>& RectangleMediumViewController::episodeData() const {
     return content_->episodeData();
 }
@@ -476,24 +467,18 @@ void RectangleMediumViewController::refreshContentHeight() {
         if (!list) {
             return;
         }
-        const double height = list->measureContentHeight() + kHeightMargin;
-        switch (*list->opening_.typeCell) {
-        case TypeCell::episode:
-            list->episodeContentHeight = height;
-            break;
-        case TypeCell::extras:
-            list->extrasContentHeight = height;
-            break;
-        case TypeCell::clip:
-            list->clipContentHeight = height;
-            break;
-        case TypeCell::foto:
-            return;
-        }
-        if (auto* host = list->opening_.delegate.get()) {
-            host->updateContentHeight(height);
-        }
+        list->heightMeasured(list->measureContentHeight() + kHeightMargin);
     });
+}
+
+void RectangleMediumViewController::heightMeasured(double height) {
+    if (!context().listsContent()) {
+        return;
+    }
+    measuredHeight_ = height;
+    if (auto* host = opening_.delegate.get()) {
+        host->updateContentHeight(height);
+    }
 }
 
 double RectangleMediumViewController::measureContentHeight() {

@@ -51,10 +51,11 @@ public:
 
     const CardListOpening& opening() const { return opening_; }
 
-    // The height last measured for each kind, as the list reported it to its owner.
-    double episodeContentHeight = 0, extrasContentHeight = 0, clipContentHeight = 0;
     // The height last measured for the list's kind (0 before the first measure, and for photos).
-    double measuredHeight() const;
+    double measuredHeight() const { return measuredHeight_; }
+    // The rows measured `height` (with the margin below them): the list keeps it and reports it to
+    // its owner. A photo list, which measures nothing, ignores it.
+    void heightMeasured(double height);
 
     // The items shown of each kind, as the kind's presenter has added up its pages (empty before
     // the view loads).
@@ -129,6 +130,7 @@ private:
     std::shared_ptr<CardListBookmarks> bookmarks_;
     std::unique_ptr<CardListEvents> events_;
     std::shared_ptr<platform::Timer> heightReport_;
+    double measuredHeight_ = 0;
     // Hears the season picker's choice for this list.
     std::shared_ptr<void> seasonListener_;
 };

@@ -1,9 +1,9 @@
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCellSectionController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/DeepLink/DeepLinkQuery.hpp"
 #include "App/Routing/LineupScreens.hpp"
-#include "Classes/UI/Home/HomeEventValue.hpp"
 #include "Classes/UI/Home/Horizontal/SliderHomeHorizontalCell.hpp"
 #include "Classes/UI/Home/Lineup/HomeNewSectionControllerDelegate.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
@@ -20,10 +20,13 @@ struct TapEvent {
 };
 
 TapEvent tapEvent(const SliderHomeHorizontalCellEntity& card) {
-    return {homeEventValue(card.homepageTitle),         homeEventValue(card.contentType),
-            std::to_string(card.contentId.value_or(0)), homeEventValue(card.contentTitle),
-            homeEventValue(card.programTitle),          homeEventValue(card.genre),
-            homeEventValue(card.potraitImage)};
+    return {eventValue(card.homepageTitle),
+            eventValue(card.contentType),
+            std::to_string(card.contentId.value_or(0)),
+            eventValue(card.contentTitle),
+            eventValue(card.programTitle),
+            eventValue(card.genre),
+            eventValue(card.potraitImage)};
 }
 
 ContentTapItem homeRouterItem(const SliderHomeHorizontalCellEntity& card) {
@@ -125,7 +128,7 @@ void SliderHomeHorizontalCellSectionController::didSelectItem(int) {
         home->pushNavigationWithType(homeRouterItem(card));
     }
     analytics.logSelectContent(std::to_string(card.contentId.value_or(0)), card.contentType.value_or(""),
-                               card.contentTitle.value_or("N/A"), card.genre.value_or(""));
+                               eventValue(card.contentTitle), card.genre.value_or(""));
 }
 
 } // namespace orvo

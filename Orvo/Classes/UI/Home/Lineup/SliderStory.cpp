@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/SliderStoryCell.hpp"
 #include "Classes/UI/Home/Lineup/StoryViewerOpening.hpp"
@@ -98,7 +99,7 @@ std::shared_ptr<IGStoryPreviewController> SliderStory::openStory(int row) {
 
     const auto& group = storyData->at(static_cast<std::size_t>(row)).story;
     const auto programId = group ? group->program_id() : std::nullopt;
-    AnalyticManager::shared().logHomepageStoryClicked(group ? group->title().value_or("N/A") : "N/A", "N/A",
+    AnalyticManager::shared().logHomepageStoryClicked(group ? eventValue(group->title()) : "N/A", "N/A",
                                                       std::to_string(programId.value_or(0)));
     return viewer;
 }

@@ -1,6 +1,7 @@
 #include "Classes/UI/Home/Lineup/SliderStoryLineUp.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Home/Lineup/SliderStory.hpp"
 #include "Classes/UI/Home/Lineup/SliderStoryLineUpCell.hpp"
@@ -84,8 +85,8 @@ std::shared_ptr<IGStoryPreviewController> SliderStoryLineUp::openStory(int row) 
     const auto& group = list->at(static_cast<std::size_t>(row));
     const auto* first = group.story && !group.story->empty() ? &group.story->front() : nullptr;
     AnalyticManager::shared().logClickShortContent(
-        std::to_string(first ? first->id : 0), first ? first->title.value_or("N/A") : "N/A",
-        std::to_string(group.programId), group.programTitle.value_or("N/A"), "N/A", "N/A", "N/A");
+        std::to_string(first ? first->id : 0), first ? eventValue(first->title) : "N/A",
+        std::to_string(group.programId), eventValue(group.programTitle), "N/A", "N/A", "N/A");
     return viewer;
 }
 

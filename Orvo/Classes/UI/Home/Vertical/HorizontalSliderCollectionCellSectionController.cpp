@@ -1,8 +1,8 @@
 #include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCellSectionController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/Routing/LineupScreens.hpp"
-#include "Classes/UI/Home/HomeEventValue.hpp"
 #include "Classes/UI/Home/Vertical/HorizontalSliderCollectionCell.hpp"
 #include "Extension/Extension+ListSectionController.hpp"
 #include "platform/uikit/UIScreen.hpp"
@@ -57,10 +57,9 @@ void HorizontalSliderCollectionCellSectionController::didSelectItem(int) {
     auto* parent = delegate.get();
     if (card.contentType == "live") {
         AnalyticManager::shared().logHomepageLiveEventClicked(
-            homeEventValue(card.homepageTitle), homeEventValue(card.contentType),
-            std::to_string(card.contentId.value_or(0)), homeEventValue(card.contentTitle),
-            homeEventValue(card.programTitle), homeEventValue(card.genre), homeEventValue(card.potraitImage),
-            "N/A");
+            eventValue(card.homepageTitle), eventValue(card.contentType),
+            std::to_string(card.contentId.value_or(0)), eventValue(card.contentTitle),
+            eventValue(card.programTitle), eventValue(card.genre), eventValue(card.potraitImage), "N/A");
         if (parent != nullptr) {
             parent->pushScreen(makeLiveEventScreen(card.contentId), true);
         }

@@ -1,6 +1,7 @@
 #include "Classes/UI/LiveEvent/LiveEventNew/LiveEventPlayback.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Core/Network/Models/GetLinkModel.hpp"
@@ -87,7 +88,7 @@ void LiveEventPlayback::play(const LiveEventDetailsEntity& details, LiveEventTyp
     }
     validateAsset(url, details);
     AnalyticManager::shared().logChannelClicked(std::to_string(event.id.value_or(0)),
-                                                event.title.value_or("N/A"));
+                                                eventValue(event.title));
 }
 
 void LiveEventPlayback::validateAsset(const std::string& url, const LiveEventDetailsEntity& details) {

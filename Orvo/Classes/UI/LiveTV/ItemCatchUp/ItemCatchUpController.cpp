@@ -1,6 +1,7 @@
 #include "Classes/UI/LiveTV/ItemCatchUp/ItemCatchUpController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/LiveTV/ItemCalendar/ItemCalendarViewController.hpp"
 #include "Classes/UI/LiveTV/ItemCatchUp/CatchUpDate.hpp"
@@ -208,10 +209,10 @@ void ItemCatchUpController::didSelectCatchUp(int index) {
         presenter_->getLink(entry.id);
     }
     const std::string channel = host ? std::to_string(host->catchUpChannelSelected()) : std::string();
-    const std::string channelName = state_.selectedChannelName.value_or("N/A");
+    const std::string channelName = eventValue(state_.selectedChannelName);
     auto& analytics = AnalyticManager::shared();
     analytics.logLivetvCatchupScheduleClicked(channel, channelName);
-    analytics.logCatchupClicked(std::to_string(entry.id), entry.title, entry.shareLink.value_or("N/A"));
+    analytics.logCatchupClicked(std::to_string(entry.id), entry.title, eventValue(entry.shareLink));
     analytics.logLivetvCatchupSchedulePlay(
         channel, channelName, state_.selectedDate,
         state_.selectedCatchup ? state_.selectedCatchup->title : std::string(), "1", "1");

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -50,10 +51,10 @@ constexpr UIColor kRed = palette::red;
 
 } // namespace
 
-LiveTVModalViewController::LiveTVModalViewController()
-    : platform::UIViewController("LiveTVModalViewController") {
+LiveTVModalViewController::LiveTVModalViewController(LiveTVModalOpening opening)
+    : platform::UIViewController("LiveTVModalViewController"), opening_(std::move(opening)),
+      maximumContainerHeight_(platform::UIScreen::main().bounds().size.height - 64) {
     registerPlainScreenNib(nibName());
-    maximumContainerHeight = platform::UIScreen::main().bounds().size.height - 64;
 }
 
 LiveTVModalViewController::~LiveTVModalViewController() {
@@ -66,76 +67,80 @@ void LiveTVModalViewController::buildViews() {
     const auto bounds = root->bounds();
     const double width = bounds.size.width;
 
-    dimmedView = std::make_shared<platform::UIView>(bounds);
-    dimmedView->setBackgroundColor(UIColor::black());
-    dimmedView->setAlpha(maxDimmedAlpha);
-    dimmedView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
-    dimmedView->setAccessibilityIdentifier("liveModal.dimmed");
-    root->addSubview(dimmedView);
+    outlets_.dimmedView = std::make_shared<platform::UIView>(bounds);
+    outlets_.dimmedView->setBackgroundColor(UIColor::black());
+    outlets_.dimmedView->setAlpha(kMaxDimmedAlpha);
+    outlets_.dimmedView->setAutoresizingMask(platform::flexibleWidth | platform::flexibleHeight);
+    outlets_.dimmedView->setAccessibilityIdentifier("liveModal.dimmed");
+    root->addSubview(outlets_.dimmedView);
 
-    containerView = std::make_shared<platform::UIView>(CGRect{0, bounds.size.height, width, defaultHeight});
-    containerView->setBackgroundColor(palette::nearBlack);
-    containerView->layer()->setCornerRadius(8);
-    containerView->setClipsToBounds(true);
-    containerView->setAccessibilityIdentifier("liveModal.card");
-    containerView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(containerView);
-    containerViewHeightConstraint = containerView->heightAnchor().constraint(defaultHeight);
-    containerViewBottomConstraint =
-        containerView->bottomAnchor().constraint(root->safeAreaLayoutGuide().bottomAnchor(), defaultHeight);
+    outlets_.containerView =
+        std::make_shared<platform::UIView>(CGRect{0, bounds.size.height, width, kDefaultHeight});
+    outlets_.containerView->setBackgroundColor(palette::nearBlack);
+    outlets_.containerView->layer()->setCornerRadius(8);
+    outlets_.containerView->setClipsToBounds(true);
+    outlets_.containerView->setAccessibilityIdentifier("liveModal.card");
+    outlets_.containerView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(outlets_.containerView);
+    outlets_.containerViewHeightConstraint =
+        outlets_.containerView->heightAnchor().constraint(kDefaultHeight);
+    outlets_.containerViewBottomConstraint = outlets_.containerView->bottomAnchor().constraint(
+        root->safeAreaLayoutGuide().bottomAnchor(), kDefaultHeight);
     platform::NSLayoutConstraint::activate(
-        {containerView->leadingAnchor().constraint(root->leadingAnchor()),
-         containerView->trailingAnchor().constraint(root->trailingAnchor()), containerViewHeightConstraint,
-         containerViewBottomConstraint});
+        {outlets_.containerView->leadingAnchor().constraint(root->leadingAnchor()),
+         outlets_.containerView->trailingAnchor().constraint(root->trailingAnchor()),
+         outlets_.containerViewHeightConstraint, outlets_.containerViewBottomConstraint});
 
     auto handle = std::make_shared<platform::UIView>(CGRect{(width - 70) / 2, 1, 70, 3});
     handle->setBackgroundColor(UIColor::white());
     handle->layer()->setCornerRadius(2);
     handle->setAutoresizingMask(platform::flexibleLeftMargin | platform::flexibleRightMargin);
-    containerView->addSubview(handle);
+    outlets_.containerView->addSubview(handle);
 
-    imageView = std::make_shared<platform::UIImageView>(CGRect{16, 32, width - 32, 190});
-    imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
-    imageView->setClipsToBounds(true);
-    imageView->setBackgroundColor(ColorController::hexStringToUIColor("2B2B2B"));
-    imageView->setAutoresizingMask(platform::flexibleWidth);
-    imageView->setImage(platform::UIImage::named("placeholder_landscape"));
-    containerView->addSubview(imageView);
-    titleLabel = cardLabel(CGRect{16, 230, width - 32, 20}, "OpenSans-Bold", 14, true, UIColor::white());
-    titleLabel->setAccessibilityIdentifier("liveModal.title");
-    containerView->addSubview(titleLabel);
-    dateLabel = cardLabel(CGRect{16, 254, width - 32, 20}, "OpenSans-Regular", 14, false, UIColor::white());
-    dateLabel->setAccessibilityIdentifier("liveModal.date");
-    containerView->addSubview(dateLabel);
+    outlets_.imageView = std::make_shared<platform::UIImageView>(CGRect{16, 32, width - 32, 190});
+    outlets_.imageView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    outlets_.imageView->setClipsToBounds(true);
+    outlets_.imageView->setBackgroundColor(ColorController::hexStringToUIColor("2B2B2B"));
+    outlets_.imageView->setAutoresizingMask(platform::flexibleWidth);
+    outlets_.imageView->setImage(platform::UIImage::named("placeholder_landscape"));
+    outlets_.containerView->addSubview(outlets_.imageView);
+    outlets_.titleLabel =
+        cardLabel(CGRect{16, 230, width - 32, 20}, "OpenSans-Bold", 14, true, UIColor::white());
+    outlets_.titleLabel->setAccessibilityIdentifier("liveModal.title");
+    outlets_.containerView->addSubview(outlets_.titleLabel);
+    outlets_.dateLabel =
+        cardLabel(CGRect{16, 254, width - 32, 20}, "OpenSans-Regular", 14, false, UIColor::white());
+    outlets_.dateLabel->setAccessibilityIdentifier("liveModal.date");
+    outlets_.containerView->addSubview(outlets_.dateLabel);
 
-    liveView = std::make_shared<platform::UIView>(CGRect{16, 282, 160, 24});
-    liveView->setBackgroundColor(UIColor::white());
-    liveView->layer()->setCornerRadius(8);
-    containerView->addSubview(liveView);
-    liveLabel = cardLabel(CGRect{8, 4, 90, 16}, "OpenSans-Regular", 12, false,
-                          ColorController::hexStringToUIColor("6D7278"));
-    liveLabel->setAutoresizingMask(0);
-    liveLabel->setText("Live in");
-    liveLabel->setAccessibilityIdentifier("liveModal.live");
-    liveView->addSubview(liveLabel);
-    hourLabel = cardLabel(CGRect{56, 4, 96, 16}, "OpenSans-Bold", 12, true, kRed);
-    hourLabel->setAutoresizingMask(0);
-    hourLabel->setTextAlignment(platform::NSTextAlignment::right);
-    hourLabel->setText("3h:5m:20s");
-    hourLabel->setAccessibilityIdentifier("liveModal.hour");
-    liveView->addSubview(hourLabel);
+    outlets_.liveView = std::make_shared<platform::UIView>(CGRect{16, 282, 160, 24});
+    outlets_.liveView->setBackgroundColor(UIColor::white());
+    outlets_.liveView->layer()->setCornerRadius(8);
+    outlets_.containerView->addSubview(outlets_.liveView);
+    outlets_.liveLabel = cardLabel(CGRect{8, 4, 90, 16}, "OpenSans-Regular", 12, false,
+                                   ColorController::hexStringToUIColor("6D7278"));
+    outlets_.liveLabel->setAutoresizingMask(0);
+    outlets_.liveLabel->setText("Live in");
+    outlets_.liveLabel->setAccessibilityIdentifier("liveModal.live");
+    outlets_.liveView->addSubview(outlets_.liveLabel);
+    outlets_.hourLabel = cardLabel(CGRect{56, 4, 96, 16}, "OpenSans-Bold", 12, true, kRed);
+    outlets_.hourLabel->setAutoresizingMask(0);
+    outlets_.hourLabel->setTextAlignment(platform::NSTextAlignment::right);
+    outlets_.hourLabel->setText("3h:5m:20s");
+    outlets_.hourLabel->setAccessibilityIdentifier("liveModal.hour");
+    outlets_.liveView->addSubview(outlets_.hourLabel);
 
     const auto grey = palette::borderGrey;
     auto notStarted =
-        cardLabel(CGRect{16, defaultHeight - 44, width - 32, 16}, "OpenSans-Regular", 12, false, grey);
+        cardLabel(CGRect{16, kDefaultHeight - 44, width - 32, 16}, "OpenSans-Regular", 12, false, grey);
     notStarted->setTextAlignment(platform::NSTextAlignment::right);
     notStarted->setText("This program hasn't started yet.");
-    containerView->addSubview(notStarted);
+    outlets_.containerView->addSubview(notStarted);
     auto comeBack =
-        cardLabel(CGRect{16, defaultHeight - 26, width - 32, 16}, "OpenSans-Regular", 12, false, grey);
+        cardLabel(CGRect{16, kDefaultHeight - 26, width - 32, 16}, "OpenSans-Regular", 12, false, grey);
     comeBack->setTextAlignment(platform::NSTextAlignment::right);
     comeBack->setText("Please comeback later.");
-    containerView->addSubview(comeBack);
+    outlets_.containerView->addSubview(comeBack);
 }
 
 void LiveTVModalViewController::viewDidLoad() {
@@ -143,8 +148,8 @@ void LiveTVModalViewController::viewDidLoad() {
     buildViews();
     auto tap = std::make_shared<platform::UITapGestureRecognizer>();
     tap->addTarget(this, &LiveTVModalViewController::closeByTap);
-    dimmedView->setUserInteractionEnabled(true);
-    dimmedView->addGestureRecognizer(tap);
+    outlets_.dimmedView->setUserInteractionEnabled(true);
+    outlets_.dimmedView->addGestureRecognizer(tap);
     fillCard();
     auto pan = std::make_shared<platform::UIPanGestureRecognizer>();
     pan->addTarget(this, &LiveTVModalViewController::handlePanGesture);
@@ -152,11 +157,13 @@ void LiveTVModalViewController::viewDidLoad() {
 }
 
 void LiveTVModalViewController::fillCard() {
+    const auto& data = opening_.item;
+    const auto& meta = opening_.meta;
     const auto placeholder = platform::UIImage::named("placeholder_landscape");
-    imageView->layer()->setCornerRadius(8);
+    outlets_.imageView->layer()->setCornerRadius(8);
     if (!data) {
-        dateLabel->setText("-");
-        hourLabel->setText("-");
+        outlets_.dateLabel->setText("-");
+        outlets_.hourLabel->setText("-");
         return;
     }
     if (!data->portraitImage.empty()) {
@@ -164,34 +171,33 @@ void LiveTVModalViewController::fillCard() {
             platform::UIApplication::shared().canOpenURL(data->portraitImage)
                 ? data->portraitImage
                 : (meta ? meta->image_path().value_or("") : std::string()) + "500" + data->portraitImage;
-        kits::imagecache::setImage(*imageView, address, placeholder);
+        kits::imagecache::setImage(*outlets_.imageView, address, placeholder);
     }
-    titleLabel->setText(data->title);
-    dateLabel->setText(data->todayDate.empty() || data->start.empty()
-                           ? "-"
-                           : formatScheduleDate(data->todayDate, true) + " - " + data->start + " WIB");
+    outlets_.titleLabel->setText(data->title);
+    outlets_.dateLabel->setText(data->todayDate.empty() || data->start.empty()
+                                    ? "-"
+                                    : formatScheduleDate(data->todayDate, true) + " - " + data->start +
+                                          " WIB");
     if (data->isLive) {
-        hourLabel->setText("-");
-        liveLabel->setText("PLAYING NOW");
-        liveLabel->setTextColor(kRed);
+        outlets_.hourLabel->setText("-");
+        outlets_.liveLabel->setText("PLAYING NOW");
+        outlets_.liveLabel->setTextColor(kRed);
         stopTimer();
         return;
     }
-    liveLabel->setText("Live in");
-    liveLabel->setTextColor(ColorController::hexStringToUIColor(""));
+    outlets_.liveLabel->setText("Live in");
+    outlets_.liveLabel->setTextColor(ColorController::hexStringToUIColor(""));
     if (data->countdown == 0) {
         stopTimer();
-        hourLabel->setText("-");
+        outlets_.hourLabel->setText("-");
         return;
     }
-    eventDate = data->todayDate;
-    eventTime = data->start;
-    if (eventDate.empty() || eventTime.empty()) {
-        hourLabel->setText("-");
+    if (data->todayDate.empty() || data->start.empty()) {
+        outlets_.hourLabel->setText("-");
         return;
     }
     platform::WeakRef<LiveTVModalViewController> self(this);
-    timer = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
+    timer_ = platform::RunLoop::main().scheduleTimer(0.1, true, [self](platform::Timer&) {
         if (self) {
             self->updateTime();
         }
@@ -201,15 +207,16 @@ void LiveTVModalViewController::fillCard() {
 void LiveTVModalViewController::updateTime() {
     platform::DateFormatter formatter("yyyy-M-d H:m");
     formatter.setLocale(platform::Locale("en_US_POSIX"));
-    const auto start = formatter.date(eventDate + " " + eventTime);
+    const auto& item = opening_.item;
+    const auto start = item ? formatter.date(item->todayDate + " " + item->start) : std::nullopt;
     if (!start) {
-        hourLabel->setText("-");
+        outlets_.hourLabel->setText("-");
         stopTimer();
         return;
     }
     const auto nowDate = platform::Date{std::floor(platform::Date::now().timeIntervalSince1970)};
     if (!(nowDate < *start)) {
-        hourLabel->setText("00h:00m:00s");
+        outlets_.hourLabel->setText("00h:00m:00s");
         stopTimer();
         return;
     }
@@ -218,25 +225,26 @@ void LiveTVModalViewController::updateTime() {
         {CalendarUnit::day, CalendarUnit::hour, CalendarUnit::minute, CalendarUnit::second}, nowDate, *start);
     const int days = parts.day.value_or(0);
     if (days < 1) {
-        hourLabel->setText(twoDigits(parts.hour.value_or(0)) + "h:" + twoDigits(parts.minute.value_or(0)) +
-                           "m:" + twoDigits(parts.second.value_or(0)) + "s");
+        outlets_.hourLabel->setText(twoDigits(parts.hour.value_or(0)) +
+                                    "h:" + twoDigits(parts.minute.value_or(0)) +
+                                    "m:" + twoDigits(parts.second.value_or(0)) + "s");
     } else {
-        hourLabel->setText(std::to_string(days) + " Days");
+        outlets_.hourLabel->setText(std::to_string(days) + " Days");
     }
 }
 
 void LiveTVModalViewController::viewDidAppear(bool animated) {
     UIViewController::viewDidAppear(animated);
-    dimmedView->setAlpha(0);
+    outlets_.dimmedView->setAlpha(0);
     platform::WeakRef<LiveTVModalViewController> self(this);
     platform::UIView::animate(0.4, [self] {
         if (self) {
-            self->dimmedView->setAlpha(self->maxDimmedAlpha);
+            self->outlets_.dimmedView->setAlpha(kMaxDimmedAlpha);
         }
     });
     platform::UIView::animate(0.3, [self] {
         if (self) {
-            self->containerViewBottomConstraint->setConstant(0);
+            self->outlets_.containerViewBottomConstraint->setConstant(0);
             self->view()->layoutIfNeeded();
         }
     });
@@ -249,13 +257,13 @@ void LiveTVModalViewController::viewDidDisappear(bool animated) {
 
 void LiveTVModalViewController::handleCloseAction() {
     stopTimer();
-    dimmedView->setAlpha(maxDimmedAlpha);
+    outlets_.dimmedView->setAlpha(kMaxDimmedAlpha);
     platform::WeakRef<LiveTVModalViewController> self(this);
     platform::UIView::animate(
         0.4,
         [self] {
             if (self) {
-                self->dimmedView->setAlpha(0);
+                self->outlets_.dimmedView->setAlpha(0);
             }
         },
         [self](bool) {
@@ -265,7 +273,7 @@ void LiveTVModalViewController::handleCloseAction() {
         });
     platform::UIView::animate(0.3, [self] {
         if (self) {
-            self->containerViewBottomConstraint->setConstant(self->defaultHeight);
+            self->outlets_.containerViewBottomConstraint->setConstant(kDefaultHeight);
             self->view()->layoutIfNeeded();
         }
     });
@@ -285,20 +293,20 @@ void LiveTVModalViewController::handlePanGesture(platform::UIGestureRecognizer& 
 
 void LiveTVModalViewController::handlePan(platform::UIGestureRecognizer::State state, double translationY) {
     using State = platform::UIGestureRecognizer::State;
-    const double newHeight = currentContainerHeight - translationY;
+    const double newHeight = currentContainerHeight_ - translationY;
     const bool draggingDown = translationY > 0;
     std::printf("Pan gesture y offset: %g\n", translationY);
     std::printf("Dragging direction: %s\n", draggingDown ? "going down" : "going up");
     if (state == State::changed) {
-        if (newHeight < maximumContainerHeight && draggingDown) {
-            containerViewHeightConstraint->setConstant(newHeight);
+        if (newHeight < maximumContainerHeight_ && draggingDown) {
+            outlets_.containerViewHeightConstraint->setConstant(newHeight);
             view()->layoutIfNeeded();
         }
     } else if (state == State::ended) {
-        if (newHeight < dismissibleHeight) {
+        if (newHeight < kDismissibleHeight) {
             handleCloseAction();
-        } else if (newHeight < defaultHeight || (newHeight < maximumContainerHeight && draggingDown)) {
-            animateContainerHeight(defaultHeight);
+        } else if (newHeight < kDefaultHeight || (newHeight < maximumContainerHeight_ && draggingDown)) {
+            animateContainerHeight(kDefaultHeight);
         }
     }
 }
@@ -307,17 +315,17 @@ void LiveTVModalViewController::animateContainerHeight(double height) {
     platform::WeakRef<LiveTVModalViewController> self(this);
     platform::UIView::animate(0.4, [self, height] {
         if (self) {
-            self->containerViewHeightConstraint->setConstant(height);
+            self->outlets_.containerViewHeightConstraint->setConstant(height);
             self->view()->layoutIfNeeded();
         }
     });
-    currentContainerHeight = height;
+    currentContainerHeight_ = height;
 }
 
 void LiveTVModalViewController::stopTimer() {
-    if (timer) {
-        timer->invalidate();
-        timer.reset();
+    if (timer_) {
+        timer_->invalidate();
+        timer_.reset();
     }
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "Classes/UI/Home/Model/LiveTypeData.hpp"
-#include "GraphQL/Fragments/MetaData.hpp"
+#include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalOpening.hpp"
+#include "Classes/UI/LiveTV/LiveTVModal/LiveTVModalOutlets.hpp"
 #include "platform/foundation/Timer.hpp"
-#include "platform/uikit/NSLayoutConstraint.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
-#include "platform/uikit/UIImageView.hpp"
-#include "platform/uikit/UILabel.hpp"
 #include "platform/uikit/UIViewController.hpp"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace orvo {
 
@@ -21,31 +16,19 @@ namespace orvo {
 // "00h:00m:00s" once the start has come.
 class LiveTVModalViewController : public platform::UIViewController {
 public:
-    LiveTVModalViewController();
+    // A card for the programme its opener decided.
+    explicit LiveTVModalViewController(LiveTVModalOpening opening = {});
     ~LiveTVModalViewController() override;
 
-    std::optional<LiveTypeData> data;
-    std::optional<graphql::MetaData> meta;
+    const LiveTVModalOpening& opening() const { return opening_; }
+    const LiveTVModalOutlets& outlets() const { return outlets_; }
+    // The countdown ticks (until the start has come or the card goes).
+    bool isCounting() const { return timer_ != nullptr; }
 
-    double maxDimmedAlpha = 0.6;
-    double defaultHeight = 350;
-    double dismissibleHeight = 200;
-    double maximumContainerHeight = 0;
-    double currentContainerHeight = 350;
-    std::shared_ptr<platform::Timer> timer;
-    std::string eventDate;
-    std::string eventTime;
-    std::shared_ptr<platform::NSLayoutConstraint> containerViewHeightConstraint;
-    std::shared_ptr<platform::NSLayoutConstraint> containerViewBottomConstraint;
-
-    std::shared_ptr<platform::UIView> dimmedView;
-    std::shared_ptr<platform::UIView> containerView;
-    std::shared_ptr<platform::UIImageView> imageView;
-    std::shared_ptr<platform::UILabel> titleLabel;
-    std::shared_ptr<platform::UILabel> dateLabel;
-    std::shared_ptr<platform::UIView> liveView;
-    std::shared_ptr<platform::UILabel> liveLabel;
-    std::shared_ptr<platform::UILabel> hourLabel;
+    static constexpr double kMaxDimmedAlpha = 0.6;
+    static constexpr double kDefaultHeight = 350;
+    // A card dragged below this height closes when let go.
+    static constexpr double kDismissibleHeight = 200;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -64,6 +47,13 @@ private:
     void fillCard();
     void animateContainerHeight(double height);
     void stopTimer();
+
+    const LiveTVModalOpening opening_;
+    // The card may be dragged up to just below the status bar.
+    const double maximumContainerHeight_;
+    double currentContainerHeight_ = kDefaultHeight;
+    LiveTVModalOutlets outlets_;
+    std::shared_ptr<platform::Timer> timer_;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "Classes/UI/More/ContinueWatch/ContinueWatchViewController.hpp"
 
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/Routing/NavigationBarHelpers.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchEvents.hpp"
 #include "Classes/UI/More/ContinueWatch/ContinueWatchPresenter.hpp"
@@ -26,8 +27,8 @@ void ContinueWatchViewController::viewDidLoad() {
     PersonalCardListScreen::viewDidLoad();
     platform::AnalyticsService::shared().setScreenName("account/continue-watching",
                                                        std::string("continuewatchviewcontroller"));
-    presenter = std::make_unique<ContinueWatchPresenter>(this);
-    presenter->viewLoaded();
+    presenter_ = std::make_unique<ContinueWatchPresenter>(this);
+    presenter_->viewLoaded();
     if (!platform::UIImage::named("ic_trash")) {
         platform::UIImage::registerNamed("ic_trash", {22, 22});
     }
@@ -54,19 +55,19 @@ void ContinueWatchViewController::finishLoading() {
 }
 
 void ContinueWatchViewController::loadMoreIfNeeded() {
-    if (presenter) {
-        presenter->scrolled(remainingScroll());
+    if (presenter_) {
+        presenter_->scrolled(remainingScroll());
     }
 }
 
 int ContinueWatchViewController::numberOfRows(platform::UITableView&, int) {
-    return presenter ? static_cast<int>(presenter->state().paging.count()) : 0;
+    return presenter_ ? static_cast<int>(presenter_->state().paging.count()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell>
 ContinueWatchViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
-    const auto* item = presenter->state().paging.at(static_cast<std::size_t>(indexPath.row()));
-    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+    const auto* item = presenter_->state().paging.at(static_cast<std::size_t>(indexPath.row()));
+    auto cell = filledCard(table, indexPath, item, presenter_->state().imagePath, *this,
                            &ContinueWatchViewController::didClickDeleteWithSender,
                            &ContinueWatchViewController::shareActionWithSender);
     if (cell && item != nullptr) {
@@ -89,7 +90,7 @@ void ContinueWatchViewController::logContinueWatching(const ItemContinueWatchPag
 }
 
 void ContinueWatchViewController::didSelectRow(platform::UITableView&, platform::IndexPath indexPath) {
-    const auto* found = presenter->state().paging.at(static_cast<std::size_t>(indexPath.row()));
+    const auto* found = presenter_->state().paging.at(static_cast<std::size_t>(indexPath.row()));
     if (found == nullptr) {
         return;
     }
@@ -102,7 +103,7 @@ void ContinueWatchViewController::didSelectRow(platform::UITableView&, platform:
 
 const ItemContinueWatchPageModel* ContinueWatchViewController::itemForSender(const platform::UIButton* sender,
                                                                              std::size_t& row) const {
-    const auto& paging = presenter->state().paging;
+    const auto& paging = presenter_->state().paging;
     if (sender == nullptr || paging.count() == 0 || sender->tag() < 0) {
         return nullptr;
     }
@@ -117,13 +118,12 @@ void ContinueWatchViewController::didClickDeleteWithSender(platform::UIButton* s
         return;
     }
     const ItemContinueWatchPageModel item = *found;
-    presenter->removeTapped(row);
+    presenter_->removeTapped(row);
     logContinueWatching(item, "continue_watching_delete_clicked");
-    const auto orNA = [](const std::optional<std::string>& text) { return text.value_or("N/A"); };
     AnalyticManager::shared().logAccountContinueWatchingRemoveContinueWatchingClicked(
         item.contentType, std::to_string(item.contentId), item.contentTitle, item.programTitle, "N/A",
-        orNA(item.portraitImage), orNA(item.landscapeImage), personallist::decimalOrZero(item.lastDuration),
-        personallist::decimalOrZero(item.duration));
+        eventValue(item.portraitImage), eventValue(item.landscapeImage),
+        personallist::decimalOrZero(item.lastDuration), personallist::decimalOrZero(item.duration));
 }
 
 void ContinueWatchViewController::shareActionWithSender(platform::UIButton* sender) {

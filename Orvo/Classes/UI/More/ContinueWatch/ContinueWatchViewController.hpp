@@ -21,7 +21,8 @@ public:
     ContinueWatchViewController();
     ~ContinueWatchViewController() override;
 
-    std::unique_ptr<ContinueWatchPresenter> presenter;
+    // The presenter, made when the view loads (none before).
+    ContinueWatchPresenter* presenter() const { return presenter_.get(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -51,6 +52,7 @@ private:
     // The item of the card button `sender` (its tag, at most the last row), or null.
     const ItemContinueWatchPageModel* itemForSender(const platform::UIButton* sender, std::size_t& row) const;
     void logContinueWatching(const ItemContinueWatchPageModel& item, const std::string& eventName);
+    std::unique_ptr<ContinueWatchPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -81,8 +81,8 @@ void EditProfileNewViewController::viewWillAppear(bool animated) {
         showAlertBanner("No internet connection!");
     }
     setupNavigation();
-    if (presenter) {
-        presenter->getUserProfile();
+    if (presenter_) {
+        presenter_->getUserProfile();
     }
 }
 
@@ -119,15 +119,15 @@ void EditProfileNewViewController::setupNavigation() {
 
 void EditProfileNewViewController::rowTapped(Row row) {
     closeMenu();
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
     static const char* const kEditors[] = {"Nickname", "Full Name",    "Birthdate",
                                            "Gender",   "Phone Number", "Email"};
     if (row == interest) {
-        presenter->goToInterest();
+        presenter_->goToInterest();
     } else if (row < interest) {
-        presenter->openEditor(kEditors[row]);
+        presenter_->openEditor(kEditors[row]);
     }
 }
 
@@ -137,7 +137,7 @@ void EditProfileNewViewController::changeUserPhotoTapped() {
 }
 
 void EditProfileNewViewController::photoPicked(platform::UIImagePtr image) {
-    if (!image || !presenter) {
+    if (!image || !presenter_) {
         return;
     }
     auto jpeg = ProfilePhotoPick::upload(image);
@@ -146,7 +146,7 @@ void EditProfileNewViewController::photoPicked(platform::UIImagePtr image) {
         return;
     }
     pendingPhoto = std::move(image);
-    presenter->updateAvatar(*jpeg);
+    presenter_->updateAvatar(*jpeg);
 }
 
 void EditProfileNewViewController::moreProfile(platform::UIBarButtonItem*) {
@@ -189,14 +189,14 @@ void EditProfileNewViewController::closeMenu() {
 void EditProfileNewViewController::menuItemSelected(int index) {
     closeMenu();
     if (index == 0) {
-        if (presenter) {
-            presenter->openEditor("Change Password");
+        if (presenter_) {
+            presenter_->openEditor("Change Password");
         }
         return;
     }
     std::printf("Logout\n");
-    if (presenter) {
-        presenter->logout();
+    if (presenter_) {
+        presenter_->logout();
     }
     AnalyticManager::shared().logAccountSignoutClicked();
 }
@@ -329,8 +329,8 @@ void EditProfileNewViewController::showRestartAccountAlert() {
 }
 
 void EditProfileNewViewController::didTapAction() {
-    if (presenter) {
-        presenter->logout();
+    if (presenter_) {
+        presenter_->logout();
     }
 }
 

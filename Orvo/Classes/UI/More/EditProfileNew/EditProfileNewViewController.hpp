@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/CustomView/DarkAlertViewController.hpp"
 #include "Classes/UI/More/EditProfileNew/EditProfileNewProtocols.hpp"
 #include "ScreenKit/Base/BaseViewController.hpp"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -34,7 +36,11 @@ public:
 
     EditProfileNewViewController();
 
-    std::shared_ptr<EditProfileNewPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<EditProfileNewPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<EditProfileNewPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     platform::WeakRef<platform::UILabel> lblCode;
     platform::WeakRef<platform::UIView> viewBg;
@@ -84,6 +90,7 @@ private:
     void closeMenu();
 
     platform::WeakRef<platform::UIView> menu_;
+    std::shared_ptr<EditProfileNewPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -24,8 +24,8 @@ void HistoryViewController::viewDidLoad() {
     PersonalCardListScreen::viewDidLoad();
     platform::AnalyticsService::shared().setScreenName("account/history",
                                                        std::string("historyviewcontroller"));
-    presenter = std::make_unique<HistoryPresenter>(this);
-    presenter->viewLoaded();
+    presenter_ = std::make_unique<HistoryPresenter>(this);
+    presenter_->viewLoaded();
     setupMenuButton();
 }
 
@@ -33,23 +33,23 @@ void HistoryViewController::setupMenuButton() {
     if (!platform::UIImage::named("ic_dot")) {
         platform::UIImage::registerNamed("ic_dot", {20, 20});
     }
-    menuButton = std::make_shared<platform::UIButton>();
-    menuButton->setFrame({0, 0, 20, 20});
-    menuButton->setImage(platform::UIImage::named("ic_dot"));
-    menuButton->setAccessibilityIdentifier("history.menu");
-    menuButton->addAction(platform::touchUpInside, [self = platform::WeakRef<HistoryViewController>(this)](
-                                                       platform::UIControl& sender) {
+    menuButton_ = std::make_shared<platform::UIButton>();
+    menuButton_->setFrame({0, 0, 20, 20});
+    menuButton_->setImage(platform::UIImage::named("ic_dot"));
+    menuButton_->setAccessibilityIdentifier("history.menu");
+    menuButton_->addAction(platform::touchUpInside, [self = platform::WeakRef<HistoryViewController>(this)](
+                                                        platform::UIControl& sender) {
         if (auto* screen = self.get()) {
             screen->showMenu(&sender);
         }
     });
-    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton)});
+    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton_)});
 }
 
 void HistoryViewController::viewWillAppear(bool animated) {
     PersonalCardListScreen::viewWillAppear(animated);
     setupNavigationBar(*this, "History", false, TypeAnalytic::history);
-    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton)});
+    navigationItem().setRightBarButtonItems({std::make_shared<platform::UIBarButtonItem>(menuButton_)});
 }
 
 void HistoryViewController::doClickBack() {
@@ -67,8 +67,8 @@ void HistoryViewController::finishLoading() {
 }
 
 void HistoryViewController::loadMoreIfNeeded() {
-    if (presenter) {
-        presenter->scrolled(remainingScroll());
+    if (presenter_) {
+        presenter_->scrolled(remainingScroll());
     }
 }
 
@@ -77,7 +77,7 @@ void HistoryViewController::sortMenuOpened() {
 }
 
 void HistoryViewController::sortChosen(const std::string& item) {
-    presenter->sortChosen(item);
+    presenter_->sortChosen(item);
     if (item == "A-Z") {
         AnalyticManager::shared().logAccountHistoryFilterAscClicked();
     } else {
@@ -101,20 +101,20 @@ void HistoryViewController::showMenu(platform::UIView* anchor) {
             }
             if (item == "Clear History") {
                 AnalyticManager::shared().logAccountHistoryClearHistoryClicked("N/A", "N/A", "N/A", "N/A");
-                screen->presenter->clearTapped();
+                screen->presenter_->clearTapped();
             }
         };
     dropDown.show();
 }
 
 int HistoryViewController::numberOfRows(platform::UITableView&, int) {
-    return presenter ? static_cast<int>(presenter->state().paging.count()) : 0;
+    return presenter_ ? static_cast<int>(presenter_->state().paging.count()) : 0;
 }
 
 std::shared_ptr<platform::UITableViewCell> HistoryViewController::cellForRow(platform::UITableView& table,
                                                                              platform::IndexPath indexPath) {
     const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
-    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+    auto cell = filledCard(table, indexPath, item, presenter_->state().imagePath, *this,
                            &HistoryViewController::didClickAddPlaylist, &HistoryViewController::shareAction);
     if (cell && item != nullptr) {
         if (item->isBookmark == 0) {
@@ -146,7 +146,7 @@ void HistoryViewController::didSelectRow(platform::UITableView&, platform::Index
 }
 
 const HistoryListModel* HistoryViewController::itemAt(std::size_t row) const {
-    return presenter ? presenter->state().paging.at(row) : nullptr;
+    return presenter_ ? presenter_->state().paging.at(row) : nullptr;
 }
 
 const HistoryListModel* HistoryViewController::itemForSender(const platform::UIButton* sender) const {
@@ -160,7 +160,7 @@ void HistoryViewController::didClickAddPlaylist(platform::UIButton* sender) {
         return;
     }
     const HistoryListModel item = *found;
-    presenter->bookmarkTapped(static_cast<std::size_t>(sender->tag()));
+    presenter_->bookmarkTapped(static_cast<std::size_t>(sender->tag()));
     AnalyticManager::shared().logAccountHistoryAddMylistClicked(
         std::to_string(item.programId), item.programTitle, item.contentTitle, std::to_string(item.contentId),
         item.contentType);

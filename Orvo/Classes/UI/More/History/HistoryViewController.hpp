@@ -22,8 +22,10 @@ public:
     HistoryViewController();
     ~HistoryViewController() override;
 
-    std::unique_ptr<HistoryPresenter> presenter;
-    std::shared_ptr<platform::UIButton> menuButton;
+    // The presenter, made when the view loads (none before).
+    HistoryPresenter* presenter() const { return presenter_.get(); }
+    // The dot menu's button in the navigation bar.
+    const std::shared_ptr<platform::UIButton>& menuButton() const { return menuButton_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -58,6 +60,8 @@ private:
     void setupMenuButton();
     const HistoryListModel* itemAt(std::size_t row) const;
     const HistoryListModel* itemForSender(const platform::UIButton* sender) const;
+    std::unique_ptr<HistoryPresenter> presenter_;
+    std::shared_ptr<platform::UIButton> menuButton_;
 };
 
 } // namespace orvo

@@ -14,21 +14,21 @@ namespace orvo {
 
 MyListDetailViewController::MyListDetailViewController(MyListDetailInput input, MyListViewProtocol* myList)
     : PersonalCardListScreen("MyListDetailViewController", true, 27, 20),
-      presenter(std::make_unique<MyListDetailPresenter>(this)) {
-    presenter->open(std::move(input), myList);
+      presenter_(std::make_unique<MyListDetailPresenter>(this)) {
+    presenter_->open(std::move(input), myList);
 }
 
 MyListDetailViewController::~MyListDetailViewController() = default;
 
 void MyListDetailViewController::viewDidLoad() {
     PersonalCardListScreen::viewDidLoad();
-    presenter->viewLoaded();
+    presenter_->viewLoaded();
 }
 
 void MyListDetailViewController::viewWillAppear(bool animated) {
     PersonalCardListScreen::viewWillAppear(animated);
     if (auto* header = titleHeader.get()) {
-        header->setText(presenter->state().input.title);
+        header->setText(presenter_->state().input.title);
     }
     showStatusBarBackdropWithoutPillars();
     setupNavigationBar(*this, "My List", false, TypeAnalytic::other);
@@ -43,7 +43,7 @@ void MyListDetailViewController::finishLoading() {
 }
 
 void MyListDetailViewController::loadMoreIfNeeded() {
-    presenter->scrolled(remainingScroll());
+    presenter_->scrolled(remainingScroll());
 }
 
 void MyListDetailViewController::sortMenuOpened() {
@@ -51,7 +51,7 @@ void MyListDetailViewController::sortMenuOpened() {
 }
 
 void MyListDetailViewController::sortChosen(const std::string& item) {
-    presenter->sortChosen(item);
+    presenter_->sortChosen(item);
     if (item == "A-Z") {
         AnalyticManager::shared().logAccountMylistFilterAscClicked();
     } else {
@@ -60,13 +60,13 @@ void MyListDetailViewController::sortChosen(const std::string& item) {
 }
 
 int MyListDetailViewController::numberOfRows(platform::UITableView&, int) {
-    return static_cast<int>(presenter->state().paging.count());
+    return static_cast<int>(presenter_->state().paging.count());
 }
 
 std::shared_ptr<platform::UITableViewCell>
 MyListDetailViewController::cellForRow(platform::UITableView& table, platform::IndexPath indexPath) {
     const auto* item = itemAt(static_cast<std::size_t>(indexPath.row()));
-    auto cell = filledCard(table, indexPath, item, presenter->state().imagePath, *this,
+    auto cell = filledCard(table, indexPath, item, presenter_->state().imagePath, *this,
                            &MyListDetailViewController::didClickAddPlaylistWithSender,
                            &MyListDetailViewController::shareActionWithSender);
     if (cell && item != nullptr) {
@@ -96,7 +96,7 @@ void MyListDetailViewController::didSelectRow(platform::UITableView&, platform::
 }
 
 const MyListDetailDataModel* MyListDetailViewController::itemAt(std::size_t row) const {
-    return presenter->state().paging.at(row);
+    return presenter_->state().paging.at(row);
 }
 
 const MyListDetailDataModel*
@@ -111,7 +111,7 @@ void MyListDetailViewController::didClickAddPlaylistWithSender(platform::UIButto
         return;
     }
     const MyListDetailDataModel item = *found;
-    presenter->removeTapped(static_cast<std::size_t>(sender->tag()));
+    presenter_->removeTapped(static_cast<std::size_t>(sender->tag()));
     AnalyticManager::shared().logAccountMylistRemoveMylistClicked(
         item.contentType, std::to_string(item.contentId), item.contentTitle, item.programTitle, "N/A",
         item.portraitImage, item.landscapeImage, personallist::decimalOrZero(item.lastDuration),

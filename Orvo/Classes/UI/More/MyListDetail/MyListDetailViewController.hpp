@@ -25,7 +25,8 @@ public:
     explicit MyListDetailViewController(MyListDetailInput input = {}, MyListViewProtocol* myList = nullptr);
     ~MyListDetailViewController() override;
 
-    std::unique_ptr<MyListDetailPresenter> presenter;
+    // The presenter, made with the page.
+    MyListDetailPresenter* presenter() const { return presenter_.get(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -55,6 +56,7 @@ public:
 private:
     const MyListDetailDataModel* itemAt(std::size_t row) const;
     const MyListDetailDataModel* itemForSender(const platform::UIButton* sender) const;
+    std::unique_ptr<MyListDetailPresenter> presenter_;
 };
 
 } // namespace orvo

@@ -39,16 +39,16 @@ NPlayerViewController::~NPlayerViewController() {
 
 const NPlayerState& NPlayerViewController::state() const {
     static const NPlayerState none;
-    return presenter ? presenter->state() : none;
+    return presenter_ ? presenter_->state() : none;
 }
 
 void NPlayerViewController::embed(NPlayerViewControllerDelegate* host, NPlayerInput input) {
     host_ = host;
-    presenter->open(std::move(input));
+    presenter_->open(std::move(input));
 }
 
 void NPlayerViewController::nameItem(std::optional<std::int64_t> id, std::optional<std::string> title) {
-    presenter->nameItem(id, std::move(title));
+    presenter_->nameItem(id, std::move(title));
 }
 
 void NPlayerViewController::showTitle(const std::string& title) {
@@ -89,7 +89,7 @@ void NPlayerViewController::viewDidLoad() {
     buildViews();
     observeWaiting();
     controls_->installGestures(*outlets_.playerView);
-    switch (presenter->startOnLoad()) {
+    switch (presenter_->startOnLoad()) {
     case NPlayerStart::host:
         break;
     case NPlayerStart::plainAddress:
@@ -105,7 +105,7 @@ void NPlayerViewController::viewDidLoad() {
     banner_->install(*view(), weak_from_this(), ads_);
     checkCapture();
     view()->bringSubviewToFront(outlets_.loadingActivity.get());
-    presenter->fetchAdsDuration();
+    presenter_->fetchAdsDuration();
 }
 
 void NPlayerViewController::observeWaiting() {
@@ -164,7 +164,7 @@ void NPlayerViewController::viewDidAppear(bool animated) {
 
 void NPlayerViewController::viewWillDisappear(bool animated) {
     platform::UIViewController::viewWillDisappear(animated);
-    switch (presenter->sessionOnDisappear(disappearance())) {
+    switch (presenter_->sessionOnDisappear(disappearance())) {
     case NPlayerDisappearance::covered:
         return;
     case NPlayerDisappearance::leaving:
@@ -192,7 +192,7 @@ NPlayerDisappearance NPlayerViewController::disappearance() const {
 // The link whose session ended while the screen was away plays again from its posted position,
 // with the host's next/previous choice it had.
 void NPlayerViewController::resumeIfAway() {
-    auto resume = presenter->takeResume();
+    auto resume = presenter_->takeResume();
     if (!resume || videoPlayer()->currentItem()) {
         return;
     }

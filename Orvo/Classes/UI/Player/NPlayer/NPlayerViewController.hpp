@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAdControls.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerAds.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerBanner.hpp"
@@ -71,8 +72,9 @@ public:
     NPlayerBanner& banner() const { return *banner_; }
     NPlayerAdControls& adControls() const { return *adControls_; }
 
-    // Set by the factory; the page reads its state and never writes it.
-    std::shared_ptr<NPlayerPresenter> presenter;
+    // The presenter its module's assembly attached; the page reads its state and never writes it.
+    const std::shared_ptr<NPlayerPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<NPlayerPresenter> presenter, ModuleKey) { presenter_ = std::move(presenter); }
     const NPlayerState& state() const;
 
     // The page's own views, made when the view loads.
@@ -156,7 +158,7 @@ public:
     void adsEnded() override;
     void bannerFailed() override;
     // NPlayerSessionHost
-    NPlayerPresenter* sessionPresenter() override { return presenter.get(); }
+    NPlayerPresenter* sessionPresenter() override { return presenter_.get(); }
     void hideBanner() override { banner_->hideBanner(); }
     void destroyAds() override { ads_->destroyManager(); }
     void requestAds(const std::string& adTag) override { ads_->request(adTag); }
@@ -197,6 +199,7 @@ private:
     NPlayerDisappearance disappearance() const;
     void resumeIfAway();
 
+    std::shared_ptr<NPlayerPresenter> presenter_;
     NPlayerOutlets outlets_;
     platform::WeakRef<NPlayerViewControllerDelegate> host_;
     // Content mode: the part that fetches this player's own item's link; kept while the player lives.

@@ -122,7 +122,7 @@ void NPlayerViewController::showAdSurface() {
 
 void NPlayerViewController::configureControls(platform::CMTime duration) {
     controls_->configure(state().kind, duration, state().opened.fromSubCategory,
-                         presenter->controlsNextPrev());
+                         presenter_->controlsNextPrev());
     // A timed item's elapsed time follows the playback, once a second.
     const platform::WeakRef<NPlayerControls> overlay(controls_.get());
     session_->observePlaybackTime(controls_->isTimeForwardEnabled(), [overlay](platform::CMTime time) {
@@ -135,7 +135,7 @@ void NPlayerViewController::configureControls(platform::CMTime duration) {
 void NPlayerViewController::showNextPrevButtons(bool showNext, bool showPrev) {
     // While a link loads, the choice is for the kind it will play as; the controls take it when
     // they are laid out for the new item.
-    if (presenter->nextPrevChosen(showNext, showPrev)) {
+    if (presenter_->nextPrevChosen(showNext, showPrev)) {
         controls_->showNextPrev(showNext, showPrev);
     }
 }

@@ -253,23 +253,7 @@ double PlayerDetailViewController::shownListHeight(double reported) const {
     }
     const auto* list =
         dynamic_cast<const RectangleMediumViewController*>(pagerPages_[pager_->currentIndex()].get());
-    if (list == nullptr || !list->opening().typeCell) {
-        return reported;
-    }
-    double measured = 0;
-    switch (*list->opening().typeCell) {
-    case TypeCell::episode:
-        measured = list->episodeContentHeight;
-        break;
-    case TypeCell::extras:
-        measured = list->extrasContentHeight;
-        break;
-    case TypeCell::clip:
-        measured = list->clipContentHeight;
-        break;
-    case TypeCell::foto:
-        break;
-    }
+    const double measured = list ? list->measuredHeight() : 0;
     return measured > 0 ? measured : reported;
 }
 

@@ -424,9 +424,9 @@ void ProgramDetailController::buildTabs(const std::vector<ProgramTab>& tabs) {
             const double side = view()->bounds().size.width / 2 - 14;
             photos.itemSize = {side, side};
             photos.itemLineSpacing = 8;
-            photos.typeCell = orvo::TypeCell::photo;
-            photos.programId = programId();
-            photos.itemViewMoreType = ItemViewMoreType::EXPLORE_PHOTO;
+            photos.input.typeCell = orvo::TypeCell::photo;
+            photos.input.programId = programId();
+            photos.input.mode = ItemViewMoreType::EXPLORE_PHOTO;
             photos.headerTitleIsHidden = true;
             photos.isScrollEnabled = false;
             photos.delegateItems = this;

@@ -1,4 +1,5 @@
 #include "Analytics/AnalyticManager.hpp"
+#include "Analytics/EventValue.hpp"
 #include "App/ModuleBuilder/ModuleBuilder.hpp"
 #include "Classes/UI/Player/NPlayer/NPlayerViewController.hpp"
 #include "Classes/UI/ProgramDetail/ProgramDetail/ProgramDetailController.hpp"
@@ -83,7 +84,7 @@ void ProgramDetailController::doClickBack() {
     case EventFamily::home:
         events.logHomepageProgramBackClicked(
             "N/A", "program", programmeItem() ? detailId() : "N/A", titleOr("N/A"), typeNameOr("N/A"), "N/A",
-            programmeItem() ? programmeItem()->potraitImage.value_or("N/A") : "N/A", "N/A");
+            programmeItem() ? eventValue(programmeItem()->potraitImage) : "N/A", "N/A");
         break;
     case EventFamily::none:
         std::printf("print\n");

@@ -31,8 +31,8 @@ void BirthdateViewController::viewDidLoad() {
     if (const auto profile = ProfileStore::read(); profile && profile->data && profile->data->dob) {
         stored = platform::Date{static_cast<double>(*profile->data->dob)};
     }
-    if (presenter) {
-        presenter->storedDateRead(stored);
+    if (presenter_) {
+        presenter_->storedDateRead(stored);
     }
     std::string shown;
     if (stored) {
@@ -56,8 +56,8 @@ void BirthdateViewController::handleDatePicker() {
         return;
     }
     const platform::Date picked = datePicker_->date();
-    if (presenter) {
-        presenter->datePicked(picked);
+    if (presenter_) {
+        presenter_->datePicked(picked);
     }
     if (auto* input = outlets().field.get()) {
         input->setText(platform::DateFormatter("dd/MM/yy").string(picked));
@@ -72,8 +72,8 @@ void BirthdateViewController::clearTFDidTapped() {
 }
 
 void BirthdateViewController::saveDidTapped() {
-    if (presenter) {
-        presenter->saveTapped();
+    if (presenter_) {
+        presenter_->saveTapped();
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/uikit/UIDatePicker.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
@@ -16,7 +18,11 @@ class BirthdateViewController : public ProfileFieldViewController {
 public:
     BirthdateViewController();
 
-    std::shared_ptr<BirthdatePresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<BirthdatePresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<BirthdatePresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
     // The wheel, made when the view loads; the field shows it in place of a keyboard.
     platform::UIDatePicker* datePicker() const { return datePicker_.get(); }
 
@@ -30,6 +36,7 @@ private:
     void updateSaveButton();
 
     std::shared_ptr<platform::UIDatePicker> datePicker_;
+    std::shared_ptr<BirthdatePresenter> presenter_;
 };
 
 } // namespace orvo

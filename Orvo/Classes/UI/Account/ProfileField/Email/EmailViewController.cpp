@@ -44,12 +44,12 @@ void EmailViewController::viewDidLoad() {
 
 void EmailViewController::updateButtons() {
     showClearForText();
-    setSaveUsable(presenter && presenter->state().addressAvailable);
+    setSaveUsable(presenter_ && presenter_->state().addressAvailable);
 }
 
 void EmailViewController::forgetAvailability() {
-    if (presenter) {
-        presenter->addressChanged();
+    if (presenter_) {
+        presenter_->addressChanged();
     }
 }
 
@@ -72,8 +72,8 @@ void EmailViewController::editingChanged() {
 }
 
 void EmailViewController::checkEmailAvailability() {
-    if (presenter) {
-        presenter->checkEmail(fieldText());
+    if (presenter_) {
+        presenter_->checkEmail(fieldText());
     }
 }
 
@@ -91,8 +91,8 @@ void EmailViewController::saveDidTapped() {
         return;
     }
     platform::RunLoop::main().async([self = platform::WeakRef<EmailViewController>(this), address] {
-        if (auto* screen = self.get(); screen && screen->presenter) {
-            screen->presenter->goToVerify(address);
+        if (auto* screen = self.get(); screen && screen->presenter_) {
+            screen->presenter_->goToVerify(address);
         }
     });
 }
@@ -126,8 +126,8 @@ void EmailViewController::showAnswer(const std::string& address, bool available,
                 return;
             }
             clearStrip(screen->outlets().viewAlert.get());
-            if (screen->presenter) {
-                screen->presenter->addressAnswered(available);
+            if (screen->presenter_) {
+                screen->presenter_->addressAnswered(available);
             }
             if (auto* strip = screen->outlets().viewAlert.get()) {
                 showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,

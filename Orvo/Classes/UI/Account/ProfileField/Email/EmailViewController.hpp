@@ -1,11 +1,13 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ProfileField/Email/EmailProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 #include "platform/foundation/Timer.hpp"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -21,7 +23,9 @@ public:
     EmailViewController();
     ~EmailViewController() override;
 
-    std::shared_ptr<EmailPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<EmailPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<EmailPresenter> presenter, ModuleKey) { presenter_ = std::move(presenter); }
 
     void viewDidLoad() override;
     void editingChanged() override;
@@ -43,6 +47,7 @@ private:
     // The pending availability check.
     std::shared_ptr<platform::Timer> timer_;
     void showAnswer(const std::string& address, bool available, const std::string& message);
+    std::shared_ptr<EmailPresenter> presenter_;
 };
 
 } // namespace orvo

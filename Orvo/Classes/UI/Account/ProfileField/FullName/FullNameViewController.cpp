@@ -12,12 +12,12 @@ FullNameViewController::FullNameViewController()
 
 void FullNameViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
     const auto profile = ProfileStore::read();
-    presenter->storedValueRead(profile && profile->data ? profile->data->displayName : "");
-    drawText(presenter->text());
+    presenter_->storedValueRead(profile && profile->data ? profile->data->displayName : "");
+    drawText(presenter_->text());
 }
 
 void FullNameViewController::clearTFDidTapped() {
@@ -26,9 +26,9 @@ void FullNameViewController::clearTFDidTapped() {
 }
 
 void FullNameViewController::editingChanged() {
-    if (presenter) {
-        presenter->edited(fieldText());
-        drawText(presenter->text());
+    if (presenter_) {
+        presenter_->edited(fieldText());
+        drawText(presenter_->text());
     }
 }
 
@@ -38,8 +38,8 @@ bool FullNameViewController::shouldChangeCharacters(platform::UITextField& field
 }
 
 void FullNameViewController::saveDidTapped() {
-    if (presenter) {
-        presenter->saveTapped(fieldText());
+    if (presenter_) {
+        presenter_->saveTapped(fieldText());
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
@@ -16,7 +18,11 @@ public:
 
     FullNameViewController();
 
-    std::shared_ptr<FullNamePresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<FullNamePresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<FullNamePresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -24,6 +30,9 @@ public:
     void editingChanged() override;
     bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
+
+private:
+    std::shared_ptr<FullNamePresenter> presenter_;
 };
 
 } // namespace orvo

@@ -42,13 +42,13 @@ void GenderViewController::viewDidLoad() {
     if (const auto profile = ProfileStore::read(); profile && profile->data) {
         stored = profile->data->gender;
     }
-    const std::string shown = presenter ? presenter->storedGenderRead(stored) : "";
+    const std::string shown = presenter_ ? presenter_->storedGenderRead(stored) : "";
     if (auto* input = outlets().field.get()) {
         input->setText(shown);
     }
     updateSaveButton();
     picker_->reloadAllComponents();
-    picker_->selectRow(presenter ? presenter->choice().selectedRow : 0, 0, false);
+    picker_->selectRow(presenter_ ? presenter_->choice().selectedRow : 0, 0, false);
 }
 
 void GenderViewController::updateSaveButton() {
@@ -67,7 +67,7 @@ void GenderViewController::showRow(int row) {
 
 void GenderViewController::textFieldDidBeginEditing(platform::UITextField& field) {
     (void)field;
-    showRow(presenter ? presenter->choice().selectedRow : 0);
+    showRow(presenter_ ? presenter_->choice().selectedRow : 0);
 }
 
 void GenderViewController::donePicker() {
@@ -84,8 +84,8 @@ void GenderViewController::clearTFDidTapped() {
 }
 
 void GenderViewController::saveDidTapped() {
-    if (presenter) {
-        presenter->saveTapped(fieldText());
+    if (presenter_) {
+        presenter_->saveTapped(fieldText());
     }
 }
 
@@ -107,8 +107,8 @@ std::optional<std::string> GenderViewController::titleForRow(platform::UIPickerV
 
 void GenderViewController::didSelectRow(platform::UIPickerView& wheel, int row, int component) {
     (void)wheel, (void)component;
-    if (presenter) {
-        presenter->rowPicked(row);
+    if (presenter_) {
+        presenter_->rowPicked(row);
     }
     showRow(row);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 #include "platform/uikit/UIPickerView.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
@@ -17,7 +19,9 @@ class GenderViewController : public ProfileFieldViewController,
 public:
     GenderViewController();
 
-    std::shared_ptr<GenderPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<GenderPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<GenderPresenter> presenter, ModuleKey) { presenter_ = std::move(presenter); }
     // The wheel, made when the view loads; the field shows it in place of a keyboard.
     platform::UIPickerView* picker() const { return picker_.get(); }
 
@@ -39,6 +43,7 @@ private:
     void showRow(int row);
 
     std::shared_ptr<platform::UIPickerView> picker_;
+    std::shared_ptr<GenderPresenter> presenter_;
 };
 
 } // namespace orvo

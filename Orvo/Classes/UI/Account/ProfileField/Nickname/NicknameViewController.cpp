@@ -14,38 +14,38 @@ NicknameViewController::NicknameViewController()
 
 void NicknameViewController::viewDidLoad() {
     ProfileFieldViewController::viewDidLoad();
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
     const auto profile = ProfileStore::read();
     const bool stored = profile && profile->data && profile->data->nickname;
-    presenter->storedValueRead(stored ? *profile->data->nickname : "");
-    drawText(presenter->text());
+    presenter_->storedValueRead(stored ? *profile->data->nickname : "");
+    drawText(presenter_->text());
 }
 
 void NicknameViewController::clearTFDidTapped() {
     ProfileFieldViewController::clearTFDidTapped();
-    if (presenter) {
-        presenter->edited("");
-        drawText(presenter->text());
+    if (presenter_) {
+        presenter_->edited("");
+        drawText(presenter_->text());
     }
 }
 
 void NicknameViewController::editingChanged() {
-    if (!presenter) {
+    if (!presenter_) {
         return;
     }
-    if (!presenter->edited(fieldText())) {
+    if (!presenter_->edited(fieldText())) {
         // A refused text only empties the field; the buttons stay as they were.
         if (auto* input = outlets().field.get()) {
-            input->setText(presenter->text().value);
+            input->setText(presenter_->text().value);
         }
         return;
     }
     // The layout's editing action draws the field first; the length rule then sets Save's enabled
     // state and alpha.
-    drawText(presenter->text());
-    const bool longEnough = presenter->longEnough();
+    drawText(presenter_->text());
+    const bool longEnough = presenter_->longEnough();
     if (auto* save = outlets().btnSave.get()) {
         save->setEnabled(longEnough);
         save->setAlpha(longEnough ? 1.0 : 0.3);
@@ -58,8 +58,8 @@ bool NicknameViewController::shouldChangeCharacters(platform::UITextField& field
 }
 
 void NicknameViewController::saveDidTapped() {
-    if (presenter) {
-        presenter->saveTapped(fieldText());
+    if (presenter_) {
+        presenter_->saveTapped(fieldText());
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace orvo {
 
@@ -17,7 +19,11 @@ public:
 
     NicknameViewController();
 
-    std::shared_ptr<NicknamePresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<NicknamePresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<NicknamePresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     void viewDidLoad() override;
     void saveDidTapped() override;
@@ -25,6 +31,9 @@ public:
     void editingChanged() override;
     bool shouldChangeCharacters(platform::UITextField& field, platform::TextRange range,
                                 const std::string& replacement) override;
+
+private:
+    std::shared_ptr<NicknamePresenter> presenter_;
 };
 
 } // namespace orvo

@@ -43,10 +43,10 @@ void PhoneNumberViewController::viewDidLoad() {
         input->btnCode()->addTarget(this, &PhoneNumberViewController::goToCodePage, platform::touchUpInside);
     }
     updateSaveButton();
-    if (presenter) {
-        presenter->getCountryCode();
-        if (presenter->state().phoneCode == "ID") {
-            presenter->choosePhoneCode("62");
+    if (presenter_) {
+        presenter_->getCountryCode();
+        if (presenter_->state().phoneCode == "ID") {
+            presenter_->choosePhoneCode("62");
         }
     }
     if (input != nullptr) {
@@ -78,12 +78,12 @@ void PhoneNumberViewController::refreshCodeArea() {
 
 void PhoneNumberViewController::updateSaveButton() {
     showClearForText();
-    setSaveUsable(presenter && presenter->state().numberAvailable);
+    setSaveUsable(presenter_ && presenter_->state().numberAvailable);
 }
 
 void PhoneNumberViewController::forgetAvailability() {
-    if (presenter) {
-        presenter->numberChanged();
+    if (presenter_) {
+        presenter_->numberChanged();
     }
 }
 
@@ -131,18 +131,18 @@ std::string PhoneNumberViewController::nationalNumber() const {
 }
 
 std::string PhoneNumberViewController::username() const {
-    return (presenter ? presenter->state().phoneCode : storedPhoneCode()) + nationalNumber();
+    return (presenter_ ? presenter_->state().phoneCode : storedPhoneCode()) + nationalNumber();
 }
 
 void PhoneNumberViewController::checkPhoneNumberAvailability() {
-    if (presenter) {
-        presenter->checkPhoneNumber(username());
+    if (presenter_) {
+        presenter_->checkPhoneNumber(username());
     }
 }
 
 void PhoneNumberViewController::goToCodePage() {
-    if (presenter) {
-        presenter->goToCountryCode(this);
+    if (presenter_) {
+        presenter_->goToCountryCode(this);
     }
 }
 
@@ -150,8 +150,8 @@ void PhoneNumberViewController::didSelectCode(const std::string& code, const std
     if (auto* input = outlets().field.get()) {
         input->phoneCode()->setText(code);
     }
-    if (presenter) {
-        presenter->choosePhoneCode(AccountInput::withoutPlus(newPhoneCode));
+    if (presenter_) {
+        presenter_->choosePhoneCode(AccountInput::withoutPlus(newPhoneCode));
     }
     checkPhoneNumberAvailability();
 }
@@ -169,9 +169,9 @@ void PhoneNumberViewController::saveDidTapped() {
         return;
     }
     platform::RunLoop::main().async([self = platform::WeakRef<PhoneNumberViewController>(this)] {
-        if (auto* screen = self.get(); screen && screen->presenter) {
-            screen->presenter->goToVerify(screen->username(), screen->presenter->state().phoneCode,
-                                          screen->nationalNumber());
+        if (auto* screen = self.get(); screen && screen->presenter_) {
+            screen->presenter_->goToVerify(screen->username(), screen->presenter_->state().phoneCode,
+                                           screen->nationalNumber());
         }
     });
 }
@@ -194,8 +194,8 @@ void PhoneNumberViewController::showPhoneNumberAnswer(const std::string& asked, 
                 showStatusBanner(available ? StatusBannerType::success : StatusBannerType::failed, message,
                                  *strip);
             }
-            if (screen->presenter) {
-                screen->presenter->numberAnswered(available);
+            if (screen->presenter_) {
+                screen->presenter_->numberAnswered(available);
             }
             screen->updateSaveButton();
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ModuleBuilder/ModuleParts.hpp"
 #include "Classes/UI/Account/CountryCode/DidSelectCodeDelegate.hpp"
 #include "Classes/UI/Account/ProfileField/PhoneNumber/PhoneNumberProtocols.hpp"
 #include "Classes/UI/Account/ProfileField/ProfileFieldViewController.hpp"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -30,7 +32,11 @@ public:
     static std::string storedPhoneCode();
     ~PhoneNumberViewController() override;
 
-    std::shared_ptr<PhoneNumberPresenter> presenter;
+    // The presenter its module's assembly attached.
+    const std::shared_ptr<PhoneNumberPresenter>& presenter() const { return presenter_; }
+    void attach(std::shared_ptr<PhoneNumberPresenter> presenter, ModuleKey) {
+        presenter_ = std::move(presenter);
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -62,6 +68,7 @@ private:
 
     // The 2-second wait after an edit before the number is checked.
     std::shared_ptr<platform::Timer> timer_;
+    std::shared_ptr<PhoneNumberPresenter> presenter_;
 };
 
 } // namespace orvo
