@@ -7,8 +7,9 @@
 #include "Core/Storage/ProfileStore.hpp"
 #include "GraphQL/GraphQLNetwork.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
+
+#include "platform/foundation/Bundle.hpp"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -17,7 +18,18 @@ namespace orvo {
 namespace {
 
 namespace json = boost::json;
-using demo_service::Response;
+using support::ScriptedAnswer;
+
+// The count service's `path` with the bundle's key, as the counts are posted.
+std::string countTarget(const std::string& path) {
+    return path + "?apikey=" + platform::Bundle::main().settingString("newsCountApiKey").value_or("");
+}
+std::string articleCount() {
+    return countTarget("/news/news/count");
+}
+std::string tagCount() {
+    return countTarget("/news/tags/count");
+}
 
 class Failures : public LineupInteractorOutputProtocol<graphql::NewsReGroupingData> {
 public:
@@ -50,18 +62,18 @@ public:
     std::vector<std::string> seen;
 };
 
-class NewsHorizontalTest : public support::AppServiceFixture {
+class NewsHorizontalTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         interactor->output = failures;
     }
-    void TearDown() override { AppServiceFixture::TearDown(); }
 
-    demo_service::RecordedRequest countRequest() {
-        EXPECT_TRUE(runUntilRequests(1));
-        loop().advance(0.1);
-        return demo().requests().back();
+    // The one count request sent, once its answer is in.
+    kits::http::Request countRequest() {
+        EXPECT_TRUE(support::drainAfter([&] { return !service().requests().empty(); }));
+        EXPECT_EQ(service().requests().size(), 1u);
+        return service().requests().back();
     }
 
     std::shared_ptr<NewsHorizontalInteractor> interactor = std::make_shared<NewsHorizontalInteractor>();
@@ -70,15 +82,17 @@ protected:
 
 TEST_F(NewsHorizontalTest, TheNewsCountPostsVisitorAndArticleWithTheToken) {
     Defaults::set(DefaultsKeys::token, "tok-9");
+    service().post(articleCount(), R"({"news_id":901,"visitor_id":"345"})",
+                   ScriptedAnswer::statusBlock(200, 0, "ok", ""), 1);
     interactor->postNewsCount("345", 901);
     const auto request = countRequest();
-    EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.host.substr(0, request.host.find(':')), "news-count.orvo.example");
-    EXPECT_EQ(request.path, "/news/news/count");
-    EXPECT_TRUE(request.query.find("apikey=") != std::string::npos) << request.query;
+    const auto sent = support::ScriptedRequest::of(request);
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(request.url.rfind("https://news-count.orvo.example/", 0), 0u) << request.url;
+    EXPECT_EQ(sent.path, "/news/news/count");
+    EXPECT_TRUE(sent.query.find("apikey=") != std::string::npos) << sent.query;
     EXPECT_EQ(json::parse(request.body), (json::value{{"visitor_id", "345"}, {"news_id", 901}}));
-    EXPECT_EQ(request.header("Authorization"), "tok-9");
-    ASSERT_TRUE(drain()) << "the answer landed";
+    EXPECT_EQ(support::headerOf(request, "Authorization"), "tok-9");
     EXPECT_TRUE(failures->messages.empty()) << "an answer is only logged";
 }
 
@@ -88,24 +102,21 @@ TEST_F(NewsHorizontalTest, ACountAnswerIsOnlyLoggedAndNoAnswerIsTheRowsFailure) 
     auto tags = std::make_shared<NewsPopularInteractor>();
     auto tagFailures = std::make_shared<TagFailures>();
     tags->output = tagFailures;
-    Response reset = Response::json(json::object{});
-    reset.fault = demo_service::Fault::reset;
     struct Case {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::optional<int> logged; // nullopt: no answer
     };
     const std::vector<Case> cases = {
-        {"accepted", Response::statusBlock(200, 0, "ok", ""), 200},
-        {"refused by its status block", Response::statusBlock(200, 5, "Nope", ""), 200},
-        {"a page that is not JSON", Response::text("<html/>", 500, "text/html"), 500},
-        {"no answer", reset, std::nullopt},
+        {"accepted", ScriptedAnswer::statusBlock(200, 0, "ok", ""), 200},
+        {"refused by its status block", ScriptedAnswer::statusBlock(200, 5, "Nope", ""), 200},
+        {"a page that is not JSON", ScriptedAnswer::text("<html/>", 500, "text/html"), 500},
+        {"no answer", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().addRoute("POST", "/news/news/count", c.answer);
-        demo().addRoute("POST", "/news/tags/count", c.answer);
+        service().post(articleCount(), R"({"news_id":901,"visitor_id":"345"})", c.answer, 1);
+        service().post(tagCount(), R"({"tag":"storm"})", c.answer, 1);
         failures->messages.clear();
         tagFailures->messages.clear();
         ::testing::internal::CaptureStdout();
@@ -139,11 +150,8 @@ TEST_F(NewsHorizontalTest, TheVisitorIsTheSignedInUserElseTheDevice) {
 }
 
 TEST_F(NewsHorizontalTest, AFailedCountIsTheRowsToastAndTheArticleStillOpens) {
-    demo().addRoute("POST", "/news/news/count", [](const demo_service::RecordedRequest&) {
-        Response answer = Response::json(json::object{});
-        answer.fault = demo_service::Fault::reset;
-        return answer;
-    });
+    service().post(articleCount(), R"({"news_id":902,"visitor_id":")" + deviceIdentifier() + R"("})",
+                   ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), 1);
     auto home = std::make_shared<FakeHome>();
     auto row = LineupSectionController<NewsHorizontalFamily>::build<NewsHorizontalInteractor>(home.get());
     graphql::NewsReGroupingData article(
@@ -152,16 +160,17 @@ TEST_F(NewsHorizontalTest, AFailedCountIsTheRowsToastAndTheArticleStillOpens) {
                                  {"permalink", "https://www.orvo.example/news/detail/902"}});
     row->handleItemTap(article);
     EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/detail/902"});
-    ASSERT_TRUE(runUntilRequests(1));
-    ASSERT_TRUE(loop().runUntil([&] { return home->seen.size() == 2; }, support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(support::drainAfter([&] { return home->seen.size() == 2; }));
     EXPECT_EQ(home->seen[1].rfind("toast ", 0), 0u) << home->seen[1];
-    const auto body = json::parse(demo().requests().back().body);
+    ASSERT_EQ(service().requests().size(), 1u);
+    const auto body = json::parse(service().requests().back().body);
     EXPECT_EQ(body.at("news_id"), 902);
     EXPECT_EQ(body.at("visitor_id"), json::value(deviceIdentifier()));
 }
 
 TEST_F(NewsHorizontalTest, ATappedTagIsCountedThenOpensWithItsOwnValues) {
     Defaults::set(DefaultsKeys::token, "tok-3");
+    service().post(tagCount(), R"({"tag":"Storm & Sea"})", ScriptedAnswer::statusBlock(200, 0, "ok", ""), 1);
     auto home = std::make_shared<FakeHome>();
     auto row = LineupSectionController<NewsTagFamily>::build<NewsPopularInteractor>(home.get());
     graphql::NewsTagarData tag(
@@ -172,10 +181,11 @@ TEST_F(NewsHorizontalTest, ATappedTagIsCountedThenOpensWithItsOwnValues) {
     row->handleItemTap(tag);
     EXPECT_EQ(home->seen, std::vector<std::string>{"open https://www.orvo.example/news/topic/storm"});
     const auto request = countRequest();
-    EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, "/news/tags/count");
+    const auto sent = support::ScriptedRequest::of(request);
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/news/tags/count");
     EXPECT_EQ(json::parse(request.body), (json::value{{"tag", "Storm & Sea"}}));
-    EXPECT_EQ(request.header("Authorization"), "tok-3");
+    EXPECT_EQ(support::headerOf(request, "Authorization"), "tok-3");
     const auto entity = NewsTagFamily::tapEntity(tag, "");
     EXPECT_EQ(entity.actionType, "tag") << "the tag's own type, not a placeholder text";
     EXPECT_EQ(entity.contentTitle, "Storm & Sea");

@@ -6,11 +6,9 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include "support/AppServiceFixture.hpp"
+#include "support/ScriptedAppFixture.hpp"
 #include "support/UIKitFixture.hpp"
-#include "support/WaitTimeout.hpp"
 
-#include "demo_service/Response.hpp"
 #include "kits/json/Json.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/uikit/CATransaction.hpp"
@@ -26,10 +24,14 @@
 namespace orvo::testing {
 namespace {
 
-using demo_service::Fault;
-using demo_service::Response;
+using support::ScriptedAnswer;
 
 const std::string kOk = R"("status":{"code":0,"message_client":"","message_server":""})";
+
+// The rating request as it is posted: `id`, `type` and `status` in the body.
+std::string rateBody(int id, const std::string& type, const std::string& status) {
+    return R"({"id":)" + std::to_string(id) + R"(,"status":")" + status + R"(","type":")" + type + R"("})";
+}
 
 TEST(RateRecordsTest, RatingAnswersDecodeWhole) {
     const struct {
@@ -67,29 +69,28 @@ struct RecordingRateView : RateView {
     void showSignInRequired() override { calls.push_back("sign in"); }
 };
 
-class RatePresenterTest : public support::AppServiceFixture {
+class RatePresenterTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         presenter->view = &view;
         presenter->interactor = interactor;
         interactor->output = presenter;
     }
 
-    // Sends one request with `answer` on both methods and gives what the view was told.
-    std::vector<std::string> ask(const Response& answer, bool rate) {
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("POST", "/api/v1/like", answer);
-        demo().addRoute("GET", "/api/v1/like", answer);
+    // Rates programme 12 (or reads its rating), answered `answer`, and gives what the view was told.
+    std::vector<std::string> ask(const ScriptedAnswer& answer, bool rate) {
+        const auto from = service().requests().size();
         view.calls.clear();
         if (rate) {
+            service().post("/api/v1/like", rateBody(12, "program", "LIKE"), answer, 1);
             presenter->rate(12, "program", "LIKE");
         } else {
+            service().get("/api/v1/like?id=12&type=program", answer, 1);
             presenter->getRate(12, "program");
         }
-        EXPECT_TRUE(runUntilRequests(1));
-        drain();
+        EXPECT_TRUE(support::drainAfter([&] { return service().requests().size() > from; }));
+        EXPECT_EQ(service().requests().size(), from + 1);
         return view.calls;
     }
 
@@ -101,23 +102,23 @@ protected:
 TEST_F(RatePresenterTest, RateReportsTheStatusItSentOrTheFailure) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
         {"code 0 holding another rating",
-         Response::jsonText(R"({"data":[{"status":"DISLIKE"}],)" + kOk + "}"),
+         ScriptedAnswer::jsonText(R"({"data":[{"status":"DISLIKE"}],)" + kOk + "}"),
          {"didRate LIKE"}},
-        {"code 0 under HTTP 500", Response::jsonText("{" + kOk + "}", 500), {"didRate LIKE"}},
-        {"code 5 with an empty message", Response::statusBlock(200, 5, "", "x"), {"failure "}},
+        {"code 0 under HTTP 500", ScriptedAnswer::jsonText("{" + kOk + "}", 500), {"didRate LIKE"}},
+        {"code 5 with an empty message", ScriptedAnswer::statusBlock(200, 5, "", "x"), {"failure "}},
         {"a status with only its code",
-         Response::jsonText(R"({"status":{"code":0}})"),
+         ScriptedAnswer::jsonText(R"({"status":{"code":0}})"),
          {"failure Internal Error"}},
-        {"an HTML error page", Response::text("<html/>", 500, "text/html"), {"failure Internal Error"}},
+        {"an HTML error page", ScriptedAnswer::text("<html/>", 500, "text/html"), {"failure Internal Error"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ask(c.answer, true), c.calls) << c.name;
     }
-    const auto closed = ask(Response::statusBlock(200, 0, "", "").withFault(Fault::reset), true);
+    const auto closed = ask(ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), true);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].rfind("failure ", 0), 0u);
     EXPECT_NE(closed[0], "failure Internal Error");
@@ -126,28 +127,28 @@ TEST_F(RatePresenterTest, RateReportsTheStatusItSentOrTheFailure) {
 TEST_F(RatePresenterTest, GetRateReadsTheFirstRatingAndIsSilentOnFailure) {
     const struct {
         const char* name;
-        Response answer;
+        ScriptedAnswer answer;
         std::vector<std::string> calls;
     } cases[] = {
         {"a rating",
-         Response::jsonText(R"({"data":[{"status":"DISLIKE"}],)" + kOk + "}"),
+         ScriptedAnswer::jsonText(R"({"data":[{"status":"DISLIKE"}],)" + kOk + "}"),
          {"showRate DISLIKE"}},
         {"two ratings",
-         Response::jsonText(R"({"data":[{"status":"LIKE"},{"status":"DISLIKE"}],)" + kOk + "}"),
+         ScriptedAnswer::jsonText(R"({"data":[{"status":"LIKE"},{"status":"DISLIKE"}],)" + kOk + "}"),
          {"showRate LIKE"}},
-        {"an empty list", Response::jsonText(R"({"data":[],)" + kOk + "}"), {"showRate INDIFFERENT"}},
-        {"data null", Response::jsonText(R"({"data":null,)" + kOk + "}"), {"showRate INDIFFERENT"}},
-        {"no data", Response::jsonText("{" + kOk + "}"), {"showRate INDIFFERENT"}},
+        {"an empty list", ScriptedAnswer::jsonText(R"({"data":[],)" + kOk + "}"), {"showRate INDIFFERENT"}},
+        {"data null", ScriptedAnswer::jsonText(R"({"data":null,)" + kOk + "}"), {"showRate INDIFFERENT"}},
+        {"no data", ScriptedAnswer::jsonText("{" + kOk + "}"), {"showRate INDIFFERENT"}},
         {"a rating without status",
-         Response::jsonText(R"({"data":[{"content_id":12}],)" + kOk + "}"),
+         ScriptedAnswer::jsonText(R"({"data":[{"content_id":12}],)" + kOk + "}"),
          {"showRate INDIFFERENT"}},
         {"a refusal",
-         Response::jsonText(
+         ScriptedAnswer::jsonText(
              R"({"data":[{"status":"LIKE"}],"status":{"code":5,"message_client":"No","message_server":""}})"),
          {}},
-        {"a status with only its code", Response::jsonText(R"({"status":{"code":0}})"), {}},
-        {"an HTML error page", Response::text("<html/>", 500, "text/html"), {}},
-        {"a closed connection", Response::statusBlock(200, 0, "", "").withFault(Fault::reset), {}},
+        {"a status with only its code", ScriptedAnswer::jsonText(R"({"status":{"code":0}})"), {}},
+        {"an HTML error page", ScriptedAnswer::text("<html/>", 500, "text/html"), {}},
+        {"a closed connection", ScriptedAnswer::failed(kits::http::ErrorKind::networkConnectionLost), {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ask(c.answer, false), c.calls) << c.name;
@@ -155,11 +156,11 @@ TEST_F(RatePresenterTest, GetRateReadsTheFirstRatingAndIsSilentOnFailure) {
 }
 
 TEST_F(RatePresenterTest, AnAnswerAfterThePresenterHasGoneIsDropped) {
-    demo().addRoute("POST", "/api/v1/like", Response::jsonText("{" + kOk + "}"));
+    service().post("/api/v1/like", rateBody(12, "program", "LIKE"), ScriptedAnswer::jsonText("{" + kOk + "}"),
+                   1);
     presenter->rate(12, "program", "LIKE");
     presenter.reset();
-    ASSERT_TRUE(runUntilRequests(1));
-    drain();
+    ASSERT_TRUE(support::drainAfter([&] { return service().requests().size() == 1; }));
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -171,10 +172,10 @@ struct Opener : RateViewDelegate {
     }
 };
 
-class RateScreenTest : public support::AppServiceFixture {
+class RateScreenTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
         support::resetUIKit();
         loop().useVirtualClock();
         platform::AnalyticsService::shared().configure();
@@ -189,7 +190,7 @@ protected:
         window.reset();
         host.reset();
         support::resetUIKit();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
 
     std::shared_ptr<RateViewController> open(RateInput input) {
@@ -211,7 +212,9 @@ protected:
         return found;
     }
 
-    boost::json::object lastBody() { return boost::json::parse(demo().requests().back().body).as_object(); }
+    boost::json::object lastBody() {
+        return boost::json::parse(service().requests().back().body).as_object();
+    }
 
     Opener opener;
     std::shared_ptr<platform::UIViewController> host;
@@ -246,15 +249,17 @@ TEST_F(RateScreenTest, TheEventFollowsTheContextAndCarriesTheProgrammesTypeId) {
         {"home without a record", TypeAnalytic::home, std::nullopt, nullptr, "", ""},
         {"the player detail page", TypeAnalytic::other, programme, nullptr, "", ""},
     };
-    demo().addRoute("POST", "/api/v1/like", Response::statusBlock(200, 5, "Try later", ""));
+    service().post("/api/v1/like", rateBody(12, "program", "DISLIKE"),
+                   ScriptedAnswer::statusBlock(200, 5, "Try later", ""));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::AnalyticsService::shared().reset();
         platform::AnalyticsService::shared().configure();
-        demo().clearRequests();
+        const auto from = service().requests().size();
         auto screen = open({12, std::string("program"), nullptr, c.data, c.context});
         screen->dislikeButton->sendActions(platform::touchUpInside);
-        ASSERT_TRUE(runUntilRequests(1));
+        ASSERT_TRUE(loop().runUntil([&] { return service().requests().size() == from + 1; },
+                                    support::kWaitTimeoutSeconds));
         const auto sent = events();
         if (!c.event) {
             EXPECT_TRUE(sent.empty());
@@ -275,7 +280,8 @@ TEST_F(RateScreenTest, TheEventFollowsTheContextAndCarriesTheProgrammesTypeId) {
 
 TEST_F(RateScreenTest, AStoredLikeIsSavedThenToldThenTheScreenCloses) {
     Defaults::set(DefaultsKeys::isProgramRated, std::optional<std::string>("INDIFFERENT"));
-    demo().addRoute("POST", "/api/v1/like", Response::jsonText("{" + kOk + "}"));
+    service().post("/api/v1/like", rateBody(5, "episode", "LIKE"), ScriptedAnswer::jsonText("{" + kOk + "}"),
+                   1);
     auto screen = open({5, std::string("episode"), nullptr, std::nullopt, TypeAnalytic::other});
     EXPECT_EQ(screen->modalPresentationStyle(), platform::UIModalPresentationStyle::overFullScreen);
     screen->likeButton->sendActions(platform::touchUpInside);
@@ -289,10 +295,12 @@ TEST_F(RateScreenTest, AStoredLikeIsSavedThenToldThenTheScreenCloses) {
 
 TEST_F(RateScreenTest, ARefusalShowsItsMessageAndChangesNothing) {
     Defaults::set(DefaultsKeys::isProgramRated, std::optional<std::string>("INDIFFERENT"));
-    demo().addRoute("POST", "/api/v1/like", Response::statusBlock(200, 5, "Rating is closed", ""));
+    service().post("/api/v1/like", rateBody(12, "program", "LIKE"),
+                   ScriptedAnswer::statusBlock(200, 5, "Rating is closed", ""), 1);
     auto screen = open({12, std::string("program"), nullptr, std::nullopt, TypeAnalytic::other});
     screen->likeButton->sendActions(platform::touchUpInside);
-    ASSERT_TRUE(runUntilRequests(1));
+    ASSERT_TRUE(
+        loop().runUntil([&] { return service().requests().size() == 1; }, support::kWaitTimeoutSeconds));
     auto toast = [&]() -> std::string {
         for (const auto& subview : screen->view()->subviews()) {
             if (subview->accessibilityIdentifier() == "toast") {
@@ -322,11 +330,12 @@ TEST_F(RateScreenTest, CloseSendsNothingAndAGoneOpenerStillLetsTheRatingStore) {
     platform::CATransaction::flush();
     EXPECT_EQ(host->presentedViewController(), nullptr);
     drain();
-    EXPECT_TRUE(demo().requests().empty());
+    EXPECT_TRUE(service().requests().empty());
     EXPECT_EQ(Defaults::get(DefaultsKeys::isProgramRated), std::nullopt);
 
     // The opener goes before the answer: the rating is still stored and the screen still closes.
-    demo().addRoute("POST", "/api/v1/like", Response::jsonText("{" + kOk + "}"));
+    service().post("/api/v1/like", rateBody(12, "program", "DISLIKE"),
+                   ScriptedAnswer::jsonText("{" + kOk + "}"), 1);
     auto gone = std::make_unique<Opener>();
     auto again =
         RateRouter::createModule({12, std::string("program"), gone.get(), std::nullopt, TypeAnalytic::other});

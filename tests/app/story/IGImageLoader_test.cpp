@@ -4,9 +4,7 @@
 #include "Classes/UI/Story/Loader/IGURLSession.hpp"
 
 #include "TestPaths.hpp"
-#include "demo_service/Response.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +15,8 @@
 namespace orvo {
 namespace {
 
+using support::ScriptedAnswer;
+
 std::string storyPictureBytes(const char* file) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR "/demo-service/fixtures/images/") + file, std::ios::binary);
     std::ostringstream bytes;
@@ -24,26 +24,33 @@ std::string storyPictureBytes(const char* file) {
     return bytes.str();
 }
 
-demo_service::Response storyPicture(const char* file, const char* type) {
-    auto response = demo_service::Response::text(storyPictureBytes(file), 200, type);
-    return response;
+ScriptedAnswer storyPicture(const char* file, const char* type) {
+    return ScriptedAnswer::text(storyPictureBytes(file), 200, type);
 }
 
 const std::string kStoryHost = "https://static.orvo.example";
 
-class IGImageLoaderTest : public support::AppServiceFixture {
+class IGImageLoaderTest : public support::ScriptedAppFixture {
 protected:
     IGResult<platform::UIImagePtr> fetch(const std::string& address) {
         std::optional<IGResult<platform::UIImagePtr>> result;
         IGURLSession::instance().fetchImage(address, [&](const auto& r) { result = r; });
-        EXPECT_TRUE(loop().runUntil([&] { return result.has_value(); }, support::kWaitTimeoutSeconds));
+        EXPECT_TRUE(support::drainAfter([&] { return result.has_value(); }));
         return result.value_or(IGFailure::transfer("no answer"));
+    }
+    // The paths of the requests sent from the `from`th on.
+    std::vector<std::string> pathsFrom(std::size_t from) {
+        std::vector<std::string> paths;
+        for (std::size_t k = from; k < service().requests().size(); ++k) {
+            paths.push_back(support::ScriptedRequest::of(service().requests()[k]).path);
+        }
+        return paths;
     }
 };
 
 TEST_F(IGImageLoaderTest, AddressesAreEscapedOnceAndCachedUnderThatForm) {
-    demo().addRoute("GET", "/images/story/a%20b.png", storyPicture("avatars/avatar-1.png", "image/png"));
-    demo().addRoute("GET", "/images/story/c%23d.jpg", storyPicture("posters/poster-1.jpg", "image/jpeg"));
+    service().get("/images/story/a%20b.png", storyPicture("avatars/avatar-1.png", "image/png"));
+    service().get("/images/story/c%23d.jpg", storyPicture("posters/poster-1.jpg", "image/jpeg"));
     const struct {
         std::string address;
         std::string path;
@@ -54,11 +61,10 @@ TEST_F(IGImageLoaderTest, AddressesAreEscapedOnceAndCachedUnderThatForm) {
     };
     for (const auto& c : cases) {
         IGCache::shared().removeAll();
-        demo().clearRequests();
+        const auto from = service().requests().size();
         const auto result = fetch(c.address);
         ASSERT_TRUE(result.isSuccess()) << c.address << ": " << result.failure()->localizedDescription;
-        ASSERT_EQ(demo().requestCount(), 1u) << c.address;
-        EXPECT_EQ(demo().requests()[0].path, c.path) << c.address;
+        EXPECT_EQ(pathsFrom(from), std::vector<std::string>{c.path}) << c.address;
         EXPECT_NE(IGCache::shared().image(IGURLSession::encodedAddress(c.address)), nullptr) << c.address;
     }
     EXPECT_EQ(IGURLSession::instance().dataTasks(), 0u) << "finished transfers leave the task list";
@@ -67,9 +73,9 @@ TEST_F(IGImageLoaderTest, AddressesAreEscapedOnceAndCachedUnderThatForm) {
 }
 
 TEST_F(IGImageLoaderTest, FailuresNameTheirCause) {
-    demo().addRoute("GET", "/images/story/page.jpg",
-                    demo_service::Response::text("<html><body>Not here</body></html>", 200, "text/html"));
-    demo().addRoute("GET", "/images/story/missing.jpg", demo_service::Response::text("gone", 404));
+    service().get("/images/story/page.jpg",
+                  ScriptedAnswer::text("<html><body>Not here</body></html>", 200, "text/html"));
+    service().get("/images/story/missing.jpg", ScriptedAnswer::text("gone", 404));
     const struct {
         std::string address;
         std::optional<IGError> error;
@@ -90,15 +96,14 @@ TEST_F(IGImageLoaderTest, FailuresNameTheirCause) {
 }
 
 TEST_F(IGImageLoaderTest, CacheHitCompletesAtOnceWithoutARequestAndShowsOnTheNextTurn) {
-    demo().addRoute("GET", "/images/story/one.png", storyPicture("avatars/avatar-1.png", "image/png"));
+    service().get("/images/story/one.png", storyPicture("avatars/avatar-1.png", "image/png"), 1);
     const std::string address = kStoryHost + "/images/story/one.png";
     platform::UIImageView first;
     std::optional<bool> loaded;
     loadRemoteImage(first, address, false, [&](const IGResult<bool>& r) { loaded = r.isSuccess(); });
-    ASSERT_TRUE(loop().runUntil([&] { return loaded.has_value() && first.image() != nullptr; },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(support::drainAfter([&] { return loaded.has_value() && first.image() != nullptr; }));
     EXPECT_TRUE(*loaded);
-    demo().clearRequests();
+    const auto from = service().requests().size();
 
     platform::UIImageView second;
     second.setFrame({0, 0, 40, 40});
@@ -109,25 +114,24 @@ TEST_F(IGImageLoaderTest, CacheHitCompletesAtOnceWithoutARequestAndShowsOnTheNex
     EXPECT_DOUBLE_EQ(second.layer()->cornerRadius(), 20);
     loop().runUntil([&] { return second.image() != nullptr; }, support::kWaitTimeoutSeconds);
     EXPECT_NE(second.image(), nullptr);
-    EXPECT_EQ(demo().requestCount(), 0u);
+    EXPECT_EQ(pathsFrom(from), std::vector<std::string>{});
 }
 
 TEST_F(IGImageLoaderTest, AReusedViewEndsWithItsNewerPicture) {
-    demo().addRoute(
-        "GET", "/images/story/old.jpg",
-        storyPicture("posters/poster-1.jpg", "image/jpeg").withFault(demo_service::Fault::trickle, 0.5));
-    demo().addRoute("GET", "/images/story/new.png", storyPicture("avatars/avatar-1.png", "image/png"));
+    // The older picture's answer comes half a second after the newer one's.
+    service().get("/images/story/old.jpg", storyPicture("posters/poster-1.jpg", "image/jpeg").after(0.5), 1);
+    service().get("/images/story/new.png", storyPicture("avatars/avatar-1.png", "image/png"), 1);
     platform::UIImageView view;
     int oldCompletions = 0;
     bool newer = false;
     setRemoteImage(view, kStoryHost + "/images/story/old.jpg", nullptr,
                    [&](const auto&) { ++oldCompletions; });
     setRemoteImage(view, kStoryHost + "/images/story/new.png", nullptr, [&](const auto&) { newer = true; });
-    ASSERT_TRUE(runUntilRequests(2));
-    ASSERT_TRUE(loop().runUntil([&] { return IGURLSession::instance().dataTasks() == 0; },
-                                support::kWaitTimeoutSeconds));
-    drain();
-    EXPECT_TRUE(newer);
+    ASSERT_TRUE(loop().runUntil([&] { return newer; }, support::kWaitTimeoutSeconds));
+    EXPECT_EQ(pathsFrom(0), (std::vector<std::string>{"/images/story/old.jpg", "/images/story/new.png"}));
+    loop().advance(0.5);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(IGURLSession::instance().dataTasks(), 0u);
     EXPECT_EQ(oldCompletions, 0) << "the older answer is dropped";
     ASSERT_NE(view.image(), nullptr);
     EXPECT_EQ(view.image()->size(),

@@ -1,8 +1,6 @@
 #include "Classes/UI/Home/Lineup/CellSliderStoryLineUpInteractor.hpp"
 
-#include "demo_service/Response.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
@@ -13,6 +11,8 @@
 
 namespace orvo {
 namespace {
+
+using support::ScriptedAnswer;
 
 class LineUpRecorder : public CellSliderStoryLineUpInteractorOutputProtocol {
 public:
@@ -27,7 +27,7 @@ public:
     }
 };
 
-class StoryLineUpRequestTest : public support::AppServiceFixture {};
+class StoryLineUpRequestTest : public support::ScriptedAppFixture {};
 
 TEST_F(StoryLineUpRequestTest, RequestsTheHomePagesStoriesAndJudgesTheAnswer) {
     Defaults::set(DefaultsKeys::token, std::string("visitor-token"));
@@ -35,31 +35,29 @@ TEST_F(StoryLineUpRequestTest, RequestsTheHomePagesStoriesAndJudgesTheAnswer) {
         R"({"status":{"code":0,"message_client":"","message_server":""},"data":[{"program_id":7}]})";
     const struct {
         const char* name;
-        demo_service::Response response;
+        ScriptedAnswer response;
         bool loaded;
     } cases[] = {
-        {"success", demo_service::Response::jsonText(ok), true},
-        {"status 1", demo_service::Response::statusBlock(200, 1, "no", "no"), false},
-        {"not a story answer", demo_service::Response::jsonText(R"({"status":{"code":0}})"), false},
-        {"html page", demo_service::Response::text("<html/>", 502, "text/html"), false},
+        {"success", ScriptedAnswer::jsonText(ok), true},
+        {"status 1", ScriptedAnswer::statusBlock(200, 1, "no", "no"), false},
+        {"not a story answer", ScriptedAnswer::jsonText(R"({"status":{"code":0}})"), false},
+        {"html page", ScriptedAnswer::text("<html/>", 502, "text/html"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/homepage/7/stories", c.response);
+        const auto from = service().requests().size();
+        service().get("/api/v1/homepage/7/stories", c.response, 1);
         auto recorder = std::make_shared<LineUpRecorder>();
         CellSliderStoryLineUpInteractor interactor;
         interactor.output = recorder;
         interactor.fetchStories(7);
-        ASSERT_TRUE(loop().runUntil([&] { return recorder->loaded || recorder->unavailable > 0; },
-                                    support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return recorder->loaded || recorder->unavailable > 0; }));
         EXPECT_EQ(recorder->loaded.has_value(), c.loaded);
-        ASSERT_EQ(demo().requestCount(), 1u);
-        const auto request = demo().requests()[0];
-        EXPECT_EQ(request.method, "GET");
-        EXPECT_EQ(request.path, "/api/v1/homepage/7/stories");
-        EXPECT_EQ(request.header("authorization"), "visitor-token");
+        ASSERT_EQ(service().requests().size(), from + 1);
+        const auto& request = service().requests()[from];
+        EXPECT_EQ(support::ScriptedRequest::of(request),
+                  (support::ScriptedRequest{"GET", "/api/v1/homepage/7/stories", "", ""}));
+        EXPECT_EQ(support::headerOf(request, "authorization"), "visitor-token");
     }
 }
 

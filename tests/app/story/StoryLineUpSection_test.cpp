@@ -5,9 +5,8 @@
 #include "Core/Storage/Defaults.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 
-#include "demo_service/Response.hpp"
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "app/home/HomePageRequests.hpp"
+#include "support/ScriptedAppFixture.hpp"
 
 #include "kits/listdiff/ListAdapter.hpp"
 #include "kits/listdiff/ListAdapterUpdater.hpp"
@@ -22,6 +21,10 @@
 
 namespace orvo {
 namespace {
+
+using support::ScriptedAnswer;
+
+const char* const kStoriesPath = "/api/v1/homepage/7/stories";
 
 // A host of the story line-up section, as a screen that builds it would be: the section's list,
 // and the home page's callbacks counted.
@@ -68,15 +71,18 @@ public:
     void pushNavigationWithType(ContentTapItem) override {}
 };
 
-class StoryLineUpSectionTest : public support::AppServiceFixture {
+// The section's requests are answered by a script: its stories per case, the pictures they name
+// from the demo service's fixtures.
+class StoryLineUpSectionTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
+        testing::scriptHomePictures(service());
         Defaults::set(DefaultsKeys::token, std::string("visitor-token"));
     }
     void TearDown() override {
         hide();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
     }
     // A host showing the section of home page 7, which asks for its stories as it appears.
     void show() {
@@ -97,13 +103,7 @@ protected:
         window.reset();
         host.reset();
     }
-    std::size_t storyRequests() {
-        std::size_t count = 0;
-        for (const auto& request : demo().requests()) {
-            count += request.path == "/api/v1/homepage/7/stories" ? 1 : 0;
-        }
-        return count;
-    }
+    std::size_t storyRequests() { return service().requestsTo("GET", kStoriesPath).size(); }
     SliderStoryLineUp* strip() {
         auto* cell = dynamic_cast<CellSliderStoryLineUp*>(host->section->presenter->cell());
         return cell ? cell->sliderStory.get() : nullptr;
@@ -125,19 +125,18 @@ const char* const kLineUpAnswer = R"({"status":{"code":0,"message_client":"","me
              "story":[{"id":31,"title":"The Long Road, part 1","story_img":"story/31.jpg"}]}]})";
 
 TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripAreAskedAgainAndGreyTheWatchedGroup) {
-    demo().addRoute("GET", "/api/v1/homepage/7/stories", demo_service::Response::jsonText(kLineUpAnswer));
+    service().get(kStoriesPath, ScriptedAnswer::jsonText(kLineUpAnswer));
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storiesModel.has_value(); }));
     EXPECT_DOUBLE_EQ(height(), 157);
     EXPECT_EQ(strip()->collectionView->numberOfItems(0), 3);
     EXPECT_EQ(storyRequests(), 1u);
-    EXPECT_EQ(demo().requests().front().header("authorization"), "visitor-token");
+    EXPECT_EQ(support::headerOf(service().requestsTo(kStoriesPath).front(), "authorization"),
+              "visitor-token");
     host->list->reloadData();
     host->list->layoutIfNeeded();
-    ASSERT_TRUE(loop().runUntil([&] { return storyRequests() >= 2u; }, support::kWaitTimeoutSeconds))
+    ASSERT_TRUE(support::drainAfter([&] { return storyRequests() >= 2u; }))
         << "a cell handed out again asks again";
-    drain();
     ASSERT_TRUE(strip()->storiesModel.has_value()) << "and shows the answer";
     EXPECT_EQ(strip()->collectionView->numberOfItems(0), 3);
 
@@ -158,35 +157,33 @@ TEST_F(StoryLineUpSectionTest, TheHomePagesStoriesFillTheStripAreAskedAgainAndGr
 TEST_F(StoryLineUpSectionTest, RefusedOrBrokenAnswersShrinkTheSectionToOnePointAndAskNoMore) {
     const struct {
         const char* name;
-        demo_service::Response response;
+        ScriptedAnswer response;
     } cases[] = {
-        {"status 1", demo_service::Response::statusBlock(200, 1, "no", "no")},
-        {"not a story answer", demo_service::Response::jsonText(R"({"status":{"code":0},"data":7})")},
-        {"html page", demo_service::Response::text("<html/>", 502, "text/html")},
+        {"status 1", ScriptedAnswer::statusBlock(200, 1, "no", "no")},
+        {"not a story answer", ScriptedAnswer::jsonText(R"({"status":{"code":0},"data":7})")},
+        {"html page", ScriptedAnswer::text("<html/>", 502, "text/html")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        demo().clearRoutes();
-        demo().clearRequests();
-        demo().addRoute("GET", "/api/v1/homepage/7/stories", c.response);
+        const auto before = storyRequests();
+        service().get(kStoriesPath, c.response);
         show();
-        ASSERT_TRUE(loop().runUntil([&] { return host->updates > 0; }, support::kWaitTimeoutSeconds));
+        ASSERT_TRUE(support::drainAfter([&] { return host->updates > 0; }));
         EXPECT_EQ(host->updates, 1);
         EXPECT_FALSE(host->entity->isStoryCellAvailable.value_or(true));
         EXPECT_DOUBLE_EQ(height(), 1);
         host->list->reloadData();
         host->list->layoutIfNeeded();
-        drain();
-        EXPECT_EQ(storyRequests(), 1u) << "no further request once unavailable";
+        ASSERT_TRUE(drain());
+        EXPECT_EQ(storyRequests(), before + 1) << "no further request once unavailable";
         hide();
     }
 }
 
 TEST_F(StoryLineUpSectionTest, AContentLinkGoesFromTheStripThroughTheCellToTheHomePage) {
-    demo().addRoute("GET", "/api/v1/homepage/7/stories", demo_service::Response::jsonText(kLineUpAnswer));
+    service().get(kStoriesPath, ScriptedAnswer::jsonText(kLineUpAnswer));
     show();
-    ASSERT_TRUE(loop().runUntil([&] { return strip() != nullptr && strip()->storiesModel.has_value(); },
-                                support::kWaitTimeoutSeconds));
+    ASSERT_TRUE(support::drainAfter([&] { return strip() != nullptr && strip()->storiesModel.has_value(); }));
     LandscapeLargeCollectionCellEntity item;
     item.permalink = "https://www.orvo.example/program/101";
     strip()->openContent(item);

@@ -3,8 +3,8 @@
 #include "Classes/UI/Story/Loader/IGCache.hpp"
 #include "Classes/UI/Story/Loader/IGURLSession.hpp"
 
-#include "support/AppServiceFixture.hpp"
-#include "support/WaitTimeout.hpp"
+#include "support/ScriptedAppFixture.hpp"
+#include "support/ScriptedMedia.hpp"
 
 #include "StoryFixtures.hpp"
 
@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,13 @@ public:
     void openContent(const LandscapeLargeCollectionCellEntity& entity) override { opened.push_back(entity); }
 };
 
-class StoryViewerTest : public support::AppServiceFixture {
+// The viewer's pictures are in its cache; its video snaps play the demo service's made-up stream,
+// scripted with its segments.
+class StoryViewerTest : public support::ScriptedAppFixture {
 protected:
     void SetUp() override {
-        AppServiceFixture::SetUp();
+        ScriptedAppFixture::SetUp();
+        scriptViewerVideo();
         root = std::make_shared<platform::UIViewController>();
         window = std::make_shared<platform::UIWindow>();
         window->setRootViewController(root);
@@ -87,7 +91,19 @@ protected:
         window->setRootViewController(nullptr);
         window.reset();
         root.reset();
-        AppServiceFixture::TearDown();
+        ScriptedAppFixture::TearDown();
+    }
+
+    void scriptViewerVideo() {
+        const auto playlist =
+            support::ScriptedAnswer::fixtureRoute("media.routes.json", "GET", "/vod/demo/demo-720p.m3u8");
+        service().get("/vod/demo/demo-720p.m3u8", playlist);
+        std::istringstream lines(playlist.body);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("/media/", 0) == 0) {
+                support::scriptDemoMedia(service(), line);
+            }
+        }
     }
 
     void open(std::vector<std::shared_ptr<IGStory>> list, int index = 0,
