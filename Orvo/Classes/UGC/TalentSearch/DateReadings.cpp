@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace orvo {
@@ -18,7 +19,7 @@ std::size_t DateReadings::slotFor(std::string_view text, std::uint64_t hash) con
         if (!slot.used)
             return index;
         if (slot.hash == hash && slot.length == text.size() &&
-            std::string_view(texts_).substr(slot.offset, slot.length) == text)
+            std::char_traits<char>::compare(texts_.data() + slot.offset, text.data(), text.size()) == 0)
             return index;
     }
 }
