@@ -65,9 +65,13 @@ void BM_UnorderedMapLookups(benchmark::State& state) {
         addresses.push_back(addressOf(i));
         map[addresses.back()] = all[static_cast<std::size_t>(i)];
     }
+    // A look-up that tests for a miss, as the cache's must: dereferencing find() unchecked would let
+    // the compiler assume every address is present and drop the end of chain tests.
     for (auto _ : state)
-        for (const std::string& address : addresses)
-            benchmark::DoNotOptimize(map.find(address)->second.get());
+        for (const std::string& address : addresses) {
+            const auto it = map.find(address);
+            benchmark::DoNotOptimize(it == map.end() ? nullptr : it->second.get());
+        }
     state.SetItemsProcessed(state.iterations() * pictureCount);
 }
 

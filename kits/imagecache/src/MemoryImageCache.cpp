@@ -18,7 +18,7 @@ void MemoryImageCache::insert(const std::string& address, platform::UIImagePtr i
     const std::size_t cost = costOf(*image);
     if (cost > costLimit_)
         return;
-    entries_.insert_or_assign(address, Entry{std::move(image), cost, ++uses_});
+    entries_.insert_or_assign(address, Entry{std::move(image), ++uses_});
     totalCost_ += cost;
     trim();
 }
@@ -27,7 +27,7 @@ void MemoryImageCache::remove(const std::string& address) {
     auto it = entries_.find(address);
     if (it == entries_.end())
         return;
-    totalCost_ -= it->second.cost;
+    totalCost_ -= costOf(*it->second.image);
     entries_.erase(it);
 }
 
@@ -54,7 +54,7 @@ void MemoryImageCache::trim() {
     for (const auto& [use, it] : byUse) {
         if (totalCost_ <= costLimit_)
             break;
-        totalCost_ -= it->second.cost;
+        totalCost_ -= costOf(*it->second.image);
         entries_.erase(it);
     }
 }

@@ -99,6 +99,45 @@ TEST_F(SearchHistoryTest, ReadsNewestFirstKeepingTheOrderOfEqualDatesAndUnreadab
               (std::vector<std::string>{"newest", "same-a", "same-b", "old", "broken", "no date"}));
 }
 
+TEST_F(SearchHistoryTest, AListHandedOverAndACopyComeOutInTheSameOrder) {
+    // Shuffled so that putting the list in order where it is follows cycles of several entries.
+    const struct {
+        const char* name;
+        std::vector<SearchHistoryEntry> entries;
+        std::vector<std::string> newestFirst;
+    } cases[] = {
+        {"shuffled",
+         {{{"title", "c"}, {"date", dateText(3, 0)}},
+          {{"title", "none"}, {"date", "not a date"}},
+          {{"title", "e"}, {"date", dateText(5, 0)}},
+          {{"title", "a"}, {"date", dateText(1, 0)}},
+          {{"title", "d1"}, {"date", dateText(4, 0)}},
+          {{"title", "f"}, {"date", dateText(6, 0)}},
+          {{"title", "d2"}, {"date", dateText(4, 0)}},
+          {{"title", "b"}, {"date", dateText(2, 0)}}},
+         {"f", "e", "d1", "d2", "c", "b", "a", "none"}},
+        {"in order already",
+         {{{"title", "b"}, {"date", dateText(2, 0)}},
+          {{"title", "a1"}, {"date", dateText(1, 0)}},
+          {{"title", "a2"}, {"date", dateText(1, 0)}},
+          {{"title", "none"}}},
+         {"b", "a1", "a2", "none"}},
+        {"oldest first", // every entry changes place, in pairs
+         {{{"title", "a"}, {"date", dateText(1, 0)}},
+          {{"title", "b"}, {"date", dateText(2, 0)}},
+          {{"title", "c"}, {"date", dateText(3, 0)}},
+          {{"title", "d"}, {"date", dateText(4, 0)}}},
+         {"d", "c", "b", "a"}},
+        {"empty", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(titles(SearchHistory::newestFirst(c.entries)), c.newestFirst) << c.name << ", copied";
+        auto handedOver = c.entries;
+        EXPECT_EQ(titles(SearchHistory::newestFirst(std::move(handedOver))), c.newestFirst)
+            << c.name << ", handed over";
+    }
+}
+
 TEST_F(SearchHistoryTest, DatesAreReadAgainInTheDevicesNewTimeZone) {
     // An entry's date text names a time in the device's zone, whichever zone it was made in.
     const std::vector<SearchHistoryEntry> stored = {

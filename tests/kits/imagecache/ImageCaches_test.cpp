@@ -45,6 +45,23 @@ TEST(MemoryImageCache, StaysUnderItsByteLimitDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.count(), 1u);
 }
 
+TEST(MemoryImageCache, GivesBackWhatEachPictureCountedWhenItLeaves) {
+    MemoryImageCache cache(1000);
+    cache.insert("stand-in", UIImage::make({10, 10}, "stand-in")); // no pixels: counts one byte
+    cache.insert("photo", picture(100));
+    cache.insert("other", picture(50));
+    EXPECT_EQ(cache.totalCost(), 601u);
+    cache.remove("photo");
+    EXPECT_EQ(cache.totalCost(), 201u);
+    cache.remove("stand-in");
+    EXPECT_EQ(cache.totalCost(), 200u);
+    cache.insert("photo", picture(201)); // over the limit with the rest: the older picture goes
+    EXPECT_EQ(cache.image("other"), nullptr);
+    EXPECT_EQ(cache.totalCost(), 804u);
+    cache.removeAll();
+    EXPECT_EQ(cache.totalCost(), 0u);
+}
+
 class DiskImageCacheTest : public ::testing::Test {
 protected:
     support::TestSandbox sandbox;

@@ -1,5 +1,6 @@
 #include "Classes/UGC/TalentSearch/SearchHistory.hpp"
 
+#include "Classes/UGC/TalentSearch/DateReadings.hpp"
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -7,7 +8,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
 #include <utility>
 
 namespace orvo {
@@ -32,10 +33,11 @@ public:
     public:
         explicit Readings(DateMemo& memo) : memo_(memo), reader_(memo.formatter()) {}
         std::optional<platform::Date> date(const std::string& text) {
-            const auto known = memo_.dates_.find(text);
-            if (known != memo_.dates_.end())
-                return known->second;
-            return memo_.dates_.emplace(text, reader_.date(text)).first->second;
+            if (auto known = memo_.dates_.find(text))
+                return *known;
+            auto reading = reader_.date(text);
+            memo_.dates_.add(text, reading);
+            return reading;
         }
 
     private:
@@ -58,19 +60,63 @@ private:
         if (!formatter_ || formatter_->locale().identifier() != current.locale().identifier() ||
             formatter_->timeZone().identifier() != current.timeZone().identifier()) {
             formatter_ = std::move(current);
-            dates_.clear();
+            dates_ = DateReadings{};
         }
         return *formatter_;
     }
 
     std::optional<platform::DateFormatter> formatter_;
-    std::unordered_map<std::string, std::optional<platform::Date>> dates_;
+    DateReadings dates_;
 };
 
 DateMemo& dateMemo() {
     static DateMemo memo;
     [[maybe_unused]] static const bool resets = platform::resetWithMainLoop([] { memo = DateMemo{}; });
     return memo;
+}
+
+// Where an entry without a readable date sorts: before any date a text can name.
+constexpr double kUnreadableDate = -std::numeric_limits<double>::infinity();
+
+using Places = std::vector<std::pair<double, std::size_t>>;
+
+// Each entry's date (an unreadable one as the earliest of all) and index, newest first; equal
+// dates (and the unreadable ones) keep their order. Nothing when the entries are in that order
+// already, as a list saved after reading mostly is.
+std::optional<Places> placesByDate(const std::vector<SearchHistoryEntry>& entries) {
+    DateMemo::Readings memo(dateMemo());
+    const std::string dateKey = "date";
+    Places keys;
+    keys.reserve(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto date = entries[index].find(dateKey);
+        const auto reading = date == entries[index].end() ? std::nullopt : memo.date(date->second);
+        keys.emplace_back(reading ? reading->timeIntervalSince1970 : kUnreadableDate, index);
+    }
+    const auto newer = [](const auto& a, const auto& b) { return b.first < a.first; };
+    if (std::is_sorted(keys.begin(), keys.end(), newer))
+        return std::nullopt;
+    std::stable_sort(keys.begin(), keys.end(), newer);
+    return keys;
+}
+
+// Moves the entries into the order of `keys` (whose indexes name the entry for each place), in
+// place: each cycle of the permutation moves its entries along once.
+void placeInOrder(std::vector<SearchHistoryEntry>& entries, Places& keys) {
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].second == start)
+            continue;
+        SearchHistoryEntry first = std::move(entries[start]);
+        std::size_t place = start;
+        while (keys[place].second != start) {
+            const std::size_t from = keys[place].second;
+            entries[place] = std::move(entries[from]);
+            keys[place].second = place;
+            place = from;
+        }
+        entries[place] = std::move(first);
+        keys[place].second = place;
+    }
 }
 
 } // namespace
@@ -89,24 +135,21 @@ void SearchHistory::save(const std::vector<SearchHistoryEntry>& entries) {
     store.synchronize();
 }
 
-std::vector<SearchHistoryEntry> SearchHistory::newestFirst(std::vector<SearchHistoryEntry> entries) {
-    DateMemo::Readings memo(dateMemo());
-    std::vector<std::pair<std::optional<platform::Date>, std::size_t>> keys;
-    keys.reserve(entries.size());
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const auto date = entries[index].find("date");
-        keys.emplace_back(date == entries[index].end() ? std::nullopt : memo.date(date->second), index);
-    }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        if (!a.first || !b.first)
-            return a.first.has_value() && !b.first.has_value();
-        return *b.first < *a.first;
-    });
+std::vector<SearchHistoryEntry> SearchHistory::newestFirst(const std::vector<SearchHistoryEntry>& entries) {
+    auto keys = placesByDate(entries);
+    if (!keys)
+        return entries;
     std::vector<SearchHistoryEntry> sorted;
     sorted.reserve(entries.size());
-    for (const auto& key : keys)
-        sorted.push_back(std::move(entries[key.second]));
+    for (const auto& key : *keys)
+        sorted.push_back(entries[key.second]);
     return sorted;
+}
+
+std::vector<SearchHistoryEntry> SearchHistory::newestFirst(std::vector<SearchHistoryEntry>&& entries) {
+    if (auto keys = placesByDate(entries))
+        placeInOrder(entries, *keys);
+    return std::move(entries);
 }
 
 bool SearchHistory::containsTitle(const std::vector<SearchHistoryEntry>& entries, const std::string& text) {

@@ -21,8 +21,10 @@ public:
     static void save(const std::vector<SearchHistoryEntry>& entries);
 
     // The entries newest first by their "date" (device locale and time zone). Equal dates keep
-    // their order; an entry whose date does not read sorts after every dated one.
-    static std::vector<SearchHistoryEntry> newestFirst(std::vector<SearchHistoryEntry> entries);
+    // their order; an entry whose date does not read sorts after every dated one. A list handed
+    // over is put in order where it is.
+    static std::vector<SearchHistoryEntry> newestFirst(const std::vector<SearchHistoryEntry>& entries);
+    static std::vector<SearchHistoryEntry> newestFirst(std::vector<SearchHistoryEntry>&& entries);
     // Whether some entry's title equals `text`, ignoring letter case only.
     static bool containsTitle(const std::vector<SearchHistoryEntry>& entries, const std::string& text);
     // A new entry for `text` made at `date`.

@@ -35,9 +35,10 @@ public:
     std::size_t count() const { return entries_.size(); }
 
 private:
+    // An entry is kept as small as a map of pictures would keep it: its cost is worked out again
+    // from the picture when it leaves (a picture's pixels do not change).
     struct Entry {
         platform::UIImagePtr image;
-        std::size_t cost = 0;
         std::uint64_t lastUse = 0; // the larger, the more recent
     };
 
