@@ -143,3 +143,12 @@ if(ORVO_TIME_LOG)
   set(CMAKE_C_COMPILER_LAUNCHER ${orvo_timer} ${CCACHE_PROGRAM})
   set(CMAKE_CXX_LINKER_LAUNCHER ${orvo_timer})
 endif()
+
+# Sources whose loops run over every pixel of a screen (the walks paint and check each screen they
+# reach): optimised in the unoptimised CI build too, with the same sanitizers, since unoptimised
+# they were a tenth of a walk's time. Each compiles on its own (an optimised unit cannot use the
+# precompiled header or share a batch with unoptimised sources).
+function(orvo_optimise_pixel_loops)
+  set_source_files_properties(${ARGN} PROPERTIES
+    COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2> SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
