@@ -106,6 +106,13 @@ if(ORVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# clang 14's AddressSanitizer leaves stack-use-after-return detection off unless the run asks for
+# it (detect_stack_use_after_return), and our runs do not: every function with locals would still
+# carry the code that asks at each call, costing compile and run time for nothing.
+if((ORVO_SANITIZE OR ORVO_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fsanitize-address-use-after-return=never)
+endif()
+
 # ThreadSanitizer (scripts/tsan): a build of its own, since its runtime cannot share a program with
 # AddressSanitizer's or libFuzzer's.
 if(ORVO_TSAN)
