@@ -106,6 +106,13 @@ if(ORVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# clang 14's AddressSanitizer leaves stack-use-after-return detection off unless the run asks for
+# it (detect_stack_use_after_return), and our runs do not: every function with locals would still
+# carry the code that asks at each call, costing compile and run time for nothing.
+if((ORVO_SANITIZE OR ORVO_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fsanitize-address-use-after-return=never)
+endif()
+
 # ThreadSanitizer (scripts/tsan): a build of its own, since its runtime cannot share a program with
 # AddressSanitizer's or libFuzzer's.
 if(ORVO_TSAN)
@@ -143,3 +150,12 @@ if(ORVO_TIME_LOG)
   set(CMAKE_C_COMPILER_LAUNCHER ${orvo_timer} ${CCACHE_PROGRAM})
   set(CMAKE_CXX_LINKER_LAUNCHER ${orvo_timer})
 endif()
+
+# Sources whose loops run over every pixel of a screen (the walks paint and check each screen they
+# reach): optimised in the unoptimised CI build too, with the same sanitizers, since unoptimised
+# they were a tenth of a walk's time. Each compiles on its own (an optimised unit cannot use the
+# precompiled header or share a batch with unoptimised sources).
+function(orvo_optimise_pixel_loops)
+  set_source_files_properties(${ARGN} PROPERTIES
+    COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2> SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

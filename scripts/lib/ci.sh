@@ -26,7 +26,8 @@ ci_compilers() {
 
 # Configures the CI build in folder $1: one build for the tests and the fuzz targets.
 # AddressSanitizer and UndefinedBehaviorSanitizer, the libraries compiled for libFuzzer (their
-# coverage hooks are answered by the sanitizer runtime in the test programs), line tables only,
+# coverage hooks are answered by the sanitizer runtime in the test programs), line tables only
+# (none for the test programs' own sources),
 # lld, precompiled headers, unity batches, the modules and the app as shared libraries (the test
 # programs link against them rather than each holding a copy), each test program run whole by
 # CTest, and every compile and link timed. Further arguments, then those in ORVO_CMAKE_ARGS, go to cmake.
@@ -37,7 +38,7 @@ ci_configure() {
   # shellcheck disable=SC2086
   set -- "$@" ${ORVO_CMAKE_ARGS:-}
   CC=$CI_CC CXX=$CI_CXX cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DORVO_SANITIZE=ON -DORVO_FUZZ="$CI_FUZZ" -DORVO_WERROR=ON -DORVO_DEBUG_INFO=lines \
+    -DORVO_SANITIZE=ON -DORVO_FUZZ="$CI_FUZZ" -DORVO_WERROR=ON -DORVO_DEBUG_INFO=lines -DORVO_TEST_DEBUG_INFO=none \
     -DORVO_PCH="$CI_PCH" -DORVO_UNITY=ON -DORVO_LINKER=lld -DORVO_SHARED_LIBS=ON -DORVO_TEST_PROCESS=program \
     -DORVO_TIME_LOG="${ORVO_TIME_LOG_FILE:-}" "$@" >/dev/null
 }

@@ -1,5 +1,6 @@
 #include "platform/uikit/ViewQuery.hpp"
 
+#include "VisiblePath.hpp"
 #include "platform/uikit/UIApplication.hpp"
 #include "platform/uikit/UIScreen.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -10,13 +11,15 @@
 namespace platform {
 namespace {
 
-void collect(UIView& view, std::vector<UIView*>& out) {
+void collect(UIView& view, detail::VisiblePath& path, std::vector<UIView*>& out) {
     if (!ViewQuery::isShown(view))
         return;
-    if (!ViewQuery::visibleRect(view).isEmpty())
+    path.push(view);
+    if (!path.visibleRect().isEmpty())
         out.push_back(&view);
     for (const auto& sub : view.subviews())
-        collect(*sub, out);
+        collect(*sub, path, out);
+    path.pop();
 }
 
 bool paintsOpaque(const UIView& view) {
@@ -50,26 +53,13 @@ bool ViewQuery::isShown(const UIView& view) {
 }
 
 CGRect ViewQuery::visibleRect(const UIView& view) {
-    const UIView* root = &view;
-    while (root->superview())
-        root = root->superview();
-    CGRect visible = view.convert(view.bounds(), nullptr);
-    for (const UIView* v = &view; v; v = v->superview()) {
-        if (!ViewQuery::isShown(*v))
-            return {};
-        if (v != &view && (v->clipsToBounds() || v == root))
-            visible = visible.intersection(v->convert(v->bounds(), nullptr));
-        if (visible.isEmpty())
-            return {};
-    }
-    if (&view == root)
-        visible = visible.intersection(view.bounds());
-    return visible;
+    return detail::VisiblePath::to(view).visibleRect();
 }
 
 std::vector<UIView*> ViewQuery::visibleViews(UIView& root) {
     std::vector<UIView*> views;
-    collect(root, views);
+    detail::VisiblePath path = detail::VisiblePath::above(root);
+    collect(root, path, views);
     return views;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/uikit/ViewTreePrinter.hpp"
 
 #include "ImageOutline.hpp"
+#include "VisiblePath.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
 #include "platform/uikit/ViewQuery.hpp"
@@ -16,20 +17,25 @@ std::string number(double value) {
     return buffer;
 }
 
-// Whether the view, or something inside it, can be seen.
-bool anythingVisible(const UIView& view) {
+// Whether the view the path ends in, or something inside it, can be seen.
+bool anythingVisible(const UIView& view, detail::VisiblePath& path) {
     if (!ViewQuery::isShown(view))
         return false;
-    if (!ViewQuery::visibleRect(view).isEmpty())
+    if (!path.visibleRect().isEmpty())
         return true;
-    for (const auto& sub : view.subviews())
-        if (anythingVisible(*sub))
+    for (const auto& sub : view.subviews()) {
+        path.push(*sub);
+        const bool visible = anythingVisible(*sub, path);
+        path.pop();
+        if (visible)
             return true;
+    }
     return false;
 }
 
-void print(const UIView& view, int depth, std::string& out) {
-    if (!anythingVisible(view))
+// The view's outline and its subviews', the path ending in the view.
+void print(const UIView& view, int depth, detail::VisiblePath& path, std::string& out) {
+    if (!anythingVisible(view, path))
         return;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += view.typeName();
@@ -43,22 +49,30 @@ void print(const UIView& view, int depth, std::string& out) {
     CGRect f = view.frame();
     out += " (" + number(f.origin.x) + "," + number(f.origin.y) + " " + number(f.size.width) + "x" +
            number(f.size.height) + ")\n";
-    for (const auto& sub : view.subviews())
-        print(*sub, depth + 1, out);
+    for (const auto& sub : view.subviews()) {
+        path.push(*sub);
+        print(*sub, depth + 1, path, out);
+        path.pop();
+    }
+}
+
+void printTree(const UIView& root, std::string& out) {
+    detail::VisiblePath path = detail::VisiblePath::to(root);
+    print(root, 0, path, out);
 }
 
 } // namespace
 
 std::string ViewTreePrinter::print(UIView& root) {
     std::string out;
-    platform::print(root, 0, out);
+    printTree(root, out);
     return out;
 }
 
 std::string ViewTreePrinter::printScreen() {
     std::string out;
     for (UIWindow* window : ViewQuery::visibleWindows())
-        platform::print(*window, 0, out);
+        printTree(*window, out);
     return out;
 }
 
