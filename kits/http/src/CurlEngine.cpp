@@ -71,12 +71,7 @@ void CurlEngine::start(const std::shared_ptr<CurlTransfer>& transfer) {
     if (curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) {
         transfers_.erase(transfer->handle());
         transfer->exchange().settle(transfer->finish(CURLE_FAILED_INIT));
-        return;
     }
-    // The request goes out now, not at the loop's next turn: the caller's own work after sending
-    // (building a screen, laying it out) then overlaps the wait for the answer. Outcomes still reach
-    // their completions later on the main queue (settle() queues them).
-    act(CURL_SOCKET_TIMEOUT, 0);
 }
 
 void CurlEngine::remove(const std::shared_ptr<CurlTransfer>& transfer) {

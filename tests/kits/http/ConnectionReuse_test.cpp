@@ -14,8 +14,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -244,33 +242,6 @@ TEST_F(ConnectionReuseTest, ABurstOfRequestsKeepsItsConnectionsForTheNextBurst) 
     }
     EXPECT_EQ(server.wholeRequests(), 3 * burst);
     EXPECT_EQ(server.connections(), burst);
-    platform::RunLoop::main().reset();
-}
-
-// A request to a host with a kept connection leaves as it is made, before the loop's next turn, so
-// that what its caller does next overlaps the wait for the answer; its completion still runs later,
-// on the loop, never inside request().
-TEST_F(ConnectionReuseTest, ARequestOnAKeptConnectionLeavesBeforeTheLoopTurns) {
-    HandshakeCountingServer server(certificate, Closing::keptAlive);
-    ASSERT_NE(server.port(), 0);
-    Provider provider = clientOf(server);
-    ASSERT_TRUE(httptest::send(provider, Target{"https://reuse.orvo.example", "/first"}));
-    ASSERT_EQ(server.wholeRequests(), 1);
-
-    std::optional<Result> second;
-    provider.request(Target{"https://reuse.orvo.example", "/second"}, [&](const Result& r) { second = r; });
-    EXPECT_FALSE(second);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(support::kWaitTimeoutSeconds);
-    while (server.wholeRequests() < 2 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(server.wholeRequests(), 2) << "the request waited for the loop to turn";
-    EXPECT_FALSE(second);
-    ASSERT_TRUE(
-        platform::RunLoop::main().runUntil([&] { return second.has_value(); }, support::kWaitTimeoutSeconds));
-    EXPECT_TRUE(second->isSuccess());
-    EXPECT_EQ(server.connections(), 1);
     platform::RunLoop::main().reset();
 }
 
