@@ -91,9 +91,8 @@ const std::shared_ptr<TrendingWebViewController>& PillarViewController::newsVc()
 
 const std::shared_ptr<FennoWebViewController>& PillarViewController::radioVc() {
     if (!radioVc_) {
-        radioVc_ = std::make_shared<FennoWebViewController>();
-        radioVc_->isHiddenNav = true;
-        radioVc_->urlLink = radioWebBase();
+        radioVc_ = std::make_shared<FennoWebViewController>(
+            WebPageOpening{.urlLink = radioWebBase(), .isHiddenNav = true});
     }
     return radioVc_;
 }

@@ -39,9 +39,8 @@ protected:
     }
 
     std::shared_ptr<FennoWebViewController> open() {
-        page = std::make_shared<FennoWebViewController>();
-        page->isHiddenNav = true;
-        page->urlLink = radioWebBase();
+        page = std::make_shared<FennoWebViewController>(
+            WebPageOpening{.urlLink = radioWebBase(), .isHiddenNav = true});
         navigation->pushViewController(page, false);
         page->loadViewIfNeeded();
         EXPECT_TRUE(waitForLoad(*page->webView));

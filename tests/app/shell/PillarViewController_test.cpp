@@ -131,7 +131,7 @@ TEST_F(PillarViewControllerTest, PillsSwitchTheChildAndKeepEachScreen) {
 
     pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(2, 0));
     EXPECT_EQ(shownChild(), pillar->radioVc().get());
-    EXPECT_EQ(pillar->radioVc()->urlLink, radioWebBase());
+    EXPECT_EQ(pillar->radioVc()->opening().urlLink, radioWebBase());
 
     pillar->didSelectItem(*pillar->pillColView.get(), platform::IndexPath::forItem(3, 0));
     EXPECT_EQ(shownChild(), pillar->ugcVc().get());

@@ -47,10 +47,10 @@ std::string radioHost() {
 
 } // namespace
 
-FennoWebViewController::FennoWebViewController()
+FennoWebViewController::FennoWebViewController(WebPageOpening opening)
     : UIViewController("FennoWebViewController"), exculeType(fenno_share::initialExclusions()),
       miniPlayerView(std::make_shared<platform::UIView>()),
-      miniPlayer(ModuleBuilder::createMiniRadioPlayerModule()) {
+      miniPlayer(ModuleBuilder::createMiniRadioPlayerModule()), opening_(std::move(opening)) {
     registerPlainScreenNib(nibName());
     platform::WeakRef<FennoWebViewController> self = this;
     browserRelay_->onLogin = [self](const std::string& url) {
@@ -122,8 +122,8 @@ void FennoWebViewController::viewDidLayoutSubviews() {
 
 void FennoWebViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (!urlLink.empty()) {
-        loadRadioPage(urlLink);
+    if (!opening_.urlLink.empty()) {
+        loadRadioPage(opening_.urlLink);
     }
     miniPlayer->delegate = this;
 }
@@ -131,7 +131,7 @@ void FennoWebViewController::viewDidLoad() {
 void FennoWebViewController::viewWillAppear(bool animated) {
     UIViewController::viewWillAppear(animated);
     if (auto* tabs = tabBarController()) {
-        tabs->tabBar().setHidden(isHiddenTabbar);
+        tabs->tabBar().setHidden(opening_.isHiddenTabbar);
     }
     applyNavigationBar();
     setPillarHidden(messageBody != "true");
@@ -147,18 +147,18 @@ void FennoWebViewController::viewWillAppear(bool animated) {
 
 void FennoWebViewController::applyNavigationBar() {
     platform::WeakRef<FennoWebViewController> self = this;
-    applyWebPageBar(*this, isHiddenNav, [self] {
+    applyWebPageBar(*this, opening_.isHiddenNav, [self] {
         if (auto* page = self.get()) {
             page->closeButtonAction();
         }
     });
-    if (isHiddenNav) {
+    if (opening_.isHiddenNav) {
         if (auto* tabs = tabBarController()) {
             tabs->tabBar().setHidden(false);
         }
     }
-    if (defaultNav) {
-        setupNavigationBar(*this, titleNav, false, typeAnalytic);
+    if (opening_.defaultNav) {
+        setupNavigationBar(*this, opening_.titleNav, false, opening_.typeAnalytic);
     }
 }
 

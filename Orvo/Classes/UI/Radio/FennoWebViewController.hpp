@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Analytics/TypeAnalytic.hpp"
 #include "App/Routing/BrowserDelegateRelay.hpp"
 #include "Classes/UI/Radio/MiniRadioPlayer/MiniRadioPlayerViewControllerDelegate.hpp"
 #include "Core/Network/WebPageSettings.hpp"
+#include "ScreenKit/Base/WebPageOpening.hpp"
 #include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"
 #include "platform/uikit/UIViewController.hpp"
@@ -32,16 +32,13 @@ public:
     // The mini bar's height while it shows.
     static constexpr double kMiniPlayerHeight = 70;
 
-    FennoWebViewController();
+    // The radio site opened on `opening`, which its opener decides once.
+    explicit FennoWebViewController(WebPageOpening opening = {});
     ~FennoWebViewController() override;
 
+    const WebPageOpening& opening() const { return opening_; }
+
     std::shared_ptr<platform::WKWebView> webView;
-    std::string urlLink;
-    bool isHiddenNav = false;
-    bool isHiddenTabbar = false;
-    bool defaultNav = false;
-    std::string titleNav;
-    TypeAnalytic typeAnalytic = TypeAnalytic::other;
     bool isTapped = false;
     // Share targets left out of the sheet; each share extends it.
     std::vector<std::string> exculeType;
@@ -95,6 +92,8 @@ public:
     void doRegister();
 
 private:
+    const WebPageOpening opening_;
+
     void setPillarHidden(bool hidden);
     void setMiniPlayerHeight(double height);
     void applyNavigationBar();

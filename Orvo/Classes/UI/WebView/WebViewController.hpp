@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/UI/WebView/SmartWKWebViewControllerDelegate.hpp"
-#include "Classes/UI/WebView/WebPageOpening.hpp"
 #include "Core/Network/WebPageSettings.hpp"
+#include "ScreenKit/Base/WebPageOpening.hpp"
 #include "ScreenKit/Helpers/WebLoadProgress.hpp"
 #include "platform/uikit/UIBarButtonItem.hpp"
 #include "platform/uikit/UIGestureRecognizer.hpp"

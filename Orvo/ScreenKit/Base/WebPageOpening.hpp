@@ -6,8 +6,8 @@
 
 namespace orvo {
 
-// What the opener of a general web page decides, handed over once when the page is made: the
-// address it loads, how its bars show and the screen name it reports.
+// What the opener of a web page (the general page, the radio site) decides, handed over once when
+// the page is made: the address it loads, how its bars show and the screen name it reports.
 struct WebPageOpening {
     std::string urlLink;
     // The page's own bar is hidden (the navigation bar shows instead).
