@@ -151,11 +151,11 @@ if(ORVO_TIME_LOG)
   set(CMAKE_CXX_LINKER_LAUNCHER ${orvo_timer})
 endif()
 
-# Sources whose loops run over every pixel of a screen (the walks paint and check each screen they
-# reach): optimised in the unoptimised CI build too, with the same sanitizers, since unoptimised
-# they were a tenth of a walk's time. Each compiles on its own (an optimised unit cannot use the
+# Sources whose loops run over every pixel or every view of a screen (the walks paint, check and
+# outline each screen they reach): optimised in the unoptimised CI build too, with the same
+# sanitizers, since unoptimised they were a tenth of a walk's time each. Each compiles on its own (an optimised unit cannot use the
 # precompiled header or share a batch with unoptimised sources).
-function(orvo_optimise_pixel_loops)
+function(orvo_optimise_screen_loops)
   set_source_files_properties(${ARGN} PROPERTIES
     COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2> SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

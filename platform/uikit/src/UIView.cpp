@@ -4,6 +4,7 @@
 #include "DisplayPass.hpp"
 #include "LayoutResolver.hpp"
 #include "NibLoading.hpp"
+#include "SuperviewMap.hpp"
 #include "platform/foundation/SharedReset.hpp"
 #include "platform/uikit/NSLayoutAnchor.hpp"
 #include "platform/uikit/NSLayoutConstraint.hpp"
@@ -28,23 +29,11 @@ UIUserInterfaceLayoutDirection& appDirection() {
 
 // A point of `view`'s bounds space in its superview's coordinates, and back.
 CGPoint toSuperview(const UIView& view, CGPoint p) {
-    const CALayer& layer = *view.layer();
-    CGRect b = layer.bounds();
-    CGPoint local{p.x - b.origin.x - layer.anchorPoint().x * b.size.width,
-                  p.y - b.origin.y - layer.anchorPoint().y * b.size.height};
-    if (!layer.transform().isIdentity())
-        local = layer.transform().affine().apply(local);
-    return {local.x + layer.position().x, local.y + layer.position().y};
+    return detail::SuperviewMap::of(view).toSuperview(p);
 }
 
 CGPoint fromSuperview(const UIView& view, CGPoint p) {
-    const CALayer& layer = *view.layer();
-    CGRect b = layer.bounds();
-    CGPoint local{p.x - layer.position().x, p.y - layer.position().y};
-    if (!layer.transform().isIdentity())
-        local = layer.transform().affine().inverted().apply(local);
-    return {local.x + b.origin.x + layer.anchorPoint().x * b.size.width,
-            local.y + b.origin.y + layer.anchorPoint().y * b.size.height};
+    return detail::SuperviewMap::of(view).fromSuperview(p);
 }
 
 CGPoint toRoot(const UIView* view, CGPoint p) {

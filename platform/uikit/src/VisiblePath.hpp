@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SuperviewMap.hpp"
 #include "platform/uikit/Geometry.hpp"
 
 #include <vector>
@@ -12,9 +13,10 @@ namespace platform::detail {
 
 // The views from a root down to the one being looked at, each with its bounds in root
 // coordinates. A walk down a tree pushes each view as it enters it and pops it as it leaves, so
-// the visible part of every view comes from bounds converted once, instead of converting each
-// ancestor's bounds again for every view below it. The rectangles and their intersections are
-// the same, in the same order, as for a view looked at on its own.
+// the visible part of every view comes from bounds converted once, and each ancestor's layer is
+// read once for every view below it instead of again for each (nothing on the path changes while
+// it is walked). The rectangles and their
+// intersections are the same, in the same order, as for a view looked at on its own.
 class VisiblePath {
 public:
     // The path down to `view`, which the path then ends in.
@@ -32,7 +34,15 @@ private:
     struct Step {
         const UIView* view;
         CGRect inRoot;
+        bool shown;
+        bool clips;
+        // Into the superview's coordinates; a view without a superview is the root and maps
+        // nowhere.
+        bool mapsUp;
+        SuperviewMap map;
     };
+    CGPoint toRoot(const Step& step, CGPoint p) const;
+
     std::vector<Step> steps_;
 };
 

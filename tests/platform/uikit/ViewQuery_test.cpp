@@ -12,7 +12,8 @@ using namespace platform;
 namespace {
 
 // A screen whose views are cut by a clipping box, by the window's edge, by a hidden or clear
-// ancestor, and one whose only visible part is a subview of a view with no size.
+// ancestor, and one whose only visible part is a subview of a view with no size; a clipping box
+// scrolled by its bounds' origin, and a box drawn twice its size about its centre.
 class ViewQueryTest : public support::UIKitFixture {
 protected:
     void SetUp() override {
@@ -36,6 +37,14 @@ protected:
         add(clear, "underClear", {0, 0, 10, 10});
         UIView& empty = add(root, "empty", {0, 600, 0, 0});
         add(empty, "underEmpty", {10, 100, 20, 20});
+        UIView& scrolled = add(root, "scrolled", {200, 200, 100, 100});
+        scrolled.setClipsToBounds(true);
+        scrolled.setBounds({0, 40, 100, 100});
+        add(scrolled, "scrolledIn", {10, 50, 20, 20});
+        add(scrolled, "scrolledAway", {10, 0, 20, 20});
+        UIView& scaled = add(root, "scaled", {200, 400, 100, 100});
+        scaled.setTransform(CGAffineTransform::makeScale(2, 2));
+        add(scaled, "scaledIn", {0, 0, 10, 10});
         window->layoutIfNeeded();
     }
 
@@ -67,6 +76,10 @@ TEST_F(ViewQueryTest, VisibleRectIsCutByClippingAncestorsAndTheWindow) {
         {"underClear", {}},
         {"empty", {}},
         {"underEmpty", {10, 700, 20, 20}},
+        {"scrolledIn", {210, 210, 20, 20}},
+        {"scrolledAway", {}},
+        {"scaled", {150, 350, 200, 200}},
+        {"scaledIn", {150, 350, 20, 20}},
     };
     for (const auto& c : cases) {
         const CGRect visible = ViewQuery::visibleRect(*views.at(c.view));
@@ -84,7 +97,9 @@ TEST_F(ViewQueryTest, VisibleViewsAreThoseWithAVisibleRectInDrawingOrder) {
     for (UIView* view : ViewQuery::visibleViews(*window))
         if (!view->accessibilityIdentifier().empty())
             found += view->accessibilityIdentifier() + " ";
-    EXPECT_EQ(found, "clip inside straddling plain deep loose pastTheEdge underEmpty ");
+    EXPECT_EQ(found,
+              "clip inside straddling plain deep loose pastTheEdge underEmpty scrolled scrolledIn scaled "
+              "scaledIn ");
 
     std::string inClip;
     for (UIView* view : ViewQuery::visibleViews(*views.at("plain")))
