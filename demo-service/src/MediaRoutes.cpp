@@ -1,5 +1,6 @@
 #include "demo_service/MediaRoutes.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <string_view>
@@ -60,10 +61,18 @@ Response answer(std::string body, const char* type) {
 
 } // namespace
 
+// Byte i is (i * 31 + 7) mod 256, so the bytes repeat every 256: one period is worked out and the
+// rest copied from it (the walks fetch many segments, and the service runs unoptimised in CI).
 std::string mediaBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 31 + 7) & 0xff);
+    constexpr std::size_t period = 256;
+    char once[period];
+    for (std::size_t i = 0; i < period; ++i) {
+        once[i] = static_cast<char>((i * 31 + 7) & 0xff);
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) {
+        bytes.append(once, std::min(period, size - bytes.size()));
     }
     return bytes;
 }

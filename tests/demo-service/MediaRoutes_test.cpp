@@ -24,6 +24,9 @@ TEST(MediaRoutes, MakesSegmentsAndFilesOfTheDeclaredSize) {
     EXPECT_EQ(segment->body.size(), 1234u);
     EXPECT_EQ(segment->contentType, "video/mp2t");
     EXPECT_EQ(segment->body, demo_service::mediaBytes(1234));
+    for (const std::size_t i : {0u, 1u, 255u, 256u, 257u, 1000u, 1233u})
+        EXPECT_EQ(std::size_t{static_cast<unsigned char>(segment->body[i])}, (i * 31 + 7) % 256)
+            << "byte " << i;
 
     auto file = mediaAnswer(get("/media/file/99/12/clip.mp4"));
     ASSERT_TRUE(file);
