@@ -8,6 +8,7 @@
 #include "platform/uikit/UIWindow.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace detail {
@@ -20,12 +21,18 @@ std::shared_ptr<bool>& queued() {
     return flag;
 }
 
-void displayTree(UIView& view) {
+// Each view's subviews are taken as they are when its turn comes, held weakly: a view that a
+// display destroys is skipped, one it adds waits for the next pass. One list serves the whole walk
+// as a stack (a view's subviews above its ancestors'), instead of a list per view.
+void displayTree(UIView& view, std::vector<WeakRef<UIView>>& pending) {
     view.layer()->displayIfNeeded();
-    std::vector<WeakRef<UIView>> children(view.subviews().begin(), view.subviews().end());
-    for (auto& child : children)
-        if (UIView* v = child.get())
-            displayTree(*v);
+    const std::size_t first = pending.size();
+    pending.insert(pending.end(), view.subviews().begin(), view.subviews().end());
+    const std::size_t end = pending.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (UIView* v = pending[i].get())
+            displayTree(*v, pending);
+    pending.resize(first);
 }
 
 } // namespace
@@ -57,9 +64,10 @@ void DisplayPass::run() {
     for (auto& ref : windows)
         if (UIWindow* w = ref.get())
             w->layoutIfNeeded();
+    std::vector<WeakRef<UIView>> pending;
     for (auto& ref : windows)
         if (UIWindow* w = ref.get())
-            displayTree(*w);
+            displayTree(*w, pending);
     AnimationEngine::shared().displayPassDone();
 }
 
