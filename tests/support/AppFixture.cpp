@@ -4,7 +4,6 @@
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/foundation/Sandbox.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +14,7 @@ namespace support {
 
 void AppFixture::SetUp() {
     resetSharedInstances();
-    sandbox_.emplace(); // a fresh one each time, also when a test sets up again between cases
-    platform::Sandbox::setRoot(sandbox_->path());
+    useFreshSandbox(); // a fresh one each time, also when a test sets up again between cases
     std::string error;
     auto bundle = platform::Bundle::load(ORVO_SOURCE_DIR "/Orvo/Resources", error);
     ASSERT_TRUE(bundle) << error;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "support/TestSandbox.hpp"
 #include "support/UIKitFixture.hpp"
-
-#include <optional>
 
 namespace support {
 
@@ -15,11 +12,6 @@ class AppFixture : public UIKitFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    const TestSandbox& sandbox() const { return *sandbox_; }
-
-private:
-    std::optional<TestSandbox> sandbox_;
 };
 
 } // namespace support

@@ -1,6 +1,7 @@
 #include "support/UIKitFixture.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/Sandbox.hpp"
 #include "platform/uikit/CATransaction.hpp"
 
 namespace support {
@@ -25,7 +26,13 @@ platform::UIAlertController* presentedAlert(std::initializer_list<const platform
 
 void UIKitFixture::SetUp() {
     resetUIKit();
+    useFreshSandbox();
     platform::RunLoop::main().useVirtualClock();
+}
+
+void UIKitFixture::useFreshSandbox() {
+    sandbox_.emplace();
+    platform::Sandbox::setRoot(sandbox_->path());
 }
 
 void UIKitFixture::TearDown() {

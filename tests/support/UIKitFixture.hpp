@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSandbox.hpp"
+
 #include "platform/uikit/UIAlertController.hpp"
 #include "platform/uikit/UIViewController.hpp"
 #include "platform/uikit/UIWindow.hpp"
@@ -8,6 +10,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace support {
 
@@ -22,8 +25,10 @@ void resetUIKit();
 // controller around it); null when none does.
 platform::UIAlertController* presentedAlert(std::initializer_list<const platform::UIViewController*> hosts);
 
-// A test with a fresh UI layer on the virtual clock, and a helper that shows a screen in a
-// visible key window.
+// A test with a fresh UI layer on the virtual clock and a fresh sandbox as the installation's
+// root, and a helper that shows a screen in a visible key window. What the screens keep (the
+// defaults, files) stays in the test's own sandbox, which goes when the test object does: after
+// the test's own members, whose last words may still write there.
 class UIKitFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -32,7 +37,14 @@ protected:
     // Makes `root` the root of a new visible key window and lays the window out.
     platform::UIWindow& show(std::shared_ptr<platform::UIViewController> root);
 
+    // A new empty sandbox as the installation's root, the one before removed.
+    void useFreshSandbox();
+    const TestSandbox& sandbox() const { return *sandbox_; }
+
     std::shared_ptr<platform::UIWindow> window;
+
+private:
+    std::optional<TestSandbox> sandbox_;
 };
 
 } // namespace support

@@ -26,8 +26,11 @@ using support::ScriptedAnswer;
 
 const std::string kStream = "/media/vod/3/6/1000/index.m3u8";
 
+// Pages made in a fresh UI layer and sandbox: what they keep in the defaults stays the test's.
+class PlayerDetailOpeningTest : public support::UIKitFixture {};
+
 // The requests the page sends when it opens, by what its opener gave, in order.
-TEST(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
+TEST_F(PlayerDetailOpeningTest, ThePageAsksForTheDetailThenTheLinkByContentType) {
     struct Case {
         std::optional<std::string> type;
         std::int64_t id;
