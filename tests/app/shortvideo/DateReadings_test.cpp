@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace orvo {
 namespace {
@@ -27,6 +29,43 @@ TEST(DateReadings, FindsEachTextItKeepsAndNoOther) {
     for (const char* other :
          {"", "01-March-2026 10:00:", "01-March-2026 10:00:3000", "yesterda", "yesterday "})
         EXPECT_FALSE(readings.find(other)) << '"' << other << '"';
+}
+
+TEST(DateReadings, AWalkFindsEachTextOfAListInAnyOrder) {
+    // Kept as a..e; the walks follow that order, break from it, or ask for texts not kept.
+    DateReadings readings;
+    const std::vector<std::string> kept = {"a", "b", "c", "d", "e"};
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        readings.add(kept[i], platform::Date{double(i)});
+    readings.add("bb", std::nullopt);
+    const struct {
+        const char* name;
+        std::vector<std::string> list;
+    } walks[] = {
+        {"in the kept order", {"a", "b", "c", "d", "e"}},
+        {"reversed", {"e", "d", "c", "b", "a"}},
+        {"a new text first, then the kept order", {"new", "a", "b", "c"}},
+        {"from the middle on, then from the start", {"c", "d", "e", "a", "b"}},
+        {"the same text twice", {"b", "b", "c", "c"}},
+        {"texts alike but for their ends at the place tried first", {"e", "b", "d", "", "a", "bb", "ee"}},
+        {"past the last kept", {"e", "bb", "f", "a"}},
+    };
+    for (const auto& walk : walks) {
+        DateReadings::Cursor cursor;
+        for (const auto& text : walk.list) {
+            const auto found = readings.find(text, cursor);
+            EXPECT_EQ(found, readings.find(text)) << walk.name << ": \"" << text << '"';
+            const auto place = std::find(kept.begin(), kept.end(), text);
+            if (place != kept.end()) {
+                ASSERT_TRUE(found && *found) << walk.name << ": " << text;
+                EXPECT_EQ((*found)->timeIntervalSince1970, double(place - kept.begin())) << walk.name;
+            } else if (text == "bb") {
+                EXPECT_TRUE(found && !*found) << walk.name << ": bb is kept as no date";
+            } else {
+                EXPECT_FALSE(found) << walk.name << ": " << text;
+            }
+        }
+    }
 }
 
 TEST(DateReadings, AddingAKnownTextAgainReplacesItsReading) {

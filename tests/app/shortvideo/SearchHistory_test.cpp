@@ -128,6 +128,10 @@ TEST_F(SearchHistoryTest, AListHandedOverAndACopyComeOutInTheSameOrder) {
           {{"title", "c"}, {"date", dateText(3, 0)}},
           {{"title", "d"}, {"date", dateText(4, 0)}}},
          {"d", "c", "b", "a"}},
+        {"a key sorting before the date",
+         {{{"title", "older"}, {"date", dateText(1, 0)}},
+          {{"title", "newer"}, {"date", dateText(2, 0)}, {"at", "home"}}},
+         {"newer", "older"}},
         {"empty", {}, {}},
     };
     for (const auto& c : cases) {

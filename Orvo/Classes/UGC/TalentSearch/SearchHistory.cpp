@@ -4,11 +4,14 @@
 #include "Core/Storage/DefaultsKeys.hpp"
 #include "platform/foundation/Characters.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/Locale.hpp"
 #include "platform/foundation/SharedReset.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace orvo {
@@ -32,8 +35,9 @@ public:
     class Readings {
     public:
         explicit Readings(DateMemo& memo) : memo_(memo), reader_(memo.formatter()) {}
-        std::optional<platform::Date> date(const std::string& text) {
-            if (auto known = memo_.dates_.find(text))
+        // The texts of one list are looked up in its order: see DateReadings::Cursor.
+        std::optional<platform::Date> date(std::string_view text) {
+            if (auto known = memo_.dates_.find(text, cursor_))
                 return *known;
             auto reading = reader_.date(text);
             memo_.dates_.add(text, reading);
@@ -43,6 +47,7 @@ public:
     private:
         DateMemo& memo_;
         const platform::DateFormatter& reader_;
+        DateReadings::Cursor cursor_;
     };
 
     // The text stored for `date`, its reading kept (the whole second the text names).
@@ -54,12 +59,12 @@ public:
     }
 
 private:
-    // The pattern's formatter for the device's current locale and time zone.
+    // The pattern's formatter for the device's current locale and time zone: a new one (and no
+    // readings) only when either changed, found by comparing the device's identifiers with its.
     const platform::DateFormatter& formatter() {
-        platform::DateFormatter current(SearchHistory::kDatePattern);
-        if (!formatter_ || formatter_->locale().identifier() != current.locale().identifier() ||
-            formatter_->timeZone().identifier() != current.timeZone().identifier()) {
-            formatter_ = std::move(current);
+        if (!formatter_ || formatter_->locale() != platform::Locale::current() ||
+            formatter_->timeZone() != platform::TimeZone::current()) {
+            formatter_.emplace(SearchHistory::kDatePattern);
             dates_ = DateReadings{};
         }
         return *formatter_;
@@ -80,17 +85,28 @@ constexpr double kUnreadableDate = -std::numeric_limits<double>::infinity();
 
 using Places = std::vector<std::pair<double, std::size_t>>;
 
+// The entry's "date" text, if it has one. "date" sorts before "title", so in an entry as the
+// history makes it the date is the first key: found without a search of the entry.
+std::optional<std::string_view> dateOf(const SearchHistoryEntry& entry) {
+    constexpr std::string_view dateKey = "date";
+    auto date = entry.begin();
+    if (date == entry.end() || date->first != dateKey)
+        date = entry.find(std::string(dateKey));
+    if (date == entry.end())
+        return std::nullopt;
+    return date->second;
+}
+
 // Each entry's date (an unreadable one as the earliest of all) and index, newest first; equal
 // dates (and the unreadable ones) keep their order. Nothing when the entries are in that order
 // already, as a list saved after reading mostly is.
 std::optional<Places> placesByDate(const std::vector<SearchHistoryEntry>& entries) {
     DateMemo::Readings memo(dateMemo());
-    const std::string dateKey = "date";
     Places keys;
     keys.reserve(entries.size());
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const auto date = entries[index].find(dateKey);
-        const auto reading = date == entries[index].end() ? std::nullopt : memo.date(date->second);
+        const auto date = dateOf(entries[index]);
+        const auto reading = date ? memo.date(*date) : std::nullopt;
         keys.emplace_back(reading ? reading->timeIntervalSince1970 : kUnreadableDate, index);
     }
     const auto newer = [](const auto& a, const auto& b) { return b.first < a.first; };
