@@ -27,6 +27,16 @@ ScheduleDateTexts::ScheduleDateTexts()
     : day_("yyyy-MM-dd"), short_("dd MMM yyyy"), long_("EEEE-dd MMM yyyy") {}
 
 std::string ScheduleDateTexts::text(std::string_view date, bool isShort) const {
+    std::pair<std::string, bool> key(date, isShort);
+    if (const auto known = texts_.find(key); known != texts_.end()) {
+        return known->second;
+    }
+    std::string text = format(date, isShort);
+    texts_.emplace(std::move(key), text);
+    return text;
+}
+
+std::string ScheduleDateTexts::format(std::string_view date, bool isShort) const {
     const auto parsed = day_.date(date);
     if (!parsed) {
         return std::string(date);

@@ -2,8 +2,10 @@
 
 #include "platform/foundation/DateFormatter.hpp"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvo {
 
@@ -17,16 +19,20 @@ std::string formatDisplayDateToApiDate(std::string_view displayDate);
 // Text that is no "yyyy-MM-dd" date is given back unchanged.
 std::string formatScheduleDate(std::string_view date, bool isShort);
 
-// The same texts for many days (a page of cards): its formats are set up once, on first use.
+// The same texts for many days (a page of cards): its formats are set up once, on first use, and
+// each day's text is worked out once (the cards of a row mostly show the same day).
 class ScheduleDateTexts {
 public:
     ScheduleDateTexts();
     std::string text(std::string_view date, bool isShort) const;
 
 private:
+    std::string format(std::string_view date, bool isShort) const;
+
     platform::DateFormatter day_;
     platform::DateFormatter short_;
     platform::DateFormatter long_;
+    mutable std::map<std::pair<std::string, bool>, std::string> texts_;
 };
 
 // "monday" ... "sunday" (any case) as "Senin" ... "Minggu"; any other text gives empty text.

@@ -47,6 +47,20 @@ template <class Target> struct EndpointTarget : BaseApi {
     }
     std::string invalidBaseMessage() const { return self().endpoint().invalidBaseMessage; }
 
+    // The request and its refusal text from one reading of the endpoint: each property above
+    // builds the endpoint again (its address and query each time), which a request paid six times.
+    struct Formed {
+        kits::http::Target target;
+        std::string invalidBaseMessage;
+    };
+    Formed formed() const {
+        ApiEndpoint endpoint = self().endpoint();
+        auto headers = authorizationHeaders(endpoint.authorization);
+        return {kits::http::Target{std::move(endpoint.baseURL), std::move(endpoint.path), endpoint.method,
+                                   std::move(endpoint.task), std::move(headers)},
+                std::move(endpoint.invalidBaseMessage)};
+    }
+
 private:
     const Target& self() const { return static_cast<const Target&>(*this); }
 };

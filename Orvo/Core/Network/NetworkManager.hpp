@@ -47,8 +47,14 @@ public:
     std::optional<bool> isVerbose;
 
     kits::http::RequestHandle request(const Target& target, Completion completion) const {
-        return detail::sendTarget(kits::http::makeTarget(target), invalidBaseMessage(target),
-                                  isVerbose.value_or(false), std::move(completion));
+        if constexpr (requires { target.formed(); }) {
+            auto formed = target.formed();
+            return detail::sendTarget(std::move(formed.target), formed.invalidBaseMessage,
+                                      isVerbose.value_or(false), std::move(completion));
+        } else {
+            return detail::sendTarget(kits::http::makeTarget(target), invalidBaseMessage(target),
+                                      isVerbose.value_or(false), std::move(completion));
+        }
     }
 
 private:

@@ -15,6 +15,11 @@ bool carriesCredential(std::span<const QueryItem> items) {
     return std::any_of(items.begin(), items.end(), [](const QueryItem& item) { return item.isCredential; });
 }
 
+bool carriesAdvertisingIdentifier(std::span<const QueryItem> items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const QueryItem& item) { return item.isAdvertisingIdentifier; });
+}
+
 bool isHttps(std::string_view address) {
     const auto url = platform::URL::parse(address);
     return url && url->scheme() == "https";
@@ -33,7 +38,8 @@ bool admitted(const QueryItem& item, bool credentialsAllowed, bool https) {
 
 std::string appendingQueryItems(std::string_view address, std::span<const QueryItem> items) {
     const bool credentialsAllowed = carriesCredential(items) && ServiceHosts::mayCarryCredentials(address);
-    const bool https = isHttps(address);
+    // The scheme matters only to an advertising identifier: the address is parsed for it alone.
+    const bool https = carriesAdvertisingIdentifier(items) && isHttps(address);
     const auto hash = address.find('#');
     const std::string_view head = address.substr(0, hash);
     std::string result(head);
