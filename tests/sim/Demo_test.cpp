@@ -2,8 +2,8 @@
 
 #include "TestPaths.hpp"
 #include "demo_service/DemoService.hpp"
+#include "support/CaseFolder.hpp"
 #include "support/ChildOutput.hpp"
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,14 +30,7 @@ std::string readFile(const fs::path& path) {
 // screenshots written to that folder.
 class DemoRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // A parameterised case is named "Case/param": one folder, not a folder inside another.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = fs::temp_directory_path() / ("orvo-demo-test-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = support::freshCaseFolder("orvo-demo-test-"); }
     void TearDown() override {
         if (!keep)
             fs::remove_all(folder);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestPaths.hpp"
+#include "support/CaseFolder.hpp"
 #include "support/ChildOutput.hpp"
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,14 +24,7 @@ struct ShellRun {
 
 class SimulatorShell : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // A parameterised case is named "Case/param": one folder, not a folder inside another.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = fs::temp_directory_path() / ("orvo-sim-test-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = support::freshCaseFolder("orvo-sim-test-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     static std::string read(const fs::path& path) {
